@@ -228,12 +228,48 @@ bool has_sane_money(const std::string& raw)
     free_string_list(fields);
     return sane;
 }
+
+// The year whose line an era reader takes for `year`: the year itself when the file has
+// a line of it that passes `valid`, else the nearest year that has one (the earlier of
+// two as near), logged; 0 when the file has none.
+template <typename VALID>
+int32_t choose_era_year(const char* tag, const char* file_name, int16_t line_limit, int32_t year, VALID valid)
+{
+    int32_t best = 0;
+    int64_t distance = -1;
+    read_era_lines(tag, file_name, line_limit,
+                   [&](const KWEL_STRING& line)
+                   {
+                       const int32_t line_year = column_long(line, 0);
+                       if (line_year <= 0 || !valid(line))
+                           return true;
+                       const int64_t d = line_year > year ? static_cast<int64_t>(line_year) - year
+                                                          : static_cast<int64_t>(year) - line_year;
+                       if (distance < 0 || d < distance || (d == distance && line_year < best))
+                       {
+                           best = line_year;
+                           distance = d;
+                       }
+                       return d != 0;
+                   });
+    if (best != 0 && best != year)
+    {
+        const std::string text = std::string(file_name) + " has no line of " + std::to_string(year) + ": the line of " +
+                                 std::to_string(best) + " serves";
+        add_to_log_file(tag, text.c_str());
+    }
+    return best;
+}
 } // namespace era_files_impl
 
 void LEAGUE::import_historical_creation_modifiers(bool next_year)
 {
     using namespace era_files_impl;
-    const int32_t year = historical_year + (next_year ? 1 : 0);
+    const int32_t year = choose_era_year("LEAGUE::import_historical_creation_modifiers", ERA_MODIFIERS_FILE,
+                                         ERA_LINE_LIMIT, historical_year + (next_year ? 1 : 0),
+                                         [](const KWEL_STRING& line) { return factors_in_bounds(line, 1, 10); });
+    if (year == 0)
+        return;
     read_era_lines("LEAGUE::import_historical_creation_modifiers", ERA_MODIFIERS_FILE, ERA_LINE_LIMIT,
                    [&](const KWEL_STRING& line)
                    {
@@ -258,10 +294,15 @@ void LEAGUE::import_historical_creation_modifiers(bool next_year)
 void LEAGUE::import_historical_totals()
 {
     using namespace era_files_impl;
+    const int32_t year = choose_era_year("LEAGUE::import_historical_totals", ERA_STATS_FILE, ERA_LINE_LIMIT,
+                                         historical_year,
+                                         [](const KWEL_STRING& line) { return has_at_bats(line) && has_sane_counts(line); });
+    if (year == 0)
+        return;
     read_era_lines("LEAGUE::import_historical_totals", ERA_STATS_FILE, ERA_LINE_LIMIT,
                    [&](const KWEL_STRING& line)
                    {
-                       if (column_long(line, 0) != historical_year ||
+                       if (column_long(line, 0) != year ||
                            !is_season_line("LEAGUE::import_historical_totals", line))
                            return true;
                        league_totals_ab = column_long(line, 1);
@@ -289,26 +330,21 @@ void LEAGUE::import_historical_totals()
 void LEAGUE::adjust_total_modifiers()
 {
     using namespace era_files_impl;
-    // The year's line, else the file's last line (lines without at-bats count as absent).
-    KWEL_STRING era;
-    KWEL_STRING last;
-    const bool read = read_era_lines("LEAGUE::adjust_total_modifiers", ERA_STATS_FILE, ERA_LINE_LIMIT,
-                                     [&](const KWEL_STRING& line)
-                                     {
-                                         if (!is_season_line("LEAGUE::adjust_total_modifiers", line))
-                                             return true;
-                                         if (column_long(line, 0) == historical_year)
-                                         {
-                                             era = line;
-                                             return false;
-                                         }
-                                         last = line;
-                                         return true;
-                                     });
-    if (!read)
+    // The year's line, else the nearest year's (lines without at-bats count as absent).
+    const int32_t year = choose_era_year("LEAGUE::adjust_total_modifiers", ERA_STATS_FILE, ERA_LINE_LIMIT,
+                                         historical_year,
+                                         [](const KWEL_STRING& line) { return has_at_bats(line) && has_sane_counts(line); });
+    if (year == 0)
         return;
-    if (era.length() == 0)
-        era = last;
+    KWEL_STRING era;
+    read_era_lines("LEAGUE::adjust_total_modifiers", ERA_STATS_FILE, ERA_LINE_LIMIT,
+                   [&](const KWEL_STRING& line)
+                   {
+                       if (column_long(line, 0) != year || !is_season_line("LEAGUE::adjust_total_modifiers", line))
+                           return true;
+                       era = line;
+                       return false;
+                   });
     if (era.length() == 0)
         return;
 
@@ -501,6 +537,16 @@ void LEAGUE::import_historical_financials(bool with_attendance)
     std::string year_line;
     std::string before_line;
     bool found = false;
+    const int32_t season = choose_era_year("LEAGUE::import_historical_financials", FINANCIALS_FILE,
+                                           FINANCIALS_LINE_LIMIT, historical_year,
+                                           [](const KWEL_STRING& line)
+                                           {
+                                               std::string raw(line.c_str());
+                                               raw.pop_back();
+                                               return has_sane_money(raw);
+                                           });
+    if (season == 0)
+        return;
     read_era_lines("LEAGUE::import_historical_financials", FINANCIALS_FILE, FINANCIALS_LINE_LIMIT,
                    [&](const KWEL_STRING& line)
                    {
@@ -508,16 +554,16 @@ void LEAGUE::import_historical_financials(bool with_attendance)
                        // The line as it was in the file, without the comma the reader added.
                        std::string raw(line.c_str());
                        raw.pop_back();
-                       if (year != historical_year - 1 && year != historical_year)
+                       if (year != season - 1 && year != season)
                            return true;
                        if (!has_sane_money(raw))
                        {
                            log_skipped_line("LEAGUE::import_historical_financials", line);
                            return true;
                        }
-                       if (year == historical_year - 1)
+                       if (year == season - 1)
                            before_line = raw;
-                       if (year != historical_year)
+                       if (year != season)
                            return true;
                        year_line = raw;
                        found = true;

@@ -7,6 +7,12 @@
 #include "app/framework/page_registry.h"
 #include "data_io/creation/blank_game.h"
 #include "data_io/creation/new_world.h"
+#include "data_io/history/historical_files.h"
+#include "data_io/history/historical_importer.h"
+#include "app/framework/app_globals.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "dialogs/league/import_historical_dialog.h"
+#include "gui/app/dialog_lookup.h"
 #include "dialogs/application/add_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
 #include "gui/app/panel_frame.h"
@@ -255,8 +261,6 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_tab()
                                      static_cast<int16_t>(14 * R + 38), skin.get_style_set("PANEL_BUTTON"),
                                      translate("Add Historical Major League"), nullptr, handle_callback, me,
                                      NEW_GAME_ADD_HISTORICAL, WM_CLICK_RELEASE);
-    // Off until a historical importer is part of the program.
-    historical->set_enabled(false);
     setup_panel->add_object(historical, true);
     auto* fictional = new WM_BUTTON(0, static_cast<int16_t>(13 * R + 60), static_cast<int16_t>(W - 1),
                                     static_cast<int16_t>(14 * R + 60), skin.get_style_set("PANEL_BUTTON"),
@@ -398,6 +402,58 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
     }
 }
 
+void GAME_CREATE_NEW_GAME_PAGE::open_historical_folder_chooser()
+{
+    // The chooser starts in the folder of the last import; a game that has none starts
+    // in the sample of the historical database the program ships.
+    FOLDER start = db_new->historical_import_options.source_folder;
+    if (!HISTORICAL_FILES(start.get_path()).has(HISTORICAL_TEAMS))
+    {
+        FOLDER sample("$MYCUSTDATA");
+        if (sample.enter("historical_sample", false))
+        {
+            start = sample;
+            db_new->historical_import_options.source_folder = sample;
+        }
+    }
+    init_standard_folders();
+    const intptr_t me = ngp::self(this);
+    const DIALOG_BUTTON_SPEC buttons[3] = {
+        {translate("Help"), me, NEW_GAME_HISTORICAL_HELP, DIALOG_BUTTON_HELP, handle_callback, 0, 0},
+        {translate("Confirm"), me, NEW_GAME_HISTORICAL_FOLDER_CONFIRM, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0},
+        {translate("Cancel"), me, NEW_GAME_HISTORICAL_FOLDER_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0, 0}};
+    auto* chooser = new SELECT_FILE_DIALOG(
+        &get_gui_skin(), translate("Select MASTER.CSV or HISTORICAL_DATABASE.ODB file from database folder..."),
+        start, "master.csv", SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "DATABASE",
+        buttons, 3, standard_folders, standard_folder_count);
+    if (chooser == nullptr)
+        fatal_error("%s", "GAME_CREATE_NEW_GAME_PAGE::handle_callback - unable to create select file dialog");
+    add_dialog(chooser, 0);
+}
+
+bool GAME_CREATE_NEW_GAME_PAGE::import_historical_league()
+{
+    if (db_new == nullptr || db_new->world == nullptr)
+        return false;
+    std::string error;
+    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
+    const bool ok = league_id != 0;
+    if (ok)
+    {
+        selected_league_id = league_id;
+        const HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
+        const int32_t year = o.start_year + (o.keep_season_statistics != 0 ? 1 : 0);
+        // The world starts in the imported season; the other leagues' dates follow.
+        START_YEAR_EDIT(db_new).apply(std::to_string(year).c_str());
+        year_edit.reset();
+    }
+    else
+        show_box(translate("The historical league import failed!"), 30000005);
+    read_structure();
+    request_page_rebuild();
+    return ok;
+}
+
 void GAME_CREATE_NEW_GAME_PAGE::open_manager_dialog()
 {
     if (db_new == nullptr)
@@ -473,6 +529,32 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
             selected_league_id = id;
         request_page_rebuild();
         return WM_RESULT_NOTHING;
+    case NEW_GAME_ADD_HISTORICAL:
+        open_historical_folder_chooser();
+        return WM_RESULT_NOTHING;
+    case NEW_GAME_HISTORICAL_HELP:
+        APP_FRAMEWORK::open_help_for_id(1026, 0, 0);
+        return WM_RESULT_NOTHING;
+    case NEW_GAME_HISTORICAL_FOLDER_CANCEL:
+    case NEW_GAME_HISTORICAL_OPTIONS_CANCEL:
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case NEW_GAME_HISTORICAL_FOLDER_CONFIRM:
+    {
+        if (auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(object)))
+        {
+            chooser->store_selected_path();
+            db_new->historical_import_options.source_folder = chooser->current_folder;
+        }
+        add_dialog(new IMPORT_HISTORICAL_DIALOG(db_new, 0, translate("Historical League Import Options"),
+                                                translate("Import League"), ngp::self(this),
+                                                NEW_GAME_HISTORICAL_IMPORT, translate("Cancel"), ngp::self(this),
+                                                NEW_GAME_HISTORICAL_OPTIONS_CANCEL, handle_callback),
+                   0);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    case NEW_GAME_HISTORICAL_IMPORT:
+        import_historical_league();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     case NEW_GAME_MANAGERS_CANCEL:
         manager_dialog = nullptr;
         return WM_RESULT_CLOSE_TOP_LEVEL;

@@ -78,6 +78,11 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     void build_league_panel();
     void show_box(const char* text, int32_t help_id);
     void request_page_rebuild();
+    // "Add Historical Major League": the folder chooser, then the import options.
+    void open_historical_folder_chooser();
+    // Runs the import on the creation database; false (after the error box) when it
+    // failed.
+    bool import_historical_league();
     void open_manager_dialog();
     LEAGUE* get_selected_league();
 

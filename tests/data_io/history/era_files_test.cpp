@@ -149,8 +149,9 @@ TEST_F(EraFiles, CreationModifiersOfTheYearOrTheNext)
         {1950, false, {0.9, 0.91, 0.8, 1.1, 0.7, 0.95, 0.96, 1.05, 1.2, 0.85}},
         {1950, true, {0.92, 0.93, 0.82, 1.08, 0.72, 0.97, 0.98, 1.04, 1.18, 0.86}},
         {1951, false, {0.92, 0.93, 0.82, 1.08, 0.72, 0.97, 0.98, 1.04, 1.18, 0.86}},
-        {1951, true, std::vector<double>(10, 1.0)}, // no 1952 line
-        {1949, false, std::vector<double>(10, 1.0)},
+        // A year without a line takes the nearest year's: 1951 for 1952, 1950 for 1949.
+        {1951, true, {0.92, 0.93, 0.82, 1.08, 0.72, 0.97, 0.98, 1.04, 1.18, 0.86}},
+        {1949, false, {0.9, 0.91, 0.8, 1.1, 0.7, 0.95, 0.96, 1.05, 1.2, 0.85}},
     };
     for (const CASE& c : cases)
     {
@@ -198,21 +199,27 @@ TEST_F(EraFiles, ReferenceTotalsOfTheYear)
     EXPECT_EQ(league->league_totals_pa, 5490);
     EXPECT_DOUBLE_EQ(league->league_totals_babip, 1200.0 / 4100.0);
 
-    // A year without a line changes nothing.
+    // A year without a line takes the nearest year's, with a log line.
+    reset_log_file();
+    trace_mode = true;
     league->historical_year = 1990;
     league->league_totals_ab = 7;
     league->import_historical_totals();
-    EXPECT_EQ(league->league_totals_ab, 7);
+    EXPECT_EQ(league->league_totals_ab, 5000);
+    EXPECT_NE(kwel_test::read_file(paths.custom + "/vorn.log")
+                  .find("era_stats.txt has no line of 1990: the line of 1980 serves"),
+              std::string::npos);
+    trace_mode = false;
 }
 
-TEST_F(EraFiles, AdjustmentFromTheYearOrTheLastLine)
+TEST_F(EraFiles, AdjustmentFromTheYearOrTheNearestLine)
 {
-    // Without a 1980 line the file's last line serves.
+    // Without a 1980 line the nearest year's serves (2001, not 1901).
     write(ERA_STATS_FILE, stats_line(1901, {9000, 9000, 9, 9, 9, 9, 9, 9}, ERA_RATES) +
                               stats_line(2001, ERA_COUNTS, ERA_RATES) + "\n");
     play_ordinary_season();
-    league->import_historical_totals(); // no 1980 line: nothing
-    EXPECT_EQ(league->league_totals_h, 0);
+    league->import_historical_totals(); // no 1980 line: 2001's
+    EXPECT_EQ(league->league_totals_h, 1300);
     league->league_totals_ab = 5000;
     league->adjust_total_modifiers();
 
@@ -478,7 +485,8 @@ TEST_F(EraFiles, MoneyRulesOfTheYearAndTiersOfTheYearBefore)
         EXPECT_DOUBLE_EQ(fresh.rules_average_ticket_price, 5.25) << c.name;
     }
 
-    // A decimal point in a money value is dropped; a year without a line changes nothing.
+    // A decimal point in a money value is dropped; a year without a line takes the
+    // nearest year's.
     write(FINANCIALS_FILE, "1990,x,12.5,0,0\n");
     LEAGUE fresh;
     fresh.historical_year = 1990;
@@ -487,7 +495,7 @@ TEST_F(EraFiles, MoneyRulesOfTheYearAndTiersOfTheYearBefore)
     fresh.historical_year = 1991;
     fresh.rules_cash_maximum = 3;
     fresh.import_historical_financials(true);
-    EXPECT_EQ(fresh.rules_cash_maximum, 3u);
+    EXPECT_EQ(fresh.rules_cash_maximum, 125u);
 }
 
 TEST_F(EraFiles, BallparksOfTheLeaguesFranchises)
@@ -560,10 +568,11 @@ TEST_F(EraFiles, LinesBeyondASeasonAreSkippedWithALogLine)
         trace_mode = true;
         // The issue's own line first, as a year of its own.
         write(ERA_STATS_FILE, "2005,2147483647,1,0,0,0,1,0,0\n" + c.bad_stats + stats_line(1980, ERA_COUNTS, ERA_RATES));
+        // 2005's only line is refused: the nearest good year, 1980, serves.
         league->historical_year = 2005;
         league->league_totals_ab = 7;
         league->import_historical_totals();
-        EXPECT_EQ(league->league_totals_ab, 7) << c.name;
+        EXPECT_EQ(league->league_totals_ab, 5000) << c.name;
         league->historical_year = 1980;
         league->import_historical_totals();
         EXPECT_EQ(league->league_totals_ab, 5000) << c.name;

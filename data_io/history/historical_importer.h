@@ -1,0 +1,132 @@
+#pragma once
+// The historical league import: the major league of one past season (sub-leagues,
+// divisions, clubs, parks, rules, strategy, calendar and playoff format) and every
+// player of that season, with his identity, his season lines, fielding lines, primary
+// position and fielding ratings, on his club. It reads the folder's records through
+// HISTORICAL_FILES and works on them as HISTORICAL_RECORDs only, so the same stages
+// serve every layout of the databank.
+//
+// One importer serves one import: built on the target database (whose
+// historical_import_options say the folder, the year and the choices), import_league
+// called once, the league id read, the importer destroyed.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "data_io/history/historical_record.h"
+#include "model/players/fielding_stats.h"
+
+class BASIC_FIELDING_STATS;
+class DATABASE;
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+// The kinds of historical import (run_historical_import).
+constexpr int32_t HISTORICAL_IMPORT_LEAGUE = 0;
+
+// Runs one import of the kind on the database, from the packed file of its historical
+// folder when there is one, else from the folder's CSV files: the league import answers
+// the new league's id, 0 (with *error) when it failed.
+int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
+
+// Limits of the texts an import takes from the files; longer texts are cut.
+constexpr size_t HISTORICAL_NAME_LIMIT = 40;
+constexpr size_t HISTORICAL_TEAM_TEXT_LIMIT = 40;
+constexpr size_t HISTORICAL_PARK_NAME_LIMIT = 60;
+constexpr size_t HISTORICAL_ID_LIMIT = 20;
+
+// The city and nickname of a full club name ("Toronto Blue Jays": Toronto / Blue Jays).
+struct HISTORICAL_TEAM_NAME
+{
+    std::string city;
+    std::string nickname;
+};
+HISTORICAL_TEAM_NAME split_historical_team_name(std::string_view full_name);
+
+// The position number (1 to 10) of a fielding text: "P" 1 .. "RF" 9, anything else 10.
+int32_t position_from_text(std::string_view text);
+
+// The fielding ratings of a position for a quality of 1 to 11; position 10 fills only
+// the infield and outfield groups that are still 0 with draws of 1 to 20.
+void set_fielding_ratings_for_position(PLAYER* player, int32_t position, double quality);
+
+// Adds one fielding line into a position total (innings carried from the thirds) and
+// recomputes its rates, range over innings and thirds.
+void add_league_fielding(FIELDING_STATS& total, const BASIC_FIELDING_STATS& line);
+
+// Rows of one kind in file order, with the positions of each player's rows.
+struct HISTORICAL_RECORD_SET
+{
+    std::vector<HISTORICAL_ROW> rows;
+    std::unordered_map<std::string, std::vector<int32_t>> by_player;
+    void index(int32_t id_field);
+    // The player's rows in file order (none for an unknown id).
+    std::vector<const HISTORICAL_RECORD*> of_player(const std::string& id) const;
+};
+
+class HISTORICAL_IMPORTER
+{
+  public:
+    explicit HISTORICAL_IMPORTER(DATABASE* database);
+    // Closes the progress bar when a stage left it open.
+    ~HISTORICAL_IMPORTER();
+    HISTORICAL_IMPORTER(const HISTORICAL_IMPORTER&) = delete;
+    HISTORICAL_IMPORTER& operator=(const HISTORICAL_IMPORTER&) = delete;
+
+    // Loads the season's records, builds the league and imports its players. False,
+    // with get_error() saying why, when the folder lacks a file or a column, the season
+    // has no club or no player line; nothing is left in the database then.
+    bool import_league();
+    int32_t get_league_id() const { return league_id; }
+    const std::string& get_error() const { return error; }
+
+    // --- the stages, in the order import_league runs them ---
+    bool load_league_files();
+    bool create_league_structure();
+    bool import_players();
+    PLAYER* create_player(const HISTORICAL_RECORD& master);
+    void import_batting_lines(PLAYER* player);
+    void import_pitching_lines(PLAYER* player);
+    void import_player_fielding(PLAYER* player);
+    void rate_player_fielding(PLAYER* player);
+
+    // The league's fielding totals by position 0 to 10, summed by import_players.
+    FIELDING_STATS league_fielding[11];
+    bool designated_hitter = false;
+    // Set when the records came from the folder's packed file.
+    bool used_packed_file = false;
+    bool use_neutralized_stats = false;
+
+    // The season's club rows ("AL" and "NL"; every row of a season without them).
+    std::vector<HISTORICAL_ROW> team_rows;
+    HISTORICAL_RECORD_SET batting, pitching, fielding, outfield;
+    HISTORICAL_RECORD_SET neutral_batting, neutral_pitching, neutral_fielding, neutral_outfield;
+    HISTORICAL_RECORD_SET allstars, awards, hall_of_fame;
+    std::vector<HISTORICAL_ROW> master_rows;
+    std::unordered_set<std::string> player_ids;
+
+  private:
+    bool fail(const std::string& text);
+    void undo();
+    int32_t team_of_code(std::string_view code) const;
+    void show_progress(const char* message, int32_t steps);
+    void close_progress();
+    // The league's reference totals from the season's club rows.
+    void apply_season_totals(LEAGUE* league) const;
+
+    DATABASE* database;
+    int32_t year = 0;
+    int32_t league_id = 0;
+    std::string error;
+    bool progress_open = false;
+    // What the import added, taken out again when it fails.
+    std::vector<int32_t> created_teams;
+    std::vector<int32_t> created_parks;
+    std::vector<PLAYER*> created_players;
+    size_t names_before = 0;
+    std::unordered_map<std::string, int32_t> team_by_code;
+};

@@ -1,0 +1,752 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data_io/creation/blank_game.h"
+#include "data_io/history/historical_database_file.h"
+#include "data_io/history/historical_files.h"
+#include "data_io/history/historical_importer.h"
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/log_file.h"
+#include "util/random_numbers.h"
+
+namespace historical_import_test
+{
+namespace fs = std::filesystem;
+
+// The build's sample of the historical database (made before the tests run).
+std::string sample_folder()
+{
+    return (fs::current_path() / "data" / "historical_sample").string();
+}
+
+std::vector<std::vector<std::string>> read_csv(const std::string& path)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        rows.push_back(split_historical_line(line));
+    return rows;
+}
+
+const char* HEADERS[][2] = {
+    {"People.csv", "playerID,birthYear,birthMonth,birthDay,birthCountry,birthCity,nameFirst,nameLast,nameNick,weight,"
+                   "height,bats,throws,debut\n"},
+    {"Batting.csv", "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n"},
+    {"Pitching.csv", "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,BAOpp,ERA,IBB,WP,HBP,"
+                     "BK,BFP,GF,R,SH,SF,GIDP\n"},
+    {"Fielding.csv", "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB\n"},
+    {"FieldingOF.csv", "playerID,yearID,stint,Glf,Gcf,Grf\n"},
+    {"AllstarFull.csv", "playerID,yearID,gameNum,gameID,teamID,lgID,GP,startingPos\n"},
+    {"AwardsPlayers.csv", "playerID,awardID,yearID,lgID,tie,notes\n"},
+    {"HallOfFame.csv", "playerID,yearID,votedBy,ballots,needed,votes,inducted,category,needed_note\n"},
+    {"Teams.csv", "yearID,lgID,teamID,franchID,divID,Rank,G,Ghome,W,L,DivWin,WCWin,LgWin,WSWin,R,AB,H,2B,3B,HR,BB,SO,"
+                  "SB,CS,HBP,SF,RA,ER,ERA,CG,SHO,SV,IPouts,HA,HRA,BBA,SOA,E,DP,FP,name,park,attendance,BPF,PPF\n"},
+};
+
+class HistoricalImport : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    std::string folder = kwel_test::make_temp_folder("hist");
+    RECORDING_HOOKS hooks;
+
+    void SetUp() override
+    {
+        reset_random_generator();
+        fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+                 fs::copy_options::recursive);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        create_blank_game();
+        ASSERT_NE(db_new, nullptr);
+    }
+    void TearDown() override
+    {
+        reset_databases();
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+        reset_random_generator();
+    }
+    // A small folder: the header lines, then the rows given per file.
+    void write_folder(const std::map<std::string, std::string>& rows)
+    {
+        for (const auto& header : HEADERS)
+        {
+            const auto it = rows.find(header[0]);
+            kwel_test::write_file(folder + "/" + header[0],
+                                  std::string(header[1]) + (it != rows.end() ? it->second : std::string()));
+        }
+    }
+    bool import(const std::string& from, int32_t year, HISTORICAL_IMPORTER** kept = nullptr)
+    {
+        db_new->historical_import_options.source_folder.set_from_absolute_path(from.c_str());
+        db_new->historical_import_options.start_year = year;
+        auto* importer = new HISTORICAL_IMPORTER(db_new);
+        const bool ok = importer->import_league();
+        league_id = importer->get_league_id();
+        error = importer->get_error();
+        if (kept != nullptr)
+            *kept = importer;
+        else
+            delete importer;
+        return ok;
+    }
+    LEAGUE* league() const { return db_new->get_league(league_id); }
+    PLAYER* player(const char* id) const { return db_new->find_player_by_historical_id(KWEL_STRING(id)); }
+    int32_t live_players() const
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < db_new->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(db_new->players.items[i]); p != nullptr && !p->is_deleted())
+                ++n;
+        return n;
+    }
+    std::vector<TEAM*> teams_of(int32_t id) const
+    {
+        std::vector<TEAM*> out;
+        for (int32_t i = 0; i < db_new->teams.count; ++i)
+            if (auto* t = static_cast<TEAM*>(db_new->teams.items[i]); t != nullptr && !t->deleted && t->league_id == id)
+                out.push_back(t);
+        return out;
+    }
+    int32_t league_id = 0;
+    std::string error;
+};
+
+const char* TEAM_1998 = "1998,AL,NYA,NYY,E,1,162,81,114,48,Y,N,Y,Y,965,5643,1625,290,31,207,653,1025,153,63,78,"
+                        "50,656,619,3.82,22,16,48,4373,1357,156,466,1080,98,146,0.98,New York Yankees,"
+                        "Yankee Stadium II,2955193,97,95\n";
+
+TEST_F(HistoricalImport, BuildsThe1998LeagueOfTheSample)
+{
+    ASSERT_TRUE(import(sample_folder(), 1998)) << error;
+    LEAGUE* l = league();
+    ASSERT_NE(l, nullptr);
+    EXPECT_STREQ(l->name.c_str(), "Major League 1998");
+    EXPECT_EQ(l->league_id, 100);
+    ASSERT_EQ(l->sub_leagues.count, 2);
+    const char* names[] = {"Eastern Division", "Central Division", "Western Division"};
+    for (int32_t s = 0; s < 2; ++s)
+    {
+        auto* sub = static_cast<SUB_LEAGUE*>(l->sub_leagues.items[s]);
+        ASSERT_EQ(sub->divisions.count, 3);
+        EXPECT_EQ(sub->designated_hitter, s == 0);
+        for (int32_t d = 0; d < 3; ++d)
+            EXPECT_STREQ(static_cast<DIVISION*>(sub->divisions.items[d])->name.c_str(), names[d]);
+    }
+    EXPECT_EQ(l->playoffs.play_off_mode, 1);
+    EXPECT_EQ(l->rules_schedule_games_per_team, 162);
+    EXPECT_TRUE(l->rules_schedule_inter_league);
+    EXPECT_EQ(l->historical_year, 1998);
+    EXPECT_EQ(l->rules_recalc_years, 1);
+
+    // Every club of the season with its park, and the move of 1998: Milwaukee in the
+    // National League under its new code, the same franchise.
+    std::set<std::string> codes;
+    for (const auto& row : read_csv(sample_folder() + "/Teams.csv"))
+        if (row[0] == "1998")
+            codes.insert(row[2]);
+    const std::vector<TEAM*> clubs = teams_of(league_id);
+    ASSERT_EQ(clubs.size(), codes.size());
+    for (TEAM* t : clubs)
+    {
+        EXPECT_EQ(codes.count(t->abbr.c_str()), 1u) << t->abbr.c_str();
+        ASSERT_NE(db_new->get_park(t->park_id), nullptr);
+        EXPECT_GT(db_new->get_park(t->park_id)->name.length(), 0);
+    }
+    TEAM* milwaukee = db_new->find_team_by_historical_id(KWEL_STRING("MIL"), league_id, false);
+    ASSERT_NE(milwaukee, nullptr);
+    EXPECT_EQ(milwaukee->sub_league_id, 1);
+    EXPECT_STREQ(milwaukee->reserved_texts[0].c_str(), "MIL");
+    TEAM* tampa = db_new->find_team_by_historical_id(KWEL_STRING("TBA"), league_id, false);
+    ASSERT_NE(tampa, nullptr);
+    EXPECT_STREQ(tampa->name.c_str(), "Tampa Bay");
+    EXPECT_STREQ(tampa->nickname.c_str(), "Devil Rays");
+
+    // Every player of the season, on the club of his first stint, with his lines.
+    std::map<std::string, std::string> first_club;
+    for (const char* file : {"/Batting.csv", "/Pitching.csv"})
+        for (const auto& row : read_csv(sample_folder() + file))
+            if (row[1] == "1998" && row[2] == "1")
+                first_club.emplace(row[0], row[3]);
+    EXPECT_EQ(live_players(), static_cast<int32_t>(first_club.size()));
+    for (const auto& [id, code] : first_club)
+    {
+        PLAYER* p = player(id.c_str());
+        ASSERT_NE(p, nullptr) << id;
+        TEAM* team = db_new->get_team(p->team_id);
+        ASSERT_NE(team, nullptr) << id;
+        EXPECT_STREQ(team->abbr.c_str(), code.c_str()) << id;
+        EXPECT_GT(p->real_batting_records.count + p->real_pitching_records.count, 0) << id;
+        EXPECT_NE(p->position, 0) << id;
+        if (p->position < 10)
+        {
+            EXPECT_EQ(p->fielding_experience[p->position], 200) << id;
+        }
+        EXPECT_NE(p->fielding_ratings.infield_range, 0) << id;
+        EXPECT_EQ(p->draft_league_id, league_id);
+    }
+}
+
+TEST_F(HistoricalImport, BuildsTheStructureOfEachEra)
+{
+    struct CASE
+    {
+        int32_t year;
+        int32_t games;
+        int32_t divisions;
+        bool dh;
+        bool interleague;
+        int32_t first_round;
+        int32_t mode;
+    };
+    const CASE cases[] = {
+        {1927, 154, 1, false, false, 7, 0},
+        {1996, 162, 3, true, false, 0, 1},
+        {1997, 162, 3, true, true, 0, 1},
+    };
+    for (const CASE& c : cases)
+    {
+        ASSERT_TRUE(import(sample_folder(), c.year)) << c.year << " " << error;
+        LEAGUE* l = league();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->rules_schedule_games_per_team, c.games) << c.year;
+        auto* american = static_cast<SUB_LEAGUE*>(l->sub_leagues.items[0]);
+        EXPECT_EQ(american->divisions.count, c.divisions) << c.year;
+        EXPECT_EQ(american->designated_hitter, c.dh) << c.year;
+        if (c.divisions == 1)
+        {
+            EXPECT_STREQ(static_cast<DIVISION*>(american->divisions.items[0])->name.c_str(), "");
+        }
+        EXPECT_EQ(l->rules_schedule_inter_league, c.interleague) << c.year;
+        if (c.first_round != 0)
+        {
+            EXPECT_EQ(l->playoffs.best_of[0], c.first_round) << c.year;
+        }
+        EXPECT_EQ(l->playoffs.play_off_mode, c.mode) << c.year;
+    }
+    // The season's reference line is its clubs' own batting.
+    ASSERT_TRUE(import(sample_folder(), 1927)) << error;
+    int64_t sums[8] = {};
+    const int32_t columns[8] = {15, 16, 17, 18, 19, 20, 24, 21};
+    for (const auto& row : read_csv(sample_folder() + "/Teams.csv"))
+        if (row[0] == "1927")
+            for (int32_t i = 0; i < 8; ++i)
+                sums[i] += std::stol(row[static_cast<size_t>(columns[i])]);
+    LEAGUE* l = league();
+    const int32_t totals[8] = {l->league_totals_ab, l->league_totals_h,  l->league_totals_d,  l->league_totals_t,
+                               l->league_totals_hr, l->league_totals_bb, l->league_totals_hp, l->league_totals_k};
+    for (int32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(totals[i], sums[i]) << "column " << columns[i];
+    EXPECT_EQ(l->league_totals_pa, totals[0] + totals[5] + totals[6]);
+    // Each import takes the next free league id.
+    EXPECT_EQ(league_id, 103);
+}
+
+TEST_F(HistoricalImport, SetsTheRulesOfTheSeason)
+{
+    struct CASE
+    {
+        int32_t year;
+        const char* leagues[2];
+        int32_t games;
+        bool inaugural;
+        int32_t protected_players;
+        int32_t first_round;
+        bool dh;
+    };
+    const CASE cases[] = {
+        {1871, {"NA", "NA"}, 30, true, 12, 0, false},  {1900, {"NL", "NL"}, 140, true, 12, 0, false},
+        {1901, {"AL", "NL"}, 140, false, 25, 0, false}, {1903, {"AL", "NL"}, 140, false, 25, 9, false},
+        {1919, {"AL", "NL"}, 140, false, 25, 9, false}, {1921, {"AL", "NL"}, 154, false, 25, 9, false},
+        {1975, {"AL", "NL"}, 162, false, 25, 5, true},
+    };
+    int32_t expected_id = 100;
+    for (const CASE& c : cases)
+    {
+        const std::string y = std::to_string(c.year);
+        std::string teams;
+        for (int i = 0; i < 2; ++i)
+            teams += y + "," + c.leagues[i] + ",T" + std::to_string(i) + ",F" + std::to_string(i) +
+                     ",,1,100,50,50,50,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Boston Red Stockings,Park,1000,100\n";
+        write_folder({{"Teams.csv", teams}, {"Batting.csv", "p01," + y + ",1,T0,AL,1,1\n"},
+                      {"People.csv", "p01,1850,1,1,USA,,A,B,,,,R,R,\n"}});
+        ASSERT_TRUE(import(folder, c.year)) << c.year << " " << error;
+        LEAGUE* l = league();
+        EXPECT_EQ(l->league_id, expected_id++) << c.year;
+        EXPECT_EQ(l->rules_schedule_games_per_team, c.games) << c.year;
+        EXPECT_EQ(l->start_fantasy_draft, c.inaugural) << c.year;
+        EXPECT_EQ(l->rules_protected_players, c.protected_players) << c.year;
+        if (c.first_round != 0)
+        {
+            EXPECT_EQ(l->playoffs.best_of[0], c.first_round) << c.year;
+        }
+        EXPECT_EQ(static_cast<SUB_LEAGUE*>(l->sub_leagues.items[0])->designated_hitter, c.dh) << c.year;
+        const std::vector<TEAM*> clubs = teams_of(league_id);
+        ASSERT_EQ(clubs.size(), 2u) << c.year;
+        if (c.year == 1871)
+        {
+            // Before the two leagues, every club plays in the National.
+            EXPECT_EQ(clubs[0]->sub_league_id, 1);
+            EXPECT_EQ(static_cast<SUB_LEAGUE*>(l->sub_leagues.items[0])->divisions.count, 0);
+        }
+        EXPECT_STREQ(clubs[0]->name.c_str(), "Boston");
+        EXPECT_STREQ(clubs[0]->nickname.c_str(), "Red Stockings");
+        EXPECT_STREQ(db_new->get_park(clubs[0]->park_id)->name.c_str(), "Park");
+    }
+}
+
+TEST_F(HistoricalImport, TakesTheNextFreeLeagueIdWithoutAnUpperStop)
+{
+    write_folder({{"Teams.csv", TEAM_1998}, {"Batting.csv", "p01,1998,1,NYA,AL,1,1\n"},
+                  {"People.csv", "p01,1970,1,1,USA,,A,B,,,,R,R,\n"}});
+    for (int32_t id = 100; id <= 1000; ++id)
+    {
+        auto* taken = new LEAGUE;
+        taken->league_id = id;
+        db_new->world->leagues.add(taken);
+    }
+    db_new->clear_league_cache();
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    EXPECT_EQ(league_id, 1001);
+}
+
+TEST_F(HistoricalImport, AFailedImportLeavesTheDatabaseAsItWas)
+{
+    const int32_t teams = db_new->teams.count, parks = db_new->parks.count, players = db_new->players.count;
+    const int32_t names = db_new->names.count, leagues = db_new->world->leagues.count;
+    auto unchanged = [&](const char* what)
+    {
+        EXPECT_EQ(db_new->teams.count, teams) << what;
+        EXPECT_EQ(db_new->parks.count, parks) << what;
+        EXPECT_EQ(db_new->players.count, players) << what;
+        EXPECT_EQ(db_new->names.count, names) << what;
+        EXPECT_EQ(db_new->world->leagues.count, leagues) << what;
+        EXPECT_EQ(db_new->historical_import_options.league_id, 0) << what;
+    };
+    // No Teams.csv.
+    EXPECT_FALSE(import(folder, 1998));
+    EXPECT_EQ(error, "teams.csv: no such file");
+    unchanged("no Teams.csv");
+    // Clubs, but no player line of the season.
+    write_folder({{"Teams.csv", TEAM_1998}, {"Batting.csv", "x,1997,1,NYA,AL,1,1\n"}});
+    EXPECT_FALSE(import(folder, 1998));
+    EXPECT_EQ(error, "Batting.csv, Pitching.csv: no player line of 1998");
+    unchanged("no player line");
+    // A season without clubs.
+    EXPECT_FALSE(import(sample_folder(), 1950));
+    unchanged("no club");
+}
+
+TEST_F(HistoricalImport, TakesHostileNamesAsTextCutToTheirLimits)
+{
+    const std::string long_name(3000, 'n');
+    write_folder({{"Teams.csv", TEAM_1998},
+                  {"Batting.csv", "a01,1998,1,NYA,AL,1,1\nb01,1998,1,NYA,AL,1,1\nc01,1998,1,NYA,AL,1,1\n"},
+                  {"People.csv", "a01,1970,1,1,USA,,\"<script>\",\"'x\",,180,72,R,R,\nb01,1970,1,1,USA,,../x,"
+                                 "\x01\x02" "Bad\x7F" ",,180,72,R,R,\nc01,1970,1,1,USA,," +
+                                     long_name + "," + long_name + ",,180,72,R,R,\n"}});
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    EXPECT_STREQ(player("a01")->get_first_name(), "<script>");
+    EXPECT_STREQ(player("a01")->get_last_name(), "'x");
+    EXPECT_STREQ(player("b01")->get_first_name(), "../x");
+    EXPECT_STREQ(player("b01")->get_last_name(), "Bad");
+    EXPECT_EQ(std::string(player("c01")->get_first_name()).size(), HISTORICAL_NAME_LIMIT);
+}
+
+TEST_F(HistoricalImport, ReadsThePlayersIdentity)
+{
+    write_folder({{"Teams.csv", TEAM_1998},
+                  {"Batting.csv", "leap01,1998,1,NYA,AL,1,1\nnone01,1998,1,NYA,AL,1,1\ncan01,1998,1,NYA,AL,1,1\n"},
+                  {"People.csv", "leap01,1972,2,29,USA,Mobile,Al,Leap,Al;Bud,200,74,B,,\n"
+                                 "none01,,,,Atlantis,,No,Date,NULL,,,R,L,\n"
+                                 "can01,1970,5,6,CAN,Toronto,Ca,Nuck,,175,70,L,R,\n"}});
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    PLAYER* leap = player("leap01");
+    EXPECT_EQ(leap->date_of_birth.get_day(), 28);
+    EXPECT_EQ(leap->date_of_birth.get_month(), 2);
+    EXPECT_EQ(leap->height, 188);
+    EXPECT_EQ(leap->weight, 200);
+    EXPECT_EQ(leap->bats, 3);
+    EXPECT_EQ(leap->throws, 1);
+    EXPECT_STREQ(leap->get_nick_name(), "Al");
+    EXPECT_EQ(leap->language_ids0, 0);
+    PLAYER* none = player("none01");
+    EXPECT_EQ(none->date_of_birth.get_year(), 1998 - 28);
+    EXPECT_GE(none->date_of_birth.get_day(), 1);
+    EXPECT_LE(none->date_of_birth.get_day(), 27);
+    EXPECT_EQ(none->height, 183);
+    EXPECT_EQ(none->weight, 190);
+    EXPECT_STREQ(none->get_nick_name(), "");
+    EXPECT_EQ(none->nation_id, db_new->find_nation_id(KWEL_STRING("The United States")));
+    EXPECT_EQ(none->throws, 2);
+    EXPECT_EQ(player("can01")->nation_id, db_new->find_nation_id(KWEL_STRING("Canada")));
+}
+
+TEST_F(HistoricalImport, MakesTheSeasonLinesOfEachRecord)
+{
+    write_folder({{"Teams.csv", TEAM_1998 + std::string("1998,AL,BOS,BOS,E,2,162,81,92,70,N,Y,N,N,876,5601,1568,"
+                                                       "338,35,205,541,1049,72,39,0,0,729,668,4.18,5,8,53,4331,1406,"
+                                                       "168,504,1025,105,128,0.98,Boston Red Sox,Fenway Park II,"
+                                                       "2314704,102,101\n")},
+                  {"Batting.csv", "two01,1998,1,NYA,AL,50,100,10,30\ntwo01,1998,2,BOS,AL,40,90,9,20\n"
+                                  "old01,1912,1,NYA,AL,100,400,50,100\nold01,1998,1,NYA,AL,1,1\n"},
+                  {"Pitching.csv", "arm01,1998,1,NYA,AL,1,1,300,1,0,0,0,540,150,50,10,50,100,,,5,0,3,0,0,0,60,3,2\n"
+                                   "arm01,1997,1,NYA,AL,1,1,30,1,0,0,0,200,150,50,10,50,100,,,5,0,3,0,0,0,60,0,0\n"},
+                  {"People.csv", "two01,1970,1,1,USA,,A,B,,,,R,R,\nold01,1970,1,1,USA,,C,D,,,,R,R,\n"
+                                 "arm01,1970,1,1,USA,,E,F,,,,R,R,\n"}});
+    // The complete history keeps the 1912 line, far outside the season's window.
+    db_new->historical_import_options.complete_history = 1;
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    PLAYER* two = player("two01");
+    ASSERT_EQ(two->real_batting_records.count, 2);
+    auto bat = [](PLAYER* p, int32_t i) { return static_cast<BASIC_BATTING_STATS*>(p->real_batting_records.items[i]); };
+    EXPECT_STREQ(db_new->get_team(bat(two, 0)->team_id)->abbr.c_str(), "NYA");
+    EXPECT_STREQ(db_new->get_team(bat(two, 1)->team_id)->abbr.c_str(), "BOS");
+    EXPECT_STREQ(two->historical_team_id.c_str(), "NYA");
+    EXPECT_STREQ(db_new->get_team(two->team_id)->abbr.c_str(), "NYA");
+    EXPECT_EQ(bat(player("old01"), 0)->k, 44) << "the 1912 strikeout fill";
+    PLAYER* arm = player("arm01");
+    auto pitch = [](PLAYER* p, int32_t i) { return static_cast<BASIC_PITCHING_STATS*>(p->real_pitching_records.items[i]); };
+    EXPECT_EQ(pitch(arm, 0)->g, 255) << "a count past its field's maximum saturates";
+    EXPECT_EQ(pitch(arm, 0)->bf, 748);
+    EXPECT_EQ(pitch(arm, 0)->ab, 690) << "bf - hp - bb - sh - sf";
+    EXPECT_EQ(pitch(arm, 1)->ip, 66);
+    EXPECT_EQ(pitch(arm, 1)->ipf, 2);
+    EXPECT_EQ(arm->yearly_pitching_records.count, 2) << "the shown lines are cut by a later stage";
+}
+
+TEST_F(HistoricalImport, SplitsOutfieldRowsAndPicksThePrimaryPosition)
+{
+    write_folder({{"Teams.csv", TEAM_1998},
+                  {"Batting.csv", "of01,1998,1,NYA,AL,100\nx01,1998,1,NYA,AL,1\n"},
+                  {"Fielding.csv", "of01,1998,1,NYA,AL,OF,100,90,2400,200,0,10,0,0\n"
+                                   "x01,1998,1,NYA,AL,of,1,0,2,0,0,0,0,0\nx01,1998,1,NYA,AL,DH,3,0,0,0,0,0,0,0\n"},
+                  {"FieldingOF.csv", "of01,1998,1,60,0,40\n"},
+                  {"People.csv", "of01,1970,1,1,USA,,A,B,,,,R,R,\nx01,1970,1,1,USA,,C,D,,,,R,R,\n"}});
+    db_new->historical_import_options.keep_season_statistics = 1;
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    PLAYER* of = player("of01");
+    ASSERT_EQ(of->real_fielding_records.count, 2);
+    auto line = [](PLAYER* p, int32_t i) { return static_cast<BASIC_FIELDING_STATS*>(p->real_fielding_records.items[i]); };
+    struct WANT
+    {
+        int16_t position, g, gs, ip, ipf, po, e;
+    };
+    const WANT want[] = {{7, 60, 54, 480, 0, 120, 6}, {9, 40, 36, 320, 0, 80, 4}};
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        const BASIC_FIELDING_STATS* l = line(of, i);
+        EXPECT_EQ(l->position, want[i].position);
+        EXPECT_EQ(l->g, want[i].g);
+        EXPECT_EQ(l->gs, want[i].gs);
+        EXPECT_EQ(l->ip, want[i].ip);
+        EXPECT_EQ(l->ipf, want[i].ipf);
+        EXPECT_EQ(l->po, want[i].po);
+        EXPECT_EQ(l->e, want[i].e);
+    }
+    EXPECT_EQ(of->position, 7);
+    PLAYER* x = player("x01");
+    ASSERT_EQ(x->real_fielding_records.count, 2);
+    EXPECT_EQ(line(x, 0)->position, 10) << "\"of\" is no outfield row";
+    EXPECT_EQ(line(x, 0)->ip, 8) << "the 8-innings fill";
+    EXPECT_EQ(line(x, 0)->ipf, 2);
+    // Only designated-hitter games: he stays the designated hitter.
+    EXPECT_EQ(x->position, 10);
+}
+
+// The league as text: structure, rules, clubs with parks, players with identity, lines,
+// position and fielding ratings, in id order.
+std::string dump_league(DATABASE* database, int32_t league_id)
+{
+    std::ostringstream out;
+    LEAGUE* l = database->get_league(league_id);
+    if (l == nullptr)
+        return "no league";
+    out << l->name.c_str() << '|' << l->rules_schedule_games_per_team << '|' << l->playoffs.play_off_mode << '|'
+        << l->playoffs.best_of[0] << '|' << l->strategy_rotation_size << '|' << l->historical_year << '\n';
+    for (int32_t s = 0; s < l->sub_leagues.count; ++s)
+    {
+        auto* sub = static_cast<SUB_LEAGUE*>(l->sub_leagues.items[s]);
+        out << sub->name.c_str() << '|' << sub->designated_hitter;
+        for (int32_t d = 0; d < sub->divisions.count; ++d)
+        {
+            auto* division = static_cast<DIVISION*>(sub->divisions.items[d]);
+            out << '|' << division->division_id << ':' << division->name.c_str() << ':' << division->teams.count;
+        }
+        out << '\n';
+    }
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(database->teams.items[i]); t != nullptr && t->league_id == league_id)
+        {
+            const PARK* park = database->get_park(t->park_id);
+            out << t->team_id << '|' << t->name.c_str() << '|' << t->nickname.c_str() << '|' << t->abbr.c_str() << '|'
+                << t->reserved_texts[0].c_str() << '|' << t->sub_league_id << '|' << t->nation_id << '|'
+                << t->city_id << '|' << (park != nullptr ? park->name.c_str() : "") << '|'
+                << (park != nullptr ? park->avg : 0.0) << '\n';
+        }
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && !p->is_deleted())
+            players.push_back(p);
+    std::sort(players.begin(), players.end(), [](PLAYER* a, PLAYER* b)
+              { return std::string(a->historical_id.c_str()) < b->historical_id.c_str(); });
+    for (PLAYER* p : players)
+    {
+        out << p->historical_id.c_str() << '|' << p->get_first_name() << '|' << p->get_last_name() << '|'
+            << p->get_nick_name() << '|' << static_cast<int>(p->date_of_birth.get_day()) << '/'
+            << static_cast<int>(p->date_of_birth.get_month()) << '/' << p->date_of_birth.get_year() << '|'
+            << p->height << '|' << p->weight << '|' << int(p->bats) << int(p->throws) << '|' << p->nation_id << '|'
+            << p->team_id << '|' << int(p->retired) << '|' << int(p->position) << '|' << int(p->role) << '|';
+        const FIELDING_RATINGS& f = p->fielding_ratings;
+        for (int v : {f.infield_range, f.infield_arm, f.turn_doubleplay, f.outfield_range, f.outfield_arm,
+                      f.catcher_arm, f.catcher_ability, f.infield_error, f.outfield_error})
+            out << v << ',';
+        for (uint8_t e : p->fielding_experience)
+            out << int(e) << ',';
+        for (int32_t i = 0; i < p->real_batting_records.count; ++i)
+        {
+            auto* b = static_cast<BASIC_BATTING_STATS*>(p->real_batting_records.items[i]);
+            out << "|B" << b->year << ',' << b->team_id << ',' << b->g << ',' << b->ab << ',' << b->h << ',' << int(b->hr)
+                << ',' << b->k << ',' << b->pa;
+        }
+        for (int32_t i = 0; i < p->real_pitching_records.count; ++i)
+        {
+            auto* q = static_cast<BASIC_PITCHING_STATS*>(p->real_pitching_records.items[i]);
+            out << "|P" << q->year << ',' << q->team_id << ',' << int(q->g) << ',' << q->ip << ',' << int(q->ipf)
+                << ',' << q->bf << ',' << q->ab << ',' << q->er;
+        }
+        for (int32_t i = 0; i < p->real_fielding_records.count; ++i)
+        {
+            auto* q = static_cast<BASIC_FIELDING_STATS*>(p->real_fielding_records.items[i]);
+            out << "|F" << q->year << ',' << q->position << ',' << q->g << ',' << q->ip << ',' << q->ipf << ',' << q->po
+                << ',' << q->a << ',' << q->e;
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+TEST_F(HistoricalImport, TheSameSeasonFromEveryLayoutGivesTheSameLeague)
+{
+    // The CSV files with headers; the packed file made from them alone; the headerless
+    // positional layout written from the rows.
+    const std::string packed = kwel_test::make_temp_folder("packed");
+    const std::string positional = kwel_test::make_temp_folder("positional");
+    for (const fs::directory_entry& e : fs::directory_iterator(sample_folder()))
+        fs::copy_file(e.path(), packed + "/" + e.path().filename().string());
+    std::string problem;
+    ASSERT_TRUE(convert_db(packed, &problem, nullptr)) << problem;
+    HISTORICAL_FILES files(sample_folder());
+    struct FILE_OF
+    {
+        HISTORICAL_SOURCE source;
+        const char* name;
+    };
+    const FILE_OF sources[] = {{HISTORICAL_MASTER, "master.csv"},         {HISTORICAL_BATTING, "batting.csv"},
+                               {HISTORICAL_PITCHING, "pitching.csv"},     {HISTORICAL_FIELDING, "fielding.csv"},
+                               {HISTORICAL_FIELDING_OF, "fieldingof.csv"}, {HISTORICAL_ALLSTAR, "allstar.csv"},
+                               {HISTORICAL_AWARDS, "awardsplayers.csv"},  {HISTORICAL_TEAMS, "teams.csv"}};
+    for (const FILE_OF& f : sources)
+    {
+        std::vector<HISTORICAL_ROW> rows;
+        ASSERT_TRUE(files.read_rows(f.source, nullptr, &rows));
+        std::string text;
+        int32_t number = 0;
+        for (HISTORICAL_ROW& row : rows)
+        {
+            // The old master file numbers its rows in its first column.
+            if (f.source == HISTORICAL_MASTER)
+                row.fields[0] = std::to_string(++number);
+            for (size_t i = 0; i < row.fields.size(); ++i)
+                text += (i > 0 ? "," : "") + row.fields[i];
+            text += "\n";
+        }
+        kwel_test::write_file(positional + "/" + f.name, text);
+    }
+    // The old layout's Hall of Fame ids carry a last letter the reader drops.
+    kwel_test::write_file(positional + "/halloffame.csv", "");
+    for (const fs::directory_entry& e : fs::directory_iterator(packed))
+        if (e.path().extension() == ".csv")
+            fs::remove(e.path());
+
+    for (const int complete : {0, 1})
+    {
+        std::vector<std::string> dumps;
+        for (const std::string& from : {sample_folder(), packed, positional})
+        {
+            reset_random_generator();
+            reset_databases();
+            create_blank_game();
+            db_new->historical_import_options.complete_history = static_cast<uint8_t>(complete);
+            HISTORICAL_IMPORTER* importer = nullptr;
+            ASSERT_TRUE(import(from, 1998, &importer)) << from << " " << error;
+            EXPECT_EQ(importer->used_packed_file, from == packed);
+            delete importer;
+            dumps.push_back(dump_league(db_new, league_id));
+        }
+        EXPECT_GT(dumps[0].size(), 10000u);
+        EXPECT_EQ(dumps[0], dumps[1]) << "the packed file, complete history " << complete;
+        EXPECT_EQ(dumps[0], dumps[2]) << "the positional layout, complete history " << complete;
+    }
+}
+
+TEST_F(HistoricalImport, RatesFieldingAgainstTheLeaguesFielding)
+{
+    db_new->historical_import_options.start_year = 1998;
+    HISTORICAL_IMPORTER importer(db_new);
+    // League range factors: 2.0 for pitchers, 4.0 at short, 2.5 in left field.
+    importer.league_fielding[1].range = 2.0;
+    importer.league_fielding[6].range = 4.0;
+    importer.league_fielding[7].range = 2.5;
+    importer.league_fielding[8].range = 2.5;
+    auto line = [](int16_t position, int16_t g, int16_t ip, int16_t a, int16_t po, int16_t tc)
+    {
+        auto* l = new BASIC_FIELDING_STATS;
+        l->year = 1998;
+        l->position = position;
+        l->g = g;
+        l->ip = ip;
+        l->a = a;
+        l->po = po;
+        l->tc = tc;
+        return l;
+    };
+    struct CASE
+    {
+        const char* name;
+        uint8_t position;
+        std::vector<BASIC_FIELDING_STATS*> lines;
+        uint8_t FIELDING_RATINGS::*rating;
+        int32_t expected;
+    };
+    std::vector<CASE> cases;
+    // A pitcher far above the league: 149 innings hold him at 9, 150 do not.
+    cases.push_back({"149 innings", 1, {line(1, 30, 149, 44, 0, 44)}, &FIELDING_RATINGS::infield_range, 64});
+    cases.push_back({"150 innings", 1, {line(1, 30, 150, 44, 0, 44)}, &FIELDING_RATINGS::infield_range, 76});
+    // A shortstop far above the league: 19 games hold him at 6, 20 do not.
+    cases.push_back({"19 games", 6, {line(6, 19, 150, 60, 40, 100)}, &FIELDING_RATINGS::infield_range, 130});
+    cases.push_back({"20 games", 6, {line(6, 20, 150, 60, 40, 100)}, &FIELDING_RATINGS::infield_range, 180});
+    // A left fielder at the league's range: 3 more with games in centre field.
+    cases.push_back({"left field", 7, {line(7, 100, 900, 0, 250, 250)}, &FIELDING_RATINGS::outfield_range, 75});
+    cases.push_back({"left and centre", 7, {line(7, 100, 900, 0, 250, 250), line(8, 10, 72, 0, 0, 0)},
+                     &FIELDING_RATINGS::outfield_range, 96});
+    // 101 outfield chances with 2 assists over 150 games: arm round(63.4) + 40.
+    cases.push_back({"arm", 8, {line(8, 150, 1200, 2, 99, 101)}, &FIELDING_RATINGS::outfield_arm, 103});
+    for (CASE& c : cases)
+    {
+        PLAYER player;
+        player.position = c.position;
+        for (BASIC_FIELDING_STATS* l : c.lines)
+            player.yearly_fielding_records.add(l);
+        importer.rate_player_fielding(&player);
+        EXPECT_EQ(player.fielding_ratings.*c.rating, c.expected) << c.name;
+        EXPECT_EQ(player.fielding_experience[c.position], 200) << c.name;
+        EXPECT_EQ(player.yearly_fielding_records.count, 0) << c.name << ": the season's lines leave the shown ones";
+    }
+}
+
+TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
+{
+    // The shipped era_stats.txt runs from 1975 to 2019.
+    reset_log_file();
+    trace_mode = true;
+    struct CASE
+    {
+        int16_t year;
+        int32_t at_bats;
+        const char* logged;
+    };
+    const CASE cases[] = {{1950, 133138, "era_stats.txt has no line of 1950: the line of 1975 serves"},
+                          {2030, 0, "era_stats.txt has no line of 2030: the line of 2019 serves"}};
+    std::map<int32_t, int32_t> shipped;
+    for (const auto& row : read_csv(kwel_test::source_folder() + "/data/database/era_stats.txt"))
+        shipped[std::stoi(row[0])] = std::stoi(row[1]);
+    for (const CASE& c : cases)
+    {
+        LEAGUE league;
+        league.historical_year = c.year;
+        league.import_historical_totals();
+        EXPECT_EQ(league.league_totals_ab, c.at_bats != 0 ? c.at_bats : shipped[2019]) << c.year;
+        EXPECT_NE(kwel_test::read_file(paths.custom + "/vorn.log").find(c.logged), std::string::npos) << c.year;
+    }
+    trace_mode = false;
+    reset_log_file();
+}
+
+TEST(HistoricalNames, SplitsClubNamesIntoCityAndNickname)
+{
+    struct CASE
+    {
+        const char* full;
+        const char* city;
+        const char* nickname;
+    };
+    const CASE cases[] = {
+        {"Toronto Blue Jays", "Toronto", "Blue Jays"},
+        {"Chicago White Sox", "Chicago", "White Sox"},
+        {"Houston Colt .45's", "Houston", "Colt .45's"},
+        {"Houston Colt 45 s", "Houston", "Colt 45s"},
+        {"New York Yankees", "New York", "Yankees"},
+        {"Blues", "Blues", ""},
+        {"Tampa Bay Devil Rays", "Tampa Bay", "Devil Rays"},
+        {"Los Angeles Angels of Anaheim", "Los Angeles", "Angels"},
+        {"White Sox", "", " Sox"},
+    };
+    for (const CASE& c : cases)
+    {
+        const HISTORICAL_TEAM_NAME name = split_historical_team_name(c.full);
+        EXPECT_EQ(name.city, c.city) << c.full;
+        EXPECT_EQ(name.nickname, c.nickname) << c.full;
+    }
+}
+
+TEST(HistoricalFielding, RatesAQualityByPosition)
+{
+    PLAYER player;
+    set_fielding_ratings_for_position(&player, 4, 4.995);
+    EXPECT_EQ(player.fielding_ratings.infield_range, 85);
+    EXPECT_EQ(player.fielding_ratings.infield_error, 105);
+    EXPECT_EQ(player.fielding_ratings.infield_arm, 80);
+    EXPECT_EQ(player.fielding_ratings.turn_doubleplay, 135);
+    // The league total example: 10 innings and a third, 20 putouts, 5 assists, 2 double
+    // plays give 24.3 once the double plays count over whole innings.
+    FIELDING_STATS total;
+    BASIC_FIELDING_STATS line;
+    line.position = 6;
+    line.ip = 10;
+    line.ipf = 1;
+    line.po = 20;
+    line.a = 5;
+    line.dp = 2;
+    add_league_fielding(total, line);
+    EXPECT_NEAR(total.range, 25.0 * 9.0 / (10.0 + 1.0 / 3.0), 1e-9);
+    total.range = (total.a + total.po + total.dp) * 9.0 / total.ip;
+    EXPECT_NEAR(total.range, 24.3, 1e-9);
+}
+} // namespace historical_import_test
