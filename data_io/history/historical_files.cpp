@@ -163,6 +163,28 @@ struct COLUMN_MAP
     std::vector<int32_t> target;
     bool strip_id_suffix = false;
 };
+
+// A line as the reader gave it, without what no databank file holds: a NUL ends it, as it
+// ends a C string (a damaged file must not carry the bytes after it into a field), and
+// other control characters are dropped. The text reader keeps both as characters of
+// their own, so this walks its characters rather than its bytes.
+std::string plain_line(const char* internal)
+{
+    std::string out;
+    bool run_in = false, run_out = false;
+    for (const char* cursor = internal;;)
+    {
+        const int32_t c = get_next_internal_char(cursor, run_in);
+        if (c <= 0)
+            break;
+        if (c < 32 || c == 127)
+            continue;
+        append_internal_char(out, c, run_out);
+    }
+    if (run_out)
+        out += TEXT_ESCAPE_RUN;
+    return out;
+}
 } // namespace historical_files_impl
 
 namespace hfi = historical_files_impl;
@@ -297,7 +319,7 @@ bool HISTORICAL_FILES::read_file(HISTORICAL_SOURCE source, const std::string& na
     bool first = true;
     while (file.read_line(buffer.data()))
     {
-        std::vector<std::string> fields = split_historical_line(std::string(buffer.data()));
+        std::vector<std::string> fields = split_historical_line(hfi::plain_line(buffer.data()));
         if (first)
         {
             first = false;

@@ -26,6 +26,10 @@ std::map<std::string, std::string> read_tree(const std::string& root)
             // The report site is written by the pages themselves; the save is what counts.
             if (rel.rfind("news", 0) == 0)
                 continue;
+            // The save's checksum list covers the files' save times masked below, so it
+            // changes with every save's clock.
+            if (rel == "save.sums")
+                continue;
             std::string bytes = kwel_test::read_file(entry.path().string());
             // The save time in the header (after the marker byte, at 86 of the header)
             // is the clock's, not the game's.
