@@ -423,7 +423,18 @@ class ScheduleProgram : public SchedulePagesTest
             if (wait_for(5000, [&] { return grab_rect(peer, window, place) != beneath; }))
                 break;
         }
-        usleep(300000);
+        // The menu may still be sliding into place: the line stands once two looks a
+        // fifth of a second apart agree.
+        std::vector<unsigned long> last = grab_rect(peer, window, place);
+        wait_for(5000,
+                 [&]
+                 {
+                     usleep(200000);
+                     std::vector<unsigned long> now = grab_rect(peer, window, place);
+                     const bool same = now == last;
+                     last = std::move(now);
+                     return same;
+                 });
         send_click(peer, window, line);
     }
     // Waits until the top area's band has changed from the one given; answers it.
@@ -481,6 +492,10 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     const double cpu_before = program_process::cpu_seconds(pid);
     sleep(10);
     EXPECT_LT(program_process::cpu_seconds(pid) - cpu_before, 0.1) << "CPU seconds over ten idle seconds";
+    // The window as the run left it, for a person to look at when the date is off.
+    const fs::path pictures = fs::current_path() / "test_work" / "schedule_program";
+    fs::create_directories(pictures);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "after_week.png");
     XCloseDisplay(peer);
     stop(pid);
     const CALENDAR_DATE end = saved_date();
