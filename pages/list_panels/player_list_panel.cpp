@@ -133,8 +133,21 @@ const char* remembered_view_name(int32_t slot)
 void prepare_player(PLAYER* player, int32_t grading_league)
 {
     const bool known = apply_scouting_report(player->id, PLAYER_LIST_PANEL::list_scout_id) != 0;
-    player->update_list_status();
+    // The list shows status and hot or cold runs worked out now, but the stored marks
+    // are the day's business: work them out, keep them beside, put the stored ones back.
+    const uint16_t stored_status = player->status_code;
+    const uint8_t stored_hot = player->hot;
+    const uint8_t stored_cold = player->cold;
+    const int32_t stored_first_year = player->working_first_year;
     player->compute_recent_stats(player->league_id);
+    player->update_list_status();
+    player->list_status_code = player->status_code;
+    player->list_hot = player->hot;
+    player->list_cold = player->cold;
+    player->status_code = stored_status;
+    player->hot = stored_hot;
+    player->cold = stored_cold;
+    player->working_first_year = stored_first_year;
     // A player the scout has no report on has no grade, not the grade of no ratings.
     player->list_ability_grade = known ? player->get_ability_grade(grading_league) : PLAYER_LIST_NO_GRADE;
     player->list_potential_grade = known ? player->get_potential_grade(grading_league) : PLAYER_LIST_NO_GRADE;
@@ -162,6 +175,7 @@ void PLAYER_LIST_PANEL::reset_list_state()
     last_progress_total = 0;
     last_progress_steps = 0;
     missing_cell_reports = 0;
+    filter_evaluations = 0;
 }
 
 int32_t PLAYER_LIST_PANEL::get_grading_league_id()
@@ -304,14 +318,6 @@ void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t event, int32_t firs
         if (table != nullptr)
             table->request_refresh(0);
     }
-}
-
-void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER&)
-{
-    listed_players.clear();
-    for (int32_t i = 0; i < list_source_players.count; ++i)
-        if (list_source_players.items[i] != nullptr)
-            listed_players.add(list_source_players.items[i]);
 }
 
 void PLAYER_LIST_PANEL::populate_player_stats()

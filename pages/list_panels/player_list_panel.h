@@ -77,9 +77,11 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     void create_player_list(TABLE* table, int32_t first, int32_t last);
     // Orders listed_players by the column, the direction byte as the table keeps it.
     static void sort_players(int32_t column_id, uint8_t ascending);
-    // listed_players := the source players that pass the filter (everyone until the
-    // list filtering is built).
+    // listed_players := the source players, in their order, that pass the position
+    // selector, the draft pool's show selector and the filter's conditions.
     void filter_players(const TABLE_FILTER& filter);
+    // Clears the table's current filter when none of its conditions names a column.
+    void drop_empty_filter();
     // The working statistics of every source player for the view's statistics
     // columns, in the selected scope.
     void populate_player_stats();
@@ -126,6 +128,8 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     static int32_t last_progress_total;
     static int32_t last_progress_steps;
     static int32_t missing_cell_reports;
+    // Conditions evaluated by filter_players since the last reset.
+    static int64_t filter_evaluations;
     // Back to the start-up state (tests).
     static void reset_list_state();
 };

@@ -39,20 +39,6 @@ std::map<std::string, std::string> read_tree(const std::string& root)
 
 class LeaguePagesViewing : public LeaguePageTest
 {
-  protected:
-    // Every player list recomputes the players' stored display status and hot and cold
-    // marks from their game lines (the list panels' own preparation); both saves see
-    // them as a list would, so the comparison holds everything the pages could change
-    // besides.
-    void refresh_display_caches()
-    {
-        for (int32_t i = 0; i < database->players.count; ++i)
-        {
-            auto* p = static_cast<PLAYER*>(database->players.items[i]);
-            p->compute_recent_stats(p->league_id);
-            p->update_list_status();
-        }
-    }
 };
 
 TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
@@ -66,7 +52,6 @@ TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
             give_pitching(pitcher(side, i), 8, static_cast<int16_t>(50 + i), 20);
     }
     database->world->simulate_day(false);
-    refresh_display_caches();
     // Both saves stamp the same save time into the files' headers.
     set_wall_clock(1700000000);
     ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
@@ -104,7 +89,6 @@ TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
         }
         frame();
     }
-    refresh_display_caches();
     set_wall_clock(1700000000);
     ASSERT_TRUE(database->save_database(false));
     const std::map<std::string, std::string> after = read_tree(folder);
