@@ -300,26 +300,6 @@ PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL()
         list_view_names[view_slot - 1] = KWEL_STRING(table->current_view.name.c_str());
 }
 
-void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t event, int32_t first, int32_t last,
-                                       void* owner_data, DATA_DEVICE*, WM_SCREEN_OBJECT*)
-{
-    auto* panel = static_cast<PLAYER_LIST_PANEL*>(owner_data);
-    if (panel == nullptr)
-    {
-        error_msgbox("PLAYER_LIST_PANEL::table_callback - invalid player list panel");
-        return;
-    }
-    if (event == TABLE_EVENT_FILL_ROWS)
-        panel->create_player_list(table, first, last);
-    else if (event == TABLE_EVENT_LISTS_CHANGED)
-    {
-        // Another view may show other statistics.
-        panel->reload_stats = 1;
-        if (table != nullptr)
-            table->request_refresh(0);
-    }
-}
-
 void PLAYER_LIST_PANEL::populate_player_stats()
 {
     using namespace player_list_panel_impl;
@@ -405,4 +385,24 @@ bool PLAYER_LIST_PANEL::pitching_stats_are_displayed() const
         return false;
     }
     return player_list_panel_impl::any_visible_column(table, &player_list_panel_impl::is_pitching_stat);
+}
+
+bool PLAYER_LIST_PANEL::batting_stats_are_displayed() const
+{
+    if (table == nullptr)
+    {
+        error_msgbox("PLAYER_LIST_PANEL::stats_are_displayed - invalid table");
+        return false;
+    }
+    return player_list_panel_impl::any_visible_column(table, &player_list_panel_impl::is_batting_stat);
+}
+
+bool PLAYER_LIST_PANEL::fielding_stats_are_displayed() const
+{
+    if (table == nullptr)
+    {
+        error_msgbox("PLAYER_LIST_PANEL::stats_are_displayed - invalid table");
+        return false;
+    }
+    return player_list_panel_impl::any_visible_column(table, &player_list_panel_impl::is_fielding_stat);
 }
