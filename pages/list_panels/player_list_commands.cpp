@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "gui/core/wm_page_base.h"
 #include "dialogs/league/player_filter_dialog.h"
 #include "gui/app/table.h"
 #include "gui/core/wm_page_manager.h"
