@@ -13,6 +13,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
 #include "pages/list_columns/list_column_catalogue.h"
+#include "pages/list_panels/list_report.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -106,6 +107,7 @@ COACH_LIST_PANEL::COACH_LIST_PANEL(int16_t left, int16_t top, int16_t right, int
     page_value = value;
     holder = frame;
     source = coaches;
+    create_individual_holder_area_menu();
     if (list_type == COACH_LIST_NONE)
     {
         error_msgbox("COACH_LIST_PANEL::COACH_LIST_PANEL - invalid type");
@@ -224,6 +226,9 @@ WM_RESULT_CODE COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, intptr_t pan
         panel->refresh_occupation_menu();
         return WM_RESULT_NOTHING;
     }
+    if (command == 50 || command == 51)
+        return run_list_report(panel->table, panel->holder, command == 50 ? "Coach List" : "Coaches List",
+                               command == 50);
     if (command == 1)
     {
         panel->filter_dialog = nullptr;
@@ -240,4 +245,10 @@ WM_RESULT_CODE COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, intptr_t pan
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
     return WM_RESULT_NOTHING;
+}
+
+void COACH_LIST_PANEL::create_individual_holder_area_menu()
+{
+    report_menu = create_list_report_menu(holder, &COACH_LIST_PANEL::handle_callback, reinterpret_cast<intptr_t>(this),
+                                          50, 51);
 }

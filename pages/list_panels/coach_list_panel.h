@@ -39,6 +39,8 @@ class COACH_LIST_PANEL : public WM_SCREEN_OBJECT
     ~COACH_LIST_PANEL() override;
     void resize(int16_t, int16_t, bool) override {}
 
+    // The "Report" menu in the holder's bottom area (not on the live game screen).
+    void create_individual_holder_area_menu();
     void create_occupation_menu();
     void refresh_occupation_menu();
     static void table_callback(TABLE* table, int32_t event, int32_t first, int32_t last, void* owner_data,
@@ -57,6 +59,7 @@ class COACH_LIST_PANEL : public WM_SCREEN_OBJECT
     const PTRARRAY* source = nullptr;
     PTRARRAY listed_coaches{10};
     WM_MENU* occupation_menu = nullptr;
+    WM_MENU* report_menu = nullptr;
     COACH_FILTER_DIALOG* filter_dialog = nullptr;
     // The titles the last complete fill wrote.
     std::string upper_title;

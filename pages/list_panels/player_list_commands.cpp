@@ -24,6 +24,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/list_panels/list_report.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -249,6 +250,8 @@ WM_RESULT_CODE PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* button, intp
         panel->filter_dialog = nullptr;
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
+    if (command == 20 || command == 21)
+        return run_list_report(panel->table, panel->panel_frame, "Player List", command == 20);
     if (command >= 600 && command <= 699)
     {
         list_stats_split = static_cast<int32_t>(command - 600);

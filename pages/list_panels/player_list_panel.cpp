@@ -18,6 +18,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_columns/list_column_catalogue.h"
+#include "pages/list_panels/list_report.h"
 #include "pages/list_panels/scout_selection.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -290,6 +291,7 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
         }
     }
     add_object(table, true);
+    create_individual_holder_area_menu();
     if (view_slot >= 1 && view_slot <= 4)
         table->select_view_by_name(remembered_view_name(view_slot));
 }
@@ -405,4 +407,10 @@ bool PLAYER_LIST_PANEL::fielding_stats_are_displayed() const
         return false;
     }
     return player_list_panel_impl::any_visible_column(table, &player_list_panel_impl::is_fielding_stat);
+}
+
+void PLAYER_LIST_PANEL::create_individual_holder_area_menu()
+{
+    report_menu = create_list_report_menu(panel_frame, &PLAYER_LIST_PANEL::handle_callback,
+                                          reinterpret_cast<intptr_t>(this), 20, 21);
 }

@@ -83,6 +83,8 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     // the current view and selections, side by side on the table's top bar.
     void create_filter_menus();
     void update_selector_captions();
+    // The "Report" menu in the frame's bottom area (not on the live game screen).
+    void create_individual_holder_area_menu();
     // The reports of list_scout_id on every source player, and his grades; a progress
     // bar of one step per 100 players above 2,000.
     static void assign_scouting_reports();
@@ -125,6 +127,7 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     WM_MENU* split_menu = nullptr;
     WM_MENU* double_split_menu = nullptr;
     WM_MENU* scouting_menu = nullptr;
+    WM_MENU* report_menu = nullptr;
     // Where the last fill started the row of selector menus, on the table.
     int16_t menu_row_x = 0;
     // The filter dialog opened last and still open; not owned.
