@@ -2,6 +2,8 @@
 // Import and Template menus, OK's action and the per-frame rebuild.
 #include "dialogs/league/filter_dialog.h"
 
+#include "dialogs/league/attribute_filter_dialog.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -236,6 +238,15 @@ bool FILTER_DIALOG::setup(TABLE* for_table, uint8_t option_flags)
     add_object(show_filter_columns_box, true);
     show_filter_columns_box->move_to(
         box->x, static_cast<int16_t>(clear_button->y - background.y_spacing - show_filter_columns_box->height));
+
+    if ((flags & 8) != 0)
+    {
+        attributes_button = new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("DIALOG_BUTTON"), translate("Attributes..."),
+                                          nullptr, &FILTER_DIALOG::handle_callback, self, 0, 3);
+        add_object(attributes_button, true);
+        attributes_button->move_to(static_cast<int16_t>(box->x + W - attributes_button->width),
+                                   show_filter_columns_box->y);
+    }
 
     int16_t rows = shape.grid_rows;
     if (rows <= 0)
@@ -608,6 +619,38 @@ WM_RESULT_CODE FILTER_DIALOG::handle(WM_SCREEN_OBJECT* object, int32_t command)
     }
     if (object != nullptr && object == show_filter_columns_box)
         return WM_RESULT_NOTHING;
+    if (object != nullptr && object == attributes_button)
+    {
+        const intptr_t self = reinterpret_cast<intptr_t>(this);
+        if (shape.coach)
+            open_attribute_dialog = new ATTRIBUTE_COACH_FILTER_DIALOG(
+                translate("Attribute Filter"), &filter, translate("OK"), self, FILTER_COMMAND_ATTRIBUTES_OK,
+                translate("Cancel"), self, FILTER_COMMAND_ATTRIBUTES_CANCEL, &FILTER_DIALOG::handle_callback);
+        else
+            open_attribute_dialog = new ATTRIBUTE_PLAYER_FILTER_DIALOG(
+                translate("Attribute Filter"), &filter, translate("OK"), self, FILTER_COMMAND_ATTRIBUTES_OK,
+                translate("Cancel"), self, FILTER_COMMAND_ATTRIBUTES_CANCEL, &FILTER_DIALOG::handle_callback);
+        add_top_level_object(open_attribute_dialog, false);
+        return WM_RESULT_NOTHING;
+    }
+    if (command == FILTER_COMMAND_ATTRIBUTES_CANCEL)
+    {
+        open_attribute_dialog = nullptr;
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    if (command == FILTER_COMMAND_ATTRIBUTES_OK)
+    {
+        if (open_attribute_dialog == nullptr || !open_attribute_dialog->action_changes())
+        {
+            error_msgbox(message("handle_callback", "unable to action changes").c_str());
+            return WM_RESULT_NOTHING;
+        }
+        open_attribute_dialog = nullptr;
+        if (filter.get_condition_count() == 0)
+            filter.add_condition(get_blank_filter_condition());
+        schedule(0, filter.get_condition_count() - 1, true);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     auto row_of = [&](int32_t base) { return command - base; };
     auto in_range = [&](int32_t base) { return command >= base && command < base + 100; };
     auto condition = [&](int32_t r) -> TABLE_FILTER_CONDITION*

@@ -18,6 +18,7 @@
 #include "gui/app/dialog_base.h"
 #include "gui/app/table_filter.h"
 
+class ATTRIBUTE_FILTER_DIALOG;
 class TABLE;
 class WM_BUTTON;
 class WM_CHECK_BOX;
@@ -92,6 +93,8 @@ enum : int32_t
     FILTER_COMMAND_SECOND_LIST = 1800,
     FILTER_COMMAND_REMOVE = 1900,
     FILTER_COMMAND_INSERT = 2000,
+    FILTER_COMMAND_ATTRIBUTES_CANCEL = 2100,
+    FILTER_COMMAND_ATTRIBUTES_OK = 2200,
 };
 
 // Column -1, no comparison (255), no text, both bounds -1.0, off, joined by And.
@@ -125,6 +128,10 @@ class FILTER_DIALOG : public DIALOG_BASE
     WM_GRID* condition_grid = nullptr;
     WM_BUTTON* clear_button = nullptr;
     WM_CHECK_BOX* show_filter_columns_box = nullptr;
+    // "Attributes..."; null when the flags do not offer it.
+    WM_BUTTON* attributes_button = nullptr;
+    // The attribute dialog opened last, while it is open; not owned.
+    ATTRIBUTE_FILTER_DIALOG* open_attribute_dialog = nullptr;
     int16_t rebuild_first_row = -1;
     int16_t rebuild_last_row = -1;
     uint8_t rebuild_to_end = 0;

@@ -1,6 +1,6 @@
 // Looking changes nothing: after a simulated day and a save, opening every tab of the
 // four league pages, ticking their boxes and sorting the sortable table, then saving
-// again writes byte-identical files.
+// again writes byte-identical files, with no display cache refreshed before either save.
 #include "tests/pages/league/league_page_fixture.h"
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_transactions_page.h"
+#include "pages/list_panels/player_list_panel.h"
 
 namespace
 {
@@ -77,6 +78,27 @@ TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
             page->handle_page(page->retired_box, LEAGUE_TRANSACTIONS_PAGE::COMMAND_INCLUDE_RETIRED, 0);
             frame();
         }
+    }
+    // A list narrowed by a filter, another scope and a sort changes nothing stored either.
+    {
+        new LEAGUE_TRANSACTIONS_PAGE(13, 0, 0);
+        auto* page = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
+        ASSERT_NE(page->list_panel, nullptr);
+        TABLE_FILTER adults;
+        TABLE_FILTER_CONDITION age;
+        age.id = 7;
+        age.type = TABLE_FILTER_IS_AT_LEAST;
+        age.value = 20;
+        age.enabled = 1;
+        adults.add_condition(age);
+        page->list_panel->table->set_filter(adults);
+        frame();
+        const intptr_t panel = reinterpret_cast<intptr_t>(page->list_panel);
+        PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 401);
+        PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 802);
+        frame();
+        PLAYER_LIST_PANEL::sort_players(7, 1);
+        frame();
     }
     for (int32_t tab = 1; tab <= 11; ++tab)
     {

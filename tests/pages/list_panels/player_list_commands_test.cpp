@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "dialogs/league/attribute_filter_dialog.h"
 #include "dialogs/league/coach_filter_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
 #include "gui/core/wm_text_edit.h"
@@ -419,3 +420,91 @@ TEST_F(PlayerFilterDialog, TheCoachDialogsTemplatesAskForTheUsersScale)
     reset_rating_display_settings();
 }
 } // namespace player_list_commands_test
+
+namespace attribute_filter_test
+{
+using player_list_commands_test::PlayerFilterDialog;
+
+TEST_F(PlayerFilterDialog, AttributesAddAndRemoveConditionsOnce)
+{
+    make(PLAYER_LIST_LEAGUE);
+    panel->customize_filter();
+    PLAYER_FILTER_DIALOG* d = panel->filter_dialog;
+    ASSERT_NE(d->attributes_button, nullptr) << "the league list offers the attribute grid";
+    const intptr_t self = reinterpret_cast<intptr_t>(d);
+    // The filter holds a POW condition twice and a blank row after an age condition.
+    d->filter.clear();
+    TABLE_FILTER_CONDITION pow;
+    pow.id = 103;
+    pow.type = TABLE_FILTER_IS_AT_LEAST;
+    pow.value = 50;
+    pow.enabled = 1;
+    d->filter.conditions.push_back(pow);
+    d->filter.conditions.push_back(pow);
+    d->filter.conditions.push_back(get_blank_filter_condition());
+    FILTER_DIALOG::handle_callback(d->attributes_button, self, 0);
+    ATTRIBUTE_FILTER_DIALOG* a = d->open_attribute_dialog;
+    ASSERT_NE(a, nullptr);
+    std::set<int16_t> ids;
+    for (const auto& b : a->boxes)
+    {
+        EXPECT_TRUE(ids.insert(b.column_id).second) << "column " << b.column_id << " offered twice";
+        EXPECT_EQ(b.box->checked, b.column_id == 103) << b.column_id;
+    }
+    EXPECT_EQ(ids.size(), 57u) << "59 rating rows, EYE and K's once each";
+
+    // Is Between 40 and 60 on three new attributes: three And conditions, the first one
+    // filling the blank row; POW unchecked loses its first condition only.
+    a->condition.type = TABLE_FILTER_IS_BETWEEN;
+    a->condition.value = 40;
+    a->condition.secondary_value = 60;
+    for (auto& b : a->boxes)
+        if (b.column_id == 101 || b.column_id == 102 || b.column_id == 401)
+            b.box->set_checked(true);
+        else if (b.column_id == 103)
+            b.box->set_checked(false);
+    EXPECT_EQ(FILTER_DIALOG::handle_callback(nullptr, self, FILTER_COMMAND_ATTRIBUTES_OK), 4);
+    ASSERT_EQ(d->filter.get_condition_count(), 4);
+    EXPECT_EQ(d->filter.conditions[0].id, 103) << "the second POW condition stays";
+    const int16_t added[] = {101, 102, 401};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        const TABLE_FILTER_CONDITION& c = d->filter.conditions[static_cast<size_t>(i + 1)];
+        EXPECT_EQ(c.id, added[i]);
+        EXPECT_EQ(c.type, TABLE_FILTER_IS_BETWEEN);
+        EXPECT_EQ(c.value, 40.0);
+        EXPECT_EQ(c.secondary_value, 60.0);
+        EXPECT_EQ(c.enabled, 1);
+        EXPECT_EQ(c.logical_or, 0);
+    }
+    d->monitor();
+
+    // Clear, with a condition already gone meanwhile, then OK: no error, one blank row left.
+    FILTER_DIALOG::handle_callback(d->attributes_button, self, 0);
+    a = d->open_attribute_dialog;
+    d->filter.remove_condition(0);
+    ATTRIBUTE_FILTER_DIALOG::handle_callback(a->clear_button, reinterpret_cast<intptr_t>(a), 0);
+    for (const auto& b : a->boxes)
+        EXPECT_FALSE(b.box->checked);
+    hooks.errors.clear();
+    EXPECT_EQ(FILTER_DIALOG::handle_callback(nullptr, self, FILTER_COMMAND_ATTRIBUTES_OK), 4);
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+    ASSERT_EQ(d->filter.get_condition_count(), 1);
+    EXPECT_EQ(d->filter.conditions[0].id, -1);
+    EXPECT_EQ(FILTER_DIALOG::handle_callback(nullptr, self, FILTER_COMMAND_ATTRIBUTES_CANCEL), 4);
+}
+
+TEST_F(PlayerFilterDialog, OnlySomeListTypesOfferAttributes)
+{
+    for (const uint8_t type : {PLAYER_LIST_LEAGUE, PLAYER_LIST_TEAM, PLAYER_LIST_STATISTICS, PLAYER_LIST_DRAFT_POOL,
+                               PLAYER_LIST_RETIRED})
+    {
+        SCOPED_TRACE(type);
+        panel.reset();
+        make(type);
+        panel->customize_filter();
+        const bool offered = type == PLAYER_LIST_LEAGUE || type == PLAYER_LIST_TEAM || type == PLAYER_LIST_STATISTICS;
+        EXPECT_EQ(panel->filter_dialog->attributes_button != nullptr, offered);
+    }
+}
+} // namespace attribute_filter_test
