@@ -152,6 +152,14 @@ FILTER_DIALOG::FILTER_DIALOG(const FILTER_DIALOG_SETUP& setup_of, const char* ti
         error_msgbox(message(shape.class_name, "unable to setup").c_str());
 }
 
+FILTER_DIALOG::~FILTER_DIALOG()
+{
+    if (open_attribute_dialog != nullptr &&
+        std::find(top_level_list.begin(), top_level_list.end(), open_attribute_dialog) != top_level_list.end())
+        remove_top_level_object(open_attribute_dialog, true, false);
+    open_attribute_dialog = nullptr;
+}
+
 int32_t FILTER_DIALOG::find_column_row(int16_t id) const
 {
     for (int32_t i = 0; i < shape.column_count; ++i)

@@ -106,7 +106,8 @@ class FILTER_DIALOG : public DIALOG_BASE
     FILTER_DIALOG(const FILTER_DIALOG_SETUP& setup, const char* title, TABLE* table, uint8_t flags,
                   const char* ok_caption, intptr_t ok_owner, intptr_t ok_command, const char* cancel_caption,
                   intptr_t cancel_owner, intptr_t cancel_command, WM_CALLBACK callback);
-    ~FILTER_DIALOG() override = default;
+    // Closes an attribute dialog still open over this one.
+    ~FILTER_DIALOG() override;
 
     bool setup(TABLE* table, uint8_t flags);
     bool create_condition_controls(int32_t first, int32_t last, bool to_end);

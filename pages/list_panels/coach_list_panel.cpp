@@ -2,6 +2,7 @@
 // occupation menu, the filter dialog and the callbacks of both.
 #include "pages/list_panels/coach_list_panel.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "app/framework/vorn_style_sets.h"
@@ -136,6 +137,11 @@ COACH_LIST_PANEL::COACH_LIST_PANEL(int16_t left, int16_t top, int16_t right, int
 
 COACH_LIST_PANEL::~COACH_LIST_PANEL()
 {
+    // A filter dialog still open would answer a panel that is gone.
+    if (filter_dialog != nullptr &&
+        std::find(top_level_list.begin(), top_level_list.end(), filter_dialog) != top_level_list.end())
+        remove_top_level_object(filter_dialog, true, false);
+    filter_dialog = nullptr;
     listed_coaches.free_all();
 }
 

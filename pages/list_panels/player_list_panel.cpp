@@ -3,10 +3,12 @@
 // load and the tests of what the current view shows.
 #include "pages/list_panels/player_list_panel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/vorn_style_sets.h"
+#include "dialogs/league/player_filter_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/skin/gui_skin.h"
@@ -298,6 +300,11 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
 
 PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL()
 {
+    // A filter dialog still open would answer a panel that is gone.
+    if (filter_dialog != nullptr &&
+        std::find(top_level_list.begin(), top_level_list.end(), filter_dialog) != top_level_list.end())
+        remove_top_level_object(filter_dialog, true, false);
+    filter_dialog = nullptr;
     if (table != nullptr && view_slot >= 1 && view_slot <= 4)
         list_view_names[view_slot - 1] = KWEL_STRING(table->current_view.name.c_str());
 }
