@@ -16,6 +16,8 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "util/utility_functions.h"
 
 namespace player_list_commands_test
@@ -508,3 +510,55 @@ TEST_F(PlayerFilterDialog, OnlySomeListTypesOfferAttributes)
     }
 }
 } // namespace attribute_filter_test
+
+namespace scouting_menu_test
+{
+using player_list_commands_test::commands_of;
+using player_list_commands_test::PlayerListCommands;
+
+// The head scout's entry needs a manager with a club, the complete scouting system and
+// a head scout who exists.
+TEST_F(PlayerListCommands, TheHeadScoutEntryNeedsTeamSystemAndScout)
+{
+    auto* scout = new COACH();
+    db->add_coach(scout);
+    scout->set_first_name("Sam", db);
+    scout->set_last_name("Seer", db);
+    TEAM* team = db->get_team(club);
+    ASSERT_NE(team, nullptr);
+    HUMAN_MANAGER manager;
+    manager.team_id = club;
+    const struct
+    {
+        bool with_manager;
+        uint8_t complete;
+        bool with_scout;
+        bool entry;
+    } rows[] = {{true, 1, true, true}, {false, 1, true, false}, {true, 0, true, false}, {true, 1, false, false}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.with_manager) + std::to_string(row.complete) + std::to_string(row.with_scout));
+        db->current_manager = row.with_manager ? &manager : nullptr;
+        db->world->complete_scouting_system = row.complete;
+        team->head_scout = row.with_scout ? scout->id : 0;
+        panel.reset();
+        make(PLAYER_LIST_LEAGUE);
+        panel->table->select_view_by_name("Fielding Ratings");
+        panel->table->monitor();
+        ASSERT_NE(panel->scouting_menu, nullptr);
+        const std::vector<intptr_t> commands = commands_of(panel->scouting_menu);
+        EXPECT_EQ(commands.size(), row.entry ? 2u : 1u);
+        if (row.entry)
+        {
+            EXPECT_EQ(commands.back(), 200000 + scout->id);
+            std::string caption;
+            for (int32_t r = 0; r < panel->scouting_menu->popup_menu->line_count; ++r)
+                if (WM_BUTTON* item = panel->scouting_menu->popup_menu->get_item(r);
+                    item != nullptr && item->user_data_2 == 200000 + scout->id)
+                    caption = item->get_text();
+            EXPECT_EQ(caption, "Sam Seer (Scouting Director)");
+        }
+    }
+    db->current_manager = nullptr;
+}
+} // namespace scouting_menu_test
