@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/league/coach_filter_dialog.h"
-#include "dialogs/league/player_filter_dialog.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
@@ -50,24 +48,6 @@ std::string bound_text(double bound)
     return text;
 }
 
-constexpr ATTRIBUTE_FILTER_SETUP PLAYER_SETUP = {"ATTRIBUTE_PLAYER_FILTER_DIALOG",
-                                                 PLAYER_FILTER_COLUMNS,
-                                                 97,
-                                                 "ATTRIBUTE_PLAYER_FILTER_DIALOG_WIDTH",
-                                                 "ATTRIBUTE_PLAYER_FILTER_DIALOG_HEIGHT",
-                                                 nullptr,
-                                                 nullptr,
-                                                 4,
-                                                 15};
-constexpr ATTRIBUTE_FILTER_SETUP COACH_SETUP = {"ATTRIBUTE_COACH_FILTER_DIALOG",
-                                                COACH_FILTER_COLUMNS,
-                                                26,
-                                                nullptr,
-                                                nullptr,
-                                                "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS",
-                                                "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS",
-                                                2,
-                                                7};
 } // namespace attribute_filter_dialog_impl
 
 ATTRIBUTE_FILTER_DIALOG::ATTRIBUTE_FILTER_DIALOG(const ATTRIBUTE_FILTER_SETUP& setup, const char* title,
@@ -288,24 +268,4 @@ WM_RESULT_CODE ATTRIBUTE_FILTER_DIALOG::monitor()
         }
     }
     return DIALOG_BASE::monitor();
-}
-
-ATTRIBUTE_PLAYER_FILTER_DIALOG::ATTRIBUTE_PLAYER_FILTER_DIALOG(const char* title, TABLE_FILTER* working,
-                                                               const char* ok_caption, intptr_t ok_owner,
-                                                               intptr_t ok_command, const char* cancel_caption,
-                                                               intptr_t cancel_owner, intptr_t cancel_command,
-                                                               WM_CALLBACK callback)
-    : ATTRIBUTE_FILTER_DIALOG(attribute_filter_dialog_impl::PLAYER_SETUP, title, working, ok_caption, ok_owner,
-                              ok_command, cancel_caption, cancel_owner, cancel_command, callback)
-{
-}
-
-ATTRIBUTE_COACH_FILTER_DIALOG::ATTRIBUTE_COACH_FILTER_DIALOG(const char* title, TABLE_FILTER* working,
-                                                             const char* ok_caption, intptr_t ok_owner,
-                                                             intptr_t ok_command, const char* cancel_caption,
-                                                             intptr_t cancel_owner, intptr_t cancel_command,
-                                                             WM_CALLBACK callback)
-    : ATTRIBUTE_FILTER_DIALOG(attribute_filter_dialog_impl::COACH_SETUP, title, working, ok_caption, ok_owner,
-                              ok_command, cancel_caption, cancel_owner, cancel_command, callback)
-{
 }

@@ -60,19 +60,3 @@ class ATTRIBUTE_FILTER_DIALOG : public DIALOG_BASE
     std::vector<BOX> boxes;
     int16_t rows_per_column = 15;
 };
-
-class ATTRIBUTE_PLAYER_FILTER_DIALOG : public ATTRIBUTE_FILTER_DIALOG
-{
-  public:
-    ATTRIBUTE_PLAYER_FILTER_DIALOG(const char* title, TABLE_FILTER* filter, const char* ok_caption, intptr_t ok_owner,
-                                   intptr_t ok_command, const char* cancel_caption, intptr_t cancel_owner,
-                                   intptr_t cancel_command, WM_CALLBACK callback);
-};
-
-class ATTRIBUTE_COACH_FILTER_DIALOG : public ATTRIBUTE_FILTER_DIALOG
-{
-  public:
-    ATTRIBUTE_COACH_FILTER_DIALOG(const char* title, TABLE_FILTER* filter, const char* ok_caption, intptr_t ok_owner,
-                                  intptr_t ok_command, const char* cancel_caption, intptr_t cancel_owner,
-                                  intptr_t cancel_command, WM_CALLBACK callback);
-};

@@ -2,7 +2,8 @@
 // Import and Template menus, OK's action and the per-frame rebuild.
 #include "dialogs/league/filter_dialog.h"
 
-#include "dialogs/league/attribute_filter_dialog.h"
+#include "dialogs/league/attribute_coach_filter_dialog.h"
+#include "dialogs/league/attribute_player_filter_dialog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "dialogs/league/attribute_filter_dialog.h"
+#include "dialogs/league/attribute_player_filter_dialog.h"
 #include "dialogs/league/coach_filter_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
 #include "gui/core/wm_text_edit.h"
