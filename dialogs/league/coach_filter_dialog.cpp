@@ -51,7 +51,7 @@ constexpr FILTER_TEMPLATE TEMPLATES[] = {
     {"Experienced Team Trainers", 202, TRAINERS, static_cast<int32_t>(std::size(TRAINERS))},
 };
 constexpr FILTER_DIALOG_SETUP SETUP = {"COACH_FILTER_DIALOG", COACH_FILTER_COLUMNS, 26, TEMPLATES,
-                                       static_cast<int32_t>(std::size(TEMPLATES)), 11, nullptr, true};
+                                       static_cast<int32_t>(std::size(TEMPLATES)), 11, nullptr, true, 1004};
 } // namespace coach_filter_dialog_impl
 
 const FILTER_DIALOG_SETUP& COACH_FILTER_DIALOG::get_setup()

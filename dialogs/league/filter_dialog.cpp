@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/framework/app_framework.h"
 #include "gui/app/table.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/core/wm_script.h"
@@ -27,6 +28,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
+#include "platform/keyboard_handler.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
 #include "util/number_texts.h"
@@ -814,6 +816,12 @@ WM_RESULT_CODE FILTER_DIALOG::monitor()
         rebuild_first_row = -1;
         rebuild_last_row = -1;
         rebuild_to_end = 0;
+    }
+    if (peek_last_key() == PC_KEY_F1)
+    {
+        get_last_key();
+        APP_FRAMEWORK::open_help_for_id(shape.help_id, 0, 0);
+        return WM_RESULT_NOTHING;
     }
     return DIALOG_BASE::monitor();
 }

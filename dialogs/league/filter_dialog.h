@@ -75,6 +75,8 @@ struct FILTER_DIALOG_SETUP
     int16_t grid_rows;
     const char* grid_rows_constant;
     bool coach;
+    // The help topic F1 opens.
+    int32_t help_id;
 };
 
 // Command ids of the dialog's controls (r is the row, i the saved filter).

@@ -117,7 +117,7 @@ constexpr FILTER_TEMPLATE TEMPLATES[] = {
 };
 constexpr FILTER_DIALOG_SETUP SETUP = {"PLAYER_FILTER_DIALOG", PLAYER_FILTER_COLUMNS, 97, TEMPLATES,
                                        static_cast<int32_t>(std::size(TEMPLATES)), 0,
-                                       "PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS", false};
+                                       "PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS", false, 1019};
 } // namespace player_filter_dialog_impl
 
 const FILTER_DIALOG_SETUP& PLAYER_FILTER_DIALOG::get_setup()

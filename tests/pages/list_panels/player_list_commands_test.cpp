@@ -19,6 +19,8 @@
 #include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "app/framework/page_base.h"
+#include "platform/keyboard_handler.h"
 #include "util/utility_functions.h"
 
 namespace player_list_commands_test
@@ -563,3 +565,26 @@ TEST_F(PlayerListCommands, TheHeadScoutEntryNeedsTeamSystemAndScout)
     db->current_manager = nullptr;
 }
 } // namespace scouting_menu_test
+
+namespace filter_dialog_help_test
+{
+using player_list_commands_test::PlayerFilterDialog;
+
+std::vector<int32_t> opened_help;
+
+TEST_F(PlayerFilterDialog, F1OpensEachDialogsHelp)
+{
+    opened_help.clear();
+    page_base_services().open_help = [](int32_t id, int32_t, int32_t) { opened_help.push_back(id); };
+    make(PLAYER_LIST_LEAGUE);
+    panel->customize_filter();
+    set_last_key(PC_KEY_F1);
+    panel->filter_dialog->monitor();
+    auto* coach = new COACH_FILTER_DIALOG("Coach Filter", panel->table, 4, "OK", 0, 2, "Cancel", 0, 1, nullptr);
+    coach->add_top_level_object(coach, false);
+    set_last_key(PC_KEY_F1);
+    coach->monitor();
+    page_base_services().open_help = nullptr;
+    EXPECT_EQ(opened_help, (std::vector<int32_t>{1019, 1004}));
+}
+} // namespace filter_dialog_help_test
