@@ -248,3 +248,34 @@ int32_t compare_ignoring_accents(const char* a, const char* b, bool ignore_case)
     }
     return *pb ? -1 : 0;
 }
+
+int32_t fold_text_for_matching(const char* text, char* output, int32_t output_size)
+{
+    if (output == nullptr || output_size < 1)
+        return 0;
+    int32_t written = 0;
+    char scratch[2];
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p != nullptr && *p != 0; ++p)
+    {
+        uint8_t byte = *p;
+        // C2 and C3 lead the two-byte forms of U+0080 .. U+00FF.
+        if ((byte == 0xC2 || byte == 0xC3) && p[1] >= 0x80 && p[1] <= 0xBF)
+        {
+            byte = static_cast<uint8_t>(((byte & 0x03) << 6) | (p[1] & 0x3F));
+            ++p;
+        }
+        const char* spelling = latin1_to_ascii(byte, scratch);
+        for (const char* c = spelling; *c != 0; ++c)
+        {
+            if (written >= output_size - 1)
+            {
+                output[written] = '\0';
+                return written;
+            }
+            const char letter = *c;
+            output[written++] = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+        }
+    }
+    output[written] = '\0';
+    return written;
+}

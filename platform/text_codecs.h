@@ -31,3 +31,8 @@ void replace_accents(const char* text, char* output, int32_t output_size);
 // Orders two texts by the spellings of their bytes, position by position (a byte that
 // spells as two letters is set against one byte of the other text).
 int32_t compare_ignoring_accents(const char* a, const char* b, bool ignore_case);
+// The text spelled in plain lower-case letters for matching names whatever their accents
+// and case: a valid UTF-8 sequence of a Latin-1 character counts as that character (names
+// come both ways), every other byte as Latin-1; cut to fit the output. The length is
+// returned; an absent text gives "" and 0.
+int32_t fold_text_for_matching(const char* text, char* output, int32_t output_size);

@@ -106,6 +106,11 @@ const char* get_rating_scale_string(int16_t rating, int32_t scale, TEMP_STRING_R
     return buffer;
 }
 
+int32_t get_rating_scale_shown_value(int16_t rating, int32_t scale)
+{
+    return rating_scales_impl::compute_display_value(rating, scale, 3.33);
+}
+
 const char* get_rating_string(int16_t rating)
 {
     return get_rating_scale_string(rating, rating_display_settings.coach_scout_scale,

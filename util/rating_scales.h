@@ -65,6 +65,8 @@ int32_t get_rating_scale_value(int16_t rating, int32_t scale);
 // the 20 to 80 scale the text divides by 3.33 where the number divides by 3.3, so the
 // two may differ by one step of 5.
 const char* get_rating_scale_string(int16_t rating, int32_t scale, TEMP_STRING_RING* ring);
+// The number get_rating_scale_string writes (0 where it writes "-"), without the text.
+int32_t get_rating_scale_shown_value(int16_t rating, int32_t scale);
 // The rating as text on the coach and scout scale, in the shared rating ring.
 const char* get_rating_string(int16_t rating);
 

@@ -377,6 +377,24 @@ void TABLE::get_visible_range(int32_t* first, int32_t* last) const
         *last = row_count - 1;
 }
 
+void TABLE::get_shown_row_range(int32_t* first, int32_t* last) const
+{
+    if (row_count <= 0)
+    {
+        *first = 0;
+        *last = -1;
+        return;
+    }
+    get_visible_range(first, last);
+}
+
+int32_t TABLE::get_items_per_page() const
+{
+    int32_t first = 0, last = -1;
+    get_shown_row_range(&first, &last);
+    return last >= first ? last - first + 1 : 0;
+}
+
 int32_t TABLE::value_index(int16_t view_column, int32_t record) const
 {
     const int32_t columns = get_columns();

@@ -105,6 +105,12 @@ class TABLE : public WM_SCREEN_OBJECT
     bool set_cell_object(int16_t view_column, int32_t record, WM_SCREEN_OBJECT* object);
     WM_SCREEN_OBJECT* get_cell_object(int16_t view_column, int32_t record) const;
     void get_visible_range(int32_t* first, int32_t* last) const;
+    // The records the table holds now, first .. last; 0 and -1 for an empty table.
+    void get_shown_row_range(int32_t* first, int32_t* last) const;
+    // How many records the table shows on its current page: 0 for an empty table.
+    int32_t get_items_per_page() const;
+    // The object shown in a cell of the current view, or null.
+    WM_SCREEN_OBJECT* get_cell(int16_t view_column, int32_t record) const { return get_cell_object(view_column, record); }
     void set_cell_value(int16_t view_column, int32_t record, int32_t value);
     int32_t get_cell_value(int16_t view_column, int32_t record) const;
     void set_row_value(int32_t record, int32_t value);

@@ -465,6 +465,11 @@ class PLAYER : public PERSON
     // Set by a page that places him (a lineup, chart or staff slot) after its list was
     // built, so the list marks him; cleared when a player list is built. Not stored.
     uint8_t list_placed = 0;
+    // What a player list worked out for display (status, hot and cold run) is kept
+    // here, beside the stored marks, so showing a list changes no stored byte. Not stored.
+    uint16_t list_status_code = 0;
+    uint8_t list_hot = 0;
+    uint8_t list_cold = 0;
     int32_t retired_record_offset = 0;
     uint8_t records_loaded = 1;
     uint8_t unavailable_for_draft_lists = 0;

@@ -196,7 +196,7 @@ constexpr COLUMN_ENTRY columns[] = {
     {22, &compare_text_rank},
     {23, by_key_only<&prepared>},
     {24, by_key_only<&prepared>},
-    {25, by_key_only<[](const PLAYER* p) { return static_cast<int16_t>(p->status_code); }>},
+    {25, by_key_only<[](const PLAYER* p) { return static_cast<int16_t>(p->list_status_code); }>},
     {26, by_key_only<&prepared>},
     {27, by_key_only<[](const PLAYER* p) { return popularity_key(p->national_pop); }>},
     {28, by_key_only<[](const PLAYER* p) { return popularity_key(p->local_pop); }>},

@@ -1,5 +1,7 @@
 #include "pages/league/league_transactions_page.h"
 
+#include "pages/list_panels/coach_list_panel.h"
+
 #include <string>
 
 #include "app/framework/app_framework.h"
@@ -372,6 +374,7 @@ void LEAGUE_TRANSACTIONS_PAGE::clear_widget_references()
 {
     panel_frame = nullptr;
     list_panel = nullptr;
+    coach_list_panel = nullptr;
     browser_panel = nullptr;
     message_list_panel = nullptr;
     message_panel = nullptr;
@@ -536,6 +539,13 @@ void LEAGUE_TRANSACTIONS_PAGE::create_tab_content(LEAGUE* league, bool commissio
             break;
         coach_list.free_all();
         league->get_free_agent_coaches(&coach_list);
+        {
+            WM_MANAGER* centre = panel_frame->get_content();
+            coach_list_panel = new COACH_LIST_PANEL(0, 0, static_cast<int16_t>(centre->width - 1),
+                                                    static_cast<int16_t>(centre->height - 1), COACH_LIST_ALL,
+                                                    &coach_list, 0, panel_frame);
+            panel_frame->add_object(coach_list_panel, true);
+        }
         if (commissioner)
         {
             GUI_SKIN& skin = get_gui_skin();

@@ -24,6 +24,7 @@ class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PAGE_LINK;
 class PANEL_FRAME;
+class COACH_LIST_PANEL;
 class PLAYER_LIST_PANEL;
 class RULE5_DRAFT;
 class SMALL_PLAYER_LIST_PANEL;
@@ -210,6 +211,7 @@ class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public DROP_PAGE
     // Made anew at every build.
     PANEL_FRAME* panel_frame = nullptr;
     PLAYER_LIST_PANEL* list_panel = nullptr;
+    COACH_LIST_PANEL* coach_list_panel = nullptr;
     BROWSER_PANEL* browser_panel = nullptr;
     MESSAGE_LIST_PANEL* message_list_panel = nullptr;
     MESSAGE_PANEL* message_panel = nullptr;

@@ -97,17 +97,17 @@ STATE_TEXT status_of(const PLAYER* p)
 {
     if (p->suspended != 0)
         return {"Suspended", "PLAYER_STATUS_SUSPENDED"};
-    if (p->status_code == PLAYER_STATUS_INJURED)
+    if (p->list_status_code == PLAYER_STATUS_INJURED)
         return {"Injured", "PLAYER_STATUS_INJURED"};
-    if (p->status_code == PLAYER_STATUS_INJURED_DTD)
+    if (p->list_status_code == PLAYER_STATUS_INJURED_DTD)
         return {"Day-to-Day Injury", "PLAYER_STATUS_LIGHTLY_INJURED"};
-    if (p->status_code == PLAYER_STATUS_VERY_TIRED)
+    if (p->list_status_code == PLAYER_STATUS_VERY_TIRED)
         return {"Exhausted", "PLAYER_STATUS_EXHAUSTED"};
-    if (p->status_code == PLAYER_STATUS_TIRED)
+    if (p->list_status_code == PLAYER_STATUS_TIRED)
         return {"Tired", "PLAYER_STATUS_TIRED"};
-    if (p->hot != 0)
+    if (p->list_hot != 0)
         return {"On Hot Streak", "PLAYER_STATUS_HOT"};
-    if (p->cold != 0)
+    if (p->list_cold != 0)
         return {"In Slump", "PLAYER_STATUS_COLD"};
     return {nullptr, nullptr};
 }
@@ -160,13 +160,13 @@ const char* get_name_cell_style_name(const PLAYER* p, bool highlighted)
         return highlighted ? "TABLE_CELL_HIGHLIGHTED_RED" : "TABLE_CELL_RED";
     if (p->suspended != 0)
         return highlighted ? "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE" : "TABLE_CELL_VERY_HIGH_VALUE";
-    if (p->status_code == PLAYER_STATUS_INJURED_DTD)
+    if (p->list_status_code == PLAYER_STATUS_INJURED_DTD)
         return highlighted ? "TABLE_CELL_HIGHLIGHTED_ORANGE" : "TABLE_CELL_ORANGE";
-    if (p->status_code == PLAYER_STATUS_INJURED)
+    if (p->list_status_code == PLAYER_STATUS_INJURED)
         return highlighted ? "TABLE_CELL_HIGHLIGHTED_RED" : "TABLE_CELL_RED";
     if (p->list_placed != 0)
         return highlighted ? "TABLE_CELL_HIGHLIGHTED_GREEN" : "TABLE_CELL_GREEN";
-    if (p->status_code == PLAYER_STATUS_TIRED || p->status_code == PLAYER_STATUS_VERY_TIRED)
+    if (p->list_status_code == PLAYER_STATUS_TIRED || p->list_status_code == PLAYER_STATUS_VERY_TIRED)
         return highlighted ? "TABLE_CELL_HIGHLIGHTED_YELLOW" : "TABLE_CELL_YELLOW";
     return nullptr;
 }

@@ -3,10 +3,12 @@
 // load and the tests of what the current view shows.
 #include "pages/list_panels/player_list_panel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/vorn_style_sets.h"
+#include "dialogs/league/player_filter_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/skin/gui_skin.h"
@@ -18,6 +20,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_columns/list_column_catalogue.h"
+#include "pages/list_panels/list_report.h"
 #include "pages/list_panels/scout_selection.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -133,8 +136,21 @@ const char* remembered_view_name(int32_t slot)
 void prepare_player(PLAYER* player, int32_t grading_league)
 {
     const bool known = apply_scouting_report(player->id, PLAYER_LIST_PANEL::list_scout_id) != 0;
-    player->update_list_status();
+    // The list shows status and hot or cold runs worked out now, but the stored marks
+    // are the day's business: work them out, keep them beside, put the stored ones back.
+    const uint16_t stored_status = player->status_code;
+    const uint8_t stored_hot = player->hot;
+    const uint8_t stored_cold = player->cold;
+    const int32_t stored_first_year = player->working_first_year;
     player->compute_recent_stats(player->league_id);
+    player->update_list_status();
+    player->list_status_code = player->status_code;
+    player->list_hot = player->hot;
+    player->list_cold = player->cold;
+    player->status_code = stored_status;
+    player->hot = stored_hot;
+    player->cold = stored_cold;
+    player->working_first_year = stored_first_year;
     // A player the scout has no report on has no grade, not the grade of no ratings.
     player->list_ability_grade = known ? player->get_ability_grade(grading_league) : PLAYER_LIST_NO_GRADE;
     player->list_potential_grade = known ? player->get_potential_grade(grading_league) : PLAYER_LIST_NO_GRADE;
@@ -162,6 +178,7 @@ void PLAYER_LIST_PANEL::reset_list_state()
     last_progress_total = 0;
     last_progress_steps = 0;
     missing_cell_reports = 0;
+    filter_evaluations = 0;
 }
 
 int32_t PLAYER_LIST_PANEL::get_grading_league_id()
@@ -276,42 +293,20 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
         }
     }
     add_object(table, true);
+    create_individual_holder_area_menu();
     if (view_slot >= 1 && view_slot <= 4)
         table->select_view_by_name(remembered_view_name(view_slot));
 }
 
 PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL()
 {
+    // A filter dialog still open would answer a panel that is gone.
+    if (filter_dialog != nullptr &&
+        std::find(top_level_list.begin(), top_level_list.end(), filter_dialog) != top_level_list.end())
+        remove_top_level_object(filter_dialog, true, false);
+    filter_dialog = nullptr;
     if (table != nullptr && view_slot >= 1 && view_slot <= 4)
         list_view_names[view_slot - 1] = KWEL_STRING(table->current_view.name.c_str());
-}
-
-void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t event, int32_t first, int32_t last,
-                                       void* owner_data, DATA_DEVICE*, WM_SCREEN_OBJECT*)
-{
-    auto* panel = static_cast<PLAYER_LIST_PANEL*>(owner_data);
-    if (panel == nullptr)
-    {
-        error_msgbox("PLAYER_LIST_PANEL::table_callback - invalid player list panel");
-        return;
-    }
-    if (event == TABLE_EVENT_FILL_ROWS)
-        panel->create_player_list(table, first, last);
-    else if (event == TABLE_EVENT_LISTS_CHANGED)
-    {
-        // Another view may show other statistics.
-        panel->reload_stats = 1;
-        if (table != nullptr)
-            table->request_refresh(0);
-    }
-}
-
-void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER&)
-{
-    listed_players.clear();
-    for (int32_t i = 0; i < list_source_players.count; ++i)
-        if (list_source_players.items[i] != nullptr)
-            listed_players.add(list_source_players.items[i]);
 }
 
 void PLAYER_LIST_PANEL::populate_player_stats()
@@ -399,4 +394,30 @@ bool PLAYER_LIST_PANEL::pitching_stats_are_displayed() const
         return false;
     }
     return player_list_panel_impl::any_visible_column(table, &player_list_panel_impl::is_pitching_stat);
+}
+
+bool PLAYER_LIST_PANEL::batting_stats_are_displayed() const
+{
+    if (table == nullptr)
+    {
+        error_msgbox("PLAYER_LIST_PANEL::stats_are_displayed - invalid table");
+        return false;
+    }
+    return player_list_panel_impl::any_visible_column(table, &player_list_panel_impl::is_batting_stat);
+}
+
+bool PLAYER_LIST_PANEL::fielding_stats_are_displayed() const
+{
+    if (table == nullptr)
+    {
+        error_msgbox("PLAYER_LIST_PANEL::stats_are_displayed - invalid table");
+        return false;
+    }
+    return player_list_panel_impl::any_visible_column(table, &player_list_panel_impl::is_fielding_stat);
+}
+
+void PLAYER_LIST_PANEL::create_individual_holder_area_menu()
+{
+    report_menu = create_list_report_menu(panel_frame, &PLAYER_LIST_PANEL::handle_callback,
+                                          reinterpret_cast<intptr_t>(this), 20, 21);
 }

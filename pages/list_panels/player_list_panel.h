@@ -19,6 +19,7 @@
 #include "platform/ptrarray.h"
 
 class PANEL_FRAME;
+class PLAYER_FILTER_DIALOG;
 class PLAYER;
 class TABLE;
 class TABLE_FILTER;
@@ -70,22 +71,40 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     static void add_player(PLAYER* player) { list_source_players.add(player); }
     void request_stats_reload() { reload_stats = 1; }
 
-    // The table's owner callback: event 1 fills rows, 3 (lists changed) reloads.
+    // The table's owner callback: event 1 fills rows and rebuilds the selector menus,
+    // 2 opens the filter dialog, 3 (lists changed) reloads.
     static void table_callback(TABLE* table, int32_t event, int32_t first, int32_t last, void* owner_data,
                                DATA_DEVICE* device, WM_SCREEN_OBJECT* menu);
+    // The commands of the panel's menus, name cells and filter dialog buttons.
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* button, intptr_t panel, intptr_t command);
+    // Opens "Player Filter" on the table's current filter.
+    void customize_filter();
+    // The Show (draft pool), Position, Scope, Split, Double Split and Scouting menus for
+    // the current view and selections, side by side on the table's top bar.
+    void create_filter_menus();
+    void update_selector_captions();
+    // The "Report" menu in the frame's bottom area (not on the live game screen).
+    void create_individual_holder_area_menu();
+    // The reports of list_scout_id on every source player, and his grades; a progress
+    // bar of one step per 100 players above 2,000.
+    static void assign_scouting_reports();
     // Fills the rows first .. last (cut to the listed players) and the lower title.
     void create_player_list(TABLE* table, int32_t first, int32_t last);
     // Orders listed_players by the column, the direction byte as the table keeps it.
     static void sort_players(int32_t column_id, uint8_t ascending);
-    // listed_players := the source players that pass the filter (everyone until the
-    // list filtering is built).
+    // listed_players := the source players, in their order, that pass the position
+    // selector, the draft pool's show selector and the filter's conditions.
     void filter_players(const TABLE_FILTER& filter);
+    // Clears the table's current filter when none of its conditions names a column.
+    void drop_empty_filter();
     // The working statistics of every source player for the view's statistics
     // columns, in the selected scope.
     void populate_player_stats();
     bool ratings_are_displayed() const;
     bool stats_are_displayed() const;
     bool pitching_stats_are_displayed() const;
+    bool batting_stats_are_displayed() const;
+    bool fielding_stats_are_displayed() const;
     // The lower title for the current view, filter and selections and count players.
     std::string build_lower_title(const TABLE_FILTER& filter, int32_t count) const;
     // The league the grades are measured in: the current manager's, else the primary.
@@ -103,6 +122,16 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     uint8_t ratings_shown = 0;
     uint8_t single_split = 0;
     WM_MENU* position_menu = nullptr;
+    WM_MENU* show_menu = nullptr;
+    WM_MENU* scope_menu = nullptr;
+    WM_MENU* split_menu = nullptr;
+    WM_MENU* double_split_menu = nullptr;
+    WM_MENU* scouting_menu = nullptr;
+    WM_MENU* report_menu = nullptr;
+    // Where the last fill started the row of selector menus, on the table.
+    int16_t menu_row_x = 0;
+    // The filter dialog opened last and still open; not owned.
+    PLAYER_FILTER_DIALOG* filter_dialog = nullptr;
     // The lower title the last fill wrote.
     std::string lower_title;
 
@@ -126,9 +155,15 @@ class PLAYER_LIST_PANEL : public WM_SCREEN_OBJECT
     static int32_t last_progress_total;
     static int32_t last_progress_steps;
     static int32_t missing_cell_reports;
+    // Conditions evaluated by filter_players since the last reset.
+    static int64_t filter_evaluations;
     // Back to the start-up state (tests).
     static void reset_list_state();
 };
+
+// The caption labels of the Position and Show selectors ("All Pitchers", "Catcher", ...).
+const char* get_player_list_position_label(int32_t position);
+const char* get_player_list_show_label(int32_t group);
 
 // The default cell: a plain label with the column's value; null for an id without a
 // cell (523, 621 and ids outside the catalogue).

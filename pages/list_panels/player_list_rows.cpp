@@ -256,7 +256,7 @@ bool general_text(PLAYER* p, int32_t id, std::string* text)
         return true;
     }
     case 25:
-        *text = number(p->status_code);
+        *text = number(p->list_status_code);
         return true;
     case 26:
         *text = number(p->calculate_morale());
@@ -493,10 +493,7 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* fill_table, int32_t first, int
         error_msgbox("PLAYER_LIST_PANEL::create_player_list - invalid table");
         return;
     }
-    // A filter none of whose conditions is in use is no filter.
-    if (table->current_filter.get_condition_count() > 0 &&
-        table->current_filter.count_enabled_conditions() == 0)
-        table->clear_filter();
+    drop_empty_filter();
     TABLE_FILTER filter;
     filter.copy_from(table->current_filter);
     if (reload_stats != 0)

@@ -656,6 +656,14 @@ add(g, 'history_all_managers_leaders_box_end.tpl', [])
 add(g, 'history_all_managers_leaders_table_cell.tpl', ['BOX'])
 add(g, 'history_all_managers_leaders_table_end.tpl', [])
 # ---- end of the history section
+# ---- the list report of the player and coach lists (one block) ----
+g = 'player list from table'
+add(g, 'player_list_from_table_header.tpl', ['HEAD_BITS', 'TITLE', 'FILTER', 'PAGE_HEADER_WIDE'])
+add(g, 'player_list_from_table_td_header.tpl', ['LINE', 'ALIGN', 'VALUE'])
+add(g, 'player_list_from_table_td.tpl', ['LINE', 'ALIGN', 'VALUE'])
+add(g, 'player_list_from_table_newline.tpl', [])
+add(g, 'player_list_from_table_footer.tpl', ['PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
+# ---- end of the list report block ----
 names = [n for _, n, _ in T]
 assert len(names) == len(set(names)), [n for n in names if names.count(n) > 1]
 if __name__ == '__main__':

@@ -1,6 +1,6 @@
 // Looking changes nothing: after a simulated day and a save, opening every tab of the
 // four league pages, ticking their boxes and sorting the sortable table, then saving
-// again writes byte-identical files.
+// again writes byte-identical files, with no display cache refreshed before either save.
 #include "tests/pages/league/league_page_fixture.h"
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_transactions_page.h"
+#include "pages/list_panels/player_list_panel.h"
 
 namespace
 {
@@ -43,20 +44,6 @@ std::map<std::string, std::string> read_tree(const std::string& root)
 
 class LeaguePagesViewing : public LeaguePageTest
 {
-  protected:
-    // Every player list recomputes the players' stored display status and hot and cold
-    // marks from their game lines (the list panels' own preparation); both saves see
-    // them as a list would, so the comparison holds everything the pages could change
-    // besides.
-    void refresh_display_caches()
-    {
-        for (int32_t i = 0; i < database->players.count; ++i)
-        {
-            auto* p = static_cast<PLAYER*>(database->players.items[i]);
-            p->compute_recent_stats(p->league_id);
-            p->update_list_status();
-        }
-    }
 };
 
 TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
@@ -70,7 +57,6 @@ TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
             give_pitching(pitcher(side, i), 8, static_cast<int16_t>(50 + i), 20);
     }
     database->world->simulate_day(false);
-    refresh_display_caches();
     // Both saves stamp the same save time into the files' headers.
     set_wall_clock(1700000000);
     ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
@@ -97,6 +83,27 @@ TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
             frame();
         }
     }
+    // A list narrowed by a filter, another scope and a sort changes nothing stored either.
+    {
+        new LEAGUE_TRANSACTIONS_PAGE(13, 0, 0);
+        auto* page = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(show());
+        ASSERT_NE(page->list_panel, nullptr);
+        TABLE_FILTER adults;
+        TABLE_FILTER_CONDITION age;
+        age.id = 7;
+        age.type = TABLE_FILTER_IS_AT_LEAST;
+        age.value = 20;
+        age.enabled = 1;
+        adults.add_condition(age);
+        page->list_panel->table->set_filter(adults);
+        frame();
+        const intptr_t panel = reinterpret_cast<intptr_t>(page->list_panel);
+        PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 401);
+        PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 802);
+        frame();
+        PLAYER_LIST_PANEL::sort_players(7, 1);
+        frame();
+    }
     for (int32_t tab = 1; tab <= 11; ++tab)
     {
         open_league_stats_page(tab);
@@ -108,7 +115,6 @@ TEST_F(LeaguePagesViewing, OpeningEveryTabChangesNoStoredByte)
         }
         frame();
     }
-    refresh_display_caches();
     set_wall_clock(1700000000);
     ASSERT_TRUE(database->save_database(false));
     const std::map<std::string, std::string> after = read_tree(folder);

@@ -13,7 +13,11 @@
 #include "model/mail/mail_message.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
+#include "pages/list_panels/coach_list_panel.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "pages/league/league_transactions_page.h"
+#include "pages/list_panels/coach_list_panel.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/list_panels/message_panel.h"
 
@@ -252,7 +256,12 @@ TEST_F(LeagueTransactionsPage, OnlyTheCommissionerSeesTheCreateImportAndDeleteBu
         delete manager_person;
         become_manager(c.commissioner);
         LEAGUE_TRANSACTIONS_PAGE* page = open(c.tab);
-        EXPECT_EQ(page->panel_frame->bottom_objects.count, c.buttons);
+        // The lists' own "Report" menu stands beside the page's buttons.
+        const int32_t reports = (page->list_panel != nullptr && page->list_panel->report_menu != nullptr ? 1 : 0) +
+                                (page->coach_list_panel != nullptr && page->coach_list_panel->report_menu != nullptr
+                                     ? 1
+                                     : 0);
+        EXPECT_EQ(page->panel_frame->bottom_objects.count - reports, c.buttons);
     }
     // Without the complete scouting or coaching system the personnel tab is empty.
     database->world->complete_scouting_system = 0;

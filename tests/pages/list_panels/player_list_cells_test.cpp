@@ -103,13 +103,13 @@ TEST_F(PlayerListCellsTest, TheNameColourFollowsItsPrecedence)
 {
     PLAYER p;
     EXPECT_EQ(get_name_cell_style_name(&p, false), nullptr);
-    p.status_code = PLAYER_STATUS_TIRED;
+    p.list_status_code = PLAYER_STATUS_TIRED;
     EXPECT_STREQ(get_name_cell_style_name(&p, false), "TABLE_CELL_YELLOW");
     p.list_placed = 1;
     EXPECT_STREQ(get_name_cell_style_name(&p, false), "TABLE_CELL_GREEN");
-    p.status_code = PLAYER_STATUS_INJURED;
+    p.list_status_code = PLAYER_STATUS_INJURED;
     EXPECT_STREQ(get_name_cell_style_name(&p, true), "TABLE_CELL_HIGHLIGHTED_RED");
-    p.status_code = PLAYER_STATUS_INJURED_DTD;
+    p.list_status_code = PLAYER_STATUS_INJURED_DTD;
     EXPECT_STREQ(get_name_cell_style_name(&p, false), "TABLE_CELL_ORANGE");
     // Suspension is tested before injury, the current game before everything.
     p.suspended = 1;

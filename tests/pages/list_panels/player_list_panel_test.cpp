@@ -183,6 +183,8 @@ TEST_F(PlayerListPanel, AViewSlotReopensOnTheViewItClosedOn)
 TEST_F(PlayerListPanel, LowerTitlePartsAsATable)
 {
     add_players(2);
+    // The pitchers' row lists the one player, so he pitches.
+    static_cast<PLAYER*>(players.items[0])->position = 1;
     const struct
     {
         const char* what;

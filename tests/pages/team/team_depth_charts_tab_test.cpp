@@ -13,6 +13,7 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "gui/widgets/wm_menu.h"
 #include "pages/team/team_page_commands.h"
 #include "tests/pages/team/team_page_fixture.h"
@@ -128,9 +129,17 @@ TEST_F(DepthChartsTabTest, TheCombinedTabsMenusCopyPasteAndClearOnlyTheirChart)
     ASSERT_NE(page->lineup_grids[0], nullptr);
     ASSERT_NE(page->depth_chart_grids[0], nullptr);
     // Two menus; before any copy both paste entries are there but disabled.
-    // The "Action" menu is the first object of the bottom holder.
+    // The "Action" menu is the first object of the bottom holder after the roster
+    // list's own "Report" menu.
     ASSERT_GE(page->panel_frame->bottom_objects.count, 2);
-    auto* action = static_cast<WM_MENU*>(page->panel_frame->bottom_objects.items[0]);
+    WM_MENU* action = nullptr;
+    for (int32_t i = 0; i < page->panel_frame->bottom_objects.count && action == nullptr; ++i)
+    {
+        auto* menu = static_cast<WM_MENU*>(page->panel_frame->bottom_objects.items[i]);
+        if (page->player_list_panel == nullptr || menu != page->player_list_panel->report_menu)
+            action = menu;
+    }
+    ASSERT_NE(action, nullptr);
     std::vector<int32_t> actions = menu_commands(action);
     for (int32_t c : {194, 195, 198, 199, 191, 120, 116, 100, 96})
         EXPECT_NE(std::find(actions.begin(), actions.end(), c), actions.end()) << c;

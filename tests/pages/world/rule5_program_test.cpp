@@ -290,8 +290,13 @@ class Rule5Program : public SchedulePagesTest
         last_pick_pixels = headless_rect(last_pick_rows);
         // The menu's "Complete Draft" line.
         WM_MENU* menu = nullptr;
+        // (The player list's own "Report" menu stands beside it.)
         for (int32_t i = 0; i < board->panel_frame->bottom_objects.count && menu == nullptr; ++i)
+        {
             menu = dynamic_cast<WM_MENU*>(static_cast<WM_SCREEN_OBJECT*>(board->panel_frame->bottom_objects.items[i]));
+            if (menu != nullptr && menu->get_text() != nullptr && std::string(menu->get_text()) == "Report")
+                menu = nullptr;
+        }
         ASSERT_NE(menu, nullptr);
         // The bar after the pick holds "Continue Draft", so the menu stands where it does now.
         auto_draft_point = centre_of(menu);

@@ -1,0 +1,12 @@
+#pragma once
+// ATTRIBUTE_COACH_FILTER_DIALOG: "Attribute Filter" over "Coach Filter": the coach
+// ratings as boxes, in the grid the skin's coach constants give.
+#include "dialogs/league/attribute_filter_dialog.h"
+
+class ATTRIBUTE_COACH_FILTER_DIALOG : public ATTRIBUTE_FILTER_DIALOG
+{
+  public:
+    ATTRIBUTE_COACH_FILTER_DIALOG(const char* title, TABLE_FILTER* filter, const char* ok_caption, intptr_t ok_owner,
+                                  intptr_t ok_command, const char* cancel_caption, intptr_t cancel_owner,
+                                  intptr_t cancel_command, WM_CALLBACK callback);
+};
