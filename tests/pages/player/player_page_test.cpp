@@ -37,6 +37,10 @@
 #include "model/players/batting_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
+#include "app/framework/app_framework.h"
+#include "model/world/scheduled_game.h"
+#include "model/players/player_streak.h"
+#include "model/players/individual_batting_stats.h"
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -911,7 +915,8 @@ TEST_F(PlayerPageTest, EveryTabBuildsForEveryKindOfPlayer)
 {
     hitter->yearly_fielding_records.add(new BASIC_FIELDING_STATS());
     for (PLAYER* p : {hitter, reliever, stranger})
-        for (int32_t tab : {1, 2, 3, 4, 5, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
+        for (int32_t tab : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                            15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
         {
             PLAYER_PAGE* page = open(p, tab);
             ASSERT_NE(page, nullptr) << tab;
@@ -1344,3 +1349,79 @@ TEST_F(PlayerPageTest, HeightAndWeightAreShownInTheUnitsTheSettingsChoose)
 }
 } // namespace player_page_test
 
+
+namespace player_page_test
+{
+// The game log, streak and against-pitchers tabs put their lines beside the header:
+// the game log's result button sends the box score to this page, its opponent the
+// team command to the navigation, and the streak table changes its columns per line.
+TEST_F(PlayerPageTest, TheLogStreakAndAgainstPitchersTabsFillTheirGrids)
+{
+    auto* game = new SCHEDULED_GAME();
+    game->home_team = team_b->team_id;
+    game->away_team = team_a->team_id;
+    game->runs0 = 4;
+    game->runs1 = 2;
+    game->day = 3;
+    game->month = 5;
+    game->year = 2007;
+    db->world->add_scheduled_game(game);
+    auto* line = new BASIC_BATTING_STATS();
+    line->game_id = game->game_id;
+    line->team_id = team_a->team_id;
+    line->level_id = 1;
+    line->ab = 3;
+    line->h = 1;
+    hitter->game_batting_lines.add(line);
+    auto* streak = new PLAYER_STREAK();
+    streak->league_id = 1;
+    streak->length = 9;
+    hitter->streaks.add(streak);
+    auto* record = new INDIVIDUAL_BATTING_STATS();
+    record->opponent_id = stranger->id;
+    record->ab = 3;
+    record->h = 1;
+    hitter->batter_vs_pitcher_records.add(record);
+
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_BATTING_GAME_LOG);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* log = find_grid(page, 17);
+    ASSERT_NE(log, nullptr);
+    EXPECT_GT(log->x, page->frame->get_content()->x); // right of the header
+    EXPECT_EQ(cell_text(log, 0, 1), "5/3/2007");
+    EXPECT_EQ(cell_text(log, 13, 1), ".333");
+    auto* result = dynamic_cast<WM_BUTTON*>(log->get_cell(2, 1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->callback, &page_handle_callback);
+    EXPECT_EQ(result->user_data_1, PLAYER_COMMAND_BOX_SCORE);
+    EXPECT_EQ(result->user_data_2, game->game_id);
+    auto* opponent = dynamic_cast<WM_BUTTON*>(log->get_cell(1, 1));
+    ASSERT_NE(opponent, nullptr);
+    EXPECT_EQ(opponent->callback, &APP_FRAMEWORK::global_handle_callback);
+    EXPECT_EQ(opponent->user_data_1, -1004);
+    EXPECT_EQ(opponent->user_data_2, team_b->team_id);
+
+    page = open(hitter, PLAYER_TAB_HITTING_STREAKS);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* streaks = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && g->row_count > 0)
+            streaks = g;
+    ASSERT_NE(streaks, nullptr);
+    EXPECT_EQ(cell_text(streaks, 0, 0), "ACTIVE STREAKS");
+    EXPECT_EQ(cell_text(streaks, 1, 2), "9 Games");
+    WM_SCREEN_OBJECT* centre = page->frame->get_content();
+    EXPECT_LE(streaks->y + streaks->height, centre->y + centre->height / 2); // the upper half
+
+    page = open(hitter, PLAYER_TAB_BATTING_VS_PITCHERS);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* against = find_grid(page, 6);
+    ASSERT_NE(against, nullptr);
+    auto* name = dynamic_cast<WM_BUTTON*>(against->get_cell(0, 1));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->user_data_1, -1005);
+    EXPECT_EQ(name->user_data_2, stranger->id);
+    EXPECT_EQ(cell_text(against, 5, 1), ".333");
+    EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_page_test
