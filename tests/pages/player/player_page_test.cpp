@@ -44,6 +44,7 @@
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "model/mail/mail_message.h"
 #include "pages/list_panels/message_list_panel.h"
@@ -1423,5 +1424,54 @@ TEST_F(PlayerPageTest, TheLogStreakAndAgainstPitchersTabsFillTheirGrids)
     EXPECT_EQ(name->user_data_2, stranger->id);
     EXPECT_EQ(cell_text(against, 5, 1), ".333");
     EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// The nation's flag stands beside the nationality and the mood icon beside the morale,
+// each at its own size left of the text.
+TEST_F(PlayerPageTest, TheHeaderShowsTheFlagAndTheMoodIcon)
+{
+    auto* nation = new NATION();
+    nation->nation_id = 5;
+    nation->flag.set_size(20, 12);
+    nation->flag.fill_rect(0, 0, 19, 11, make_colour(255, 200, 10, 10), false);
+    db->world->nations.add(nation);
+    hitter->nation_id = 5;
+    db->world->morale_system = 1;
+    const std::vector<LABEL_VALUE> rows = build_personal_detail_rows(*hitter, "Unknown");
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[9].image, &nation->flag);
+    const MOOD_TEXT mood = get_mood_text(hitter->calculate_morale());
+    EXPECT_EQ(rows[16].image, get_gui_skin().get_image(mood.icon));
+
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* nationality = nullptr;
+    WM_SCRIPT* morale = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o))
+            for (int16_t r = 1; r < panel->rows; ++r)
+            {
+                WM_SCREEN_OBJECT* value = panel->get_row_object(r);
+                if (auto* b = dynamic_cast<WM_BUTTON*>(value); b != nullptr && b->user_data_1 == -1012)
+                    nationality = b;
+                const WM_SCRIPT* label = panel->get_row_label(r);
+                if (label != nullptr && label->text.value.text != nullptr &&
+                    std::string(label->text.value.text) == "Morale")
+                    morale = dynamic_cast<WM_SCRIPT*>(value);
+            }
+    ASSERT_NE(nationality, nullptr);
+    EXPECT_EQ(nationality->icon.get_width(), 20);
+    EXPECT_EQ(nationality->icon.get_height(), 12);
+    EXPECT_NE(nationality->button_flags & WM_BUTTON_ICON_LEFT, 0u);
+    ASSERT_NE(morale, nullptr);
+    // The test skin may come without pictures; the program test reads the real one.
+    if (const IMAGE* icon = get_gui_skin().get_image(mood.icon); icon != nullptr && icon->get_width() > 0)
+    {
+        EXPECT_EQ(morale->icon.get_width(), icon->get_width());
+        EXPECT_NE(morale->label_flags & WM_LABEL_ICON_LEFT, 0u);
+    }
 }
 } // namespace player_page_test
