@@ -64,6 +64,7 @@ class PLAYER_PAGE : public PAGE_BASE
     void create_pitching_stats_tab(bool real_life, bool neutralized);
     void create_fielding_stats_tab(bool all_years, bool real_life, bool neutralized);
     void create_news_tab();
+    void create_awards_tab();
     void create_batting_game_log_tab();
     void create_pitching_game_log_tab();
     void create_hitting_streaks_tab();

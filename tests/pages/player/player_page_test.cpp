@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -55,6 +57,11 @@
 #include "pages/player/player_contract_rows.h"
 #include "pages/player/player_header_rows.h"
 #include "pages/player/player_page.h"
+#include "util/fake_open_game.h"
+#include "gui/app/text_box_base.h"
+#include "pages/player/player_award_rows.h"
+#include "model/world/sub_league.h"
+#include "model/database/player_award.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_rating_rows.h"
 #include "pages/player/player_stat_grid.h"
@@ -1473,5 +1480,135 @@ TEST_F(PlayerPageTest, TheHeaderShowsTheFlagAndTheMoodIcon)
         EXPECT_EQ(morale->icon.get_width(), icon->get_width());
         EXPECT_NE(morale->label_flags & WM_LABEL_ICON_LEFT, 0u);
     }
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+PLAYER_AWARD* add_award(PLAYER* player, uint8_t kind, int32_t league, uint8_t sub_league)
+{
+    auto* award = new PLAYER_AWARD();
+    award->award_id = kind;
+    award->league_id = league;
+    award->sub_league_id = sub_league;
+    award->season = 2006;
+    award->year = 2006;
+    award->month = 9;
+    award->day = 30;
+    award->position = 6;
+    player->awards.add(award);
+    return award;
+}
+
+TEST_F(PlayerPageTest, AwardsListTheirLeagueAndTextAndTotalsCountTheKindsFromTwoAwardsOn)
+{
+    LEAGUE* league = db->get_league(1);
+    league->name = "National Association";
+    league->abbr = "NA";
+    league->pitcher_award_name = "Young Arm";
+    league->defense_award_name = "Gold Glove";
+    league->reserved_text = "Hustle Award";
+    auto* east = new SUB_LEAGUE();
+    east->name = "East";
+    league->sub_leagues.add(east);
+    league->sub_leagues.add(new SUB_LEAGUE()); // without a name
+
+    add_award(hitter, 9, 1, 0);
+    STAT_LINES lines = build_award_lines(hitter->awards);
+    ASSERT_EQ(lines.size(), 2u); // one award: no totals
+    EXPECT_EQ(texts(lines[1]), (std::vector<std::string>{"9/30/2006", "NA East All-Star Selection"}));
+
+    add_award(hitter, 9, 1, 1); // a sub-league without a name
+    add_award(hitter, 4, 1, 5); // past the league's sub-leagues
+    add_award(hitter, 7, 1, 0);
+    add_award(hitter, 10, 1, 0); // listed, never counted
+    add_award(hitter, 8, 1, 0);  // the league text alone
+    lines = build_award_lines(hitter->awards);
+    std::vector<std::vector<std::string>> rows;
+    for (const STAT_LINE& l : lines)
+        rows.push_back(texts(l));
+    const std::vector<std::vector<std::string>> expected = {
+        {"Awards"},
+        {"9/30/2006", "NA East All-Star Selection"},
+        {"9/30/2006", "National Association All-Star Selection"},
+        {"9/30/2006", "National Association 2006 Young Arm"},
+        {"9/30/2006", "NA East 2006 Gold Glove at Shortstop"},
+        {"9/30/2006", "NA East 2006 Hustle Award"},
+        {"9/30/2006", "NA East"},
+        {"Totals"},
+        {"1 time", "Pitcher of the Year"},
+        {"1 time", "Best Fielder"},
+        {"2 times", "All-Star Selection"},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+// The history editor writes every change through to the file; a file longer than the
+// box takes opens read-only, and a change sent to it writes nothing.
+TEST_F(PlayerPageTest, TheHistoryEditorWritesEachChangeAndALongFileOpensReadOnly)
+{
+    FAKE_OPEN_GAME game;
+    const std::string path =
+        game.path("news/txt/players/player_" + std::to_string(hitter->id) + "_history.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "20070307\tSigned by Alpha\n";
+    }
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_HISTORY);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_TOGGLE_HISTORY_EDIT, 0), WM_RESULT_RECREATE_PAGE);
+    // The manager builds the area again for that answer.
+    manager->request_rebuild(AREA_CONTENT);
+    frame();
+    manager->set_current_area(AREA_CONTENT);
+    page = dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->history_edit_mode);
+    const auto find_box = [&]() -> TEXT_BOX_BASE*
+    {
+        std::vector<WM_SCREEN_OBJECT*> todo(page->frame->get_content()->children.begin(),
+                                            page->frame->get_content()->children.end());
+        while (!todo.empty())
+        {
+            WM_SCREEN_OBJECT* o = todo.back();
+            todo.pop_back();
+            if (auto* box = dynamic_cast<TEXT_BOX_BASE*>(o))
+                return box;
+            todo.insert(todo.end(), o->children.begin(), o->children.end());
+        }
+        return nullptr;
+    };
+    TEXT_BOX_BASE* box = find_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_text(), "20070307 Signed by Alpha\n");
+    box->set_text("20070307 Signed by Alpha\n20070310 Homered twice\n");
+    EXPECT_EQ(page->handle_page(box, PLAYER_COMMAND_HISTORY_TEXT, 0), WM_RESULT_NOTHING);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "20070307 Signed by Alpha\n20070310 Homered twice\n");
+
+    std::string long_text;
+    while (long_text.size() <= 32000)
+        long_text += "20070307 One more line of a long career history.\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << long_text;
+    }
+    // The editor reads the file again whenever the page is built.
+    manager->request_rebuild(AREA_CONTENT);
+    frame();
+    manager->set_current_area(AREA_CONTENT);
+    page = dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->history_edit_mode);
+    box = find_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_text().size(), long_text.size());
+    EXPECT_EQ(box->flags & TEXT_BOX_EDITABLE, 0);
+    box->set_text("cut");
+    page->handle_page(box, PLAYER_COMMAND_HISTORY_TEXT, 0);
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), long_text);
+    EXPECT_TRUE(hooks.errors.empty());
 }
 } // namespace player_page_test
