@@ -22,6 +22,7 @@
 #include "pages/player/player_panel_grid.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
+#include "util/tagged_text.h"
 #include "util/txt_file_cache.h"
 #include "util/vocabulary_texts.h"
 
@@ -168,7 +169,8 @@ void PLAYER_PAGE::create_awards_tab()
                           true);
         auto* text = new HYPER_TEXT(nullptr, 4, 24, static_cast<int16_t>(bw - 4),
                                     static_cast<int16_t>(bh - 4), "BLACK");
-        text->set_text(read_player_history(player->id).c_str());
+        // The file holds what users typed; only the program's own tags become links.
+        text->set_text(keep_only_program_link_tags(read_player_history(player->id).c_str()).c_str());
         if (text->get_text_height() > bh - 28)
         {
             auto* scroller = new WM_GRID(4, 24, static_cast<int16_t>(bw - 4), static_cast<int16_t>(bh - 4),
