@@ -536,9 +536,18 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
         return WM_RESULT_NOTHING;
     case PLAYER_COMMAND_RECALCULATE:
         player->update_popularity();
+        // The statistics part worked out afresh, not taken from the cache.
+        player->blend_value_with_stats(0.0, true, 1);
         player->calculate_values(nullptr, nullptr, false, false);
         return WM_RESULT_RECREATE_PAGE;
     case PLAYER_COMMAND_CLEAR_VALUE_ADJUSTMENTS:
+        // The statistics parts and their weight, with the flags that keep them across a
+        // recalculation, so the values come from the ratings and statistics anew.
+        player->values.stats_value = 0;
+        player->values.stats_value2 = 0;
+        player->values.stats_mod = 0;
+        player->stats_value_cached = 0;
+        player->stats_value2_cached = 0;
         player->calculate_values(nullptr, nullptr, false, false);
         return WM_RESULT_RECREATE_PAGE;
     case PLAYER_COMMAND_FACIAL_TYPE:

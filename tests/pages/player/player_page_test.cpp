@@ -1612,3 +1612,41 @@ TEST_F(PlayerPageTest, TheHistoryEditorWritesEachChangeAndALongFileOpensReadOnly
     EXPECT_TRUE(hooks.errors.empty());
 }
 } // namespace player_page_test
+
+namespace player_page_test
+{
+// A stale statistics part kept by its cache flag survives a plain recalculation; the
+// recalculate command works it out afresh, and clearing the adjustments drops it too.
+TEST_F(PlayerPageTest, RecalculatingAndClearingTheAdjustmentsReplaceAStaleStatisticsPart)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    const auto make_stale = [&]()
+    {
+        hitter->values.stats_value = 777;
+        hitter->values.stats_value2 = 777;
+        hitter->values.stats_mod = 60;
+        hitter->stats_value_cached = 1;
+        hitter->stats_value2_cached = 1;
+    };
+    make_stale();
+    hitter->calculate_values(nullptr, nullptr, false, false);
+    ASSERT_EQ(hitter->values.stats_value, 777) << "the cache keeps the part across a recalculation";
+
+    make_stale();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_RECALCULATE, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_NE(hitter->values.stats_value, 777);
+
+    make_stale();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_CLEAR_VALUE_ADJUSTMENTS, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_NE(hitter->values.stats_value, 777);
+    EXPECT_NE(hitter->values.stats_value2, 777);
+    EXPECT_NE(hitter->values.stats_mod, 60);
+
+    // Outside debug builds and commissioner mode both are refused.
+    player_page_debug_commands = false;
+    make_stale();
+    page->handle_page(nullptr, PLAYER_COMMAND_CLEAR_VALUE_ADJUSTMENTS, 0);
+    EXPECT_EQ(hitter->values.stats_value, 777);
+}
+} // namespace player_page_test
