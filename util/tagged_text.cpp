@@ -216,3 +216,53 @@ KWEL_STRING escape_quotes_for_script(KWEL_STRING& text)
     text.assign(s.c_str());
     return KWEL_STRING(text);
 }
+
+namespace tagged_text_impl
+{
+// Whether the inside of a tag is NAME ":" KIND "#" DIGITS with one of the program's kinds.
+bool is_program_link_tag(const std::string& inner)
+{
+    const size_t colon = inner.find(':');
+    const size_t hash = colon == std::string::npos ? std::string::npos : inner.find('#', colon);
+    if (colon == std::string::npos || colon == 0 || hash == std::string::npos || hash + 1 >= inner.size())
+        return false;
+    std::string kind = inner.substr(colon + 1, hash - colon - 1);
+    for (char& c : kind)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (kind != "player" && kind != "team" && kind != "coach" && kind != "manager")
+        return false;
+    for (size_t i = hash + 1; i < inner.size(); ++i)
+        if (inner[i] < '0' || inner[i] > '9')
+            return false;
+    return inner.find('<') == std::string::npos;
+}
+} // namespace tagged_text_impl
+
+KWEL_STRING keep_only_program_link_tags(const char* text)
+{
+    std::string out;
+    const std::string in = text != nullptr ? text : "";
+    size_t i = 0;
+    while (i < in.size())
+    {
+        const char c = in[i];
+        if (c == '<')
+        {
+            const size_t close = in.find('>', i + 1);
+            if (close != std::string::npos &&
+                tagged_text_impl::is_program_link_tag(in.substr(i + 1, close - i - 1)))
+            {
+                out.append(in, i, close - i + 1);
+                i = close + 1;
+                continue;
+            }
+            out += '\xAB';
+        }
+        else if (c == '>')
+            out += '\xBB';
+        else
+            out += c;
+        ++i;
+    }
+    return KWEL_STRING(out.c_str());
+}

@@ -14,6 +14,11 @@ void convert_html_links_to_tagged_text(KWEL_STRING& text);
 // object after ":kind#", so a name carrying "<", ">" or ":" would break it or point it
 // elsewhere; all three become entities.
 KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text);
+// A copy for the link text widgets in which only the program's own link tags
+// ("<Name:player#12>", and the team, coach and manager kinds, with a numeric id) stay
+// tags; every other "<" and ">" becomes a guillemet, so text a user typed can neither
+// make a link of an unknown kind nor swallow the words after it.
+KWEL_STRING keep_only_program_link_tags(const char* text);
 // A copy with & < > " and ' written as entities.
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text);
 // A copy with every double quote replaced by a single quote.

@@ -11,6 +11,7 @@
 #include "util/file_operations.h"
 #include "util/log_file.h"
 #include "util/open_game.h"
+#include "util/replacing_file.h"
 #include "util/tagged_text.h"
 
 #include <cstdio>
@@ -704,4 +705,84 @@ KWEL_STRING read_player_history(int32_t person_id)
     if (result.length() == 0)
         result = translate("No history data found");
     return result;
+}
+
+namespace txt_file_cache_impl
+{
+// A history write that failed has been shown; the next ones are logged until one works.
+bool history_write_failure_shown = false;
+} // namespace txt_file_cache_impl
+
+KWEL_STRING read_player_history_for_editing(int32_t person_id, bool* too_long)
+{
+    using namespace txt_file_cache_impl;
+    flush_txt_file_cache();
+    if (too_long != nullptr)
+        *too_long = false;
+    std::string text;
+    KWEL_STRING name;
+    get_txt_file_name(TXT_FILE_PLAYER_HISTORY, person_id, 0, name);
+    const FOLDER* folder = get_txt_file_folder(TXT_FILE_PLAYER_HISTORY);
+    TEXT_FILE* file = folder ? folder->open_text_file(name.c_str(), 0, false) : nullptr;
+    if (file != nullptr)
+    {
+        constexpr int16_t line_limit = 4096;
+        file->line_limit = line_limit;
+        std::vector<char> buffer(line_limit);
+        std::string line;
+        for (;;)
+        {
+            line.clear();
+            bool got = false;
+            while (file->read_line(buffer.data()))
+            {
+                got = true;
+                line += buffer.data();
+                if (file->line_was_complete())
+                    break;
+            }
+            if (!got)
+                break;
+            if (const size_t tab = line.find('\t'); tab != std::string::npos)
+                line[tab] = ' ';
+            text += line;
+            text += "\n";
+        }
+        close_text_file(file);
+    }
+    if (too_long != nullptr)
+        *too_long = text.size() > static_cast<size_t>(PLAYER_HISTORY_EDIT_LIMIT);
+    return KWEL_STRING(text.c_str());
+}
+
+bool write_player_history(int32_t person_id, const char* text)
+{
+    using namespace txt_file_cache_impl;
+    // Lines still queued for the file would otherwise be appended after the new text.
+    flush_txt_file_cache();
+    KWEL_STRING name;
+    get_txt_file_name(TXT_FILE_PLAYER_HISTORY, person_id, 0, name);
+    const FOLDER* folder = get_txt_file_folder(TXT_FILE_PLAYER_HISTORY);
+    TEXT_FILE* file = folder != nullptr ? begin_replacing_text_file(*folder, name.c_str()) : nullptr;
+    bool ok = file != nullptr;
+    // The text file writes the internal text as UTF-8, like the lines the cache appends.
+    if (ok && text != nullptr && *text != '\0')
+        ok = file->write_text(text);
+    if (file != nullptr)
+        ok = finish_replacing_text_file(*folder, name.c_str(), file) && ok;
+    if (ok)
+    {
+        history_write_failure_shown = false;
+        return true;
+    }
+    KWEL_STRING message("TXT_FILE_CACHE::write_player_history - unable to write ");
+    message.append(name);
+    if (!history_write_failure_shown)
+    {
+        history_write_failure_shown = true;
+        report_error(message);
+    }
+    else
+        log_error(message);
+    return false;
 }

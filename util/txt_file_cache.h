@@ -162,3 +162,15 @@ bool rename_txt_file(TXT_FILE_TYPE type, int32_t id, int32_t year);
 // A player's history for display: one line per date ("date: event ... event"), or the
 // translated "No history data found".
 KWEL_STRING read_player_history(int32_t person_id);
+
+// The longest history the editor takes; a longer file is shown, never cut.
+constexpr int32_t PLAYER_HISTORY_EDIT_LIMIT = 32000;
+// A player's history file for the editor: every line with its first tab turned into a
+// blank, each followed by "\n" (empty for a missing file). too_long (when given) tells
+// whether the text passes PLAYER_HISTORY_EDIT_LIMIT.
+KWEL_STRING read_player_history_for_editing(int32_t person_id, bool* too_long = nullptr);
+// Replaces the player's history file with the text as typed: written to a temporary
+// beside it and renamed over it, so a failed write keeps the old file whole. The first
+// failure after a success is shown ("TXT_FILE_CACHE::write_player_history - ..."),
+// later ones only logged. False on failure.
+bool write_player_history(int32_t person_id, const char* text);

@@ -12,6 +12,7 @@
 #include "model/players/player.h"
 #include "model/players/player_streak.h"
 #include "model/teams/draft_list.h"
+#include "platform/text_codecs.h"
 
 namespace player_comparators_impl
 {
@@ -180,6 +181,24 @@ int32_t compare_batting_against_pitchers(const void* a, const void* b, int32_t a
     return compare_players_by_name(x, y, ascending);
 }
 
+int32_t compare_batting_vs_pitcher_records(const void* a, const void* b, int32_t ascending)
+{
+    const int32_t x_id = static_cast<const INDIVIDUAL_BATTING_STATS*>(a)->opponent_id;
+    const int32_t y_id = static_cast<const INDIVIDUAL_BATTING_STATS*>(b)->opponent_id;
+    const PLAYER* x = db != nullptr ? db->get_player(x_id) : nullptr;
+    const PLAYER* y = db != nullptr ? db->get_player(y_id) : nullptr;
+    if (x == nullptr || y == nullptr)
+        return x != nullptr ? -1 : (y != nullptr ? 1 : compare_keys(x_id, y_id, 1));
+    // The accent-folding order counts a name that begins the other as smaller, so Smith
+    // and Smithers never tie and the order holds whichever entry the sort hands first.
+    const auto text = [](const char* t) { return t != nullptr ? t : ""; };
+    int32_t result = compare_ignoring_accents(text(x->get_last_name()), text(y->get_last_name()), false);
+    if (result == 0)
+        result = compare_ignoring_accents(text(x->get_first_name()), text(y->get_first_name()), false);
+    result = result < 0 ? -1 : (result > 0 ? 1 : compare_keys(x_id, y_id, 1));
+    return ascending != 0 ? result : -result;
+}
+
 int32_t compare_batting_records_by_year(const void* a, const void* b, int32_t ascending)
 {
     return player_comparators_impl::compare_by_year<BASIC_BATTING_STATS>(a, b, ascending);
@@ -222,7 +241,7 @@ int32_t compare_fielding_records_by_year(const void* a, const void* b, int32_t a
     return result != 0 ? result : compare_fielding_records_by_position(a, b, 1);
 }
 
-int32_t compare_streaks_by_league(const void* a, const void* b, int32_t ascending)
+int32_t compare_streaks(const void* a, const void* b, int32_t ascending)
 {
     const auto* x = static_cast<const PLAYER_STREAK*>(a);
     const auto* y = static_cast<const PLAYER_STREAK*>(b);

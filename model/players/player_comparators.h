@@ -40,6 +40,12 @@ int32_t compare_players_by_substitution_order(const void* a, const void* b, int3
 // compare_players_by_name; an entry whose pitcher is not in the game sorts after every
 // other one (among themselves by pitcher id).
 int32_t compare_batting_against_pitchers(const void* a, const void* b, int32_t ascending);
+// INDIVIDUAL_BATTING_STATS in the order the batting-against-pitchers lists show: last
+// name, first name (accents spelled plainly, case kept, whole names: Smith before
+// Smithers), then the lower player id; an entry whose pitcher is gone sorts after every
+// other one whatever the direction (among themselves by pitcher id). `ascending` 0
+// turns the order of the named entries round.
+int32_t compare_batting_vs_pitcher_records(const void* a, const void* b, int32_t ascending);
 
 // --- a player's yearly records (the order every loaded player holds, argument 1) ---
 // Year; within a year the largest level number first, then the largest league id.
@@ -52,7 +58,7 @@ int32_t compare_fielding_records_by_year(const void* a, const void* b, int32_t a
 int32_t compare_fielding_records_by_position(const void* a, const void* b, int32_t ascending);
 int32_t compare_fielding_records_by_level(const void* a, const void* b, int32_t ascending);
 // PLAYER_STREAK: league id, then kind.
-int32_t compare_streaks_by_league(const void* a, const void* b, int32_t ascending);
+int32_t compare_streaks(const void* a, const void* b, int32_t ascending);
 
 // --- small records of the decisions ---
 // DRAFT_LIST entries: round (list key), then place; no tie-break.

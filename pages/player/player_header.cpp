@@ -22,6 +22,7 @@
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_panel_grid.h"
+#include "platform/image.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
 #include "util/random_numbers.h"
@@ -121,6 +122,10 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
     add("Nationality", db != nullptr ? db->get_nationality_name(player.nation_id).c_str() : "");
     rows.back().command = -1012; // the nation page
     rows.back().value_id = player.nation_id;
+    if (db != nullptr)
+        if (const IMAGE* flag = db->get_nation_flag(player.nation_id);
+            flag != nullptr && flag->get_width() > 0)
+            rows.back().image = flag;
     add("Bats", get_hand_string(static_cast<uint8_t>(player.bats), true).c_str());
     add("Throws", get_hand_string(static_cast<uint8_t>(player.throws), true).c_str());
     std::string position = get_position_string(player.position, true).c_str();
@@ -146,7 +151,11 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
     add("National Popularity", get_popularity_string(player.national_pop).c_str());
     add("Local Popularity", get_popularity_string(player.local_pop).c_str());
     if (db != nullptr && db->world != nullptr && db->world->morale_system != 0)
-        add("Morale", translate(get_mood_text(const_cast<PLAYER&>(player).calculate_morale()).word));
+    {
+        const MOOD_TEXT mood = get_mood_text(const_cast<PLAYER&>(player).calculate_morale());
+        add("Morale", translate(mood.word));
+        rows.back().image = get_gui_skin().get_image(mood.icon);
+    }
     return rows;
 }
 

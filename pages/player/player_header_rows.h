@@ -8,6 +8,7 @@
 
 #include "pages/player/player_stat_lines.h"
 
+class IMAGE;
 class PLAYER;
 
 struct MOOD_TEXT
@@ -42,6 +43,8 @@ struct LABEL_VALUE
     bool star_row = false;
     double stars = -1.0;
     bool gold_stars = false;
+    // A picture beside the value (the nation's flag, the mood icon); not owned.
+    const IMAGE* image = nullptr;
 };
 std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const std::string& birthplace);
 

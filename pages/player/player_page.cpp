@@ -1,5 +1,6 @@
 #include "pages/player/player_page.h"
 #include "gui/app/table.h"
+#include "gui/app/text_box_base.h"
 #include "model/mail/mail_message.h"
 
 #include <string>
@@ -32,6 +33,7 @@
 #include "platform/translation.h"
 #include "util/open_game.h"
 #include "util/page_link.h"
+#include "util/txt_file_cache.h"
 
 int32_t PLAYER_PAGE::shown_scout_id = 0;
 bool PLAYER_PAGE::show_morale_details = false;
@@ -473,6 +475,16 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
     case PLAYER_COMMAND_TOGGLE_HISTORY_EDIT:
         history_edit_mode = !history_edit_mode;
         return WM_RESULT_RECREATE_PAGE;
+    case PLAYER_COMMAND_HISTORY_TEXT:
+        // Every change is written at once, so "Save" only has to leave the editor; the page
+        // is not rebuilt, so the box keeps its caret.
+        if (auto* box = dynamic_cast<TEXT_BOX_BASE*>(object);
+            box != nullptr && history_edit_mode && player != nullptr && (box->flags & TEXT_BOX_EDITABLE) != 0)
+        {
+            history_text = box->get_text().c_str();
+            write_player_history(player->id, history_text.c_str());
+        }
+        return WM_RESULT_NOTHING;
     case PLAYER_COMMAND_NEXT:
         return step_to(get_next_player());
     case PLAYER_COMMAND_PREVIOUS:
@@ -524,9 +536,18 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
         return WM_RESULT_NOTHING;
     case PLAYER_COMMAND_RECALCULATE:
         player->update_popularity();
+        // The statistics part worked out afresh, not taken from the cache.
+        player->blend_value_with_stats(0.0, true, 1);
         player->calculate_values(nullptr, nullptr, false, false);
         return WM_RESULT_RECREATE_PAGE;
     case PLAYER_COMMAND_CLEAR_VALUE_ADJUSTMENTS:
+        // The statistics parts and their weight, with the flags that keep them across a
+        // recalculation, so the values come from the ratings and statistics anew.
+        player->values.stats_value = 0;
+        player->values.stats_value2 = 0;
+        player->values.stats_mod = 0;
+        player->stats_value_cached = 0;
+        player->stats_value2_cached = 0;
         player->calculate_values(nullptr, nullptr, false, false);
         return WM_RESULT_RECREATE_PAGE;
     case PLAYER_COMMAND_FACIAL_TYPE:

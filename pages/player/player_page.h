@@ -64,6 +64,12 @@ class PLAYER_PAGE : public PAGE_BASE
     void create_pitching_stats_tab(bool real_life, bool neutralized);
     void create_fielding_stats_tab(bool all_years, bool real_life, bool neutralized);
     void create_news_tab();
+    void create_awards_tab();
+    void create_batting_game_log_tab();
+    void create_pitching_game_log_tab();
+    void create_hitting_streaks_tab();
+    void create_pitching_streaks_tab();
+    void create_batting_vs_pitchers_tab();
     // Rows of the news tab's message list; the shown message stands below them.
     int32_t news_list_rows() const;
     void create_additional_holder_area_menus(PLAYER* player);
@@ -134,6 +140,7 @@ class PLAYER_PAGE : public PAGE_BASE
     void create_holder_area_menus(PLAYER* player);
     void create_scouting_menu(PLAYER* player);
     void build_selected_tab();
+    void create_streaks_tab(bool pitching);
     WM_RESULT_CODE handle_scout_commands(int32_t command, PLAYER* player);
     WM_RESULT_CODE step_to(PLAYER* other);
 };

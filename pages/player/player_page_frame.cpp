@@ -430,6 +430,24 @@ void PLAYER_PAGE::build_selected_tab()
     case PLAYER_TAB_NEUTRAL_FIELDING:
         create_fielding_stats_tab(true, true, true);
         break;
+    case PLAYER_TAB_HISTORY:
+        create_awards_tab();
+        break;
+    case PLAYER_TAB_BATTING_GAME_LOG:
+        create_batting_game_log_tab();
+        break;
+    case PLAYER_TAB_BATTING_VS_PITCHERS:
+        create_batting_vs_pitchers_tab();
+        break;
+    case PLAYER_TAB_HITTING_STREAKS:
+        create_hitting_streaks_tab();
+        break;
+    case PLAYER_TAB_PITCHING_GAME_LOG:
+        create_pitching_game_log_tab();
+        break;
+    case PLAYER_TAB_PITCHING_STREAKS:
+        create_pitching_streaks_tab();
+        break;
     case PLAYER_TAB_NEWS:
         create_news_tab();
         break;
@@ -445,9 +463,9 @@ void PLAYER_PAGE::build_selected_tab()
         }
         break;
     default:
-        // Scouting reports, splits, game logs, streaks, history, the report page and the
-        // editor come with their own tabs; the header stands until then.
-        if (frame->selected_id != PLAYER_TAB_HISTORY && frame->selected_id != PLAYER_TAB_EDITOR &&
+        // Scouting reports, splits and the editor come with their own tabs; the header
+        // stands until then.
+        if (frame->selected_id != PLAYER_TAB_EDITOR &&
             frame->selected_id != PLAYER_TAB_REPORT_PAGE)
             create_player_header();
         break;

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/framework/app_framework.h"
+#include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/player/player_page.h"
+#include "platform/image.h"
 
 namespace player_panel_grid_impl
 {
@@ -66,11 +69,28 @@ VORN_PROFILE_PANEL_GRID* make_profile_panel(int16_t x1, int16_t y1, int16_t x2, 
             continue;
         }
         const LABEL_VALUE& row = rows[i];
+        const bool picture = row.image != nullptr && row.image->get_width() > 0;
         if (row.command != 0)
-            panel->set_row_button(r, row.label.c_str(), row.value.c_str(), row.flags,
-                                  APP_FRAMEWORK::global_handle_callback, row.command, row.value_id);
+        {
+            WM_BUTTON* button =
+                panel->set_row_button(r, row.label.c_str(), row.value.c_str(), row.flags,
+                                      APP_FRAMEWORK::global_handle_callback, row.command, row.value_id);
+            if (button != nullptr && picture)
+            {
+                // At its own size, left of the caption.
+                button->icon.copy_from(*row.image);
+                button->button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACHED;
+            }
+        }
         else
-            panel->set_row(r, row.label.c_str(), row.value.c_str(), row.flags);
+        {
+            WM_SCRIPT* value = panel->set_row(r, row.label.c_str(), row.value.c_str(), row.flags);
+            if (value != nullptr && picture)
+            {
+                value->icon.copy_from(*row.image);
+                value->label_flags |= WM_LABEL_ICON_LEFT | WM_LABEL_ICON_ATTACHED;
+            }
+        }
     }
     return panel;
 }

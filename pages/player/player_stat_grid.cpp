@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "gui/skin/gui_skin.h"
-
 void PLAYER_STAT_GRID::set_lines(STAT_LINES new_lines)
 {
     lines = std::move(new_lines);
@@ -17,7 +15,6 @@ void PLAYER_STAT_GRID::set_lines(STAT_LINES new_lines)
 
 void PLAYER_STAT_GRID::fill_visible_rows()
 {
-    GUI_SKIN& skin = get_gui_skin();
     const int32_t first = std::max<int32_t>(0, first_visible_row);
     // One page beyond the last row in view, so a step of the wheel finds its labels.
     const int32_t last =
@@ -29,8 +26,7 @@ void PLAYER_STAT_GRID::fill_visible_rows()
         filled[static_cast<size_t>(r)] = true;
         const STAT_LINE& line = lines[static_cast<size_t>(r)];
         for (size_t c = 0; c < line.cells.size(); ++c)
-            new_cell_label(static_cast<int16_t>(c), r, line.cells[c].text.c_str(),
-                           skin.get_style_set(line.cells[c].style));
+            put_stat_cell(this, static_cast<int16_t>(c), r, line.cells[c]);
     }
     // The header row stays filled when it is held at the top.
     if (!filled.empty() && !filled[0])
@@ -38,8 +34,7 @@ void PLAYER_STAT_GRID::fill_visible_rows()
         filled[0] = true;
         const STAT_LINE& line = lines[0];
         for (size_t c = 0; c < line.cells.size(); ++c)
-            new_cell_label(static_cast<int16_t>(c), 0, line.cells[c].text.c_str(),
-                           skin.get_style_set(line.cells[c].style));
+            put_stat_cell(this, static_cast<int16_t>(c), 0, line.cells[c]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/framework/app_framework.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
@@ -227,7 +228,6 @@ void fill_stat_grid(WM_GRID* grid, const STAT_LINES& lines, int32_t first_row)
 {
     if (grid == nullptr)
         return;
-    GUI_SKIN& skin = get_gui_skin();
     const std::vector<int16_t>* layout = nullptr;
     int32_t row = first_row;
     for (const STAT_LINE& line : lines)
@@ -238,18 +238,22 @@ void fill_stat_grid(WM_GRID* grid, const STAT_LINES& lines, int32_t first_row)
             layout = &line.columns;
         }
         for (size_t c = 0; c < line.cells.size(); ++c)
-        {
-            const STAT_CELL& cell = line.cells[c];
-            if (cell.command != 0)
-                grid->new_cell_button(static_cast<int16_t>(c), row, cell.text.c_str(),
-                                      skin.get_style_set(cell.style), APP_FRAMEWORK::global_handle_callback,
-                                      cell.command, cell.value, WM_CLICK_RELEASE);
-            else
-                grid->new_cell_label(static_cast<int16_t>(c), row, cell.text.c_str(),
-                                     skin.get_style_set(cell.style));
-        }
+            put_stat_cell(grid, static_cast<int16_t>(c), row, line.cells[c]);
         ++row;
     }
+}
+
+void put_stat_cell(WM_GRID* grid, int16_t column, int32_t row, const STAT_CELL& cell)
+{
+    if (grid == nullptr)
+        return;
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set(cell.style);
+    if (cell.command != 0)
+        grid->new_cell_button(column, row, cell.text.c_str(), style,
+                              cell.to_page ? page_handle_callback : APP_FRAMEWORK::global_handle_callback,
+                              cell.command, cell.value, WM_CLICK_RELEASE);
+    else
+        grid->new_cell_label(column, row, cell.text.c_str(), style);
 }
 
 void PLAYER_PAGE::add_batting_stats_row(STAT_LINES* lines, const BATTING_STATS& s, const char* label,

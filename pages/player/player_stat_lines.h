@@ -24,6 +24,8 @@ struct STAT_CELL
     // A link: the navigation command (-1004 team, -1012 nation) and its id; 0 none.
     int32_t command = 0;
     int32_t value = 0;
+    // The command goes to the shown page (page_handle_callback), not the navigation.
+    bool to_page = false;
 };
 
 struct STAT_LINE
@@ -47,8 +49,11 @@ STAT_LINE make_stat_header(const char* const* captions, int32_t count);
 // " " in every column.
 STAT_LINE make_blank_stat_line(int32_t columns);
 
-// Puts the lines into the grid from the row, one new label per cell.
+// Puts the lines into the grid from the row, one new label per cell (a button for a
+// cell with a command).
 void fill_stat_grid(WM_GRID* grid, const STAT_LINES& lines, int32_t first_row);
+// One cell of a line into the grid.
+void put_stat_cell(WM_GRID* grid, int16_t column, int32_t row, const STAT_CELL& cell);
 
 // Which row builder a season table uses (the view of its tab).
 enum STAT_VIEW : int32_t

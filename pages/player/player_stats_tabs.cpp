@@ -1,5 +1,5 @@
 // The batting, pitching and fielding tables of the player page with their view, league
-// scope and split menus.
+// scope and split menus, and the game logs, streaks and record against pitchers.
 #include <string>
 
 #include "gui/app/panel_frame.h"
@@ -14,6 +14,7 @@
 #include "model/players/player_comparators.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/player/player_log_lines.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_panel_grid.h"
@@ -72,8 +73,9 @@ template <size_t N> WM_MENU* add_menu(PLAYER_PAGE* page, const char* caption, co
     return menu;
 }
 
-// The grid of a statistics table below the menus, its header in row 0.
-WM_GRID* add_table(PLAYER_PAGE* page, const STAT_COLUMNS& columns, const STAT_LINES& lines)
+// The grid of a table from (content_x, content_y) to the centre area's far corner, its
+// lines (header first) made as they come into view.
+WM_GRID* add_table_lines(PLAYER_PAGE* page, const STAT_COLUMNS& columns, STAT_LINES all)
 {
     const int16_t cw = page->frame->get_content()->get_width();
     const int16_t ch = page->frame->get_content()->get_height();
@@ -83,12 +85,18 @@ WM_GRID* add_table(PLAYER_PAGE* page, const STAT_COLUMNS& columns, const STAT_LI
                              ch, static_cast<int16_t>(columns.count), columns.widths,
                              static_cast<int16_t>(std::max<int32_t>(1, (ch - page->content_y) / g)),
                              style("GRID_BLUE_FILL_LINES"), style("TABLE_SCROLLBAR"), nullptr, 0, 0);
-    STAT_LINES all;
-    all.push_back(make_stat_header(columns.captions, columns.count));
-    all.insert(all.end(), lines.begin(), lines.end());
     grid->set_lines(std::move(all));
     page->frame->add_object(grid, true);
     return grid;
+}
+
+// The grid of a statistics table below the menus, its header in row 0.
+WM_GRID* add_table(PLAYER_PAGE* page, const STAT_COLUMNS& columns, const STAT_LINES& lines)
+{
+    STAT_LINES all;
+    all.push_back(make_stat_header(columns.captions, columns.count));
+    all.insert(all.end(), lines.begin(), lines.end());
+    return add_table_lines(page, columns, std::move(all));
 }
 
 // Header, then the left edge of the tab's content right of it.
@@ -202,4 +210,65 @@ void PLAYER_PAGE::create_fielding_stats_tab(bool all_years, bool real_life, bool
     const STAT_LINES lines = build_fielding_lines(records, &player->fielding_stats);
     pst::add_table(this, get_fielding_columns(), lines);
     records.clear();
+}
+
+void PLAYER_PAGE::create_batting_game_log_tab()
+{
+    PLAYER* player = nullptr;
+    if (!pst::start_stats_tab(this, &player))
+        return;
+    content_width =
+        frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
+    pst::add_table_lines(this, get_batting_game_log_columns(),
+                         build_batting_game_log_lines(player->game_batting_lines));
+}
+
+void PLAYER_PAGE::create_pitching_game_log_tab()
+{
+    PLAYER* player = nullptr;
+    if (!pst::start_stats_tab(this, &player))
+        return;
+    content_width =
+        frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
+    pst::add_table_lines(this, get_pitching_game_log_columns(),
+                         build_pitching_game_log_lines(player->game_pitching_lines, player->id));
+}
+
+void PLAYER_PAGE::create_batting_vs_pitchers_tab()
+{
+    PLAYER* player = nullptr;
+    if (!pst::start_stats_tab(this, &player))
+        return;
+    pst::add_table_lines(this, get_batting_vs_pitchers_columns(),
+                         build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records));
+}
+
+void PLAYER_PAGE::create_streaks_tab(bool pitching)
+{
+    PLAYER* player = nullptr;
+    if (!pst::start_stats_tab(this, &player))
+        return;
+    // A short table: the upper half of the centre area, every line made at once since
+    // its column layout changes from title to lines.
+    const int16_t cw = frame->get_content()->get_width();
+    const int16_t ch = frame->get_content()->get_height();
+    const int16_t bottom = static_cast<int16_t>(ch / 2 - pst::style("PANEL_FRAME_CENTRE").y_spacing);
+    const int16_t one[] = {1};
+    auto* grid =
+        new WM_GRID(static_cast<int16_t>(content_x), 0, static_cast<int16_t>(cw - 1), bottom, 1, one,
+                    static_cast<int16_t>(std::max<int32_t>(1, (ch / 2) / player_row_height())),
+                    pst::style("GRID_BLUE_FILL_LINES"), pst::style("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    const CALENDAR_DATE today = db->world != nullptr ? db->world->date : CALENDAR_DATE();
+    fill_stat_grid(grid, build_streak_lines(player->streaks, pitching, today), 0);
+    frame->add_object(grid, true);
+}
+
+void PLAYER_PAGE::create_hitting_streaks_tab()
+{
+    create_streaks_tab(false);
+}
+
+void PLAYER_PAGE::create_pitching_streaks_tab()
+{
+    create_streaks_tab(true);
 }

@@ -102,3 +102,29 @@ TEST(TaggedText, Escaping)
     EXPECT_STREQ(script.c_str(), "a\\\"b\\\"\\'c\\'\\\\");
     EXPECT_STREQ(copy.c_str(), script.c_str());
 }
+
+namespace
+{
+TEST(TaggedText, OnlyTheProgramsOwnLinkTagsStayTags)
+{
+    const struct
+    {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Signed by <Lions:team#3> and <Al Smith:Player#12>.",
+         "Signed by <Lions:team#3> and <Al Smith:Player#12>."},
+        {"<Sam:coach#7> <Hank:manager#2>", "<Sam:coach#7> <Hank:manager#2>"},
+        {"typed <b>bold</b>", "typed \xAB"
+                              "b\xBB"
+                              "bold\xAB/b\xBB"},
+        {"<x:unknown#5> and <y:player#5a>", "\xABx:unknown#5\xBB and \xABy:player#5a\xBB"},
+        {"a < b > c <Lions:team#3", "a \xAB b \xBB c \xABLions:team#3"},
+        {"<<Lions:team#3>", "\xAB<Lions:team#3>"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(keep_only_program_link_tags(c.text).c_str(), c.shown) << c.text;
+    EXPECT_STREQ(keep_only_program_link_tags(nullptr).c_str(), "");
+}
+} // namespace

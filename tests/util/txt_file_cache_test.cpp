@@ -8,6 +8,7 @@
 #include "platform/kwel_string.h"
 #include "platform/platform_clock.h"
 #include "util/log_file.h"
+#include "util/replacing_file.h"
 
 #include <gtest/gtest.h>
 
@@ -518,4 +519,78 @@ TEST_F(TxtFileCache, MissingHistoryFolderFailsAtOnceWithoutRetries)
     EXPECT_EQ(read_whole_file(game.path("news/txt/leagues/league_1_news.txt")), "\tkept\n");
     EXPECT_NE(read_log().find("could not open target file for writing: team_1_news.txt"), std::string::npos);
     EXPECT_EQ(cache.get_count(), 1) << "kept until the folder is back or another game opens";
+}
+
+// ---- the history editor's file ----
+
+TEST_F(TxtFileCache, TheEditorReadsEveryLineWithItsFirstTabAsABlankAndWritesTheTextBackWhole)
+{
+    FAKE_OPEN_GAME game;
+    const std::string path = game.path("news/txt/players/player_6_history.txt");
+    bool too_long = true;
+    EXPECT_STREQ(read_player_history_for_editing(6, &too_long).c_str(), "");
+    EXPECT_FALSE(too_long);
+    write_whole_file(path, "20070307\tSigned\tby Lions\nfree text\n20070401 Traded\n");
+    EXPECT_STREQ(read_player_history_for_editing(6, &too_long).c_str(),
+                 "20070307 Signed\tby Lions\nfree text\n20070401 Traded\n");
+
+    // Written as typed (internal Latin-1 goes to disk as UTF-8), replacing the whole file.
+    const std::string typed = std::string("20070307 Signed by ") + munoz + "\n20080101 <b>bold</b>\n";
+    EXPECT_TRUE(write_player_history(6, typed.c_str()));
+    EXPECT_EQ(read_whole_file(path),
+              std::string("20070307 Signed by ") + munoz_utf8 + "\n20080101 <b>bold</b>\n");
+    EXPECT_STREQ(read_player_history_for_editing(6).c_str(), typed.c_str());
+    // Deleting every character leaves an empty file, not the old text.
+    EXPECT_TRUE(write_player_history(6, ""));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(read_whole_file(path), "");
+    // Lines still queued for the file are written before it is replaced, never after.
+    txt_file_cache = new TXT_FILE_CACHE(10);
+    CALENDAR_DATE date = make_date(2, 2, 2009);
+    txt_file_cache->add_line_to_txt_file(TXT_FILE_PLAYER_HISTORY, 6, &date, "queued");
+    EXPECT_TRUE(write_player_history(6, "20090202 typed\n"));
+    txt_file_cache->flush_txt_file_cache();
+    EXPECT_EQ(read_whole_file(path), "20090202 typed\n");
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(TxtFileCache, AHistoryLongerThanTheEditorTakesIsReportedWhole)
+{
+    FAKE_OPEN_GAME game;
+    std::string text;
+    while (text.size() <= static_cast<size_t>(PLAYER_HISTORY_EDIT_LIMIT))
+        text += "20070307 A line of the player's long and eventful career.\n";
+    write_whole_file(game.path("news/txt/players/player_8_history.txt"), text);
+    bool too_long = false;
+    EXPECT_EQ(read_player_history_for_editing(8, &too_long).length(), static_cast<int32_t>(text.size()));
+    EXPECT_TRUE(too_long);
+}
+
+TEST_F(TxtFileCache, AFailedHistoryWriteKeepsTheOldFileAndIsShownOnce)
+{
+    FAKE_OPEN_GAME game;
+    const std::string path = game.path("news/txt/players/player_5_history.txt");
+    write_whole_file(path, "20070307 old\n");
+    for (REPLACING_FILE_STEP failing : {REPLACING_FILE_OPEN, REPLACING_FILE_WRITE, REPLACING_FILE_RENAME})
+    {
+        SCOPED_TRACE(static_cast<int>(failing));
+        static REPLACING_FILE_STEP step;
+        step = failing;
+        REPLACING_FILE_FAULT before =
+            install_replacing_file_fault([](REPLACING_FILE_STEP s, const char*) { return s == step; });
+        hooks.errors.clear();
+        EXPECT_FALSE(write_player_history(5, "20070307 new\n"));
+        EXPECT_FALSE(write_player_history(5, "20070307 newer\n"));
+        install_replacing_file_fault(before);
+        EXPECT_EQ(read_whole_file(path), "20070307 old\n");
+        ASSERT_EQ(hooks.errors.size(), 1u);
+        EXPECT_NE(hooks.errors[0].find("TXT_FILE_CACHE::write_player_history - "), std::string::npos);
+        // No temporary is left beside it.
+        int32_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(game.path("news/txt/players")))
+            files += entry.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, 1);
+        // A write that works again ends the quiet spell.
+        EXPECT_TRUE(write_player_history(5, "20070307 old\n"));
+    }
 }

@@ -685,6 +685,14 @@ TEST_F(Comparators, BoxScoreTradingBlockAndBattingAgainstPitchers)
         {"batting against pitchers, argument 0", &compare_batting_against_pitchers, 0,
          {&against[0], &against[1], &against[2], &against[3], &against[4]},
          {&against[4], &against[2], &against[3], &against[0], &against[1]}},
+        // The pages' order: whole names, so Smith comes before Smithson; one name spelled
+        // with and without accents by the lower id; a gone pitcher last either way.
+        {"batting vs pitcher records", &compare_batting_vs_pitcher_records, 1,
+         {&against[0], &against[1], &against[2], &against[3], &against[4]},
+         {&against[2], &against[4], &against[3], &against[0], &against[1]}},
+        {"batting vs pitcher records, argument 0", &compare_batting_vs_pitcher_records, 0,
+         {&against[0], &against[1], &against[2], &against[3], &against[4]},
+         {&against[0], &against[3], &against[4], &against[2], &against[1]}},
     };
     for (const ORDER_CASE& c : cases)
         expect_order(c);
@@ -766,6 +774,7 @@ TEST_F(Comparators, EveryFamilySortsRandomAndDegenerateItemsWithinBounds)
         entry.opponent_id = pick < 200 ? players[static_cast<size_t>(pick)]->id : 5000 + pick;
     }
     check_sorts_in_bounds(pointers_to(against), &compare_batting_against_pitchers, "batting against pitchers");
+    check_sorts_in_bounds(pointers_to(against), &compare_batting_vs_pitcher_records, "batting vs pitcher records");
 
     // A name that begins another sorts first, whichever operand it is.
     PLAYER* smith = add_player("Smith", "Al");

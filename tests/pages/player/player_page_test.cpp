@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -37,9 +39,14 @@
 #include "model/players/batting_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
+#include "app/framework/app_framework.h"
+#include "model/world/scheduled_game.h"
+#include "model/players/player_streak.h"
+#include "model/players/individual_batting_stats.h"
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "model/mail/mail_message.h"
 #include "pages/list_panels/message_list_panel.h"
@@ -50,6 +57,11 @@
 #include "pages/player/player_contract_rows.h"
 #include "pages/player/player_header_rows.h"
 #include "pages/player/player_page.h"
+#include "util/fake_open_game.h"
+#include "gui/app/text_box_base.h"
+#include "pages/player/player_award_rows.h"
+#include "model/world/sub_league.h"
+#include "model/database/player_award.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_rating_rows.h"
 #include "pages/player/player_stat_grid.h"
@@ -911,7 +923,8 @@ TEST_F(PlayerPageTest, EveryTabBuildsForEveryKindOfPlayer)
 {
     hitter->yearly_fielding_records.add(new BASIC_FIELDING_STATS());
     for (PLAYER* p : {hitter, reliever, stranger})
-        for (int32_t tab : {1, 2, 3, 4, 5, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
+        for (int32_t tab : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                            15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
         {
             PLAYER_PAGE* page = open(p, tab);
             ASSERT_NE(page, nullptr) << tab;
@@ -1344,3 +1357,296 @@ TEST_F(PlayerPageTest, HeightAndWeightAreShownInTheUnitsTheSettingsChoose)
 }
 } // namespace player_page_test
 
+
+namespace player_page_test
+{
+// The game log, streak and against-pitchers tabs put their lines beside the header:
+// the game log's result button sends the box score to this page, its opponent the
+// team command to the navigation, and the streak table changes its columns per line.
+TEST_F(PlayerPageTest, TheLogStreakAndAgainstPitchersTabsFillTheirGrids)
+{
+    auto* game = new SCHEDULED_GAME();
+    game->home_team = team_b->team_id;
+    game->away_team = team_a->team_id;
+    game->runs0 = 4;
+    game->runs1 = 2;
+    game->day = 3;
+    game->month = 5;
+    game->year = 2007;
+    db->world->add_scheduled_game(game);
+    auto* line = new BASIC_BATTING_STATS();
+    line->game_id = game->game_id;
+    line->team_id = team_a->team_id;
+    line->level_id = 1;
+    line->ab = 3;
+    line->h = 1;
+    hitter->game_batting_lines.add(line);
+    auto* streak = new PLAYER_STREAK();
+    streak->league_id = 1;
+    streak->length = 9;
+    hitter->streaks.add(streak);
+    auto* record = new INDIVIDUAL_BATTING_STATS();
+    record->opponent_id = stranger->id;
+    record->ab = 3;
+    record->h = 1;
+    hitter->batter_vs_pitcher_records.add(record);
+
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_BATTING_GAME_LOG);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* log = find_grid(page, 17);
+    ASSERT_NE(log, nullptr);
+    EXPECT_GT(log->x, page->frame->get_content()->x); // right of the header
+    EXPECT_EQ(cell_text(log, 0, 1), "5/3/2007");
+    EXPECT_EQ(cell_text(log, 13, 1), ".333");
+    auto* result = dynamic_cast<WM_BUTTON*>(log->get_cell(2, 1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->callback, &page_handle_callback);
+    EXPECT_EQ(result->user_data_1, PLAYER_COMMAND_BOX_SCORE);
+    EXPECT_EQ(result->user_data_2, game->game_id);
+    auto* opponent = dynamic_cast<WM_BUTTON*>(log->get_cell(1, 1));
+    ASSERT_NE(opponent, nullptr);
+    EXPECT_EQ(opponent->callback, &APP_FRAMEWORK::global_handle_callback);
+    EXPECT_EQ(opponent->user_data_1, -1004);
+    EXPECT_EQ(opponent->user_data_2, team_b->team_id);
+
+    page = open(hitter, PLAYER_TAB_HITTING_STREAKS);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* streaks = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && g->row_count > 0)
+            streaks = g;
+    ASSERT_NE(streaks, nullptr);
+    EXPECT_EQ(cell_text(streaks, 0, 0), "ACTIVE STREAKS");
+    EXPECT_EQ(cell_text(streaks, 1, 2), "9 Games");
+    WM_SCREEN_OBJECT* centre = page->frame->get_content();
+    EXPECT_LE(streaks->y + streaks->height, centre->y + centre->height / 2); // the upper half
+
+    page = open(hitter, PLAYER_TAB_BATTING_VS_PITCHERS);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* against = find_grid(page, 6);
+    ASSERT_NE(against, nullptr);
+    auto* name = dynamic_cast<WM_BUTTON*>(against->get_cell(0, 1));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->user_data_1, -1005);
+    EXPECT_EQ(name->user_data_2, stranger->id);
+    EXPECT_EQ(cell_text(against, 5, 1), ".333");
+    EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// The nation's flag stands beside the nationality and the mood icon beside the morale,
+// each at its own size left of the text.
+TEST_F(PlayerPageTest, TheHeaderShowsTheFlagAndTheMoodIcon)
+{
+    auto* nation = new NATION();
+    nation->nation_id = 5;
+    nation->flag.set_size(20, 12);
+    nation->flag.fill_rect(0, 0, 19, 11, make_colour(255, 200, 10, 10), false);
+    db->world->nations.add(nation);
+    hitter->nation_id = 5;
+    db->world->morale_system = 1;
+    const std::vector<LABEL_VALUE> rows = build_personal_detail_rows(*hitter, "Unknown");
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[9].image, &nation->flag);
+    const MOOD_TEXT mood = get_mood_text(hitter->calculate_morale());
+    EXPECT_EQ(rows[16].image, get_gui_skin().get_image(mood.icon));
+
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* nationality = nullptr;
+    WM_SCRIPT* morale = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o))
+            for (int16_t r = 1; r < panel->rows; ++r)
+            {
+                WM_SCREEN_OBJECT* value = panel->get_row_object(r);
+                if (auto* b = dynamic_cast<WM_BUTTON*>(value); b != nullptr && b->user_data_1 == -1012)
+                    nationality = b;
+                const WM_SCRIPT* label = panel->get_row_label(r);
+                if (label != nullptr && label->text.value.text != nullptr &&
+                    std::string(label->text.value.text) == "Morale")
+                    morale = dynamic_cast<WM_SCRIPT*>(value);
+            }
+    ASSERT_NE(nationality, nullptr);
+    EXPECT_EQ(nationality->icon.get_width(), 20);
+    EXPECT_EQ(nationality->icon.get_height(), 12);
+    EXPECT_NE(nationality->button_flags & WM_BUTTON_ICON_LEFT, 0u);
+    ASSERT_NE(morale, nullptr);
+    // The test skin may come without pictures; the program test reads the real one.
+    if (const IMAGE* icon = get_gui_skin().get_image(mood.icon); icon != nullptr && icon->get_width() > 0)
+    {
+        EXPECT_EQ(morale->icon.get_width(), icon->get_width());
+        EXPECT_NE(morale->label_flags & WM_LABEL_ICON_LEFT, 0u);
+    }
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+PLAYER_AWARD* add_award(PLAYER* player, uint8_t kind, int32_t league, uint8_t sub_league)
+{
+    auto* award = new PLAYER_AWARD();
+    award->award_id = kind;
+    award->league_id = league;
+    award->sub_league_id = sub_league;
+    award->season = 2006;
+    award->year = 2006;
+    award->month = 9;
+    award->day = 30;
+    award->position = 6;
+    player->awards.add(award);
+    return award;
+}
+
+TEST_F(PlayerPageTest, AwardsListTheirLeagueAndTextAndTotalsCountTheKindsFromTwoAwardsOn)
+{
+    LEAGUE* league = db->get_league(1);
+    league->name = "National Association";
+    league->abbr = "NA";
+    league->pitcher_award_name = "Young Arm";
+    league->defense_award_name = "Gold Glove";
+    league->reserved_text = "Hustle Award";
+    auto* east = new SUB_LEAGUE();
+    east->name = "East";
+    league->sub_leagues.add(east);
+    league->sub_leagues.add(new SUB_LEAGUE()); // without a name
+
+    add_award(hitter, 9, 1, 0);
+    STAT_LINES lines = build_award_lines(hitter->awards);
+    ASSERT_EQ(lines.size(), 2u); // one award: no totals
+    EXPECT_EQ(texts(lines[1]), (std::vector<std::string>{"9/30/2006", "NA East All-Star Selection"}));
+
+    add_award(hitter, 9, 1, 1); // a sub-league without a name
+    add_award(hitter, 4, 1, 5); // past the league's sub-leagues
+    add_award(hitter, 7, 1, 0);
+    add_award(hitter, 10, 1, 0); // listed, never counted
+    add_award(hitter, 8, 1, 0);  // the league text alone
+    lines = build_award_lines(hitter->awards);
+    std::vector<std::vector<std::string>> rows;
+    for (const STAT_LINE& l : lines)
+        rows.push_back(texts(l));
+    const std::vector<std::vector<std::string>> expected = {
+        {"Awards"},
+        {"9/30/2006", "NA East All-Star Selection"},
+        {"9/30/2006", "National Association All-Star Selection"},
+        {"9/30/2006", "National Association 2006 Young Arm"},
+        {"9/30/2006", "NA East 2006 Gold Glove at Shortstop"},
+        {"9/30/2006", "NA East 2006 Hustle Award"},
+        {"9/30/2006", "NA East"},
+        {"Totals"},
+        {"1 time", "Pitcher of the Year"},
+        {"1 time", "Best Fielder"},
+        {"2 times", "All-Star Selection"},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+// The history editor writes every change through to the file; a file longer than the
+// box takes opens read-only, and a change sent to it writes nothing.
+TEST_F(PlayerPageTest, TheHistoryEditorWritesEachChangeAndALongFileOpensReadOnly)
+{
+    FAKE_OPEN_GAME game;
+    const std::string path =
+        game.path("news/txt/players/player_" + std::to_string(hitter->id) + "_history.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "20070307\tSigned by Alpha\n";
+    }
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_HISTORY);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_TOGGLE_HISTORY_EDIT, 0), WM_RESULT_RECREATE_PAGE);
+    // The manager builds the area again for that answer.
+    manager->request_rebuild(AREA_CONTENT);
+    frame();
+    manager->set_current_area(AREA_CONTENT);
+    page = dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->history_edit_mode);
+    const auto find_box = [&]() -> TEXT_BOX_BASE*
+    {
+        std::vector<WM_SCREEN_OBJECT*> todo(page->frame->get_content()->children.begin(),
+                                            page->frame->get_content()->children.end());
+        while (!todo.empty())
+        {
+            WM_SCREEN_OBJECT* o = todo.back();
+            todo.pop_back();
+            if (auto* box = dynamic_cast<TEXT_BOX_BASE*>(o))
+                return box;
+            todo.insert(todo.end(), o->children.begin(), o->children.end());
+        }
+        return nullptr;
+    };
+    TEXT_BOX_BASE* box = find_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_text(), "20070307 Signed by Alpha\n");
+    box->set_text("20070307 Signed by Alpha\n20070310 Homered twice\n");
+    EXPECT_EQ(page->handle_page(box, PLAYER_COMMAND_HISTORY_TEXT, 0), WM_RESULT_NOTHING);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "20070307 Signed by Alpha\n20070310 Homered twice\n");
+
+    std::string long_text;
+    while (long_text.size() <= 32000)
+        long_text += "20070307 One more line of a long career history.\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << long_text;
+    }
+    // The editor reads the file again whenever the page is built.
+    manager->request_rebuild(AREA_CONTENT);
+    frame();
+    manager->set_current_area(AREA_CONTENT);
+    page = dynamic_cast<PLAYER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->history_edit_mode);
+    box = find_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_text().size(), long_text.size());
+    EXPECT_EQ(box->flags & TEXT_BOX_EDITABLE, 0);
+    box->set_text("cut");
+    page->handle_page(box, PLAYER_COMMAND_HISTORY_TEXT, 0);
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), long_text);
+    EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// A stale statistics part kept by its cache flag survives a plain recalculation; the
+// recalculate command works it out afresh, and clearing the adjustments drops it too.
+TEST_F(PlayerPageTest, RecalculatingAndClearingTheAdjustmentsReplaceAStaleStatisticsPart)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    const auto make_stale = [&]()
+    {
+        hitter->values.stats_value = 777;
+        hitter->values.stats_value2 = 777;
+        hitter->values.stats_mod = 60;
+        hitter->stats_value_cached = 1;
+        hitter->stats_value2_cached = 1;
+    };
+    make_stale();
+    hitter->calculate_values(nullptr, nullptr, false, false);
+    ASSERT_EQ(hitter->values.stats_value, 777) << "the cache keeps the part across a recalculation";
+
+    make_stale();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_RECALCULATE, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_NE(hitter->values.stats_value, 777);
+
+    make_stale();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_CLEAR_VALUE_ADJUSTMENTS, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_NE(hitter->values.stats_value, 777);
+    EXPECT_NE(hitter->values.stats_value2, 777);
+    EXPECT_NE(hitter->values.stats_mod, 60);
+
+    // Outside debug builds and commissioner mode both are refused.
+    player_page_debug_commands = false;
+    make_stale();
+    page->handle_page(nullptr, PLAYER_COMMAND_CLEAR_VALUE_ADJUSTMENTS, 0);
+    EXPECT_EQ(hitter->values.stats_value, 777);
+}
+} // namespace player_page_test

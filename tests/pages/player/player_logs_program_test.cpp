@@ -1,0 +1,354 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// continuing a small game a few days into its season: his club on the manager's home,
+// its roster tab and a hitter's name there open the player page; clicks at the points
+// the same pages built headless give then open "Batting", its "Game Log",
+// "Batting vs. Pitchers" and "Streaks" tabs, then "Pitching" with its game log and
+// streaks, and "Awards & History"; each tab's grid reads as the same tab built headless,
+// and the window is kept as a picture after each step for a person to look at.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "gui/app/panel_frame.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_page_commands.h"
+#include "pages/team/team_page.h"
+#include "pages/team/team_page_commands.h"
+#include "platform/image_cache.h"
+#include "platform/ptrarray.h"
+#include "platform/window.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using namespace program_driver;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+void save_picture(Display* peer, Window window, const std::string& name)
+{
+    const std::vector<unsigned long> pixels = grab_rect(peer, window, {0, 0, WIDTH, HEIGHT});
+    if (pixels.size() != static_cast<size_t>(WIDTH) * HEIGHT)
+        return;
+    const fs::path folder = fs::current_path() / "test_work" / "player_logs_program";
+    fs::create_directories(folder);
+    FILE* out = std::fopen((folder / name).string().c_str(), "wb");
+    if (out == nullptr)
+        return;
+    std::fprintf(out, "P6\n%d %d\n255\n", WIDTH, HEIGHT);
+    for (unsigned long p : pixels)
+    {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                      static_cast<unsigned char>(p)};
+        std::fwrite(rgb, 1, 3, out);
+    }
+    std::fclose(out);
+}
+
+// One step of the walk: the tab clicked, where, and the grid's header row it shows.
+struct TAB_STEP
+{
+    int32_t tab = 0;
+    POINT click;
+    RECT header;
+    std::vector<unsigned long> pixels;
+};
+
+class PlayerLogsProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("player_logs_home");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        // A few days of the season, so his game logs, record against pitchers and
+        // streaks come from real games.
+        CALENDAR_DATE until = league->start_date;
+        until.add_days(4);
+        simulate_until(until);
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        if (peer != nullptr)
+            XCloseDisplay(peer);
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        manager->close_all_dialogs(true);
+        reset_gui_skin();
+        get_image_cache().free_all();
+        SchedulePagesTest::TearDown();
+    }
+
+    PLAYER_PAGE* open(int32_t tab)
+    {
+        new PLAYER_PAGE(hitter->id, tab);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        manager->draw_dirty_rectangles();
+        return dynamic_cast<PLAYER_PAGE*>(content_page());
+    }
+
+    // Each tab's button on the page shown before it, and the header row of the grid
+    // right of the player header (or of the awards grid) on the tab itself.
+    void compute_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        // The manager's home names his club; the club's roster tab names the hitter.
+        const auto button_where = [&](WM_SCREEN_OBJECT* root, auto&& wanted) -> WM_BUTTON*
+        {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(root, all);
+            for (WM_SCREEN_OBJECT* o : all)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                    b != nullptr && b->visible && b->width > 0 && b->y + b->height < HEIGHT - 40 && wanted(b))
+                    return b;
+            return nullptr;
+        };
+        new MANAGER_HOME_PAGE(1);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* home_page = dynamic_cast<MANAGER_HOME_PAGE*>(content_page());
+        ASSERT_NE(home_page, nullptr);
+        WM_BUTTON* club =
+            button_where(home_page->frame, [&](WM_BUTTON* b)
+                         { return b->user_data_1 == -1004 && b->user_data_2 == human->team_id; });
+        ASSERT_NE(club, nullptr) << "the manager's home names no club";
+        opening.push_back(centre_of(club));
+        new TEAM_PAGE(human->team_id, 1, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* team_page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(team_page, nullptr);
+        WM_BUTTON* roster = button_where(team_page->panel_frame, [&](WM_BUTTON* b)
+                                         { return b->user_data_2 == team_page::TAB_ROSTER; });
+        ASSERT_NE(roster, nullptr) << "the team page shows no roster tab";
+        opening.push_back(centre_of(roster));
+        new TEAM_PAGE(human->team_id, team_page::TAB_ROSTER, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        team_page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(team_page, nullptr);
+        // The program lists the roster by position, the pitchers first; a hitter who is
+        // the only one of his position stands on the row after everyone of a lower
+        // position, whatever order the list keeps within a position.
+        std::vector<WM_BUTTON*> rows;
+        {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(team_page->panel_frame, all);
+            for (WM_SCREEN_OBJECT* o : all)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                    b != nullptr && b->visible && b->width > 0 && b->user_data_1 == -1005)
+                    rows.push_back(b);
+            std::sort(rows.begin(), rows.end(), [](WM_BUTTON* a, WM_BUTTON* b) { return a->y < b->y; });
+        }
+        std::vector<const PLAYER*> listed;
+        for (WM_BUTTON* b : rows)
+            listed.push_back(database->get_player(static_cast<int32_t>(b->user_data_2)));
+        for (const PLAYER* p : listed)
+        {
+            if (p == nullptr || p->position == 1 || p->game_batting_lines.count < 3 || hitter != nullptr)
+                continue;
+            size_t same = 0, lower = 0;
+            for (const PLAYER* q : listed)
+            {
+                same += q != nullptr && q->position == p->position ? 1 : 0;
+                lower += q != nullptr && q->position < p->position ? 1 : 0;
+            }
+            if (same == 1 && lower < rows.size())
+            {
+                hitter = database->get_player(p->id);
+                opening.push_back(centre_of(rows[lower]));
+            }
+        }
+        ASSERT_NE(hitter, nullptr)
+            << "the roster names no hitter alone at his position who played three games";
+
+        int32_t before = PLAYER_TAB_PROFILE;
+        for (int32_t tab : {PLAYER_TAB_BATTING, PLAYER_TAB_BATTING_GAME_LOG, PLAYER_TAB_BATTING_VS_PITCHERS,
+                            PLAYER_TAB_HITTING_STREAKS, PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_GAME_LOG,
+                            PLAYER_TAB_PITCHING_STREAKS, PLAYER_TAB_HISTORY})
+        {
+            PLAYER_PAGE* page = open(before);
+            ASSERT_NE(page, nullptr);
+            TAB_STEP step;
+            step.tab = tab;
+            for (int32_t i = 0; i < page->frame->tab_buttons.count; ++i)
+                if (auto* b = static_cast<WM_BUTTON*>(page->frame->tab_buttons.items[i]);
+                    b->visible && b->user_data_2 == tab)
+                    step.click = centre_of(b);
+            ASSERT_GT(step.click.x, 0) << "no visible button for tab " << tab << " on tab " << before;
+            page = open(tab);
+            ASSERT_NE(page, nullptr);
+            WM_GRID* grid = nullptr;
+            for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+                if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && grid == nullptr)
+                    grid = g;
+            ASSERT_NE(grid, nullptr) << "tab " << tab << " shows no grid";
+            int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_TRUE(grid->get_cell_area(0, 0, &x1, &y1, &x2, &y2));
+            // With its first line, which names his first game on the game logs.
+            int16_t a = 0, b = 0, c = 0, d = 0;
+            if (grid->row_count > 1 && grid->get_cell_area(0, 1, &a, &b, &c, &d))
+                y2 = d;
+            step.header = {grid->x, y1, grid->width, y2 - y1 + 1};
+            step.pixels = headless_rect(step.header);
+            steps.push_back(std::move(step));
+            before = tab;
+        }
+    }
+
+    void start_and_settle()
+    {
+        log = home + "/stderr.txt";
+        program_process::PROGRAM_START s;
+        s.program = fs::canonical(PROGRAM).string();
+        s.argument = "continue_current_league";
+        s.home = home;
+        s.display = display_name;
+        s.log = log;
+        s.append_log = true;
+        s.noninteractive = true;
+        pid = program_process::start_program(s);
+        ASSERT_GT(pid, 0);
+        peer = XOpenDisplay(display_name.c_str());
+        ASSERT_NE(peer, nullptr);
+        kwel_test::wait_until(
+            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
+            [] { usleep(50000); });
+        ASSERT_NE(0u, window);
+        ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
+    }
+    bool quiet(const RECT& r, int polls, int ms)
+    {
+        std::vector<unsigned long> last = grab_rect(peer, window, r);
+        int stable = 0;
+        return wait_for(ms,
+                        [&]
+                        {
+                            usleep(150000);
+                            std::vector<unsigned long> now = grab_rect(peer, window, r);
+                            stable = now == last && !now.empty() ? stable + 1 : 0;
+                            last = std::move(now);
+                            return stable >= polls;
+                        });
+    }
+
+    std::string display_name, home, log;
+    pid_t pid = -1;
+    Display* peer = nullptr;
+    Window window = 0;
+    PLAYER* hitter = nullptr;
+    std::vector<POINT> opening; // the club on the manager's home, the roster tab, his name
+    std::vector<TAB_STEP> steps;
+};
+
+TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGrid)
+{
+    start_and_settle();
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    save_picture(peer, window, "0_start.ppm");
+    // From his club on the manager's home through the roster tab to his name.
+    for (size_t i = 0; i < opening.size(); ++i)
+    {
+        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        send_click(peer, window, opening[i]);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
+            << "click " << i << " on the way to his page changed nothing\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, "0_open_" + std::to_string(i) + ".ppm");
+    }
+    for (const TAB_STEP& step : steps)
+    {
+        SCOPED_TRACE(step.tab);
+        send_click(peer, window, step.click);
+        EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; }))
+            << "tab " << step.tab << " does not show its grid's header as built headless\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, std::to_string(step.tab) + "_tab.ppm");
+    }
+    kill(pid, SIGTERM);
+    const int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+} // namespace
