@@ -210,6 +210,9 @@ LEAGUE* build_preset_league(DATABASE* database, const PRESET_LEAGUE& preset)
     }
     league->league_id = preset.league_id;
     league->nation_id = database->find_nation_id(KWEL_STRING(preset.nation));
+    // The league plays the year of the game's start, whatever year it was added in
+    // after: its era line follows that year.
+    league->historical_year = year;
 
     build_structure(database, league, preset);
 

@@ -414,8 +414,11 @@ bool RULE5_DRAFT::would_make_roster(TEAM* team, PLAYER* candidate, uint64_t orga
                                     std::unique_ptr<TEAM_ROSTER_TRIAL>* trial)
 {
     using namespace rule5_draft_impl;
+    // A club takes a player only when he would earn a place on its active roster: a
+    // draftee must stay there all season, so one who merely fits the 40-man roster
+    // would push an established regular down to the minors.
     if (!use_working_memory)
-        return team->would_make_roster(candidate, false, true, false);
+        return team->would_make_roster(candidate, false, false, false);
     uint64_t signature = organization_signature;
     mix(signature, (static_cast<uint64_t>(candidate->is_on_waivers) << 8) | candidate->must_be_active);
     const int64_t key = pair_key(team->team_id, candidate->id);
@@ -424,7 +427,7 @@ bool RULE5_DRAFT::would_make_roster(TEAM* team, PLAYER* candidate, uint64_t orga
         return found->second.makes_roster;
     // The club's players stay as they are through one choice: they are judged once.
     if (*trial == nullptr)
-        *trial = std::make_unique<TEAM_ROSTER_TRIAL>(team, false, true, false);
+        *trial = std::make_unique<TEAM_ROSTER_TRIAL>(team, false, false, false);
     const bool answer = (*trial)->admits(candidate);
     roster_answers[key] = ROSTER_ANSWER{signature, answer};
     return answer;

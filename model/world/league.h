@@ -393,6 +393,14 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // moved forward to the first rules_schedule_preferred_start_day on or after it. A
     // weekday outside 1..7 forces nothing.
     void align_start_date();
+    // Opening day of the season of `year`. The league's first season opens on the day
+    // align_start_date gives in preferred_start_date's own year; every later (or
+    // earlier) season opens on that day and month of its year, moved to the nearest
+    // forced weekday, back or forth by at most three days. Deriving each year from that
+    // one day, never from the year before, keeps opening day in the same week year after
+    // year. Without a preferred date, start_date's day stands for it. Time of day is
+    // start_date's.
+    CALENDAR_DATE get_opening_day(int16_t year) const;
     // The date of the league's last regular-season game that is not deleted (at
     // 00:00:00), or start_date when it has none or it lies later. Reads the world of
     // the open game.
@@ -802,8 +810,19 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // renewal without free agency, minor-league release); then sets salary_scale from the
     // clubs' money against the free agents' demands. Only a top league with finances.
     void renew_contracts();
-    // 0, 2 or 3 by the player's league grade at the position he played most this season.
+    // The free-agent type (get_free_agent_type) the filing records.
     int32_t get_free_agent_compensation_class(int32_t player_id);
+    // --- free-agent type (league_free_agent_type.cpp) ---
+    // The compensation a club would get for losing the player as a free agent after the
+    // season: 0 none, 2 type B, 3 type A (1, type C, is never given). His position code
+    // is the role he pitched this season (the last one without games: more than half of
+    // his games started 11, else more than 0.3 saves a game 13, else 12), or the
+    // fielding position of his most innings; his value now plus up to 0.3 of the
+    // position's average value for three seasons' performance is graded in the league.
+    int32_t get_free_agent_type(int32_t player_id);
+    // The position code (2..9 fielders, 11 starter, 12 reliever, 13 closer) the type
+    // grades the player at; 0 without him.
+    int32_t get_free_agent_position_code(int32_t player_id);
     // --- the league's value scale (season/engine/league_player_values.cpp): compute_league_values ---
     // Measures what the best players attached to the league are worth at each position
     // code (as many as its teams field plus a third): position_value_avg (overall value;

@@ -63,6 +63,38 @@ void LEAGUE::align_start_date()
         start_date.add_days(1);
 }
 
+CALENDAR_DATE LEAGUE::get_opening_day(int16_t year) const
+{
+    using namespace league_calendar_impl;
+    const CALENDAR_DATE& base = preferred_start_date.is_set() ? preferred_start_date : start_date;
+    CALENDAR_DATE day;
+    if (!base.is_set())
+        return start_date;
+    day.set_date_and_time(base.get_day(), base.get_month(), base.get_year(), start_date.get_hour(),
+                          start_date.get_minute(), start_date.get_second());
+    const int32_t wanted = rules_schedule_preferred_start_day;
+    const bool forced = rules_schedule_force_start_day && wanted >= FIRST_WEEKDAY && wanted <= LAST_WEEKDAY;
+    if (forced)
+        for (int32_t step = 0; step < 7 && day.get_day_of_week() != wanted; ++step)
+            day.add_days(1);
+    if (day.get_year() == year)
+        return day;
+    // The first season's day and month in the year asked; 29 February becomes 28 February
+    // in a year without one.
+    int8_t day_of_month = day.get_day();
+    if (day.get_month() == 2 && day_of_month == 29 && get_days_in_month(2, year) < 29)
+        day_of_month = 28;
+    day.set_date_and_time(day_of_month, day.get_month(), year, day.get_hour(), day.get_minute(), day.get_second());
+    if (!forced)
+        return day;
+    const int32_t ahead = (wanted - day.get_day_of_week() + 7) % 7;
+    if (ahead <= 3)
+        day.add_days(ahead);
+    else
+        day.subtract_days(7 - ahead);
+    return day;
+}
+
 CALENDAR_DATE LEAGUE::get_last_regular_season_date() const
 {
     CALENDAR_DATE result;

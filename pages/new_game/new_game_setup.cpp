@@ -132,16 +132,7 @@ START_YEAR_EDIT::START_YEAR_EDIT(DATABASE* edited) : game(edited)
         return;
     old_year = world->start_year;
     world_date = world->date;
-    for (int32_t i = 0; i < world->leagues.count; ++i)
-        if (LEAGUE* league = ngs::league_at(world, i))
-        {
-            LEAGUE_DATES saved;
-            saved.league_id = league->league_id;
-            for (int32_t d = 0; d < 5; ++d)
-                saved.dates[d] = *ngs::league_date(*league, d);
-            saved.historical_year = league->historical_year;
-            leagues.push_back(saved);
-        }
+    remember_new_leagues();
     for (int32_t i = 0; i < world->scheduled_games.count; ++i)
     {
         const auto* scheduled = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.items[i]);
@@ -150,6 +141,28 @@ START_YEAR_EDIT::START_YEAR_EDIT(DATABASE* edited) : game(edited)
     for (int32_t i = 0; i < world->events.count; ++i)
         if (const auto* event = static_cast<const LEAGUE_EVENT*>(world->events.items[i]))
             events.push_back(EVENT_DATE{i, event->start_date, event->name});
+}
+
+void START_YEAR_EDIT::remember_new_leagues()
+{
+    WORLD* world = game != nullptr ? game->world : nullptr;
+    if (world == nullptr)
+        return;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (LEAGUE* league = ngs::league_at(world, i))
+        {
+            bool known = false;
+            for (const LEAGUE_DATES& saved : leagues)
+                known = known || saved.league_id == league->league_id;
+            if (known)
+                continue;
+            LEAGUE_DATES saved;
+            saved.league_id = league->league_id;
+            for (int32_t d = 0; d < 5; ++d)
+                saved.dates[d] = *ngs::league_date(*league, d);
+            saved.historical_year = league->historical_year;
+            leagues.push_back(saved);
+        }
 }
 
 int32_t START_YEAR_EDIT::parse_year(const char* text)
@@ -181,6 +194,8 @@ int32_t START_YEAR_EDIT::apply(const char* text)
     if (year == 0)
         return world->start_year;
     const auto new_year = static_cast<int16_t>(year);
+    // A league added while the field was being edited moves with the others.
+    remember_new_leagues();
     world->start_year = year;
     for (const LEAGUE_DATES& saved : leagues)
         if (LEAGUE* league = game->get_league(saved.league_id))

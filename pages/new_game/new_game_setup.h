@@ -28,7 +28,8 @@ void reset_structure(NEW_LEAGUE_STRUCTURE* structure);
 void read_structure(const LEAGUE* league, NEW_LEAGUE_STRUCTURE* structure);
 
 // The starting year field. The dates the year moves are taken once, when editing of
-// the field starts; every edit then sets them from that snapshot, so typing a year
+// the field starts (a league added later, when the next edit first sees it); every
+// edit then sets them from that snapshot, so typing a year
 // digit by digit ends exactly where setting it at once would. A text without digits,
 // or a year before 1800, changes nothing; a year after 3000 counts as 3000.
 class START_YEAR_EDIT
@@ -53,6 +54,9 @@ class START_YEAR_EDIT
         CALENDAR_DATE date;
         KWEL_STRING text;
     };
+    // Takes the dates of the leagues not seen yet as they stand.
+    void remember_new_leagues();
+
     DATABASE* game = nullptr;
     int32_t old_year = 0;
     CALENDAR_DATE world_date;

@@ -309,7 +309,7 @@ STAT_LINES build_roster_status_lines(PLAYER& p)
         p.contract_extension.years == 0 && rules->rules_amateur_draft && rules->rules_fa_compensation)
     {
         constexpr const char* types[] = {"No Compensation", "Type C", "Type B", "Type A"};
-        const int32_t type = rules->get_free_agent_compensation_class(p.id);
+        const int32_t type = rules->get_free_agent_type(p.id);
         pct::row(&lines, translate("Free Agent Type after Season"),
                  type >= 0 && type <= 3 ? translate(types[type]) : "");
     }

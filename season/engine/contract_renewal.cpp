@@ -314,18 +314,5 @@ void LEAGUE::renew_contracts()
 
 int32_t LEAGUE::get_free_agent_compensation_class(int32_t player_id)
 {
-    PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
-    if (player == nullptr)
-        return 0;
-    int32_t position = player->get_most_played_position_in_year(season_year, league_id, 0);
-    if (position == 0)
-        position = player->get_best_position();
-    const bool pitcher = position == POSITION_PITCHER;
-    const int32_t code = pitcher && player->role != 0 ? player->role : position;
-    const int32_t value =
-        player->blend_value_with_stats(player->values.overall_value, false, pitcher ? 0 : 1);
-    const int32_t grade = value_to_league_grade(value, code, league_id).whole;
-    if (grade < 4)
-        return 0;
-    return grade == 4 ? 2 : 3;
+    return get_free_agent_type(player_id);
 }

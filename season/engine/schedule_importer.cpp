@@ -284,7 +284,10 @@ void SCHEDULE_IMPORTER::set_start_date(LEAGUE* league) const
             league->rules_schedule_force_start_day = true;
             league->rules_schedule_preferred_start_day = static_cast<uint16_t>(header.start_day_of_week);
         }
-        const int16_t year = league->start_date.get_year();
+        // The preferred date keeps the year of the league's first season: every season's
+        // opening day is derived from it (LEAGUE::get_opening_day).
+        const int16_t year = league->preferred_start_date.is_set() ? league->preferred_start_date.get_year()
+                                                                   : league->start_date.get_year();
         if (header.start_day > 0 && header.start_month > 0 && header.start_month <= 12 &&
             header.start_day <= get_days_in_month(header.start_month, year))
         {
@@ -294,16 +297,22 @@ void SCHEDULE_IMPORTER::set_start_date(LEAGUE* league) const
             league->preferred_start_date = preferred;
         }
     }
+    // The season the schedule is for: its opening day by the league's rule.
+    const CALENDAR_DATE opening_day = league->get_opening_day(league->start_date.get_year());
     // A season cannot open on a day already past.
     const WORLD* world = db->world;
     if (world != nullptr)
     {
         CALENDAR_DATE tomorrow = world->date;
         tomorrow.add_days(1);
-        if (is_earlier_day(league->preferred_start_date, tomorrow))
+        if (is_earlier_day(opening_day, tomorrow))
+        {
             league->preferred_start_date.set_date(tomorrow.get_day(), tomorrow.get_month(), tomorrow.get_year());
+            league->align_start_date();
+            return;
+        }
     }
-    league->align_start_date();
+    league->start_date = opening_day;
 }
 
 void SCHEDULE_IMPORTER::make_games(LEAGUE* league)

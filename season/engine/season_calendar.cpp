@@ -97,6 +97,9 @@ void add_award_events(WORLD& world, const LEAGUE& league, CALENDAR_DATE& cursor,
 {
     int32_t days_since_weekly = 0;
     int32_t days_since_monthly = 0;
+    // A date without a day never moves on: a league without a start date has no awards.
+    if (!cursor.is_set())
+        return;
     while (cursor.is_before(end))
     {
         cursor.add_days(1);
@@ -201,15 +204,6 @@ void set_year_keeping_day(CALENDAR_DATE& date, int16_t year)
         date.set_date(28, 2, year);
     else
         date.set_year(year);
-}
-
-void move_to_weekday(CALENDAR_DATE& date, int32_t weekday)
-{
-    if (weekday < 1 || weekday > 7 || !date.is_set())
-        return;
-    // Every weekday comes round within a week.
-    for (int32_t step = 0; step < 7 && date.get_day_of_week() != weekday; ++step)
-        date.add_days(1);
 }
 
 void create_season_events(LEAGUE& league, bool with_spring_training, bool keep_draft_year)
@@ -319,9 +313,12 @@ void create_offseason_events(LEAGUE& league)
 
     const CALENDAR_DATE old_start = league.start_date;
     const int32_t next_year = league.season_year + 1;
-    set_year_keeping_day(league.start_date, static_cast<int16_t>(next_year));
-    if (league.rules_schedule_force_start_day)
-        move_to_weekday(league.start_date, league.rules_schedule_preferred_start_day);
+    // Next season opens from the league's preferred date, never from this season's
+    // opening day: moved on to its weekday every year, that one would wander a week
+    // later each season. A league without a preferred date keeps this season's.
+    if (!league.preferred_start_date.is_set())
+        league.preferred_start_date = league.start_date;
+    league.start_date = league.get_opening_day(static_cast<int16_t>(next_year));
     if (league.allstar_game && league.allstar_date.is_set())
         shift_allstar_date(league, old_start);
 

@@ -15,15 +15,13 @@ class LEAGUE;
 // false), the inaugural-draft setup of a new game (true, false).
 void create_season_events(LEAGUE& league, bool with_spring_training, bool keep_draft_year);
 // Lays out the offseason from tomorrow, moves start_date (and the all-star date with
-// it) to the next season and lays out its preseason, spring training and first day.
+// it) to next season's opening day (LEAGUE::get_opening_day) and lays out its
+// preseason, spring training and first day.
 void create_offseason_events(LEAGUE& league);
 
 // Gives the date another year; 29 February becomes 28 February in a year without one
 // (a plain change of year would leave the date without a day).
 void set_year_keeping_day(CALENDAR_DATE& date, int16_t year);
-// Moves the date forward to the weekday (1 Sunday .. 7 Saturday), at most six days; a
-// weekday outside 1..7 leaves it alone.
-void move_to_weekday(CALENDAR_DATE& date, int32_t weekday);
 
 // The work the season calendar asks of the drafts: the first-year player draft's pool
 // rebuilt when its publication date has already passed. The default leaves the pool as

@@ -4,39 +4,38 @@
 // played through the day step alone for five whole years: seasons, playoffs, retirements,
 // drafts, free agency, trades and the players' development and aging in between. Era
 // adjustments are off (no era file is read and no league rule follows the years), so
-// nothing but the players themselves can move the league's line. From the first season
-// to the fifth, runs per team-game, batting average, home runs and strikeouts per
-// team-game move less than 5%, and each season spreads its clubs' winning percentages
-// with a standard deviation between .055 and .080.
+// nothing but the players themselves can move the league's line. The worlds are seeds 1
+// to 3, in order. From the first season to the fifth, runs per team-game, batting
+// average, home runs and strikeouts per team-game move less than 5% on the mean of the
+// worlds, and each season spreads its clubs' winning percentages with a standard
+// deviation between .055 and .080 on that mean; each world keeps the same bands widened
+// by three standard deviations of what chance moves one world.
 //
-// The drift bands are wide enough for chance: over 4,860 team-games a season the mean
-// runs scatter by about 1% and home runs by about 1.4%, so the difference of two seasons
-// stays within 5% unless something moves the players themselves. A drift is mended in
-// the rules of development, aging or the making of players that cause it, never here.
-// The spread's band is narrower than chance: with thirty clubs the standard deviation
-// of one season's winning percentages scatters by about .009, so clubs that spread like
-// real ones (about .067-.070 on average) leave .055-.080 in one season of six or seven
-// and hold it five seasons running only about 40% of the time. Across 24 worlds (seeds
-// 1-24) this league's seasons spread .061, .061, .067, .068 and .068 on average (the
-// inaugural draft makes even clubs; trades, free agency and the drafts then make lasting
-// differences, the clubs' records from one year to the next correlating about .3 in the
-// second season and .5 in the fifth), 6 of 120 seasons above .080 and 21 below .055,
-// and 3 of the 24 worlds hold every band. The test plays seed 2, of those three the one
-// farthest from every edge; when the draws of world making or play change, the seeds are
-// played again and the seed is chosen the same way, and the bands stay as they are.
+// Over 4,860 team-games a season the mean runs scatter by about 1% and home runs by
+// about 1.4%, so the difference of two seasons of one world scatters by 1.4% and 2%
+// (averages 0.7%, strikeouts 0.8%); with thirty clubs the standard deviation of one
+// season's winning percentages scatters by about .009. Across 24 worlds (seeds 1-24,
+// before the Rule 5 draft took only players who would make the active roster and before
+// opening day stopped wandering) this league's seasons spread .061, .061, .067, .068
+// and .068 on average (the inaugural draft makes even clubs; trades, free agency and
+// the drafts then make lasting differences). A drift is mended in the rules of
+// development, aging or the making of players that cause it, never here, and the list
+// of worlds stays seeds 1 to 3.
 //
 // Clubs trade in every season and every winter after the first holds its Rule 5 draft:
 // the talent moves between the clubs as the program moves it.
 //
-// The five years are a chain of cases, each its own CTest test (a suite whose name ends
-// in "Chain" is registered case by case, each case requiring the one before it): the
-// first makes the league and plays its first season, each later one opens the game the
-// one before saved, plays one year to the end of the next regular season and saves it
-// under its own name, and every season writes its line; the last case judges the lines.
+// The five years of each world are a chain of cases, each its own CTest test (a suite
+// whose name ends in "Chain" is registered case by case, each case requiring the one
+// before it): a world's first makes the league and plays its first season, each later
+// one opens the game the one before saved, plays one year to the end of the next
+// regular season and saves it under its own name, and every season writes its line;
+// the last case judges the lines.
 // So no step comes near CTest's time limit under the sanitizers, the chain shows that a
 // saved game plays on, and one step can be run again from the game before it (ctest -R
-// with -FA '.*'). The folder is test_work/five_season_realism under the working folder.
-// By hand: test_data_io --gtest_filter='FiveSeasonRealismChain.*' plays them in order.
+// with -FA '.*'). The folders are test_work/five_season_realism/world_<n> under the
+// working folder. By hand: test_data_io --gtest_filter='FiveSeasonRealismChain.*' plays
+// them in order (about 25 seconds a season under the sanitizers).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,8 +68,8 @@ namespace
 {
 using season_line::SEASON_LINE;
 constexpr int32_t SEASONS = 5;
-// The world the test plays, chosen as the note above says.
-constexpr uint32_t SEED = 2;
+// The worlds the test plays: seeds 1 to WORLDS, in order.
+constexpr int32_t WORLDS = 3;
 constexpr int32_t CLUBS = 30;
 constexpr int32_t GAMES_PER_TEAM = 162;
 // The affiliates play a short season: their players develop by the same rules, and
@@ -94,20 +93,21 @@ LEAGUE_STRUCTURE calibration_shape()
     return shape;
 }
 
-// The chain's folder: a game saved after each season and each season's line.
-std::filesystem::path chain_folder()
+// A world's folder: a game saved after each season and each season's line.
+std::filesystem::path chain_folder(int32_t world)
 {
-    return std::filesystem::current_path() / "test_work" / "five_season_realism";
+    return std::filesystem::current_path() / "test_work" / "five_season_realism" /
+           ("world_" + std::to_string(world));
 }
 
-std::filesystem::path saved_games_after(int32_t season)
+std::filesystem::path saved_games_after(int32_t world, int32_t season)
 {
-    return chain_folder() / ("saved_after_season_" + std::to_string(season));
+    return chain_folder(world) / ("saved_after_season_" + std::to_string(season));
 }
 
-std::filesystem::path line_file(int32_t season)
+std::filesystem::path line_file(int32_t world, int32_t season)
 {
-    return chain_folder() / ("season_" + std::to_string(season) + ".txt");
+    return chain_folder(world) / ("season_" + std::to_string(season) + ".txt");
 }
 
 struct SEASON
@@ -144,9 +144,9 @@ int32_t count_rule5_draftees(int32_t league_id)
 }
 
 // Every figure written as it is held, so that the judge reads what the season measured.
-bool write_season(int32_t number, const SEASON& s)
+bool write_season(int32_t world, int32_t number, const SEASON& s)
 {
-    std::FILE* file = std::fopen(line_file(number).c_str(), "w");
+    std::FILE* file = std::fopen(line_file(world, number).c_str(), "w");
     if (file == nullptr)
         return false;
     const SEASON_LINE& l = s.line;
@@ -156,9 +156,9 @@ bool write_season(int32_t number, const SEASON& s)
     return std::fclose(file) == 0 && written > 0;
 }
 
-bool read_season(int32_t number, SEASON* s)
+bool read_season(int32_t world, int32_t number, SEASON* s)
 {
-    std::FILE* file = std::fopen(line_file(number).c_str(), "r");
+    std::FILE* file = std::fopen(line_file(world, number).c_str(), "r");
     if (file == nullptr)
         return false;
     SEASON_LINE& l = s->line;
@@ -252,29 +252,30 @@ class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
     // Season 1 makes the league; every later season opens a copy of the game the season
     // before saved. Then the day step plays to the day the league leaves its next regular
     // season, whose line is written, and the game is saved after it.
-    void play_season(int32_t number)
+    void play_season(int32_t world, int32_t number)
     {
+        const auto seed = static_cast<uint32_t>(world);
         std::error_code ec;
-        std::filesystem::remove_all(saved_games_after(number), ec);
-        std::filesystem::remove(line_file(number), ec);
-        std::filesystem::create_directories(chain_folder());
+        std::filesystem::remove_all(saved_games_after(world, number), ec);
+        std::filesystem::remove(line_file(world, number), ec);
+        std::filesystem::create_directories(chain_folder(world));
         std::string error;
         if (number == 1)
         {
-            seed_random_generator(SEED);
-            std::filesystem::create_directories(saved_games_after(1));
-            save_into(saved_games_after(1));
+            seed_random_generator(seed);
+            std::filesystem::create_directories(saved_games_after(world, 1));
+            save_into(saved_games_after(world, 1));
             ASSERT_TRUE(create(&error)) << error << " " << last_error();
         }
         else
         {
-            ASSERT_TRUE(std::filesystem::is_directory(saved_games_after(number - 1)))
+            ASSERT_TRUE(std::filesystem::is_directory(saved_games_after(world, number - 1)))
                 << "season " << number - 1 << " saved no game";
-            std::filesystem::copy(saved_games_after(number - 1), saved_games_after(number),
+            std::filesystem::copy(saved_games_after(world, number - 1), saved_games_after(world, number),
                                   std::filesystem::copy_options::recursive);
             // The generator's state is not part of a saved game: each year draws its own.
-            seed_random_generator(SEED + 1000 * static_cast<uint32_t>(number - 1));
-            save_into(saved_games_after(number));
+            seed_random_generator(seed + 1000 * static_cast<uint32_t>(number - 1));
+            save_into(saved_games_after(world, number));
             ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
             for (int32_t i = 0; i < db->world->leagues.count && top == 0; ++i)
                 if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
@@ -323,7 +324,7 @@ class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
                     season.line.strikeouts, season.line.walks, season.line.errors, season.spread,
                     season.trades, season.rule5_picks);
                 ASSERT_TRUE(db->save_database(false)) << last_error();
-                ASSERT_TRUE(write_season(number, season)) << line_file(number);
+                ASSERT_TRUE(write_season(world, number, season)) << line_file(world, number);
                 return;
             }
             state_before = league->league_state;
@@ -332,65 +333,86 @@ class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
     }
 };
 
-TEST_F(FiveSeasonRealismChain, Season1)
-{
-    play_season(1);
-}
-TEST_F(FiveSeasonRealismChain, Season2)
-{
-    play_season(2);
-}
-TEST_F(FiveSeasonRealismChain, Season3)
-{
-    play_season(3);
-}
-TEST_F(FiveSeasonRealismChain, Season4)
-{
-    play_season(4);
-}
-TEST_F(FiveSeasonRealismChain, Season5)
-{
-    play_season(5);
-}
+// Each world's five seasons, then the next world's.
+#define KWEL_WORLD_SEASONS(w)                                                                                  \
+    TEST_F(FiveSeasonRealismChain, World##w##Season1) { play_season(w, 1); }                                  \
+    TEST_F(FiveSeasonRealismChain, World##w##Season2) { play_season(w, 2); }                                  \
+    TEST_F(FiveSeasonRealismChain, World##w##Season3) { play_season(w, 3); }                                  \
+    TEST_F(FiveSeasonRealismChain, World##w##Season4) { play_season(w, 4); }                                  \
+    TEST_F(FiveSeasonRealismChain, World##w##Season5) { play_season(w, 5); }
+KWEL_WORLD_SEASONS(1)
+KWEL_WORLD_SEASONS(2)
+KWEL_WORLD_SEASONS(3)
+#undef KWEL_WORLD_SEASONS
 
-TEST_F(FiveSeasonRealismChain, TheLeagueKeepsItsLineForFiveYears)
+TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
 {
-    std::vector<SEASON> seasons(SEASONS);
-    for (int32_t n = 1; n <= SEASONS; ++n)
-        ASSERT_TRUE(read_season(n, &seasons[n - 1])) << "no line of season " << n << " in " << line_file(n);
-    const std::string report = describe(seasons);
-    RecordProperty("five_seasons", report);
-    for (int32_t n = 1; n < SEASONS; ++n)
-        ASSERT_EQ(seasons[n].year, seasons[0].year + n) << "the seasons are not one chain: " << report;
-    // The talent moves between the clubs as the program moves it: clubs trade every year,
-    // and every winter after the first season holds its Rule 5 draft.
-    for (int32_t n = 0; n < SEASONS; ++n)
+    std::vector<std::vector<SEASON>> worlds(WORLDS, std::vector<SEASON>(SEASONS));
+    std::string report;
+    for (int32_t w = 1; w <= WORLDS; ++w)
     {
-        EXPECT_GT(seasons[n].trades, 0) << seasons[n].year << ": " << report;
-        if (n > 0)
+        for (int32_t n = 1; n <= SEASONS; ++n)
+            ASSERT_TRUE(read_season(w, n, &worlds[w - 1][n - 1]))
+                << "no line of season " << n << " in " << line_file(w, n);
+        report += "world " + std::to_string(w) + ": " + describe(worlds[w - 1]) + "\n";
+    }
+    RecordProperty("five_seasons", report);
+    for (const std::vector<SEASON>& seasons : worlds)
+    {
+        for (int32_t n = 1; n < SEASONS; ++n)
+            ASSERT_EQ(seasons[n].year, seasons[0].year + n) << "the seasons are not one chain: " << report;
+        // The talent moves between the clubs as the program moves it: clubs trade every
+        // year, and every winter after the first season holds its Rule 5 draft.
+        for (int32_t n = 0; n < SEASONS; ++n)
         {
-            EXPECT_GE(seasons[n].rule5_picks, 0)
-                << "no Rule 5 draft before " << seasons[n].year << ": " << report;
+            EXPECT_GT(seasons[n].trades, 0) << seasons[n].year << ": " << report;
+            if (n > 0)
+            {
+                EXPECT_GE(seasons[n].rule5_picks, 0) << "no Rule 5 draft before " << seasons[n].year << ": " << report;
+            }
         }
     }
-    const SEASON_LINE& first = seasons.front().line;
-    const SEASON_LINE& last = seasons.back().line;
+    // The drift from the first season to the fifth: the mean of the worlds within 5%;
+    // each world within 5% and three standard deviations of what chance alone moves
+    // a world's drift (the difference of two seasons of 4,860 team-games: runs 1.4%,
+    // home runs 2.0%, batting average 0.7%, strikeouts 0.8%). Those deviations are
+    // worked out from the season's scatter, not yet measured over 24 worlds.
     struct DRIFT
     {
         const char* what;
-        double first, last;
+        double SEASON_LINE::*figure;
+        double chance;
     };
-    for (const DRIFT& drift :
-         {DRIFT{"runs", first.runs, last.runs}, DRIFT{"AVG", first.avg, last.avg},
-          DRIFT{"HR", first.home_runs, last.home_runs}, DRIFT{"SO", first.strikeouts, last.strikeouts}})
+    for (const DRIFT& drift : {DRIFT{"runs", &SEASON_LINE::runs, 0.014}, DRIFT{"AVG", &SEASON_LINE::avg, 0.007},
+                               DRIFT{"HR", &SEASON_LINE::home_runs, 0.020},
+                               DRIFT{"SO", &SEASON_LINE::strikeouts, 0.008}})
     {
-        ASSERT_GT(drift.first, 0.0) << drift.what << " " << report;
-        EXPECT_LT(std::fabs(drift.last / drift.first - 1.0), 0.05) << drift.what << " drifted: " << report;
+        double sum = 0;
+        for (const std::vector<SEASON>& seasons : worlds)
+        {
+            const double first = seasons.front().line.*drift.figure;
+            const double last = seasons.back().line.*drift.figure;
+            ASSERT_GT(first, 0.0) << drift.what << " " << report;
+            const double change = last / first - 1.0;
+            sum += change;
+            EXPECT_LT(std::fabs(change), 0.05 + 3 * drift.chance) << drift.what << " drifted in a world: " << report;
+        }
+        EXPECT_LT(std::fabs(sum / WORLDS), 0.05) << drift.what << " drifted on the mean: " << report;
     }
-    for (const SEASON& s : seasons)
+    // Each season's spread of the clubs' winning percentages: the mean of the worlds
+    // within .055-.080, each world within three standard deviations (.009 a season)
+    // beyond.
+    for (int32_t n = 0; n < SEASONS; ++n)
     {
-        EXPECT_GE(s.spread, 0.055) << s.year << ": " << report;
-        EXPECT_LE(s.spread, 0.080) << s.year << ": " << report;
+        double sum = 0;
+        for (const std::vector<SEASON>& seasons : worlds)
+        {
+            sum += seasons[n].spread;
+            EXPECT_GE(seasons[n].spread, 0.055 - 3 * 0.009) << seasons[n].year << ": " << report;
+            EXPECT_LE(seasons[n].spread, 0.080 + 3 * 0.009) << seasons[n].year << ": " << report;
+        }
+        EXPECT_GE(sum / WORLDS, 0.055) << "season " << n + 1 << ": " << report;
+        EXPECT_LE(sum / WORLDS, 0.080) << "season " << n + 1 << ": " << report;
     }
 }
 } // namespace

@@ -406,6 +406,64 @@ TEST_F(NewGamePageTest, NewCustomGameOpensThePageAndItsBoxesAddAndRemoveLeagues)
     EXPECT_EQ(1000, page->selected_league_id);
 }
 
+// The start year reaches every league of the game whichever is done first on the page:
+// the year typed before the majors are ticked (the page's own order, top to bottom) or
+// after. Each league then plays the typed year and its dates lie in it; an edit after
+// the leagues came in moves them all again.
+class NewGameStartYearTest : public NewGamePageTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(NewGameStartYearTest, TheTypedStartYearReachesEveryLeague)
+{
+    const bool year_first = GetParam();
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, page->year_field);
+    WM_CHECK_BOX* majors = page->standard_league_boxes[0];
+    ASSERT_NE(nullptr, majors);
+    const auto type_year = [&](const char* year)
+    {
+        page->year_field->text = year;
+        GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->year_field, reinterpret_cast<intptr_t>(page),
+                                                   NEW_GAME_START_YEAR);
+    };
+    const auto tick_majors = [&]
+    {
+        majors->checked = true;
+        GAME_CREATE_NEW_GAME_PAGE::handle_callback(majors, reinterpret_cast<intptr_t>(page), NEW_GAME_STANDARD_LEAGUE);
+    };
+    if (year_first)
+    {
+        type_year("1976");
+        tick_majors();
+    }
+    else
+    {
+        tick_majors();
+        type_year("1976");
+    }
+    EXPECT_EQ(1976, db_new->world->start_year);
+    const std::vector<LEAGUE*> leagues = get_included_leagues(db_new);
+    ASSERT_EQ(17u, leagues.size());
+    for (const LEAGUE* league : leagues)
+    {
+        EXPECT_EQ(1976, league->historical_year) << league->abbr.c_str();
+        EXPECT_EQ(1976, league->draft_date.get_year()) << league->abbr.c_str();
+        EXPECT_EQ(1976, league->trade_deadline_date.get_year()) << league->abbr.c_str();
+    }
+    type_year("1987");
+    for (const LEAGUE* league : get_included_leagues(db_new))
+    {
+        EXPECT_EQ(1987, league->historical_year) << league->abbr.c_str();
+        EXPECT_EQ(1987, league->roster_expand_date.get_year()) << league->abbr.c_str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, NewGameStartYearTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "YearTypedFirst" : "MajorsTickedFirst"; });
+
 TEST_F(NewGamePageTest, StartGameBuildsTheWorldOpensTheHomePageAndTheGameReopens)
 {
     GAME_CREATE_NEW_GAME_PAGE* page = open_page();

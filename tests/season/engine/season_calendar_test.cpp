@@ -182,14 +182,18 @@ TEST_F(SeasonCalendarTest, StartDateOf29FebruaryAndForcedWeekdays)
         {make_date(29, 2, 2012), 2012, true, 5, "2013-02-28", "2012-07-14"},
         // A weekday out of range forces nothing and the search ends.
         {make_date(5, 4, 2010), 2010, true, 9, "2011-04-05", "2010-07-15"},
-        // 5 April 2011 is a Tuesday: Sunday is five days on; the all-star game follows.
+        // Opening day on 5 April 2010 asked for on Sundays: the first season opened on
+        // Sunday 11 April, and 11 April 2011 is a Monday, so the nearest Sunday is the
+        // day before; the all-star game follows.
         {make_date(5, 4, 2010), 2010, true, 1, "2011-04-10", "2010-07-20"},
+        // The nearest Sunday, not the next one: 6 April 2009 is a Monday.
+        {make_date(6, 4, 2008), 2008, true, 1, "2009-04-05", "2008-07-14"},
     };
     for (const CASE& c : cases)
     {
         database->world->date = make_date(1, 10, c.season, 12);
         league->season_year = c.season;
-        league->start_date = c.start;
+        league->start_date = league->preferred_start_date = c.start;
         league->allstar_date = make_date(15, 7, c.season);
         league->rules_schedule_force_start_day = c.force;
         league->rules_schedule_preferred_start_day = c.weekday;
