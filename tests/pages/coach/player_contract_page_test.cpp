@@ -17,6 +17,9 @@
 #include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_menu.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -41,6 +44,50 @@ WM_SCREEN_OBJECT* record_box(const char*, const char*, const PAGE_BASE_SERVICES:
 {
     boxes.push_back(std::make_unique<WM_SCRIPT>(true));
     return boxes.back().get();
+}
+
+// The first object under root sending the command (a button, a list, an edit).
+WM_SCREEN_OBJECT* find_command(WM_SCREEN_OBJECT* root, intptr_t command)
+{
+    if (root == nullptr)
+        return nullptr;
+    std::vector<WM_SCREEN_OBJECT*> under = root->get_children();
+    if (auto* grid = dynamic_cast<WM_GRID*>(root))
+        for (int32_t row = 0; row < 40; ++row)
+            for (int16_t column = 0; column < 8; ++column)
+                if (WM_SCREEN_OBJECT* cell = grid->get_cell(column, row))
+                    under.push_back(cell);
+    for (WM_SCREEN_OBJECT* child : under)
+    {
+        if (child->user_data_1 == command && child->callback != nullptr)
+            return child;
+        if (WM_SCREEN_OBJECT* found = find_command(child, command))
+            return found;
+    }
+    return nullptr;
+}
+
+bool has_button_text(WM_SCREEN_OBJECT* root, const std::string& text)
+{
+    if (root == nullptr)
+        return false;
+    std::vector<WM_SCREEN_OBJECT*> under = root->get_children();
+    if (auto* grid = dynamic_cast<WM_GRID*>(root))
+        for (int32_t row = 0; row < 40; ++row)
+            for (int16_t column = 0; column < 8; ++column)
+                if (WM_SCREEN_OBJECT* cell = grid->get_cell(column, row))
+                    under.push_back(cell);
+    // A list's choices stand in its pop-up.
+    if (auto* list = dynamic_cast<WM_MENU*>(root); list != nullptr && list->popup_menu != nullptr)
+        under.push_back(list->popup_menu);
+    for (WM_SCREEN_OBJECT* child : under)
+    {
+        if (auto* b = dynamic_cast<WM_BUTTON*>(child); b != nullptr && text == b->get_text())
+            return true;
+        if (has_button_text(child, text))
+            return true;
+    }
+    return false;
 }
 
 bool contains(const std::string& text, const std::string& part)
@@ -468,5 +515,85 @@ TEST_F(PlayerContractPageTest, AManagerWithoutAClubGetsTheNoticeAndNoOffer)
     EXPECT_FALSE(page->profile_button->enabled);
     EXPECT_EQ(page->handle_page(nullptr, CONTRACT_COMMAND_SUBMIT, 0), WM_RESULT_NOTHING);
     EXPECT_EQ(page->handle_page(nullptr, 501, 0), WM_RESULT_NOTHING);
+}
+TEST_F(PlayerContractPageTest, TheBuilderFillsAddedYearsAndDisablesMinusStepsBelowTheirAmount)
+{
+    me->set_commissioner_mode(true);
+    CONTRACT_OFFER* offer = offer_of({9999, 10000});
+    offer->salary2 = 0;
+    offer->salary3 = 0;
+    PLAYER_CONTRACT_PAGE::apply_offer_edit(offer, CONTRACT_COMMAND_YEARS, nullptr, 4, 1.0);
+    new PLAYER_CONTRACT_PAGE(hitter->id, 0, CONTRACT_TAB_OFFER);
+    PLAYER_CONTRACT_PAGE* page = show();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->current_offer, offer);
+    // Years 3 and 4 repeat year 2.
+    EXPECT_EQ(offer->salary2, 10000);
+    EXPECT_EQ(offer->salary3, 10000);
+    struct STEP
+    {
+        int32_t command;
+        bool enabled;
+    };
+    for (const STEP& st : {STEP{601, false}, STEP{602, true}, STEP{702, false}, STEP{501, true}, STEP{301, true}})
+    {
+        auto* b = dynamic_cast<WM_BUTTON*>(find_command(page->frame, st.command));
+        ASSERT_NE(b, nullptr) << st.command;
+        EXPECT_EQ(b->enabled, st.enabled) << st.command;
+    }
+    // A top league's club without affiliates offers only major-league contracts.
+    EXPECT_FALSE(has_button_text(page->frame, "Minor League Contract"));
+    EXPECT_NE(find_command(page->frame, CONTRACT_COMMAND_HITTER_AWARD_BONUS), nullptr);
+    EXPECT_EQ(find_command(page->frame, CONTRACT_COMMAND_PITCHER_AWARD_BONUS), nullptr);
+    // A manager's league below a parent may offer minor-league contracts.
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->league_level = 3;
+    minor->parent_league_id = 1;
+    db->world->leagues.add(minor);
+    me->league_id = 2;
+    new PLAYER_CONTRACT_PAGE(hitter->id, 0, CONTRACT_TAB_OFFER);
+    page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(has_button_text(page->frame, "Minor League Contract"));
+}
+
+TEST_F(PlayerContractPageTest, AFreshDefaultOfferTakesOverTheLastAnsweredTerms)
+{
+    CONTRACT_OFFER* first = offer_of({700000, 800000});
+    first->no_trade = 1;
+    hitter->register_contract_offer(first);
+    first->answered = 1;
+    ASSERT_EQ(hitter->find_accepted_offer_from(team_a->team_id, 0), first);
+    new PLAYER_CONTRACT_PAGE(hitter->id, 0, CONTRACT_TAB_OFFER);
+    PLAYER_CONTRACT_PAGE* page = show();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->current_offer, nullptr);
+    ASSERT_NE(page->current_offer, first);
+    EXPECT_EQ(page->current_offer->years, 2);
+    EXPECT_EQ(page->current_offer->salary1, 800000);
+    EXPECT_EQ(page->current_offer->no_trade, 1);
+    EXPECT_TRUE(page->current_offer->is_open());
+}
+
+TEST_F(PlayerContractPageTest, MeetDemandCopiesTheDemandsTermsAndKeepsTheOffersOwnFields)
+{
+    CONTRACT_OFFER* offer = offer_of({500000});
+    offer->times_offered = 3;
+    const int32_t id = offer->offer_id;
+    ASSERT_TRUE(PLAYER_CONTRACT_PAGE::meet_demand(hitter, offer, team_a->team_id, 0));
+    const CONTRACT_OFFER demand = hitter->would_accept_minor_league_contract(team_a->team_id, false)
+                                      ? CONTRACT_OFFER()
+                                      : hitter->get_contract_demand(team_a->team_id);
+    if (!hitter->would_accept_minor_league_contract(team_a->team_id, false))
+    {
+        EXPECT_EQ(offer->years, demand.years);
+        EXPECT_EQ(offer->salary0, demand.salary0);
+    }
+    else
+        EXPECT_EQ(offer->is_major, 0);
+    EXPECT_EQ(offer->offer_id, id);
+    EXPECT_EQ(offer->times_offered, 3);
+    EXPECT_FALSE(PLAYER_CONTRACT_PAGE::meet_demand(hitter, nullptr, team_a->team_id, 0));
 }
 } // namespace player_contract_page_test
