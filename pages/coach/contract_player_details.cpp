@@ -154,8 +154,3 @@ void PLAYER_CONTRACT_PAGE::create_player_details()
     }
     frame->add_object(grid, true);
 }
-
-void PLAYER_CONTRACT_PAGE::create_scouting_report()
-{
-    create_player_details();
-}

@@ -10,6 +10,7 @@
 // Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/framework/page_base.h"
 #include "platform/image.h"
@@ -80,11 +81,20 @@ class PLAYER_CONTRACT_PAGE : public PAGE_BASE
     // The last summary text and the manager-without-team notice (tests read them).
     std::string summary_text;
     std::string information_text;
+    // What the scouting tab showed: the row labels of its grid, the written report's
+    // title and text, and whether the text scrolls.
+    std::vector<std::string> scouting_rows;
+    std::string scouting_title;
+    std::string scouting_text;
+    bool scouting_scrolls = false;
 
   private:
     TEAM* manager_team() const;
     void show_information(const char* message);
 };
+
+// The cell style of a value already on the potential scale, by its grade.
+const class WM_STYLE_SET& get_potential_grade_style(int32_t value, int32_t potential_scale);
 
 // Registers page 34's maker and opener in the page registry.
 void register_player_contract_page();

@@ -22,7 +22,9 @@
 #include "gui/widgets/wm_menu.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/people/scouting_report.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -595,5 +597,98 @@ TEST_F(PlayerContractPageTest, MeetDemandCopiesTheDemandsTermsAndKeepsTheOffersO
     EXPECT_EQ(offer->offer_id, id);
     EXPECT_EQ(offer->times_offered, 3);
     EXPECT_FALSE(PLAYER_CONTRACT_PAGE::meet_demand(hitter, nullptr, team_a->team_id, 0));
+}
+// ---- the scouting tab ----
+
+class ContractScoutingTabTest : public PlayerContractPageTest
+{
+  protected:
+    COACH* scout = nullptr;
+    SCOUTING_REPORT* report(int32_t scout_id, int32_t team_id, int8_t day, bool past)
+    {
+        auto* r = new SCOUTING_REPORT();
+        r->player_id = hitter->id;
+        r->scout_id = scout_id;
+        r->team_id = team_id;
+        r->league_id = 1;
+        r->ability_grade = 50;
+        r->potential_grade = 60;
+        r->date.set_date(day, 5, 2007);
+        if (past)
+            hitter->scouting_reports.add(r);
+        else
+            db->add_scouting_report(r);
+        return r;
+    }
+    void SetUp() override
+    {
+        PlayerContractPageTest::SetUp();
+        scout = new COACH();
+        db->add_coach(scout);
+        scout->set_first_name("Sam", db);
+        scout->set_last_name("Scout", db);
+        scout->team_id = team_a->team_id;
+        team_a->head_scout = scout->id;
+        db->world->overall_rating_display = 1;
+        report(SCOUTING_REPORT_VSA_SCOUT_ID, 0, 1, false);
+        report(scout->id, team_a->team_id, 2, false);
+        // Past reports, oldest first: the VSA's, another club's, the manager's club's.
+        report(-1, 0, 3, true);
+        report(999, team_b->team_id, 4, true);
+        report(scout->id, team_a->team_id, 5, true);
+    }
+    PLAYER_CONTRACT_PAGE* open_tab()
+    {
+        new PLAYER_CONTRACT_PAGE(hitter->id, 0, CONTRACT_TAB_SCOUTING);
+        return show();
+    }
+};
+
+TEST_F(ContractScoutingTabTest, CompleteScoutingWithAClubShowsItsHeadScoutAndItsPastReportsNewestFirst)
+{
+    db->world->complete_scouting_system = 1;
+    PLAYER_CONTRACT_PAGE* page = open_tab();
+    ASSERT_NE(page, nullptr);
+    const std::string scout_name = scout->get_short_name(true).c_str();
+    const std::vector<std::string> rows = {"VSA (05-01-2007)", scout_name + " (05-02-2007)", "Past Reports:",
+                                           "05-05-2007 (" + scout_name + ")", "05-03-2007"};
+    EXPECT_EQ(page->scouting_rows, rows);
+    EXPECT_EQ(page->scouting_title, std::string("Scouting Report by ") + scout->get_full_name(false).c_str());
+    EXPECT_NE(page->scouting_text, "There is no report for this player available.");
+    // No offer is made from the scouting tab.
+    EXPECT_EQ(page->current_offer, nullptr);
+}
+
+TEST_F(ContractScoutingTabTest, WithoutCompleteScoutingOnlyTheVsasReportsCount)
+{
+    db->world->complete_scouting_system = 0;
+    PLAYER_CONTRACT_PAGE* page = open_tab();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> rows = {"VSA (05-01-2007)", "Past Reports:", "05-03-2007"};
+    EXPECT_EQ(page->scouting_rows, rows);
+    EXPECT_EQ(page->scouting_title, "Scouting Report by VSA");
+}
+
+TEST_F(ContractScoutingTabTest, CompleteScoutingWithoutAClubShowsTheVsaRowAloneAndNoReportSaysSo)
+{
+    db->world->complete_scouting_system = 1;
+    me->team_id = 0;
+    PLAYER_CONTRACT_PAGE* page = open_tab();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->scouting_rows, std::vector<std::string>{"VSA (05-01-2007)"});
+    // No current manager reads as no club.
+    set_current_human_manager(db, nullptr);
+    db->current_manager = nullptr;
+    page = open_tab();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->scouting_rows, std::vector<std::string>{"VSA (05-01-2007)"});
+    // Another player without any report.
+    auto* rookie = new PLAYER();
+    db->add_player(rookie);
+    new PLAYER_CONTRACT_PAGE(rookie->id, 0, CONTRACT_TAB_SCOUTING);
+    page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->scouting_text, "There is no report for this player available.");
+    EXPECT_FALSE(page->scouting_scrolls);
 }
 } // namespace player_contract_page_test
