@@ -18,8 +18,6 @@
 #include "util/baseball_code_texts.h"
 #include "util/vocabulary_texts.h"
 
-const char* get_contract_mood_word(int32_t morale);
-
 namespace contract_player_details_impl
 {
 const WM_STYLE_SET& style(const char* name)

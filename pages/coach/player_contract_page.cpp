@@ -376,6 +376,9 @@ WM_RESULT_CODE PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intpt
     if (player == nullptr || team == nullptr || current_offer == nullptr || current_offer->is_withdrawn() ||
         current_offer->contract_team_id != team->team_id || current_offer->player_id != player->id)
         return WM_RESULT_NOTHING;
+    // A refusal shows an offer for reading only.
+    if (!information_text.empty())
+        return WM_RESULT_NOTHING;
     if (command == CONTRACT_COMMAND_SUBMIT)
     {
         // The enabling rules again, as they stand now.

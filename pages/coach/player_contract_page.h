@@ -96,5 +96,8 @@ class PLAYER_CONTRACT_PAGE : public PAGE_BASE
 // The cell style of a value already on the potential scale, by its grade.
 const class WM_STYLE_SET& get_potential_grade_style(int32_t value, int32_t potential_scale);
 
+// The mood word of a morale from 1 to 100 ("Great" .. "Angry"), untranslated.
+const char* get_contract_mood_word(int32_t morale);
+
 // Registers page 34's maker and opener in the page registry.
 void register_player_contract_page();

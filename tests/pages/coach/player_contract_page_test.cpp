@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -598,6 +599,30 @@ TEST_F(PlayerContractPageTest, MeetDemandCopiesTheDemandsTermsAndKeepsTheOffersO
     EXPECT_EQ(offer->times_offered, 3);
     EXPECT_FALSE(PLAYER_CONTRACT_PAGE::meet_demand(hitter, nullptr, team_a->team_id, 0));
 }
+TEST_F(PlayerContractPageTest, MoodWordsAtTheirBandEdges)
+{
+    const std::pair<int32_t, const char*> cases[] = {{100, "Great"},  {91, "Great"},       {90, "Very Good"},
+                                                     {76, "Very Good"}, {75, "Good"},      {56, "Good"},
+                                                     {55, "Normal"},  {41, "Normal"},      {40, "Unhappy"},
+                                                     {31, "Unhappy"}, {30, "Very Unhappy"}, {11, "Very Unhappy"},
+                                                     {10, "Angry"},   {1, "Angry"}};
+    for (const auto& [morale, word] : cases)
+        EXPECT_STREQ(get_contract_mood_word(morale), word) << morale;
+}
+
+TEST_F(PlayerContractPageTest, APendingOfferShownByTheRefusalTakesNoEdits)
+{
+    CONTRACT_OFFER* offer = offer_of({500000});
+    hitter->register_contract_offer(offer);
+    new PLAYER_CONTRACT_PAGE(hitter->id, 0, CONTRACT_TAB_OFFER);
+    PLAYER_CONTRACT_PAGE* page = show();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->current_offer, offer);
+    EXPECT_EQ(page->handle_page(nullptr, 501, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->handle_page(nullptr, CONTRACT_COMMAND_MEET_DEMAND, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(offer->salary0, 500000);
+}
+
 // ---- the scouting tab ----
 
 class ContractScoutingTabTest : public PlayerContractPageTest
