@@ -599,6 +599,22 @@ TEST_F(PlayerContractPageTest, MeetDemandCopiesTheDemandsTermsAndKeepsTheOffersO
     EXPECT_EQ(offer->times_offered, 3);
     EXPECT_FALSE(PLAYER_CONTRACT_PAGE::meet_demand(hitter, nullptr, team_a->team_id, 0));
 }
+TEST_F(PlayerContractPageTest, TheTitleNamesThePlayerAndAFramePassPaintsBothTabs)
+{
+    me->set_commissioner_mode(true);
+    for (int32_t tab : {CONTRACT_TAB_OFFER, CONTRACT_TAB_SCOUTING})
+    {
+        new PLAYER_CONTRACT_PAGE(hitter->id, 0, tab);
+        PLAYER_CONTRACT_PAGE* page = show();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->get_main_title(), hitter->get_full_name(true).c_str());
+        // A whole frame, painting included, over the built page.
+        manager->run_frame(false);
+        manager->draw_dirty_rectangles();
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
 TEST_F(PlayerContractPageTest, MoodWordsAtTheirBandEdges)
 {
     const std::pair<int32_t, const char*> cases[] = {{100, "Great"},  {91, "Great"},       {90, "Very Good"},
