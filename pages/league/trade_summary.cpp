@@ -8,6 +8,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/translation.h"
+#include "util/baseball_code_texts.h"
 #include "util/vocabulary_texts.h"
 
 namespace trade_summary_impl
