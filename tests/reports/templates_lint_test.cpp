@@ -433,6 +433,11 @@ const std::vector<NUMBERED_RUN>& numbered_runs()
         {"BOX", 3, {"league_team_vs_team_line.tpl"}},
         {"HighestPaidPlayerName", 5, {"team_financial_report_content.tpl"}},
         {"LINE_", 6, {"team_scheduler_page.tpl"}},
+        // The history section: a team's five starters and three relievers of a season, and
+        // the draft history's picks of a year.
+        {"SP", 5, {"history_team_starters_pitchers_line.tpl"}},
+        {"BP", 3, {"history_team_starters_pitchers_line.tpl"}},
+        {"Data", 5, {"history_team_draft_line.tpl"}},
     };
     return runs;
 }
