@@ -22,6 +22,7 @@
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
+#include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_report_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -285,6 +286,10 @@ KWEL_STRING team_report_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_report(args.id);
 }
+KWEL_STRING team_batting_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_batting_stats_report(args.id, args.a, args.b);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -458,6 +463,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_HOME_PAGE, league_home_page_maker);
     install_report_maker(REPORT_TEAM_REPORT, team_report_maker);
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
+    install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
     install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
     install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);
