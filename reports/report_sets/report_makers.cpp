@@ -14,6 +14,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
 #include "reports/league/league_home_page.h"
+#include "reports/league/league_players_page.h"
 #include "reports/league/league_report_makers.h"
 #include "reports/league/rvx_home_page.h"
 #include "reports/league/schedule_grid_page.h"
@@ -290,6 +291,10 @@ KWEL_STRING team_batting_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_batting_stats_report(args.id, args.a, args.b);
 }
+KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_players_page(args.id, args.text);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -464,6 +469,8 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_REPORT, team_report_maker);
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
+    install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
+    install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
     install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
     install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);

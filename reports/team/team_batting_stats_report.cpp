@@ -14,6 +14,7 @@
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
+#include "util/file_operations.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
 #include "util/vocabulary_texts.h"
