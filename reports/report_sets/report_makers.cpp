@@ -25,6 +25,7 @@
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_report_page.h"
+#include "reports/team/team_roster_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
@@ -295,6 +296,10 @@ KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_players_page(args.id, args.text);
 }
+KWEL_STRING team_roster_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_roster_page(args.id);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -470,6 +475,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
+    install_report_maker(REPORT_TEAM_ROSTER_PAGE, team_roster_page_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
     install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
