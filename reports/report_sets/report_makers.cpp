@@ -397,6 +397,8 @@ KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args
         const std::string title = title_of(key);
         const LEAGUE* league = league_of(family, args.id);
         page->set_value("TITLE", title.c_str());
+        // The site check finds the pages still standing in by this mark.
+        page->set_escaped_value("STAND_IN_KEY", REPORT_SETTING_NAMES[key]);
         page->set_escaped_value("LEAGUE_NAME", league ? league->name.c_str() : "");
         page->set_value(
             "LEAGUE_TITLE_BAR",
