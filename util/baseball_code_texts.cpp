@@ -6,6 +6,7 @@
 #include "platform/translation.h"
 #include "util/number_texts.h"
 #include "util/rating_scales.h"
+#include "util/tagged_text.h"
 
 namespace baseball_code_texts_impl
 {
@@ -161,7 +162,8 @@ void append_option(KWEL_STRING& html, int16_t code, int16_t selected, const char
     if (code == selected)
         html.append(" selected=\"1\"");
     html.append(">");
-    html.append(text);
+    // The names go into pages: "Runner on 1st & 2nd" must reach them as "&amp;".
+    html.append(get_html_escaped_string(KWEL_STRING(text)).c_str());
     html.append("</option>");
 }
 } // namespace baseball_code_texts_impl
@@ -181,6 +183,22 @@ KWEL_STRING get_month_string(uint8_t month, bool long_form)
 KWEL_STRING get_stats_split_string(uint8_t split)
 {
     return KWEL_STRING(baseball_code_texts_impl::stats_splits[split <= 63 ? split : 0]);
+}
+
+// The statistics pages name their column sets as the ratings pages name theirs.
+KWEL_STRING get_stats_set_string(int32_t set)
+{
+    return get_ratings_set_string(set);
+}
+
+KWEL_STRING get_stats_set_options_string(int16_t selected, bool two_sets)
+{
+    return get_ratings_set_options_html(selected, two_sets);
+}
+
+KWEL_STRING get_stats_split_options_string(int16_t selected, bool all_splits)
+{
+    return get_split_options_html(selected, all_splits);
 }
 
 KWEL_STRING get_position_short_string(uint8_t position)

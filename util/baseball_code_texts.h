@@ -17,6 +17,15 @@ KWEL_STRING get_league_level_string(uint32_t level, bool long_form);
 KWEL_STRING get_month_string(uint8_t month, bool long_form);
 // 1 "Overall" .. 63 "Ahead in Count"; 0 and any code above 63 "Overall".
 KWEL_STRING get_stats_split_string(uint8_t split);
+// The statistics column sets: 0 "Basic", 1 "Expanded", 2 "Expanded 2", 3 "Opponent";
+// any other number "#ERROR - No text found for set!" (translated).
+KWEL_STRING get_stats_set_string(int32_t set);
+// The <option> elements of a statistics page's set chooser: sets 0 and 1 with
+// two_sets, else 0 to 3; the selected one marked selected="1".
+KWEL_STRING get_stats_set_options_string(int16_t selected, bool two_sets);
+// The <option> elements of a statistics page's split chooser: 1 to 63 with
+// all_splits, else 1 to 30.
+KWEL_STRING get_stats_split_options_string(int16_t selected, bool all_splits);
 // 1 "P" .. 12 "PR"; 0 and any code above 12 "-".
 KWEL_STRING get_position_short_string(uint8_t position);
 // "pitcher", "First Basemen", "closers" ...; any other code "".

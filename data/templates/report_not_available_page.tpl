@@ -9,7 +9,7 @@
 [%LEAGUE_TITLE_BAR]
 [%PAGE_HEADER_WIDE]
 <h1>[%TITLE]</h1>
-<p>This report is not available yet.</p>
+<p class="stand-in" title="[%STAND_IN_KEY]">This report is not available yet.</p>
 [%PAGE_FOOTER]
 [%PAGE_BOTTOM_LINE]
 </body>

@@ -147,6 +147,14 @@ int32_t compare_players_by_draft_slot(const void* a, const void* b, int32_t asce
     return result != 0 ? result : compare_players_by_name(a, b, ascending);
 }
 
+int32_t compare_players_by_at_bats(const void* a, const void* b, int32_t ascending)
+{
+    using player_comparators_impl::player_of;
+    const int32_t result =
+        compare_keys(player_of(a)->batting_stats.ab, player_of(b)->batting_stats.ab, ascending);
+    return result != 0 ? result : compare_players_by_name(a, b, 0);
+}
+
 int32_t compare_players_by_prospect_rank(const void* a, const void* b, int32_t ascending)
 {
     using player_comparators_impl::player_of;

@@ -29,6 +29,9 @@ int32_t compare_players_by_sort_value(const void* a, const void* b, int32_t asce
 int32_t compare_players_by_streak(const void* a, const void* b, int32_t ascending);
 // Draft history: round, pick, then compare_players_by_name.
 int32_t compare_players_by_draft_slot(const void* a, const void* b, int32_t ascending);
+// The working batting total's at-bats (largest first with argument 0); equal at-bats
+// by compare_players_by_name A to Z (equal names: the larger id first).
+int32_t compare_players_by_at_bats(const void* a, const void* b, int32_t ascending);
 // prospect_rank, no tie-break.
 int32_t compare_players_by_prospect_rank(const void* a, const void* b, int32_t ascending);
 // organization_id, no tie-break (the trading block report).

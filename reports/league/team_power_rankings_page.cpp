@@ -1,7 +1,9 @@
 #include "reports/league/team_power_rankings_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
@@ -33,10 +35,9 @@ double get_power_score(const TEAM* team)
     return PCT_WEIGHT * team->record.pct + team->record.streak + (last_ten.w - last_ten.l);
 }
 
-void set_line(TEMPLATES_ENGINE* line, const TEAM* team, int32_t rank)
+void set_line(TEMPLATES_ENGINE* line, const TEAM* team, int32_t rank, int32_t stored)
 {
     const TEAM_RECORD& r = team->record;
-    const int32_t stored = team->last_power_rank;
     line->clear_values();
     std::string rank_text = get_ordinal_number_string(rank).c_str();
     rank_text.append("  (").append(stored == 0 ? "-" : get_ordinal_number_string(stored).c_str()).append(")");
@@ -59,6 +60,17 @@ void set_line(TEMPLATES_ENGINE* line, const TEAM* team, int32_t rank)
     line->set_value("Diff", long_to_temp_string(r.w - expected_wins).c_str());
     if (rank % 2 == 1)
         line->set_value("CLASS", "g");
+}
+// Equal power scores go by team id, so the ranks a storing run keeps do not depend on
+// the order the league hands its teams out in.
+int32_t compare_power_scores(const void* a, const void* b, int32_t ascending)
+{
+    const int32_t by_score = compare_teams_by_sort_value(a, b, ascending);
+    if (by_score != 0)
+        return by_score;
+    const int32_t id_a = static_cast<const TEAM*>(a)->team_id;
+    const int32_t id_b = static_cast<const TEAM*>(b)->team_id;
+    return id_a < id_b ? -1 : (id_a > id_b ? 1 : 0);
 }
 } // namespace team_power_rankings_page_impl
 
@@ -84,8 +96,33 @@ KWEL_STRING make_league_team_power_rankings_page(int32_t league_id, int32_t stor
     KWEL_STRING file_name(name);
     report_file_needs_update();
     LEAGUE* league = db ? db->get_league(league_id) : nullptr;
+    if (league == nullptr)
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    // The ranks are worked out and stored before the page is opened: the weekly run
+    // keeps them for next week's trend marks even when the page cannot be written.
+    PTRARRAY teams(30);
+    league->get_teams(&teams);
+    std::vector<TEAM*> ranked;
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (TEAM* team = static_cast<TEAM*>(teams.items[i]))
+        {
+            team->sort_value = get_power_score(team);
+            ranked.push_back(team);
+        }
+    std::sort(ranked.begin(), ranked.end(),
+              [](TEAM* a, TEAM* b) { return compare_power_scores(a, b, 0) < 0; });
+    std::vector<int32_t> stored(ranked.size());
+    for (size_t i = 0; i < ranked.size(); ++i)
+    {
+        stored[i] = ranked[i]->last_power_rank;
+        if (store_ranks)
+            ranked[i]->last_power_rank = static_cast<int16_t>(i + 1);
+    }
     FOLDER folder;
-    if (league && get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &folder))
+    if (get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &folder))
     {
         TEMPLATES_ENGINE* page =
             get_template("league_team_power_rankings_page.tpl", true, TEMPLATE_KIND_REPORT);
@@ -100,24 +137,11 @@ KWEL_STRING make_league_team_power_rankings_page(int32_t league_id, int32_t stor
                 make_league_title_bar(league, get_world_date_text(DATE_FORM_NUMERIC).c_str(), TITLE).c_str());
             page->set_value("TITLE", TITLE);
             page->set_escaped_value("LEAGUE_NAME", league->name.c_str());
-            PTRARRAY teams(30);
-            league->get_teams(&teams);
-            for (int32_t i = 0; i < teams.count; ++i)
-                if (TEAM* team = static_cast<TEAM*>(teams.items[i]))
-                    team->sort_value = get_power_score(team);
-            teams.sort(compare_teams_by_sort_value, 0);
             KWEL_STRING lines("", REPORT_CONTENT_RESERVE);
-            int32_t rank = 0;
-            for (int32_t i = 0; line && i < teams.count; ++i)
+            for (size_t i = 0; line && i < ranked.size(); ++i)
             {
-                TEAM* team = static_cast<TEAM*>(teams.items[i]);
-                if (!team)
-                    continue;
-                ++rank;
-                set_line(line, team, rank);
+                set_line(line, ranked[i], static_cast<int32_t>(i + 1), stored[i]);
                 lines.append(line->get_work_buffer());
-                if (store_ranks)
-                    team->last_power_rank = static_cast<int16_t>(rank);
             }
             page->set_value("LINES", lines.c_str());
             page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());

@@ -7,8 +7,9 @@
 
 #include "platform/kwel_string.h"
 
-// Writes the page; answers its file name in every case. With store_ranks nonzero each
-// written team keeps its new rank for the next comparison.
+// Writes the page; answers its file name in every case. With store_ranks nonzero every
+// team of an existing league keeps its new rank for the next comparison, stored before
+// the page is opened, so a page that cannot be written still moves the ranks on.
 KWEL_STRING make_league_team_power_rankings_page(int32_t league_id, int32_t store_ranks);
 // The movement mark of a team from its stored rank (0: none) to its new rank.
 const char* get_power_rank_tendency(int32_t stored_rank, int32_t new_rank);

@@ -14,6 +14,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
 #include "reports/league/league_home_page.h"
+#include "reports/league/league_players_page.h"
 #include "reports/league/league_report_makers.h"
 #include "reports/league/rvx_home_page.h"
 #include "reports/league/schedule_grid_page.h"
@@ -22,7 +23,9 @@
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
+#include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_report_page.h"
+#include "reports/team/team_roster_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
@@ -285,6 +288,18 @@ KWEL_STRING team_report_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_report(args.id);
 }
+KWEL_STRING team_batting_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_batting_stats_report(args.id, args.a, args.b);
+}
+KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_players_page(args.id, args.text);
+}
+KWEL_STRING team_roster_page_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_roster_page(args.id);
+}
 KWEL_STRING game_log_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_game_log_file(args.id);
@@ -382,6 +397,8 @@ KWEL_STRING make_report_stand_in_page(int32_t key, const REPORT_MAKER_ARGS& args
         const std::string title = title_of(key);
         const LEAGUE* league = league_of(family, args.id);
         page->set_value("TITLE", title.c_str());
+        // The site check finds the pages still standing in by this mark.
+        page->set_escaped_value("STAND_IN_KEY", REPORT_SETTING_NAMES[key]);
         page->set_escaped_value("LEAGUE_NAME", league ? league->name.c_str() : "");
         page->set_value(
             "LEAGUE_TITLE_BAR",
@@ -458,6 +475,10 @@ void install_built_report_makers()
     install_report_maker(REPORT_LEAGUE_HOME_PAGE, league_home_page_maker);
     install_report_maker(REPORT_TEAM_REPORT, team_report_maker);
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
+    install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
+    install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
+    install_report_maker(REPORT_TEAM_ROSTER_PAGE, team_roster_page_maker);
+    install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);
     install_report_maker(REPORT_LEAGUE_STATS_PAGE, league_stats_page_maker);
     install_report_maker(REPORT_LEAGUE_BATTING_REPORT, league_batting_report_maker);
     install_report_maker(REPORT_LEAGUE_PITCHING_REPORT, league_pitching_report_maker);

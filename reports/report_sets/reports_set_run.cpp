@@ -31,6 +31,7 @@
 #include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
+#include "reports/team/team_batting_stats_report.h"
 #include "text/template_cache.h"
 #include "text/text_settings.h"
 #include "util/file_operations.h"
@@ -397,8 +398,11 @@ void REPORT_RUN::team_pages(const TEAM& team)
     page(REPORT_TEAM_REPORT, CODE_TEAMS, args_of(id));
     if (set.online_league_level == 1)
     {
+        // Only the entry pages go up: their lists offer no page the run leaves out.
+        set_stats_pages_own_options_only(true);
         page(REPORT_TEAM_BATTING_STATS_REPORT, CODE_TEAMS, args_of(id, 0, 1));
         page(REPORT_TEAM_PITCHING_STATS_REPORT, CODE_TEAMS, args_of(id, 0, 1));
+        set_stats_pages_own_options_only(false);
     }
     else if (set.online_league_level == 0)
     {

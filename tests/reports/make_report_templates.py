@@ -347,7 +347,7 @@ ph = PH['error_page_too_big.tpl']
 w('error_page_too_big.tpl', doc_open(ph, 'Page too big') + '[%PAGE_HEADER_WIDE]\n<h1>Page too big</h1>\n<p>This page is too big to be shown here.</p>\n<a href="[%URL]">Open the full page in your web browser</a>\n' + page_bottom(ph))
 w('online_league_status.tpl', doc_open(['TITLE'], '[%TITLE]') + '<h1>[%TITLE]</h1>\n<table class="block" width="100%"><tr><td>[%CONTENT]</td></tr></table>\n</body>\n</html>\n')
 ph = PH['report_not_available_page.tpl']
-w('report_not_available_page.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<p>This report is not available yet.</p>\n' + page_bottom(ph))
+w('report_not_available_page.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<p class="stand-in" title="[%STAND_IN_KEY]">This report is not available yet.</p>\n' + page_bottom(ph))
 
 # standings and leader boxes
 sl = PH['league_standings_box_line.tpl']

@@ -105,7 +105,7 @@ g = 'error and status pages'
 add(g, 'error_file_not_found_page.tpl', 'HEAD_BITS PAGE_HEADER_WIDE PATH FILENAME PAGE_FOOTER PAGE_BOTTOM_LINE'.split())
 add(g, 'error_page_too_big.tpl', 'HEAD_BITS PAGE_HEADER_WIDE URL PAGE_FOOTER PAGE_BOTTOM_LINE'.split())
 add(g, 'online_league_status.tpl', ['TITLE', 'CONTENT'])
-add(g, 'report_not_available_page.tpl', FRAME)
+add(g, 'report_not_available_page.tpl', FRAME + ['STAND_IN_KEY'])
 g = 'standings and leader boxes'
 add(g, 'league_standings_box_start.tpl', ['TITLE'])
 add(g, 'league_standings_box_division_header.tpl', ['DIVISION'])

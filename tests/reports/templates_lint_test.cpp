@@ -679,4 +679,19 @@ TEST(TemplatesDialectTest, HistoryClassesAndStandInShip)
     EXPECT_NE(stand_in.find("class=\"stand-in\" title=\"[%TYPE]\""), std::string::npos) << stand_in;
     EXPECT_NE(stand_in.find("[%TITLE]"), std::string::npos) << stand_in;
 }
+// The site check counts a page as standing in by its marker, so only the two stand-in
+// templates may carry the class: a real page with it would be counted as a stand-in.
+TEST(TemplatesDialectTest, TheStandInMarkIsKeptToTheStandInTemplates)
+{
+    const std::string report = read_text(templates_folder() + "/report_not_available_page.tpl");
+    EXPECT_NE(report.find("<p class=\"stand-in\" title=\"[%STAND_IN_KEY]\">"), std::string::npos) << report;
+    for (const auto& entry : std::filesystem::directory_iterator(templates_folder()))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name == "report_not_available_page.tpl" || name == "history_report_not_available.tpl" ||
+            entry.path().extension() != ".tpl")
+            continue;
+        EXPECT_EQ(read_text(entry.path().string()).find("stand-in"), std::string::npos) << name;
+    }
+}
 } // namespace templates_lint_test

@@ -249,7 +249,7 @@ TEST(BaseballCodeTexts, SplitOptions)
     EXPECT_EQ(count_occurrences(all, "<option "), 63);
     EXPECT_EQ(count_occurrences(all, "selected"), 0);
     EXPECT_NE(all.find("<option value=\"63\">Ahead in Count</option>"), std::string::npos);
-    EXPECT_NE(all.find("<option value=\"45\">Runner on 1st & 2nd</option>"), std::string::npos);
+    EXPECT_NE(all.find("<option value=\"45\">Runner on 1st &amp; 2nd</option>"), std::string::npos);
 }
 
 TEST(BaseballCodeTexts, RatingsSetOptions)

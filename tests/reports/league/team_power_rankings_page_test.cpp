@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -185,6 +186,41 @@ TEST_F(TeamPowerRankingsPageTest, UnknownLeagueWritesNothingAndKeepsRanks)
                                          "/league_99_team_power_rankings_page.html"));
     EXPECT_EQ(teams[0]->last_power_rank, 3);
 }
+TEST_F(TeamPowerRankingsPageTest, StoresRanksEvenWhenThePageCannotBeWritten)
+{
+    // A folder where the page file should go: the open fails whoever runs the test.
+    const std::string target = folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/" + PAGE_NAME;
+    std::filesystem::create_directories(target + "/blocked");
+    teams[1]->last_power_rank = 7;
+    make_league_team_power_rankings_page(2, 0);
+    EXPECT_EQ(teams[0]->last_power_rank, 0);
+    EXPECT_EQ(teams[1]->last_power_rank, 7);
+    make_league_team_power_rankings_page(2, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_EQ(teams[3]->last_power_rank, 1);
+    EXPECT_EQ(teams[0]->last_power_rank, 2);
+    EXPECT_EQ(teams[1]->last_power_rank, 3);
+    EXPECT_EQ(teams[2]->last_power_rank, 4);
+}
+
+TEST_F(TeamPowerRankingsPageTest, EqualScoresRankByTeamIdWhateverTheLeagueOrder)
+{
+    // Dayton made level with Camden: neither has a game, a streak or a last ten.
+    teams[3]->record = teams[2]->record;
+    auto* division = static_cast<DIVISION*>(
+        static_cast<SUB_LEAGUE*>(power_league->sub_leagues.items[0])->divisions.items[0]);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        write_page(1);
+        ASSERT_LT(teams[2]->team_id, teams[3]->team_id);
+        EXPECT_EQ(teams[2]->last_power_rank, 3) << "pass " << pass;
+        EXPECT_EQ(teams[3]->last_power_rank, 4) << "pass " << pass;
+        // the league's own order reversed for the second pass
+        std::reverse(division->teams.items, division->teams.items + division->teams.count);
+        database->clear_league_cache();
+    }
+}
+
 TEST_F(TeamPowerRankingsPageTest, TheSeasonHookWritesThePageAndStoresRanks)
 {
     install_report_league_page_hooks(true);

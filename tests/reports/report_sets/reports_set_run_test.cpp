@@ -152,19 +152,34 @@ TEST_F(ReportsSetRunTest, TheRunInstallsTheSiteFilesItsPagesName)
 // written once their family has its maker: no stand-in nobody links is written.
 TEST_F(ReportsSetRunTest, TeamSplitsWaitForTheirMaker)
 {
-    only_keys({REPORT_TEAM_BATTING_STATS_REPORT});
+    // The pitching family is still its stand-in: only its entry page is written.
+    only_keys({REPORT_TEAM_PITCHING_STATS_REPORT});
     set.copy_images = 0;
     set.online_league_level = 0;
     const std::string team = "c\tteam_" + std::to_string(teams[0]->team_id);
     auto lines = run();
-    EXPECT_TRUE(holds(lines, team + "_batting_stats_0_1.html"));
-    EXPECT_FALSE(holds(lines, team + "_batting_stats_0_2.html"));
-    EXPECT_FALSE(holds(lines, team + "_batting_stats_1_1.html"));
-    install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, [](const REPORT_MAKER_ARGS& args)
-                         { return make_report_stand_in_page(REPORT_TEAM_BATTING_STATS_REPORT, args); });
+    EXPECT_TRUE(holds(lines, team + "_pitching_stats_0_1.html"));
+    EXPECT_FALSE(holds(lines, team + "_pitching_stats_0_2.html"));
+    EXPECT_FALSE(holds(lines, team + "_pitching_stats_1_1.html"));
+    install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, [](const REPORT_MAKER_ARGS& args)
+                         { return make_report_stand_in_page(REPORT_TEAM_PITCHING_STATS_REPORT, args); });
     lines = run();
-    EXPECT_TRUE(holds(lines, team + "_batting_stats_0_2.html"));
-    EXPECT_TRUE(holds(lines, team + "_batting_stats_1_63.html"));
+    EXPECT_TRUE(holds(lines, team + "_pitching_stats_0_2.html"));
+    EXPECT_TRUE(holds(lines, team + "_pitching_stats_3_30.html"));
+}
+
+TEST_F(ReportsSetRunTest, TheBattingFamilyWritesEverySetAndSplit)
+{
+    only_keys({REPORT_TEAM_BATTING_STATS_REPORT});
+    set.copy_images = 0;
+    set.online_league_level = 0;
+    const std::string team = "c\tteam_" + std::to_string(teams[0]->team_id);
+    const auto lines = run();
+    for (const char* page : {"_batting_stats_0_1.html", "_batting_stats_0_2.html", "_batting_stats_1_1.html",
+                             "_batting_stats_1_63.html"})
+        EXPECT_TRUE(holds(lines, team + page)) << page;
+    EXPECT_FALSE(holds(lines, team + "_batting_stats_2_1.html"));
+    EXPECT_FALSE(holds(lines, team + "_batting_stats_0_64.html"));
 }
 
 // Conditions of the league pages: waivers, affiliates, a parent league.

@@ -1,0 +1,230 @@
+#include "reports/league/league_players_page.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/people/person.h"
+#include "model/people/person_comparators.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "platform/folder.h"
+#include "platform/ptrarray.h"
+#include "platform/text_codecs.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/team/team_batting_stats_report.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/date_texts.h"
+#include "util/file_operations.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+#include "util/rating_scales.h"
+#include "util/utility_functions.h"
+#include "util/vocabulary_texts.h"
+
+namespace league_players_page_impl
+{
+constexpr int8_t PLAYERS_DATE_FORM = 2;
+constexpr int32_t SECOND_LETTER_ROW_ABOVE = 20;
+constexpr int32_t LAST_CONTRACT_YEAR = 9;
+
+bool is_listed(const PLAYER* player, int32_t league_id)
+{
+    if (player == nullptr || player->is_deleted() || player->retired)
+        return false;
+    return player->league_id == league_id || (player->free_agent && player->last_league_id == league_id);
+}
+
+KWEL_STRING get_salary_text(const PLAYER* player)
+{
+    const PLAYER_CONTRACT& contract = player->contract;
+    // A stored year index beyond the ten salaries reads as the last one.
+    const int32_t year =
+        contract.current_year > LAST_CONTRACT_YEAR ? LAST_CONTRACT_YEAR : contract.current_year;
+    const int32_t salary = contract.get_salary(year);
+    if (!contract.is_major || salary <= 0)
+        return KWEL_STRING("-");
+    return db->format_money(salary, true);
+}
+} // namespace league_players_page_impl
+
+char get_player_list_letter(const char* last_name)
+{
+    if (last_name == nullptr || last_name[0] == '\0')
+        return 0;
+    const auto first = static_cast<uint8_t>(last_name[0]);
+    if (first < 0x80)
+    {
+        const char c = static_cast<char>(first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first);
+        return c >= 'A' && c <= 'Z' ? c : 0;
+    }
+    // Names are UTF-8: a two-byte sequence of the Latin-1 range is read as that letter;
+    // a byte that starts no such sequence is read as Latin-1 itself.
+    uint8_t code = first;
+    const auto second = static_cast<uint8_t>(last_name[1]);
+    if ((first == 0xC2 || first == 0xC3) && (second & 0xC0) == 0x80)
+        code = static_cast<uint8_t>(((first & 0x1F) << 6) | (second & 0x3F));
+    else if (first >= 0xC4 && (second & 0xC0) == 0x80)
+        return 0;
+    char scratch[2];
+    const char* spelling = latin1_to_ascii(code, scratch);
+    if (spelling == nullptr || std::strlen(spelling) != 1)
+        return 0;
+    return spelling[0] >= 'A' && spelling[0] <= 'Z' ? spelling[0] : 0;
+}
+
+void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
+{
+    using namespace league_players_page_impl;
+    line->clear_values();
+    line->set_value("LINE", first_kind ? "1" : "2");
+    first_kind = !first_kind;
+    line->set_value("PLAYER_URL", percent_encode_file_name(player->get_html_file_name()).c_str());
+    std::string name = player->get_last_name();
+    name.append(", ").append(player->get_first_name());
+    line->set_escaped_value("PLAYER_NAME", name.c_str());
+    line->set_value("Pos", get_player_row_position_text(player).c_str());
+    const TEAM* team = player->team_id != 0 ? db->get_team(player->team_id) : nullptr;
+    line->set_value("Team", team ? team->get_html_link(true).c_str() : "Free Agent");
+    line->set_value("Age", long_to_string(player->age));
+    line->set_value("DOB", get_date_string(player->date_of_birth, PLAYERS_DATE_FORM).c_str());
+    line->set_escaped_value("POB", player->get_birth_city_text(false).c_str());
+    line->set_escaped_value("Nationality", db->get_nation_abbr(player->nation_id).c_str());
+    line->set_value("Bats", get_hand_string(player->bats, true).c_str());
+    line->set_value("Throws", get_hand_string(player->throws, true).c_str());
+    TEMP_STRING_RING& ring = get_rating_text_ring();
+    line->set_escaped_value("Height", UTILITY_FUNCTIONS::get_player_height_string(
+                                          static_cast<uint8_t>(player->height), &ring, height_unit));
+    line->set_escaped_value("Weight",
+                            UTILITY_FUNCTIONS::get_player_weight_string(player->weight, &ring, weight_unit));
+    line->set_value("Salary", get_salary_text(player).c_str());
+}
+
+KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
+{
+    using namespace league_players_page_impl;
+    // Only one ASCII letter or nothing names a page; anything else is no page at all.
+    char letter = 0;
+    if (letter_text != nullptr && letter_text[0] != '\0')
+    {
+        const auto c = static_cast<unsigned char>(letter_text[0]);
+        if (letter_text[1] != '\0' || !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return KWEL_STRING("");
+        letter = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    }
+    char name[64];
+    if (letter)
+        std::snprintf(name, sizeof name, "league_%d_players_%c.html", static_cast<int>(league_id),
+                      static_cast<char>(letter - 'A' + 'a'));
+    else
+        std::snprintf(name, sizeof name, "league_%d_players.html", static_cast<int>(league_id));
+    KWEL_STRING file_name(name);
+    report_file_needs_update();
+    LEAGUE* league = db ? db->get_league(league_id) : nullptr;
+    FOLDER folder;
+    if (!league || !get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &folder))
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    TEMPLATES_ENGINE* page = get_template("league_players_page.tpl", true, TEMPLATE_KIND_REPORT);
+    add_head_bits(page);
+    DATA_FILE* file = page ? page->open_target_file(folder, name) : nullptr;
+    if (file)
+    {
+        std::string title = "Players List";
+        if (letter)
+            title.append(", Letter '").append(1, letter).append("'");
+        page->set_escaped_value("TITLE", title.c_str());
+        page->set_value(
+            "LEAGUE_TITLE_BAR",
+            make_league_title_bar(league, get_world_date_text(PLAYERS_DATE_FORM).c_str(), title.c_str())
+                .c_str());
+        page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
+        set_page_footer_and_bottom_line(page);
+        TEMPLATES_ENGINE* header = get_template("player_list_data_header.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* line = get_template("player_list_data_line.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* footer = get_template("player_list_data_footer.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* link = get_template("player_sub_menu_link.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* delimiter = get_template("player_sub_menu_delim.tpl", true, TEMPLATE_KIND_REPORT);
+
+        int32_t listed = 0;
+        PTRARRAY letter_list(64);
+        for (int32_t i = 0; i < db->active_players.count; ++i)
+        {
+            PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+            if (!is_listed(player, league_id))
+                continue;
+            ++listed;
+            if (letter && get_player_list_letter(player->get_last_name()) == letter)
+                letter_list.add(player);
+        }
+
+        KWEL_STRING content("", 16384);
+        PTRARRAY letters(26);
+        add_letter_tabs(&letters);
+        const std::string id = std::to_string(league_id);
+        for (int32_t i = 0; i < letters.count; ++i)
+        {
+            const auto* tab = static_cast<const KWEL_STRING*>(letters.items[i]);
+            if (tab == nullptr || link == nullptr)
+                continue;
+            if (i > 0 && delimiter)
+            {
+                delimiter->clear_values();
+                content.append(delimiter->get_work_buffer());
+            }
+            std::string lower = tab->c_str();
+            for (char& c : lower)
+                c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            link->clear_values();
+            link->set_value("League_ID", id.c_str());
+            link->set_value("Letter", tab->c_str());
+            link->set_value("Letter_Lower", lower.c_str());
+            content.append(link->get_work_buffer());
+        }
+        delete_strings(&letters);
+        page->set_value("LETTERS", content.c_str());
+        if (!letter)
+        {
+            const std::string sentence =
+                "<br>Found " + std::to_string(listed) +
+                " players. Click on a letter to show a list of players whose names start "
+                "with that letter.<br><br>";
+            page->set_value("CONTENT", sentence.c_str());
+        }
+        else
+        {
+            if (letter_list.count > SECOND_LETTER_ROW_ABOVE)
+                page->set_value("LETTERS2", content.c_str());
+            KWEL_STRING rows("", 16384);
+            if (header)
+            {
+                header->clear_values();
+                const char letter_string[2] = {letter, '\0'};
+                header->set_value("LETTER", letter_string);
+                rows.append(header->get_work_buffer());
+            }
+            letter_list.sort(compare_players_by_name, 0);
+            bool first_kind = true;
+            for (int32_t i = 0; line && i < letter_list.count; ++i)
+            {
+                set_player_list_row(line, static_cast<PLAYER*>(letter_list.items[i]), first_kind);
+                rows.append(line->get_work_buffer());
+            }
+            if (footer)
+            {
+                footer->clear_values();
+                rows.append(footer->get_work_buffer());
+            }
+            page->set_value("CONTENT", rows.c_str());
+        }
+        page->write_buffer_to_target_file(file);
+        page->close_target_file(file);
+    }
+    finish_report_maker();
+    return file_name;
+}

@@ -1,0 +1,207 @@
+#include "reports/team/team_batting_stats_report.h"
+
+#include <string>
+
+#include "model/database/database.h"
+#include "model/people/person.h"
+#include "model/players/batting_stats.h"
+#include "model/players/player.h"
+#include "model/players/player_comparators.h"
+#include "model/teams/team.h"
+#include "platform/folder.h"
+#include "platform/ptrarray.h"
+#include "reports/frame/report_page_frame.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/baseball_code_texts.h"
+#include "util/file_operations.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+#include "util/vocabulary_texts.h"
+
+namespace team_batting_stats_report_impl
+{
+constexpr int32_t ROW_POSITION_PITCHER = 1;
+constexpr int32_t LAST_SEASON_RECORD_SPLIT = 3; // splits 1 to 3 are kept in the season records
+
+bool own_options_only = false;
+
+KWEL_STRING get_option(int32_t value, const char* text)
+{
+    KWEL_STRING html("<option value=\"");
+    html.append(long_to_string(value));
+    html.append("\" selected=\"1\">");
+    html.append(text);
+    html.append("</option>");
+    return html;
+}
+
+void set_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
+{
+    const BATTING_STATS& s = player->batting_stats;
+    line->clear_values();
+    line->set_value("LINE", first_kind ? "1" : "2");
+    first_kind = !first_kind;
+    line->set_value("PLAYER_URL", percent_encode_file_name(player->get_html_file_name()).c_str());
+    line->set_escaped_value("PLAYER_NAME", player->get_full_name(false).c_str());
+    line->set_value("PLAYER_POSITION", get_player_row_position_text(player).c_str());
+    const struct
+    {
+        const char* name;
+        int32_t value;
+    } counts[] = {{"G", s.g},     {"AB", s.ab},   {"R", s.r},
+                  {"H", s.h},     {"2B", s.d},    {"3B", s.t},
+                  {"HR", s.hr},   {"RBI", s.rbi}, {"TB", s.tb},
+                  {"BB", s.bb},   {"K", s.k},     {"SB", s.sb},
+                  {"CS", s.cs},   {"GS", s.gs},   {"SF", s.sf},
+                  {"SH", s.sh},   {"HBP", s.hp},  {"IBB", s.ibb},
+                  {"GDP", s.gdp}, {"TPA", s.pa},  {"NP", s.pitches_seen},
+                  {"XBH", s.ebh}};
+    for (const auto& count : counts)
+        line->set_value(count.name, long_to_string(count.value));
+    line->set_value("SBP", double_to_string_1_no_lead_zero(s.sbp));
+    line->set_value("TAVG", double_to_string_3_no_lead_zero(s.tavg));
+    line->set_value("ISO", double_to_string_3_no_lead_zero(s.iso));
+    line->set_value("RC", double_to_string_1(s.rc));
+    line->set_value("RC27", double_to_string_2(s.rc27));
+    line->set_value("WS", double_to_string_1(s.ws));
+    line->set_value("VORP", double_to_string_1(s.vorp));
+    line->set_value("AVG", double_to_string_3_no_lead_zero(s.avg));
+    line->set_value("OBP", double_to_string_3_no_lead_zero(s.obp));
+    line->set_value("SLG", double_to_string_3_no_lead_zero(s.slg));
+    line->set_value("OPS", double_to_string_3_no_lead_zero(s.ops));
+}
+} // namespace team_batting_stats_report_impl
+
+void set_stats_pages_own_options_only(bool own_only)
+{
+    team_batting_stats_report_impl::own_options_only = own_only;
+}
+
+bool get_stats_pages_own_options_only()
+{
+    return team_batting_stats_report_impl::own_options_only;
+}
+
+KWEL_STRING get_player_row_position_text(const PLAYER* player)
+{
+    using namespace team_batting_stats_report_impl;
+    if (player == nullptr)
+        return KWEL_STRING("-");
+    if (player->position == ROW_POSITION_PITCHER)
+        return get_pitcher_role_string(player->role, false);
+    if (player->position < 2 || player->position > 10)
+        return KWEL_STRING("-");
+    return get_position_string(player->position, false);
+}
+
+KWEL_STRING make_team_batting_stats_report(int32_t team_id, int32_t set, int32_t split)
+{
+    using namespace team_batting_stats_report_impl;
+    const std::string name = "team_" + std::to_string(team_id) + "_batting_stats_" + std::to_string(set) +
+                             "_" + std::to_string(split) + ".html";
+    KWEL_STRING file_name(name.c_str());
+    report_file_needs_update();
+    if (split == 0)
+        split = 1;
+    TEAM* team = db ? db->get_team(team_id) : nullptr;
+    FOLDER folder;
+    if (!team)
+    {
+        // Nothing is opened for a team that is not there, so no empty page is left.
+        if (db)
+            report_page_error("Wrong Team ID in team report!");
+        finish_report_maker();
+        return file_name;
+    }
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    TEMPLATES_ENGINE* page = get_template("team_batting_stats_report_page.tpl", true, TEMPLATE_KIND_REPORT);
+    add_head_bits(page);
+    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    if (file)
+    {
+        const bool basic = set == 0;
+        TEMPLATES_ENGINE* data_header =
+            get_template("team_batting_stats_report_data_header.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* header = get_template(basic ? "team_batting_stats_report_basic_header.tpl"
+                                                      : "team_batting_stats_report_expanded_header.tpl",
+                                                true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* line = get_template(basic ? "team_batting_stats_report_basic_line.tpl"
+                                                    : "team_batting_stats_report_expanded_line.tpl",
+                                              true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* footer =
+            get_template("team_batting_stats_report_footer.tpl", true, TEMPLATE_KIND_REPORT);
+        const KWEL_STRING set_name = get_stats_set_string(set);
+        const KWEL_STRING split_name = get_stats_split_string(static_cast<uint8_t>(split));
+        std::string title = set_name.c_str();
+        title.append(" Batting Stats Report - Split: ").append(split_name.c_str());
+        set_team_page_head(page, team, title.c_str());
+
+        KWEL_STRING table("", REPORT_CONTENT_RESERVE);
+        if (data_header)
+        {
+            const std::string id = std::to_string(team_id);
+            data_header->clear_values();
+            data_header->set_value("COLSPAN", basic ? "18" : "17");
+            data_header->set_value("SETURL", ("'../teams/team_" + id + "_batting_stats_TOKEN_" +
+                                              std::to_string(split) + ".html'")
+                                                 .c_str());
+            data_header->set_value(
+                "SPLITURL",
+                ("'../teams/team_" + id + "_batting_stats_" + std::to_string(set) + "_TOKEN.html'").c_str());
+            if (own_options_only)
+            {
+                data_header->set_value("SET_OPTIONS", get_option(set, set_name.c_str()).c_str());
+                data_header->set_value("SPLIT_OPTIONS", get_option(split, split_name.c_str()).c_str());
+            }
+            else
+            {
+                data_header->set_value("SET_OPTIONS",
+                                       get_stats_set_options_string(static_cast<int16_t>(set), true).c_str());
+                data_header->set_value(
+                    "SPLIT_OPTIONS",
+                    get_stats_split_options_string(static_cast<int16_t>(split), true).c_str());
+            }
+            table.append(data_header->get_work_buffer());
+        }
+        if (header)
+            table.append(header->get_work_buffer());
+
+        PTRARRAY players(64);
+        for (int32_t i = 0; i < db->active_players.count; ++i)
+        {
+            PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+            if (!player || player->retired || player->is_deleted() ||
+                !player->has_played_for_team_in_year(team_id, 0))
+                continue;
+            players.add(player);
+            if (split <= LAST_SEASON_RECORD_SPLIT)
+                player->total_batting_stats_this_season(0, 0, team_id, split, -1);
+            else
+                player->total_batting_stats_for_period(split, 0, 0, team_id, 0);
+        }
+        players.sort(compare_players_by_at_bats, 0);
+        bool first_kind = true;
+        for (int32_t i = 0; line && i < players.count; ++i)
+        {
+            PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+            if (player->batting_stats.g <= 0 && player->batting_stats.pa <= 0)
+                continue;
+            set_row(line, player, first_kind);
+            table.append(line->get_work_buffer());
+        }
+        if (footer)
+            table.append(footer->get_work_buffer());
+        page->set_value("STATS_TABLE", table.c_str());
+        page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
+        set_page_footer_and_bottom_line(page);
+        page->write_buffer_to_target_file(file);
+        page->close_target_file(file);
+    }
+    finish_report_maker();
+    return file_name;
+}

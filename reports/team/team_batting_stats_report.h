@@ -1,0 +1,23 @@
+#pragma once
+// A team's batting statistics pages: team_<id>_batting_stats_<set>_<split>.html, one
+// row per player who has played for the team this season, with his totals of one split
+// in the basic (set 0) or expanded (any other set) columns. Each page offers the other
+// sets and splits through two drop-down lists that open their pages.
+#include <cstdint>
+
+#include "platform/kwel_string.h"
+
+class PLAYER;
+
+// Writes the page and answers its file name in every case. A split of 0 writes the
+// overall page under the name with 0.
+KWEL_STRING make_team_batting_stats_report(int32_t team_id, int32_t set, int32_t split);
+
+// While set, the statistics pages offer only their own set and split in their lists:
+// the uploaded entry pages of an online league's site name no page the run left out.
+void set_stats_pages_own_options_only(bool own_only);
+bool get_stats_pages_own_options_only();
+
+// The short position of a player's row: "C" .. "DH", for a pitcher his role ("SP",
+// "MR", "CL"); "-" for anything else.
+KWEL_STRING get_player_row_position_text(const PLAYER* player);

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "reports/league/league_players_page.h"
+#include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_setting_ids.h"
+#include "tests/reports/league/league_pages_fixture.h"
+#include "tests/reports/strict_html.h"
+
+namespace league_players_page_test
+{
+class LeaguePlayersPageTest : public league_pages_fixture::LeaguePagesTest
+{
+  protected:
+    std::vector<PLAYER*> all;
+
+    void SetUp() override
+    {
+        LeaguePagesTest::SetUp();
+        for (int32_t side = 0; side < 2; ++side)
+            for (auto* list : {&pitchers[side], &hitters[side]})
+                for (PLAYER* player : *list)
+                {
+                    player->set_last_name("Miller", database);
+                    player->set_first_name(("P" + std::to_string(all.size())).c_str(), database);
+                    all.push_back(player);
+                }
+    }
+    std::string write(const char* letter, const std::string& name)
+    {
+        EXPECT_STREQ(make_league_players_page(1, letter).c_str(), name.c_str());
+        return read_page(OPEN_GAME_FOLDER_HTML_LEAGUES, name);
+    }
+    static int32_t count_of(const std::string& text, const std::string& what)
+    {
+        int32_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(LeaguePlayersPageTest, TheIndexCountsEveryListedPlayerWhateverHisName)
+{
+    const int32_t fixture_players = static_cast<int32_t>(all.size());
+    all[0]->set_last_name("\xC3\x89mile", database); // É
+    all[1]->set_last_name("\xC3\xA9mile", database); // é
+    all[2]->set_last_name("", database);
+    all[3]->retired = 1;
+    all[4]->assign_to_team(0, 0, 0);
+    all[4]->free_agent = 1;
+    all[4]->last_league_id = 1; // a free agent of this league: listed
+    all[5]->assign_to_team(0, 0, 0);
+    all[5]->free_agent = 1;
+    all[5]->last_league_id = 7; // of another league: not
+    const std::string page = write("", "league_1_players.html");
+    EXPECT_NE(page.find("<br>Found " + std::to_string(fixture_players - 2) +
+                        " players. Click on a letter to show a list of players whose names start with that "
+                        "letter.<br><br>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(count_of(page, "league_1_players_z.html"), 1);
+    EXPECT_NE(page.find("<title>"), std::string::npos);
+    const strict_html::PAGE read = strict_html::read(page);
+    EXPECT_TRUE(read.errors.empty()) << strict_html::join(read.errors);
+
+    const std::string e_page = write("E", "league_1_players_e.html");
+    EXPECT_NE(e_page.find(all[0]->get_html_file_name()), std::string::npos);
+    EXPECT_EQ(e_page.find(all[1]->get_html_file_name()), std::string::npos);
+    const std::string m_page = write("m", "league_1_players_m.html");
+    EXPECT_NE(m_page.find(all[4]->get_html_file_name()), std::string::npos);
+    EXPECT_NE(m_page.find("Free Agent"), std::string::npos);
+    EXPECT_EQ(m_page.find(all[5]->get_html_file_name()), std::string::npos);
+    EXPECT_EQ(m_page.find(all[3]->get_html_file_name()), std::string::npos);
+    for (const PLAYER* unlisted : {all[1], all[2]})
+        for (char c = 'A'; c <= 'Z'; ++c)
+        {
+            const char letter[2] = {c, '\0'};
+            std::string name = "league_1_players_";
+            name += static_cast<char>(c - 'A' + 'a');
+            EXPECT_EQ(write(letter, name + ".html").find(unlisted->get_html_file_name()), std::string::npos)
+                << c;
+        }
+}
+
+TEST_F(LeaguePlayersPageTest, TheSecondLetterRowStartsAboveTwentyPlayers)
+{
+    for (int32_t listed : {20, 21})
+    {
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i]->set_last_name(static_cast<int32_t>(i) < listed ? "Zane" : "Miller", database);
+        const std::string page = write("Z", "league_1_players_z.html");
+        EXPECT_EQ(count_of(page, "<tr class=\"line"), listed);
+        EXPECT_EQ(count_of(page, "league_1_players_a.html"), listed > 20 ? 2 : 1) << listed;
+        EXPECT_NE(page.find("Players List, Letter &#039;Z&#039;"), std::string::npos);
+    }
+}
+
+TEST_F(LeaguePlayersPageTest, TheRowShowsRoleSalaryAndDateAsListed)
+{
+    PLAYER* reliever = pitcher(0, 0);
+    reliever->set_last_name("Able", database);
+    reliever->set_first_name("Al", database);
+    reliever->position = 1;
+    reliever->role = 12;
+    reliever->contract.is_major = 1;
+    reliever->contract.current_year = 0;
+    reliever->contract.set_salary(0, 0);
+    reliever->date_of_birth.set_date(0, 4, 1985);
+    PLAYER* catcher = hitter(0, 0);
+    catcher->set_last_name("Abbot", database);
+    catcher->set_first_name("Bo", database);
+    catcher->position = 2;
+    catcher->contract.is_major = 1;
+    catcher->contract.current_year = 200; // beyond the ten years: read as the last
+    catcher->contract.set_salary(9, 1500000);
+    catcher->date_of_birth.set_date(3, 4, 1985);
+    const std::string page = write("a", "league_1_players_a.html");
+    const size_t abbot = page.find(catcher->get_html_file_name());
+    const size_t able = page.find(reliever->get_html_file_name());
+    ASSERT_NE(abbot, std::string::npos);
+    ASSERT_NE(able, std::string::npos);
+    EXPECT_LT(abbot, able); // Abbot, Bo before Able, Al
+    const std::string catcher_row =
+        page.substr(page.rfind("<tr", abbot), page.find("</tr>", abbot) - page.rfind("<tr", abbot));
+    const std::string reliever_row =
+        page.substr(page.rfind("<tr", able), page.find("</tr>", able) - page.rfind("<tr", able));
+    EXPECT_NE(catcher_row.find("class=\"line1\""), std::string::npos);
+    EXPECT_NE(reliever_row.find("class=\"line2\""), std::string::npos);
+    EXPECT_NE(catcher_row.find(">Abbot, Bo</a></td><td>C</td>"), std::string::npos) << catcher_row;
+    EXPECT_NE(catcher_row.find("<td>04-03-1985</td>"), std::string::npos) << catcher_row;
+    EXPECT_EQ(catcher_row.rfind("<td>$1,500,000</td>"), catcher_row.size() - 19) << catcher_row;
+    EXPECT_NE(reliever_row.find("<td>MR</td>"), std::string::npos) << reliever_row;
+    EXPECT_NE(reliever_row.find("<td></td>"), std::string::npos) << reliever_row;
+    EXPECT_EQ(reliever_row.rfind("<td>-</td>"), reliever_row.size() - 10) << reliever_row;
+}
+
+TEST_F(LeaguePlayersPageTest, AnythingButOneLetterWritesNothing)
+{
+    const auto before =
+        std::distance(std::filesystem::directory_iterator(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES)),
+                      std::filesystem::directory_iterator());
+    for (const char* letter : {"ab", ".", "/", "%2e", "\xC3\xA9", "..", "1"})
+        EXPECT_STREQ(make_league_players_page(1, letter).c_str(), "") << letter;
+    const auto after =
+        std::distance(std::filesystem::directory_iterator(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES)),
+                      std::filesystem::directory_iterator());
+    EXPECT_EQ(before, after);
+    EXPECT_STREQ(make_league_players_page(99, "b").c_str(), "league_99_players_b.html");
+    EXPECT_FALSE(
+        std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/league_99_players_b.html"));
+}
+
+TEST_F(LeaguePlayersPageTest, HostileNamesStayPlainText)
+{
+    give_hostile_names();
+    for (const char* letter : {"", "A", "O", "S"})
+    {
+        const std::string name = std::string("league_1_players") + (letter[0] ? "_" : "") +
+                                 (letter[0] ? std::string(1, static_cast<char>(letter[0] - 'A' + 'a')) : "") +
+                                 ".html";
+        const std::string page = write(letter, name);
+        EXPECT_EQ(page.find(league_pages_fixture::HOSTILE_SCRIPT), std::string::npos) << letter;
+        const strict_html::PAGE read = strict_html::read(page);
+        EXPECT_TRUE(read.errors.empty()) << letter << strict_html::join(read.errors);
+    }
+}
+
+TEST_F(LeaguePlayersPageTest, TheRegistryWritesTheRealPages)
+{
+    install_built_report_makers();
+    REPORT_MAKER_ARGS args;
+    args.id = 1;
+    args.text = "M";
+    EXPECT_STREQ(make_report_page(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, args).c_str(),
+                 "league_1_players_m.html");
+    const std::string page = read_page(OPEN_GAME_FOLDER_HTML_LEAGUES, "league_1_players_m.html");
+    EXPECT_EQ(page.find("stand-in"), std::string::npos);
+    EXPECT_EQ(count_of(page, "<tr class=\"line"), static_cast<int32_t>(all.size()));
+    reset_report_makers();
+}
+
+TEST(PlayerListLetter, FirstCharacterFoldsToOneCapitalOrNone)
+{
+    const struct
+    {
+        const char* name;
+        char letter;
+    } cases[] = {
+        {"Smith", 'S'}, {"smith", 'S'},     {"\xC3\x89mile", 'E'}, {"\xC3\xA9mile", 0},  {"", 0},
+        {"1st", 0},     {"\xC3\x86sop", 0}, {"\xC9mile", 'E'},     {"\xC5\x81ukasz", 0}, {"\xC3", 'A'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(get_player_list_letter(c.name), c.letter) << c.name;
+}
+} // namespace league_players_page_test
