@@ -75,8 +75,11 @@ class APP_FRAMEWORK
     // Sizes and places the screen areas for the current window from the skin's
     // constants (top, bottom bar, content between them, full screen, start screen).
     static void layout_screen_areas();
-    // The in-game help (no help engine yet: the help buttons do nothing).
+    // The in-game help: a help number with its sub-numbers (dialogs, message boxes,
+    // help links, the pages' help), a named topic, the help index. Nothing happens
+    // before the help engine exists.
     static void open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2);
+    static void open_help_topic(const char* topic);
     static void open_help_index();
 
     // ---- Main loop and shutdown ---------------------------------------------------------
