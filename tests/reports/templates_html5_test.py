@@ -187,7 +187,9 @@ PAGES = [r'\.\./players/player_7\.html', r'\.\./coaches/coach_7\.html',
          r'(upcoming_)?free_agents_report_[0-3])\.html',
          r'\.\./coaches/human_manager_7\.html',
          r'\.\./box_scores/game_box_7\.html', r'\.\./game_logs/log_7\.html', r'#top', r'\.\./styles\.css',
-         r'\.\./scripts/sorttable\.js']
+         r'\.\./scripts/sorttable\.js',
+         # the help frames sit beside the help pages the help engine writes
+         r'help_index\.html']
 SAMPLE = {'Month': '4', 'Year': '2006', 'YEAR': '2006', 'MONTH': '04', 'DAY': '09', 'Letter_Lower': 'q', 'FILE_NAME': 'upcoming_free_agents_report'}
 # Placeholders that hold a whole address or file name the maker builds.
 WHOLE = re.compile(r'^(\.\./(players|teams|images)/)?\[%[A-Za-z0-9_]+\]$|^images/\[%LEAGUE_LOGO\]$')
