@@ -141,6 +141,12 @@ void APP_FRAMEWORK::layout_screen_areas()
 
 void APP_FRAMEWORK::open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2)
 {
+    // Tests record the help requests through the hook instead of opening help.
+    if (page_base_services().open_help != nullptr)
+    {
+        page_base_services().open_help(help_id, sub_id_1, sub_id_2);
+        return;
+    }
     if (help_engine != nullptr)
         help_engine->show_dialog_help(nullptr, help_id, sub_id_1, sub_id_2);
 }

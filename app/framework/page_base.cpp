@@ -10,6 +10,7 @@
 #include "gui/app/dialog_base.h"
 #include "gui/app/message_box.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_screen_object.h"
 #include "gui/skin/gui_skin.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
@@ -18,13 +19,16 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
+#include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "reports/help/help_engine.h"
 #include "util/auto_play_stop.h"
 #include "util/page_link.h"
 #include "util/pending_alert.h"
 
 PENDING_ACTION pending_action;
 bool quit_as_manager_requested = false;
+bool help_requested = false;
 std::string last_link_title;
 
 namespace page_base_impl
@@ -107,6 +111,7 @@ void reset_page_base_state()
 {
     pending_action = PENDING_ACTION();
     quit_as_manager_requested = false;
+    help_requested = false;
     last_link_title.clear();
     pbi::services = PAGE_BASE_SERVICES();
 }
@@ -421,7 +426,46 @@ WM_RESULT_CODE PAGE_BASE::monitor()
                                                                        : WM_RESULT_NOTHING;
             }
     }
-    return monitor_page();
+    const WM_RESULT_CODE result = monitor_page();
+    // A page that answered with a change of pages may be gone: its help waits a frame.
+    if (result == WM_RESULT_NOTHING)
+        serve_help_request();
+    return result;
+}
+
+void PAGE_BASE::get_page_help(int32_t* help_number, int32_t* sub_number) const
+{
+    *help_number = page_id;
+    *sub_number = 0;
+}
+
+void PAGE_BASE::serve_help_request()
+{
+    const bool key = peek_last_key() == PC_KEY_F1;
+    if (!key && !help_requested)
+        return;
+    help_requested = false;
+    // A dialog over the page answers with its own help (the newest one); any other
+    // object over it (a menu, a pop-up) keeps the key for itself.
+    for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
+    {
+        if (*it == nullptr || !(*it)->visible)
+            continue;
+        if (auto* dialog = dynamic_cast<DIALOG_BASE*>(*it))
+        {
+            if (key)
+                get_last_key();
+            dialog->press_button(DIALOG_BUTTON_HELP);
+        }
+        return;
+    }
+    if (key)
+        get_last_key();
+    int32_t help_number = page_id;
+    int32_t sub_number = 0;
+    get_page_help(&help_number, &sub_number);
+    if (help_engine != nullptr)
+        help_engine->show_page_help(nullptr, help_number, sub_number, 0);
 }
 
 void PAGE_BASE::update_history_entry()

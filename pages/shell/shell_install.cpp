@@ -35,7 +35,6 @@
 #include "pages/team/team_page_settings.h"
 #include "season/engine/world_day_step.h"
 
-bool help_requested = false;
 
 namespace shell_install_impl
 {

@@ -403,6 +403,15 @@ std::string HELP_ENGINE::make_manual_page(std::string& name) const
 
 void HELP_ENGINE::check_help_files() const
 {
+    // Without the frames of the help pages nothing worth writing can be built: an
+    // installation that lacks them keeps whatever pages it has.
+    FOLDER frames("$MYCUSTDATA");
+    if (!frames.enter("templates") || !does_file_exist("help_page.tpl", frames) ||
+        !does_file_exist("manual_page.tpl", frames))
+    {
+        add_to_log_file("check_help_files", "help frame templates not found, help files not checked");
+        return;
+    }
     if (does_file_exist("help_index.html", help_folder))
         add_to_log_file("check_help_files", "ok, help_index.html found in help_path");
     else
