@@ -123,7 +123,7 @@ PLAYER_TABS = {
 
 PAGES = {
     'database_info_page': ('Database Information', 'What the open game holds: its leagues, teams, players and the size of its files.'),
-    'entry_page': ('The Start Screen', 'The start screen is the first screen of the program. From here a new game is created, a stored game is loaded, the preferences are set and the program is left.', ['"New Game" creates a new game step by step.', '"Load Game" opens a stored game.', '"Preferences" sets how the program looks, sounds and behaves.', '"Exit Game" ends the program (Escape asks the same question).']),
+    'entry_page': ('The Start Screen', 'The start screen is the first screen of the program. From here a game is continued, loaded or created, the preferences are set and the program is left.', ['"Continue Game" opens the game played last.', '"Load Game" lists the stored games and opens the one chosen.', '"New 2008 Major League Game" creates a new game with the major leagues of that season.', '"New Custom Game" creates a new game whose leagues, teams and rules you choose step by step.', '"Quick-Start Game" starts a new game from a ready-made quick-start game: choose it, name the game and set up your manager.', '"Game Preferences" sets how the program looks, sounds and behaves.', '"Exit Game" ends the program (Escape asks the same question).']),
     'manager_news_page': ('Manager News', 'The news of your manager career: offers, firings and the owner\'s messages.'),
     'manager_owner_confidence_page': ('Owner Confidence', 'How content the team\'s owner is with your work, and what he expects this season.'),
     'manager_general_manager_stats_page': ('General Manager Statistics', 'Your record as general manager, season by season.'),
@@ -267,7 +267,17 @@ def build():
                     text = generic.get(child, 'The %s tab of the %s page: it shows the %s of the %s.' % (words(child), title, words(child), title.lower()))
                     body = page(title + ': ' + words(child).title(), text, see=[('help_index.html', 'Help Index')])
                 out['help_%s.tpl' % key] = body
-                groups['Pages'].append((key, '%s: %s' % (title, words(child).title())))
+                shown = TEAM_TABS[child][0] if name == 'team_page' and child in TEAM_TABS else words(child).title()
+                page_title = 'Team Page' if name == 'team_page' else 'Player Page' if name == 'player_page' else title
+                groups['Pages'].append((key, '%s: %s' % (page_title, shown)))
+            if kids:
+                # The page as a whole (a tab the table does not name): its tabs, each
+                # leading to its own help.
+                tab_links = [('help_%s.%s.html' % (name, child), words(child).title()) for child, _sub in kids]
+                out['help_%s.tpl' % name] = page(title if name not in ('team_page', 'player_page') else
+                                                 ('Team Page' if name == 'team_page' else 'Player Page'),
+                                                 'This page shows its contents on tabs along its top. Each tab has a help page of its own:',
+                                                 see=tab_links + [('help_index.html', 'Help Index')])
             if not kids:
                 title, *paras = PAGES.get(name, (words(name).title(), 'The %s.' % words(name)))
                 out['help_%s.tpl' % name] = page(title, *paras, see=[('help_index.html', 'Help Index')])

@@ -446,12 +446,16 @@ void PAGE_BASE::serve_help_request()
         return;
     help_requested = false;
     // A dialog over the page answers with its own help (the newest one); any other
-    // object over it (a menu, a pop-up) keeps the key for itself.
+    // object over it (a menu, a pop-up) keeps the key for itself. The main menu's
+    // request passes its own menu, which may still be closing.
     for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
     {
         if (*it == nullptr || !(*it)->visible)
             continue;
-        if (auto* dialog = dynamic_cast<DIALOG_BASE*>(*it))
+        auto* dialog = dynamic_cast<DIALOG_BASE*>(*it);
+        if (dialog == nullptr && !key)
+            continue;
+        if (dialog != nullptr)
         {
             if (key)
                 get_last_key();
