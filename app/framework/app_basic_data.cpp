@@ -1,10 +1,15 @@
 // The basic game data built behind the splash, and the layout of the screen areas.
 #include "app/framework/app_framework.h"
+
+#include <cctype>
+#include <typeinfo>
+
 #include "app/framework/page_base.h"
 
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_registry.h"
+#include "gui/app/dialog_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
@@ -16,6 +21,7 @@
 #include "reports/help/help_display_hooks.h"
 #include "reports/help/help_engine.h"
 #include "text/text_startup.h"
+#include "util/file_operations.h"
 #include "util/log_file.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
@@ -46,8 +52,34 @@ int32_t get_help_dialog_mode()
     return app_settings.help_dialog_mode;
 }
 
+// The help a dialog class declares: its class name in lower case names its entry of
+// the help table (the dialog number) or, for the toolkit's dialogs, its help topic; a
+// dialog with neither shows the help index, so F1 is never lost.
+void show_declared_dialog_help(DIALOG_BASE* dialog)
+{
+    if (help_engine == nullptr || dialog == nullptr)
+        return;
+    const char* mangled = typeid(*dialog).name();
+    while (*mangled >= '0' && *mangled <= '9')
+        ++mangled;
+    std::string name;
+    for (const char* c = mangled; *c; ++c)
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    int32_t number = -1;
+    int32_t sub = 0;
+    help_engine->lookup_page_name(name, number, sub);
+    if (number > 0)
+        help_engine->show_dialog_help(dialog, number, 0, 0);
+    else if (HELP_ENGINE::is_safe_help_name(name) &&
+             does_file_exist((name + ".tpl").c_str(), help_engine->get_templates_folder()))
+        help_engine->show_help_topic(dialog, name.c_str());
+    else
+        help_engine->show_help_index(dialog);
+}
+
 void start_help_engine()
 {
+    dialog_help_hook = show_declared_dialog_help;
     HELP_DISPLAY_HOOKS& hooks = help_display_hooks();
     hooks.get_shown_browser_page = get_shown_browser_page;
     hooks.get_history_folder = get_history_folder;

@@ -459,7 +459,10 @@ void PAGE_BASE::serve_help_request()
         {
             if (key)
                 get_last_key();
-            dialog->press_button(DIALOG_BUTTON_HELP);
+            if (dialog->has_button(DIALOG_BUTTON_HELP))
+                dialog->press_button(DIALOG_BUTTON_HELP);
+            else if (dialog_help_hook != nullptr)
+                dialog_help_hook(dialog);
         }
         return;
     }
