@@ -55,7 +55,9 @@ int32_t get_help_dialog_mode()
 // The help a dialog class declares: its class name in lower case names its entry of
 // the help table (the dialog number) or, for the toolkit's dialogs, its help topic; a
 // dialog with neither shows the help index, so F1 is never lost.
-void show_declared_dialog_help(DIALOG_BASE* dialog)
+} // namespace app_basic_data_impl
+
+void APP_FRAMEWORK::open_declared_dialog_help(DIALOG_BASE* dialog)
 {
     if (help_engine == nullptr || dialog == nullptr)
         return;
@@ -77,9 +79,11 @@ void show_declared_dialog_help(DIALOG_BASE* dialog)
         help_engine->show_help_index(dialog);
 }
 
+namespace app_basic_data_impl
+{
 void start_help_engine()
 {
-    dialog_help_hook = show_declared_dialog_help;
+    dialog_help_hook = APP_FRAMEWORK::open_declared_dialog_help;
     HELP_DISPLAY_HOOKS& hooks = help_display_hooks();
     hooks.get_shown_browser_page = get_shown_browser_page;
     hooks.get_history_folder = get_history_folder;

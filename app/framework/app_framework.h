@@ -17,6 +17,7 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class DIALOG_BASE;
 class DATABASE;
 class IMAGE;
 class WM_SCREEN_OBJECT;
@@ -81,6 +82,8 @@ class APP_FRAMEWORK
     static void open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2);
     static void open_help_topic(const char* topic);
     static void open_help_index();
+    // F1 in a dialog without a Help button (installed as the dialogs' help hook).
+    static void open_declared_dialog_help(DIALOG_BASE* dialog);
 
     // ---- Main loop and shutdown ---------------------------------------------------------
     // Serves at most one remote request in web mode, then runs one interface frame;

@@ -471,7 +471,9 @@ void PAGE_BASE::serve_help_request()
     int32_t help_number = page_id;
     int32_t sub_number = 0;
     get_page_help(&help_number, &sub_number);
-    if (help_engine != nullptr)
+    if (pbi::services.open_help != nullptr)
+        pbi::services.open_help(help_number, sub_number, 0);
+    else if (help_engine != nullptr)
         help_engine->show_page_help(nullptr, help_number, sub_number, 0);
 }
 

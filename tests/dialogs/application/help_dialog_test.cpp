@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/framework/app_framework.h"
+#include "gui/app/enter_text_dialog.h"
 #include "html/browser_panel.h"
 #include "reports/help/help_display_hooks.h"
 #include "reports/help/help_engine.h"
@@ -113,5 +115,40 @@ TEST_F(HelpDialogTest, TheEngineOpensOneWindowAtATime)
     help_engine->show_help_index(nullptr);
     EXPECT_EQ(newest<HELP_DIALOG>(), first);
     EXPECT_EQ(first->get_file_name(), "help_team_page.roster.html");
+}
+// A dialog of this test: its class is no entry of the help table and has no topic.
+class SOME_TEST_DIALOG final : public DIALOG_BASE
+{
+  public:
+    SOME_TEST_DIALOG() : DIALOG_BASE(&get_gui_skin(), -1, -1, 300, 200, "t") {}
+};
+
+TEST_F(HelpDialogTest, ADialogWithoutHelpButtonShowsTheHelpItsClassDeclares)
+{
+    start_engine();
+    install_help_window();
+    std::vector<std::string> shown;
+    static std::vector<std::string>* record = nullptr;
+    record = &shown;
+    help_display_hooks().attach_help_window = [](WM_SCREEN_OBJECT* window, WM_SCREEN_OBJECT*, bool)
+    {
+        record->push_back(static_cast<HELP_DIALOG*>(window)->get_file_name());
+        delete window;
+    };
+    dialog_help_hook = APP_FRAMEWORK::open_declared_dialog_help;
+    auto* text = new ENTER_TEXT_DIALOG(&get_gui_skin(), "Name", nullptr, "Enter Name", "x", 20, 0, "OK", 0, 1,
+                                       DIALOG_BUTTON_POSITIVE, nullptr, 0);
+    set_last_key(PC_KEY_F1);
+    text->monitor();
+    EXPECT_EQ(peek_last_key(), 0);
+    SOME_TEST_DIALOG other;
+    set_last_key(PC_KEY_F1);
+    other.monitor();
+    dialog_help_hook = nullptr;
+    delete text;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "enter_text_dialog.html");
+    EXPECT_EQ(shown[1], "help_index.html");
+    EXPECT_NE(kwel_test::read_file(custom + "/help/enter_text_dialog.html").find("Enter a Text"), std::string::npos);
 }
 } // namespace help_dialog_test
