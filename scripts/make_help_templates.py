@@ -6,7 +6,9 @@ page has its template, every template parses in the in-game parser's vocabulary,
 local link names an existing help page.
 
     make_help_templates.py [source]          write the templates, then lint
-    make_help_templates.py --check [source]  lint only (exit 1 on a fault)
+    make_help_templates.py --check [source]  lint only (exit 1 on a fault); every page
+                                             as the engine writes it also parses in html5lib
+    make_help_templates.py --check --browser [source]  and opens in headless Chromium
 """
 import html as html_module
 import os
@@ -335,12 +337,75 @@ def lint(files):
     return faults
 
 
+def html5_faults(files):
+    """Every help page as the engine writes it (the frame filled, the index with its table
+    of contents) parses without an error in html5lib; skipped when it is not installed."""
+    try:
+        import html5lib
+    except ImportError:
+        print('note: python3-html5lib is not installed, the html5lib check is skipped')
+        return []
+    templates = os.path.join(SOURCE, 'data', 'templates')
+    frame = open(os.path.join(templates, 'help_page.tpl'), encoding='utf-8').read()
+    footer = open(os.path.join(templates, 'help_page_footer.tpl'), encoding='utf-8').read()
+    bottom = open(os.path.join(templates, 'help_page_bottom_line.tpl'), encoding='utf-8').read()
+    faults = []
+    for name, text in files.items():
+        content = text.replace('[%TOC]', files.get('toc.tpl', '')) if name == 'help_index.tpl' else text
+        values = {'CONTENT': content, 'TITLE': 'Vorn Baseball In-game Help Page (x)', 'PAGE_FOOTER': footer,
+                  'PAGE_BOTTOM_LINE': bottom.replace('[%VERSION]', 'v').replace('[%SOURCE]', '').replace('[%FILENAME]', 'f'),
+                  'APPLICATION_MANUAL_URL': 'toc.html', 'APPLICATION_HOMEPAGE_URL': 'https://h/',
+                  'APPLICATION_FAQ_URL': 'https://f/', 'APPLICATION_SUPPORT_URL': 'https://s/'}
+        page = re.sub(r'\[%([^\]]+)\]', lambda m: values.get(m.group(1), ''), frame)
+        BUILT[name[:-4] + '.html'] = page
+        parser = html5lib.HTMLParser(strict=False)
+        parser.parse(page)
+        for pos, code, data in parser.errors:
+            faults.append('%s: line %d: %s %s' % (name, pos[0], code, data))
+    return faults
+
+
+BUILT = {}
+
+
+def chromium_faults():
+    """The index and three help pages open in headless Chromium (no network) without an
+    "Uncaught" line in its log; skipped when Chromium is not installed."""
+    import shutil
+    import subprocess
+    import tempfile
+    chromium = shutil.which('chromium') or shutil.which('chromium-browser')
+    if not chromium or not BUILT:
+        print('note: chromium is not installed, the browser check is skipped')
+        return []
+    faults = []
+    with tempfile.TemporaryDirectory() as folder:
+        for name, text in BUILT.items():
+            with open(os.path.join(folder, name), 'w', encoding='utf-8') as f:
+                f.write(text)
+        for name in ('help_index.html', 'help_team_page.roster.html', 'help_entry_page.html', 'helpb_league_standings.html'):
+            result = subprocess.run(
+                [chromium, '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions',
+                 '--disable-background-networking', '--disable-sync', '--disable-component-update', '--no-proxy-server',
+                 '--host-resolver-rules=MAP * ~NOTFOUND', '--enable-logging=stderr', '--v=0',
+                 '--user-data-dir=' + os.path.join(folder, 'profile'), '--dump-dom', 'file://' + os.path.join(folder, name)],
+                capture_output=True, text=True, timeout=120)
+            if 'Uncaught' in result.stderr:
+                faults.append('%s: %s' % (name, next(l for l in result.stderr.splitlines() if 'Uncaught' in l)))
+            if '</html>' not in result.stdout:
+                faults.append('%s: Chromium gave no page' % name)
+    return faults
+
+
 def main():
     files = build()
     if CHECK_ONLY:
         on_disk = {n: open(os.path.join(OUT, n), encoding='utf-8').read() for n in os.listdir(OUT) if n.endswith('.tpl')}
         faults = lint(on_disk)
         faults += ['%s differs from the table' % n for n, t in files.items() if on_disk.get(n) != t]
+        faults += html5_faults(on_disk)
+        if '--browser' in sys.argv:
+            faults += chromium_faults()
     else:
         os.makedirs(OUT, exist_ok=True)
         for name, text in files.items():

@@ -1,6 +1,7 @@
 #include "app/framework/page_base.h"
 
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
@@ -12,6 +13,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -448,12 +450,18 @@ void PAGE_BASE::serve_help_request()
     // A dialog over the page answers with its own help (the newest one); any other
     // object over it (a menu, a pop-up) keeps the key for itself. The main menu's
     // request passes its own menu, which may still be closing.
-    for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
+    std::vector<WM_SCREEN_OBJECT*> over(top_level_list.begin(), top_level_list.end());
+    if (manager != nullptr)
+        if (WM_MANAGER* container = manager->get_area_container(area == -1 ? manager->current_area_index : static_cast<int16_t>(area)))
+            for (WM_SCREEN_OBJECT* child : container->children)
+                if (child != nullptr && (child->kind_flags & WM_KIND_DIALOG) != 0)
+                    over.push_back(child);
+    for (auto it = over.rbegin(); it != over.rend(); ++it)
     {
         if (*it == nullptr || !(*it)->visible)
             continue;
         auto* dialog = dynamic_cast<DIALOG_BASE*>(*it);
-        if (dialog == nullptr && !key)
+        if (dialog == nullptr && !key && ((*it)->kind_flags & WM_KIND_DIALOG) == 0)
             continue;
         if (dialog != nullptr)
         {
