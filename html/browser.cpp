@@ -315,6 +315,8 @@ bool BROWSER::parse_file(const FOLDER& folder, const KWEL_STRING& file_name)
     parser->reset();
     forget_html_sort_link();
     clear_page_styles();
+    shown_folder = folder;
+    shown_file = file_name;
     return parser->parse(folder, file_name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game browser: its number, its own list of style rules, and the module lists
 // shared by every browser (the browsers that exist and the linked style sheet's rules).
+#include "platform/folder.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
@@ -48,6 +49,10 @@ class BROWSER
     int32_t get_view_width() const { return view_width; }
     // Reads the file into the page tree (the previous page is released first).
     bool parse_file(const FOLDER& folder, const KWEL_STRING& file_name);
+    // The folder and file of the page parse_file read last (empty before any; the help
+    // engine names the help of a browser page after them).
+    const FOLDER& get_shown_folder() const { return shown_folder; }
+    const KWEL_STRING& get_shown_file() const { return shown_file; }
     // Parses a page held in memory (tests, generated pages).
     bool parse_text(const char* text);
     // Lays the tree out to the view width and hands its screen objects to content.
@@ -75,6 +80,8 @@ class BROWSER
     void* context_cache_last = nullptr;
     uint32_t context_generation = 0;
     KWEL_STRING title;
+    FOLDER shown_folder;
+    KWEL_STRING shown_file;
     int32_t view_width = 800;
     HTML_PARSER* parser = nullptr;
     uint8_t needs_scrolling = 0;

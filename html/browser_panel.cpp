@@ -17,7 +17,9 @@
 #include "html/report_link_resolver.h"
 #include "platform/app_hooks.h"
 #include "platform/desktop.h"
+#include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "reports/help/help_engine.h"
 #include "util/page_link.h"
 #include "util/txt_file_cache.h"
 
@@ -430,6 +432,13 @@ WM_RESULT_CODE BROWSER_PANEL::monitor()
         reload_requested = false;
     }
     navigating_history = false;
+    // F1 over a report page asks for that page's own help.
+    if (help_engine != nullptr && visible && peek_last_key() == PC_KEY_F1)
+    {
+        get_last_key();
+        help_engine->show_browser_help(this);
+        return WM_RESULT_NOTHING;
+    }
     return WM_SCREEN_OBJECT::monitor();
 }
 

@@ -1,6 +1,7 @@
 #include "html/report_link_resolver.h"
 
 #include "platform/folder.h"
+#include "reports/help/help_engine.h"
 #include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/live_site_folder.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -307,7 +308,7 @@ REPORT_LINK_TARGET resolve_report_link(const char* link)
     };
     static const HELP_ROW HELP[] = {{"help_index.html", 'a'}, {"toc.html", 'a'}, {"toc_", 'b'},
                                     {"help_", 'c'},           {"helpb_", 'd'},   {"helpx_", 'e'},
-                                    {"index.html", 'f'},      {"../help/", 'g'}};
+                                    {"index.html", 'f'},      {"../help/", 'g'}, {"/documentation/vorn9/", 'h'}};
     for (const HELP_ROW& h : HELP)
     {
         if (!std::strstr(link, h.pattern))
@@ -319,8 +320,13 @@ REPORT_LINK_TARGET resolve_report_link(const char* link)
             t.folder = OPEN_GAME_FOLDER_HTML;
             return t;
         }
+        // The online manual's pages are only those of its own address.
+        if (h.row == 'h' && std::strncmp(link, "http", 4) != 0)
+            continue;
         t.kind = REPORT_LINK_KIND::help;
         t.help_row = h.row;
+        t.file_name = link;
+        t.args.id = id1;
         return t;
     }
     return t;
@@ -350,7 +356,39 @@ KWEL_STRING make_report_link_page(const REPORT_LINK_TARGET& target, FOLDER* fold
                                              static_cast<int16_t>(target.text_month),
                                              static_cast<int16_t>(target.text_year), 1);
         break;
-    case REPORT_LINK_KIND::help: // the help engine is not part of the program yet
+    case REPORT_LINK_KIND::help:
+    {
+        if (help_engine == nullptr)
+            return KWEL_STRING("");
+        std::string link = target.file_name.c_str();
+        std::string page;
+        switch (target.help_row)
+        {
+        case 'a':
+            page = help_engine->make_help_page(0, 0, link);
+            break;
+        case 'b':
+            page = help_engine->make_help_page(0, target.args.id, link);
+            break;
+        case 'c':
+            page = help_engine->make_help_page(-1, -1, link);
+            break;
+        case 'd':
+            page = help_engine->make_browser_help_page(link);
+            break;
+        case 'e':
+            page = help_engine->make_extended_help_page(link);
+            break;
+        default:
+            page = help_engine->make_manual_page(link);
+            break;
+        }
+        if (page.empty())
+            return KWEL_STRING("");
+        if (folder)
+            *folder = help_engine->get_help_folder();
+        return KWEL_STRING(page.c_str());
+    }
     case REPORT_LINK_KIND::none:
         return KWEL_STRING("");
     }

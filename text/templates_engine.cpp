@@ -324,6 +324,18 @@ bool TEMPLATES_ENGINE::load_template_file(const char* file_name, TEMPLATE_KIND k
     if (!find_template_folder(kind))
         return fail_load(KWEL_STRING("TEMPLATES_ENGINE::load_template_file - cannot open templates folder"));
     DATA_FILE* file = template_folder.open_data_file(file_name, 0, 0);
+    if (!file && kind == TEMPLATE_KIND_REPORT)
+    {
+        // A game keeps its own copy of the templates it was made with; one that came
+        // into the program later (a game made before it) is taken from the shipped set.
+        FOLDER shipped("$MYCUSTDATA");
+        if (shipped.enter("templates") && !shipped.is_same_folder(template_folder))
+        {
+            file = shipped.open_data_file(file_name, 0, 0);
+            if (file)
+                template_folder = shipped;
+        }
+    }
     if (!file)
     {
         KWEL_STRING message("TEMPLATES_ENGINE::load_template_file - cannot open template file ");

@@ -1,20 +1,103 @@
 // The basic game data built behind the splash, and the layout of the screen areas.
 #include "app/framework/app_framework.h"
+
+#include <cctype>
+#include <typeinfo>
+
 #include "app/framework/page_base.h"
 
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_registry.h"
+#include "gui/app/dialog_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
+#include "html/browser.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "platform/fatal_error.h"
 #include "platform/window.h"
+#include "reports/help/help_display_hooks.h"
+#include "reports/help/help_engine.h"
 #include "text/text_startup.h"
+#include "util/file_operations.h"
 #include "util/log_file.h"
+#include "util/open_game.h"
 #include "util/txt_file_cache.h"
+
+namespace app_basic_data_impl
+{
+bool get_shown_browser_page(std::string* folder_path, std::string* file_name)
+{
+    if (open_browsers.count <= 0 || open_browsers.items[0] == nullptr)
+        return false;
+    const auto* browser = static_cast<const BROWSER*>(open_browsers.items[0]);
+    *folder_path = browser->get_shown_folder().path_text();
+    *file_name = browser->get_shown_file().c_str();
+    return true;
+}
+
+bool get_history_folder(std::string* folder_path)
+{
+    const FOLDER* history = get_open_game_folder(OPEN_GAME_FOLDER_HTML_HISTORY);
+    if (history == nullptr)
+        return false;
+    *folder_path = history->path_text();
+    return true;
+}
+
+int32_t get_help_dialog_mode()
+{
+    return app_settings.help_dialog_mode;
+}
+
+// The help a dialog class declares: its class name in lower case names its entry of
+// the help table (the dialog number) or, for the toolkit's dialogs, its help topic; a
+// dialog with neither shows the help index, so F1 is never lost.
+} // namespace app_basic_data_impl
+
+void APP_FRAMEWORK::open_declared_dialog_help(DIALOG_BASE* dialog)
+{
+    if (help_engine == nullptr || dialog == nullptr)
+        return;
+    const char* mangled = typeid(*dialog).name();
+    while (*mangled >= '0' && *mangled <= '9')
+        ++mangled;
+    std::string name;
+    for (const char* c = mangled; *c; ++c)
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    int32_t number = -1;
+    int32_t sub = 0;
+    help_engine->lookup_page_name(name, number, sub);
+    if (number > 0)
+        help_engine->show_dialog_help(dialog, number, 0, 0);
+    else if (HELP_ENGINE::is_safe_help_name(name) &&
+             does_file_exist((name + ".tpl").c_str(), help_engine->get_templates_folder()))
+        help_engine->show_help_topic(dialog, name.c_str());
+    else
+        help_engine->show_help_index(dialog);
+}
+
+namespace app_basic_data_impl
+{
+void start_help_engine()
+{
+    dialog_help_hook = APP_FRAMEWORK::open_declared_dialog_help;
+    HELP_DISPLAY_HOOKS& hooks = help_display_hooks();
+    hooks.get_shown_browser_page = get_shown_browser_page;
+    hooks.get_history_folder = get_history_folder;
+    hooks.get_help_dialog_mode = get_help_dialog_mode;
+    if (help_engine != nullptr)
+        return;
+    help_engine = new HELP_ENGINE();
+    add_to_log_file("startup", "Help engine loaded");
+    help_engine->load_page_names();
+    add_to_log_file("startup", "Help engine ID list filled");
+    help_engine->check_help_files();
+    add_to_log_file("startup", "Help files checked");
+}
+} // namespace app_basic_data_impl
 
 void APP_FRAMEWORK::load_basic_game_data()
 {
@@ -24,6 +107,7 @@ void APP_FRAMEWORK::load_basic_game_data()
     // fallback picture.
     add_to_log_file("startup", "loading facegen & opengl...");
     add_to_log_file("startup", "facegen has NOT been loaded");
+    app_basic_data_impl::start_help_engine();
     // The databases start empty, named after the game opened last.
     if (db == nullptr)
         db = new DATABASE(local_user.last_game_name.c_str());
@@ -93,9 +177,24 @@ void APP_FRAMEWORK::layout_screen_areas()
 
 void APP_FRAMEWORK::open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2)
 {
-    // The help engine installs its dialog here; until then a help button does nothing.
+    // Tests record the help requests through the hook instead of opening help.
     if (page_base_services().open_help != nullptr)
+    {
         page_base_services().open_help(help_id, sub_id_1, sub_id_2);
+        return;
+    }
+    if (help_engine != nullptr)
+        help_engine->show_dialog_help(nullptr, help_id, sub_id_1, sub_id_2);
 }
 
-void APP_FRAMEWORK::open_help_index() {}
+void APP_FRAMEWORK::open_help_topic(const char* topic)
+{
+    if (help_engine != nullptr && topic != nullptr)
+        help_engine->show_help_topic(nullptr, topic);
+}
+
+void APP_FRAMEWORK::open_help_index()
+{
+    if (help_engine != nullptr)
+        help_engine->show_help_index(nullptr);
+}

@@ -17,6 +17,7 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class DIALOG_BASE;
 class DATABASE;
 class IMAGE;
 class WM_SCREEN_OBJECT;
@@ -75,9 +76,14 @@ class APP_FRAMEWORK
     // Sizes and places the screen areas for the current window from the skin's
     // constants (top, bottom bar, content between them, full screen, start screen).
     static void layout_screen_areas();
-    // The in-game help (no help engine yet: the help buttons do nothing).
+    // The in-game help: a help number with its sub-numbers (dialogs, message boxes,
+    // help links, the pages' help), a named topic, the help index. Nothing happens
+    // before the help engine exists.
     static void open_help_for_id(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2);
+    static void open_help_topic(const char* topic);
     static void open_help_index();
+    // F1 in a dialog without a Help button (installed as the dialogs' help hook).
+    static void open_declared_dialog_help(DIALOG_BASE* dialog);
 
     // ---- Main loop and shutdown ---------------------------------------------------------
     // Serves at most one remote request in web mode, then runs one interface frame;

@@ -1,4 +1,6 @@
 #include "app/framework/app_globals.h"
+#include "gui/app/dialog_base.h"
+#include "reports/help/help_engine.h"
 #include "app/framework/app_progress.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
@@ -133,6 +135,9 @@ void reset_app_globals()
     reset_app_progress();
     reset_page_link_lists();
     reset_vorn_style_sets();
+    delete help_engine;
+    help_engine = nullptr;
+    dialog_help_hook = nullptr;
     // Forget the caches: the next test points the files at its own folder.
     get_app_config().init("app", true);
     get_engine_config().init("engine", true);

@@ -21,6 +21,7 @@
 #include "platform/window.h"
 #include "sim/playbyplay/game_sound.h"
 #include "text/text_startup.h"
+#include "reports/help/help_engine.h"
 #include "util/log_file.h"
 #include "util/number_texts.h"
 #include "util/txt_file_cache.h"
@@ -130,6 +131,8 @@ void APP_FRAMEWORK::shutdown()
     delete txt_file_cache;
     txt_file_cache = nullptr;
     free_number_buffers();
+    delete help_engine;
+    help_engine = nullptr;
     aml::note_step("free sound");
     if (ballpark_sound == app_sound)
         ballpark_sound = nullptr;

@@ -1,6 +1,7 @@
 #include "app/framework/page_base.h"
 
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
@@ -10,7 +11,9 @@
 #include "gui/app/dialog_base.h"
 #include "gui/app/message_box.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_screen_object.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -18,13 +21,16 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
+#include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "reports/help/help_engine.h"
 #include "util/auto_play_stop.h"
 #include "util/page_link.h"
 #include "util/pending_alert.h"
 
 PENDING_ACTION pending_action;
 bool quit_as_manager_requested = false;
+bool help_requested = false;
 std::string last_link_title;
 
 namespace page_base_impl
@@ -107,6 +113,7 @@ void reset_page_base_state()
 {
     pending_action = PENDING_ACTION();
     quit_as_manager_requested = false;
+    help_requested = false;
     last_link_title.clear();
     pbi::services = PAGE_BASE_SERVICES();
 }
@@ -421,7 +428,61 @@ WM_RESULT_CODE PAGE_BASE::monitor()
                                                                        : WM_RESULT_NOTHING;
             }
     }
-    return monitor_page();
+    const WM_RESULT_CODE result = monitor_page();
+    // A page that answered with a change of pages may be gone: its help waits a frame.
+    if (result == WM_RESULT_NOTHING)
+        serve_help_request();
+    return result;
+}
+
+void PAGE_BASE::get_page_help(int32_t* help_number, int32_t* sub_number) const
+{
+    *help_number = page_id;
+    *sub_number = 0;
+}
+
+void PAGE_BASE::serve_help_request()
+{
+    const bool key = peek_last_key() == PC_KEY_F1;
+    if (!key && !help_requested)
+        return;
+    help_requested = false;
+    // A dialog over the page answers with its own help (the newest one); any other
+    // object over it (a menu, a pop-up) keeps the key for itself. The main menu's
+    // request passes its own menu, which may still be closing.
+    std::vector<WM_SCREEN_OBJECT*> over(top_level_list.begin(), top_level_list.end());
+    if (manager != nullptr)
+        if (WM_MANAGER* container = manager->get_area_container(area == -1 ? manager->current_area_index : static_cast<int16_t>(area)))
+            for (WM_SCREEN_OBJECT* child : container->children)
+                if (child != nullptr && (child->kind_flags & WM_KIND_DIALOG) != 0)
+                    over.push_back(child);
+    for (auto it = over.rbegin(); it != over.rend(); ++it)
+    {
+        if (*it == nullptr || !(*it)->visible)
+            continue;
+        auto* dialog = dynamic_cast<DIALOG_BASE*>(*it);
+        if (dialog == nullptr && !key && ((*it)->kind_flags & WM_KIND_DIALOG) == 0)
+            continue;
+        if (dialog != nullptr)
+        {
+            if (key)
+                get_last_key();
+            if (dialog->has_button(DIALOG_BUTTON_HELP))
+                dialog->press_button(DIALOG_BUTTON_HELP);
+            else if (dialog_help_hook != nullptr)
+                dialog_help_hook(dialog);
+        }
+        return;
+    }
+    if (key)
+        get_last_key();
+    int32_t help_number = page_id;
+    int32_t sub_number = 0;
+    get_page_help(&help_number, &sub_number);
+    if (pbi::services.open_help != nullptr)
+        pbi::services.open_help(help_number, sub_number, 0);
+    else if (help_engine != nullptr)
+        help_engine->show_page_help(nullptr, help_number, sub_number, 0);
 }
 
 void PAGE_BASE::update_history_entry()

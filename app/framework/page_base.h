@@ -39,6 +39,9 @@ struct PENDING_ACTION
 extern PENDING_ACTION pending_action;
 // Set by the main menu and the manager home page: the monitor asks "Quit" (as manager).
 extern bool quit_as_manager_requested;
+// Set by the main menu's "HELP (F1)": the page shown answers it as it answers F1, on
+// the next frame, and clears it.
+extern bool help_requested;
 // The link title set_title saw last (empty at start).
 extern std::string last_link_title;
 
@@ -67,7 +70,8 @@ struct PAGE_BASE_SERVICES
         int32_t command;
         uint8_t kind;
     };
-    // The in-game help dialog for an id (APP_FRAMEWORK::open_help_for_id calls it).
+    // Records the help requests of APP_FRAMEWORK::open_help_for_id instead of showing
+    // help (tests); null in the program, where the help engine answers.
     void (*open_help)(int32_t help_id, int32_t sub_id_1, int32_t sub_id_2) = nullptr;
     // Later pages and dialogs the navigation callback opens: the action menus at the
     // mouse position, the "Auto-play to date..." dialog over the page, the browser page
@@ -108,6 +112,9 @@ class PAGE_BASE : public WM_PAGE_BASE
     virtual bool write_to_page_link(PAGE_LINK* link) = 0;
     virtual void create_page() = 0;
     virtual WM_RESULT_CODE monitor_page() { return 0; }
+    // The page's help: its help number and the sub-number of what it shows (the page id
+    // and 0 unless the page has tabs of its own help).
+    virtual void get_page_help(int32_t* help_number, int32_t* sub_number) const;
     virtual void page_hook() {}
 
     bool set_title(const char* main_title, const char* sub_title, const char* link_title, COLOUR colour_1 = 0,
@@ -133,6 +140,9 @@ class PAGE_BASE : public WM_PAGE_BASE
     BROWSER_HISTORY_ENTRY* history_entry = nullptr;
 
   private:
+    // F1 or the main menu's help request: the help of the dialog open over the page, or
+    // else the page's own; the request is cleared either way.
+    void serve_help_request();
     WM_SCREEN_OBJECT* open_box(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON* buttons,
                                int32_t count);
     void perform_pending_action(int32_t replacement_action);

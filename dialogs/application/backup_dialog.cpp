@@ -88,7 +88,7 @@ WM_RESULT_CODE BACKUP_DIALOG::monitor()
     if (peek_last_key() == PC_KEY_F1)
     {
         get_last_key();
-        // Its topic, "backup_options", comes with the in-game help.
+        APP_FRAMEWORK::open_help_topic("backup_options");
         return 0;
     }
     return DIALOG_BASE::monitor();

@@ -130,8 +130,8 @@ WM_RESULT_CODE RESTORE_DIALOG::monitor()
     }
     if (peek_last_key() == PC_KEY_F1)
     {
-        // Its topic, "backup_options", comes with the in-game help.
         get_last_key();
+        APP_FRAMEWORK::open_help_topic("backup_options");
         return 0;
     }
     return DIALOG_BASE::monitor();

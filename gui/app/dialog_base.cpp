@@ -8,6 +8,7 @@
 #include "gui/widgets/wm_manager.h"
 #include "platform/keyboard_handler.h"
 
+void (*dialog_help_hook)(DIALOG_BASE* dialog) = nullptr;
 DIALOG_BASE* current_dialog = nullptr;
 
 namespace dialog_base_impl
@@ -301,6 +302,11 @@ WM_RESULT_CODE DIALOG_BASE::monitor()
         get_last_key();
     if (target >= 0)
         return fire(target);
+    if (key == PC_KEY_F1 && first_of(DIALOG_BUTTON_HELP) < 0 && dialog_help_hook != nullptr)
+    {
+        dialog_help_hook(this);
+        return WM_RESULT_NOTHING;
+    }
     return WM_DIALOG::monitor();
 }
 

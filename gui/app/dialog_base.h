@@ -119,5 +119,9 @@ class DIALOG_BASE : public WM_DIALOG
     WM_RESULT_CODE fire(int32_t index);
 };
 
+// F1 in a dialog without a Help button: the help the dialog's class declares (the
+// application installs it; null does nothing).
+extern void (*dialog_help_hook)(DIALOG_BASE* dialog);
+
 // The DIALOG_BASE whose monitor ran last (null when it was destroyed).
 extern DIALOG_BASE* current_dialog;

@@ -159,6 +159,12 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::monitor_page()
     return WM_RESULT_NOTHING;
 }
 
+void MANAGER_HOME_PAGE::get_page_help(int32_t* help_number, int32_t* sub_number) const
+{
+    *help_number = MANAGER_HOME_PAGE_ID;
+    *sub_number = tab_item_id;
+}
+
 void MANAGER_HOME_PAGE::reload_picture()
 {
     if (db == nullptr || db->current_manager == nullptr)

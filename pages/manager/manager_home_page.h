@@ -37,6 +37,8 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
     bool write_to_page_link(PAGE_LINK* link) override;
     void create_page() override;
     WM_RESULT_CODE monitor_page() override;
+    // The help of the tab shown.
+    void get_page_help(int32_t* help_number, int32_t* sub_number) const override;
 
     void reload_picture();
     SCHEDULED_GAME* find_last_played_game() const;

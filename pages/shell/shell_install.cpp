@@ -5,6 +5,7 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "dialogs/application/help_dialog.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
 #include "dialogs/application/start_dialog.h"
@@ -35,7 +36,6 @@
 #include "pages/team/team_page_settings.h"
 #include "season/engine/world_day_step.h"
 
-bool help_requested = false;
 
 namespace shell_install_impl
 {
@@ -163,6 +163,7 @@ void install_shell()
     shell.request_manager_selection = sii::request_manager_selection;
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
+    install_help_window();
     register_schedule_pages();
     register_page_maker(32, make_global_find_page);
     register_page_maker(20, make_game_general_manager_status_page);
@@ -187,6 +188,7 @@ void install_shell()
 void reset_shell()
 {
     help_requested = false;
+    help_dialog_open = false;
     recent_menu_refresh_request = false;
     bookmark_menu_refresh_request = false;
     start_dialog_shown = false;

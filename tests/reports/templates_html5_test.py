@@ -200,7 +200,9 @@ PAGES = [r'\.\./players/player_7\.html', r'\.\./coaches/coach_7\.html',
          r'(upcoming_)?free_agents_report_[0-3])\.html',
          r'\.\./coaches/human_manager_7\.html',
          r'\.\./box_scores/game_box_7\.html', r'\.\./game_logs/log_7\.html', r'#top', r'\.\./styles\.css',
-         r'\.\./scripts/sorttable\.js']
+         r'\.\./scripts/sorttable\.js',
+         # the help frames sit beside the help pages the help engine writes
+         r'help_index\.html']
 # The history section (news/html/history): its pages link each other by bare names or
 # "../history/", with the league, sub-league, group, statistic, accomplishment, team and year
 # numbers in their names and the letter pages under the small letter.

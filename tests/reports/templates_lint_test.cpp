@@ -620,8 +620,12 @@ TEST(TemplatesDialectTest, SiteTemplatesShipWithOnlyTheirMakersPlaceholders)
         }
         EXPECT_LE(used.size(), static_cast<size_t>(TEMPLATE_MAX_PLACEHOLDERS)) << name;
     }
+    // The help engine's frames belong to the help page builders, which test their own.
+    const std::set<std::string> help_frames = {"help_page.tpl",   "help_page_footer.tpl",   "help_page_bottom_line.tpl",
+                                               "manual_page.tpl", "manual_page_footer.tpl", "manual_page_bottom_line.tpl"};
     for (const std::string& name : shipped_template_names())
-        EXPECT_TRUE(site.count(name) != 0 || maker_templates().count(name) != 0) << name << " belongs to no maker";
+        EXPECT_TRUE(site.count(name) != 0 || maker_templates().count(name) != 0 || help_frames.count(name) != 0)
+            << name << " belongs to no maker";
 }
 
 TEST(TemplatesDialectTest, SiteFilesShipSmallAndDecode)

@@ -248,6 +248,24 @@ TEST_F(TemplatesEngineTest, TemporaryFilesGoToTheGamesTempFolder)
     EXPECT_EQ(name.size(), std::string("2012-04-07-09-05-03.html").size()) << name;
 }
 
+// A game's own copy of a template wins; one the game's copy lacks comes from the
+// shipped set, so games made before a template existed still fill it.
+TEST_F(TemplatesEngineTest, AGamesOwnTemplatesWinAndMissingOnesComeFromTheShippedSet)
+{
+    write_template("both.tpl", "shipped [%v]");
+    write_template("new_one.tpl", "shipped only");
+    FAKE_OPEN_GAME game("owngame");
+    kwel_test::write_file(game.path("templates/both.tpl"), "own [%v]");
+    TEMPLATES_ENGINE own;
+    ASSERT_TRUE(own.load_template_file("both.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_STREQ(own.get_work_buffer(), "own ");
+    TEMPLATES_ENGINE later;
+    ASSERT_TRUE(later.load_template_file("new_one.tpl", TEMPLATE_KIND_REPORT));
+    EXPECT_STREQ(later.get_work_buffer(), "shipped only");
+    TEMPLATES_ENGINE none;
+    EXPECT_FALSE(none.load_template_file("nowhere.tpl", TEMPLATE_KIND_REPORT));
+}
+
 TEST(HtmlColour, LowTwentyFourBitsInUpperCase)
 {
     const COLOUR colour = 0xFF1A2B3Cu;

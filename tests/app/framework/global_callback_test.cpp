@@ -480,6 +480,33 @@ TEST_F(PageBaseTest, TheQuitQuestionTakesEscapeAsNoAndReturnAsYes)
     }
 }
 
+// A page without help of its own answers F1 and the main menu's request with its
+// number; a pop-up over it keeps the key, and the menu's request is cleared either way.
+TEST_F(PageBaseTest, F1AndTheMenusHelpRequestOpenThePagesHelpOnce)
+{
+    RECORDING_PAGE* page = show_page(1);
+    set_last_key(PC_KEY_F1);
+    EXPECT_EQ(0, page->monitor());
+    EXPECT_EQ(peek_last_key(), 0);
+    help_requested = true;
+    page->monitor();
+    EXPECT_FALSE(help_requested);
+    EXPECT_EQ((std::vector<int32_t>{13, 13}), calls.help);
+    WM_SCREEN_OBJECT popup{true};
+    popup.visible = true;
+    top_level_list.push_back(&popup);
+    set_last_key(PC_KEY_F1);
+    page->monitor();
+    EXPECT_EQ(peek_last_key(), PC_KEY_F1);
+    get_last_key();
+    // The menu's own pop-up may still be closing: the request passes it.
+    help_requested = true;
+    page->monitor();
+    top_level_list.pop_back();
+    EXPECT_FALSE(help_requested);
+    EXPECT_EQ(calls.help.size(), 3u);
+}
+
 TEST_F(PageBaseTest, HelpIdsOpenHelpAndTheAnswersDoTheirWork)
 {
     RECORDING_PAGE* page = show_page(1);

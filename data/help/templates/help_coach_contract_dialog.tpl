@@ -1,0 +1,5 @@
+<h2>Coach Contract</h2>
+<p>Offers a coach a contract: its years and salary.</p>
+<p>F1 or the dialog's Help button opens this page; Escape closes the dialog like its Cancel button.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

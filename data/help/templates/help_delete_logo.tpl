@@ -1,0 +1,2 @@
+<h2>Delete logo</h2>
+<p>This message appears about: delete logo. Read its text for what happened and what each of its buttons does; Ok closes it and leaves everything else as it is.</p>

@@ -1,0 +1,4 @@
+<h2>Credits: Overview</h2>
+<p>The people who made the program.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

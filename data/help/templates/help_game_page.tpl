@@ -1,0 +1,4 @@
+<h2>The Live Game</h2>
+<p>This page shows its contents on tabs along its top. Each tab has a help page of its own:</p>
+<h3>See also</h3>
+<ul><li><a href="help_game_page.board.html">Board</a></li><li><a href="help_game_page.broadcast.html">Broadcast</a></li><li><a href="help_game_page.webcast.html">Webcast</a></li><li><a href="help_game_page.box_scores.html">Box Scores</a></li><li><a href="help_game_page.game_log.html">Game Log</a></li><li><a href="help_game_page.away_roster.html">Away Roster</a></li><li><a href="help_game_page.home_roster.html">Home Roster</a></li><li><a href="help_game_page.field_info.html">Field Info</a></li><li><a href="help_game_page.options.html">Options</a></li><li><a href="help_game_page.team_stats.html">Team Stats</a></li><li><a href="help_game_page.network.html">Network</a></li><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,0 +1,4 @@
+<h2>League Statistics: Player Stats Fielding</h2>
+<p>The player stats fielding tab of the League Statistics page: it shows the player stats fielding of the league statistics.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,0 +1,4 @@
+<h2>League Statistics: Player Stats Pitching</h2>
+<p>The player stats pitching tab of the League Statistics page: it shows the player stats pitching of the league statistics.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,0 +1,4 @@
+<h2>Spring Training: Player Stats Batting</h2>
+<p>The batting statistics of spring training.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

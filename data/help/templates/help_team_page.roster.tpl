@@ -1,0 +1,5 @@
+<h2>Team Page: Roster</h2>
+<p>The Roster tab lists the players of the team in a table, one row per player, with their positions, ratings and statistics. The menu "Listed Players" above the table chooses the list: the "Active Roster", the "40-Man Roster" or "All Players of Organization" (in leagues without a 40-man roster, the "Reserve Roster"). Click a column head to sort by it; the table's view and filter menus choose which columns are shown. A click on a player's name opens his player page; a right click opens his action menu, from which he can be moved between the rosters, put on the disabled list or waivers, traded or released. Players can also be dragged onto another roster section.</p>
+<p>The tabs along the top of the page choose what the team page shows; the "Action" menu offers the tasks the AI can do for the team, and the arrows beside the team name move to the other teams of the league.</p>
+<h3>See also</h3>
+<ul><li><a href="help_team_page.home.html">Team home page</a></li><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,0 +1,422 @@
+#!/usr/bin/env python3
+"""Writes the content templates of the in-game help (data/help/templates) from the tables
+below, and lints them: every entry of the program's help page-name table
+(reports/help/help_page_table.cpp and the player actions) and every topic and browser help
+page has its template, every template parses in the in-game parser's vocabulary, and every
+local link names an existing help page.
+
+    make_help_templates.py [source]          write the templates, then lint
+    make_help_templates.py --check [source]  lint only (exit 1 on a fault); every page
+                                             as the engine writes it also parses in html5lib
+    make_help_templates.py --check --browser [source]  and opens in headless Chromium
+"""
+import html as html_module
+import os
+import re
+import sys
+
+ARGS = [a for a in sys.argv[1:] if not a.startswith('--')]
+CHECK_ONLY = '--check' in sys.argv
+SOURCE = os.path.abspath(ARGS[0] if ARGS else os.path.join(os.path.dirname(__file__), '..'))
+OUT = os.path.join(SOURCE, 'data', 'help', 'templates')
+TABLE = os.path.join(SOURCE, 'reports', 'help', 'help_page_table.cpp')
+
+
+def read_table():
+    """(name, number, [(child, sub)]) in table order, then the player actions."""
+    text = open(TABLE, encoding='utf-8').read()
+    children = {}
+    for m in re.finditer(r'constexpr HELP_TABLE_CHILD (\w+)_children\[\] = \{(.*?)\};', text):
+        children[m.group(1)] = [(a, int(b)) for a, b in re.findall(r'\{"([^"]*)", (-?\d+)\}', m.group(2))]
+    rows = []
+    body = text[text.index('HELP_PAGE_TABLE[]'):]
+    for m in re.finditer(r'\{"([^"]*)", (-?\d+), (\w+|nullptr), \d+\}', body):
+        kids = children.get(m.group(3)[:-len('_children')], []) if m.group(3) != 'nullptr' else []
+        rows.append((m.group(1), int(m.group(2)), kids))
+    for n in range(200, 302):
+        rows.append(('player_action_%d' % n, 25000000 + n, []))
+    return rows
+
+
+def escape(text):
+    return html_module.escape(text, quote=False)
+
+
+def page(headline, *paragraphs, see=()):
+    out = ['<h2>%s</h2>' % escape(headline)]
+    for p in paragraphs:
+        if isinstance(p, list):
+            out.append('<ul>' + ''.join('<li>%s</li>' % escape(i) for i in p) + '</ul>')
+        else:
+            out.append('<p>%s</p>' % escape(p))
+    if see:
+        out.append('<h3>See also</h3>')
+        out.append('<ul>' + ''.join('<li><a href="%s">%s</a></li>' % (f, escape(t)) for f, t in see) + '</ul>')
+    return '\n'.join(out) + '\n'
+
+
+def words(name):
+    return name.replace('_', ' ').strip()
+
+
+# ---- Content pages: the pages and their tabs ------------------------------------------------
+TEAM_TABS = {
+    'home': ('Team Home Page', 'The team\'s home page: the standings of its division, its recent and coming games, the leaders of the team and its latest news.'),
+    'stadium': ('Options & Ballpark', 'The team\'s ballpark with its dimensions and park factors, and the team\'s options such as its name, nickname, colours and logo.'),
+    'setup': ('Options & Ballpark', 'The options of the team and its ballpark: names, colours, logo and the ballpark it plays in.'),
+    'roster': ('Roster', 'The Roster tab lists the players of the team in a table, one row per player, with their positions, ratings and statistics. The menu "Listed Players" above the table chooses the list: the "Active Roster", the "40-Man Roster" or "All Players of Organization" (in leagues without a 40-man roster, the "Reserve Roster"). Click a column head to sort by it; the table\'s view and filter menus choose which columns are shown. A click on a player\'s name opens his player page; a right click opens his action menu, from which he can be moved between the rosters, put on the disabled list or waivers, traded or released. Players can also be dragged onto another roster section.'),
+    'transactions_overview': ('Transactions: Overview', 'An overview of the team\'s rosters side by side, so players can be moved between the active roster, the reserve and the minor league affiliates by dragging them.'),
+    'transactions_dl': ('Transactions: Disabled List', 'The players of the team who are injured and those on the disabled list, with the kind and length of each injury. Players are put on the disabled list and activated from their action menu.'),
+    'transactions_minors': ('Transactions: Minor Leagues', 'The players of the team\'s minor league affiliates, and the moves that promote or demote them.'),
+    'transactions_waivers': ('Transactions: Waivers & DFA', 'The players of the team who are on waivers or designated for assignment, and how long they stay there.'),
+    'transactions_block': ('Transactions: Player Trade Status', 'Which of the team\'s players are on the trading block and which are untouchable; other teams see the block when they look for trades.'),
+    'transactions_log': ('Transactions: Transactions Log', 'Every transaction of the team in date order: signings, trades, releases, injuries and roster moves.'),
+    'pitching': ('Pitching', 'The pitching staff: the starting rotation and the bullpen roles such as closer and setup men. Drag a pitcher onto a slot to give him that role.'),
+    'lineup_vsr': ('Lineups: Versus RHP', 'The batting order and fielding positions used against right-handed starting pitchers in games without the designated hitter. Drag players into the order or onto a position.'),
+    'lineup_vsl': ('Lineups: Versus LHP', 'The batting order and fielding positions used against left-handed starting pitchers in games without the designated hitter.'),
+    'lineup_vsr_dh': ('Lineups: Versus RHP + DH', 'The batting order used against right-handed starting pitchers when the designated hitter is used.'),
+    'lineup_vsl_dh': ('Lineups: Versus LHP + DH', 'The batting order used against left-handed starting pitchers when the designated hitter is used.'),
+    'lineup_overview': ('Lineups: Overview', 'All four lineups of the team at a glance.'),
+    'lineup_7': ('Lineups: 7-Day Lineups', 'The lineups of the coming seven days, so a regular can be rested on a chosen day.'),
+    'depth_vsr': ('Depth Charts versus RHP', 'Per position, which players come in as substitutes against right-handed pitchers and when.'),
+    'depth_vsl': ('Depth Charts versus LHP', 'Per position, which players come in as substitutes against left-handed pitchers and when.'),
+    'depth_vsr_dh': ('Depth Charts versus RHP + DH', 'The substitutes per position against right-handed pitchers when the designated hitter is used.'),
+    'depth_vsl_dh': ('Depth Charts versus LHP + DH', 'The substitutes per position against left-handed pitchers when the designated hitter is used.'),
+    'strategy': ('Strategy: Overall Strategy', 'The manager\'s tendencies in games: how often the team steals, bunts, hits and runs, how long starters stay in and when the bullpen is used.'),
+    'player_strategy': ('Strategy: Player Strategy', 'Strategy settings for single players, such as their freedom to steal or their pitch counts.'),
+    'front_office': ('Front Office: Finances', 'The team\'s money: revenue from tickets, media and merchandise, the payroll and other expenses, the budget and the owner\'s expectations.'),
+    'free_agents': ('Front Office: Possible Free Agents', 'The team\'s players whose contracts end after the season and who may become free agents, so they can be offered extensions in time.'),
+    'staff': ('Team Personnel', 'The team\'s manager, coaches, scouts and trainers with their ratings and contracts.'),
+    'schedule': ('Schedule', 'The team\'s schedule month by month with the results of the games played; a click on a result opens its box score.'),
+    'news': ('News', 'The news about the team, newest first.'),
+    'reports': ('Reports', 'The report pages of the team, such as its roster, statistics and ratings reports, shown in the page\'s browser.'),
+    'history': ('History & News: Team History', 'The team\'s history season by season: records, standings, playoff results and leaders.'),
+    'front_office_charts': ('Front Office Charts', 'The team\'s finances drawn as charts over the season.'),
+    'advanced_financial_info': ('Front Office: Advanced Info', 'The detailed financial figures of the team: every source of revenue and every expense.'),
+    'team_scouting': ('Scouting', 'The team\'s scouting department: how much is spent on scouting and what the scouts report about players.'),
+}
+
+PLAYER_TABS = {
+    'profile': 'The player\'s profile: his personal data, positions, current ratings summary, contract and this season\'s statistics.',
+    'contract': 'The player\'s contract: its years, salary and options, and his contract status such as arbitration or free agency.',
+    'scouting_report': 'What the team\'s scouts write about the player\'s strengths and weaknesses.',
+    'ratings': 'The player\'s ratings as batter, pitcher and fielder, current and potential, on the rating scale chosen in the options.',
+    'batting_stats': 'The player\'s batting statistics season by season and for his career.',
+    'batting_stats_splits': 'The player\'s batting statistics split by situation: against left- and right-handed pitchers, at home and away, by month and more.',
+    'batting_stats_game_by_game': 'The player\'s batting line in every game of the season.',
+    'batting_stats_individual': 'The player\'s batting statistics against single opponents.',
+    'batting_stats_streaks_records': 'The player\'s hitting streaks and his batting records.',
+    'pitching_stats': 'The player\'s pitching statistics season by season and for his career.',
+    'pitching_stats_splits': 'The player\'s pitching statistics split by situation.',
+    'pitching_stats_opponents_splits': 'How the batters facing the player did, split by situation.',
+    'pitching_stats_game_by_game': 'The player\'s pitching line in every game of the season.',
+    'pitching_stats_streaks_records': 'The player\'s pitching streaks and records.',
+    'fielding_stats': 'The player\'s fielding statistics of the season by position.',
+    'fielding_stats_career': 'The player\'s fielding statistics of his career by position.',
+    'real_batting': 'The player\'s batting statistics of the real seasons imported with a historical league.',
+    'real_pitching': 'The player\'s pitching statistics of the real seasons imported with a historical league.',
+    'real_fielding': 'The player\'s fielding statistics of the real seasons imported with a historical league.',
+    'history': 'The player\'s history: the teams he played for, his transactions, awards and milestones.',
+    'news': 'The news about the player, newest first.',
+    'html': 'The player\'s report page as it appears in the league\'s report site.',
+    'editor': 'The player editor, open to the commissioner: his name, personal data, ratings and contract can be changed here.',
+    'notes': 'Notes of your own about the player, kept with the game.',
+}
+
+PAGES = {
+    'database_info_page': ('Database Information', 'What the open game holds: its leagues, teams, players and the size of its files.'),
+    'entry_page': ('The Start Screen', 'The start screen is the first screen of the program. From here a game is continued, loaded or created, the preferences are set and the program is left.', ['"Continue Game" opens the game played last.', '"Load Game" lists the stored games and opens the one chosen.', '"New 2008 Major League Game" creates a new game with the major leagues of that season.', '"New Custom Game" creates a new game whose leagues, teams and rules you choose step by step.', '"Quick-Start Game" starts a new game from a ready-made quick-start game: choose it, name the game and set up your manager.', '"Game Preferences" sets how the program looks, sounds and behaves.', '"Exit Game" ends the program (Escape asks the same question).']),
+    'manager_news_page': ('Manager News', 'The news of your manager career: offers, firings and the owner\'s messages.'),
+    'manager_owner_confidence_page': ('Owner Confidence', 'How content the team\'s owner is with your work, and what he expects this season.'),
+    'manager_general_manager_stats_page': ('General Manager Statistics', 'Your record as general manager, season by season.'),
+    'manager_history_page': ('Manager History', 'The teams you managed and how they did.'),
+    'manager_available_jobs_page': ('Available Jobs', 'The manager jobs that teams offer; apply for one to change teams.'),
+    'league_home_page': ('League Home Page', 'The league\'s home page: its standings, scores, leaders and headlines of the day.'),
+    'league_standings_page': ('League Standings', 'The standings of the league by sub-league and division, with games behind and the records at home and away.'),
+    'league_schedule_page': ('League Schedule', 'The league\'s schedule day by day with the scores of the games played and the pitchers of the coming games.'),
+    'game_general_manager_status_page': ('General Manager Status', 'The human managers of the game, their teams and whether they are ready for the next day.'),
+    'game_community_page': ('Community', 'Links to the program\'s home page, forums and help.'),
+    'game_help_page': ('Help', 'The help page of the program with links to this help, the contents and the forums.'),
+    'browser_page': ('The Report Browser', 'The browser shows the report pages of the league: standings, statistics, rosters, box scores and history. Links move between the pages; Back and Forward return to pages seen before; "Open in external Browser..." shows the page in the desktop\'s browser. F1 on a report page opens the help of that kind of page.'),
+    'world_page': ('World', 'The world of the game: its nations and leagues.'),
+    'global_find_page': ('Find', 'Finds players, coaches, teams and leagues of the game by name. Type a part of the name and choose a result to open its page.'),
+    'sim_page': ('Simulation', 'Plays the game forward: one day, a week, a month or up to a chosen date. While the days are played the progress is shown and the simulation can be stopped.'),
+    'league_configuration_page': ('League Configuration', 'The structure and rules of a league: sub-leagues, divisions, teams, the designated hitter, roster limits and more.'),
+    'edit_schedule_page': ('Edit Schedule', 'The commissioner\'s schedule editor: games can be moved, added and removed.'),
+    'credits_page': ('Credits', 'The people who made the program.'),
+}
+
+TAB_PAGES = {
+    'manager_home_page': ('Manager Home', {
+        'home': 'Your manager home page: the team you manage, its next games, your inbox of messages, and the owner\'s confidence. Messages that need an answer are marked; open one to read and answer it.',
+        'options': 'Your manager\'s options: which messages you receive and how the assistant handles the team for you.',
+        'commissioner_home': 'The commissioner\'s home page: the tools that change the whole game, such as editing leagues, players and schedules.'}),
+    'manager_player_search_page': ('Player Search', {'search_search': 'Finds players of the whole game by position, age, ratings, contract and more; choose the criteria and search.', 'search_shortlist': 'The players you put on your shortlist, to follow them.'}),
+    'manager_staff_search_page': ('Staff Search', {'staff_search_search': 'Finds coaches, scouts and trainers by job and ratings.', 'staff_search_shortlist': 'The staff members on your shortlist.'}),
+    'league_news_page': ('League News', {'news': 'The league\'s news, newest first.', 'events': 'The league\'s events: trades, injuries and milestones.', 'reports': 'The league\'s report pages.'}),
+    'league_stats_page': ('League Statistics', {}),
+    'league_transactions_page': ('League Transactions', {}),
+    'league_history_page': ('League History', {}),
+    'game_setup_page': ('Game Setup', {}),
+    'game_create_new_game_page': ('New Game', {
+        'structure': 'The structure of the new game: how many leagues, sub-leagues, divisions and teams it has.',
+        'names': 'The names of the leagues and teams of the new game.',
+        'rules': 'The rules of the leagues: the designated hitter, roster sizes, the schedule and the playoffs.',
+        'options': 'The options of the new game, such as the starting year and the player ratings.',
+        'strategy': 'The default strategy of the teams of the new game.',
+        'functions': 'Functions that fill the new game, such as fictional players and contracts.',
+        'game': 'Creates the new game with the settings chosen on the other tabs.',
+        'player': 'The player options of the new game.',
+        'ai': 'How the computer manages the teams that no human manages.',
+        'almanac': 'The almanac options: which history the game keeps.',
+        'online': 'The online league options of the new game.'}),
+    'game_credits_page': ('Credits', {'overview': 'The people who made the program.', 'special': 'Special thanks.'}),
+    'coach_page': ('Coach', {'profile': 'The coach\'s profile and ratings.', 'strategy': 'The coach\'s strategy tendencies.', 'history': 'The coach\'s career.', 'editor': 'The coach editor for the commissioner.'}),
+    'draft_page': ('Draft', {'order': 'The draft order of the teams.', 'main': 'The draft itself: the available players, and your pick when your team is on the clock.', 'log': 'Every pick made so far.', 'protect': 'The players your team protects from the draft.'}),
+    'game_page': ('The Live Game', {}),
+    'nation_page': ('Nation', {'overview': 'The nation\'s overview.', 'players': 'The players born in the nation.', 'coaches': 'The coaches of the nation.'}),
+    'player_contract_page': ('Contract Offer', {'offer': 'Offer the player a contract: years, salary and options. He answers on one of the coming days.', 'scouting': 'What the scouts report about the player you are negotiating with.'}),
+    'rulefive_draft_page': ('Rule 5 Draft', {'draft_order': 'The order of the Rule 5 draft.', 'draft_main': 'The Rule 5 draft: players left unprotected by other teams can be picked.'}),
+    'park_page': ('Ballpark', {'overview': 'The ballpark\'s overview and dimensions.', 'pitcure': 'The ballpark\'s picture.', 'weather': 'The ballpark\'s weather through the season.', 'ballpark_locations': 'Where the ballpark lies.'}),
+    'spring_page': ('Spring Training', {'standings': 'The spring training standings.', 'player_stats_batting': 'The batting statistics of spring training.', 'player_stats_pitching': 'The pitching statistics of spring training.', 'player_stats_sortable': 'All statistics of spring training in one sortable table.'}),
+    'vote_page': ('Votes', {'awards': 'The award votes of the season.', 'allstars': 'The All-Star votes.'}),
+}
+
+DIALOGS = {
+    'add_manager_dialog': ('Add Manager', 'Adds a human manager to the game: type his name and password and choose his team. Ok adds him; Cancel leaves the game as it was.'),
+    'bookmarks_dialog': ('Bookmarks', 'Your bookmarked pages. Choose one to open it; "Delete" removes the chosen bookmark and rename gives it another title.'),
+    'coach_contract_dialog': ('Coach Contract', 'Offers a coach a contract: its years and salary.'),
+    'coach_filter_dialog': ('Coach Filter', 'Chooses which coaches a list shows.'),
+    'create_player_dialog': ('Create Fictional Player(s)', 'Creates fictional players for the commissioner: how many, their positions and age.'),
+    'credits_dialog': ('Credits', 'The people who made the program.'),
+    'download_league_files': ('Download League Files', 'Fetches the files of an online league from its server.'),
+    'select_file_dialog': ('Select a File', 'Chooses a file: open folders from the list, choose the file and press Ok.'),
+    'expansion_dialog': ('Expansion', 'Adds new teams to a league.'),
+    'ftp_upload_dialog': ('Upload', 'Sends the league\'s report site to a server.'),
+    'team_color_dialog': ('Team Colours', 'The colours of a team.'),
+    'select_color_dialog': ('Select a Colour', 'Chooses a colour.'),
+    'import_historical_dialog': ('Import Historical League', 'Imports a historical league from a database.'),
+    'league_files_upload_dialog': ('Upload League Files', 'Sends the files of an online league to its server.'),
+    'edit_profile_dialog': ('Edit Profile', 'Changes a manager\'s profile.'),
+    'load_game_dialog': ('Load Game', 'Lists the stored games. Choose one and press "Load" to open it; the game\'s details are shown beside the list.'),
+    'edit_recap_dialog': ('Edit Recap', 'Edits the recap text of a game.'),
+    'backup_dialog': ('Backup', 'Backs the open game up into a backup set: a copy of its files that the restore can bring back.'),
+    'restore_dialog': ('Restore', 'Restores a backup set into a new game folder.'),
+    'addons_dialog': ('Add-Ons', 'Lists add-ons and installs them.'),
+    'load_quickstart_dialog': ('Quick-Start Game', 'Starts a new game from a quick-start game: choose one and press Ok.'),
+    'load_template_dialog': ('Load World Template', 'Loads a world template into the game.'),
+    'player_filter_dialog': ('Player Filter', 'Chooses which players a list shows.'),
+    'preferences_dialog': ('Preferences', 'The program\'s preferences: the display, the sound, the help and more. Ok stores them; Cancel leaves them as they were.'),
+    'save_quickstart_dialog': ('Save Quick-Start Game', 'Saves the open game as a quick-start game.'),
+    'select_manager_dialog': ('Select Manager', 'Chooses which human manager you play: pick your name and type your password.'),
+    'wizard_dialog': ('Wizard', 'Guides through the steps of a task.'),
+}
+
+TOPICS = {
+    'backup_options': ('Backup and Restore', 'A backup set is a copy of the open game\'s files. The backup dialog writes one; the restore dialog brings it back into a new game folder, so the original game is never overwritten.', 'Backups are kept in the folder shown in the dialog. Keep several so a damaged game can be brought back to an earlier day.'),
+    'recaps': ('Game Recaps', 'The recaps are the short texts written about each game after it ends.'),
+    'add-ons': ('Add-Ons', 'Add-ons are extra files for the program, such as logos, pictures and skins.'),
+    'edit_recap_dialog': ('Edit Recap', 'Changes the recap text of a game.'),
+    'enter_text_dialog': ('Enter a Text', 'Type the text and press Ok; Cancel leaves everything as it was.'),
+    'table_filters_dialog': ('Table Filters', 'Chooses which rows a table shows: set the conditions and press Ok.'),
+    'table_views_dialog': ('Table Views', 'Chooses and stores the views of a table: which columns it shows in which order.'),
+    'table_view_columns_dialog': ('Table View Columns', 'Chooses the columns of a table\'s view.'),
+    'progress_dialog': ('Progress', 'Shows the progress of a long task. Some tasks can be stopped with Cancel.'),
+}
+
+BROWSER = {
+    'helpb_index': ('Report Site Home Page', 'The home page of the league\'s report site, with links to every league, its standings, statistics and news.'),
+    'helpb_history_index': ('History Home Page', 'The start page of the history section: every league\'s history, its champions, records and Hall of Fame.'),
+    'helpb_league_standings': ('League Standings Page', 'The standings of a league by division: wins, losses, winning percentage and games behind.'),
+    'helpb_league_home': ('League Home Page', 'A league\'s home page in the report site.'),
+    'helpb_league_stats': ('League Statistics Page', 'The leaders of a league in the main batting and pitching statistics.'),
+    'helpb_league_scores': ('League Scores Page', 'The scores of a day\'s games, with links to their box scores.'),
+    'helpb_league_teams': ('League Teams Page', 'The teams of a league with links to their pages.'),
+    'helpb_league_news': ('League News Page', 'The news of a league.'),
+    'helpb_team': ('Team Page', 'A team\'s page in the report site: its roster, schedule and statistics.'),
+    'helpb_team_roster_page': ('Team Roster Page', 'The players of a team with their positions and statistics.'),
+    'helpb_player': ('Player Page', 'A player\'s report page: his ratings, statistics and history.'),
+    'helpb_game_box': ('Box Score', 'The box score of a game: each team\'s batting and pitching lines.'),
+    'helpb_log': ('Game Log', 'The play-by-play log of a game.'),
+    'helpb_league_players_by_letter': ('Players by Letter', 'The players of a league whose last name begins with the letter chosen.'),
+    'helpb_league_players_batting_reg_by_letter': ('Batting Register by Letter', 'The batting register of a league\'s history by letter.'),
+    'helpb_league_players_pitching_reg_by_letter': ('Pitching Register by Letter', 'The pitching register of a league\'s history by letter.'),
+}
+
+
+def message_text(name):
+    text = words(name)
+    if text.startswith('mb '):
+        text = text[3:]
+    return 'This message appears about: %s. Read its text for what happened and what each of its buttons does; Ok closes it and leaves everything else as it is.' % text
+
+
+def build():
+    rows = read_table()
+    out = {}
+    groups = {'Pages': [], 'Dialogs': [], 'Messages': [], 'Player actions': []}
+    for name, number, kids in rows:
+        if 1 <= number <= 41:
+            title, generic = (TAB_PAGES.get(name) or (words(name).title(), {}))
+            for child, _sub in kids:
+                key = name + '.' + child
+                if name == 'team_page':
+                    t, text = TEAM_TABS.get(child, (words(child).title(), 'The %s tab of the team page.' % words(child)))
+                    body = page('Team Page: ' + t, text, 'The tabs along the top of the page choose what the team page shows; the "Action" menu offers the tasks the AI can do for the team, and the arrows beside the team name move to the other teams of the league.', see=[('help_team_page.home.html', 'Team home page'), ('help_index.html', 'Help Index')])
+                elif name == 'player_page':
+                    body = page('Player Page: ' + words(child).title(), PLAYER_TABS.get(child, 'The %s tab of the player page.' % words(child)), 'The tabs choose what the player page shows; the player\'s action menu offers the moves you may make with him.', see=[('help_player_page.profile.html', 'Player profile'), ('help_index.html', 'Help Index')])
+                else:
+                    text = generic.get(child, 'The %s tab of the %s page: it shows the %s of the %s.' % (words(child), title, words(child), title.lower()))
+                    body = page(title + ': ' + words(child).title(), text, see=[('help_index.html', 'Help Index')])
+                out['help_%s.tpl' % key] = body
+                shown = TEAM_TABS[child][0] if name == 'team_page' and child in TEAM_TABS else words(child).title()
+                page_title = 'Team Page' if name == 'team_page' else 'Player Page' if name == 'player_page' else title
+                groups['Pages'].append((key, '%s: %s' % (page_title, shown)))
+            if kids:
+                # The page as a whole (a tab the table does not name): its tabs, each
+                # leading to its own help.
+                tab_links = [('help_%s.%s.html' % (name, child), words(child).title()) for child, _sub in kids]
+                out['help_%s.tpl' % name] = page(title if name not in ('team_page', 'player_page') else
+                                                 ('Team Page' if name == 'team_page' else 'Player Page'),
+                                                 'This page shows its contents on tabs along its top. Each tab has a help page of its own:',
+                                                 see=tab_links + [('help_index.html', 'Help Index')])
+            if not kids:
+                title, *paras = PAGES.get(name, (words(name).title(), 'The %s.' % words(name)))
+                out['help_%s.tpl' % name] = page(title, *paras, see=[('help_index.html', 'Help Index')])
+                groups['Pages'].append((name, title))
+        elif 1000 < number < 1100:
+            title, text = DIALOGS[name]
+            out['help_%s.tpl' % name] = page(title, text, 'F1 or the dialog\'s Help button opens this page; Escape closes the dialog like its Cancel button.', see=[('help_index.html', 'Help Index')])
+            groups['Dialogs'].append((name, title))
+        elif number >= 25000000:
+            action = number - 25000000
+            out['help_%s.tpl' % name] = page('Player Action %d' % action, 'This action is chosen from a player\'s action menu (a right click on his name). Before it is carried out the program asks for confirmation and checks that your manager may do it.')
+            groups['Player actions'].append((name, 'Player action %d' % action))
+        else:
+            out['help_%s.tpl' % name] = page(words(name).capitalize(), message_text(name))
+            groups['Messages'].append((name, words(name).capitalize()))
+    out['help_1024.tpl'] = page('Auto-play', 'The "Auto-play to date..." dialog plays the game day by day up to the date chosen. Choose the date and press Ok; the simulation page shows the days as they are played and can stop early.', see=[('help_sim_page.html', 'Simulation'), ('help_index.html', 'Help Index')])
+    groups['Dialogs'].append(('1024', 'Auto-play'))
+    for name, (title, *paras) in TOPICS.items():
+        out[name + '.tpl'] = page(title, *paras, see=[('help_index.html', 'Help Index')])
+    for name, (title, text) in BROWSER.items():
+        out[name + '.tpl'] = page(title, text, 'Links on the page open the pages they name; the browser\'s Back returns.', see=[('help_browser_page.html', 'The report browser')])
+    out['help_index.tpl'] = ('<h2>Vorn Baseball In-game Help</h2>\n<p>Press F1 on any page or dialog, or its Help button, to see the help of what is shown. The main menu\'s "HELP (F1)" does the same, and "Help Index" opens this page.</p>\n'
+                             '<p>The links below lead to every help page, grouped by kind.</p>\n[%TOC]\n')
+    toc = []
+    for group, items in groups.items():
+        toc.append('<h3>%s</h3>' % group)
+        # A table name with a blank ("roster_full ") is no link target: its page is shown
+        # only by its number.
+        toc.append('<ul>' + ''.join('<li><a href="help_%s.html">%s</a></li>' % (n, escape(t)) for n, t in items
+                                    if ' ' not in n) + '</ul>')
+    out['toc.tpl'] = '\n'.join(toc) + '\n'
+    return out
+
+
+ALLOWED = {'h2', 'h3', 'p', 'ul', 'li', 'a', 'br', 'span', 'table', 'tr', 'td', 'b', 'i'}
+
+
+def lint(files):
+    faults = []
+    names = set(files)
+    built = {n[:-4] + '.html' for n in names}
+    for name, text in files.items():
+        for tag in re.findall(r'</?([a-zA-Z0-9]+)', text):
+            if tag.lower() not in ALLOWED:
+                faults.append('%s: tag %s' % (name, tag))
+        if re.search(r'<p>[^<]*<(a|span|ul)\b', text):
+            faults.append('%s: a link or list inside a paragraph' % name)
+        for target in re.findall(r'href="([^"]*)"', text):
+            if target not in built:
+                faults.append('%s: link %s names no help page' % (name, target))
+    for name, number, kids in read_table():
+        for key in ([name + '.' + k for k, _ in kids] if kids else [name]):
+            if 'help_%s.tpl' % key not in names:
+                faults.append('no template for %s' % key)
+    return faults
+
+
+def html5_faults(files):
+    """Every help page as the engine writes it (the frame filled, the index with its table
+    of contents) parses without an error in html5lib; skipped when it is not installed."""
+    try:
+        import html5lib
+    except ImportError:
+        print('note: python3-html5lib is not installed, the html5lib check is skipped')
+        return []
+    templates = os.path.join(SOURCE, 'data', 'templates')
+    frame = open(os.path.join(templates, 'help_page.tpl'), encoding='utf-8').read()
+    footer = open(os.path.join(templates, 'help_page_footer.tpl'), encoding='utf-8').read()
+    bottom = open(os.path.join(templates, 'help_page_bottom_line.tpl'), encoding='utf-8').read()
+    faults = []
+    for name, text in files.items():
+        content = text.replace('[%TOC]', files.get('toc.tpl', '')) if name == 'help_index.tpl' else text
+        values = {'CONTENT': content, 'TITLE': 'Vorn Baseball In-game Help Page (x)', 'PAGE_FOOTER': footer,
+                  'PAGE_BOTTOM_LINE': bottom.replace('[%VERSION]', 'v').replace('[%SOURCE]', '').replace('[%FILENAME]', 'f'),
+                  'APPLICATION_MANUAL_URL': 'toc.html', 'APPLICATION_HOMEPAGE_URL': 'https://h/',
+                  'APPLICATION_FAQ_URL': 'https://f/', 'APPLICATION_SUPPORT_URL': 'https://s/'}
+        page = re.sub(r'\[%([^\]]+)\]', lambda m: values.get(m.group(1), ''), frame)
+        BUILT[name[:-4] + '.html'] = page
+        parser = html5lib.HTMLParser(strict=False)
+        parser.parse(page)
+        for pos, code, data in parser.errors:
+            faults.append('%s: line %d: %s %s' % (name, pos[0], code, data))
+    return faults
+
+
+BUILT = {}
+
+
+def chromium_faults():
+    """The index and three help pages open in headless Chromium (no network) without an
+    "Uncaught" line in its log; skipped when Chromium is not installed."""
+    import shutil
+    import subprocess
+    import tempfile
+    chromium = shutil.which('chromium') or shutil.which('chromium-browser')
+    if not chromium or not BUILT:
+        print('note: chromium is not installed, the browser check is skipped')
+        return []
+    faults = []
+    with tempfile.TemporaryDirectory() as folder:
+        for name, text in BUILT.items():
+            with open(os.path.join(folder, name), 'w', encoding='utf-8') as f:
+                f.write(text)
+        for name in ('help_index.html', 'help_team_page.roster.html', 'help_entry_page.html', 'helpb_league_standings.html'):
+            result = subprocess.run(
+                [chromium, '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions',
+                 '--disable-background-networking', '--disable-sync', '--disable-component-update', '--no-proxy-server',
+                 '--host-resolver-rules=MAP * ~NOTFOUND', '--enable-logging=stderr', '--v=0',
+                 '--user-data-dir=' + os.path.join(folder, 'profile'), '--dump-dom', 'file://' + os.path.join(folder, name)],
+                capture_output=True, text=True, timeout=120)
+            if 'Uncaught' in result.stderr:
+                faults.append('%s: %s' % (name, next(l for l in result.stderr.splitlines() if 'Uncaught' in l)))
+            if '</html>' not in result.stdout:
+                faults.append('%s: Chromium gave no page' % name)
+    return faults
+
+
+def main():
+    files = build()
+    if CHECK_ONLY:
+        on_disk = {n: open(os.path.join(OUT, n), encoding='utf-8').read() for n in os.listdir(OUT) if n.endswith('.tpl')}
+        faults = lint(on_disk)
+        faults += ['%s differs from the table' % n for n, t in files.items() if on_disk.get(n) != t]
+        faults += html5_faults(on_disk)
+        if '--browser' in sys.argv:
+            faults += chromium_faults()
+    else:
+        os.makedirs(OUT, exist_ok=True)
+        for name, text in files.items():
+            with open(os.path.join(OUT, name), 'w', encoding='utf-8') as f:
+                f.write(text)
+        faults = lint(files)
+    for f in faults:
+        print('FAIL', f)
+    print('%d help templates, %d faults' % (len(files), len(faults)))
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
