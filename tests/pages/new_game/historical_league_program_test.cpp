@@ -305,15 +305,12 @@ TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
     EXPECT_TRUE(after(peer, window, 240, 125, 540, 20, [&] { click(peer, window, 256, 105); })) << "Up did nothing";
     picture(peer, window, "f1_data_folder.png");
     // A file of it chosen, Confirm, then "Import League" with the options as they are.
-    // The chooser lists the folders first, one row of 22 pixels each from 166 down: the
-    // first file's row follows the last folder, however many folders the data holds.
-    int32_t folders = 0;
-    for (const fs::directory_entry& e : fs::directory_iterator("data"))
-        folders += e.is_directory() ? 1 : 0;
-    const int file_row = 166 + 22 * folders;
-    ASSERT_LE(file_row, 584) << "the data folder's first file is below the chooser's visible rows";
-    EXPECT_TRUE(after(peer, window, 240, file_row - 10, 540, 20, [&] { click(peer, window, 279, file_row); }))
-        << "no file chosen";
+    // The chooser lists the folders first and the files after them: scrolled to its end
+    // with the list's down arrow, its last row (y 584) is a file, however many folders
+    // the data holds.
+    for (int i = 0; i < 12; ++i)
+        click(peer, window, 774, 586);
+    EXPECT_TRUE(after(peer, window, 240, 574, 540, 20, [&] { click(peer, window, 279, 584); })) << "no file chosen";
     EXPECT_TRUE(after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
         << "no options dialog";
     EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
