@@ -70,6 +70,23 @@ inline std::vector<unsigned long> headless_rect(const RECT& r)
     return pixels;
 }
 
+// Waits until the rectangle of the window has looked the same for `polls` looks in a
+// row, 150 ms apart; whether it settled within the time.
+inline bool wait_for_quiet_rect(Display* peer, Window window, const RECT& r, int polls, int ms)
+{
+    std::vector<unsigned long> last = grab_rect(peer, window, r);
+    int stable = 0;
+    return wait_for(ms,
+                    [&]
+                    {
+                        usleep(150000);
+                        std::vector<unsigned long> now = grab_rect(peer, window, r);
+                        stable = now == last && !now.empty() ? stable + 1 : 0;
+                        last = std::move(now);
+                        return stable >= polls;
+                    });
+}
+
 // A left click as a hand makes it: the pointer arrives, the button goes down and up.
 inline void send_click(Display* peer, Window window, POINT p)
 {

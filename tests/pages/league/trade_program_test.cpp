@@ -424,17 +424,7 @@ class TradeProgram : public SchedulePagesTest
     // Waits until the rectangle has not changed for `quiet` polls in a row.
     bool wait_for_quiet(Display* peer, Window window, const RECT& r, int quiet, int ms)
     {
-        std::vector<unsigned long> last = grab_rect(peer, window, r);
-        int stable = 0;
-        return wait_for(ms,
-                        [&]
-                        {
-                            usleep(150000);
-                            std::vector<unsigned long> now = grab_rect(peer, window, r);
-                            stable = now == last && !now.empty() ? stable + 1 : 0;
-                            last = std::move(now);
-                            return stable >= quiet;
-                        });
+        return wait_for_quiet_rect(peer, window, r, quiet, ms);
     }
 
     // Opens the play menu: clicked until its "Auto-Play until next Week" line shows as

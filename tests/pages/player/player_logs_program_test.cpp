@@ -43,6 +43,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -59,22 +60,9 @@ constexpr int HEIGHT = 728;
 
 void save_picture(Display* peer, Window window, const std::string& name)
 {
-    const std::vector<unsigned long> pixels = grab_rect(peer, window, {0, 0, WIDTH, HEIGHT});
-    if (pixels.size() != static_cast<size_t>(WIDTH) * HEIGHT)
-        return;
     const fs::path folder = fs::current_path() / "test_work" / "player_logs_program";
     fs::create_directories(folder);
-    FILE* out = std::fopen((folder / name).string().c_str(), "wb");
-    if (out == nullptr)
-        return;
-    std::fprintf(out, "P6\n%d %d\n255\n", WIDTH, HEIGHT);
-    for (unsigned long p : pixels)
-    {
-        const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
-                                      static_cast<unsigned char>(p)};
-        std::fwrite(rgb, 1, 3, out);
-    }
-    std::fclose(out);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
 }
 
 // One step of the walk: the tab clicked, where, and the grid's header row it shows.
@@ -289,20 +277,7 @@ class PlayerLogsProgram : public SchedulePagesTest
         ASSERT_NE(0u, window);
         ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
     }
-    bool quiet(const RECT& r, int polls, int ms)
-    {
-        std::vector<unsigned long> last = grab_rect(peer, window, r);
-        int stable = 0;
-        return wait_for(ms,
-                        [&]
-                        {
-                            usleep(150000);
-                            std::vector<unsigned long> now = grab_rect(peer, window, r);
-                            stable = now == last && !now.empty() ? stable + 1 : 0;
-                            last = std::move(now);
-                            return stable >= polls;
-                        });
-    }
+    bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
     std::string display_name, home, log;
     pid_t pid = -1;
@@ -317,7 +292,7 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
 {
     start_and_settle();
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    save_picture(peer, window, "0_start.ppm");
+    save_picture(peer, window, "0_start.png");
     // From his club on the manager's home through the roster tab to his name.
     for (size_t i = 0; i < opening.size(); ++i)
     {
@@ -327,7 +302,7 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
             << "click " << i << " on the way to his page changed nothing\n"
             << kwel_test::read_file(log);
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, "0_open_" + std::to_string(i) + ".ppm");
+        save_picture(peer, window, "0_open_" + std::to_string(i) + ".png");
     }
     for (const TAB_STEP& step : steps)
     {
@@ -337,7 +312,7 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
             << "tab " << step.tab << " does not show its grid's header as built headless\n"
             << kwel_test::read_file(log);
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, std::to_string(step.tab) + "_tab.ppm");
+        save_picture(peer, window, std::to_string(step.tab) + "_tab.png");
     }
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);

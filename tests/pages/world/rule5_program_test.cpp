@@ -51,6 +51,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -70,22 +71,9 @@ constexpr int32_t SCHEDULE_PAGE = 16;
 // The window as a picture beside the test's other files, for a person to look at.
 void save_picture(Display* peer, Window window, const char* name)
 {
-    const std::vector<unsigned long> pixels = grab_rect(peer, window, {0, 0, WIDTH, HEIGHT});
-    if (pixels.size() != static_cast<size_t>(WIDTH) * HEIGHT)
-        return;
     const fs::path folder = fs::current_path() / "test_work" / "rule5_program";
     fs::create_directories(folder);
-    FILE* out = std::fopen((folder / name).string().c_str(), "wb");
-    if (out == nullptr)
-        return;
-    std::fprintf(out, "P6\n%d %d\n255\n", WIDTH, HEIGHT);
-    for (unsigned long p : pixels)
-    {
-        const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
-                                      static_cast<unsigned char>(p)};
-        std::fwrite(rgb, 1, 3, out);
-    }
-    std::fclose(out);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
 }
 
 std::string text_of(WM_SCREEN_OBJECT* o)
@@ -335,20 +323,7 @@ class Rule5Program : public SchedulePagesTest
         ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
     }
     // Waits until the rectangle has not changed for `polls` polls in a row.
-    bool quiet(const RECT& r, int polls, int ms)
-    {
-        std::vector<unsigned long> last = grab_rect(peer, window, r);
-        int stable = 0;
-        return wait_for(ms,
-                        [&]
-                        {
-                            usleep(150000);
-                            std::vector<unsigned long> now = grab_rect(peer, window, r);
-                            stable = now == last && !now.empty() ? stable + 1 : 0;
-                            last = std::move(now);
-                            return stable >= polls;
-                        });
-    }
+    bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
     std::string display_name, home, log, selection_text;
     pid_t pid = -1;
@@ -372,44 +347,44 @@ TEST_F(Rule5Program, AManagerDraftsAnEligiblePlayerByHandAndTheDayPlaysOn)
         << "Finish Today showed nothing\n"
         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 8, 60000));
-    save_picture(peer, window, "1_notice.ppm");
+    save_picture(peer, window, "1_notice.png");
     kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, continue_rect) == info_tab; }))
         << "the notice's OK did not lead to the Rule 5 page\n"
         << kwel_test::read_file(log);
-    save_picture(peer, window, "2_info.ppm");
+    save_picture(peer, window, "2_info.png");
     send_click(peer, window, continue_point);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, drop_rect) == empty_card; }))
         << "the board did not open\n"
         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 30000));
     // His choice dragged onto "Selected Player", then "Draft Player".
-    save_picture(peer, window, "3_board.ppm");
+    save_picture(peer, window, "3_board.png");
     send_drag(peer, window, chosen_name, drop_point);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, drop_rect) != empty_card; }))
         << "the drop left the card empty\n"
         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 30000));
-    save_picture(peer, window, "4_selected.ppm");
+    save_picture(peer, window, "4_selected.png");
     send_click(peer, window, pick_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, last_pick_rows) == last_pick_pixels; }))
         << "\"Last Pick\" does not name " << selection_text << "\n"
         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 30000));
     // "Complete Draft", then the day plays on.
-    save_picture(peer, window, "5_picked.ppm");
+    save_picture(peer, window, "5_picked.png");
     send_click(peer, window, auto_draft_point);
     const bool menu_open = wait_for(10000, [&] { return grab_rect(peer, window, complete_rect) == complete_line; });
-    save_picture(peer, window, "5b_menu.ppm");
+    save_picture(peer, window, "5b_menu.png");
     ASSERT_TRUE(menu_open) << "the Auto-Draft menu did not open\n" << kwel_test::read_file(log);
     send_click(peer, window, complete_point);
     ASSERT_TRUE(quiet(screen, 8, 60000));
-    save_picture(peer, window, "6_completed.ppm");
+    save_picture(peer, window, "6_completed.png");
     send_click(peer, window, finish);
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, date_line) != date_before; }))
         << "the day did not play on after the draft\n"
         << kwel_test::read_file(log);
-    save_picture(peer, window, "7_day_played.ppm");
+    save_picture(peer, window, "7_day_played.png");
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);
     if (status == -1)
