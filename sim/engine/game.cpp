@@ -202,12 +202,8 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
     // The text engine reads games through hooks that the first game puts in place.
     install_game_text_hooks();
 
-    // The texts' chances for this game are drawn from the commentary's stream.
     if (!auto_play && g_text_engine != nullptr)
-    {
-        COMMENTARY_RANDOM_SCOPE usage_draws(commentary_stream);
         g_text_engine->reset_text_usage();
-    }
 
     // team_played_on starts clear (member initialiser).
 

@@ -181,11 +181,9 @@ void GAME::throw_pitch()
     const bool hitters_count = is_hitters_count(balls, strikes);
     const bool pitchers_count = is_pitchers_count(balls, strikes);
 
-    // Step 5: location, only for a pitch somebody sees. Its draws come from the
-    // commentary's stream: where a pitch is shown decides nothing of the play.
+    // Step 5: location, only for a pitch somebody sees.
     if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
     {
-        COMMENTARY_RANDOM_SCOPE location_draws(commentary_stream);
         if (pitching_decision == PITCHING_PITCH_OUT)
         {
             pitch->row = 7;
@@ -256,10 +254,9 @@ void GAME::throw_pitch()
         int32_t kind = list.kinds[0];
         if (get_random_number(100) > threshold && list.count > 1)
         {
-            // The kind never depends on where the pitch goes: only a pitch somebody sees
-            // has a place, and a high one (above row 4) would turn it to the first kind,
-            // so that the same game seen or unseen would throw different pitches.
-            if (list.count == 2)
+            if (pitch->row > 4 && get_random_number(4) != 1)
+                kind = list.kinds[0];
+            else if (list.count == 2)
                 kind = list.kinds[1];
             else
             {

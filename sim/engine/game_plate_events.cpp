@@ -72,10 +72,10 @@ int32_t try_third_strike_gets_away(GAME& game)
         return STRIKEOUT_PASSED_BALL;
     }
 
-    // A ball in the dirt that the catcher has to pick up and throw to first: one third
-    // strike in 25 in every game, whether somebody sees where the pitch went or not, so
-    // that a watched game plays as the same game unseen.
-    const bool in_the_dirt = get_random_number(25) == 1;
+    // A ball in the dirt (or, when nobody sees where it went, now and then) that the
+    // catcher has to pick up and throw to first.
+    const int32_t row = game.current_pitch->row;
+    const bool in_the_dirt = row == 0 || row == 1 || (game.auto_play && get_random_number(25) == 1);
     if (in_the_dirt && get_random_number(4) == 1 && game.count_runners_on_base() == 0)
     {
         game.fielder = POSITION_CATCHER_CODE;

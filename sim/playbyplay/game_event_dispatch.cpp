@@ -25,6 +25,21 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     if (game == nullptr || !game->is_commentary_wanted())
         return;
     const int32_t a1 = details != nullptr ? details[0] : 0;
+    // The game's and the batters' introductions draw from the simulation's generator, as
+    // the recorded games of today's worlds were played with those draws.
+    if (code == GAME_EVENT_INTRODUCTION)
+    {
+        game->narrate_game_introduction();
+        return;
+    }
+    if (code == GAME_EVENT_PLAYER_ENTERS)
+    {
+        game->narrate_batter_introduction(a1);
+        return;
+    }
+    // The narrators of the plays draw from the game's own commentary stream, so that
+    // telling a play leaves the draws that decide the game as they were.
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
     switch (code)
     {
     case GAME_EVENT_CALLED_STRIKE:
@@ -62,12 +77,6 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
         break;
     case GAME_EVENT_TRIPLE:
         game->narrate_triple();
-        break;
-    case GAME_EVENT_INTRODUCTION:
-        game->narrate_game_introduction();
-        break;
-    case GAME_EVENT_PLAYER_ENTERS:
-        game->narrate_batter_introduction(a1);
         break;
     default:
         break;
@@ -149,9 +158,6 @@ void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32
 
     if (code >= GAME_EVENT_FIRST && code <= GAME_EVENT_LAST)
     {
-        // Whatever the narrators draw comes from the game's own commentary stream, so
-        // that telling the game leaves the draws of its play as they were.
-        COMMENTARY_RANDOM_SCOPE commentary_draws(commentary_stream);
         if (game_short_pbp_switch)
         {
             short_pbp_active = 1;

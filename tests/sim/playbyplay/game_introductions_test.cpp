@@ -423,12 +423,8 @@ TEST_F(GameIntroductions, DispatcherNarratesOnlyFollowedGames)
     EXPECT_TRUE(lines.empty());
 
     game->pbp_on = 1;
-    // Through the dispatcher the introduction draws from the game's commentary stream
-    // only: no draw of the simulation is taken.
-    script_commentary_random_draws({number(1, 3), number(1, 5), number(1, 3)});
-    lines = narrate({}, [this] { game->add_pbp_event(GAME_EVENT_INTRODUCTION); });
+    lines = narrate({number(1, 3), number(1, 5), number(1, 3)}, [this] { game->add_pbp_event(GAME_EVENT_INTRODUCTION); });
     EXPECT_EQ(lines.size(), 3u);
-    EXPECT_EQ(count_scripted_commentary_random_draws(), 0);
     lines = narrate({}, [this] { game->add_pbp_event(GAME_EVENT_PLAYER_ENTERS, 0); });
     EXPECT_EQ(lines, LINES{"Stepping in."});
 }
