@@ -5,11 +5,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 namespace random_numbers_impl
 {
 std::deque<int32_t> scripted_draws;
 bool have_scripted_draws = false;
+// The commentary's scripted draws while no scope is open; swapped with scripted_draws
+// while one is.
+std::deque<int32_t> other_scripted_draws;
+int32_t commentary_scope_depth = 0;
+uint32_t last_seed = 1;
 
 void ADDITIVE_GENERATOR::seed(uint32_t value)
 {
@@ -60,7 +66,67 @@ int32_t draw_one_to_at_most_zero(int32_t n)
 }
 } // namespace random_numbers_impl
 
-void seed_random_generator(uint32_t seed) { random_numbers_impl::generator.seed(seed); }
+void seed_random_generator(uint32_t seed)
+{
+    random_numbers_impl::generator.seed(seed);
+    if (random_numbers_impl::commentary_scope_depth == 0)
+        random_numbers_impl::last_seed = seed;
+}
+
+uint32_t get_random_generator_seed() { return random_numbers_impl::last_seed; }
+
+COMMENTARY_RANDOM_SCOPE::COMMENTARY_RANDOM_SCOPE(COMMENTARY_RANDOM_STREAM& stream)
+{
+    using namespace random_numbers_impl;
+    if (commentary_scope_depth++ != 0)
+        return;
+    // Swapping the states keeps the simulation's draw path as it is: no pointer to
+    // follow on every pitch, only two small copies around each narrator.
+    switched = &stream;
+    std::swap(generator, stream.generator);
+    std::swap(scripted_draws, other_scripted_draws);
+    have_scripted_draws = !scripted_draws.empty();
+}
+
+COMMENTARY_RANDOM_SCOPE::~COMMENTARY_RANDOM_SCOPE()
+{
+    using namespace random_numbers_impl;
+    --commentary_scope_depth;
+    if (switched == nullptr)
+        return;
+    std::swap(generator, switched->generator);
+    std::swap(scripted_draws, other_scripted_draws);
+    have_scripted_draws = !scripted_draws.empty();
+}
+
+bool is_commentary_random_scope_open() { return random_numbers_impl::commentary_scope_depth > 0; }
+
+void script_commentary_random_draws(const std::vector<int32_t>& draws)
+{
+    using namespace random_numbers_impl;
+    std::deque<int32_t>& queue = commentary_scope_depth > 0 ? scripted_draws : other_scripted_draws;
+    queue.insert(queue.end(), draws.begin(), draws.end());
+    have_scripted_draws = !scripted_draws.empty();
+}
+
+int32_t count_scripted_commentary_random_draws()
+{
+    using namespace random_numbers_impl;
+    return static_cast<int32_t>(commentary_scope_depth > 0 ? scripted_draws.size() : other_scripted_draws.size());
+}
+
+uint32_t get_commentary_stream_seed(int32_t game_id)
+{
+    // A mix that spreads neighbouring ids far apart (the finaliser of a well-known
+    // 64-bit hash), folded to 32 bits; never 0, which the generator would read as 1.
+    uint64_t z = (static_cast<uint64_t>(random_numbers_impl::last_seed) << 32) ^ static_cast<uint32_t>(game_id);
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    const uint32_t seed = static_cast<uint32_t>(z ^ (z >> 32));
+    return seed != 0 ? seed : 1;
+}
 
 void script_random_draws(const std::vector<int32_t>& draws)
 {
@@ -71,6 +137,8 @@ void script_random_draws(const std::vector<int32_t>& draws)
 
 void reset_random_generator()
 {
+    random_numbers_impl::last_seed = 1;
+    random_numbers_impl::other_scripted_draws.clear();
     random_numbers_impl::scripted_draws.clear();
     random_numbers_impl::have_scripted_draws = false;
     random_numbers_impl::generator.seed(1);

@@ -18,6 +18,8 @@ void script_random_draws(const std::vector<int32_t>& draws);
 void reset_random_generator();
 // How many scripted draws are still waiting.
 int32_t count_scripted_random_draws();
+// The value the generator was last seeded with (1 after a reset).
+uint32_t get_random_generator_seed();
 
 // The draws the engine makes on every pitch are inline; the generator lives in the
 // source file, and a queue of scripted draws is looked at only while one is waiting.
@@ -76,6 +78,44 @@ inline int32_t draw_one_to(int32_t n)
     return draw_one_to_at_most_zero(n);
 }
 } // namespace random_numbers_impl
+
+// A generator of its own for what exists only for someone who reads, hears or sees a
+// game (commentary, cues, the picture): while a COMMENTARY_RANDOM_SCOPE is open every draw
+// of the functions here comes from the stream instead of the simulation's generator, so
+// telling a game never moves the draws that decide its play.
+class COMMENTARY_RANDOM_STREAM
+{
+  public:
+    void seed(uint32_t value) { generator.seed(value); }
+
+  private:
+    friend class COMMENTARY_RANDOM_SCOPE;
+    random_numbers_impl::ADDITIVE_GENERATOR generator;
+};
+
+// Routes draws to the stream for its lifetime. Scopes nest: only the outermost one
+// switches, so a narrator that calls another narrator stays on the same stream. The
+// stream's scripted draws (script_commentary_random_draws) are used inside the scope,
+// the simulation's outside it.
+class COMMENTARY_RANDOM_SCOPE
+{
+  public:
+    explicit COMMENTARY_RANDOM_SCOPE(COMMENTARY_RANDOM_STREAM& stream);
+    ~COMMENTARY_RANDOM_SCOPE();
+    COMMENTARY_RANDOM_SCOPE(const COMMENTARY_RANDOM_SCOPE&) = delete;
+    COMMENTARY_RANDOM_SCOPE& operator=(const COMMENTARY_RANDOM_SCOPE&) = delete;
+
+  private:
+    COMMENTARY_RANDOM_STREAM* switched = nullptr;
+};
+// True while a commentary scope is open.
+bool is_commentary_random_scope_open();
+// Queues raw draws for the commentary streams (used by the next scopes, in order).
+void script_commentary_random_draws(const std::vector<int32_t>& draws);
+int32_t count_scripted_commentary_random_draws();
+// The seed of a game's commentary stream: the run's seed and the game's id mixed, never
+// a draw of the simulation.
+uint32_t get_commentary_stream_seed(int32_t game_id);
 
 inline int32_t get_random_number(int32_t n)
 {

@@ -93,6 +93,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         league_game_logs = game_league != nullptr ? game_league->stats_detail : 0;
     }
 
+    commentary_stream.seed(get_commentary_stream_seed(scheduled_game != nullptr ? scheduled_game->game_id : 0));
     options = game_options;
     if (options != nullptr)
     {

@@ -50,6 +50,7 @@
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
+#include "util/random_numbers.h"
 
 class LEAGUE;
 class PARK;
@@ -699,6 +700,49 @@ class GAME final : public DATA_DEVICE_CLIENT
     // What the last catch or out line said of the play; the text file's conditions test
     // it (0 nothing said).
     int32_t text_context = 0;
+    // The commentary's own draws (seeded when the game is built from the run's seed and
+    // the game's id): the dispatcher opens it around every narrator.
+    COMMENTARY_RANDOM_STREAM commentary_stream;
+    // Commentary state of the current plate appearance, cleared when the next batter
+    // comes up: the direction text put the ball right at the fielder, the deep-drive
+    // warning was said, and the line a steal's announcement went to (-1 none; a steal
+    // called off takes that line back).
+    uint8_t ball_at_fielder = 0;
+    uint8_t deep_drive_said = 0;
+    int32_t steal_line_index = -1;
+    void clear_commentary_state();
+
+    // ==== narrator pieces (game_narrator_pieces.cpp): each tells one moment of a play ====
+    void describe_situation();
+    void describe_pitch_delivery();
+    void describe_swing();
+    void describe_contact();
+    void describe_ball_in_air();
+    // kind 0 a ball to the outfield, 1 on a line or the ground toward the infield, 2 the
+    // spot of a ball in the air on the infield or in foul ground.
+    void describe_ball_direction(int32_t kind);
+    void describe_fielders_converging();
+    void describe_catch();
+    void describe_fielding_play();
+    void describe_throw(int32_t base);
+    void describe_out_at_base(int32_t base, int32_t flag);
+    // A text of the text file's category about the game, or about the person and the
+    // game, handed to add_pbp_line (nothing without a text engine).
+    void add_category_line(int32_t category, const PLAYER* person = nullptr);
+    // ==== pitch and plate-event narrators (game_pitch_narrators.cpp) ====
+    void narrate_called_strike();
+    void narrate_ball();
+    void narrate_strikeout(int32_t kind);
+    void narrate_walk(int32_t intentional);
+    void narrate_catcher_interference();
+    void narrate_hit_by_pitch(int32_t benches_clear);
+    void narrate_balk();
+    void narrate_wild_pitch();
+    void narrate_passed_ball();
+    // ==== hit narrators (game_hit_narrators.cpp) ====
+    void narrate_single(int32_t kind);
+    void narrate_double_hit(int32_t kind);
+    void narrate_triple();
 
   private:
     void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);

@@ -4,6 +4,7 @@
 #include "model/players/player.h"
 #include "model/world/park.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/game_event_details.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
@@ -143,7 +144,7 @@ void GAME::play_single(bool awarded)
             ball_type == BALL_TYPE_FLY_BALL && is_thrown_out_stretching(*this))
         {
             fielder = retrieving_outfielder;
-            add_pbp_event(GAME_EVENT_SINGLE, 1);
+            add_pbp_event(GAME_EVENT_SINGLE, SINGLE_STRETCH_OUT);
             move_runner(*this, 2, 1);
             move_runner(*this, 1, 2);
             credit_assist(fielder);
@@ -156,7 +157,7 @@ void GAME::play_single(bool awarded)
                  get_random_number(100) == 1)
         {
             // The ball hits the runner: he is out, nobody gets the putout, the batter is on.
-            add_pbp_event(GAME_EVENT_SINGLE, 2);
+            add_pbp_event(GAME_EVENT_SINGLE, SINGLE_RUNNER_HIT_BY_BALL);
             runner_on[0] = batter;
             runner_going[0] = 0;
             record_out();
@@ -165,7 +166,7 @@ void GAME::play_single(bool awarded)
         {
             ordinary = true;
             hand_line_drive_to_outfielder(*this);
-            add_pbp_event(GAME_EVENT_SINGLE, 0);
+            add_pbp_event(GAME_EVENT_SINGLE, SINGLE_ORDINARY);
             if (outs == 2 || !ball_stays_infield || fielder > 2)
             {
                 move_runner(*this, 2, 1);
@@ -208,7 +209,7 @@ void GAME::play_double()
     if (ball_type == BALL_TYPE_FLY_BALL && ball_depth >= 3 && height <= 9 &&
         get_random_number(5 * height + 20) <= 2)
     {
-        add_pbp_event(GAME_EVENT_DOUBLE, 2);
+        add_pbp_event(GAME_EVENT_DOUBLE, DOUBLE_GROUND_RULE);
         move_runner(*this, 2, 1);
         move_runner(*this, 1, 2);
         move_runner(*this, 0, 2);
@@ -218,7 +219,7 @@ void GAME::play_double()
              retrieving_outfielder >= LEFT_FIELDER && is_thrown_out_stretching(*this))
     {
         thrown_out = true;
-        add_pbp_event(GAME_EVENT_DOUBLE, 1);
+        add_pbp_event(GAME_EVENT_DOUBLE, DOUBLE_STRETCH_OUT);
         credit_assist(retrieving_outfielder);
         second_fielder = THIRD_BASEMAN;
         credit_putout(THIRD_BASEMAN);
@@ -228,7 +229,7 @@ void GAME::play_double()
     {
         hand_line_drive_to_outfielder(*this);
         const bool first_was_going = runner_on[0] != nullptr && runner_going[0] != 0;
-        add_pbp_event(GAME_EVENT_DOUBLE, 0);
+        add_pbp_event(GAME_EVENT_DOUBLE, DOUBLE_ORDINARY);
         move_runner(*this, 2, 1);
         move_runner(*this, 1, 2);
         move_runner(*this, 0, 2);

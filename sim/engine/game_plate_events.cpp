@@ -5,6 +5,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -12,14 +13,6 @@ namespace game_plate_events_impl
 {
 constexpr int32_t POSITION_CATCHER_CODE = 2;
 constexpr int32_t POSITION_FIRST_BASE_CODE = 3;
-
-// Event 1004's kinds.
-constexpr int32_t STRIKEOUT_PLAIN = 0;
-constexpr int32_t STRIKEOUT_WILD_PITCH = 1;
-constexpr int32_t STRIKEOUT_PASSED_BALL = 2;
-constexpr int32_t STRIKEOUT_THROWN_OUT = 3;
-constexpr int32_t STRIKEOUT_EJECTED_SUSPENDED = 4;
-constexpr int32_t STRIKEOUT_EJECTED = 5;
 
 // Injury kind of a batter hit by the pitch.
 constexpr int32_t INJURY_HIT_BY_PITCH = 8;
@@ -177,7 +170,7 @@ void GAME::play_walk(bool intentional, bool quiet)
     balls = count_balls;
 
     if (!quiet)
-        add_pbp_event(GAME_EVENT_WALK, intentional ? 1 : 0);
+        add_pbp_event(GAME_EVENT_WALK, intentional ? WALK_INTENTIONAL : WALK_ORDINARY);
 
     // A forced runner just moves up; a runner with an open base ahead may still steal.
     if (runner_on[0] != nullptr)
@@ -225,7 +218,7 @@ void GAME::play_hit_by_pitch()
     PLAYER* batter = current_batter;
 
     const bool brawl = is_brawl_starting();
-    add_pbp_event(GAME_EVENT_HIT_BY_PITCH, brawl ? 1 : 0);
+    add_pbp_event(GAME_EVENT_HIT_BY_PITCH, brawl ? HIT_BY_PITCH_BENCHES_CLEAR : HIT_BY_PITCH_ORDINARY);
     award_first_base(*this);
 
     file_lines(*this, PA_HIT_BY_PITCH,

@@ -61,6 +61,7 @@ void GAME::next_batter()
 
     bunt_attempted = 0;
     bunt_shown = 0;
+    clear_commentary_state();
     const int32_t side = batting_side;
     lineup_spot[side] = static_cast<int16_t>(add_batting_order_spots(lineup_spot[side], 1));
     if (outs < 3)

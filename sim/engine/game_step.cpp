@@ -466,6 +466,7 @@ void GAME::end_half_inning()
     }
     bunt_attempted = 0;
     bunt_shown = 0;
+    clear_commentary_state();
     if (current_batter != nullptr)
     {
         current_batter->game.reached_on_error = 0;

@@ -113,6 +113,16 @@ void GAME::clear_pbp_lists()
         delete static_cast<GAME_PBP*>(pbp_lines.items[i]);
     pbp_lines.free_all();
     GAME_PBP::delete_sound_cues(pending_cues);
+    // The line a steal's announcement went to is gone with the others.
+    steal_line_index = -1;
+}
+
+void GAME::clear_commentary_state()
+{
+    ball_at_fielder = 0;
+    deep_drive_said = 0;
+    text_context = 0;
+    steal_line_index = -1;
 }
 
 void append_to_in_game_log(const GAME*, const char* text)

@@ -5,6 +5,7 @@
 
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_commentary.h"
+#include "util/random_numbers.h"
 
 uint8_t game_dump_commentary_switch = 0;
 uint8_t game_short_pbp_switch = 0;
@@ -23,13 +24,64 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     // Only a game somebody follows is narrated: the narrators draw their phrases.
     if (game == nullptr || !game->is_commentary_wanted())
         return;
+    const int32_t a1 = details != nullptr ? details[0] : 0;
+    // The game's and the batters' introductions draw from the simulation's generator, as
+    // the recorded games of today's worlds were played with those draws.
+    if (code == GAME_EVENT_INTRODUCTION)
+    {
+        game->narrate_game_introduction();
+        return;
+    }
+    if (code == GAME_EVENT_PLAYER_ENTERS)
+    {
+        game->narrate_batter_introduction(a1);
+        return;
+    }
+    // A game played out on its own keeps no commentary line past its pitch until its
+    // replay records them: until then its plays are told only when somebody watches the
+    // game or every line goes to the in-game log.
+    if (game->auto_play && !game->human_decided && game_dump_commentary_switch == 0)
+        return;
+    // The narrators of the plays draw from the game's own commentary stream, so that
+    // telling a play leaves the draws that decide the game as they were.
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
     switch (code)
     {
-    case GAME_EVENT_INTRODUCTION:
-        game->narrate_game_introduction();
+    case GAME_EVENT_CALLED_STRIKE:
+        game->narrate_called_strike();
         break;
-    case GAME_EVENT_PLAYER_ENTERS:
-        game->narrate_batter_introduction(details != nullptr ? details[0] : 0);
+    case GAME_EVENT_BALL:
+        game->narrate_ball();
+        break;
+    case GAME_EVENT_STRIKEOUT:
+        game->narrate_strikeout(a1);
+        break;
+    case GAME_EVENT_WALK:
+        game->narrate_walk(a1);
+        break;
+    case GAME_EVENT_CATCHERS_INTERFERENCE:
+        game->narrate_catcher_interference();
+        break;
+    case GAME_EVENT_HIT_BY_PITCH:
+        game->narrate_hit_by_pitch(a1);
+        break;
+    case GAME_EVENT_BALK:
+        game->narrate_balk();
+        break;
+    case GAME_EVENT_WILD_PITCH:
+        game->narrate_wild_pitch();
+        break;
+    case GAME_EVENT_PASSED_BALL:
+        game->narrate_passed_ball();
+        break;
+    case GAME_EVENT_SINGLE:
+        game->narrate_single(a1);
+        break;
+    case GAME_EVENT_DOUBLE:
+        game->narrate_double_hit(a1);
+        break;
+    case GAME_EVENT_TRIPLE:
+        game->narrate_triple();
         break;
     default:
         break;

@@ -200,3 +200,62 @@ TEST_F(RandomNumbers, ASeedGivesTheSequenceItAlwaysGave)
     reset_random_generator();
     EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), 1804289384);
 }
+
+// A commentary scope takes every draw to its stream: the simulation's sequence goes on
+// afterwards exactly where it stood, nested scopes stay on the outer stream, and each
+// side uses only its own scripted draws.
+TEST(CommentaryRandomStream, DrawsInsideTheScopeLeaveTheSimulationAlone)
+{
+    reset_random_generator();
+    seed_random_generator(2024);
+    std::vector<int32_t> expected;
+    for (int32_t i = 0; i < 6; ++i)
+        expected.push_back(get_random_number(RANDOM_DRAW_MAX));
+
+    seed_random_generator(2024);
+    EXPECT_EQ(get_random_generator_seed(), 2024u);
+    COMMENTARY_RANDOM_STREAM stream;
+    stream.seed(get_commentary_stream_seed(7));
+    std::vector<int32_t> seen;
+    seen.push_back(get_random_number(RANDOM_DRAW_MAX));
+    int32_t told_first = 0;
+    {
+        COMMENTARY_RANDOM_SCOPE scope(stream);
+        EXPECT_TRUE(is_commentary_random_scope_open());
+        told_first = get_random_number(RANDOM_DRAW_MAX);
+        {
+            COMMENTARY_RANDOM_SCOPE inner(stream);
+            get_random_number(1000);
+        }
+        EXPECT_TRUE(is_commentary_random_scope_open());
+        get_random_bool();
+    }
+    EXPECT_FALSE(is_commentary_random_scope_open());
+    for (int32_t i = 1; i < 6; ++i)
+        seen.push_back(get_random_number(RANDOM_DRAW_MAX));
+    EXPECT_EQ(seen, expected);
+    EXPECT_NE(told_first, expected[1]);
+
+    // Scripted draws wait for their own side.
+    script_commentary_random_draws({5});
+    script_random_draws({9});
+    {
+        COMMENTARY_RANDOM_SCOPE scope(stream);
+        EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), 6);
+        EXPECT_EQ(count_scripted_commentary_random_draws(), 0);
+    }
+    EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), 10);
+    reset_random_generator();
+}
+
+// Streams of different games differ, and the same game in the same run gives the same.
+TEST(CommentaryRandomStream, SeedFollowsTheRunAndTheGame)
+{
+    seed_random_generator(11);
+    const uint32_t a = get_commentary_stream_seed(1);
+    EXPECT_NE(a, get_commentary_stream_seed(2));
+    EXPECT_EQ(a, get_commentary_stream_seed(1));
+    seed_random_generator(12);
+    EXPECT_NE(a, get_commentary_stream_seed(1));
+    reset_random_generator();
+}

@@ -1,0 +1,182 @@
+// Telling a game never changes it: the same seeded game played with its play-by-play
+// told, and played the same way with every narrator silenced, ends with the same line
+// score, the same player lines and the same next draws of the simulation's generator,
+// whether it is recorded with play-by-play or every line is dumped to the in-game log.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/players/player.h"
+#include "sim/engine/game.h"
+#include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/narrator_text_categories.h"
+#include "tests/sim/engine/average_players.h"
+#include "tests/sim/engine/game_fixture.h"
+#include "text/text_category.h"
+#include "text/text_engine.h"
+#include "text/text_object.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+using namespace game_fixture;
+
+enum MODE
+{
+    RECORDED, // play-by-play on, as replays_from covering the game makes it
+    DUMPED,   // every commentary line to the in-game log
+};
+
+struct OUTCOME
+{
+    std::string text;
+    int32_t lines = 0;
+};
+
+// Counts the commentary lines the narrators make; silenced, it lets no play's event reach
+// them (the introductions are told either way: they still draw from the simulation).
+struct NARRATION_SWITCH final : GAME_EVENT_OUTLETS
+{
+    bool silenced = false;
+    int32_t lines = 0;
+    void narrate(GAME* game, int32_t code, const int32_t* details) override
+    {
+        if (silenced && code != GAME_EVENT_INTRODUCTION && code != GAME_EVENT_PLAYER_ENTERS)
+            return;
+        const int32_t before = game->pbp_lines.count;
+        GAME_EVENT_OUTLETS::narrate(game, code, details);
+        lines += game->pbp_lines.count - before;
+    }
+    void narrate_half_inning_summary(GAME* game) override
+    {
+        if (!silenced)
+            GAME_EVENT_OUTLETS::narrate_half_inning_summary(game);
+    }
+    void narrate_end_of_game(GAME* game) override
+    {
+        if (!silenced)
+            GAME_EVENT_OUTLETS::narrate_end_of_game(game);
+    }
+};
+
+class GameNarrationEquivalence : public GameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        prepare_league();
+        outlets_before = install_game_event_outlets(&narration);
+    }
+
+    void prepare_league()
+    {
+        make_league_average(*this);
+        league->rules_active_roster_limit = 26;
+        for (int32_t side = 0; side < 2; ++side)
+            for (auto* list : {&pitchers[side], &hitters[side]})
+                for (PLAYER* player : *list)
+                    ASSERT_TRUE(player->set_last_name(("P" + std::to_string(player->id)).c_str(), database));
+        // Every narrator category answers with one plain text, so the lines are made.
+        reset_text_engine();
+        g_text_engine = new TEXT_ENGINE();
+        std::set<int32_t> added;
+        for (const TEXT_CATEGORY_USE& use : NARRATOR_TEXT_CATEGORIES)
+            if (added.insert(use.id).second)
+            {
+                auto* category = new TEXT_CATEGORY();
+                category->set_id(use.id);
+                auto* object = new TEXT_OBJECT();
+                object->id = use.id;
+                object->set_text(("t" + std::to_string(use.id)).c_str());
+                category->add_text(object);
+                g_text_engine->add_category(category);
+            }
+        g_text_engine->reset_text_usage();
+    }
+
+    void TearDown() override
+    {
+        install_game_event_outlets(outlets_before);
+        game_dump_commentary_switch = 0;
+        reset_text_engine();
+        GameFixture::TearDown();
+    }
+
+    // Every game starts from a fresh league: a finished game moves the rotations, the
+    // players' fatigue and their records on.
+    OUTCOME play(uint32_t seed, MODE mode, bool told)
+    {
+        reset_databases();
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            pitchers[side].clear();
+            hitters[side].clear();
+        }
+        build(new DATABASE("league.lg"));
+        prepare_league();
+        seed_random_generator(seed);
+        options.auto_play = 1;
+        game_dump_commentary_switch = mode == DUMPED ? 1 : 0;
+        narration.silenced = !told;
+        narration.lines = 0;
+        OUTCOME outcome;
+        {
+            GAME game(scheduled, &options);
+            if (!game.prepare_game())
+                return outcome;
+            game.start_game();
+            if (mode == RECORDED)
+                game.pbp_on = 1;
+            for (int32_t pitch = 0; !game.game_over && pitch < 3000; ++pitch)
+                game.step(0);
+            std::string& t = outcome.text;
+            t += "runs " + std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1);
+            t += " innings " + std::to_string(scheduled->innings) + " line";
+            for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+                t += " " + std::to_string(scheduled->line_score0[i]) + "/" + std::to_string(scheduled->line_score1[i]);
+            for (int32_t side = 0; side < 2; ++side)
+                for (auto* list : {&pitchers[side], &hitters[side]})
+                    for (PLAYER* player : *list)
+                    {
+                        const PLAYER_GAME_BLOCK& g = player->game;
+                        t += " p" + std::to_string(player->id) + ":" + std::to_string(g.game_plate_appearances) +
+                             "," + std::to_string(g.game_pitches_thrown) + "," +
+                             std::to_string(g.game_entry_inning) + "," + std::to_string(g.game_position);
+                    }
+            t += " left " + std::to_string(game.left_on_base[0]) + "/" + std::to_string(game.left_on_base[1]);
+        }
+        game_dump_commentary_switch = 0;
+        outcome.lines = narration.lines;
+        outcome.text += " draws";
+        for (int32_t i = 0; i < 16; ++i)
+            outcome.text += " " + std::to_string(get_random_number(RANDOM_DRAW_MAX));
+        return outcome;
+    }
+
+    NARRATION_SWITCH narration;
+    GAME_EVENT_OUTLETS* outlets_before = nullptr;
+};
+
+TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
+{
+    int32_t lines = 0;
+    for (uint32_t seed = 1; seed <= 50; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        for (MODE mode : {RECORDED, DUMPED})
+        {
+            const OUTCOME untold = play(seed, mode, false);
+            ASSERT_FALSE(untold.text.empty());
+            const OUTCOME told = play(seed, mode, true);
+            EXPECT_EQ(told.text, untold.text) << (mode == RECORDED ? "recorded" : "dumped");
+            lines += told.lines;
+        }
+    }
+    // The games were told for real: well over a hundred lines a game.
+    EXPECT_GT(lines, 100 * 100);
+}
+} // namespace
