@@ -25,7 +25,7 @@ class DB_ENTRY final : public HISTORICAL_RECORD
     int32_t field_count() const override { return fields; }
     std::string_view field(int32_t k) const override;
 
-    // The Parts' accessors: null, false, 0 or -1 for a field the record does not have.
+    // The record's accessors: null, false, 0 or -1 for a field the record does not have.
     const char* find_field(int32_t k) const;
     bool get_field_text(int32_t k, KWEL_STRING& out) const;
     bool field_equals_text(int32_t k, const char* value) const;

@@ -712,7 +712,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     int32_t steal_line_index = -1;
     void clear_commentary_state();
 
-    // ==== narrator pieces (game_narrator_pieces.cpp): each tells one moment of a play ====
+    // ==== play descriptions (game_play_descriptions.cpp): each tells one moment of a play ====
     void describe_situation();
     void describe_pitch_delivery();
     void describe_swing();

@@ -13,7 +13,7 @@
 #include "text/text_engine.h"
 #include "util/random_numbers.h"
 
-namespace narrator_pieces_impl
+namespace play_descriptions_impl
 {
 bool one_in(int32_t n) { return get_random_number(n) == 1; }
 
@@ -58,7 +58,7 @@ constexpr const char* foul_sentences[] = {
     "it's heading for the stands in foul ground...", "this one's heading foul...",
     "it's heading toward the seats in foul ground...", "it's curving foul...",
 };
-} // namespace narrator_pieces_impl
+} // namespace play_descriptions_impl
 
 void GAME::add_category_line(int32_t category, const PLAYER* person)
 {
@@ -81,7 +81,7 @@ void GAME::describe_situation()
 
 void GAME::describe_pitch_delivery()
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     const bool first_pitch = balls == 0 && strikes == 0;
     const bool man_on = runner_on[0] != nullptr || runner_on[1] != nullptr || runner_on[2] != nullptr;
     if (get_random_bool() && !first_pitch)
@@ -147,7 +147,7 @@ void GAME::describe_swing() { add_category_line(PBP_TEXT_SWING); }
 
 void GAME::describe_contact()
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     if (batting_side == 1)
         add_crowd_excitement(1);
     if (!bunt_play)
@@ -203,7 +203,7 @@ void GAME::describe_contact()
 
 void GAME::describe_ball_in_air()
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     add_crowd_excitement(2);
     int32_t text = PBP_TEXT_LINE_DRIVE;
     if (ball_type == BALL_TYPE_POP_UP)
@@ -232,7 +232,7 @@ void GAME::describe_ball_in_air()
 
 void GAME::describe_ball_direction(int32_t kind)
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     const char* text = nullptr;
     if (kind == 1)
     {
@@ -325,7 +325,7 @@ void GAME::describe_ball_direction(int32_t kind)
     else
         return;
     // A ball in foul ground gets a second sentence about where it is heading.
-    if (narrator_pieces_impl::is_foul_location(hit_location))
+    if (play_descriptions_impl::is_foul_location(hit_location))
     {
         const int32_t k = fielder == POSITION_CATCHER ? get_random_number(4) + 2 : get_random_number(7);
         if (k >= 1 && k <= 7)
@@ -335,7 +335,7 @@ void GAME::describe_ball_direction(int32_t kind)
 
 void GAME::describe_fielders_converging()
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     const int32_t o = pa_outcome;
     const int32_t f = fielder;
     const int32_t d = range_class;
@@ -414,7 +414,7 @@ void GAME::describe_fielders_converging()
 
 void GAME::describe_catch()
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     add_crowd_reaction_to_defence(0);
     text_context = 2;
     const int32_t d = range_class;
@@ -448,7 +448,7 @@ void GAME::describe_catch()
 
 void GAME::describe_fielding_play()
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     if (fielder == POSITION_CATCHER)
     {
         add_category_line(PBP_TEXT_FIELDS_ROUTINE);
@@ -531,7 +531,7 @@ void GAME::describe_throw(int32_t base)
 
 void GAME::describe_out_at_base(int32_t base, int32_t flag)
 {
-    using namespace narrator_pieces_impl;
+    using namespace play_descriptions_impl;
     if (base == 1)
     {
         if (fielder > POSITION_FIRST_BASE && flag == 0 && one_in(20))
