@@ -89,7 +89,7 @@ int32_t LEAGUE::get_free_agent_type(int32_t player_id)
     PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
     if (player == nullptr)
         return NO_COMPENSATION;
-    const int32_t code = position_code(*player, *this);
+    const int32_t code = get_free_agent_position_code(player_id);
     // His values as they are worked out now, without touching the ones he keeps.
     PLAYER_VALUES now = player->values;
     player->calculate_values(nullptr, &now, false, false);
