@@ -104,6 +104,8 @@ void platform_poll()
         bool had_input = false;
         bool held_back = false;
         pp::changed_this_step = 0;
+        // A motion event of this step moved the pointer: a press after it waits.
+        bool moved_this_step = false;
         // Takes in the queued events up to a second change of a button in this step;
         // that one goes back to the queue's head for the next step.
         auto take_events = [&]
@@ -112,6 +114,19 @@ void platform_poll()
             {
                 if (const int16_t button = pp::button_changed_by(event); button != 0)
                 {
+                    // Widgets find the row or button under the pointer from the frame
+                    // before the press: a press that comes with the pointer's arrival
+                    // (a quick tap) would land on what was under its old place. The
+                    // pointer arrives in this step, the press in the next.
+                    if (event.type == ButtonPress && moved_this_step)
+                    {
+                        set_mouse_position(static_cast<int16_t>(event.xbutton.x),
+                                           static_cast<int16_t>(event.xbutton.y));
+                        XPutBackEvent(display, &event);
+                        held_back = true;
+                        had_events = true;
+                        break;
+                    }
                     const int32_t bit = 1 << (button - 1);
                     if ((pp::changed_this_step & bit) != 0)
                     {
@@ -121,6 +136,8 @@ void platform_poll()
                     }
                     pp::changed_this_step |= bit;
                 }
+                if (event.type == MotionNotify)
+                    moved_this_step = true;
                 had_input = handle_x_event(&event) || had_input;
                 had_events = true;
             }

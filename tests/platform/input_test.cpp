@@ -384,13 +384,14 @@ TEST_P(InputOnDisplay, ControlWithALetterTypesThePlainLetter)
 
 TEST_P(InputOnDisplay, ButtonsAreNumberedLeftRightMiddle)
 {
+    send_motion(10, 20);
     send_button(ButtonPress, 1, 10, 20);
     EXPECT_EQ(10, get_mouse_x());
     EXPECT_EQ(20, get_mouse_y());
     EXPECT_TRUE(is_mouse_button_down(MOUSE_BUTTON_LEFT));
-    send_button(ButtonPress, 3, 11, 21);  // X's right button
+    send_button(ButtonPress, 3, 10, 20);  // X's right button
     EXPECT_TRUE(is_mouse_button_down(MOUSE_BUTTON_RIGHT));
-    send_button(ButtonPress, 2, 12, 22);  // X's middle button
+    send_button(ButtonPress, 2, 10, 20);  // X's middle button
     EXPECT_EQ(0b111, get_mouse_buttons());
     send_button(ButtonRelease, 3, 12, 22);
     EXPECT_EQ(0b101, get_mouse_buttons());
@@ -423,6 +424,7 @@ TEST_P(InputOnDisplay, EachStepTakesOneChangeOfAButton)
         // The wheel's notches are no button state: all of them count in one step.
         {"wheel notches", {{ButtonPress, 4}, {ButtonRelease, 4}, {ButtonPress, 4}}, {0b000}},
     };
+    send_motion(30, 40);
     for (const CASE& c : cases)
     {
         reset_mouse_wheel();
@@ -438,6 +440,37 @@ TEST_P(InputOnDisplay, EachStepTakesOneChangeOfAButton)
         EXPECT_EQ(30, get_mouse_x()) << c.name;
     }
     EXPECT_EQ(2, get_mouse_wheel());
+}
+
+// A quick tap sends the pointer's arrival and the press together: the frames see the
+// pointer over its target before the button goes down there, so the widget under the
+// new place takes the click, not the one under the old place.
+TEST_P(InputOnDisplay, APressComesTheStepAfterItsPointerArrives)
+{
+    send_motion(30, 40);
+    XEvent e{};
+    e.xmotion.type = MotionNotify;
+    e.xmotion.display = peer_;
+    e.xmotion.window = window_;
+    e.xmotion.x = 120;
+    e.xmotion.y = 90;
+    e.xmotion.same_screen = True;
+    XSendEvent(peer_, window_, False, PointerMotionMask, &e);
+    kwel_test::send_x_button_event(peer_, window_, ButtonPress, 1, 120, 90);
+    kwel_test::send_x_button_event(peer_, window_, ButtonRelease, 1, 120, 90);
+    XSync(peer_, False);
+    XSync(get_x_display(), False);
+    const int32_t expected[] = {0b000, 0b001, 0b000};
+    for (int step = 0; step < 3; ++step)
+    {
+        platform_poll();
+        EXPECT_EQ(expected[step], get_mouse_buttons()) << "step " << step;
+        EXPECT_EQ(120, get_mouse_x()) << "step " << step;
+        EXPECT_EQ(90, get_mouse_y()) << "step " << step;
+    }
+    // A press with no motion before it in its step waits for nothing.
+    send_button(ButtonPress, 1, 60, 70);
+    EXPECT_TRUE(is_mouse_button_down(MOUSE_BUTTON_LEFT));
 }
 
 TEST_P(InputOnDisplay, WheelNotchesCount)
