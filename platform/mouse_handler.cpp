@@ -35,11 +35,15 @@ void free_cursor_shapes()
     }
 }
 
-// A shape change is visible activity: the step that shows it does not rest.
+// A shape change is visible activity: the step that shows it does not rest. The shape
+// goes to the server now; the queued input waits for the main loop's step, since the
+// frames change shape as the pointer arrives and taking input here would hand a quick
+// click's press and release to the same frame, which then sees neither.
 void poll_after_shape_change()
 {
     set_skip_idle_wait();
-    platform_poll();
+    if (Display* display = get_x_display(); display != nullptr)
+        XFlush(display);
 }
 
 MOUSE_HANDLER program_mouse_handler;

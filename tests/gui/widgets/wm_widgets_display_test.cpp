@@ -159,4 +159,38 @@ TEST_F(WidgetsOnDisplay, GridListBoxAndDialogWorkByMouse)
     EXPECT_EQ(dialog->y, 70);
     EXPECT_EQ(read_pixel(170, 130), 0xC0C0C0u);
 }
+// A quick tap: the pointer's arrival, the press and the release reach the program in one
+// batch, and the row changes the pointer's shape as the pointer arrives. Each frame
+// still sees one step of it (over the row, then down, then up), so the row is chosen.
+TEST_F(WidgetsOnDisplay, AQuickTapOnAFreshPlaceChoosesTheRowThere)
+{
+    frame();
+    frame();
+    WM_LIST_BOX* box = page_->box;
+    click(box->x + 5, box->y + 5);
+    ASSERT_TRUE(box->popup_menu->visible);
+    frame();
+    WM_BUTTON* third = box->popup_menu->get_item(2);
+    ASSERT_NE(third, nullptr);
+    const int px = third->x + 5, py = third->y + third->height / 2;
+    XEvent e{};
+    e.xmotion.type = MotionNotify;
+    e.xmotion.display = peer_;
+    e.xmotion.window = window_;
+    e.xmotion.root = DefaultRootWindow(peer_);
+    e.xmotion.x = px;
+    e.xmotion.y = py;
+    e.xmotion.same_screen = True;
+    XSendEvent(peer_, window_, False, PointerMotionMask, &e);
+    kwel_test::send_x_button_event(peer_, window_, ButtonPress, 1, px, py);
+    kwel_test::send_x_button_event(peer_, window_, ButtonRelease, 1, px, py);
+    XSync(peer_, False);
+    XSync(get_x_display(), False);
+    for (int step = 0; step < 4; ++step)
+    {
+        platform_poll();
+        frame();
+    }
+    EXPECT_STREQ(box->get_text(), "Gamma");
+}
 } // namespace
