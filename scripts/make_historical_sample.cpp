@@ -210,7 +210,8 @@ int main(int argc, char** argv)
         const int hand = draw(10);
         row.bats = hand <= 6 ? "R" : hand <= 9 ? "L" : "B";
         row.throws = pitcher ? (draw(10) <= 7 ? "R" : "L") : (position == "1B" || position == "OF") && draw(5) == 1 ? "L" : "R";
-        char debut[16];
+        // Room for any int the compiler can imagine: a year and a day of the month.
+        char debut[32];
         std::snprintf(debut, sizeof(debut), "%d-04-%02d", season, 10 + draw(15));
         row.debut = debut;
         row.pitcher = pitcher;

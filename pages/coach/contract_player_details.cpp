@@ -136,18 +136,19 @@ void PLAYER_CONTRACT_PAGE::create_player_details()
         const int32_t years = std::min<int32_t>(c.years, PLAYER_CONTRACT_MAX_YEARS);
         for (int32_t y = c.current_year; y < years; ++y)
         {
-            std::string tag = " ";
+            // The last year names its option; every line keeps one blank before the money.
+            const char* option = nullptr;
             if (y == years - 1)
-                tag = c.last_year_team_option != 0 && c.last_year_player_option != 0 ? translate("Mutual Opt.")
-                      : c.last_year_team_option != 0                                 ? translate("Team Opt.")
-                      : c.last_year_player_option != 0 ? translate("Player Opt.")
-                                                       : std::string();
-            if (!tag.empty() && tag != " ")
-                tag += " ";
-            else
-                tag = " ";
-            line(std::to_string(c.season_year + y) + translate(" Season"),
-                 tag + cpdi::money(c.*player_contract_salary_members[y]));
+                option = c.last_year_team_option != 0 && c.last_year_player_option != 0 ? "Mutual Opt."
+                         : c.last_year_team_option != 0                                 ? "Team Opt."
+                         : c.last_year_player_option != 0                              ? "Player Opt."
+                                                                                        : nullptr;
+            std::string tag;
+            if (option != nullptr)
+                tag.append(translate(option));
+            tag.push_back(' ');
+            tag.append(cpdi::money(c.*player_contract_salary_members[y]));
+            line(std::to_string(c.season_year + y) + translate(" Season"), tag);
         }
     }
     frame->add_object(grid, true);

@@ -290,10 +290,21 @@ std::string format_offer_money(int64_t amount)
 {
     const double factor = db != nullptr ? db->get_financial_coefficient() : 1.0;
     const long long shown = std::llround(static_cast<double>(amount) * factor);
-    std::string digits = std::to_string(shown < 0 ? -shown : shown);
-    for (int32_t at = static_cast<int32_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return std::string("$") + (shown < 0 ? "-" : "") + digits;
+    const unsigned long long magnitude =
+        shown < 0 ? 0ULL - static_cast<unsigned long long>(shown) : static_cast<unsigned long long>(shown);
+    const std::string digits = std::to_string(magnitude);
+    // Groups of three from the right, appended left to right.
+    std::string text = shown < 0 ? "$-" : "$";
+    size_t lead = digits.size() % 3;
+    if (lead == 0)
+        lead = 3;
+    text.append(digits, 0, lead);
+    for (size_t at = lead; at < digits.size(); at += 3)
+    {
+        text.push_back(',');
+        text.append(digits, at, 3);
+    }
+    return text;
 }
 
 OFFER_SUMMARY compose_offer_summary(PLAYER* player, const CONTRACT_OFFER* offer, uint8_t offer_kind, TEAM* team,
