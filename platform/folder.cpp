@@ -96,21 +96,39 @@ std::string strip_trailing_slash(const char* p)
     return s;
 }
 
-// The program file, from /proc/self/exe: its folder and its name.
+// The program file, from /proc/self/exe: its folder and its name. The file a running
+// program was started from does not change, and folder look-ups ask for it on every
+// path they build, so it is read once.
 bool read_program_file(std::string* folder, std::string* name)
 {
-    char target[FOLDER_PATH_SIZE];
-    ssize_t n = readlink("/proc/self/exe", target, sizeof(target) - 1);
-    if (n <= 0)
-        return false;
-    target[n] = '\0';
-    const char* slash = std::strrchr(target, '/');
-    if (slash == nullptr)
+    struct PROGRAM_FILE
+    {
+        bool known = false;
+        std::string folder;
+        std::string name;
+    };
+    static const PROGRAM_FILE program = []
+    {
+        PROGRAM_FILE p;
+        char target[FOLDER_PATH_SIZE];
+        const ssize_t n = readlink("/proc/self/exe", target, sizeof(target) - 1);
+        if (n <= 0)
+            return p;
+        target[n] = '\0';
+        const char* slash = std::strrchr(target, '/');
+        if (slash == nullptr)
+            return p;
+        p.known = true;
+        p.name = slash + 1;
+        p.folder = (slash == target) ? std::string("/") : std::string(target, slash - target);
+        return p;
+    }();
+    if (!program.known)
         return false;
     if (name)
-        *name = slash + 1;
+        *name = program.name;
     if (folder)
-        *folder = (slash == target) ? std::string("/") : std::string(target, slash - target);
+        *folder = program.folder;
     return true;
 }
 
