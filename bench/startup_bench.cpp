@@ -181,19 +181,28 @@ int error_handler(Display*, XErrorEvent*)
     return 0;
 }
 
-// The RGB at the centre of the window, or -1 when it cannot be read yet.
-int64_t centre_pixel(Display* display, Window window)
+// The RGB at a point of the window, or -1 when it cannot be read yet.
+int64_t window_pixel(Display* display, Window window, int x, int y)
 {
     XWindowAttributes attributes{};
     if (window == 0 || !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return -1;
-    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr)
         return -1;
     const int64_t pixel = static_cast<int64_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
     XDestroyImage(image);
     return pixel;
 }
+
+// Places read in the program's 1024 x 728 window: its centre (the splash picture), the
+// top edge of the start page's frame (drawn in the skin's light outline, outside the
+// welcome dialog) and the welcome dialog's title bar, which a fresh profile opens over
+// the start screen.
+constexpr int CENTRE_X = 512, CENTRE_Y = 364;
+constexpr int PAGE_EDGE_X = 512, PAGE_EDGE_Y = 1;
+constexpr int64_t PAGE_EDGE_RGB = 0xFFFFFF;
+constexpr int DIALOG_TITLE_X = 512, DIALOG_TITLE_Y = 112;
 
 pid_t start_program(const fs::path& root, const std::string& display)
 {
@@ -227,9 +236,13 @@ struct RUN
 {
     double splash_ms = -1;
     double start_screen_ms = -1;
+    double welcome_dialog_ms = -1;  // -1: the program showed no welcome dialog
 };
 
-// Starts the program and polls its window every 5 ms until the start screen shows.
+// Starts the program and polls its window every 5 ms until the start screen shows, and
+// then, for at most two seconds more, until the welcome dialog covers its centre: a
+// fresh profile opens the dialog over the start screen, so a start measured by the
+// centre alone would never end.
 RUN time_one_start(const fs::path& root, const std::string& display, Display* peer, pid_t* pid_out)
 {
     RUN run;
@@ -241,16 +254,29 @@ RUN time_one_start(const fs::path& root, const std::string& display, Display* pe
     {
         if (window == 0)
             window = find_window(peer, "Vorn Baseball 9");
-        const int64_t pixel = centre_pixel(peer, window);
+        const int64_t centre = window_pixel(peer, window, CENTRE_X, CENTRE_Y);
+        const int64_t page_edge = window_pixel(peer, window, PAGE_EDGE_X, PAGE_EDGE_Y);
+        const int64_t dialog_title = window_pixel(peer, window, DIALOG_TITLE_X, DIALOG_TITLE_Y);
         if (std::getenv("STARTUP_BENCH_DEBUG") != nullptr)
-            std::fprintf(stderr, "window %lx pixel %lx\n", static_cast<unsigned long>(window), static_cast<long>(pixel));
+            std::fprintf(stderr, "window %lx centre %lx page %lx dialog %lx\n", static_cast<unsigned long>(window),
+                         static_cast<long>(centre), static_cast<long>(page_edge), static_cast<long>(dialog_title));
         const double ms = std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
-        if (pixel == SPLASH_RGB && run.splash_ms < 0)
+        if (centre == SPLASH_RGB && run.splash_ms < 0)
             run.splash_ms = ms;
-        if (pixel == BACKGROUND_RGB && run.splash_ms >= 0)
-        {
+        // The splash fades into the start screen; the start screen is up once its frame's
+        // edge shows in the test skin's white outline at full strength.
+        const auto lit = [](int64_t pixel) { return pixel >= 0 && pixel != 0 && pixel != BACKGROUND_RGB; };
+        if (run.splash_ms >= 0 && run.start_screen_ms < 0 && page_edge == PAGE_EDGE_RGB)
             run.start_screen_ms = ms;
-            break;
+        if (run.start_screen_ms >= 0)
+        {
+            if (lit(dialog_title))
+            {
+                run.welcome_dialog_ms = ms;
+                break;
+            }
+            if (ms - run.start_screen_ms > 2000)
+                break;
         }
         usleep(5000);
     }
@@ -270,7 +296,7 @@ void BM_ProgramStart(benchmark::State& state)
     const fs::path root = make_install();
     Display* peer = XOpenDisplay(xvfb.display.c_str());
     XSetErrorHandler(error_handler);
-    std::vector<double> splash, start_screen;
+    std::vector<double> splash, start_screen, welcome_dialog;
     double idle_program = 0, idle_server = 0;
     for (auto _ : state)
     {
@@ -283,6 +309,8 @@ void BM_ProgramStart(benchmark::State& state)
             const RUN run = time_one_start(root, xvfb.display, peer, &pid);
             splash.push_back(run.splash_ms);
             start_screen.push_back(run.start_screen_ms);
+            if (run.welcome_dialog_ms >= 0)
+                welcome_dialog.push_back(run.welcome_dialog_ms);
             if (i < 9)
                 stop_program(pid);
         }
@@ -306,6 +334,9 @@ void BM_ProgramStart(benchmark::State& state)
     state.counters["splash_worst_ms"] = worst(splash);
     state.counters["start_screen_median_ms"] = median(start_screen);
     state.counters["start_screen_worst_ms"] = worst(start_screen);
+    state.counters["welcome_dialog_median_ms"] = median(welcome_dialog);
+    state.counters["welcome_dialog_worst_ms"] = worst(welcome_dialog);
+    state.counters["welcome_dialog_runs"] = static_cast<double>(welcome_dialog.size());
     state.counters["idle_cpu_program_pct"] = idle_program;
     state.counters["idle_cpu_xvfb_pct"] = idle_server;
 }
