@@ -27,12 +27,17 @@ inline std::string data_folder()
 // Fresh folders under the temporary folder's `name`, told apart by the source tree, so
 // that the same benchmark built from two checkouts and run at once never removes the
 // other's files; answers the saved-games folder.
+inline std::filesystem::path folder_root(const char* name)
+{
+    char tree[24];
+    std::snprintf(tree, sizeof(tree), "_%016zx", std::hash<std::string>{}(KWEL_SOURCE_DIR));
+    return std::filesystem::temp_directory_path() / (std::string(name) + tree);
+}
+
 inline std::string prepare_folders(const char* name)
 {
     namespace fs = std::filesystem;
-    char tree[24];
-    std::snprintf(tree, sizeof(tree), "_%016zx", std::hash<std::string>{}(KWEL_SOURCE_DIR));
-    const fs::path root = fs::temp_directory_path() / (std::string(name) + tree);
+    const fs::path root = folder_root(name);
     fs::remove_all(root);
     fs::create_directories(root / "base" / "stats");
     fs::create_directories(root / "saved");

@@ -494,7 +494,7 @@ bool load_shipped_text_file()
 {
     namespace fs = std::filesystem;
     const fs::path text = fs::path(bench_new_world::data_folder()).parent_path() / "text";
-    const fs::path custom = fs::temp_directory_path() / "news_season_bench" / "cust" / "text";
+    const fs::path custom = bench_new_world::folder_root("news_season_bench") / "cust" / "text";
     fs::create_directories(custom);
     fs::copy(text, custom, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     reset_text_engine();
