@@ -376,24 +376,32 @@ void HISTORICAL_IMPORTER::undo()
     database->historical_import_options.league_id = 0;
 }
 
+HISTORICAL_RECORD_READER* HISTORICAL_IMPORTER::open_records(HISTORICAL_FILES* csv, HISTORICAL_DATABASE_FILE* packed)
+{
+    const std::string folder = csv->get_folder();
+    if (!HISTORICAL_DATABASE_FILE::exists_in(folder))
+        return csv;
+    if (!packed->load(folder))
+    {
+        fail(packed->get_error());
+        return nullptr;
+    }
+    used_packed_file = true;
+    return packed;
+}
+
 bool HISTORICAL_IMPORTER::load_league_files()
 {
     const HISTORICAL_IMPORT_OPTIONS& o = database->historical_import_options;
     const int32_t y = year;
     const bool h = o.complete_history != 0;
     // A folder with a packed file is read from it; otherwise from its CSV files.
-    const std::string folder = o.source_folder.get_path();
-    HISTORICAL_FILES csv(folder);
+    HISTORICAL_FILES csv(o.source_folder.get_path());
     HISTORICAL_DATABASE_FILE packed;
-    HISTORICAL_RECORD_READER* reader = &csv;
     show_progress("Loading Database", 0);
-    if (HISTORICAL_DATABASE_FILE::exists_in(folder))
-    {
-        if (!packed.load(folder))
-            return fail(packed.get_error());
-        reader = &packed;
-        used_packed_file = true;
-    }
+    HISTORICAL_RECORD_READER* reader = open_records(&csv, &packed);
+    if (reader == nullptr)
+        return false;
     HISTORICAL_RECORD_READER& files = *reader;
 
     // The season's clubs: its American and National League rows; a season before
@@ -750,6 +758,14 @@ void HISTORICAL_IMPORTER::apply_season_totals(LEAGUE* league) const
 
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error)
 {
+    if (kind == HISTORICAL_IMPORT_PLAYER)
+    {
+        HISTORICAL_IMPORTER importer(database);
+        const bool ok = importer.import_historical_players();
+        if (error != nullptr)
+            *error = importer.get_error();
+        return ok ? importer.get_player_id() : 0;
+    }
     if (kind != HISTORICAL_IMPORT_LEAGUE)
     {
         if (error != nullptr)

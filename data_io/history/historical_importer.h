@@ -19,6 +19,9 @@
 #include "data_io/history/historical_record.h"
 #include "model/players/fielding_stats.h"
 
+class HISTORICAL_FILES;
+class HISTORICAL_RECORD_READER;
+
 class BASIC_FIELDING_STATS;
 class DATABASE;
 class LEAGUE;
@@ -27,10 +30,13 @@ class TEAM;
 
 // The kinds of historical import (run_historical_import).
 constexpr int32_t HISTORICAL_IMPORT_LEAGUE = 0;
+// One player, by historical_player_id, as a free agent of the league the user sees.
+constexpr int32_t HISTORICAL_IMPORT_PLAYER = 1;
 
 // Runs one import of the kind on the database, from the packed file of its historical
 // folder when there is one, else from the folder's CSV files: the league import answers
-// the new league's id, 0 (with *error) when it failed.
+// the new league's id, the player import the new player's id, 0 (with *error) when it
+// failed.
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
 
 // Limits of the texts an import takes from the files; longer texts are cut.
@@ -82,6 +88,16 @@ class HISTORICAL_IMPORTER
     // has no club or no player line; nothing is left in the database then.
     bool import_league();
     int32_t get_league_id() const { return league_id; }
+
+    // Adds the one player of historical_player_id (matched without regard to case) as a
+    // free agent of the league the interface shows, with his lines of the import year
+    // +- 25, his honours up to that year, his fielding rated against the fielding of the
+    // game's own players, and the age he had in the import year. False, with get_error(),
+    // when the folder cannot be read or has no such player; nothing is added then.
+    bool import_historical_players();
+    // The selection of that import: the player's master rows and his rows of the window.
+    bool select_player();
+    int32_t get_player_id() const { return player_id; }
     const std::string& get_error() const { return error; }
 
     // --- the stages, in the order import_league runs them ---
@@ -117,10 +133,16 @@ class HISTORICAL_IMPORTER
     void close_progress();
     // The league's reference totals from the season's club rows.
     void apply_season_totals(LEAGUE* league) const;
+    // The folder's packed file when it has one (loaded into *packed), else its CSV files;
+    // null (after fail) when the packed file does not load.
+    HISTORICAL_RECORD_READER* open_records(HISTORICAL_FILES* csv, class HISTORICAL_DATABASE_FILE* packed);
+    // The league fielding totals from the game's own active players.
+    void sum_game_fielding();
 
     DATABASE* database;
     int32_t year = 0;
     int32_t league_id = 0;
+    int32_t player_id = 0;
     std::string error;
     bool progress_open = false;
     // What the import added, taken out again when it fails.
