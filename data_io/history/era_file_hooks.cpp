@@ -1,5 +1,6 @@
 #include "data_io/history/era_file_hooks.h"
 
+#include "data_io/history/historical_era_line.h"
 #include "model/world/league.h"
 #include "season/engine/era_file_hooks.h"
 
@@ -26,4 +27,5 @@ void install_era_file_readers(bool on)
 {
     static era_file_readers_impl::ERA_FILE_READERS readers;
     install_era_file_hooks(on ? &readers : nullptr);
+    register_imported_era_lines(on);
 }

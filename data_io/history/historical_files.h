@@ -75,6 +75,10 @@ class HISTORICAL_FILES final : public HISTORICAL_RECORD_READER
     const std::string& get_error() const override { return error; }
     const std::string& get_folder() const { return folder; }
 
+    // The era line of the season from the folder's rows of it (historical_era_line.h),
+    // the borrowed columns logged; false when the folder cannot give its at-bats.
+    bool compute_era_line(int32_t year, std::string* line);
+
   private:
     bool read_file(HISTORICAL_SOURCE source, const std::string& name,
                    const std::function<bool(const HISTORICAL_RECORD&)>& keep, std::vector<HISTORICAL_ROW>* rows);

@@ -131,8 +131,6 @@ class HISTORICAL_IMPORTER
     int32_t team_of_code(std::string_view code) const;
     void show_progress(const char* message, int32_t steps);
     void close_progress();
-    // The league's reference totals from the season's club rows.
-    void apply_season_totals(LEAGUE* league) const;
     // The folder's packed file when it has one (loaded into *packed), else its CSV files;
     // null (after fail) when the packed file does not load.
     HISTORICAL_RECORD_READER* open_records(HISTORICAL_FILES* csv, class HISTORICAL_DATABASE_FILE* packed);
@@ -150,5 +148,8 @@ class HISTORICAL_IMPORTER
     std::vector<int32_t> created_parks;
     std::vector<PLAYER*> created_players;
     size_t names_before = 0;
+    // The game's imported era lines before this import added its own.
+    std::string era_text_before;
+    bool era_line_set = false;
     std::unordered_map<std::string, int32_t> team_by_code;
 };
