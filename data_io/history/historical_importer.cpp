@@ -761,6 +761,14 @@ int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* err
             *error = importer.get_error();
         return ok ? importer.get_player_id() : 0;
     }
+    if (kind == HISTORICAL_IMPORT_DRAFT_POOL || kind == HISTORICAL_IMPORT_ROOKIES)
+    {
+        HISTORICAL_IMPORTER importer(database);
+        const bool ok = importer.create_draft_pool(kind == HISTORICAL_IMPORT_ROOKIES);
+        if (error != nullptr)
+            *error = importer.get_error();
+        return ok ? importer.get_created_count() : 0;
+    }
     if (kind != HISTORICAL_IMPORT_LEAGUE)
     {
         if (error != nullptr)

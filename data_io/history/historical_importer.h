@@ -32,11 +32,16 @@ class TEAM;
 constexpr int32_t HISTORICAL_IMPORT_LEAGUE = 0;
 // One player, by historical_player_id, as a free agent of the league the user sees.
 constexpr int32_t HISTORICAL_IMPORT_PLAYER = 1;
+// The players who debuted in the import year: the draft pool of the import league
+// (draft eligible, at the age of the year before), or, for the rookies kind, signed by
+// the league's club of their first stint.
+constexpr int32_t HISTORICAL_IMPORT_DRAFT_POOL = 2;
+constexpr int32_t HISTORICAL_IMPORT_ROOKIES = 3;
 
 // Runs one import of the kind on the database, from the packed file of its historical
 // folder when there is one, else from the folder's CSV files: the league import answers
-// the new league's id, the player import the new player's id, 0 (with *error) when it
-// failed.
+// the new league's id, the player import the new player's id, the draft pool and rookie
+// imports the number of players made; 0 (with *error) when it failed.
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
 
 // Limits of the texts an import takes from the files; longer texts are cut.
@@ -98,6 +103,17 @@ class HISTORICAL_IMPORTER
     // The selection of that import: the player's master rows and his rows of the window.
     bool select_player();
     int32_t get_player_id() const { return player_id; }
+
+    // The debutants of the import year into the import league (historical_import_options'
+    // league_id): draft eligible in its pool, or, signing with their real clubs, on the
+    // club whose historical id is their first stint's. Their fielding is rated against
+    // the league's real fielding of its last season; their photos, when
+    // $MYCUSTDATA/photos holds them, are copied to the game's report images. False when
+    // nobody debuted that year or the folder cannot be read (a missing master file also
+    // raises the pending alert that tells the user to check the path).
+    bool create_draft_pool(bool sign_with_real_team);
+    bool select_draft_class();
+    int32_t get_created_count() const { return created_count; }
     const std::string& get_error() const { return error; }
 
     // --- the stages, in the order import_league runs them ---
@@ -141,6 +157,7 @@ class HISTORICAL_IMPORTER
     int32_t year = 0;
     int32_t league_id = 0;
     int32_t player_id = 0;
+    int32_t created_count = 0;
     std::string error;
     bool progress_open = false;
     // What the import added, taken out again when it fails.
