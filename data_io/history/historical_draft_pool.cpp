@@ -134,6 +134,7 @@ bool HISTORICAL_IMPORTER::create_draft_pool(bool sign_with_real_team)
     if (!select_draft_class())
         return false;
     league_id = league->league_id;
+    import_league_averages(false);
     // The season the game's own fielding is measured in: the last one played.
     const int32_t reference = league->season_year - (league->league_state < 2 ? 1 : 0);
     PTRARRAY teams(30);

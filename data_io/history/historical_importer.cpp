@@ -342,7 +342,13 @@ bool HISTORICAL_IMPORTER::import_league()
     if (!load_league_files())
         return false;
     names_before = static_cast<size_t>(database->names.count);
-    if (!create_league_structure() || !import_players())
+    if (!create_league_structure())
+    {
+        undo();
+        return false;
+    }
+    import_league_averages(false);
+    if (!import_players())
     {
         undo();
         return false;

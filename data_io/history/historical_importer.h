@@ -23,6 +23,7 @@ class HISTORICAL_FILES;
 class HISTORICAL_RECORD_READER;
 
 class BASIC_FIELDING_STATS;
+struct BATTING_RATES;
 class DATABASE;
 class LEAGUE;
 class PLAYER;
@@ -68,6 +69,13 @@ void set_fielding_ratings_for_position(PLAYER* player, int32_t position, double 
 // Adds one fielding line into a position total (innings carried from the thirds) and
 // recomputes its rates, range over innings and thirds.
 void add_league_fielding(FIELDING_STATS& total, const BASIC_FIELDING_STATS& line);
+
+// The league's batting line of the import year per 550 at-bats: the measure of players
+// who batted or pitched too little to be rated on their own lines.
+struct HISTORICAL_LEAGUE_LINE
+{
+    double ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, k = 0, pa = 0;
+};
 
 // Rows of one kind in file order, with the positions of each player's rows.
 struct HISTORICAL_RECORD_SET
@@ -125,6 +133,19 @@ class HISTORICAL_IMPORTER
     void import_pitching_lines(PLAYER* player);
     void import_player_fielding(PLAYER* player);
     void rate_player_fielding(PLAYER* player);
+    // The rating stages of a new player (after his lines): his potential from the
+    // seasons the potential basis chooses, then his current ratings from the seasons
+    // within the league's recalculation window of the import year, parks taken out,
+    // with his splits. Both decide his primary position and a pitcher's role first.
+    void calculate_potential_ratings(PLAYER* player);
+    void calculate_current_ratings(PLAYER* player);
+    // league_averages from the era line of the import year (the game's imported line
+    // first, else the nearest shipped one); with set_league also the league's BABIP.
+    void import_league_averages(bool set_league);
+    // The position of most games in the import year (ties to the lower number; none:
+    // his position, else first base), stored as his position.
+    int32_t primary_position(PLAYER* player) const;
+    HISTORICAL_LEAGUE_LINE league_averages;
 
     // The league's fielding totals by position 0 to 10, summed by import_players.
     FIELDING_STATS league_fielding[11];
@@ -152,6 +173,8 @@ class HISTORICAL_IMPORTER
     HISTORICAL_RECORD_READER* open_records(HISTORICAL_FILES* csv, class HISTORICAL_DATABASE_FILE* packed);
     // The league fielding totals from the game's own active players.
     void sum_game_fielding();
+    // The league's BABIP, 0.296 without a league.
+    double league_babip() const;
 
     DATABASE* database;
     int32_t year = 0;

@@ -146,6 +146,7 @@ bool HISTORICAL_IMPORTER::import_historical_players()
     // The player joins an existing league: a failure must not take it away with him.
     league_id = league->league_id;
     database->historical_import_options.league_id = league_id;
+    import_league_averages(false);
     sum_game_fielding();
 
     const int32_t world_year = database->world->date.get_year();

@@ -211,6 +211,8 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_RECORD& master)
     import_batting_lines(player);
     import_pitching_lines(player);
     import_player_fielding(player);
+    calculate_potential_ratings(player);
+    calculate_current_ratings(player);
     player->draft_league_id = o.league_id;
     return player;
 }
