@@ -142,6 +142,12 @@ class HISTORICAL_IMPORTER
     // league_averages from the era line of the import year (the game's imported line
     // first, else the nearest shipped one); with set_league also the league's BABIP.
     void import_league_averages(bool set_league);
+    // Experience, bunting, running, durability, endurance, ground-ball tendency and
+    // service time from his statistics (the generated values where they tell nothing).
+    void derive_secondary_ratings(PLAYER* player);
+    // After the ratings: the generated bunting, hitter type and injury proneness, the
+    // derived ratings, the pitch repertoire and the personality.
+    void finish_player_ratings(PLAYER* player);
     // The position of most games in the import year (ties to the lower number; none:
     // his position, else first base), stored as his position.
     int32_t primary_position(PLAYER* player) const;

@@ -213,7 +213,25 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_RECORD& master)
     import_player_fielding(player);
     calculate_potential_ratings(player);
     calculate_current_ratings(player);
+    finish_player_ratings(player);
     player->draft_league_id = o.league_id;
+    // The seasons the game has not played yet leave his shown lines (the season itself
+    // too unless its statistics are kept); his real and neutral lines stay whole.
+    for (PTRARRAY* list : {&player->yearly_batting_records, &player->yearly_pitching_records})
+        for (int32_t i = list->count - 1; i >= 0; --i)
+        {
+            const int32_t line_year = list == &player->yearly_batting_records
+                                          ? static_cast<const BASIC_BATTING_STATS*>(list->items[i])->year
+                                          : static_cast<const BASIC_PITCHING_STATS*>(list->items[i])->year;
+            if (line_year > year || (line_year == year && o.keep_season_statistics == 0))
+            {
+                if (list == &player->yearly_batting_records)
+                    delete static_cast<BASIC_BATTING_STATS*>(list->items[i]);
+                else
+                    delete static_cast<BASIC_PITCHING_STATS*>(list->items[i]);
+                list->remove_at(i);
+            }
+        }
     return player;
 }
 

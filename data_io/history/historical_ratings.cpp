@@ -12,6 +12,7 @@
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
+#include "model/generation/player_generation.h"
 #include "model/generation/rating_generation.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -285,7 +286,7 @@ void HISTORICAL_IMPORTER::import_league_averages(bool set_league)
     league_averages.pa = league_averages.bb + league_averages.ab + league_averages.hp;
     if (!set_league)
         return;
-    if (LEAGUE* league = database->get_league(league_id))
+    if (LEAGUE* league = database->get_league(database->historical_import_options.league_id))
     {
         const double in_play = 550.0 - league_averages.k - league_averages.hr;
         if (in_play > 0)
@@ -318,7 +319,7 @@ int32_t HISTORICAL_IMPORTER::primary_position(PLAYER* player) const
 
 double HISTORICAL_IMPORTER::league_babip() const
 {
-    const LEAGUE* league = database->get_league(league_id);
+    const LEAGUE* league = database->get_league(database->historical_import_options.league_id);
     return league != nullptr && league->league_totals_babip > 0 ? league->league_totals_babip : 0.296;
 }
 
@@ -417,7 +418,7 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
     const HISTORICAL_LEAGUE_LINE& lg = league_averages;
     const int32_t position = primary_position(player);
     const bool pitcher = position == 1;
-    const LEAGUE* league = database->get_league(league_id);
+    const LEAGUE* league = database->get_league(database->historical_import_options.league_id);
     // A league that is not there counts only the year itself, once.
     const int32_t window = league != nullptr ? league->rules_recalc_years : 0;
     const bool double_weight = league != nullptr && league->rules_double_weight_current_year;
@@ -562,4 +563,307 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
     set_pitching_split_ratings(player, o.random_splits != 0, false);
     player->store_rating_ratios();
     player->apply_rating_ratios();
+}
+
+namespace historical_ratings_impl
+{
+// The steals a season's caught-stealing count lacked, guessed from how often its runner
+// scored once on base.
+int32_t caught_stealing_estimate(const BASIC_BATTING_STATS& l)
+{
+    const double on = static_cast<double>(l.bb) + l.h - l.hr;
+    if (on <= 0)
+        return 0;
+    const double x = (l.r / on) / 0.34 * 0.57;
+    if (x == 0)
+        return 0;
+    return std::max(0, round_to_long((1.0 / x - 1.0) * l.sb * 1.2));
+}
+
+// A batting total with the running and bunting counts.
+struct RUNNING_SUM
+{
+    double pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, sb = 0, cs = 0, bb = 0, hp = 0, sh = 0, g = 0;
+    void add(const BASIC_BATTING_STATS& l)
+    {
+        pa += l.pa;
+        ab += l.ab;
+        h += l.h;
+        d += l.d;
+        t += l.t;
+        hr += l.hr;
+        sb += l.sb;
+        cs += l.cs;
+        bb += l.bb;
+        hp += l.hp;
+        sh += l.sh;
+        g += l.g;
+    }
+};
+
+struct SPEED_ROW
+{
+    double below;
+    int32_t base;
+    int32_t spread;
+};
+constexpr SPEED_ROW SPEED_TABLE[] = {
+    {2, 5, 5},     {3, 10, 10},   {5, 20, 10},   {7, 30, 10},   {9, 40, 10},   {12, 60, 10},  {15, 80, 10},
+    {18, 100, 10}, {22, 110, 10}, {25, 120, 10}, {30, 135, 10}, {32, 145, 10}, {35, 155, 10}, {40, 165, 10},
+    {45, 175, 10}, {50, 185, 10}, {55, 195, 10}, {60, 200, 10}, {70, 210, 10}, {80, 220, 10},
+};
+
+CREATION_MODIFIERS creation_modifiers(const LEAGUE* league)
+{
+    CREATION_MODIFIERS m;
+    if (league == nullptr)
+        return m;
+    m.contact = league->player_creation_modifier_contact;
+    m.gap = league->player_creation_modifier_gap;
+    m.power = league->player_creation_modifier_power;
+    m.eye = league->player_creation_modifier_eye;
+    m.strikeouts = league->player_creation_modifier_strikeouts;
+    m.stuff = league->player_creation_modifier_stuff;
+    m.movement = league->player_creation_modifier_movement;
+    m.control = league->player_creation_modifier_control;
+    m.speed = league->player_creation_modifier_speed;
+    m.fielding = league->player_creation_modifier_fielding;
+    m.endurance = league->player_creation_modifier_endurance;
+    return m;
+}
+} // namespace historical_ratings_impl
+
+void HISTORICAL_IMPORTER::derive_secondary_ratings(PLAYER* player)
+{
+    const int32_t y = year;
+    const bool pitcher = player->position == 1;
+    const LEAGUE* league = database->get_league(database->historical_import_options.league_id);
+    const auto batting = hri::lines_of<BASIC_BATTING_STATS>(player->yearly_batting_records);
+
+    // 1. Experience, and the running total of the season and the next (wider when short).
+    hri::RUNNING_SUM total;
+    int32_t last_year = 0;
+    auto add_with_estimate = [&total](const BASIC_BATTING_STATS& l)
+    {
+        total.add(l);
+        if (l.year <= 1950 && l.cs == 0)
+            total.cs += hri::caught_stealing_estimate(l);
+    };
+    for (const auto* l : batting)
+    {
+        if (l->year < y)
+        {
+            if (!pitcher && l->year != last_year)
+            {
+                ++player->experience;
+                last_year = l->year;
+            }
+        }
+        else if (l->year <= y + 1)
+            add_with_estimate(*l);
+    }
+    if (total.ab <= 299)
+    {
+        total = hri::RUNNING_SUM();
+        for (const auto* l : batting)
+            if (l->year >= y - 3 && l->year <= y + 1)
+                add_with_estimate(*l);
+    }
+    if (total.ab <= 299)
+    {
+        total = hri::RUNNING_SUM();
+        for (const auto* l : batting)
+        {
+            total.add(*l);
+            if (l->year <= 1950 && l->cs == 0)
+            {
+                total.add(*l);
+                if (l->year <= 1919)
+                    total.cs += hri::caught_stealing_estimate(*l);
+            }
+        }
+    }
+
+    // 2. Bunting, where the records count sacrifices.
+    if (y > 1894)
+    {
+        int32_t bunt = 10;
+        if (total.sh > 0 && total.pa > 0)
+            bunt = std::clamp(round_to_long(total.sh / total.pa * 6 * (pitcher ? 500 : 666)), 10, 200);
+        player->batting_ratings_misc.bunt = static_cast<uint8_t>(bunt);
+    }
+
+    // 3. How often he ran once on first, and how well.
+    double attempts = 0, success = 0;
+    if (total.ab > 0)
+    {
+        const double first = total.bb + total.h + total.hp - total.hr - total.t - total.d;
+        attempts = first > 0 ? (total.sb + total.cs) / first * 140 : 0;
+        success = total.sb + total.cs > 0 ? total.sb / (total.sb + total.cs) : 0;
+        if (pitcher && total.sb <= 4)
+        {
+            attempts = 0;
+            if (success == 1.0)
+                success = 0.5;
+        }
+        if (total.ab <= 299 && attempts > 30)
+            attempts = 30;
+    }
+
+    // 4. Speed.
+    int32_t speed = hri::rnd(10) + 230;
+    for (const hri::SPEED_ROW& row : hri::SPEED_TABLE)
+        if (attempts < row.below)
+        {
+            speed = hri::rnd(row.spread) + row.base;
+            break;
+        }
+    // 5. Triples say more of speed than steals do.
+    if (total.t + total.d > 0)
+    {
+        const double m = last_year > 1926 ? 900 : 500;
+        int32_t k = static_cast<int32_t>(total.t * m / (total.t + total.d) - std::min(speed, 170));
+        if (k > 50)
+            k = 50;
+        else if (k < -50)
+            k = -25;
+        else if (k < 0)
+            k /= 2;
+        if (speed + k > 240)
+            speed = 240;
+        else if (speed + k <= 2)
+            speed = hri::rnd(10) + 2;
+        else
+            speed += k;
+    }
+    // 6. Stealing.
+    int32_t stealing = 0;
+    if (attempts <= 3)
+        stealing = static_cast<int32_t>((success + 0.55) * 20);
+    else if (attempts < 15)
+        stealing = static_cast<int32_t>((success + 0.55) * 110);
+    else if (attempts < 30)
+        stealing = static_cast<int32_t>((success + 0.67) * 110);
+    else if (attempts < 60)
+        stealing = round_to_long(success * 220);
+    else
+        stealing = round_to_long(success * 250);
+    stealing = std::min(stealing, 230);
+    // 7. A short record is not trusted with great speed.
+    if (total.ab <= 299 && speed > 150)
+        speed = hri::rnd(40) + 120;
+    // 8. Baserunning.
+    int32_t running = std::clamp((speed + stealing) / 2 - hri::rnd(100) + 50, 10, 200);
+    if (hri::rnd(5) == 1 && speed > 30 && !pitcher)
+        running = hri::rnd(150) + 50;
+    player->running_ratings.speed = static_cast<uint8_t>(std::clamp(speed, 0, 250));
+    player->running_ratings.stealing = static_cast<uint8_t>(std::clamp(stealing, 0, 250));
+    player->running_ratings.baserunning = static_cast<uint8_t>(running);
+    // 9.
+    player->pitching_ratings_misc.endurance = 0;
+
+    // 10. Durability from a season of (nearly) every game, on real statistics only.
+    if (league != nullptr && !league->rules_ratings_on_neutralized_stats)
+    {
+        const int32_t games = league->rules_schedule_games_per_team;
+        if (pitcher)
+        {
+            hri::PITCHING_SUM season;
+            for (const auto* l : hri::lines_of<BASIC_PITCHING_STATS>(player->real_pitching_records))
+                if (l->year == y)
+                    season.add(*l);
+            if (season.g > 20)
+            {
+                const int32_t rotation = league->strategy_rotation_size;
+                if (rotation != 0 && season.gs - 1 > games / rotation)
+                    player->prone_overall = 1;
+                else if (season.g >= games / 2)
+                    player->prone_overall = 25;
+            }
+        }
+        else
+        {
+            hri::RUNNING_SUM season;
+            for (const auto* l : hri::lines_of<BASIC_BATTING_STATS>(player->real_batting_records))
+                if (l->year == y)
+                    season.add(*l);
+            if (season.g > 20)
+            {
+                if (season.g >= games - 2)
+                    player->prone_overall = 1;
+                else if (season.g >= round_to_long(games * 0.96))
+                    player->prone_overall = 15;
+            }
+        }
+    }
+
+    // 11. Pitching totals around the season.
+    hri::PITCHING_SUM around, ahead;
+    double ground = 0, fly = 0;
+    int32_t last_pitching_year = 0;
+    const auto pitching = hri::lines_of<BASIC_PITCHING_STATS>(player->yearly_pitching_records);
+    for (const auto* l : pitching)
+    {
+        if (l->year >= y - 1 && l->year <= y + 3)
+        {
+            around.add(*l);
+            ground += l->gb;
+            fly += l->fb;
+        }
+        if (l->year >= y && l->year <= y + 5)
+            ahead.add(*l);
+        if (pitcher && l->year < y && l->year != last_pitching_year)
+        {
+            ++player->experience;
+            last_pitching_year = l->year;
+        }
+    }
+    if (around.g <= 9)
+    {
+        around = hri::PITCHING_SUM();
+        ground = fly = 0;
+        for (const auto* l : pitching)
+        {
+            around.add(*l);
+            ground += l->gb;
+            fly += l->fb;
+        }
+    }
+    // 12. Endurance.
+    const bool starter = ahead.gs > 30 || (ahead.g > 0 && static_cast<double>(ahead.gs) / ahead.g > 0.4);
+    int32_t endurance = 0;
+    if (starter)
+    {
+        endurance = 100;
+        if (around.gs > 0)
+        {
+            const double x = (around.ip - 2.0 * (around.g - around.gs)) / around.gs;
+            endurance = std::clamp(x < 5 ? 90 : round_to_long((x - 5) * 40 + 90), 100, 250);
+        }
+        if (around.gs < around.g / 2 && endurance > 120)
+            endurance = 100;
+    }
+    else if (around.g > 0)
+    {
+        const double v = (around.ip - 6.0 * around.gs) / around.g;
+        endurance = std::min(v < 0.5 ? 7 : round_to_long((v - 0.45) * 40 + 5), 60);
+    }
+    player->pitching_ratings_misc.endurance = static_cast<uint8_t>(std::clamp(endurance, 0, 250));
+    // 13. Ground-ball tendency, where the records have batted balls.
+    const double share = ground + fly > 0 ? ground / (ground + fly) : 0.0;
+    if (share > 0.2 && share < 0.8)
+        player->pitching_ratings_misc.ground_fly = static_cast<uint8_t>(round_to_long(share * 100));
+    // 14.
+    if (league != nullptr)
+        generate_service_time(player, league);
+}
+
+void HISTORICAL_IMPORTER::finish_player_ratings(PLAYER* player)
+{
+    const LEAGUE* league = database->get_league(database->historical_import_options.league_id);
+    generate_bunting_and_hitter_type(player);
+    generate_injury_proneness(player, 1);
+    derive_secondary_ratings(player);
+    generate_pitch_repertoire(player, false, hri::creation_modifiers(league));
+    generate_personality(player);
 }

@@ -438,7 +438,9 @@ TEST_F(HistoricalImport, MakesTheSeasonLinesOfEachRecord)
     EXPECT_EQ(pitch(arm, 0)->ab, 690) << "bf - hp - bb - sh - sf";
     EXPECT_EQ(pitch(arm, 1)->ip, 66);
     EXPECT_EQ(pitch(arm, 1)->ipf, 2);
-    EXPECT_EQ(arm->yearly_pitching_records.count, 2) << "the shown lines are cut by a later stage";
+    EXPECT_EQ(arm->real_pitching_records.count, 2);
+    ASSERT_EQ(arm->yearly_pitching_records.count, 1) << "the season itself leaves the shown lines unless kept";
+    EXPECT_EQ(static_cast<BASIC_PITCHING_STATS*>(arm->yearly_pitching_records.items[0])->year, 1997);
 }
 
 TEST_F(HistoricalImport, SplitsOutfieldRowsAndPicksThePrimaryPosition)

@@ -13,6 +13,8 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_ratings.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_files.h"
@@ -271,5 +273,119 @@ TEST_F(HistoricalRatings, APlayerWithoutStatisticsGetsTheDefaultLines)
     EXPECT_EQ(p->batting_ratings_talent.strikeouts, best.strikeouts);
     EXPECT_GT(p->batting_ratings_overall.contact, 0);
     EXPECT_GT(p->pitching_ratings_overall.control, 0);
+}
+
+class HistoricalSecondaryRatings : public HistoricalRatings
+{
+  protected:
+    void SetUp() override
+    {
+        HistoricalRatings::SetUp();
+        auto* l = new LEAGUE();
+        l->league_id = 77;
+        l->rules_schedule_games_per_team = 162;
+        l->strategy_rotation_size = 5;
+        db_new->world->leagues.add(l);
+        db_new->historical_import_options.league_id = 77;
+    }
+    // A season's batting line with the running counts.
+    static void run(PLAYER* p, int16_t year, int16_t ab, int16_t h, int16_t bb, int hp, int16_t sb, int cs, int16_t r,
+                    int hr = 0, int16_t g = 150, int sh = 0)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = year;
+        line->ab = ab;
+        line->h = h;
+        line->bb = bb;
+        line->hp = static_cast<uint8_t>(hp);
+        line->sb = sb;
+        line->cs = static_cast<uint8_t>(cs);
+        line->r = r;
+        line->hr = static_cast<uint8_t>(hr);
+        line->g = g;
+        line->sh = static_cast<uint8_t>(sh);
+        line->pa = static_cast<int16_t>(ab + bb + hp + sh);
+        p->yearly_batting_records.add(line);
+        p->real_batting_records.add(new BASIC_BATTING_STATS(*line));
+    }
+    std::unique_ptr<HISTORICAL_IMPORTER> at(int32_t year)
+    {
+        db_new->historical_import_options.start_year = year;
+        return importer();
+    }
+};
+
+TEST_F(HistoricalSecondaryRatings, SpeedAndStealingFromHowOftenHeRanAndHowWell)
+{
+    struct CASE
+    {
+        const char* what;
+        int16_t year;
+        int position;
+        int16_t ab, h, bb;
+        int hp;
+        int16_t sb;
+        int cs;
+        int16_t r;
+        int hr;
+        int speed_low, speed_high, stealing;
+    };
+    const CASE cases[] = {
+        // first = 185, a = 50 / 185 x 140 = 37.8, s = 0.8
+        {"a regular thief", 1990, 6, 600, 120, 60, 5, 40, 10, 80, 0, 166, 175, 176},
+        // 1910: 7 caught stealing estimated; s = 20 / 27, a = 27 / 175 x 140 = 21.6
+        {"a 1910 runner", 1910, 6, 600, 130, 50, 0, 20, 0, 80, 5, 111, 120, 155},
+        // 1955 estimates nothing: s = 1, a = 16
+        {"a 1955 runner", 1955, 6, 600, 130, 50, 0, 20, 0, 80, 5, 101, 110, 183},
+        // a runner who scored that often gives a negative estimate: none, s = 1
+        // (a = 20 / 100 x 140 = 28)
+        {"a negative estimate", 1910, 6, 600, 90, 10, 0, 20, 0, 100, 0, 136, 145, 183},
+        // a pitcher with 2 steals: a = 0, s = 0.5
+        {"a pitcher", 1990, 1, 600, 100, 20, 0, 2, 0, 10, 0, 6, 10, 21},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PLAYER* p = player(c.position);
+        run(p, c.year, c.ab, c.h, c.bb, c.hp, c.sb, c.cs, c.r, c.hr);
+        at(c.year)->derive_secondary_ratings(p);
+        EXPECT_GE(p->running_ratings.speed, c.speed_low);
+        EXPECT_LE(p->running_ratings.speed, c.speed_high);
+        EXPECT_EQ(p->running_ratings.stealing, c.stealing);
+        EXPECT_GE(p->running_ratings.baserunning, 10);
+    }
+}
+
+TEST_F(HistoricalSecondaryRatings, DurabilityEnduranceAndBunting)
+{
+    // Games of 162: 160 makes him durable (1), 156 nearly (15), 150 keeps what he had.
+    for (const auto& [games, prone] : {std::pair<int16_t, int>{160, 1}, {156, 15}, {150, 9}})
+    {
+        PLAYER* p = player(6);
+        p->prone_overall = 9;
+        run(p, 1990, 600, 150, 50, 0, 0, 0, 70, 0, games);
+        at(1990)->derive_secondary_ratings(p);
+        EXPECT_EQ(p->prone_overall, prone) << games;
+    }
+    // A starter averaging 6.85 innings a start: (6.85 - 5) x 40 + 90 = 164.
+    PLAYER* starter = player(1);
+    pitch(starter, 1990, 137, 500, 100, 10, 40, 2, 20, 20);
+    at(1990)->derive_secondary_ratings(starter);
+    EXPECT_EQ(starter->pitching_ratings_misc.endurance, 164);
+    // A reliever of 1.15 innings a game: (1.15 - 0.45) x 40 + 5 = 33.
+    PLAYER* reliever = player(1);
+    pitch(reliever, 1990, 46, 170, 40, 3, 15, 1, 40, 0);
+    at(1990)->derive_secondary_ratings(reliever);
+    EXPECT_EQ(reliever->pitching_ratings_misc.endurance, 33);
+    // Sacrifices tell bunting from 1895; before, the generated rating stays.
+    PLAYER* early = player(4);
+    early->batting_ratings_misc.bunt = 77;
+    run(early, 1890, 500, 130, 40, 0, 10, 0, 60, 0, 120, 30);
+    at(1890)->derive_secondary_ratings(early);
+    EXPECT_EQ(early->batting_ratings_misc.bunt, 77);
+    PLAYER* later = player(4);
+    run(later, 1990, 500, 130, 40, 0, 10, 0, 60, 0, 120, 10);
+    at(1990)->derive_secondary_ratings(later);
+    EXPECT_EQ(later->batting_ratings_misc.bunt, round_to_long(10.0 / 550 * 6 * 666));
 }
 } // namespace historical_ratings_test
