@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data_io/history/historical_record.h"
@@ -39,6 +40,8 @@ constexpr int32_t HISTORICAL_LINE_LIMIT = 2048;
 // at every other comma and the double quotes are dropped. An empty line gives one empty
 // field; each field keeps at most HISTORICAL_LINE_LIMIT - 1 bytes.
 std::vector<std::string> split_historical_line(const std::string& line);
+// The same into a list whose strings are reused.
+void split_historical_line_into(std::string_view line, std::vector<std::string>* fields);
 
 // Whatever holds the folder's records (its CSV files or its packed file), as the import
 // reads them: every row of a source, in the positional layout.
