@@ -133,6 +133,11 @@ class HISTORICAL_IMPORTER
     void import_pitching_lines(PLAYER* player);
     void import_player_fielding(PLAYER* player);
     void rate_player_fielding(PLAYER* player);
+    // His awards (the pitcher award "Daskin" or "Cy Young Award", "MVP" or "Most Valuable
+    // Player", "Rookie of the Year", "Gold Glove" with its position) and all-star
+    // selections of the seasons before the import year (the year's own when its
+    // statistics are kept), and his Hall of Fame induction.
+    void import_player_awards(PLAYER* player);
     // The rating stages of a new player (after his lines): his potential from the
     // seasons the potential basis chooses, then his current ratings from the seasons
     // within the league's recalculation window of the import year, parks taken out,
