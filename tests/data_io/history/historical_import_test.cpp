@@ -397,6 +397,7 @@ TEST_F(HistoricalImport, ReadsThePlayersIdentity)
     EXPECT_EQ(leap->throws, 1);
     EXPECT_STREQ(leap->get_nick_name(), "Al");
     EXPECT_EQ(leap->language_ids0, 0);
+    EXPECT_EQ(leap->ethnicity, 0) << "imported players keep ethnicity (Not set)";
     PLAYER* none = player("none01");
     EXPECT_EQ(none->date_of_birth.get_year(), 1998 - 28);
     EXPECT_GE(none->date_of_birth.get_day(), 1);
