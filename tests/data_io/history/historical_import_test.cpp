@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "data_io/creation/blank_game.h"
+#include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_database_file.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
@@ -749,6 +751,40 @@ TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
     }
     trace_mode = false;
     reset_log_file();
+}
+
+TEST_F(HistoricalImport, TheIndexesSelectWhatALinearPassSelects)
+{
+    // The importer's rows by player, and its id set, against a plain pass over the rows.
+    HISTORICAL_IMPORTER* importer = nullptr;
+    db_new->historical_import_options.complete_history = 1;
+    ASSERT_TRUE(import(sample_folder(), 1998, &importer)) << error;
+    const std::unique_ptr<HISTORICAL_IMPORTER> owned(importer);
+    const std::pair<const HISTORICAL_RECORD_SET*, int32_t> sets[] = {
+        {&importer->batting, BATTING_COL::PLAYER_ID},   {&importer->pitching, PITCHING_COL::PLAYER_ID},
+        {&importer->fielding, FIELDING_COL::PLAYER_ID}, {&importer->outfield, FIELDING_OF_COL::PLAYER_ID},
+        {&importer->awards, AWARD_COL::PLAYER_ID},      {&importer->allstars, ALLSTAR_COL::PLAYER_ID}};
+    size_t checked = 0;
+    for (const HISTORICAL_ROW& master : importer->master_rows)
+    {
+        const std::string id(master.field(MASTER_COL::PLAYER_ID));
+        EXPECT_EQ(importer->player_ids.count(id), 1u) << id;
+        for (const auto& [set, column] : sets)
+        {
+            std::vector<const HISTORICAL_RECORD*> linear;
+            for (const HISTORICAL_ROW& row : set->rows)
+                if (row.field(column) == id)
+                    linear.push_back(&row);
+            EXPECT_EQ(set->of_player(id), linear) << id;
+            checked += linear.size();
+        }
+    }
+    EXPECT_GT(checked, 1000u);
+    // Every id of the set has its master row, and nobody else is in it.
+    std::set<std::string> masters;
+    for (const HISTORICAL_ROW& master : importer->master_rows)
+        masters.insert(std::string(master.field(MASTER_COL::PLAYER_ID)));
+    EXPECT_EQ(masters.size(), importer->player_ids.size());
 }
 
 TEST(HistoricalNames, SplitsClubNamesIntoCityAndNickname)
