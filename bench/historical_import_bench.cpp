@@ -36,8 +36,16 @@ double peak_megabytes()
 
 struct FOLDERS
 {
+    std::string root;
     std::string csv;    // the CSV files only
     std::string packed; // the same with historical_database.odb
+    // The folders are the run's own: gone when it ends.
+    ~FOLDERS()
+    {
+        std::error_code code;
+        if (!root.empty())
+            fs::remove_all(root, code);
+    }
 };
 
 // Runs the generator (built beside the benchmarks) without a shell.
@@ -62,6 +70,7 @@ const FOLDERS& folders()
         bench_new_world::prepare_folders("historical_import_bench");
         const fs::path root = fs::temp_directory_path() / ("historical_import_bench_large." + std::to_string(getpid()));
         fs::remove_all(root);
+        made.root = root.string();
         made.csv = (root / "csv").string();
         made.packed = (root / "packed").string();
         if (!make_large_folder(made.csv))
