@@ -6,9 +6,15 @@
 // the per-team-game rates of the era_stats.txt line of its season (the 1920s take the
 // nearest line, 1975's) times its games, and its players' lines add up to them exactly.
 //
-// make_historical_sample <source data folder> <output folder>
+// make_historical_sample <source data folder> <output folder> [--large]
+//
+// --large writes a folder of the databank's size for the benchmarks instead: 150 seasons
+// (1871 to 2020) of 30 clubs, the sample's clubs of the 1990s and made-up ones, every
+// season at the nearest era line's rates.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -161,8 +167,35 @@ int draw(int n) { return get_random_number(n); }
 int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
-    if (argc != 3)
-        return fail("usage: make_historical_sample <source data folder> <output folder>");
+    const bool large = argc == 4 && std::strcmp(argv[3], "--large") == 0;
+    if (argc != 3 && !large)
+        return fail("usage: make_historical_sample <source data folder> <output folder> [--large]");
+    std::vector<CLUB> club_table(std::begin(CLUBS), std::end(CLUBS));
+    std::vector<int> season_list(std::begin(SEASONS), std::end(SEASONS));
+    std::deque<std::string> made_texts; // the made-up clubs' codes and names
+    if (large)
+    {
+        // The 1990s clubs of the sample play every season, with made-up clubs to 30.
+        club_table.clear();
+        for (const CLUB& club : CLUBS)
+            if (club.first_year >= 1996 && club.last_year == 1999 && std::strcmp(club.team, "MIL") != 0)
+                club_table.push_back({1871, 2020, club.team, club.franchise, club.league, club.division, club.name,
+                                      club.park, club.franchise_name});
+        const char* divisions[] = {"E", "C", "W"};
+        for (int n = 1; club_table.size() < 30; ++n)
+        {
+            char code[8];
+            std::snprintf(code, sizeof(code), "X%02d", n);
+            const std::string& team = made_texts.emplace_back(code);
+            const std::string& name = made_texts.emplace_back("Made Club " + std::to_string(n));
+            const std::string& park = made_texts.emplace_back("Made Park " + std::to_string(n));
+            club_table.push_back({1871, 2020, team.c_str(), team.c_str(), n % 2 == 1 ? "AL" : "NL", divisions[n % 3],
+                                  name.c_str(), park.c_str(), name.c_str()});
+        }
+        season_list.clear();
+        for (int y = 1871; y <= 2020; ++y)
+            season_list.push_back(y);
+    }
     const fs::path source = fs::absolute(argv[1]);
     const fs::path output = fs::absolute(argv[2]);
     std::string problem;
@@ -237,14 +270,14 @@ int main(int argc, char** argv)
     awards << "playerID,awardID,yearID,lgID,tie,notes\n";
     series << "yearID,round,teamIDwinner,lgIDwinner,teamIDloser,lgIDloser,wins,losses,ties\n";
 
-    for (const int season : SEASONS)
+    for (const int season : season_list)
     {
         RATES rate{};
-        if (!read_rates(source / "database" / "era_stats.txt", season < 1975 ? 1975 : season, &rate))
+        if (!read_rates(source / "database" / "era_stats.txt", std::clamp(season, 1975, 2019), &rate))
             return fail("era_stats.txt lacks a line the sample is made from");
         const int games = season < 1950 ? 154 : 162;
         std::vector<const CLUB*> clubs;
-        for (const CLUB& club : CLUBS)
+        for (const CLUB& club : club_table)
             if (season >= club.first_year && season <= club.last_year)
                 clubs.push_back(&club);
         // Players of the season by club, stints included.
@@ -357,6 +390,12 @@ int main(int argc, char** argv)
                                                   << ',' << draw(3) - 1 << ",0,,,,,\n";
                 }
             }
+            // The databank keeps a batting line of every pitcher too: the large folder has
+            // them, empty, so that its batting file has the databank's size.
+            if (large)
+                for (const STINT* s : arms)
+                    batting << people[static_cast<size_t>(s->person)].id << ',' << season << ',' << s->stint << ','
+                            << club->team << ',' << club->league << ",30,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
             // Pitching: five starters and five relievers share the club's innings.
             std::vector<double> pw;
             for (size_t i = 0; i < arms.size(); ++i)
@@ -483,7 +522,7 @@ int main(int argc, char** argv)
     hall << people[1].id << ",1955,BBWAA,251,189,40,N,Player,\n";
     franchises << "franchID,franchName,active,NAassoc\n";
     std::set<std::string> seen;
-    for (const CLUB& club : CLUBS)
+    for (const CLUB& club : club_table)
         if (seen.insert(club.franchise).second)
             franchises << club.franchise << ',' << club.franchise_name << ",Y,\n";
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data_io/history/csv_line_split.h"
+#include "data_io/history/historical_era_line.h"
 #include "model/database/database.h"
 #include "model/players/batting_stats.h"
 #include "model/players/fielding_stats.h"
@@ -260,7 +261,58 @@ int32_t choose_era_year(const char* tag, const char* file_name, int16_t line_lim
     }
     return best;
 }
+
+// The database whose world holds the league (the game under creation or the open game).
+const DATABASE* database_of(const LEAGUE* league)
+{
+    for (const DATABASE* database : {static_cast<const DATABASE*>(db_new), static_cast<const DATABASE*>(db)})
+        if (database != nullptr && database->world != nullptr)
+            for (int32_t i = 0; i < database->world->leagues.count; ++i)
+                if (database->world->leagues.items[i] == league)
+                    return database;
+    return nullptr;
+}
+
+// The line a historical import computed for the year from its own data, which comes
+// before the shipped file's (with the comma every read line ends with).
+bool imported_line_of(const LEAGUE* league, int32_t year, KWEL_STRING* line)
+{
+    std::string text;
+    if (!find_imported_era_line(database_of(league), year, &text))
+        return false;
+    KWEL_STRING candidate(text.c_str());
+    candidate.append(",");
+    if (!has_at_bats(candidate) || !has_sane_counts(candidate))
+        return false;
+    *line = candidate;
+    return true;
+}
 } // namespace era_files_impl
+
+bool find_shipped_era_stats_line(int32_t year, std::string* line, int32_t* used_year)
+{
+    using namespace era_files_impl;
+    const int32_t chosen = choose_era_year("find_shipped_era_stats_line", ERA_STATS_FILE, ERA_LINE_LIMIT, year,
+                                           [](const KWEL_STRING& l) { return has_at_bats(l) && has_sane_counts(l); });
+    if (chosen == 0)
+        return false;
+    bool found = false;
+    read_era_lines("find_shipped_era_stats_line", ERA_STATS_FILE, ERA_LINE_LIMIT,
+                   [&](const KWEL_STRING& l)
+                   {
+                       if (column_long(l, 0) != chosen)
+                           return true;
+                       std::string text = l.c_str();
+                       if (!text.empty() && text.back() == ',')
+                           text.pop_back();
+                       *line = text;
+                       found = true;
+                       return false;
+                   });
+    if (found && used_year != nullptr)
+        *used_year = chosen;
+    return found;
+}
 
 void LEAGUE::import_historical_creation_modifiers(bool next_year)
 {
@@ -294,13 +346,15 @@ void LEAGUE::import_historical_creation_modifiers(bool next_year)
 void LEAGUE::import_historical_totals()
 {
     using namespace era_files_impl;
-    const int32_t year = choose_era_year("LEAGUE::import_historical_totals", ERA_STATS_FILE, ERA_LINE_LIMIT,
-                                         historical_year,
-                                         [](const KWEL_STRING& line) { return has_at_bats(line) && has_sane_counts(line); });
+    KWEL_STRING imported;
+    const bool own = imported_line_of(this, historical_year, &imported);
+    const int32_t year = own ? historical_year
+                             : choose_era_year("LEAGUE::import_historical_totals", ERA_STATS_FILE, ERA_LINE_LIMIT,
+                                               historical_year, [](const KWEL_STRING& line)
+                                               { return has_at_bats(line) && has_sane_counts(line); });
     if (year == 0)
         return;
-    read_era_lines("LEAGUE::import_historical_totals", ERA_STATS_FILE, ERA_LINE_LIMIT,
-                   [&](const KWEL_STRING& line)
+    auto take = [&](const KWEL_STRING& line)
                    {
                        if (column_long(line, 0) != year ||
                            !is_season_line("LEAGUE::import_historical_totals", line))
@@ -324,19 +378,27 @@ void LEAGUE::import_historical_totals()
                                      &babip))
                            league_totals_babip = babip;
                        return false;
-                   });
+                   };
+    if (own)
+        take(imported);
+    else
+        read_era_lines("LEAGUE::import_historical_totals", ERA_STATS_FILE, ERA_LINE_LIMIT, take);
 }
 
 void LEAGUE::adjust_total_modifiers()
 {
     using namespace era_files_impl;
-    // The year's line, else the nearest year's (lines without at-bats count as absent).
-    const int32_t year = choose_era_year("LEAGUE::adjust_total_modifiers", ERA_STATS_FILE, ERA_LINE_LIMIT,
-                                         historical_year,
-                                         [](const KWEL_STRING& line) { return has_at_bats(line) && has_sane_counts(line); });
+    // The line an import computed for the year, else the year's shipped line, else the
+    // nearest year's (lines without at-bats count as absent).
+    KWEL_STRING era;
+    const bool own = imported_line_of(this, historical_year, &era);
+    const int32_t year = own ? historical_year
+                             : choose_era_year("LEAGUE::adjust_total_modifiers", ERA_STATS_FILE, ERA_LINE_LIMIT,
+                                               historical_year, [](const KWEL_STRING& line)
+                                               { return has_at_bats(line) && has_sane_counts(line); });
     if (year == 0)
         return;
-    KWEL_STRING era;
+    if (!own)
     read_era_lines("LEAGUE::adjust_total_modifiers", ERA_STATS_FILE, ERA_LINE_LIMIT,
                    [&](const KWEL_STRING& line)
                    {

@@ -15,10 +15,17 @@
 //   eight salary tiers highest first (5 to 12), media contract (13), attendance (14),
 //   ticket price (15); money may be quoted with thousands separators.
 
+#include <cstdint>
+#include <string>
+
 constexpr const char* ERA_MODIFIERS_FILE = "era_modifiers.txt";
 constexpr const char* ERA_STATS_FILE = "era_stats.txt";
 constexpr const char* ERA_BALLPARKS_FILE = "era_ballparks.txt";
 constexpr const char* FINANCIALS_FILE = "financials.txt";
+
+// The shipped era_stats.txt line of the year, else of the nearest year (logged), without
+// its closing comma; false when the file has no usable line. *used_year: the line's year.
+bool find_shipped_era_stats_line(int32_t year, std::string* line, int32_t* used_year);
 
 // The modern reference season the league averages fall back on when era_stats.txt has
 // no line for the import year.

@@ -170,6 +170,12 @@ struct COLUMN_MAP
 // their own, so this walks its characters rather than its bytes.
 std::string plain_line(const char* internal)
 {
+    // Lines of printable ASCII, nearly all of a databank, are taken as they are.
+    const char* end = internal;
+    while (static_cast<unsigned char>(*end) >= 0x20 && static_cast<unsigned char>(*end) < 0x7F)
+        ++end;
+    if (*end == 0)
+        return std::string(internal, end);
     std::string out;
     bool run_in = false, run_out = false;
     for (const char* cursor = internal;;)
@@ -191,29 +197,41 @@ namespace hfi = historical_files_impl;
 
 std::vector<std::string> split_historical_line(const std::string& line)
 {
-    std::string text = line;
+    std::vector<std::string> fields;
+    split_historical_line_into(line, &fields);
+    return fields;
+}
+
+void split_historical_line_into(std::string_view line, std::vector<std::string>* fields)
+{
+    // The strings of the list are reused, so that reading a file allocates little.
+    size_t count = 0;
+    auto next_field = [&]() -> std::string&
+    {
+        if (count == fields->size())
+            fields->emplace_back();
+        std::string& field = (*fields)[count++];
+        field.clear();
+        return field;
+    };
+    std::string* field = &next_field();
     bool quoted = false;
-    for (char& c : text)
+    for (const char c : line)
     {
         if (c == '"')
-            quoted = !quoted;
-        else if (c == ',' && quoted)
-            c = '/';
-    }
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char c : text)
-    {
-        if (c == ',')
         {
-            fields.push_back(field);
-            field.clear();
+            quoted = !quoted;
+            continue;
         }
-        else if (c != '"' && field.size() < static_cast<size_t>(HISTORICAL_LINE_LIMIT - 1))
-            field.push_back(c);
+        if (c == ',' && !quoted)
+        {
+            field = &next_field();
+            continue;
+        }
+        if (field->size() < static_cast<size_t>(HISTORICAL_LINE_LIMIT - 1))
+            field->push_back(c == ',' ? '/' : c);
     }
-    fields.push_back(field);
-    return fields;
+    fields->resize(count);
 }
 
 HISTORICAL_FILES::HISTORICAL_FILES(std::string folder_path) : folder(std::move(folder_path))
@@ -317,9 +335,11 @@ bool HISTORICAL_FILES::read_file(HISTORICAL_SOURCE source, const std::string& na
     std::vector<char> buffer(HISTORICAL_LINE_LIMIT + 1, 0);
     hfi::COLUMN_MAP map;
     bool first = true;
+    std::vector<std::string> fields;
+    HISTORICAL_ROW row;
     while (file.read_line(buffer.data()))
     {
-        std::vector<std::string> fields = split_historical_line(hfi::plain_line(buffer.data()));
+        split_historical_line_into(hfi::plain_line(buffer.data()), &fields);
         if (first)
         {
             first = false;
@@ -374,20 +394,22 @@ bool HISTORICAL_FILES::read_file(HISTORICAL_SOURCE source, const std::string& na
             }
             map.strip_id_suffix = source == HISTORICAL_HALL_OF_FAME;
         }
-        HISTORICAL_ROW row;
+        // The row is built in place of the last one; only a row kept is copied out.
         if (map.header)
         {
-            row.fields.assign(static_cast<size_t>(s.column_count), std::string());
+            row.fields.resize(static_cast<size_t>(s.column_count));
+            for (std::string& f : row.fields)
+                f.clear();
             for (size_t i = 0; i < fields.size() && i < map.target.size(); ++i)
                 if (map.target[i] >= 0)
-                    row.fields[static_cast<size_t>(map.target[i])] = std::move(fields[i]);
+                    row.fields[static_cast<size_t>(map.target[i])].swap(fields[i]);
         }
         else
-            row.fields = std::move(fields);
+            row.fields.swap(fields);
         if (map.strip_id_suffix && !row.fields.empty() && !row.fields[0].empty())
             row.fields[0].pop_back();
         if (!keep || keep(row))
-            rows->push_back(std::move(row));
+            rows->push_back(row);
     }
     file.close();
     return true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data_io/history/historical_record.h"
@@ -39,6 +40,8 @@ constexpr int32_t HISTORICAL_LINE_LIMIT = 2048;
 // at every other comma and the double quotes are dropped. An empty line gives one empty
 // field; each field keeps at most HISTORICAL_LINE_LIMIT - 1 bytes.
 std::vector<std::string> split_historical_line(const std::string& line);
+// The same into a list whose strings are reused.
+void split_historical_line_into(std::string_view line, std::vector<std::string>* fields);
 
 // Whatever holds the folder's records (its CSV files or its packed file), as the import
 // reads them: every row of a source, in the positional layout.
@@ -74,6 +77,10 @@ class HISTORICAL_FILES final : public HISTORICAL_RECORD_READER
                    std::vector<HISTORICAL_ROW>* rows) override;
     const std::string& get_error() const override { return error; }
     const std::string& get_folder() const { return folder; }
+
+    // The era line of the season from the folder's rows of it (historical_era_line.h),
+    // the borrowed columns logged; false when the folder cannot give its at-bats.
+    bool compute_era_line(int32_t year, std::string* line);
 
   private:
     bool read_file(HISTORICAL_SOURCE source, const std::string& name,

@@ -8,6 +8,7 @@
 
 #include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_database_file.h"
+#include "data_io/history/historical_era_line.h"
 #include "data_io/history/historical_files.h"
 #include "model/database/database.h"
 #include "model/database/person_name.h"
@@ -341,7 +342,13 @@ bool HISTORICAL_IMPORTER::import_league()
     if (!load_league_files())
         return false;
     names_before = static_cast<size_t>(database->names.count);
-    if (!create_league_structure() || !import_players())
+    if (!create_league_structure())
+    {
+        undo();
+        return false;
+    }
+    import_league_averages(false);
+    if (!import_players())
     {
         undo();
         return false;
@@ -372,8 +379,25 @@ void HISTORICAL_IMPORTER::undo()
     created_players.clear();
     created_parks.clear();
     created_teams.clear();
+    if (era_line_set)
+        set_imported_era_text(database, era_text_before);
+    era_line_set = false;
     league_id = 0;
     database->historical_import_options.league_id = 0;
+}
+
+HISTORICAL_RECORD_READER* HISTORICAL_IMPORTER::open_records(HISTORICAL_FILES* csv, HISTORICAL_DATABASE_FILE* packed)
+{
+    const std::string folder = csv->get_folder();
+    if (!HISTORICAL_DATABASE_FILE::exists_in(folder))
+        return csv;
+    if (!packed->load(folder))
+    {
+        fail(packed->get_error());
+        return nullptr;
+    }
+    used_packed_file = true;
+    return packed;
 }
 
 bool HISTORICAL_IMPORTER::load_league_files()
@@ -382,18 +406,12 @@ bool HISTORICAL_IMPORTER::load_league_files()
     const int32_t y = year;
     const bool h = o.complete_history != 0;
     // A folder with a packed file is read from it; otherwise from its CSV files.
-    const std::string folder = o.source_folder.get_path();
-    HISTORICAL_FILES csv(folder);
+    HISTORICAL_FILES csv(o.source_folder.get_path());
     HISTORICAL_DATABASE_FILE packed;
-    HISTORICAL_RECORD_READER* reader = &csv;
     show_progress("Loading Database", 0);
-    if (HISTORICAL_DATABASE_FILE::exists_in(folder))
-    {
-        if (!packed.load(folder))
-            return fail(packed.get_error());
-        reader = &packed;
-        used_packed_file = true;
-    }
+    HISTORICAL_RECORD_READER* reader = open_records(&csv, &packed);
+    if (reader == nullptr)
+        return false;
     HISTORICAL_RECORD_READER& files = *reader;
 
     // The season's clubs: its American and National League rows; a season before
@@ -709,8 +727,28 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         league->playoffs.best_of[0] = 5;
     if ((y >= 1919 && y <= 1921) || y == 1903)
         league->playoffs.best_of[0] = 9;
+    // The season's own line, from its clubs and players, is the league's era line.
+    HISTORICAL_SEASON_ROWS season;
+    for (const HISTORICAL_ROW& row : team_rows)
+        season.teams.push_back(&row);
+    auto of_season = [y](const HISTORICAL_RECORD_SET& set, int32_t year_field, std::vector<const HISTORICAL_RECORD*>* out)
+    {
+        for (const HISTORICAL_ROW& row : set.rows)
+            if (row.field_year(year_field) == y)
+                out->push_back(&row);
+    };
+    of_season(batting, BATTING_COL::YEAR, &season.batting);
+    of_season(pitching, PITCHING_COL::YEAR, &season.pitching);
+    of_season(fielding, FIELDING_COL::YEAR, &season.fielding);
+    std::string era_line, note;
+    if (compute_era_line(y, season, &era_line, &note))
+    {
+        era_text_before = get_imported_era_text(database);
+        era_line_set = true;
+        set_imported_era_line(database, era_line);
+        add_to_log_file("HISTORICAL_IMPORTER::create_league_structure", note.c_str());
+    }
     league->import_historical_totals();
-    apply_season_totals(league);
     if (database == db_new)
     {
         world->player_pictures_for = 0;
@@ -719,37 +757,24 @@ bool HISTORICAL_IMPORTER::create_league_structure()
     return true;
 }
 
-void HISTORICAL_IMPORTER::apply_season_totals(LEAGUE* league) const
-{
-    // The season's own batting, from its clubs' rows, is the league's reference line;
-    // a season whose rows lack hit batsmen keeps the era line's share of them.
-    int64_t sums[8] = {};
-    const int32_t columns[8] = {TEAMS_COL::AB, TEAMS_COL::H,  TEAMS_COL::D,  TEAMS_COL::T,
-                                TEAMS_COL::HR, TEAMS_COL::BB, TEAMS_COL::HP, TEAMS_COL::K};
-    bool hit_batsmen = true;
-    for (const HISTORICAL_ROW& row : team_rows)
-    {
-        for (int32_t i = 0; i < 8; ++i)
-            sums[i] += std::max<int32_t>(0, row.field_long(columns[i]));
-        hit_batsmen = hit_batsmen && !row.field(TEAMS_COL::HP).empty();
-    }
-    if (sums[0] <= 0 || sums[0] > 10000000)
-        return;
-    if (!hit_batsmen && league->league_totals_ab > 0)
-        sums[6] = round_to_long(static_cast<double>(league->league_totals_hp) * sums[0] / league->league_totals_ab);
-    int32_t* targets[8] = {&league->league_totals_ab, &league->league_totals_h,  &league->league_totals_d,
-                           &league->league_totals_t,  &league->league_totals_hr, &league->league_totals_bb,
-                           &league->league_totals_hp, &league->league_totals_k};
-    for (int32_t i = 0; i < 8; ++i)
-        *targets[i] = static_cast<int32_t>(sums[i]);
-    league->league_totals_pa = league->league_totals_ab + league->league_totals_bb + league->league_totals_hp;
-    const double in_play = static_cast<double>(sums[0]) - sums[7] - sums[4];
-    if (in_play > 0)
-        league->league_totals_babip = (static_cast<double>(sums[1]) - sums[4]) / in_play;
-}
-
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error)
 {
+    if (kind == HISTORICAL_IMPORT_PLAYER)
+    {
+        HISTORICAL_IMPORTER importer(database);
+        const bool ok = importer.import_historical_players();
+        if (error != nullptr)
+            *error = importer.get_error();
+        return ok ? importer.get_player_id() : 0;
+    }
+    if (kind == HISTORICAL_IMPORT_DRAFT_POOL || kind == HISTORICAL_IMPORT_ROOKIES)
+    {
+        HISTORICAL_IMPORTER importer(database);
+        const bool ok = importer.create_draft_pool(kind == HISTORICAL_IMPORT_ROOKIES);
+        if (error != nullptr)
+            *error = importer.get_error();
+        return ok ? importer.get_created_count() : 0;
+    }
     if (kind != HISTORICAL_IMPORT_LEAGUE)
     {
         if (error != nullptr)

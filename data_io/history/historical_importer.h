@@ -19,7 +19,11 @@
 #include "data_io/history/historical_record.h"
 #include "model/players/fielding_stats.h"
 
+class HISTORICAL_FILES;
+class HISTORICAL_RECORD_READER;
+
 class BASIC_FIELDING_STATS;
+struct BATTING_RATES;
 class DATABASE;
 class LEAGUE;
 class PLAYER;
@@ -27,10 +31,18 @@ class TEAM;
 
 // The kinds of historical import (run_historical_import).
 constexpr int32_t HISTORICAL_IMPORT_LEAGUE = 0;
+// One player, by historical_player_id, as a free agent of the league the user sees.
+constexpr int32_t HISTORICAL_IMPORT_PLAYER = 1;
+// The players who debuted in the import year: the draft pool of the import league
+// (draft eligible, at the age of the year before), or, for the rookies kind, signed by
+// the league's club of their first stint.
+constexpr int32_t HISTORICAL_IMPORT_DRAFT_POOL = 2;
+constexpr int32_t HISTORICAL_IMPORT_ROOKIES = 3;
 
 // Runs one import of the kind on the database, from the packed file of its historical
 // folder when there is one, else from the folder's CSV files: the league import answers
-// the new league's id, 0 (with *error) when it failed.
+// the new league's id, the player import the new player's id, the draft pool and rookie
+// imports the number of players made; 0 (with *error) when it failed.
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
 
 // Limits of the texts an import takes from the files; longer texts are cut.
@@ -58,6 +70,13 @@ void set_fielding_ratings_for_position(PLAYER* player, int32_t position, double 
 // recomputes its rates, range over innings and thirds.
 void add_league_fielding(FIELDING_STATS& total, const BASIC_FIELDING_STATS& line);
 
+// The league's batting line of the import year per 550 at-bats: the measure of players
+// who batted or pitched too little to be rated on their own lines.
+struct HISTORICAL_LEAGUE_LINE
+{
+    double ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, k = 0, pa = 0;
+};
+
 // Rows of one kind in file order, with the positions of each player's rows.
 struct HISTORICAL_RECORD_SET
 {
@@ -82,6 +101,27 @@ class HISTORICAL_IMPORTER
     // has no club or no player line; nothing is left in the database then.
     bool import_league();
     int32_t get_league_id() const { return league_id; }
+
+    // Adds the one player of historical_player_id (matched without regard to case) as a
+    // free agent of the league the interface shows, with his lines of the import year
+    // +- 25, his honours up to that year, his fielding rated against the fielding of the
+    // game's own players, and the age he had in the import year. False, with get_error(),
+    // when the folder cannot be read or has no such player; nothing is added then.
+    bool import_historical_players();
+    // The selection of that import: the player's master rows and his rows of the window.
+    bool select_player();
+    int32_t get_player_id() const { return player_id; }
+
+    // The debutants of the import year into the import league (historical_import_options'
+    // league_id): draft eligible in its pool, or, signing with their real clubs, on the
+    // club whose historical id is their first stint's. Their fielding is rated against
+    // the league's real fielding of its last season; their photos, when
+    // $MYCUSTDATA/photos holds them, are copied to the game's report images. False when
+    // nobody debuted that year or the folder cannot be read (a missing master file also
+    // raises the pending alert that tells the user to check the path).
+    bool create_draft_pool(bool sign_with_real_team);
+    bool select_draft_class();
+    int32_t get_created_count() const { return created_count; }
     const std::string& get_error() const { return error; }
 
     // --- the stages, in the order import_league runs them ---
@@ -93,6 +133,30 @@ class HISTORICAL_IMPORTER
     void import_pitching_lines(PLAYER* player);
     void import_player_fielding(PLAYER* player);
     void rate_player_fielding(PLAYER* player);
+    // His awards (the pitcher award "Daskin" or "Cy Young Award", "MVP" or "Most Valuable
+    // Player", "Rookie of the Year", "Gold Glove" with its position) and all-star
+    // selections of the seasons before the import year (the year's own when its
+    // statistics are kept), and his Hall of Fame induction.
+    void import_player_awards(PLAYER* player);
+    // The rating stages of a new player (after his lines): his potential from the
+    // seasons the potential basis chooses, then his current ratings from the seasons
+    // within the league's recalculation window of the import year, parks taken out,
+    // with his splits. Both decide his primary position and a pitcher's role first.
+    void calculate_potential_ratings(PLAYER* player);
+    void calculate_current_ratings(PLAYER* player);
+    // league_averages from the era line of the import year (the game's imported line
+    // first, else the nearest shipped one); with set_league also the league's BABIP.
+    void import_league_averages(bool set_league);
+    // Experience, bunting, running, durability, endurance, ground-ball tendency and
+    // service time from his statistics (the generated values where they tell nothing).
+    void derive_secondary_ratings(PLAYER* player);
+    // After the ratings: the generated bunting, hitter type and injury proneness, the
+    // derived ratings, the pitch repertoire and the personality.
+    void finish_player_ratings(PLAYER* player);
+    // The position of most games in the import year (ties to the lower number; none:
+    // his position, else first base), stored as his position.
+    int32_t primary_position(PLAYER* player) const;
+    HISTORICAL_LEAGUE_LINE league_averages;
 
     // The league's fielding totals by position 0 to 10, summed by import_players.
     FIELDING_STATS league_fielding[11];
@@ -115,12 +179,19 @@ class HISTORICAL_IMPORTER
     int32_t team_of_code(std::string_view code) const;
     void show_progress(const char* message, int32_t steps);
     void close_progress();
-    // The league's reference totals from the season's club rows.
-    void apply_season_totals(LEAGUE* league) const;
+    // The folder's packed file when it has one (loaded into *packed), else its CSV files;
+    // null (after fail) when the packed file does not load.
+    HISTORICAL_RECORD_READER* open_records(HISTORICAL_FILES* csv, class HISTORICAL_DATABASE_FILE* packed);
+    // The league fielding totals from the game's own active players.
+    void sum_game_fielding();
+    // The league's BABIP, 0.296 without a league.
+    double league_babip() const;
 
     DATABASE* database;
     int32_t year = 0;
     int32_t league_id = 0;
+    int32_t player_id = 0;
+    int32_t created_count = 0;
     std::string error;
     bool progress_open = false;
     // What the import added, taken out again when it fails.
@@ -128,5 +199,8 @@ class HISTORICAL_IMPORTER
     std::vector<int32_t> created_parks;
     std::vector<PLAYER*> created_players;
     size_t names_before = 0;
+    // The game's imported era lines before this import added its own.
+    std::string era_text_before;
+    bool era_line_set = false;
     std::unordered_map<std::string, int32_t> team_by_code;
 };

@@ -8,6 +8,7 @@
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
 #include "model/database/person_name.h"
+#include "model/database/player_award.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -211,7 +212,28 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_RECORD& master)
     import_batting_lines(player);
     import_pitching_lines(player);
     import_player_fielding(player);
+    import_player_awards(player);
+    calculate_potential_ratings(player);
+    calculate_current_ratings(player);
+    finish_player_ratings(player);
     player->draft_league_id = o.league_id;
+    // The seasons the game has not played yet leave his shown lines (the season itself
+    // too unless its statistics are kept); his real and neutral lines stay whole.
+    for (PTRARRAY* list : {&player->yearly_batting_records, &player->yearly_pitching_records})
+        for (int32_t i = list->count - 1; i >= 0; --i)
+        {
+            const int32_t line_year = list == &player->yearly_batting_records
+                                          ? static_cast<const BASIC_BATTING_STATS*>(list->items[i])->year
+                                          : static_cast<const BASIC_PITCHING_STATS*>(list->items[i])->year;
+            if (line_year > year || (line_year == year && o.keep_season_statistics == 0))
+            {
+                if (list == &player->yearly_batting_records)
+                    delete static_cast<BASIC_BATTING_STATS*>(list->items[i]);
+                else
+                    delete static_cast<BASIC_PITCHING_STATS*>(list->items[i]);
+                list->remove_at(i);
+            }
+        }
     return player;
 }
 
@@ -657,4 +679,70 @@ void HISTORICAL_IMPORTER::rate_player_fielding(PLAYER* player)
         player->fielding_ratings.outfield_arm = static_cast<uint8_t>(arm);
     }
     set_fielding_ratings_for_position(player, 10, 1);
+}
+
+namespace historical_players_impl
+{
+// The award texts of the databank and what the game keeps them as.
+struct AWARD_TEXT
+{
+    const char* text;
+    uint8_t award_id;
+};
+constexpr AWARD_TEXT AWARD_TEXTS[] = {
+    {"Daskin", 4}, {"Cy Young Award", 4}, {"MVP", 5}, {"Most Valuable Player", 5}, {"Rookie of the Year", 6},
+    {"Gold Glove", 7},
+};
+
+uint8_t award_position(std::string_view notes)
+{
+    if (notes == "OF")
+        return 8;
+    static constexpr const char* texts[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    for (uint8_t i = 0; i < 9; ++i)
+        if (notes == texts[i])
+            return static_cast<uint8_t>(i + 1);
+    return 0;
+}
+} // namespace historical_players_impl
+
+void HISTORICAL_IMPORTER::import_player_awards(PLAYER* player)
+{
+    const HISTORICAL_IMPORT_OPTIONS& o = database->historical_import_options;
+    const std::string id = player->historical_id.c_str();
+    // Honours of the seasons before the import year; the year's own only with its
+    // statistics, as the game has not played it otherwise.
+    auto counts = [&](int32_t award_year) { return award_year < year || (award_year == year && o.keep_season_statistics); };
+    auto add = [&](uint8_t award_id, int32_t award_year, std::string_view league, uint8_t position, uint8_t month)
+    {
+        auto* award = new PLAYER_AWARD;
+        award->league_id = league_id;
+        award->team_id = 0;
+        award->sub_league_id = league == "NL" ? 1 : 0;
+        award->award_id = award_id;
+        award->year = hpi::fit<int16_t>(award_year);
+        award->season = award->year;
+        award->position = position;
+        award->day = 1;
+        award->month = month;
+        player->awards.add(award);
+    };
+    for (const HISTORICAL_RECORD* r : awards.of_player(id))
+    {
+        const std::string_view text = r->field(AWARD_COL::AWARD);
+        const int32_t award_year = r->field_year(AWARD_COL::YEAR);
+        for (const hpi::AWARD_TEXT& known : hpi::AWARD_TEXTS)
+            if (text == known.text && counts(award_year))
+                add(known.award_id, award_year, r->field(AWARD_COL::LEAGUE), hpi::award_position(r->field(AWARD_COL::NOTES)),
+                    11);
+    }
+    for (const HISTORICAL_RECORD* r : allstars.of_player(id))
+        if (const int32_t award_year = r->field_year(ALLSTAR_COL::YEAR); counts(award_year))
+            add(9, award_year, r->field(ALLSTAR_COL::LEAGUE), 0, 7);
+    // Inducted by the season imported (the rows were chosen so).
+    for (const HISTORICAL_RECORD* r : hall_of_fame.of_player(id))
+    {
+        player->hall_of_fame = 1;
+        player->inducted = hpi::fit<int16_t>(r->field_year(HALL_OF_FAME_COL::YEAR));
+    }
 }

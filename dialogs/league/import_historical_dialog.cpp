@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/page_base.h"
 #include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_files.h"
+#include "data_io/history/historical_importer.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
@@ -17,6 +19,7 @@
 #include "platform/app_hooks.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "util/log_file.h"
 
 namespace import_historical_dialog_impl
 {
@@ -27,6 +30,18 @@ constexpr const char* TITLES[3] = {"Historical League Import Options", "Historic
 int32_t read_number(const char* text)
 {
     return text != nullptr ? static_cast<int32_t>(std::strtol(text, nullptr, 10)) : 0;
+}
+
+bool import_historical_player(const FOLDER& folder)
+{
+    if (db == nullptr || db->world == nullptr)
+        return false;
+    db->historical_import_options.source_folder = folder;
+    std::string error;
+    if (run_historical_import(HISTORICAL_IMPORT_PLAYER, db, &error) != 0)
+        return true;
+    add_to_log_file("IMPORT_HISTORICAL_DIALOG", error.c_str());
+    return false;
 }
 } // namespace import_historical_dialog_impl
 
@@ -356,4 +371,9 @@ WM_RESULT_CODE IMPORT_HISTORICAL_DIALOG::monitor()
         }
     }
     return DIALOG_BASE::monitor();
+}
+
+void install_historical_player_import()
+{
+    page_base_services().import_historical_players = ihd::import_historical_player;
 }

@@ -82,3 +82,8 @@ class IMPORT_HISTORICAL_DIALOG : public DIALOG_BASE
     WM_GRID* grid = nullptr;
     bool refresh_needed = false;
 };
+
+// Installs the import of one historical player that the league transactions page
+// offers: the player the dialog in its player mode named, from the folder chosen, into
+// the open game.
+void install_historical_player_import();

@@ -1,4 +1,5 @@
 #include "dialogs/league/sim_dialog.h"
+#include "dialogs/league/import_historical_dialog.h"
 
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
@@ -200,4 +201,5 @@ void open_sim_dialog()
 void register_league_dialogs()
 {
     page_base_services().open_sim_dialog = open_sim_dialog;
+    install_historical_player_import();
 }

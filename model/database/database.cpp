@@ -1,4 +1,5 @@
 #include "model/database/database.h"
+#include "model/database/database_side_files.h"
 
 #include <atomic>
 #include <cstring>
@@ -124,6 +125,7 @@ FOLDER** DATABASE::get_sub_folder_slot(int32_t index)
 
 void DATABASE::close_database()
 {
+    forget_database_side_files(this);
     // Faces are freed through faces; nobody may keep pointing at them.
     for (int32_t i = 0; i < players.count; ++i)
         if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))

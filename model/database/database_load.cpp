@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
+#include "model/database/database_side_files.h"
 #include "model/people/human_manager.h"
 #include "model/world/league.h"
 #include "model/mail/mail_message.h"
@@ -341,6 +342,13 @@ bool DATABASE::load_database()
     link_person_names(this, players);
     link_person_names(this, coaches);
     link_person_names(this, human_managers);
+
+    std::string side_problem;
+    if (!load_database_side_files(this, &side_problem))
+    {
+        side_problem = "DATABASE::load_database - " + side_problem;
+        return fail(side_problem.c_str());
+    }
 
     bar.set_progress_bar_message("Checking Database");
     bar.step_progress_bar();

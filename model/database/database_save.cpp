@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
+#include "model/database/database_side_files.h"
 #include "model/database/file_checksum.h"
 #include "model/database/injury.h"
 #include "model/database/person_ethnicity.h"
@@ -355,8 +356,13 @@ bool DATABASE_SAVE_SET::commit()
     std::vector<std::string> entries = names;
     for (const FOLDER_FILE& file : folder_files)
     {
-        // Only files of the game's own sub-folders go with the commit.
+        // Only files of the game's folder and of its own sub-folders go with the commit.
         const std::string path = file.folder.path_text();
+        if (path == game)
+        {
+            entries.push_back(file.name);
+            continue;
+        }
         if (path.size() <= game.size() + 1 || path.compare(0, game.size(), game) != 0 || path[game.size()] != '/')
         {
             failed = true;
@@ -557,6 +563,12 @@ bool DATABASE::save_database(bool close_after_saving)
                 break;
             }
         }
+    }
+    std::string side_problem;
+    if (failure == nullptr && !save_database_side_files(this, &side_problem))
+    {
+        side_problem = "DATABASE::save_database - " + side_problem;
+        failure = side_problem.c_str();
     }
     set_database_save_set(this, nullptr);
     if (failure == nullptr && !set.commit())

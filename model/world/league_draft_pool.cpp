@@ -6,6 +6,7 @@
 #include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
+#include "model/world/league_draft_pool_hook.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/ptrarray.h"
@@ -13,6 +14,8 @@
 
 namespace league_draft_pool_impl
 {
+LEAGUE_HISTORICAL_POOL_HOOK historical_pool = nullptr;
+
 // The league-wide scouting body: every prospect gets its report without taking a scout.
 constexpr int32_t LEAGUE_WIDE_SCOUT = -1;
 
@@ -61,8 +64,10 @@ void LEAGUE::create_draft_pool()
     using namespace league_draft_pool_impl;
     if (db == nullptr)
         return;
-    // Rookies of the historical database come with the historical import; until then
-    // every league makes fictional ones.
+    // A league that takes its rookies from the historical database gets them there;
+    // when that brings nobody it makes fictional ones like every other league.
+    if (rules_historical_import_rookies && historical_pool != nullptr && historical_pool(*this))
+        return;
     if (is_fed_by_another_league(*this))
     {
         if (rules_draft_feeding_mode == 0)
@@ -90,4 +95,11 @@ void LEAGUE::create_draft_pool()
             create_prospect(this);
         app_hooks().step_progress_bar();
     }
+}
+
+LEAGUE_HISTORICAL_POOL_HOOK install_league_historical_pool_hook(LEAGUE_HISTORICAL_POOL_HOOK hook)
+{
+    const LEAGUE_HISTORICAL_POOL_HOOK before = league_draft_pool_impl::historical_pool;
+    league_draft_pool_impl::historical_pool = hook;
+    return before;
 }

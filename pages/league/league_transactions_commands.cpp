@@ -14,6 +14,7 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
 #include "dialogs/application/select_file_dialog.h"
+#include "dialogs/league/import_historical_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -797,7 +798,24 @@ WM_RESULT_CODE LEAGUE_TRANSACTIONS_PAGE::handle_callback(WM_SCREEN_OBJECT* objec
         if (chooser == nullptr || !ltci::is_commissioner() || services.import_historical_players == nullptr)
             return WM_RESULT_CLOSE_TOP_LEVEL;
         chooser->store_selected_path();
-        const FOLDER folder(chooser->current_folder);
+        DATABASE* game = db;
+        if (game == nullptr)
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+        // The folder becomes the game's historical folder; the player and the season are
+        // asked next, and "Import Player" runs the import.
+        game->historical_import_options.source_folder = chooser->current_folder;
+        page->add_dialog(new IMPORT_HISTORICAL_DIALOG(game, 1, translate("Historical Player Import Options"),
+                                                      translate("Import Player"), page_word, COMMAND_IMPORT_PLAYER,
+                                                      translate("Cancel"), page_word, COMMAND_IMPORT_OPTIONS_CANCEL,
+                                                      handle_callback),
+                         0);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    case COMMAND_IMPORT_PLAYER:
+    {
+        if (db == nullptr || !ltci::is_commissioner() || services.import_historical_players == nullptr)
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+        const FOLDER folder(db->historical_import_options.source_folder);
         if (services.import_historical_players(folder))
             page->message_box_ok_help(translate("Information"),
                                       translate("The historical player import succeeded! The imported player is now "

@@ -4,16 +4,19 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "data_io/creation/blank_game.h"
+#include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_database_file.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
+#include "model/database/player_award.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -396,6 +399,7 @@ TEST_F(HistoricalImport, ReadsThePlayersIdentity)
     EXPECT_EQ(leap->throws, 1);
     EXPECT_STREQ(leap->get_nick_name(), "Al");
     EXPECT_EQ(leap->language_ids0, 0);
+    EXPECT_EQ(leap->ethnicity, 0) << "imported players keep ethnicity (Not set)";
     PLAYER* none = player("none01");
     EXPECT_EQ(none->date_of_birth.get_year(), 1998 - 28);
     EXPECT_GE(none->date_of_birth.get_day(), 1);
@@ -438,7 +442,57 @@ TEST_F(HistoricalImport, MakesTheSeasonLinesOfEachRecord)
     EXPECT_EQ(pitch(arm, 0)->ab, 690) << "bf - hp - bb - sh - sf";
     EXPECT_EQ(pitch(arm, 1)->ip, 66);
     EXPECT_EQ(pitch(arm, 1)->ipf, 2);
-    EXPECT_EQ(arm->yearly_pitching_records.count, 2) << "the shown lines are cut by a later stage";
+    EXPECT_EQ(arm->real_pitching_records.count, 2);
+    ASSERT_EQ(arm->yearly_pitching_records.count, 1) << "the season itself leaves the shown lines unless kept";
+    EXPECT_EQ(static_cast<BASIC_PITCHING_STATS*>(arm->yearly_pitching_records.items[0])->year, 1997);
+}
+
+TEST_F(HistoricalImport, KeepsTheAwardsAndHonoursBeforeTheSeason)
+{
+    write_folder({{"Teams.csv", TEAM_1998},
+                  {"Batting.csv", "a01,1998,1,NYA,AL,100,300,40,90\na01,1997,1,NYA,AL,100,300,40,90\n"
+                                  "b01,1998,1,NYA,AL,10,30,4,9\n"},
+                  {"People.csv", "a01,1970,1,1,USA,,A,B,,,,R,R,\nb01,1970,1,1,USA,,C,D,,,,R,R,\n"},
+                  {"AwardsPlayers.csv", "a01,MVP,1997,AL,,\na01,Most Valuable Player,1996,NL,,\n"
+                                        "a01,Cy Young Award,1995,AL,,\na01,Orvik,1996,AL,,\n"
+                                        "a01,Gold Glove,1997,AL,,OF\na01,MVP,1998,AL,,\nzz01,MVP,1997,AL,,\n"},
+                  {"AllstarFull.csv", "a01,1997,0,,NYA,AL,1,\na01,1998,0,,NYA,AL,1,\n"},
+                  {"HallOfFame.csv", "a01,1996,BBWAA,1,1,1,Y,Player,\nb01,1996,BBWAA,1,1,1,N,Player,\n"}});
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    struct EXPECTED
+    {
+        int award_id, year, sub_league, position, month;
+    };
+    // In file order, then the all-star selections; "Orvik" is no award, the season's own
+    // honours wait for it to be played.
+    const EXPECTED expected[] = {{5, 1997, 0, 0, 11}, {5, 1996, 1, 0, 11}, {4, 1995, 0, 0, 11},
+                                 {7, 1997, 0, 8, 11}, {9, 1997, 0, 0, 7}};
+    PLAYER* a = player("a01");
+    ASSERT_EQ(a->awards.count, 5);
+    for (int32_t i = 0; i < 5; ++i)
+    {
+        const auto* award = static_cast<const PLAYER_AWARD*>(a->awards.items[i]);
+        EXPECT_EQ(award->award_id, expected[i].award_id) << i;
+        EXPECT_EQ(award->year, expected[i].year) << i;
+        EXPECT_EQ(award->season, expected[i].year) << i;
+        EXPECT_EQ(award->sub_league_id, expected[i].sub_league) << i;
+        EXPECT_EQ(award->position, expected[i].position) << i;
+        EXPECT_EQ(award->month, expected[i].month) << i;
+        EXPECT_EQ(award->league_id, league_id) << i;
+    }
+    EXPECT_EQ(a->hall_of_fame, 1);
+    EXPECT_EQ(a->inducted, 1996);
+    EXPECT_EQ(player("b01")->hall_of_fame, 0) << "not inducted";
+    // With the season's statistics kept, its honours come too (a second league of it).
+    db_new->historical_import_options.keep_season_statistics = 1;
+    ASSERT_TRUE(import(folder, 1998)) << error;
+    const PLAYER* kept = nullptr;
+    for (int32_t i = 0; i < db_new->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db_new->players.items[i]);
+            p != nullptr && std::string(p->historical_id.c_str()) == "a01" && p != a)
+            kept = p;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->awards.count, 7);
 }
 
 TEST_F(HistoricalImport, SplitsOutfieldRowsAndPicksThePrimaryPosition)
@@ -697,6 +751,40 @@ TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
     }
     trace_mode = false;
     reset_log_file();
+}
+
+TEST_F(HistoricalImport, TheIndexesSelectWhatALinearPassSelects)
+{
+    // The importer's rows by player, and its id set, against a plain pass over the rows.
+    HISTORICAL_IMPORTER* importer = nullptr;
+    db_new->historical_import_options.complete_history = 1;
+    ASSERT_TRUE(import(sample_folder(), 1998, &importer)) << error;
+    const std::unique_ptr<HISTORICAL_IMPORTER> owned(importer);
+    const std::pair<const HISTORICAL_RECORD_SET*, int32_t> sets[] = {
+        {&importer->batting, BATTING_COL::PLAYER_ID},   {&importer->pitching, PITCHING_COL::PLAYER_ID},
+        {&importer->fielding, FIELDING_COL::PLAYER_ID}, {&importer->outfield, FIELDING_OF_COL::PLAYER_ID},
+        {&importer->awards, AWARD_COL::PLAYER_ID},      {&importer->allstars, ALLSTAR_COL::PLAYER_ID}};
+    size_t checked = 0;
+    for (const HISTORICAL_ROW& master : importer->master_rows)
+    {
+        const std::string id(master.field(MASTER_COL::PLAYER_ID));
+        EXPECT_EQ(importer->player_ids.count(id), 1u) << id;
+        for (const auto& [set, column] : sets)
+        {
+            std::vector<const HISTORICAL_RECORD*> linear;
+            for (const HISTORICAL_ROW& row : set->rows)
+                if (row.field(column) == id)
+                    linear.push_back(&row);
+            EXPECT_EQ(set->of_player(id), linear) << id;
+            checked += linear.size();
+        }
+    }
+    EXPECT_GT(checked, 1000u);
+    // Every id of the set has its master row, and nobody else is in it.
+    std::set<std::string> masters;
+    for (const HISTORICAL_ROW& master : importer->master_rows)
+        masters.insert(std::string(master.field(MASTER_COL::PLAYER_ID)));
+    EXPECT_EQ(masters.size(), importer->player_ids.size());
 }
 
 TEST(HistoricalNames, SplitsClubNamesIntoCityAndNickname)

@@ -9,6 +9,7 @@
 
 #include "dialogs/application/select_file_dialog.h"
 #include "dialogs/application/shell_commands.h"
+#include "dialogs/league/import_historical_dialog.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
@@ -965,8 +966,10 @@ TEST_F(TradeScreen, TheDraftListBoxesSetTheRoundTheOrFlagAndTheHideChoice)
 
 namespace
 {
-bool fake_import(const FOLDER&)
+std::vector<std::string> imported_from;
+bool fake_import(const FOLDER& folder)
 {
+    imported_from.push_back(folder.get_path());
     return true;
 }
 
@@ -1010,6 +1013,31 @@ TEST_F(TradeScreen, TheCommissionersCreateAndImportButtonsWaitForTheirServices)
     EXPECT_TRUE(found[1]->enabled);
     P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);
     EXPECT_EQ(choosers(), open_before + 1) << "the file chooser opens";
+    // Confirming the folder asks for the player and the season; "Import Player" imports
+    // from that folder.
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* c = dynamic_cast<SELECT_FILE_DIALOG*>(o); c != nullptr && c->visible)
+            chooser = c;
+    ASSERT_NE(chooser, nullptr);
+    WM_BUTTON* confirm = nullptr;
+    for (int32_t i = 0; i < chooser->record_count; ++i)
+        if (chooser->records[i].user_data_2 == P::COMMAND_FILE_CONFIRM)
+            confirm = chooser->records[i].button;
+    ASSERT_NE(confirm, nullptr);
+    P::handle_callback(confirm, reinterpret_cast<intptr_t>(page), P::COMMAND_FILE_CONFIRM);
+    IMPORT_HISTORICAL_DIALOG* options = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(o))
+            options = d;
+    ASSERT_NE(options, nullptr) << "the player options follow the folder";
+    EXPECT_EQ(options->import_mode, 1);
+    EXPECT_TRUE(imported_from.empty()) << "nothing imported before the player is named";
+    const std::string chosen = db->historical_import_options.source_folder.get_path();
+    P::handle_callback(options->get_button(0), reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_PLAYER);
+    ASSERT_EQ(imported_from.size(), 1u);
+    EXPECT_EQ(imported_from[0], chosen);
+    imported_from.clear();
     // Not the commissioner: nothing more opens.
     become_manager(false);
     P::handle_callback(found[1], reinterpret_cast<intptr_t>(page), P::COMMAND_IMPORT_HISTORICAL);

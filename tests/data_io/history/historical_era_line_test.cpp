@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data_io/creation/blank_game.h"
+#include "data_io/history/csv_line_split.h"
+#include "data_io/history/historical_columns.h"
+#include "data_io/history/historical_era_line.h"
+#include "data_io/history/historical_files.h"
+#include "data_io/history/historical_importer.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/log_file.h"
+#include "util/random_numbers.h"
+
+namespace historical_era_line_test
+{
+namespace fs = std::filesystem;
+
+std::string sample_folder()
+{
+    return (fs::current_path() / "data" / "historical_sample").string();
+}
+
+std::vector<std::string> columns_of(const std::string& line)
+{
+    return split_historical_line(line);
+}
+
+class HistoricalEraLine : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    RECORDING_HOOKS hooks;
+
+    void SetUp() override
+    {
+        reset_random_generator();
+        reset_log_file();
+        trace_mode = true;
+        fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+                 fs::copy_options::recursive);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        create_blank_game();
+        ASSERT_NE(db_new, nullptr);
+    }
+    void TearDown() override
+    {
+        trace_mode = false;
+        reset_log_file();
+        reset_databases();
+        register_imported_era_lines(false);
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+        reset_random_generator();
+    }
+    int32_t import(const std::string& from, int32_t year)
+    {
+        db_new->historical_import_options.source_folder.set_from_absolute_path(from.c_str());
+        db_new->historical_import_options.start_year = year;
+        return run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
+    }
+    // The sums of the season's club rows, by era line column 1 to 8.
+    std::vector<int64_t> club_sums(int32_t year) const
+    {
+        HISTORICAL_FILES files(sample_folder());
+        std::vector<HISTORICAL_ROW> rows;
+        EXPECT_TRUE(files.read_rows(
+            HISTORICAL_TEAMS, [year](const HISTORICAL_RECORD& r) { return r.field_year(TEAMS_COL::YEAR) == year; },
+            &rows));
+        const int32_t columns[8] = {TEAMS_COL::AB, TEAMS_COL::H,  TEAMS_COL::D,  TEAMS_COL::T,
+                                    TEAMS_COL::HR, TEAMS_COL::BB, TEAMS_COL::HP, TEAMS_COL::K};
+        std::vector<int64_t> sums(8, 0);
+        for (const HISTORICAL_ROW& row : rows)
+            for (int32_t i = 0; i < 8; ++i)
+                sums[static_cast<size_t>(i)] += row.field_long(columns[i]);
+        return sums;
+    }
+    std::string log() const { return kwel_test::read_file(paths.custom + "/vorn.log"); }
+    std::string error;
+};
+
+TEST_F(HistoricalEraLine, AnImportedSeasonTakesTheLineOfItsOwnClubs)
+{
+    for (const int32_t year : {1927, 1998})
+    {
+        SCOPED_TRACE(year);
+        const int32_t league_id = import(sample_folder(), year);
+        ASSERT_NE(league_id, 0) << error;
+        std::string line;
+        ASSERT_TRUE(find_imported_era_line(db_new, year, &line));
+        const std::vector<std::string> fields = columns_of(line);
+        ASSERT_EQ(fields.size(), 41u) << line;
+        const std::vector<int64_t> sums = club_sums(year);
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(std::stoll(fields[i + 1]), sums[i]) << "column " << i + 1;
+        // The league's reference totals are that line, not a shipped one.
+        const LEAGUE* league = db_new->get_league(league_id);
+        const int32_t totals[8] = {league->league_totals_ab, league->league_totals_h,  league->league_totals_d,
+                                   league->league_totals_t,  league->league_totals_hr, league->league_totals_bb,
+                                   league->league_totals_hp, league->league_totals_k};
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(totals[i], sums[i]) << "reference total " << i + 1;
+        db_new->remove_league(league_id, true);
+    }
+    // 1927 has no shipped line: what its rows cannot give comes from 1975, said so.
+    EXPECT_NE(log().find("era line of 1927 computed from its clubs and players; from the line of 1975: "
+                         "ground-out share, starters' outs"),
+              std::string::npos)
+        << log();
+    EXPECT_NE(log().find("era line of 1998 computed from its clubs and players; from the line of 1998: "),
+              std::string::npos);
+}
+
+TEST_F(HistoricalEraLine, ComputesRatesAndBorrowsWhatTheRowsLack)
+{
+    // Two clubs of 1930 without hit batsmen or sacrifice flies: those come from 1975.
+    std::vector<HISTORICAL_ROW> teams(2);
+    for (HISTORICAL_ROW& row : teams)
+    {
+        row.fields.assign(TEAMS_COL::COUNT, "");
+        row.fields[TEAMS_COL::G] = "154";
+        row.fields[TEAMS_COL::AB] = "5000";
+        row.fields[TEAMS_COL::H] = "1500";
+        row.fields[TEAMS_COL::D] = "250";
+        row.fields[TEAMS_COL::T] = "50";
+        row.fields[TEAMS_COL::HR] = "100";
+        row.fields[TEAMS_COL::BB] = "500";
+        row.fields[TEAMS_COL::K] = "400";
+        row.fields[TEAMS_COL::SB] = "60";
+        row.fields[TEAMS_COL::CS] = "40";
+        row.fields[TEAMS_COL::OUTS] = "4158";
+    }
+    HISTORICAL_ROW batting({"a", "1930", "1", "X", "AL", "10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                            "0", "0", "70", "0", "120"});
+    HISTORICAL_ROW pitching;
+    pitching.fields.assign(PITCHING_COL::COUNT, "0");
+    pitching.fields[PITCHING_COL::GS] = "308";
+    pitching.fields[PITCHING_COL::WP] = "41";
+    HISTORICAL_ROW catcher;
+    catcher.fields.assign(FIELDING_COL::COUNT, "0");
+    catcher.fields[FIELDING_COL::PO] = "900";
+    catcher.fields[FIELDING_COL::A] = "80";
+    catcher.fields[FIELDING_COL::E] = "20";
+    catcher.fields[FIELDING_COL::PB] = "12";
+    HISTORICAL_SEASON_ROWS rows;
+    rows.teams = {&teams[0], &teams[1]};
+    rows.batting = {&batting};
+    rows.pitching = {&pitching};
+    rows.fielding = {&catcher};
+    std::string line, note;
+    ASSERT_TRUE(compute_era_line(1930, rows, &line, &note));
+    const std::vector<std::string> f = columns_of(line);
+    ASSERT_EQ(f.size(), 41u);
+    // 1975: 696 hit batsmen in 133138 at-bats; 1122 sacrifice flies per 103662 - 19031 outs.
+    EXPECT_EQ(f[7], std::to_string(round_to_long(696.0 / 133138 * 10000)));
+    EXPECT_EQ(f[12], std::to_string(round_to_long(1122.0 / (103662 - 19031) * (8316 - 800))));
+    EXPECT_EQ(f[11], "70") << "sacrifice bunts from the players' lines";
+    EXPECT_EQ(f[13], "120") << "double plays grounded into from the players' lines";
+    EXPECT_EQ(f[18], "0.9800") << "fielding percentage from the fielding lines";
+    EXPECT_EQ(f[19], "308");
+    EXPECT_EQ(f[25], "308");
+    EXPECT_EQ(f[27], "0.300");
+    EXPECT_EQ(f[29], "27.00") << "outs per game started";
+    EXPECT_EQ(f[30], "0.430") << "slugging: (3000 + 500 + 2 x 100 + 3 x 200) / 10000";
+    EXPECT_EQ(f[32], "0.5400") << "1975's ground-out share";
+    EXPECT_EQ(f[36], "12");
+    EXPECT_EQ(note, "era line of 1930 computed from its clubs and players; from the line of 1975: HBP, SF, "
+                    "ground-out share, starters' outs");
+    // Rows without at-bats give no line.
+    HISTORICAL_SEASON_ROWS empty;
+    EXPECT_FALSE(compute_era_line(1930, empty, &line, &note));
+}
+
+TEST_F(HistoricalEraLine, AFailedImportLeavesNoLine)
+{
+    EXPECT_EQ(import(sample_folder(), 1950), 0);
+    std::string line;
+    EXPECT_FALSE(find_imported_era_line(db_new, 1950, &line));
+    const std::string empty = kwel_test::make_temp_folder("empty");
+    EXPECT_EQ(import(empty, 1998), 0);
+    EXPECT_EQ(get_imported_era_text(db_new), "");
+}
+
+TEST_F(HistoricalEraLine, TheLineSurvivesSavingAndReopeningTheGame)
+{
+    ASSERT_NE(import(sample_folder(), 1998), 0) << error;
+    std::string line;
+    ASSERT_TRUE(find_imported_era_line(db_new, 1998, &line));
+    db = db_new;
+    db_new = nullptr;
+    const std::string name = db->game_name.c_str();
+    db->game_loaded = 1;
+    db->create_folder_tree();
+    ASSERT_TRUE(db->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const std::string path = std::string(db->game_folder->path_text()) + "/" + ERA_STATS_IMPORTED_FILE;
+    EXPECT_EQ(kwel_test::read_file(path), line + "\n");
+    db->game_loaded = 0;
+    const DATABASE* closed = db;
+    reset_databases();
+    EXPECT_FALSE(find_imported_era_line(closed, 1998, &line)) << "closing the game forgets its lines";
+    db = new DATABASE(name.c_str());
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    std::string reopened;
+    ASSERT_TRUE(find_imported_era_line(db, 1998, &reopened));
+    EXPECT_EQ(reopened, line);
+}
+} // namespace historical_era_line_test
