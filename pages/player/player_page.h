@@ -60,6 +60,7 @@ class PLAYER_PAGE : public PAGE_BASE
     void create_profile_tab();
     void create_ratings_tab();
     void create_contract_status_tab();
+    void create_scouting_reports_tab();
     void create_batting_stats_tab(bool real_life, bool neutralized);
     void create_pitching_stats_tab(bool real_life, bool neutralized);
     void create_fielding_stats_tab(bool all_years, bool real_life, bool neutralized);
@@ -70,6 +71,9 @@ class PLAYER_PAGE : public PAGE_BASE
     void create_hitting_streaks_tab();
     void create_pitching_streaks_tab();
     void create_batting_vs_pitchers_tab();
+    void create_batting_vs_team_tab();
+    void create_opponents_batting_vs_team_tab();
+    void create_pitching_vs_team_tab();
     // Rows of the news tab's message list; the shown message stands below them.
     int32_t news_list_rows() const;
     void create_additional_holder_area_menus(PLAYER* player);
