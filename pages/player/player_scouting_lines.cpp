@@ -67,13 +67,18 @@ void add_overall_cells(STAT_LINE* line, const SCOUTING_REPORT& report, int32_t m
     }
 }
 
-STAT_LINE report_line(const SCOUTING_REPORT& report, ROW_KIND kind, const PLAYER& player, bool complete)
+// The head scout's row names him, whoever of his organisation wrote the report; a past
+// report names the scout who wrote it.
+STAT_LINE report_line(const SCOUTING_REPORT& report, ROW_KIND kind, const PLAYER& player, bool complete,
+                      const COACH* head_scout)
 {
     STAT_LINE line;
     line.columns.assign(SCOUTING_REPORT_COLUMNS, SCOUTING_REPORT_COLUMNS + 10);
     STAT_CELL first;
     const std::string date = report_date_text(report);
-    const COACH* scout = db != nullptr && report.scout_id > 0 ? db->get_coach(report.scout_id) : nullptr;
+    const COACH* scout = kind == ROW_HEAD_SCOUT ? head_scout
+                         : db != nullptr && report.scout_id > 0 ? db->get_coach(report.scout_id)
+                                                                : nullptr;
     switch (kind)
     {
     case ROW_ASSOCIATION:
@@ -84,7 +89,7 @@ STAT_LINE report_line(const SCOUTING_REPORT& report, ROW_KIND kind, const PLAYER
         first.text = std::string(scout != nullptr ? scout->get_short_name(true).c_str() : "") + " (" + date + ")";
         first.style = "GRID_ENTRY_BUTTON";
         first.command = COMMAND_COACH_PAGE;
-        first.value = report.scout_id;
+        first.value = scout != nullptr ? scout->id : 0;
         break;
     case ROW_PAST:
         if (scout != nullptr)
@@ -182,14 +187,14 @@ SCOUTING_TAB_CONTENT build_scouting_tab_content(const PLAYER& player, const TEAM
     SCOUTING_REPORT* association =
         db != nullptr ? db->find_scouting_report(player.id, SCOUTING_REPORT_VSA_SCOUT_ID) : nullptr;
     if (association != nullptr)
-        content.lines.push_back(psc::report_line(*association, psc::ROW_ASSOCIATION, player, complete));
+        content.lines.push_back(psc::report_line(*association, psc::ROW_ASSOCIATION, player, complete, nullptr));
     if (!complete)
         user_team = nullptr;
     const COACH* head_scout =
         user_team != nullptr && db != nullptr ? db->get_coach(user_team->get_head_scout_id()) : nullptr;
     SCOUTING_REPORT* own = head_scout != nullptr ? db->find_scouting_report(player.id, head_scout->id) : nullptr;
     if (own != nullptr)
-        content.lines.push_back(psc::report_line(*own, psc::ROW_HEAD_SCOUT, player, complete));
+        content.lines.push_back(psc::report_line(*own, psc::ROW_HEAD_SCOUT, player, complete, head_scout));
     if (user_team != nullptr || !complete)
     {
         STAT_LINE label;
@@ -200,7 +205,7 @@ SCOUTING_TAB_CONTENT build_scouting_tab_content(const PLAYER& player, const TEAM
         {
             const auto* past = static_cast<const SCOUTING_REPORT*>(player.scouting_reports.items[i]);
             if (past != nullptr && psc::is_listed_past_report(*past, user_team, complete))
-                content.lines.push_back(psc::report_line(*past, psc::ROW_PAST, player, complete));
+                content.lines.push_back(psc::report_line(*past, psc::ROW_PAST, player, complete, nullptr));
         }
     }
     if (head_scout != nullptr)

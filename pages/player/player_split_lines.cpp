@@ -119,7 +119,7 @@ std::vector<SPLIT_MENU_ITEM> get_split_team_items(PLAYER_SPLIT_TABLE table, cons
     {
         const auto id = reinterpret_cast<intptr_t>(team_ids.items[i]);
         const TEAM* team = db != nullptr ? db->get_team(static_cast<int32_t>(id)) : nullptr;
-        const std::string name = team != nullptr ? team->get_name(false).c_str() : "";
+        const std::string name = team != nullptr ? team->name.c_str() : "";
         items.push_back({word + name, PLAYER_STATS_OPPONENT_BASE, id, i == 0});
     }
     return items;

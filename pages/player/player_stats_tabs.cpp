@@ -316,7 +316,7 @@ SPLIT_SELECTION current_split_selection()
 std::string opposing_team_name(int32_t team_id)
 {
     const TEAM* team = db != nullptr && team_id > 0 ? db->get_team(team_id) : nullptr;
-    return team != nullptr ? team->get_name(false).c_str() : "";
+    return team != nullptr ? team->name.c_str() : "";
 }
 
 // The four buttons, the title line and the table of a splits tab. The third and fourth
