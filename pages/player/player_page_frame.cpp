@@ -460,6 +460,9 @@ void PLAYER_PAGE::build_selected_tab()
     case PLAYER_TAB_PITCHING_VS_TEAM:
         create_pitching_vs_team_tab();
         break;
+    case PLAYER_TAB_EDITOR:
+        create_editor_tab();
+        break;
     case PLAYER_TAB_NEWS:
         create_news_tab();
         break;
@@ -475,11 +478,8 @@ void PLAYER_PAGE::build_selected_tab()
         }
         break;
     default:
-        // The editor comes with its own tab; the header
-        // stands until then.
-        if (frame->selected_id != PLAYER_TAB_EDITOR &&
-            frame->selected_id != PLAYER_TAB_REPORT_PAGE)
-            create_player_header();
+        // A tab this build does not know shows the header alone.
+        create_player_header();
         break;
     }
 }
