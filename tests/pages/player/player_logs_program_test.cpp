@@ -2,9 +2,11 @@
 // continuing a small game a few days into its season: his club on the manager's home,
 // its roster tab and a hitter's name there open the player page; clicks at the points
 // the same pages built headless give then open "Batting", its "Game Log",
-// "Batting vs. Pitchers" and "Streaks" tabs, then "Pitching" with its game log and
-// streaks, and "Awards & History"; each tab's grid reads as the same tab built headless,
-// and the window is kept as a picture after each step for a person to look at.
+// "Batting vs. Pitchers" and "Streaks" tabs, then "Pitching" with its game log, streaks
+// and splits, "Awards & History" and the batting splits, where a club is chosen in
+// "Batting vs. Team" by two clicks and the title names it; each tab's grid reads as the
+// same tab built headless, and the window is kept as a picture after each step for a
+// person to look at.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -29,8 +31,12 @@
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/core/wm_script.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_menu.h"
 #include "model/players/player.h"
+#include "model/players/game_recording_lookup.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
@@ -41,6 +47,7 @@
 #include "platform/image_cache.h"
 #include "platform/ptrarray.h"
 #include "platform/window.h"
+#include "sim/engine/game_recording_answers.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
@@ -93,6 +100,9 @@ class PlayerLogsProgram : public SchedulePagesTest
         human->notify_trade_proposal = 0;
         // A few days of the season, so his game logs, record against pitchers and
         // streaks come from real games.
+        // The game lines carry their league's season, as in the program, so the clubs he
+        // met can be listed.
+        install_game_recording_answers();
         CALENDAR_DATE until = league->start_date;
         until.add_days(4);
         simulate_until(until);
@@ -118,6 +128,7 @@ class PlayerLogsProgram : public SchedulePagesTest
             waitpid(pid, nullptr, 0);
         }
         manager->close_all_dialogs(true);
+        reset_game_recording_lookup();
         reset_gui_skin();
         get_image_cache().free_all();
         SchedulePagesTest::TearDown();
@@ -225,7 +236,9 @@ class PlayerLogsProgram : public SchedulePagesTest
         int32_t before = PLAYER_TAB_PROFILE;
         for (int32_t tab : {PLAYER_TAB_BATTING, PLAYER_TAB_BATTING_GAME_LOG, PLAYER_TAB_BATTING_VS_PITCHERS,
                             PLAYER_TAB_HITTING_STREAKS, PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_GAME_LOG,
-                            PLAYER_TAB_PITCHING_STREAKS, PLAYER_TAB_HISTORY})
+                            PLAYER_TAB_PITCHING_STREAKS, PLAYER_TAB_PITCHING_VS_TEAM,
+                            PLAYER_TAB_OPPONENTS_VS_TEAM, PLAYER_TAB_HISTORY, PLAYER_TAB_BATTING,
+                            PLAYER_TAB_BATTING_VS_TEAM})
         {
             PLAYER_PAGE* page = open(before);
             ASSERT_NE(page, nullptr);
@@ -254,6 +267,49 @@ class PlayerLogsProgram : public SchedulePagesTest
             steps.push_back(std::move(step));
             before = tab;
         }
+        compute_team_choice();
+    }
+
+    // On the splits tab: the "Batting vs. Team" button, the first club of its list, and
+    // the title line as it reads once that club is chosen.
+    void compute_team_choice()
+    {
+        PLAYER_PAGE* page = open(PLAYER_TAB_BATTING_VS_TEAM);
+        ASSERT_NE(page, nullptr);
+        WM_MENU* teams = nullptr;
+        for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Batting vs. Team")
+                teams = m;
+        ASSERT_NE(teams, nullptr);
+        team_menu = centre_of(teams);
+        teams->open_at_once();
+        frame();
+        for (int32_t row = 0; row < teams->popup_menu->line_count && chosen_team == 0; ++row)
+            if (WM_BUTTON* item = teams->popup_menu->get_item(row); item != nullptr && item->user_data_2 > 0)
+            {
+                chosen_team = static_cast<int32_t>(item->user_data_2);
+                team_item = centre_of(item);
+            }
+        teams->close_at_once();
+        ASSERT_GT(chosen_team, 0) << "the club list names no club he met";
+        // The page as it stands once the club is chosen: the selection lives on.
+        auto* again = new PLAYER_PAGE(hitter->id, PLAYER_TAB_BATTING_VS_TEAM);
+        (void)again;
+        PLAYER_PAGE::player_stats_opponent = chosen_team;
+        PLAYER_PAGE::player_stats_level = 0;
+        manager->show_area(AREA_CONTENT);
+        frame();
+        manager->draw_dirty_rectangles();
+        page = dynamic_cast<PLAYER_PAGE*>(content_page());
+        ASSERT_NE(page, nullptr);
+        for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(o);
+                label != nullptr && label->text.value.text != nullptr &&
+                std::string(label->text.value.text).rfind("Selected View : Batting against ", 0) == 0)
+                title = {label->x, label->y, label->width, label->height};
+        ASSERT_GT(title.width, 0) << "no title names the chosen club";
+        title_pixels = headless_rect(title);
+        PLAYER_PAGE::player_stats_opponent = 0;
     }
 
     void start_and_settle()
@@ -286,6 +342,10 @@ class PlayerLogsProgram : public SchedulePagesTest
     PLAYER* hitter = nullptr;
     std::vector<POINT> opening; // the club on the manager's home, the roster tab, his name
     std::vector<TAB_STEP> steps;
+    POINT team_menu, team_item;
+    int32_t chosen_team = 0;
+    RECT title;
+    std::vector<unsigned long> title_pixels;
 };
 
 TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGrid)
@@ -313,6 +373,21 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
             << kwel_test::read_file(log);
         ASSERT_TRUE(quiet(screen, 6, 30000));
         save_picture(peer, window, std::to_string(step.tab) + "_tab.png");
+    }
+    // A club chosen in "Batting vs. Team" by two clicks: the title names it.
+    {
+        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        send_click(peer, window, team_menu);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
+            << "the club list did not open";
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, "6_team_list.png");
+        send_click(peer, window, team_item);
+        EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, title) == title_pixels; }))
+            << "the title does not name the chosen club\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, "6_team_chosen.png");
     }
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);
