@@ -440,8 +440,9 @@ WM_SCREEN_OBJECT* EDITOR_BUILDER::make_control(int32_t id, int32_t column_width)
         value = field->get != nullptr ? number_text(field->get(*player)) : "";
         break;
     }
-    const bool name = id >= EDITOR_LAST_NAME && id <= EDITOR_NICK_NAME;
-    return text_field(id, value, column_width, static_cast<int16_t>(name || field->max > 255 ? 50 : 4));
+    // Names, the city and plain numbers take 50 characters, ratings 4.
+    const bool ranged = field->max > 0 && field->max <= 255;
+    return text_field(id, value, column_width, static_cast<int16_t>(ranged ? 4 : 50));
 }
 
 void EDITOR_BUILDER::build_row(const EDITOR_ROW& row)
