@@ -32,6 +32,9 @@
 #include "tests/common/recording_hooks.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/name_text.h"
+#include "util/random_numbers.h"
+#include "model/database/person_name.h"
+#include "model/world/nation.h"
 
 namespace player_editor_test
 {
@@ -468,5 +471,46 @@ TEST_F(EditorPageTest, ACommissionerTypesARatingAndThePreviewFollowsWhileOthersC
     page = open();
     EXPECT_EQ(find_field(page->frame->get_content(), 349), nullptr);
     EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_editor_test
+
+namespace player_editor_test
+{
+// New names come from the two name origins the nation's shares give: here the draws
+// pick the second origin for the last name and, on the one-in-fifty branch, the first
+// origin for the first name.
+TEST_F(EditorPageTest, RegenerateNameDrawsEachNameFromTheOriginTheNationsSharesGive)
+{
+    auto* nation = new NATION();
+    nation->nation_id = 9;
+    nation->language_ids[0] = 3;
+    nation->language_ids[1] = 7;
+    nation->language_ids_pct[0] = 60;
+    nation->language_ids_pct[1] = 40;
+    nation->language_pct_total = 100;
+    db->world->nations.add(nation);
+    player->nation_id = 9;
+    const auto pool = [&](const char* text, bool first, int32_t language)
+    {
+        PERSON_NAME* name = first ? db->add_first_name(text) : db->add_last_name(text);
+        ASSERT_NE(name, nullptr);
+        name->weight = 10;
+        (first ? db->first_names_by_language : db->last_names_by_language)[language].add(name);
+        (first ? db->first_name_weights : db->last_name_weights)[language] += 10;
+    };
+    pool("Kenji", true, 3);
+    pool("Sato", false, 3);
+    pool("Juan", true, 7);
+    pool("Perez", false, 7);
+    me->set_commissioner_mode(true);
+    PLAYER_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto raw = [](double fraction) { return static_cast<int32_t>(fraction * RANDOM_DRAW_MAX); };
+    // 80 of 100: the second origin; 1 of 50: a second draw; 10 of 100: the first origin.
+    script_random_draws({raw(0.795), 0, raw(0.095)});
+    page->handle_page(nullptr, EDITOR_REGENERATE_NAME, 0);
+    EXPECT_STREQ(player->get_first_name(), "Kenji");
+    EXPECT_STREQ(player->get_last_name(), "Perez");
+    reset_random_generator();
 }
 } // namespace player_editor_test
