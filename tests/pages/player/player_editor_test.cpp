@@ -3,6 +3,7 @@
 // the preview; then the tab itself headless, refusing a manager out of commissioner mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -346,6 +347,15 @@ TEST_F(EditorRulesTest, ThePreviewShowsNumbersFromTheFirstOpenAndFollowsTheCount
 
 // ---- the tab ----
 
+// The resulting rating of the first position row, or "" when there is none.
+std::string page_position_text(const std::vector<std::string>& texts)
+{
+    for (size_t i = 0; i + 1 < texts.size(); ++i)
+        if (texts[i] == "Pitcher")
+            return texts[i + 1];
+    return "";
+}
+
 class EditorPageTest : public kwel_test::HEADLESS_GUI
 {
   protected:
@@ -512,5 +522,55 @@ TEST_F(EditorPageTest, RegenerateNameDrawsEachNameFromTheOriginTheNationsSharesG
     EXPECT_STREQ(player->get_first_name(), "Kenji");
     EXPECT_STREQ(player->get_last_name(), "Perez");
     reset_random_generator();
+}
+} // namespace player_editor_test
+
+namespace player_editor_test
+{
+std::vector<std::string> grid_texts(PLAYER_PAGE* page)
+{
+    std::vector<std::string> out;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; r < grid->row_count; ++r)
+                for (int16_t c = 0; c < 12; ++c)
+                    if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(c, r));
+                        label != nullptr && label->text.value.text != nullptr)
+                        out.push_back(label->text.value.text);
+    return out;
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(EditorPageTest, TheSectionsFollowTheRulesLeagueAndTheContractItsLength)
+{
+    me->set_commissioner_mode(true);
+    LEAGUE* league = db->get_league(1);
+    league->rules_min_service_days = 172;
+    league->rules_financials = true;
+    player->contract.years = 1;
+    player->mlb_service_days = 400;
+    std::vector<std::string> texts = grid_texts(open());
+    EXPECT_TRUE(has(texts, "Roster Status Data"));
+    EXPECT_TRUE(has(texts, " => 2 Years, 56 Days"));
+    EXPECT_TRUE(has(texts, "Salary Data"));
+    EXPECT_TRUE(has(texts, "Salary in Year #1"));
+    EXPECT_FALSE(has(texts, "Salary in Year #2"));
+    EXPECT_FALSE(has(texts, "Last Contract Year Optional?"));
+    EXPECT_EQ(page_position_text(texts), "---"); // no defence anywhere
+    player->contract.years = 3;
+    texts = grid_texts(open());
+    EXPECT_TRUE(has(texts, "Salary in Year #3"));
+    EXPECT_TRUE(has(texts, "Last Contract Year Optional?"));
+    league->rules_min_service_days = 0;
+    league->rules_financials = false;
+    texts = grid_texts(open());
+    EXPECT_FALSE(has(texts, "Roster Status Data"));
+    EXPECT_FALSE(has(texts, "Number of Options Used"));
+    EXPECT_FALSE(has(texts, "Salary Data"));
+    EXPECT_FALSE(has(texts, "Contract Extension"));
 }
 } // namespace player_editor_test
