@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
@@ -17,6 +18,8 @@
 #include "bench/bench_shipped_skin.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -195,8 +198,53 @@ void BM_PlayerPageTab(benchmark::State& state)
         w.show();
     }
 }
-// Profile, career batting, pitching, career fielding, ratings, contract.
-BENCHMARK(BM_PlayerPageTab)->Arg(1)->Arg(5)->Arg(10)->Arg(16)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+// Profile, career batting, pitching, career fielding, ratings, contract; scouting
+// reports, the batting, pitching and opponents' splits.
+BENCHMARK(BM_PlayerPageTab)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(16)
+    ->Arg(4)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(11)
+    ->Arg(12)
+    ->Unit(benchmark::kMillisecond);
+
+// The editor in commissioner mode: the tab built and painted, then one keystroke in a
+// rating field (store, ratios, both conversions, fielding, values, labels).
+void BM_PlayerEditorTab(benchmark::State& state)
+{
+    BENCH_PAGE_WORLD& w = world();
+    db->current_manager->set_commissioner_mode(true);
+    for (auto _ : state)
+    {
+        new PLAYER_PAGE(w.player->id, PLAYER_TAB_EDITOR);
+        w.show();
+    }
+    db->current_manager->set_commissioner_mode(false);
+}
+BENCHMARK(BM_PlayerEditorTab)->Unit(benchmark::kMillisecond);
+
+void BM_PlayerEditorRatingKeystroke(benchmark::State& state)
+{
+    BENCH_PAGE_WORLD& w = world();
+    db->current_manager->set_commissioner_mode(true);
+    new PLAYER_PAGE(w.player->id, PLAYER_TAB_EDITOR);
+    w.show();
+    WM_TEXT_EDIT field(0, 0, 40, 4, "", get_gui_skin().get_style_set("DIALOG_TEXT_EDIT"), nullptr, 349, 0);
+    int32_t value = 100;
+    for (auto _ : state)
+    {
+        value = value == 100 ? 120 : 100;
+        field.set_text(std::to_string(value).c_str());
+        manager_page()->apply_editor_field(&field, 349);
+    }
+    db->current_manager->set_commissioner_mode(false);
+}
+BENCHMARK(BM_PlayerEditorRatingKeystroke)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerPageNextPlayer(benchmark::State& state)
 {

@@ -24,6 +24,7 @@
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/message_panel.h"
 #include "pages/list_panels/message_list_panel.h"
+#include "pages/player/player_editor_fields.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/shell_pages.h"
@@ -168,6 +169,7 @@ void reset_player_page_state()
     PLAYER_PAGE::player_stats_double_split = 1;
     PLAYER_PAGE::player_stats_opponent = 0;
     ppi::selections_game = ppi::SELECTIONS_GAME();
+    reset_editor_preview_counts();
 }
 
 void PLAYER_PAGE::set_defaults()
@@ -462,6 +464,16 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
         return WM_RESULT_SHOW_AREAS;
     }
     PLAYER* player = db != nullptr ? db->get_player(user_id) : nullptr;
+    if (command >= EDITOR_FIELD_FIRST && command <= EDITOR_FIELD_LAST)
+    {
+        // Each checks commissioner mode itself; the field keeps its text, so no rebuild
+        // unless the change asks for one.
+        if (command == EDITOR_REGENERATE_NAME)
+            regenerate_name();
+        else
+            apply_editor_field(object, command);
+        return WM_RESULT_NOTHING;
+    }
     if (!is_player_command_allowed(command, value, player))
         return WM_RESULT_NOTHING;
     switch (command)

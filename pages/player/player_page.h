@@ -16,6 +16,7 @@
 // Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/framework/page_base.h"
 #include "pages/player/player_stat_lines.h"
@@ -29,6 +30,7 @@ class PANEL_FRAME;
 class PITCHING_STATS;
 class PLAYER;
 class WM_MENU;
+class WM_SCRIPT;
 class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
 
@@ -60,16 +62,26 @@ class PLAYER_PAGE : public PAGE_BASE
     void create_profile_tab();
     void create_ratings_tab();
     void create_contract_status_tab();
+    void create_scouting_reports_tab();
     void create_batting_stats_tab(bool real_life, bool neutralized);
     void create_pitching_stats_tab(bool real_life, bool neutralized);
     void create_fielding_stats_tab(bool all_years, bool real_life, bool neutralized);
     void create_news_tab();
+    // The player editor (commissioner mode): the tab, one field's change, the derived
+    // labels, and new names drawn by the nation's name origins.
+    void create_editor_tab();
+    void apply_editor_field(WM_SCREEN_OBJECT* control, int32_t field_id);
+    void update_editor_preview();
+    void regenerate_name();
     void create_awards_tab();
     void create_batting_game_log_tab();
     void create_pitching_game_log_tab();
     void create_hitting_streaks_tab();
     void create_pitching_streaks_tab();
     void create_batting_vs_pitchers_tab();
+    void create_batting_vs_team_tab();
+    void create_opponents_batting_vs_team_tab();
+    void create_pitching_vs_team_tab();
     // Rows of the news tab's message list; the shown message stands below them.
     int32_t news_list_rows() const;
     void create_additional_holder_area_menus(PLAYER* player);
@@ -121,6 +133,16 @@ class PLAYER_PAGE : public PAGE_BASE
     int32_t browse_position = -1;
     KWEL_STRING history_text;
     KWEL_STRING birthplace_text;
+    // The league whose teams the editor's team list offers (0 none chosen).
+    int32_t editor_league_id = 0;
+    // The editor's labels that a change rewrites in place.
+    std::vector<WM_SCRIPT*> editor_overall_labels;
+    std::vector<WM_SCRIPT*> editor_batting_labels;
+    std::vector<WM_SCRIPT*> editor_pitching_labels;
+    std::vector<WM_SCRIPT*> editor_position_labels;
+    WM_SCRIPT* editor_height_label = nullptr;
+    WM_SCRIPT* editor_weight_label = nullptr;
+    WM_SCRIPT* editor_service_labels[2] = {nullptr, nullptr};
     WM_SCREEN_OBJECT* message_list_panel = nullptr;
     WM_SCREEN_OBJECT* message_panel = nullptr;
     WM_MENU* holder_menu = nullptr;

@@ -397,6 +397,9 @@ void PLAYER_PAGE::build_selected_tab()
     case PLAYER_TAB_CONTRACT:
         create_contract_status_tab();
         break;
+    case PLAYER_TAB_SCOUTING_REPORTS:
+        create_scouting_reports_tab();
+        break;
     case PLAYER_TAB_RATINGS:
         create_ratings_tab();
         break;
@@ -448,6 +451,18 @@ void PLAYER_PAGE::build_selected_tab()
     case PLAYER_TAB_PITCHING_STREAKS:
         create_pitching_streaks_tab();
         break;
+    case PLAYER_TAB_BATTING_VS_TEAM:
+        create_batting_vs_team_tab();
+        break;
+    case PLAYER_TAB_OPPONENTS_VS_TEAM:
+        create_opponents_batting_vs_team_tab();
+        break;
+    case PLAYER_TAB_PITCHING_VS_TEAM:
+        create_pitching_vs_team_tab();
+        break;
+    case PLAYER_TAB_EDITOR:
+        create_editor_tab();
+        break;
     case PLAYER_TAB_NEWS:
         create_news_tab();
         break;
@@ -463,11 +478,8 @@ void PLAYER_PAGE::build_selected_tab()
         }
         break;
     default:
-        // Scouting reports, splits and the editor come with their own tabs; the header
-        // stands until then.
-        if (frame->selected_id != PLAYER_TAB_EDITOR &&
-            frame->selected_id != PLAYER_TAB_REPORT_PAGE)
-            create_player_header();
+        // A tab this build does not know shows the header alone.
+        create_player_header();
         break;
     }
 }

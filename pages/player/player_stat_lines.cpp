@@ -16,6 +16,7 @@
 #include "model/players/fielding_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/teams/team.h"
+#include "pages/list_panels/star_panel.h"
 #include "pages/player/player_page.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
@@ -248,7 +249,9 @@ void put_stat_cell(WM_GRID* grid, int16_t column, int32_t row, const STAT_CELL& 
     if (grid == nullptr)
         return;
     const WM_STYLE_SET& style = get_gui_skin().get_style_set(cell.style);
-    if (cell.command != 0)
+    if (cell.stars >= 0.0)
+        grid->set_cell(column, row, new STAR_PANEL(0, 0, 0, 0, cell.stars, cell.gold_stars, &style, nullptr, 0, 0));
+    else if (cell.command != 0)
         grid->new_cell_button(column, row, cell.text.c_str(), style,
                               cell.to_page ? page_handle_callback : APP_FRAMEWORK::global_handle_callback,
                               cell.command, cell.value, WM_CLICK_RELEASE);

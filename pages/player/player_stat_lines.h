@@ -26,6 +26,9 @@ struct STAT_CELL
     int32_t value = 0;
     // The command goes to the shown page (page_handle_callback), not the navigation.
     bool to_page = false;
+    // A grade shown as stars (0.5 to 5) on the cell's style instead of a text; below 0 none.
+    double stars = -1.0;
+    bool gold_stars = false;
 };
 
 struct STAT_LINE

@@ -1,8 +1,11 @@
 // The batting, pitching and fielding tables of the player page with their view, league
-// scope and split menus, and the game logs, streaks and record against pitchers.
+// scope and split menus, the splits by level or opposing club, and the game logs, streaks
+// and record against pitchers.
 #include <string>
+#include <vector>
 
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_floating_menu.h"
@@ -12,12 +15,14 @@
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
+#include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/player/player_log_lines.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_panel_grid.h"
+#include "pages/player/player_split_lines.h"
 #include "pages/player/player_stat_grid.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
@@ -68,6 +73,26 @@ template <size_t N> WM_MENU* add_menu(PLAYER_PAGE* page, const char* caption, co
     for (const MENU_LINE& line : lines)
         menu->popup_menu->add_item(translate(line.text), PLAYER_PAGE::handle_callback, line.command, 0,
                                    line.separator);
+    menu->place_floating_menu();
+    page->frame->add_object(menu, true);
+    return menu;
+}
+
+// A menu whose items follow the player's data (texts already final).
+WM_MENU* add_item_menu(PLAYER_PAGE* page, const char* caption, const std::vector<SPLIT_MENU_ITEM>& items)
+{
+    auto* menu =
+        new WM_MENU(static_cast<int16_t>(page->content_x), static_cast<int16_t>(page->content_y), -1, -1,
+                    translate(caption), WM_MENU_BELOW, style("PANEL_BUTTON_MENU"), style("PANEL_MENU_POPUP"),
+                    &style("PANEL_MENU_ITEM"), &style("PANEL_MENU_ITEM_ALTERNATE"),
+                    &style("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr, &style("PANEL_MENU_ITEM"));
+    if (menu == nullptr || menu->popup_menu == nullptr)
+        fatal_error("PLAYER_PAGE:: undable to create view menu");
+    if (const IMAGE* arrow = get_gui_skin().get_image("MENU_ARROW_DOWN"))
+        menu->icon.copy_from(*arrow);
+    for (const SPLIT_MENU_ITEM& item : items)
+        menu->popup_menu->add_item(item.text.c_str(), PLAYER_PAGE::handle_callback, item.command, item.value,
+                                   item.separator);
     menu->place_floating_menu();
     page->frame->add_object(menu, true);
     return menu;
@@ -271,4 +296,108 @@ void PLAYER_PAGE::create_hitting_streaks_tab()
 void PLAYER_PAGE::create_pitching_streaks_tab()
 {
     create_streaks_tab(true);
+}
+
+namespace player_stats_tabs_impl
+{
+constexpr MENU_LINE opponents_views[] = {{"Basic Opponents Batting Stats", 1000, false},
+                                         {"Expanded Opponents Batting Stats", 1001, false}};
+
+SPLIT_SELECTION current_split_selection()
+{
+    SPLIT_SELECTION selection;
+    selection.view = PLAYER_PAGE::player_stats_view;
+    selection.level = PLAYER_PAGE::player_stats_level;
+    selection.versus_team = PLAYER_PAGE::player_stats_opponent;
+    selection.double_split = PLAYER_PAGE::player_stats_double_split;
+    return selection;
+}
+
+std::string opposing_team_name(int32_t team_id)
+{
+    const TEAM* team = db != nullptr && team_id > 0 ? db->get_team(team_id) : nullptr;
+    return team != nullptr ? team->name.c_str() : "";
+}
+
+// The four buttons, the title line and the table of a splits tab. The third and fourth
+// menus and the lines follow the player's data; the first two come before the player is
+// looked up, so a pitching tab without a player still offers them.
+void build_splits_tab(PLAYER_PAGE* page, PLAYER_SPLIT_TABLE table)
+{
+    page->create_player_header();
+    if (page->frame == nullptr)
+        return;
+    PLAYER* player = db != nullptr ? db->get_player(page->user_id) : nullptr;
+    if (table != SPLIT_TABLE_PITCHING && player == nullptr)
+        return;
+    // The batting tables have two views; a pitching view past them falls back for good.
+    if (table != SPLIT_TABLE_PITCHING && PLAYER_PAGE::player_stats_view >= 2)
+        PLAYER_PAGE::player_stats_view = 0;
+    const int32_t left = page->content_width + style("PANEL_FRAME_CENTRE").x_spacing;
+    page->content_x = left;
+    page->content_y = 0;
+    switch (table)
+    {
+    case SPLIT_TABLE_BATTING:
+        next_menu_place(page, add_menu(page, "View", batting_views));
+        break;
+    case SPLIT_TABLE_OPPONENTS:
+        next_menu_place(page, add_menu(page, "View", opponents_views));
+        break;
+    default:
+        next_menu_place(page, add_menu(page, "View", pitching_views));
+        break;
+    }
+    next_menu_place(page, add_menu(page, "League Scope", scopes));
+    if (player == nullptr)
+        return;
+    PTRARRAY team_ids(10);
+    player->list_opponent_teams_this_season(&team_ids);
+    next_menu_place(page, add_item_menu(page, table == SPLIT_TABLE_BATTING ? "Batting vs. Team" : "Pitching vs. Team",
+                                        get_split_team_items(table, team_ids)));
+    team_ids.clear();
+    const WM_MENU* last = add_item_menu(page, "Double Splits", get_double_split_items(table));
+    const int16_t cw = page->frame->get_content()->get_width();
+    const int16_t ch = page->frame->get_content()->get_height();
+    page->panel_rows = (ch / player_row_height()) / 2;
+    page->content_width = cw - left - style("PANEL_FRAME_CENTRE").x_spacing;
+    below_menus(page, left, last);
+
+    const SPLIT_SELECTION selection = current_split_selection();
+    auto* title = new WM_SCRIPT(static_cast<int16_t>(page->content_x), static_cast<int16_t>(page->content_y), cw,
+                                static_cast<int16_t>(page->content_y + 20), style("GRID_TITLE"),
+                                make_split_title(table, selection, opposing_team_name(selection.versus_team)).c_str());
+    page->frame->add_object(title, true);
+    page->content_y += 21;
+
+    STAT_LINES lines;
+    if (table == SPLIT_TABLE_BATTING)
+        lines = build_batting_split_lines(player, selection);
+    else if (table == SPLIT_TABLE_PITCHING)
+        lines = build_pitching_split_lines(player, selection);
+    else
+    {
+        // Gathered once for the 63 lines, each of which filters its own copy.
+        PTRARRAY opponents(64);
+        collect_opponent_plate_appearances(player, &opponents);
+        lines = build_opponents_split_lines(player, opponents, selection);
+        opponents.clear();
+    }
+    add_table(page, get_split_columns(table, selection.view), lines);
+}
+} // namespace player_stats_tabs_impl
+
+void PLAYER_PAGE::create_batting_vs_team_tab()
+{
+    pst::build_splits_tab(this, SPLIT_TABLE_BATTING);
+}
+
+void PLAYER_PAGE::create_opponents_batting_vs_team_tab()
+{
+    pst::build_splits_tab(this, SPLIT_TABLE_OPPONENTS);
+}
+
+void PLAYER_PAGE::create_pitching_vs_team_tab()
+{
+    pst::build_splits_tab(this, SPLIT_TABLE_PITCHING);
 }

@@ -2,13 +2,16 @@
 // continuing a small game a few days into its season: his club on the manager's home,
 // its roster tab and a hitter's name there open the player page; clicks at the points
 // the same pages built headless give then open "Batting", its "Game Log",
-// "Batting vs. Pitchers" and "Streaks" tabs, then "Pitching" with its game log and
-// streaks, and "Awards & History"; each tab's grid reads as the same tab built headless,
-// and the window is kept as a picture after each step for a person to look at.
+// "Batting vs. Pitchers" and "Streaks" tabs, then "Pitching" with its game log, streaks
+// and splits, "Awards & History" and the batting splits, where a club is chosen in
+// "Batting vs. Team" by two clicks and the title names it; each tab's grid reads as the
+// same tab built headless, and the window is kept as a picture after each step for a
+// person to look at.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,8 +32,13 @@
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_menu.h"
 #include "model/players/player.h"
+#include "model/players/game_recording_lookup.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
@@ -41,6 +49,7 @@
 #include "platform/image_cache.h"
 #include "platform/ptrarray.h"
 #include "platform/window.h"
+#include "sim/engine/game_recording_answers.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
@@ -91,8 +100,13 @@ class PlayerLogsProgram : public SchedulePagesTest
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        // The editor is a commissioner's.
+        human->set_commissioner_mode(true);
         // A few days of the season, so his game logs, record against pitchers and
         // streaks come from real games.
+        // The game lines carry their league's season, as in the program, so the clubs he
+        // met can be listed.
+        install_game_recording_answers();
         CALENDAR_DATE until = league->start_date;
         until.add_days(4);
         simulate_until(until);
@@ -118,6 +132,7 @@ class PlayerLogsProgram : public SchedulePagesTest
             waitpid(pid, nullptr, 0);
         }
         manager->close_all_dialogs(true);
+        reset_game_recording_lookup();
         reset_gui_skin();
         get_image_cache().free_all();
         SchedulePagesTest::TearDown();
@@ -225,35 +240,121 @@ class PlayerLogsProgram : public SchedulePagesTest
         int32_t before = PLAYER_TAB_PROFILE;
         for (int32_t tab : {PLAYER_TAB_BATTING, PLAYER_TAB_BATTING_GAME_LOG, PLAYER_TAB_BATTING_VS_PITCHERS,
                             PLAYER_TAB_HITTING_STREAKS, PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_GAME_LOG,
-                            PLAYER_TAB_PITCHING_STREAKS, PLAYER_TAB_HISTORY})
+                            PLAYER_TAB_PITCHING_STREAKS, PLAYER_TAB_PITCHING_VS_TEAM,
+                            PLAYER_TAB_OPPONENTS_VS_TEAM, PLAYER_TAB_HISTORY, PLAYER_TAB_BATTING,
+                            PLAYER_TAB_BATTING_VS_TEAM})
         {
-            PLAYER_PAGE* page = open(before);
-            ASSERT_NE(page, nullptr);
-            TAB_STEP step;
-            step.tab = tab;
-            for (int32_t i = 0; i < page->frame->tab_buttons.count; ++i)
-                if (auto* b = static_cast<WM_BUTTON*>(page->frame->tab_buttons.items[i]);
-                    b->visible && b->user_data_2 == tab)
-                    step.click = centre_of(b);
-            ASSERT_GT(step.click.x, 0) << "no visible button for tab " << tab << " on tab " << before;
-            page = open(tab);
-            ASSERT_NE(page, nullptr);
-            WM_GRID* grid = nullptr;
-            for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
-                if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && grid == nullptr)
-                    grid = g;
-            ASSERT_NE(grid, nullptr) << "tab " << tab << " shows no grid";
-            int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            ASSERT_TRUE(grid->get_cell_area(0, 0, &x1, &y1, &x2, &y2));
-            // With its first line, which names his first game on the game logs.
-            int16_t a = 0, b = 0, c = 0, d = 0;
-            if (grid->row_count > 1 && grid->get_cell_area(0, 1, &a, &b, &c, &d))
-                y2 = d;
-            step.header = {grid->x, y1, grid->width, y2 - y1 + 1};
-            step.pixels = headless_rect(step.header);
-            steps.push_back(std::move(step));
+            steps.push_back(make_step(before, tab));
             before = tab;
         }
+        compute_team_choice();
+    }
+
+    // The tab's button on the page shown before it, and the header row of the tab's
+    // first grid with its first line (the whole centre for a tab without a grid).
+    TAB_STEP make_step(int32_t before, int32_t tab)
+    {
+        TAB_STEP step;
+        step.tab = tab;
+        PLAYER_PAGE* page = open(before);
+        EXPECT_NE(page, nullptr);
+        if (page == nullptr)
+            return step;
+        for (int32_t i = 0; i < page->frame->tab_buttons.count; ++i)
+            if (auto* b = static_cast<WM_BUTTON*>(page->frame->tab_buttons.items[i]);
+                b->visible && b->user_data_2 == tab && step.click.x == 0)
+                step.click = centre_of(b);
+        EXPECT_GT(step.click.x, 0) << "no visible button for tab " << tab << " on tab " << before;
+        page = open(tab);
+        EXPECT_NE(page, nullptr);
+        if (page == nullptr)
+            return step;
+        WM_GRID* grid = nullptr;
+        for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+            if (auto* g = dynamic_cast<WM_GRID*>(o); g != nullptr && grid == nullptr)
+                grid = g;
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (grid != nullptr && grid->get_cell_area(0, 0, &x1, &y1, &x2, &y2))
+        {
+            // With its first line, which names his first game on the game logs.
+            int16_t a = 0, b = 0, c = 0, d = 0;
+            // (Not on the editor, whose first line is the player's id, which the saved
+            // game numbers afresh.)
+            if (tab != PLAYER_TAB_EDITOR && grid->row_count > 1 && grid->get_cell_area(0, 1, &a, &b, &c, &d))
+                y2 = d;
+            step.header = {grid->x, y1, grid->width, y2 - y1 + 1};
+        }
+        else
+            step.header = rect_of(page->frame->get_content());
+        step.pixels = headless_rect(step.header);
+        return step;
+    }
+
+    // The editor: a rating field's end, and the batting preview's values.
+    void compute_editor_points()
+    {
+        PLAYER_PAGE* page = open(PLAYER_TAB_EDITOR);
+        ASSERT_NE(page, nullptr);
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_TEXT_EDIT*>(o); b != nullptr && b->user_data_1 == 349)
+                rating_field = {b->x + b->width - 3, b->y + b->height / 2};
+        ASSERT_GT(rating_field.x, 0) << "the editor shows no rating field";
+        ASSERT_EQ(page->editor_batting_labels.size(), 11u);
+        const WM_SCRIPT* first = page->editor_batting_labels.front();
+        const WM_SCRIPT* last = page->editor_batting_labels.back();
+        preview = {first->x, first->y, last->x + last->width - first->x, first->height};
+    }
+
+    // On the splits tab: the "Batting vs. Team" button, the first club of its list, and
+    // the title line as it reads once that club is chosen.
+    void compute_team_choice()
+    {
+        PLAYER_PAGE* page = open(PLAYER_TAB_BATTING_VS_TEAM);
+        ASSERT_NE(page, nullptr);
+        WM_MENU* teams = nullptr;
+        for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Batting vs. Team")
+                teams = m;
+        ASSERT_NE(teams, nullptr);
+        team_menu = centre_of(teams);
+        teams->open_at_once();
+        frame();
+        for (int32_t row = 0; row < teams->popup_menu->line_count && chosen_team == 0; ++row)
+            if (WM_BUTTON* item = teams->popup_menu->get_item(row); item != nullptr && item->user_data_2 > 0)
+            {
+                chosen_team = static_cast<int32_t>(item->user_data_2);
+                team_item = centre_of(item);
+            }
+        teams->close_at_once();
+        ASSERT_GT(chosen_team, 0) << "the club list names no club he met";
+        // The page as it stands once the club is chosen: the selection lives on.
+        auto* again = new PLAYER_PAGE(hitter->id, PLAYER_TAB_BATTING_VS_TEAM);
+        (void)again;
+        PLAYER_PAGE::player_stats_opponent = chosen_team;
+        PLAYER_PAGE::player_stats_level = 0;
+        manager->show_area(AREA_CONTENT);
+        frame();
+        manager->draw_dirty_rectangles();
+        page = dynamic_cast<PLAYER_PAGE*>(content_page());
+        ASSERT_NE(page, nullptr);
+        for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(o);
+                label != nullptr && label->text.value.text != nullptr &&
+                std::string(label->text.value.text).rfind("Selected View : Batting against ", 0) == 0)
+                title = {label->x, label->y, label->width, label->height};
+        ASSERT_GT(title.width, 0) << "no title names the chosen club";
+        title_pixels = headless_rect(title);
+        // Then the profile's scouting reports and the editor, from the splits tab.
+        int32_t before = PLAYER_TAB_BATTING_VS_TEAM;
+        for (int32_t tab : {PLAYER_TAB_PROFILE, PLAYER_TAB_SCOUTING_REPORTS, PLAYER_TAB_EDITOR})
+        {
+            later_steps.push_back(make_step(before, tab));
+            before = tab;
+        }
+        PLAYER_PAGE::player_stats_opponent = 0;
+        compute_editor_points();
     }
 
     void start_and_settle()
@@ -286,6 +387,13 @@ class PlayerLogsProgram : public SchedulePagesTest
     PLAYER* hitter = nullptr;
     std::vector<POINT> opening; // the club on the manager's home, the roster tab, his name
     std::vector<TAB_STEP> steps;
+    POINT team_menu, team_item;
+    int32_t chosen_team = 0;
+    RECT title;
+    std::vector<unsigned long> title_pixels;
+    std::vector<TAB_STEP> later_steps;
+    POINT rating_field;
+    RECT preview;
 };
 
 TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGrid)
@@ -313,6 +421,44 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
             << kwel_test::read_file(log);
         ASSERT_TRUE(quiet(screen, 6, 30000));
         save_picture(peer, window, std::to_string(step.tab) + "_tab.png");
+    }
+    // A club chosen in "Batting vs. Team" by two clicks: the title names it.
+    {
+        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        send_click(peer, window, team_menu);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
+            << "the club list did not open";
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, "6_team_list.png");
+        send_click(peer, window, team_item);
+        EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, title) == title_pixels; }))
+            << "the title does not name the chosen club\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, "6_team_chosen.png");
+    }
+    for (const TAB_STEP& step : later_steps)
+    {
+        SCOPED_TRACE(step.tab);
+        send_click(peer, window, step.click);
+        const bool same = wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; });
+        EXPECT_TRUE(same) << "tab " << step.tab << " does not show as built headless\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, std::to_string(step.tab) + "_tab.png");
+    }
+    // A rating typed key by key in the editor: the preview follows.
+    {
+        const std::vector<unsigned long> before = grab_rect(peer, window, preview);
+        send_click(peer, window, rating_field);
+        for (int i = 0; i < 4; ++i)
+            kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 20000, 20000);
+        kwel_test::send_program_text(peer, window, "200", 20000, 20000);
+        EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, preview) != before; }))
+            << "the preview did not follow the typed rating\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+        save_picture(peer, window, "26_typed.png");
     }
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/framework/app_globals.h"
+#include "app/framework/hyper_text.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
@@ -1648,5 +1649,115 @@ TEST_F(PlayerPageTest, RecalculatingAndClearingTheAdjustmentsReplaceAStaleStatis
     make_stale();
     page->handle_page(nullptr, PLAYER_COMMAND_CLEAR_VALUE_ADJUSTMENTS, 0);
     EXPECT_EQ(hitter->values.stats_value, 777);
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+std::vector<std::string> menu_captions(PLAYER_PAGE* page)
+{
+    std::vector<std::string> out;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* menu = dynamic_cast<WM_MENU*>(o); menu != nullptr)
+            out.push_back(menu->get_text());
+    return out;
+}
+
+std::string title_line(PLAYER_PAGE* page)
+{
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(o); label != nullptr && label->text.value.text != nullptr &&
+                                                       std::string(label->text.value.text).rfind("Selected View", 0) == 0)
+            return label->text.value.text;
+    return "<none>";
+}
+
+// The page rebuilt from its link keeps the club and the double split, as back does.
+PLAYER_PAGE* reopen_from_link(PLAYER_PAGE* page, int32_t tab)
+{
+    PAGE_LINK link;
+    page->write_to_page_link(&link);
+    link.set_position(0, false);
+    auto* again = new PLAYER_PAGE(link);
+    again->tab_item_id = tab;
+    return again;
+}
+
+TEST_F(PlayerPageTest, TheSplitsTabsShowTheirMenusTitleAndTableAndShareTheirSelections)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_BATTING_VS_TEAM);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(menu_captions(page),
+              (std::vector<std::string>{"View", "League Scope", "Batting vs. Team", "Double Splits"}));
+    EXPECT_EQ(title_line(page), "Selected View : Batting at All Levels");
+    WM_GRID* table = find_grid(page, 18);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(cell_text(table, 0, 0), "Split");
+    EXPECT_GT(table->x, page->frame->get_content()->x); // right of the header
+
+    // A club after a level, chosen through the menus' callback.
+    WM_SCRIPT sender(true);
+    PLAYER_PAGE::handle_callback(&sender, 2003, 0);
+    PLAYER_PAGE::handle_callback(&sender, 10000, team_b->team_id);
+    PLAYER_PAGE::handle_callback(&sender, 4025, 0);
+    new PLAYER_PAGE(hitter->id, PLAYER_TAB_PROFILE); // another player's page starts afresh
+    EXPECT_EQ(PLAYER_PAGE::player_stats_opponent, 0);
+    EXPECT_EQ(PLAYER_PAGE::player_stats_double_split, 1);
+    PLAYER_PAGE::handle_callback(&sender, 10000, team_b->team_id);
+    PLAYER_PAGE::handle_callback(&sender, 4025, 0);
+    reopen_from_link(page, PLAYER_TAB_PITCHING_VS_TEAM);
+    page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(title_line(page), "Selected View : Pitching against Beta - Double Split: Home");
+    EXPECT_EQ(menu_captions(page)[2], "Pitching vs. Team");
+    EXPECT_NE(find_grid(page, 17), nullptr);
+
+    // Expanded pitching 2 falls back to the basic view in a batting tab, and stays there.
+    PLAYER_PAGE::handle_callback(&sender, 1003, 0);
+    reopen_from_link(page, PLAYER_TAB_PITCHING_VS_TEAM);
+    page = show();
+    EXPECT_NE(find_grid(page, 16), nullptr);
+    reopen_from_link(page, PLAYER_TAB_OPPONENTS_VS_TEAM);
+    page = show();
+    EXPECT_EQ(PLAYER_PAGE::player_stats_view, 0);
+    EXPECT_NE(find_grid(page, 18), nullptr);
+    EXPECT_EQ(title_line(page), "Selected View : Batting against Beta - Double Split: Home");
+    PLAYER_PAGE::handle_callback(&sender, 1001, 0);
+    reopen_from_link(page, PLAYER_TAB_OPPONENTS_VS_TEAM);
+    page = show();
+    EXPECT_NE(find_grid(page, 15), nullptr); // no VORP against him
+    PLAYER_PAGE::handle_callback(&sender, 2001, 0);
+    reopen_from_link(page, PLAYER_TAB_BATTING_VS_TEAM);
+    page = show();
+    EXPECT_EQ(title_line(page), "Selected View : Batting at ML Levels - Double Split: Home");
+    EXPECT_NE(find_grid(page, 16), nullptr);
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+TEST_F(PlayerPageTest, TheScoutingTabShowsTheGridAndTheReportBox)
+{
+    db->world->complete_scouting_system = 0;
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_SCOUTING_REPORTS);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* grid = find_grid(page, 10);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(cell_text(grid, 0, 0), "Batting Reports");
+    EXPECT_EQ(cell_text(grid, 0, 1), "Past Reports:");
+    EXPECT_LE(grid->y + grid->height, page->frame->get_content()->y + page->frame->get_content()->height / 2);
+    bool title = false;
+    bool none = false;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        for (WM_SCREEN_OBJECT* inner : o->children)
+        {
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(inner);
+                label != nullptr && label->text.value.text != nullptr &&
+                std::string(label->text.value.text) == "Scouting Report by VSA")
+                title = true;
+            if (dynamic_cast<HYPER_TEXT*>(inner) != nullptr)
+                none = true;
+        }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(none);
+    EXPECT_TRUE(hooks.errors.empty());
 }
 } // namespace player_page_test
