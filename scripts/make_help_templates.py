@@ -221,6 +221,7 @@ TOPICS = {
     'table_filters_dialog': ('Table Filters', 'Chooses which rows a table shows: set the conditions and press Ok.'),
     'table_views_dialog': ('Table Views', 'Chooses and stores the views of a table: which columns it shows in which order.'),
     'table_view_columns_dialog': ('Table View Columns', 'Chooses the columns of a table\'s view.'),
+    'message_box': ('Message Boxes', 'A message box stops the game to tell you something or to ask a question, and waits for your answer: nothing else on the screen can be used until one of its buttons is pressed.', 'The buttons along its bottom answer it. "OK" acknowledges a message; "Yes" and "No" answer a question; "Cancel" leaves everything as it was before the question was asked. Return presses the first answer and Escape presses "Cancel", or "OK" when that is the only answer. Some messages close by themselves after a few seconds.', 'An error message names the part of the program that found the problem and what went wrong; the same text is written into the program\'s log file, so it can be reported later. "Help" opens this page over the box; close it with its "Ok" button and the box waits for your answer again.'),
     'progress_dialog': ('Progress', 'Shows the progress of a long task. Some tasks can be stopped with Cancel.'),
 }
 
