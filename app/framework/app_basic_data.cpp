@@ -109,6 +109,12 @@ void start_help_engine()
 {
     dialog_help_hook = APP_FRAMEWORK::open_declared_dialog_help;
     message_box_help_hook = APP_FRAMEWORK::open_message_box_help;
+    take_help_request_hook = []
+    {
+        const bool pending = help_requested;
+        help_requested = false;
+        return pending;
+    };
     HELP_DISPLAY_HOOKS& hooks = help_display_hooks();
     hooks.get_shown_browser_page = get_shown_browser_page;
     hooks.get_history_folder = get_history_folder;

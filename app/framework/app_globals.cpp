@@ -140,6 +140,7 @@ void reset_app_globals()
     help_engine = nullptr;
     dialog_help_hook = nullptr;
     message_box_help_hook = nullptr;
+    take_help_request_hook = nullptr;
     // Forget the caches: the next test points the files at its own folder.
     get_app_config().init("app", true);
     get_engine_config().init("engine", true);
