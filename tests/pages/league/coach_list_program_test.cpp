@@ -36,6 +36,8 @@
 #include "model/teams/team.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/list_panels/coach_list_panel.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "model/players/player.h"
 #include "pages/shell/shell_pages.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -62,10 +64,14 @@ constexpr int HEIGHT = 728;
 constexpr int32_t TAB_STAFF = 14;
 constexpr int32_t OCCUPATION_SCOUT = 7;
 constexpr int32_t OCCUPATION_PITCHING_COACH = 4;
+constexpr int32_t TAB_ALL_PLAYERS = 13;
+constexpr int16_t POSITION_CATCHER = 2;
 
 class CoachListProgram : public SchedulePagesTest
 {
   protected:
+    // The tab the program starts on.
+    virtual int32_t home_tab() const { return TAB_STAFF; }
     void SetUp() override
     {
         if (access(PROGRAM, X_OK) != 0)
@@ -98,14 +104,14 @@ class CoachListProgram : public SchedulePagesTest
         // The starting page: the league transactions page on its staff tab.
         PAGE_LINK staff;
         staff.page_id = P::PAGE_ID;
-        const int32_t fields[7] = {1, TAB_STAFF, 0, 1, 1, 1, 0};
+        const int32_t fields[7] = {1, home_tab(), 0, 1, 1, 1, 0};
         for (int32_t v : fields)
             staff.write_long(static_cast<uint32_t>(v));
         staff.write_byte(0);
         for (int32_t v : {0, -1, 1})
             staff.write_long(static_cast<uint32_t>(v));
         staff.write_byte(0);
-        staff.set_title_string("Test League Available Personnel");
+        staff.set_title_string("Test League Transactions");
         page_link_lists.home_link.copy_from(staff);
         APP_FRAMEWORK::save_bookmark_page_links();
         LOCAL_USER profile;
@@ -115,7 +121,10 @@ class CoachListProgram : public SchedulePagesTest
         const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
         fs::create_directories(app_data + "/config");
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
-        compute_points();
+        if (home_tab() == TAB_STAFF)
+            compute_points();
+        else
+            compute_player_points();
     }
     void TearDown() override
     {
@@ -129,6 +138,7 @@ class CoachListProgram : public SchedulePagesTest
             waitpid(pid, nullptr, 0);
         }
         COACH_LIST_PANEL::reset_list_state();
+        PLAYER_LIST_PANEL::reset_list_state();
         manager->close_all_dialogs(true);
         reset_vorn_style_sets();
         reset_gui_skin();
@@ -149,7 +159,7 @@ class CoachListProgram : public SchedulePagesTest
     // The staff tab built headless with the shipped skin at the program's window size:
     // where the occupation menu and its "Scout" line are, and how the menu and the
     // list's rows look once the scouts are chosen.
-    void compute_points()
+    void open_headless_pages()
     {
         const std::string app_data = kwel_test::make_temp_folder("skin");
         kwel_test::install_shipped_skin(app_data);
@@ -168,6 +178,24 @@ class CoachListProgram : public SchedulePagesTest
         new LOWER_AREA_PAGE();
         manager->show_area(AREA_TOP);
         manager->show_area(AREA_BOTTOM_BAR);
+    }
+    void save_headless(const char* name)
+    {
+        const fs::path folder = fs::current_path() / "test_work" / "coach_list_program";
+        fs::create_directories(folder);
+        FOLDER out = kwel_test::folder_at(folder.string());
+        if (DATA_FILE* file = out.open_data_file(name, 1, 0))
+        {
+            get_screen_image(0)->save_png(file);
+            close_data_file(file);
+        }
+    }
+
+    void compute_points()
+    {
+        open_headless_pages();
+        if (HasFatalFailure())
+            return;
         new P(TAB_STAFF, 0, 0);
         P* page = show_content<P>();
         ASSERT_NE(page, nullptr);
@@ -205,17 +233,55 @@ class CoachListProgram : public SchedulePagesTest
         ASSERT_TRUE(grid->get_cell_area(0, scout_rows - 1, &a, &b, &c, &d));
         rows_rect = {grid->x, y1, grid->width, d - y1 + 1};
         rows_pixels = headless_rect(rows_rect);
-        {
-            const fs::path folder = fs::current_path() / "test_work" / "coach_list_program";
-            fs::create_directories(folder);
-            FOLDER out = kwel_test::folder_at(folder.string());
-            if (DATA_FILE* file = out.open_data_file("headless_scouts.png", 1, 0))
-            {
-                get_screen_image(0)->save_png(file);
-                close_data_file(file);
-            }
-        }
+        save_headless("headless_scouts.png");
         COACH_LIST_PANEL::list_occupation = 0;
+    }
+
+    // The all-players tab: where its "Position:" menu and the menu's "Catcher" line are,
+    // and how the menu and the list's first row look with the catchers chosen.
+    void compute_player_points()
+    {
+        open_headless_pages();
+        if (HasFatalFailure())
+            return;
+        new P(TAB_ALL_PLAYERS, 0, 0);
+        P* page = show_content<P>();
+        ASSERT_NE(page, nullptr);
+        page = rebuilt();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->list_panel, nullptr) << "the all-players tab shows no player list";
+        WM_MENU* menu = page->list_panel->position_menu;
+        ASSERT_NE(menu, nullptr) << "the player list has no position menu";
+        menu_point = centre_of(menu);
+        menu->open_at_once();
+        ASSERT_NE(menu->popup_menu, nullptr);
+        for (int32_t row = 0; row < 30; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                line != nullptr && line->user_data_2 == 800 + POSITION_CATCHER)
+                scout_line = {line->x + 20, line->y + line->height / 2};
+        menu->close_at_once();
+        ASSERT_GT(scout_line.x, 0) << "the position menu offers no catchers";
+        PLAYER_LIST_PANEL::list_position = POSITION_CATCHER;
+        page = rebuilt();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->list_panel, nullptr);
+        ASSERT_GT(PLAYER_LIST_PANEL::listed_players.count, 0) << "the league has no catcher";
+        for (int32_t i = 0; i < PLAYER_LIST_PANEL::listed_players.count; ++i)
+        {
+            const auto* p = static_cast<PLAYER*>(PLAYER_LIST_PANEL::listed_players.items[i]);
+            EXPECT_TRUE(p->position == POSITION_CATCHER || p->get_shown_fielding_rating_at(POSITION_CATCHER, true) != 0)
+                << p->id;
+        }
+        menu_rect = rect_of(page->list_panel->position_menu);
+        menu_pixels = headless_rect(menu_rect);
+        WM_GRID* grid = page->list_panel->table->get_grid();
+        ASSERT_NE(grid, nullptr);
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_TRUE(grid->get_cell_area(0, 0, &x1, &y1, &x2, &y2));
+        rows_rect = {grid->x, y1, grid->width, y2 - y1 + 1};
+        rows_pixels = headless_rect(rows_rect);
+        save_headless("headless_catchers.png");
+        PLAYER_LIST_PANEL::list_position = 0;
     }
 
     void save_picture(const std::string& name)
@@ -224,6 +290,8 @@ class CoachListProgram : public SchedulePagesTest
         fs::create_directories(folder);
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), name.c_str());
     }
+
+    void run_choice(const char* what);
 
     std::string display_name, home, log;
     pid_t pid = -1;
@@ -235,10 +303,10 @@ class CoachListProgram : public SchedulePagesTest
     int32_t all_rows = 0, scout_rows = 0;
 };
 
-TEST_F(CoachListProgram, AvailablePersonnelListsOnlyTheScoutsOnceScoutIsChosen)
+// Starts the program, waits for its starting tab, opens the menu and chooses the line;
+// then the menu's caption and the rows must be those drawn headless.
+void CoachListProgram::run_choice(const char* what)
 {
-    ASSERT_GE(all_rows, 6) << "the staff list does not hold the free-agent coaches";
-    ASSERT_EQ(scout_rows, 3);
     log = home + "/stderr.txt";
     program_process::PROGRAM_START s;
     s.program = fs::canonical(PROGRAM).string();
@@ -257,25 +325,24 @@ TEST_F(CoachListProgram, AvailablePersonnelListsOnlyTheScoutsOnceScoutIsChosen)
         [] { usleep(50000); });
     ASSERT_NE(0u, window);
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the staff tab did not settle";
-    save_picture("0_staff_tab.png");
-    EXPECT_NE(grab_rect(peer, window, rows_rect), rows_pixels) << "the list showed only the scouts before the choice";
-    // The menu opens on a click; its "Scout" line chooses the occupation.
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the tab did not settle";
+    save_picture(std::string(what) + "_0_tab.png");
+    EXPECT_NE(grab_rect(peer, window, rows_rect), rows_pixels) << "the list showed the choice before it was made";
+    // The menu opens on a click; its line makes the choice.
     bool chosen = false;
     for (int attempt = 0; attempt < 3 && !chosen; ++attempt)
     {
         send_click(peer, window, menu_point);
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 4, 20000));
-        save_picture("1_menu_open.png");
+        save_picture(std::string(what) + "_1_menu_open.png");
         send_click(peer, window, scout_line);
         chosen = wait_for(20000, [&] { return grab_rect(peer, window, menu_rect) == menu_pixels; });
     }
     // The pointer leaves the rows, which would show it over one of them.
     kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
-    save_picture("2_scouts.png");
-    EXPECT_TRUE(chosen) << "the menu's caption is not \"Preferred Occupation: Scout\" as drawn headless\n"
-                        << kwel_test::read_file(log);
+    EXPECT_TRUE(chosen) << "the menu's caption is not the choice as drawn headless\n" << kwel_test::read_file(log);
     const bool rows_match = wait_for(20000, [&] { return grab_rect(peer, window, rows_rect) == rows_pixels; });
+    save_picture(std::string(what) + "_2_chosen.png");
     int differing = 0, first_x = -1, first_y = -1;
     {
         const std::vector<unsigned long> shown = grab_rect(peer, window, rows_rect);
@@ -286,9 +353,9 @@ TEST_F(CoachListProgram, AvailablePersonnelListsOnlyTheScoutsOnceScoutIsChosen)
                 first_y = rows_rect.y + static_cast<int>(i) / rows_rect.width;
             }
     }
-    EXPECT_TRUE(rows_match) << "the list's rows are not the scouts' as drawn headless (" << differing
+    EXPECT_TRUE(rows_match) << "the list's rows are not as drawn headless (" << differing
                             << " pixels differ, the first at " << first_x << "," << first_y << ")\n"
-        << kwel_test::read_file(log);
+                            << kwel_test::read_file(log);
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
     {
@@ -299,5 +366,25 @@ TEST_F(CoachListProgram, AvailablePersonnelListsOnlyTheScoutsOnceScoutIsChosen)
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+
+TEST_F(CoachListProgram, AvailablePersonnelListsOnlyTheScoutsOnceScoutIsChosen)
+{
+    ASSERT_GE(all_rows, 6) << "the staff list does not hold the free-agent coaches";
+    ASSERT_EQ(scout_rows, 3);
+    run_choice("scouts");
+}
+
+class PlayerPositionProgram : public CoachListProgram
+{
+  protected:
+    int32_t home_tab() const override { return TAB_ALL_PLAYERS; }
+};
+
+// "Show all Players", "Position:" and "Catcher": the caption reads "Position: Catcher" and
+// the first row is the first catcher's as drawn headless.
+TEST_F(PlayerPositionProgram, ShowAllPlayersListsTheCatchersOnceCatcherIsChosen)
+{
+    run_choice("catchers");
 }
 } // namespace
