@@ -281,6 +281,16 @@ class CoachListProgram : public SchedulePagesTest
         rows_rect = {grid->x, y1, grid->width, y2 - y1 + 1};
         rows_pixels = headless_rect(rows_rect);
         save_headless("headless_catchers.png");
+        WM_MENU* report = page->list_panel->report_menu;
+        ASSERT_NE(report, nullptr) << "the player list has no Report menu";
+        report_point = centre_of(report);
+        report->open_at_once();
+        ASSERT_NE(report->popup_menu, nullptr);
+        for (int32_t row = 0; row < 4; ++row)
+            if (WM_BUTTON* line = report->popup_menu->get_item(row); line != nullptr && line->user_data_2 == 21)
+                open_report_line = {line->x + 20, line->y + line->height / 2};
+        report->close_at_once();
+        ASSERT_GT(open_report_line.x, 0) << "the Report menu has no \"Open report\"";
         PLAYER_LIST_PANEL::list_position = 0;
     }
 
@@ -292,12 +302,13 @@ class CoachListProgram : public SchedulePagesTest
     }
 
     void run_choice(const char* what);
+    void finish();
 
     std::string display_name, home, log;
     pid_t pid = -1;
     Display* peer = nullptr;
     Window window = 0;
-    POINT menu_point, scout_line;
+    POINT menu_point, scout_line, report_point, open_report_line;
     RECT menu_rect, rows_rect;
     std::vector<unsigned long> menu_pixels, rows_pixels;
     int32_t all_rows = 0, scout_rows = 0;
@@ -356,6 +367,11 @@ void CoachListProgram::run_choice(const char* what)
     EXPECT_TRUE(rows_match) << "the list's rows are not as drawn headless (" << differing
                             << " pixels differ, the first at " << first_x << "," << first_y << ")\n"
                             << kwel_test::read_file(log);
+}
+
+// The program asked to end, as the desktop does; nothing the sanitizers saw in its log.
+void CoachListProgram::finish()
+{
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
     {
@@ -373,6 +389,7 @@ TEST_F(CoachListProgram, AvailablePersonnelListsOnlyTheScoutsOnceScoutIsChosen)
     ASSERT_GE(all_rows, 6) << "the staff list does not hold the free-agent coaches";
     ASSERT_EQ(scout_rows, 3);
     run_choice("scouts");
+    finish();
 }
 
 class PlayerPositionProgram : public CoachListProgram
@@ -386,5 +403,29 @@ class PlayerPositionProgram : public CoachListProgram
 TEST_F(PlayerPositionProgram, ShowAllPlayersListsTheCatchersOnceCatcherIsChosen)
 {
     run_choice("catchers");
+    if (HasFatalFailure())
+        return;
+    // "Report", "Open report": the list written as a page of the game, shown in the
+    // game's browser in place of the list.
+    const std::vector<unsigned long> list_rows = grab_rect(peer, window, rows_rect);
+    send_click(peer, window, report_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000));
+    save_picture("catchers_3_report_menu.png");
+    send_click(peer, window, open_report_line);
+    const auto written = [&]
+    {
+        for (const auto& entry : fs::recursive_directory_iterator(home))
+            if (entry.is_regular_file() && entry.path().extension() == ".html" &&
+                entry.path().parent_path().filename() == "temp")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(wait_for(20000, written)) << "no report page in the game's temp folder\n" << kwel_test::read_file(log);
+    kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
+    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, rows_rect) != list_rows; }))
+        << "the list still shows after Open report";
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000));
+    save_picture("catchers_4_report_page.png");
+    finish();
 }
 } // namespace
