@@ -132,7 +132,7 @@ PAGES = {
     'manager_history_page': ('Manager History', 'The teams you managed and how they did.'),
     'manager_available_jobs_page': ('Available Jobs', 'The manager jobs that teams offer; apply for one to change teams.'),
     'league_home_page': ('League Home Page', 'The league\'s home page: its standings, scores, leaders and headlines of the day.'),
-    'league_standings_page': ('League Standings', 'The standings of the league by sub-league and division, with games behind and the records at home and away.'),
+    'league_standings_page': ('League Standings', 'The standings of the current league: one table per sub-league, side by side, with a header row per division and one row per club, ordered by games behind.', 'The columns are the wins (W), losses (L), the winning percentage (PCT), the games behind the division leader (GB), the games played (G), the record of the last ten games (Last 10), the current streak of wins or losses (Streak) and the magic number (Magic #), how many wins of the leader or losses of the second club decide the division.', 'The check box in the title bar switches every standings page to the leaders layout, which shows only the leading clubs, until the program ends.'),
     'league_schedule_page': ('League Schedule', 'The league\'s schedule day by day with the scores of the games played and the pitchers of the coming games.'),
     'game_general_manager_status_page': ('General Manager Status', 'The human managers of the game, their teams and whether they are ready for the next day.'),
     'game_community_page': ('Community', 'Links to the program\'s home page, forums and help.'),
@@ -146,6 +146,18 @@ PAGES = {
     'credits_page': ('Credits', 'The people who made the program.'),
 }
 
+# What every player table of the program offers; the list tabs repeat it.
+PLAYER_LIST_HELP = (
+    'Above the table, "Position:" narrows the list to the players of one position (pitchers, catchers, first basemen and so on, or "All Batters" and "All Pitchers"). The "Show" menu of the draft pool chooses between college and high-school players. "Scope" chooses which statistics the columns show (this season, a past season, the career), "Split" and "Double Split" narrow them to situations such as games against left-handed pitchers or at home, and "Scouting" chooses whose scouting reports the rating columns show.',
+    'The table\'s views menu chooses and stores which columns are shown; a click on a column heading sorts by that column, a second click reverses the order. The filter menu opens "Player Filter": each row of the dialog is one condition on a column ("Age" "Is At Least" 30, "Last Name" "Begins With" "Mc"), joined to the row above by "And" or "Or". Conditions can be started from the templates, imported from a saved filter, or chosen on a grid with "Attributes...". A filter can be saved under a name and chosen again from the filter menu at any time; heights and weights are given in the units chosen in the preferences.',
+    'A click on a player\'s name opens his player page, a right click his action menu, and a name can be dragged onto a roster of your team. "Report" writes the table as a page: "Write report to disk" opens it in the desktop\'s browser, "Open report" in the game\'s own browser.',
+)
+
+COACH_LIST_HELP = (
+    '"Preferred Occupation:" narrows the list to the staff members who prefer one occupation, such as the scouts or the trainers; "All Coaches", the menu\'s first entry, lists everyone again. The views menu offers the default columns and the "Scout Ratings", "Coach Ratings" and "Trainer Ratings" views; a click on a heading sorts by that column.',
+    'The filter menu opens "Coach Filter", whose conditions work like those of the player filter: a column, a comparison and a value, joined by "And" or "Or", with templates for experienced coaches, scouts and trainers. A click on a name opens the staff member\'s page; "Report" writes the table as a page.',
+)
+
 TAB_PAGES = {
     'manager_home_page': ('Manager Home', {
         'home': 'Your manager home page: the team you manage, its next games, your inbox of messages, and the owner\'s confidence. Messages that need an answer are marked; open one to read and answer it.',
@@ -154,8 +166,23 @@ TAB_PAGES = {
     'manager_player_search_page': ('Player Search', {'search_search': 'Finds players of the whole game by position, age, ratings, contract and more; choose the criteria and search.', 'search_shortlist': 'The players you put on your shortlist, to follow them.'}),
     'manager_staff_search_page': ('Staff Search', {'staff_search_search': 'Finds coaches, scouts and trainers by job and ratings.', 'staff_search_shortlist': 'The staff members on your shortlist.'}),
     'league_news_page': ('League News', {'news': 'The league\'s news, newest first.', 'events': 'The league\'s events: trades, injuries and milestones.', 'reports': 'The league\'s report pages.'}),
-    'league_stats_page': ('League Statistics', {}),
-    'league_transactions_page': ('League Transactions', {}),
+    'league_stats_page': ('League Statistics', {
+        'player_stats_batting': ('The batting statistics of every player of the league in one table: games, at bats, hits, home runs, runs batted in, averages and more. The scope and split menus above the table choose the season and the situation.',) + PLAYER_LIST_HELP,
+        'player_stats_pitching': ('The pitching statistics of every pitcher of the league: wins, losses, saves, innings, strikeouts, earned run average and more, for the season and situation the menus choose.',) + PLAYER_LIST_HELP,
+        'player_stats_fielding': ('The fielding statistics of the league\'s players by position: games, chances, errors, fielding percentage and range.',) + PLAYER_LIST_HELP,
+        'player_stats_sortable': ('Every statistic of the league\'s players in one table; choose the columns with the views menu and sort by any of them.',) + PLAYER_LIST_HELP,
+        'team_stats_batting': 'The batting totals of every team of the league, so the teams\' offences can be compared; a click on a heading sorts the teams by that statistic.',
+        'team_stats_pitching': 'The pitching totals of every team of the league: runs allowed, earned run average, strikeouts and walks of the staffs.',
+        'team_stats_fielding': 'The fielding totals of every team of the league: errors, double plays and fielding percentage.'}),
+    'league_transactions_page': ('League Transactions', {
+        'transactions_free_agents': ('The players without a contract whom any team may sign. Sort by a rating or a statistic to find the best of them; a right click on a name offers a contract, which the player answers on one of the coming days.',) + PLAYER_LIST_HELP,
+        'transactions_all_players': ('Every player of the league in one table, whatever team he plays for. This is the place to look for trade targets or to compare players across teams: narrow it with "Position:", a filter or a saved filter, and sort it by any column.',) + PLAYER_LIST_HELP,
+        'transactions_waivers': ('The players on waivers or designated for assignment. Until their waiver period ends another team may claim them; a right click on a name claims the player for your team.',) + PLAYER_LIST_HELP,
+        'transactions_personnel': ('The staff members without a job whom your team may hire: managers, coaches, scouts and trainers, with their ratings and the salary they ask.',) + COACH_LIST_HELP,
+        'available_personnel': ('The staff members without a job whom your team may hire, with their ratings and the salary they ask.',) + COACH_LIST_HELP,
+        'transactions_trade': 'Trades players with another team: choose the team, put players of both sides into the trade and propose it. The other team answers at once, and says what it thinks of the offer.',
+        'transactions_log': 'Every transaction of the league in date order: signings, releases, trades, waiver claims and moves to and from the disabled list.',
+        'major_transactions_log': 'The important transactions of the league only: trades and the signings and releases of established players.'}),
     'league_history_page': ('League History', {}),
     'game_setup_page': ('Game Setup', {}),
     'game_create_new_game_page': ('New Game', {
@@ -172,11 +199,17 @@ TAB_PAGES = {
         'online': 'The online league options of the new game.'}),
     'game_credits_page': ('Credits', {'overview': 'The people who made the program.', 'special': 'Special thanks.'}),
     'coach_page': ('Coach', {'profile': 'The coach\'s profile and ratings.', 'strategy': 'The coach\'s strategy tendencies.', 'history': 'The coach\'s career.', 'editor': 'The coach editor for the commissioner.'}),
-    'draft_page': ('Draft', {'order': 'The draft order of the teams.', 'main': 'The draft itself: the available players, and your pick when your team is on the clock.', 'log': 'Every pick made so far.', 'protect': 'The players your team protects from the draft.'}),
+    'draft_page': ('Draft', {
+        'order': ('The order of the draft: which club picks when in every round, with the rules of this draft. The draft shown is the league\'s inaugural or expansion draft while one is pending, else its first-year player draft.', 'The page never picks by itself: the picks are made on the board, by you for your club and by the computer for the others.'),
+        'main': ('The draft board. The table lists the players still available, with the position selector, views, filters and scouting choices of every player list; sort it by the ratings your scouts report to find the best of them. The club on the clock and the last pick are shown below it.', 'When your club is on the clock, drag a player onto "Selected Player" and press "Draft Player"; "Scouting Director Recommendation" asks your scouting director whom he would take. While another club is on the clock, "Continue Draft" lets the computer make that club\'s pick. The "Auto-Draft" menu runs more of the draft at once: the "Current Round", the "Complete Draft", or "Until next Pick by" your club.'),
+        'log': 'Every pick made so far, round by round: the club and the player it took.',
+        'protect': 'The "Protection Lists" tab comes before an expansion draft: every club protects a number of its players from being taken by the new clubs. Each club\'s list is shown here, and your own club\'s list can be edited until it is submitted.'}),
     'game_page': ('The Live Game', {}),
     'nation_page': ('Nation', {'overview': 'The nation\'s overview.', 'players': 'The players born in the nation.', 'coaches': 'The coaches of the nation.'}),
     'player_contract_page': ('Contract Offer', {'offer': 'Offer the player a contract: years, salary and options. He answers on one of the coming days.', 'scouting': 'What the scouts report about the player you are negotiating with.'}),
-    'rulefive_draft_page': ('Rule 5 Draft', {'draft_order': 'The order of the Rule 5 draft.', 'draft_main': 'The Rule 5 draft: players left unprotected by other teams can be picked.'}),
+    'rulefive_draft_page': ('Rule 5 Draft', {
+        'draft_order': 'The order and the state of the Rule 5 draft, which takes place on the day of its event in the off-season: the clubs pick in this order, each taking one of the players the other clubs left unprotected, or passing.',
+        'draft_main': ('The Rule 5 board: the players the clubs may take, the club on the clock and the last pick. When your club is on the clock, drag a player onto "Selected Player" and make the pick, or pass; the computer makes the picks of the other clubs.', 'Before a pick is made the page checks that your club may make it, and says why when a pick cannot be made.')}),
     'park_page': ('Ballpark', {'overview': 'The ballpark\'s overview and dimensions.', 'pitcure': 'The ballpark\'s picture.', 'weather': 'The ballpark\'s weather through the season.', 'ballpark_locations': 'Where the ballpark lies.'}),
     'spring_page': ('Spring Training', {'standings': 'The spring training standings.', 'player_stats_batting': 'The batting statistics of spring training.', 'player_stats_pitching': 'The pitching statistics of spring training.', 'player_stats_sortable': 'All statistics of spring training in one sortable table.'}),
     'vote_page': ('Votes', {'awards': 'The award votes of the season.', 'allstars': 'The All-Star votes.'}),
@@ -186,7 +219,7 @@ DIALOGS = {
     'add_manager_dialog': ('Add Manager', 'Adds a human manager to the game: type his name and password and choose his team. Ok adds him; Cancel leaves the game as it was.'),
     'bookmarks_dialog': ('Bookmarks', 'Your bookmarked pages. Choose one to open it; "Delete" removes the chosen bookmark and rename gives it another title.'),
     'coach_contract_dialog': ('Coach Contract', 'Offers a coach a contract: its years and salary.'),
-    'coach_filter_dialog': ('Coach Filter', 'Chooses which coaches a list shows.'),
+    'coach_filter_dialog': ('Coach Filter', 'Chooses which staff members a coach list shows. Each row is one condition: choose a column (a name, the age, the nationality, the occupation or a rating), a comparison ("Is", "Is Not", "Is Between", "Is At Least", "Is Below", "Contains", "Begins With", "Ends With") and the value. "And" and "Or" at the start of a row join it to the rows above; "+" adds a row below and "-" removes one. The templates "Experienced Coaches", "Experienced Scouts" and "Experienced Team Trainers" fill the rows for staff members of that kind with an experience of at least 11 and good ratings on your rating scale; Import copies a saved filter, Clear empties the rows. Ok applies the filter to the list and stores it with its name so it can be chosen again from the list\'s filter menu; Cancel leaves the list as it was.'),
     'create_player_dialog': ('Create Fictional Player(s)', 'Creates fictional players for the commissioner: how many, their positions and age.'),
     'credits_dialog': ('Credits', 'The people who made the program.'),
     'download_league_files': ('Download League Files', 'Fetches the files of an online league from its server.'),
@@ -205,7 +238,7 @@ DIALOGS = {
     'addons_dialog': ('Add-Ons', 'Lists add-ons and installs them.'),
     'load_quickstart_dialog': ('Quick-Start Game', 'Starts a new game from a quick-start game: choose one and press Ok.'),
     'load_template_dialog': ('Load World Template', 'Loads a world template into the game.'),
-    'player_filter_dialog': ('Player Filter', 'Chooses which players a list shows.'),
+    'player_filter_dialog': ('Player Filter', 'Chooses which players a list shows. Each row is one condition: choose a column such as "Age", "Position", "Height" or a rating or statistic, a comparison ("Is", "Is Not", "Is Between", "Is At Least", "Is Below", and for texts "Contains", "Begins With", "Ends With") and the value; "Is Between" takes two values. Names are compared without regard to accents or capitals, so "nunez" finds N\u00fa\u00f1ez. Heights and weights are chosen in the units of the preferences, ratings on the rating scale shown in the table. "And" and "Or" at the start of a row join it to the rows above; "+" adds a row and "-" removes one. The templates "Pitcher", "Starter", "Reliever" and "Closer" fill a row for that position or role, Import copies a saved filter and "Attributes..." chooses ratings on a grid. Ok applies the filter and stores it under its name for the list\'s filter menu; with "Show Filter Columns" the table also shows the columns the filter tests. Cancel leaves the list as it was.'),
     'preferences_dialog': ('Preferences', 'The program\'s preferences: the display, the sound, the help and more. Ok stores them; Cancel leaves them as they were.'),
     'save_quickstart_dialog': ('Save Quick-Start Game', 'Saves the open game as a quick-start game.'),
     'select_manager_dialog': ('Select Manager', 'Chooses which human manager you play: pick your name and type your password.'),
@@ -221,6 +254,8 @@ TOPICS = {
     'table_filters_dialog': ('Table Filters', 'Chooses which rows a table shows: set the conditions and press Ok.'),
     'table_views_dialog': ('Table Views', 'Chooses and stores the views of a table: which columns it shows in which order.'),
     'table_view_columns_dialog': ('Table View Columns', 'Chooses the columns of a table\'s view.'),
+    'table_overwrite_question': ('Replace a Saved View or Filter', 'A table\'s view or filter was to be saved under a name that is already taken. "Yes" replaces the saved one with the table\'s current view or filter; "No" goes back to the name, so another can be typed and nothing saved is lost.'),
+    'message_box': ('Message Boxes', 'A message box stops the game to tell you something or to ask a question, and waits for your answer: nothing else on the screen can be used until one of its buttons is pressed.', 'The buttons along its bottom answer it. "OK" acknowledges a message; "Yes" and "No" answer a question; "Cancel" leaves everything as it was before the question was asked. Return presses the first answer and Escape presses "Cancel", or "OK" when that is the only answer. Some messages close by themselves after a few seconds.', 'An error message names the part of the program that found the problem and what went wrong; the same text is written into the program\'s log file, so it can be reported later. "Help" opens this page over the box; close it with its "Ok" button and the box waits for your answer again.'),
     'progress_dialog': ('Progress', 'Shows the progress of a long task. Some tasks can be stopped with Cancel.'),
 }
 
@@ -267,7 +302,8 @@ def build():
                     body = page('Player Page: ' + words(child).title(), PLAYER_TABS.get(child, 'The %s tab of the player page.' % words(child)), 'The tabs choose what the player page shows; the player\'s action menu offers the moves you may make with him.', see=[('help_player_page.profile.html', 'Player profile'), ('help_index.html', 'Help Index')])
                 else:
                     text = generic.get(child, 'The %s tab of the %s page: it shows the %s of the %s.' % (words(child), title, words(child), title.lower()))
-                    body = page(title + ': ' + words(child).title(), text, see=[('help_index.html', 'Help Index')])
+                    paragraphs = text if isinstance(text, tuple) else (text,)
+                    body = page(title + ': ' + words(child).title(), *paragraphs, see=[('help_index.html', 'Help Index')])
                 out['help_%s.tpl' % key] = body
                 shown = TEAM_TABS[child][0] if name == 'team_page' and child in TEAM_TABS else words(child).title()
                 page_title = 'Team Page' if name == 'team_page' else 'Player Page' if name == 'player_page' else title

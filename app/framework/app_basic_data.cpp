@@ -10,6 +10,7 @@
 #include "app/framework/local_user.h"
 #include "app/framework/page_registry.h"
 #include "gui/app/dialog_base.h"
+#include "gui/app/message_box.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
@@ -79,11 +80,41 @@ void APP_FRAMEWORK::open_declared_dialog_help(DIALOG_BASE* dialog)
         help_engine->show_help_index(dialog);
 }
 
+WM_DIALOG* APP_FRAMEWORK::open_message_box_help(BLOCKING_MSG_BOX* box)
+{
+    if (help_engine == nullptr || box == nullptr)
+        return nullptr;
+    std::string topic = box->message != nullptr ? box->message : "";
+    if (!HELP_ENGINE::is_safe_help_name(topic) ||
+        !does_file_exist((topic + ".tpl").c_str(), help_engine->get_templates_folder()))
+        topic = "message_box";
+    const HELP_DISPLAY_HOOKS& hooks = help_display_hooks();
+    if (hooks.get_help_dialog_mode != nullptr && hooks.get_help_dialog_mode() == 1)
+    {
+        help_engine->show_help_topic(box, topic.c_str());
+        return nullptr;
+    }
+    if (hooks.make_help_window == nullptr || (hooks.is_help_window_open != nullptr && hooks.is_help_window_open()))
+        return nullptr;
+    WM_SCREEN_OBJECT* window = hooks.make_help_window(topic, 0, 0, 0);
+    auto* dialog = dynamic_cast<WM_DIALOG*>(window);
+    if (dialog == nullptr)
+        delete window;
+    return dialog;
+}
+
 namespace app_basic_data_impl
 {
 void start_help_engine()
 {
     dialog_help_hook = APP_FRAMEWORK::open_declared_dialog_help;
+    message_box_help_hook = APP_FRAMEWORK::open_message_box_help;
+    take_help_request_hook = []
+    {
+        const bool pending = help_requested;
+        help_requested = false;
+        return pending;
+    };
     HELP_DISPLAY_HOOKS& hooks = help_display_hooks();
     hooks.get_shown_browser_page = get_shown_browser_page;
     hooks.get_history_folder = get_history_folder;

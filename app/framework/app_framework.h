@@ -17,7 +17,9 @@
 #include "platform/include/colour.h"
 
 class CONFIG_FILE;
+class BLOCKING_MSG_BOX;
 class DIALOG_BASE;
+class WM_DIALOG;
 class DATABASE;
 class IMAGE;
 class WM_SCREEN_OBJECT;
@@ -84,6 +86,10 @@ class APP_FRAMEWORK
     static void open_help_index();
     // F1 in a dialog without a Help button (installed as the dialogs' help hook).
     static void open_declared_dialog_help(DIALOG_BASE* dialog);
+    // Help in a blocking message box (installed as the boxes' help hook): the topic the
+    // box's text names when there is one, else the help on message boxes. Answers the
+    // window for the box to run, null when the help went to the desktop's browser.
+    static WM_DIALOG* open_message_box_help(BLOCKING_MSG_BOX* box);
 
     // ---- Main loop and shutdown ---------------------------------------------------------
     // Serves at most one remote request in web mode, then runs one interface frame;

@@ -1,5 +1,6 @@
 #include "app/framework/app_globals.h"
 #include "gui/app/dialog_base.h"
+#include "gui/app/message_box.h"
 #include "reports/help/help_engine.h"
 #include "app/framework/app_progress.h"
 #include "app/framework/local_user.h"
@@ -138,6 +139,8 @@ void reset_app_globals()
     delete help_engine;
     help_engine = nullptr;
     dialog_help_hook = nullptr;
+    message_box_help_hook = nullptr;
+    take_help_request_hook = nullptr;
     // Forget the caches: the next test points the files at its own folder.
     get_app_config().init("app", true);
     get_engine_config().init("engine", true);

@@ -266,6 +266,13 @@ WM_RESULT_CODE open_backup(const SHELL_COMMAND_CALL& call)
     return 0;
 }
 
+// The Help buttons of the backup and restore dialogs: the help on backups.
+WM_RESULT_CODE show_backup_help(const SHELL_COMMAND_CALL&)
+{
+    APP_FRAMEWORK::open_help_topic("backup_options");
+    return 0;
+}
+
 WM_RESULT_CODE open_restore(const SHELL_COMMAND_CALL& call)
 {
     open_over(call, new RESTORE_DIALOG(nullptr, "Help", MENU_RESTORE_HELP, 0, "Close", MENU_RESTORE_CLOSE, 0,
@@ -388,10 +395,10 @@ void register_application_dialog_commands()
         {SHELL_MAIN_MENU, MENU_LOAD_OK, load_game_from_menu},
         {SHELL_MAIN_MENU, MENU_BACKUP, open_backup},
         // The backup topics come with the in-game help.
-        {SHELL_MAIN_MENU, MENU_BACKUP_HELP, nothing},
+        {SHELL_MAIN_MENU, MENU_BACKUP_HELP, show_backup_help},
         {SHELL_MAIN_MENU, MENU_BACKUP_CLOSE, close_sender},
         {SHELL_MAIN_MENU, MENU_RESTORE, open_restore},
-        {SHELL_MAIN_MENU, MENU_RESTORE_HELP, nothing},
+        {SHELL_MAIN_MENU, MENU_RESTORE_HELP, show_backup_help},
         {SHELL_MAIN_MENU, MENU_RESTORE_CLOSE, close_sender},
         {SHELL_MAIN_MENU, MENU_QUICKSTART, open_quickstart},
         {SHELL_MAIN_MENU, MENU_PREFERENCES, open_preferences_from_menu},

@@ -168,7 +168,7 @@ WM_RESULT_CODE RESTORE_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t command
                             handle_callback, reinterpret_cast<intptr_t>(this));
         return 0;
     case CHOOSER_HELP_COMMAND:
-        APP_FRAMEWORK::open_help_for_id(1026, 0, 0);
+        APP_FRAMEWORK::open_help_topic("backup_options");
         return 0;
     case CHOOSER_SELECT_COMMAND:
     {

@@ -9,6 +9,18 @@
 #include "platform/keyboard_handler.h"
 
 void (*dialog_help_hook)(DIALOG_BASE* dialog) = nullptr;
+bool (*take_help_request_hook)() = nullptr;
+
+bool DIALOG_BASE::is_newest_dialog() const
+{
+    for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
+    {
+        const auto* dialog = dynamic_cast<const DIALOG_BASE*>(*it);
+        if (dialog != nullptr && dialog->visible)
+            return dialog == this;
+    }
+    return true;
+}
 DIALOG_BASE* current_dialog = nullptr;
 
 namespace dialog_base_impl
@@ -305,6 +317,18 @@ WM_RESULT_CODE DIALOG_BASE::monitor()
     if (key == PC_KEY_F1 && first_of(DIALOG_BUTTON_HELP) < 0 && dialog_help_hook != nullptr)
     {
         dialog_help_hook(this);
+        return WM_RESULT_NOTHING;
+    }
+    // The main menu's "HELP (F1)" made while this dialog is the newest one: the pages
+    // under it are not asked while it is open, so it answers as for F1 and the request is
+    // gone in this frame instead of opening help once the dialog has closed.
+    if (key == 0 && take_help_request_hook != nullptr && is_newest_dialog() && take_help_request_hook())
+    {
+        const int32_t help = first_enabled_of(DIALOG_BUTTON_HELP);
+        if (help >= 0)
+            return fire(help);
+        if (first_of(DIALOG_BUTTON_HELP) < 0 && dialog_help_hook != nullptr)
+            dialog_help_hook(this);
         return WM_RESULT_NOTHING;
     }
     return WM_DIALOG::monitor();

@@ -105,6 +105,8 @@ class DIALOG_BASE : public WM_DIALOG
     WM_MANAGER* container = nullptr;
     bool answered = false;
 
+    // No visible dialog was opened over this one.
+    bool is_newest_dialog() const;
     WM_BUTTON* get_button(int32_t index) const { return index >= 0 && index < 3 ? records[index].button : nullptr; }
     WM_MANAGER* get_container() const { return container; }
     // The width the dialog's controls may use.
@@ -122,6 +124,9 @@ class DIALOG_BASE : public WM_DIALOG
 // F1 in a dialog without a Help button: the help the dialog's class declares (the
 // application installs it; null does nothing).
 extern void (*dialog_help_hook)(DIALOG_BASE* dialog);
+// Takes the main menu's pending help request ("HELP (F1)"): true when there was one,
+// which is then cleared (the application installs it; null: never a request).
+extern bool (*take_help_request_hook)();
 
 // The DIALOG_BASE whose monitor ran last (null when it was destroyed).
 extern DIALOG_BASE* current_dialog;

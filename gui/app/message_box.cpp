@@ -141,7 +141,10 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(GUI_SKIN* skin, int box_type, const char* tit
         message_window->add_text(detail, nullptr, bg.fg_colour, true, false);
 }
 
-BLOCKING_MSG_BOX::~BLOCKING_MSG_BOX() = default;
+BLOCKING_MSG_BOX::~BLOCKING_MSG_BOX()
+{
+    delete help_window;
+}
 
 void BLOCKING_MSG_BOX::draw_now()
 {
@@ -170,6 +173,11 @@ int32_t BLOCKING_MSG_BOX::run()
         platform_poll();
         if (blocking_msg_box_step_hook != nullptr)
             blocking_msg_box_step_hook(this);
+        if (help_window != nullptr)
+        {
+            run_help_window();
+            continue;
+        }
         process(false);
         monitor();
         if (any_part_dirty())
@@ -226,8 +234,43 @@ WM_RESULT_CODE BLOCKING_MSG_BOX::handle_callback(WM_SCREEN_OBJECT* object, intpt
     return 0;
 }
 
-// The help engine comes later; until then Help leaves the box open and does nothing.
-void BLOCKING_MSG_BOX::show_help() {}
+WM_DIALOG* (*message_box_help_hook)(BLOCKING_MSG_BOX* box) = nullptr;
+
+// Help leaves the box open and its answer unset.
+void BLOCKING_MSG_BOX::show_help()
+{
+    if (help_window != nullptr || message_box_help_hook == nullptr)
+        return;
+    help_window = message_box_help_hook(this);
+    if (help_window != nullptr)
+    {
+        help_window->visible = true;
+        help_window->dirty = true;
+        draw_screen_object_now(help_window);
+        present_screen(0);
+    }
+}
+
+// The box is modal inside its caller, so nothing else runs the help window: one pass of
+// the box's loop goes to it while it is open, and the box is drawn again once it closes.
+void BLOCKING_MSG_BOX::run_help_window()
+{
+    WM_RESULT_CODE r = help_window->process(true);
+    if (r != WM_RESULT_CLOSE_TOP_LEVEL)
+        r = help_window->monitor();
+    if (r == WM_RESULT_CLOSE_TOP_LEVEL || !help_window->visible)
+    {
+        delete help_window;
+        help_window = nullptr;
+        draw_now();
+        return;
+    }
+    if (help_window->dirty)
+    {
+        draw_screen_object_now(help_window);
+        present_screen(0);
+    }
+}
 
 // ---- MESSAGE_BOX ----------------------------------------------------------------------
 

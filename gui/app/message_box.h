@@ -34,6 +34,8 @@ class BLOCKING_MSG_BOX : public WM_DIALOG
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t box, intptr_t unused);
     void show_help();
 
+    // The help window Help opened over the box; the box's loop runs it until it closes.
+    WM_DIALOG* help_window = nullptr;
     WM_BUTTON* help_button = nullptr;
     WM_BUTTON* answer_buttons[3] = {nullptr, nullptr, nullptr};
     WM_TEXT_WIN* message_window = nullptr;
@@ -51,7 +53,13 @@ class BLOCKING_MSG_BOX : public WM_DIALOG
   private:
     void draw_now();
     bool any_part_dirty() const;
+    void run_help_window();
 };
+
+// The box's Help: opens the help of the box (the application installs it; null does
+// nothing). Answers a help window for the box's loop to run over it, or null when the
+// help went elsewhere (the desktop's browser) or none could be made.
+extern WM_DIALOG* (*message_box_help_hook)(BLOCKING_MSG_BOX* box);
 
 // Called once per pass of a blocking box's loop, after the platform step (tests drive
 // the clock and the input from here; null in the program).

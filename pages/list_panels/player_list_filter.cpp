@@ -20,6 +20,7 @@
 #include "platform/app_hooks.h"
 #include "platform/text_codecs.h"
 #include "util/rating_scales.h"
+#include "util/utility_functions.h"
 
 int64_t PLAYER_LIST_PANEL::filter_evaluations = 0;
 
@@ -84,6 +85,22 @@ VALUE_KIND kind_of(int32_t id, uint8_t type)
     }
 }
 
+// Weights are stored in pounds but the filter dialog offers, and stores, its bounds in
+// the unit the user has chosen ("12 stone" is 12): the player's weight is compared in
+// that unit, as the number the weight cell shows (whole kilograms, whole stones).
+double weight_in_user_unit(int16_t pounds)
+{
+    switch (weight_unit)
+    {
+    case WEIGHT_UNIT_KILOGRAMS:
+        return static_cast<int16_t>(pounds * 0.45359237);
+    case WEIGHT_UNIT_STONES:
+        return pounds / 14;
+    default:
+        return pounds;
+    }
+}
+
 double number_of(PLAYER* p, int32_t id)
 {
     switch (id)
@@ -95,7 +112,7 @@ double number_of(PLAYER* p, int32_t id)
     case 10:
         return p->height;
     case 11:
-        return p->weight;
+        return weight_in_user_unit(p->weight);
     case 12:
         return p->bats;
     case 13:

@@ -1,5 +1,5 @@
 <h2>Coach Filter</h2>
-<p>Chooses which coaches a list shows.</p>
+<p>Chooses which staff members a coach list shows. Each row is one condition: choose a column (a name, the age, the nationality, the occupation or a rating), a comparison ("Is", "Is Not", "Is Between", "Is At Least", "Is Below", "Contains", "Begins With", "Ends With") and the value. "And" and "Or" at the start of a row join it to the rows above; "+" adds a row below and "-" removes one. The templates "Experienced Coaches", "Experienced Scouts" and "Experienced Team Trainers" fill the rows for staff members of that kind with an experience of at least 11 and good ratings on your rating scale; Import copies a saved filter, Clear empties the rows. Ok applies the filter to the list and stores it with its name so it can be chosen again from the list's filter menu; Cancel leaves the list as it was.</p>
 <p>F1 or the dialog's Help button opens this page; Escape closes the dialog like its Cancel button.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,4 +1,4 @@
 <h2>League Statistics: Team Stats Pitching</h2>
-<p>The team stats pitching tab of the League Statistics page: it shows the team stats pitching of the league statistics.</p>
+<p>The pitching totals of every team of the league: runs allowed, earned run average, strikeouts and walks of the staffs.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,5 +1,5 @@
 <h2>Player Filter</h2>
-<p>Chooses which players a list shows.</p>
+<p>Chooses which players a list shows. Each row is one condition: choose a column such as "Age", "Position", "Height" or a rating or statistic, a comparison ("Is", "Is Not", "Is Between", "Is At Least", "Is Below", and for texts "Contains", "Begins With", "Ends With") and the value; "Is Between" takes two values. Names are compared without regard to accents or capitals, so "nunez" finds Núñez. Heights and weights are chosen in the units of the preferences, ratings on the rating scale shown in the table. "And" and "Or" at the start of a row join it to the rows above; "+" adds a row and "-" removes one. The templates "Pitcher", "Starter", "Reliever" and "Closer" fill a row for that position or role, Import copies a saved filter and "Attributes..." chooses ratings on a grid. Ok applies the filter and stores it under its name for the list's filter menu; with "Show Filter Columns" the table also shows the columns the filter tests. Cancel leaves the list as it was.</p>
 <p>F1 or the dialog's Help button opens this page; Escape closes the dialog like its Cancel button.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/app/enter_text_dialog.h"
+#include "gui/app/message_box.h"
 #include "html/browser_panel.h"
 #include "reports/help/help_display_hooks.h"
 #include "reports/help/help_engine.h"
@@ -150,5 +153,93 @@ TEST_F(HelpDialogTest, ADialogWithoutHelpButtonShowsTheHelpItsClassDeclares)
     EXPECT_EQ(shown[0], "enter_text_dialog.html");
     EXPECT_EQ(shown[1], "help_index.html");
     EXPECT_NE(kwel_test::read_file(custom + "/help/enter_text_dialog.html").find("Enter a Text"), std::string::npos);
+}
+
+// What the box's loop saw while a test drove it.
+struct BOX_RUN
+{
+    int pass = 0;
+    std::string help_file;
+    bool help_open_while_shown = false;
+    bool window_gone_after_ok = false;
+    int32_t result_after_help = -1;
+    std::vector<std::string> urls;
+};
+BOX_RUN box_run;
+
+// Help, then Return into the help window (its Ok), then the box's Cancel.
+void drive_box(BLOCKING_MSG_BOX* box)
+{
+    const int pass = box_run.pass++;
+    ASSERT_LT(pass, 50) << "the box never answered";
+    if (pass == 0)
+        BLOCKING_MSG_BOX::handle_callback(box->help_button, reinterpret_cast<intptr_t>(box), 0);
+    else if (pass == 1)
+    {
+        if (auto* window = dynamic_cast<HELP_DIALOG*>(box->help_window))
+        {
+            box_run.help_file = window->get_file_name();
+            box_run.help_open_while_shown = help_dialog_open;
+            set_last_key(PC_KEY_RETURN);
+        }
+    }
+    else if (pass == 2)
+    {
+        box_run.window_gone_after_ok = box->help_window == nullptr && !help_dialog_open;
+        box_run.result_after_help = box->result;
+        BLOCKING_MSG_BOX::handle_callback(box->answer_buttons[1], reinterpret_cast<intptr_t>(box), 0);
+    }
+}
+
+TEST_F(HelpDialogTest, AMessageBoxsHelpRunsOverTheBoxWhichThenStillWaitsForItsAnswer)
+{
+    start_engine();
+    install_help_window();
+    static int32_t mode = 0;
+    help_display_hooks().get_help_dialog_mode = [] { return mode; };
+    help_display_hooks().open_url = [](const char* url) { box_run.urls.emplace_back(url); };
+    message_box_help_hook = APP_FRAMEWORK::open_message_box_help;
+    blocking_msg_box_step_hook = drive_box;
+    const struct
+    {
+        const char* text;
+        int32_t mode;
+        const char* file; // shown in the help window, or at the end of the one URL
+    } cases[] = {
+        {"Are you sure you want to release this player?", 0, "message_box.html"},
+        {"backup_options", 0, "backup_options.html"},
+        {"../../etc/passwd", 0, "message_box.html"},
+        {"Are you sure?", 1, "/help/message_box.html"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        box_run = BOX_RUN();
+        mode = c.mode;
+        auto* box = new BLOCKING_MSG_BOX(&get_gui_skin(), 1, "Question", c.text, nullptr, -1);
+        EXPECT_EQ(box->run(), 1);
+        delete box;
+        if (c.mode == 1)
+        {
+            ASSERT_EQ(box_run.urls.size(), 1u);
+            const std::string url = box_run.urls[0];
+            EXPECT_EQ(url.rfind("file://", 0), 0u) << url;
+            EXPECT_EQ(url.substr(url.size() - std::strlen(c.file)), c.file);
+            EXPECT_TRUE(box_run.help_file.empty());
+        }
+        else
+        {
+            EXPECT_EQ(box_run.help_file, c.file);
+            EXPECT_TRUE(box_run.help_open_while_shown);
+            EXPECT_TRUE(box_run.window_gone_after_ok);
+            EXPECT_EQ(box_run.result_after_help, 5);
+            EXPECT_TRUE(box_run.urls.empty());
+        }
+    }
+    EXPECT_FALSE(fs::exists(custom + "/etc"));
+    EXPECT_NE(kwel_test::read_file(custom + "/help/message_box.html").find("Message Boxes"), std::string::npos);
+    blocking_msg_box_step_hook = nullptr;
+    message_box_help_hook = nullptr;
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 } // namespace help_dialog_test

@@ -3,6 +3,7 @@
 // Latin-1, ages 20 to 30, positions and roles, college flags and shown ratings; lazy
 // evaluation counted; one report per fill for a bad condition; an empty filter dropped.
 #include "tests/pages/list_panels/player_list_fixture.h"
+#include "util/utility_functions.h"
 
 namespace player_list_filter_test
 {
@@ -148,6 +149,40 @@ TEST_F(PlayerListFilter, RatingColumnsFilterOnTheNumberTheirCellShowsOnEachScale
     fixture[4]->list_ability_grade = 70;
     EXPECT_EQ(listed({{29, AT_LEAST, "", 60, 0, 1, 0}}), "Anderman");
     reset_rating_display_settings();
+}
+
+// Weights are stored in pounds while the dialog's bounds are in the user's unit.
+TEST_F(PlayerListFilter, WeightIsComparedInTheUnitTheDialogStoresItsBoundsIn)
+{
+    make(PLAYER_LIST_LEAGUE);
+    // 150 lb = 68 kg = 10 st 10 lb; 168 lb = 76 kg = 12 st; 181 lb = 82 kg = 12 st 13 lb;
+    // 182 lb = 82 kg = 13 st; 220 lb = 99 kg = 15 st 10 lb.
+    const int16_t pounds[] = {150, 168, 181, 182, 220, 200, 100};
+    for (size_t i = 0; i < fixture.size(); ++i)
+        fixture[i]->weight = pounds[i];
+    const struct
+    {
+        int32_t unit;
+        CONDITION condition;
+        const char* expected;
+    } rows[] = {
+        {WEIGHT_UNIT_STONES, {11, AT_LEAST, "", 12, 0, 1, 0}, "Smithson|Smithsonian|Jordan|Anderman|Nunez"},
+        {WEIGHT_UNIT_STONES, {11, IS, "", 12, 0, 1, 0}, "Smithson|Smithsonian"},
+        {WEIGHT_UNIT_STONES, {11, BELOW, "", 8, 0, 1, 0}, "Nunez"},
+        {WEIGHT_UNIT_KILOGRAMS, {11, AT_LEAST, "", 80, 0, 1, 0}, "Smithsonian|Jordan|Anderman|Nunez"},
+        {WEIGHT_UNIT_KILOGRAMS, {11, BETWEEN, "", 60, 76, 1, 0}, "Smith|Smithson"},
+        {WEIGHT_UNIT_KILOGRAMS, {11, BELOW, "", 50, 0, 1, 0}, "Nunez"},
+        {WEIGHT_UNIT_POUNDS, {11, AT_LEAST, "", 190, 0, 1, 0}, "Anderman|Nunez"},
+        {WEIGHT_UNIT_POUNDS, {11, IS, "", 181, 0, 1, 0}, "Smithsonian"},
+    };
+    const int32_t saved_unit = weight_unit;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.unit) + " " + std::to_string(row.condition.first));
+        weight_unit = row.unit;
+        EXPECT_EQ(listed({row.condition}), row.expected);
+    }
+    weight_unit = saved_unit;
 }
 
 TEST_F(PlayerListFilter, ABadConditionIsToldOnceAFillNotOnceAPlayer)
