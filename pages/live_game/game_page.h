@@ -1,0 +1,171 @@
+#pragma once
+// GAME_PAGE: the full-screen page (screen area 3) on which one game is prepared, played
+// or watched. The page owns its GAME from set_game (or a hand-over) until it hands it to
+// the page of the next tab or ends the game; a page released while it still owns one
+// deletes it (with the game's options, which the game's builder gave it).
+//
+// A page never changes its tab in place: a tab click builds the page of the new tab and
+// hands the game over to it. Everything on screen is built again by create from the
+// page's fields and the game, which is why create starts by clearing the widget fields.
+//
+// Main thread only.
+#include <cstdint>
+
+#include "app/framework/drag_and_drop.h"
+#include "gui/core/wm_page_base.h"
+#include "gui/core/wm_style_set.h"
+#include "pages/live_game/game_page_commands.h"
+#include "platform/kwel_string.h"
+
+class GAME;
+class PANEL_FRAME;
+class PARK;
+class PLAYER_LIST_PANEL;
+class SCHEDULED_GAME;
+class TEAM;
+class WM_BUTTON;
+class WM_GRID;
+class WM_LIST_BOX;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
+
+// The mode of the last game tab built; "RETURN TO GAME" builds it again.
+extern int32_t last_game_tab;
+// A lineup changed (or a player view): the lineup tab rebuilds its lists.
+extern bool lineups_changed;
+// The replay viewer is on screen.
+extern bool replay_viewer_shown;
+// The scout whose ratings the screen shows; -1 the league-wide (VSA) report.
+extern int32_t shown_scout_id;
+// The globals above back to their start values, and the view settings too (tests).
+void reset_game_page_state();
+
+// The grade style of a 20..80 grade: bounds belong to the lower class.
+const WM_STYLE_SET* get_rating_style(int16_t grade);
+// The style name of a display-scale grade (2, 4, 8, 16, 32; any other "GRID_ENTRY").
+const char* get_grade_style_name(int32_t grade);
+// A rating shown on the world's actual (batting, pitching) or other (endurance,
+// running, fielding, arm) display scale, and the skin style of its grade.
+int16_t get_actual_rating_scale_value(int16_t rating);
+int16_t get_other_rating_scale_value(int16_t rating);
+const WM_STYLE_SET* get_rating_grade_style(int16_t value);
+const WM_STYLE_SET* get_grade_style_set(int16_t value);
+
+class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
+{
+  public:
+    // Registers the page in area 3 (the page that area held is released when this one
+    // is shown). player id 0: the game's own tabs.
+    GAME_PAGE(int32_t mode, int32_t player_id);
+    ~GAME_PAGE() override;
+
+    // The page takes the game (and its options); nothing else.
+    void set_game(GAME* new_game);
+    // The game leaves this page for a new one of the mode; answers the new page.
+    GAME_PAGE* hand_over(int32_t new_mode, int32_t new_player_id);
+
+    void create(WM_PAGE_MANAGER* manager) override;
+    WM_RESULT_CODE handle(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t value) override;
+    WM_RESULT_CODE monitor() override;
+
+    // A box with "Help" (the help id, 20000003 for 0) and "OK" (-4) over the page.
+    void message_box_ok_help(const char* title, const char* text, int32_t help_id);
+    // The drop-down of a lineup spot's defensive position.
+    WM_LIST_BOX* create_position_list(int32_t spot, int32_t current_position);
+    // The highest position a spot's list offers (10 with the designated hitter in play).
+    int32_t get_highest_list_position() const;
+
+    // Builders of create.
+    void create_options_panel(bool team_stats);
+    void create_lineup_panel(int32_t side);
+    void create_count_header();
+    WM_SCREEN_OBJECT* create_scoreboard(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y);
+    void update_scoreboard();
+
+    // The options column's choices (commands 200 .. 225); -1 when the command is not one.
+    WM_RESULT_CODE apply_option_choice(int32_t command, int32_t team, int32_t value, const char* text);
+
+    // --- DROP_PAGE ---
+    int32_t get_drop_tab() const override { return player_id == 0 ? mode : 0; }
+    DROP_PLACE find_drop_place(const WM_SCREEN_OBJECT* object) const override;
+    int16_t get_drop_area() const override { return 3; }
+    void show_drop_message(const char* title, const char* text, int32_t help_command) override;
+    PARK* get_drop_park() override;
+    int16_t get_picture_width() const override { return static_cast<int16_t>(field_width); }
+    int16_t get_picture_height() const override { return static_cast<int16_t>(field_height); }
+    GAME* get_drop_game() override { return game; }
+
+    // --- rights the builders and the handler share ---
+    bool may_change_decisions(int32_t side) const;
+    bool may_change_designated_hitter() const;
+    bool may_change_ballpark() const;
+    bool is_pre_game() const;
+
+    // --- fields ---
+    int32_t player_id = 0;
+    GAME* game = nullptr;
+    int32_t phase = 0;
+    int32_t pbp_index = -1;
+    int32_t line_delay = 0;
+    int32_t lineup_team = 0;
+    uint32_t last_line_time = 0;
+    int32_t field_width = 0, field_height = 0;
+    double field_x_scale = 0.0, field_y_scale = 0.0;
+    bool large_text = false;
+    bool playing = false;
+    bool waiting = false;
+    bool build_decisions = true;
+    bool continue_requested = false;
+    bool writing_recap = false;
+    bool send_recap_as_news = true;
+    PANEL_FRAME* panel_frame = nullptr;
+    int32_t mode = GAME_TAB_OPTIONS;
+    WM_STYLE_SET pbp_style;
+
+    // The widgets handle and the tests look for (null until built).
+    WM_SCREEN_OBJECT* options_column = nullptr;
+    WM_GRID* options_grid = nullptr;
+    WM_LIST_BOX* option_lists[30] = {};
+    PLAYER_LIST_PANEL* roster_panel = nullptr;
+    WM_GRID* lineup_grid = nullptr;
+    WM_GRID* pitcher_grid = nullptr;
+    WM_SCREEN_OBJECT* lineup_cells[13] = {};
+    WM_BUTTON* lineup_name_buttons[13] = {};
+    WM_LIST_BOX* position_lists[13] = {};
+    WM_BUTTON* start_button = nullptr;
+    WM_BUTTON* cancel_button = nullptr;
+    WM_SCREEN_OBJECT* scouting_menu = nullptr;
+    WM_SCREEN_OBJECT* message_box = nullptr;
+    // The count header (tab 1).
+    WM_SCRIPT* inning_run_labels[2][10] = {};
+    WM_SCRIPT* inning_number_labels[10] = {};
+    WM_SCRIPT* run_labels[2] = {};
+    WM_SCRIPT* hit_labels[2] = {};
+    WM_SCRIPT* error_labels[2] = {};
+    WM_SCRIPT* team_labels[2] = {};
+    WM_SCRIPT* inning_label = nullptr;
+    WM_SCRIPT* outs_label = nullptr;
+    WM_SCRIPT* last_pitch_label = nullptr;
+    WM_SCRIPT* balls_label = nullptr;
+    WM_SCRIPT* strikes_label = nullptr;
+
+  private:
+    void clear_widgets();
+    void create_game_screen();
+    void create_bottom_strip();
+    void create_scouting_menu();
+    KWEL_STRING make_title() const;
+    WM_RESULT_CODE cancel_game();
+    WM_RESULT_CODE change_position(int32_t spot, int32_t position);
+    void delete_game();
+};
+
+// The first page of a game: the scheduled game prepared for the user's decisions, the
+// park's picture loaded, the other areas hidden and the page built on "Options &
+// Preview" in area 3. Answers the page manager's result (11: the areas shown with a
+// cross-fade; 0 when the game cannot be played, the roster notice having said why).
+int32_t open_live_game(SCHEDULED_GAME* scheduled);
+// The scheduled game of today, unplayed, by id (null otherwise).
+SCHEDULED_GAME* find_playable_game(int32_t game_id);
+// The live game screen's start-up pieces: the view settings follow the profile.
+void register_live_game_screen();
