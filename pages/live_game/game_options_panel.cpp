@@ -199,7 +199,9 @@ void GAME_PAGE::create_options_panel(bool)
                     parks.push_back({"", park->park_id});
                 }
         b.stacked("Ballpark", b.list(GAME_OPTION_BALLPARK, 0, parks.data(), static_cast<int32_t>(parks.size()),
-                                     options->park_id, may_change_ballpark(), names.data()));
+                                     options->park_id != 0 ? options->park_id
+                                                           : game->park != nullptr ? game->park->park_id : 0,
+                                     may_change_ballpark(), names.data()));
     }
     b.stacked("Show Player Photos", b.list(GAME_OPTION_PHOTOS, 0, gopi::PHOTOS, 2,
                                            game_view_settings.show_player_photos ? 1 : 0, true));

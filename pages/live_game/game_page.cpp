@@ -24,6 +24,7 @@
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/league/league_page_frame.h"
 #include "pages/live_game/game_view_settings.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
@@ -49,9 +50,6 @@ void reset_game_page_state()
 namespace game_page_impl
 {
 constexpr int16_t AREA_FULL = 3;
-
-const char* const GRADE_STYLES[] = {"GRID_ENTRY_VERY_LOW_VALUE", "GRID_ENTRY_LOW_VALUE", "GRID_ENTRY_MEDIUM_VALUE",
-                                    "GRID_ENTRY_HIGH_VALUE", "GRID_ENTRY_VERY_HIGH_VALUE"};
 
 int16_t to16(int32_t v)
 {
@@ -95,7 +93,7 @@ bool is_commissioner()
 
 namespace gpi = game_page_impl;
 
-const char* get_grade_style_name(int32_t grade)
+const char* get_scale_grade_style_name(int32_t grade)
 {
     switch (grade)
     {
@@ -110,8 +108,7 @@ const char* get_grade_style_name(int32_t grade)
 
 const WM_STYLE_SET* get_rating_style(int16_t grade)
 {
-    const int32_t cls = grade <= 30 ? 0 : grade <= 45 ? 1 : grade <= 60 ? 2 : grade <= 75 ? 3 : 4;
-    return &get_gui_skin().get_style_set(gpi::GRADE_STYLES[cls]);
+    return &get_gui_skin().get_style_set(get_grade_style_name(grade));
 }
 
 int16_t get_actual_rating_scale_value(int16_t rating)
@@ -127,13 +124,13 @@ int16_t get_other_rating_scale_value(int16_t rating)
 const WM_STYLE_SET* get_rating_grade_style(int16_t value)
 {
     return &get_gui_skin().get_style_set(
-        get_grade_style_name(get_rating_grade(value, rating_display_settings.player_actual_scale)));
+        get_scale_grade_style_name(get_rating_grade(value, rating_display_settings.player_actual_scale)));
 }
 
 const WM_STYLE_SET* get_grade_style_set(int16_t value)
 {
     return &get_gui_skin().get_style_set(
-        get_grade_style_name(get_rating_grade(value, rating_display_settings.other_player_scale)));
+        get_scale_grade_style_name(get_rating_grade(value, rating_display_settings.other_player_scale)));
 }
 
 // ---- The object ---------------------------------------------------------------------------
@@ -163,6 +160,8 @@ void GAME_PAGE::delete_game()
 {
     if (game == nullptr)
         return;
+    if (game->not_started != 0 && game->scheduled_game != nullptr && innings_before >= 0)
+        game->scheduled_game->innings = static_cast<uint8_t>(innings_before);
     // The game's builder gave it its options; the owner of the game frees both.
     GAME_OPTIONS* options = game->options;
     delete game;
@@ -182,6 +181,7 @@ GAME_PAGE* GAME_PAGE::hand_over(int32_t new_mode, int32_t new_player_id)
     game = nullptr;
     auto* next = new GAME_PAGE(new_mode, new_player_id);
     next->game = moving;
+    next->innings_before = innings_before;
     return next;
 }
 

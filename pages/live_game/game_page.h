@@ -43,7 +43,7 @@ void reset_game_page_state();
 // The grade style of a 20..80 grade: bounds belong to the lower class.
 const WM_STYLE_SET* get_rating_style(int16_t grade);
 // The style name of a display-scale grade (2, 4, 8, 16, 32; any other "GRID_ENTRY").
-const char* get_grade_style_name(int32_t grade);
+const char* get_scale_grade_style_name(int32_t grade);
 // A rating shown on the world's actual (batting, pitching) or other (endurance,
 // running, fielding, arm) display scale, and the skin style of its grade.
 int16_t get_actual_rating_scale_value(int16_t rating);
@@ -104,6 +104,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // --- fields ---
     int32_t player_id = 0;
     GAME* game = nullptr;
+    // The scheduled game's inning count before the game was built (building a game
+    // starts it at 1); a game cancelled before its first pitch puts it back, so the
+    // schedule is saved as if the game had never been opened. -1: not known.
+    int32_t innings_before = -1;
     int32_t phase = 0;
     int32_t pbp_index = -1;
     int32_t line_delay = 0;

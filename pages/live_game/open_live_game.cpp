@@ -32,6 +32,7 @@ int32_t open_live_game(SCHEDULED_GAME* scheduled)
     WM_PAGE_MANAGER* m = app_page_manager;
     if (scheduled == nullptr || m == nullptr)
         return WM_RESULT_NOTHING;
+    const int32_t innings_before = scheduled->innings;
     GAME* game = create_scheduled_game(scheduled);
     if (game == nullptr)
         return WM_RESULT_NOTHING;
@@ -43,6 +44,7 @@ int32_t open_live_game(SCHEDULED_GAME* scheduled)
     APP_FRAMEWORK::draw_background_image(true);
     auto* page = new GAME_PAGE(GAME_TAB_OPTIONS, 0);
     page->set_game(game);
+    page->innings_before = innings_before;
     m->show_area(3);
     if (WM_MANAGER* full = m->get_area_container(3))
         full->refresh();
