@@ -1,0 +1,295 @@
+// The live game page headless on the schedule fixture's world: the game it owns goes
+// from page to page with every tab click and is deleted once, by "Cancel Game" or by the
+// page released while holding it; the options column's choices as one table; the delay
+// step; the view settings kept in user.dat; the position lists; the lineup tab's drop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/framework/drag_and_drop.h"
+#include "app/framework/local_user.h"
+#include "gui/app/panel_frame.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_list_box.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/game_view_settings.h"
+#include "sim/engine/game.h"
+#include "sim/engine/game_driver.h"
+#include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/game_sound.h"
+#include "model/players/player.h"
+#include "tests/app/program_driver.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+
+namespace
+{
+using namespace schedule_pages_fixture;
+
+class GamePageTest : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        SchedulePagesTest::SetUp();
+        reset_game_page_state();
+        simulate_until(make_date(2, 4, 2010));
+        scheduled = games_today().front();
+        club = database->get_team(scheduled->away_team);
+        human->team_id = club->team_id;
+        club->human_team = 1;
+        club->human_id = human->id;
+    }
+    void TearDown() override
+    {
+        reset_game_page_state();
+        SchedulePagesTest::TearDown();
+    }
+    GAME_PAGE* page() const
+    {
+        return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
+    }
+    GAME_PAGE* open()
+    {
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+        return page();
+    }
+    // A tab clicked in the frame: the page of that tab, shown.
+    GAME_PAGE* click_tab(GAME_PAGE* p, int32_t tab)
+    {
+        p->panel_frame->selected_id = tab;
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->panel_frame, 0, 0));
+        EXPECT_EQ(p->game, nullptr) << "the game left the page";
+        manager->show_area(3);
+        return page();
+    }
+    SCHEDULED_GAME* scheduled = nullptr;
+    TEAM* club = nullptr;
+};
+
+TEST_F(GamePageTest, TheGameTravelsWithEveryTabAndCancelDeletesItOnce)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    GAME* game = p->game;
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(GAME_TAB_OPTIONS, p->mode);
+    EXPECT_NE(p->cancel_button, nullptr);
+    ASSERT_NE(p->start_button, nullptr);
+    EXPECT_FALSE(p->start_button->enabled) << "Start Game waits for the game loop";
+    const int32_t innings = scheduled->innings;
+    for (int32_t tab : {GAME_TAB_TEAM_STATS, GAME_TAB_AWAY_LINEUP, GAME_TAB_HOME_LINEUP, GAME_TAB_OPTIONS})
+    {
+        p = click_tab(p, tab);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(game, p->game) << "tab " << tab;
+        EXPECT_EQ(tab, p->mode);
+        EXPECT_EQ(tab, last_game_tab);
+        // A rebuild of the same page keeps it too.
+        manager->request_rebuild(3);
+        manager->show_area(3);
+        EXPECT_EQ(game, page()->game);
+    }
+    (void)innings;
+    EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, p->handle(p->cancel_button, GAME_CANCEL, 0));
+    EXPECT_EQ(nullptr, p->game);
+    EXPECT_EQ(0, scheduled->played);
+    EXPECT_EQ(0, scheduled->innings) << "the schedule is as it was before the game was built";
+    // The page left behind owns nothing; ASan sees the game freed exactly once.
+}
+
+TEST_F(GamePageTest, APageReleasedWhileItOwnsAGameDeletesIt)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->game, nullptr);
+    // The next page registered in the area releases this one with its game.
+    new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+    manager->show_area(3);
+    EXPECT_EQ(0, scheduled->innings);
+    EXPECT_EQ(nullptr, page()->game);
+}
+
+TEST_F(GamePageTest, DelayStepGivesEachSpeedAndModeItsWait)
+{
+    struct CASE
+    {
+        int32_t speed, mode, before, expected;
+    };
+    const CASE cases[] = {{PBP_SPEED_INSTANT, DELAY_PER_LINE, 500, 0},      {PBP_SPEED_VERY_FAST, DELAY_PER_LINE, 0, 200},
+                          {PBP_SPEED_VERY_FAST, DELAY_PER_CHARACTER, 0, 5}, {PBP_SPEED_NORMAL, DELAY_PER_LINE, 0, 1000},
+                          {PBP_SPEED_VERY_SLOW, DELAY_PER_LINE, 0, 1800},  {PBP_SPEED_VERY_SLOW, DELAY_PER_CHARACTER, 0, 65},
+                          {PBP_SPEED_CUSTOM, DELAY_PER_LINE, 777, 777},    {PBP_SPEED_CUSTOM, DELAY_PER_CHARACTER, 99999, 60000}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(c.expected, derive_delay_ms(c.speed, c.mode, c.before)) << c.speed << "/" << c.mode;
+    EXPECT_EQ(0, parse_delay_text("  -12x"));
+    EXPECT_EQ(0, parse_delay_text(""));
+    EXPECT_EQ(60000, parse_delay_text("99999999999"));
+    EXPECT_EQ(350, parse_delay_text("  350ms"));
+}
+
+TEST_F(GamePageTest, AFreshProfileStartsAtTheScreensStartValuesAndEveryChoiceRoundTrips)
+{
+    LOCAL_USER fresh;
+    GAME_VIEW_SETTINGS s;
+    read_game_view_settings(fresh, s);
+    EXPECT_EQ(PBP_SPEED_VERY_FAST, s.pbp_speed);
+    EXPECT_EQ(DELAY_PER_LINE, s.delay_mode);
+    EXPECT_FALSE(s.short_pbp || s.big_pbp_box || s.ball_animation || s.show_player_photos || s.show_field_header ||
+                 s.pause_after_each_play || s.pitcher_warmup_rule || s.simulate_world_in_background);
+    EXPECT_TRUE(s.game_sound);
+    // Every setting changed, written into user.dat, read back by a new profile.
+    GAME_VIEW_SETTINGS changed;
+    changed.pitcher_warmup_rule = changed.short_pbp = changed.big_pbp_box = changed.ball_animation = true;
+    changed.pbp_speed = PBP_SPEED_CUSTOM;
+    changed.delay_mode = DELAY_PER_CHARACTER;
+    changed.delay_ms = 1234;
+    changed.simulate_world_in_background = changed.pause_after_each_play = true;
+    changed.show_player_photos = changed.show_field_header = changed.matchup_shows_pitcher = true;
+    changed.game_sound = false;
+    write_game_view_settings(changed, local_user);
+    const FOLDER folder = database_test_paths::folder_at_path(saved_games);
+    ASSERT_TRUE(save_local_user_to(folder, local_user));
+    LOCAL_USER reread;
+    ASSERT_TRUE(load_local_user_from(folder, reread));
+    GAME_VIEW_SETTINGS back;
+    read_game_view_settings(reread, back);
+    EXPECT_TRUE(back.pitcher_warmup_rule && back.short_pbp && back.big_pbp_box && back.ball_animation &&
+                back.simulate_world_in_background && back.pause_after_each_play && back.show_player_photos &&
+                back.show_field_header && back.matchup_shows_pitcher);
+    EXPECT_EQ(PBP_SPEED_CUSTOM, back.pbp_speed);
+    EXPECT_EQ(DELAY_PER_CHARACTER, back.delay_mode);
+    EXPECT_EQ(1234, back.delay_ms);
+    EXPECT_FALSE(back.game_sound);
+    // The engine's switches follow the record read at start-up.
+    load_game_view_settings();
+    EXPECT_EQ(1, game_short_pbp_switch);
+    EXPECT_EQ(1, game_warmup_rule_switch);
+    EXPECT_FALSE(game_sound_enabled);
+    EXPECT_EQ(1234, game_view_settings.delay_ms) << "Custom keeps the stored delay";
+    reset_game_view_settings();
+    apply_game_view_switches(game_view_settings);
+}
+
+TEST_F(GamePageTest, TheOptionsColumnsChoicesWriteTheirFieldsAndRebuildWhereTheyShould)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    GAME* game = p->game;
+    GAME_OPTIONS& o = *game->options;
+    const int32_t away = 0, home = 1; // the user runs the visitors only
+    struct CASE
+    {
+        int32_t command, team, value;
+        bool rebuilds;
+    };
+    const CASE cases[] = {{GAME_OPTION_OFFENSE, away, 0, false},      {GAME_OPTION_PITCHING, away, 0, false},
+                          {GAME_OPTION_DEFENSE, away, 0, false},      {GAME_OPTION_PBP_SPEED, 0, PBP_SPEED_SLOW, true},
+                          {GAME_OPTION_DELAY_MODE, 0, 1, true},       {GAME_OPTION_PHOTOS, 0, 1, false},
+                          {GAME_OPTION_HEADER, 0, 1, false},          {GAME_OPTION_WARMUP, 0, 1, false},
+                          {GAME_OPTION_PBP_DETAIL, 0, 1, true},       {GAME_OPTION_ANIMATION, 0, 1, false},
+                          {GAME_OPTION_PBP_BOX, 0, 1, true},          {GAME_OPTION_BACKGROUND, 0, 1, false},
+                          {GAME_OPTION_SOUND, 0, 0, true}};
+    for (const CASE& c : cases)
+    {
+        manager->get_area(3)->rebuild_request = false;
+        EXPECT_EQ(WM_RESULT_NOTHING, p->apply_option_choice(c.command, c.team, c.value, nullptr)) << c.command;
+        EXPECT_EQ(c.rebuilds, manager->get_area(3)->rebuild_request) << c.command;
+    }
+    EXPECT_EQ(0, o.manual_batting[away]);
+    EXPECT_EQ(0, game->manual_batting[away]);
+    EXPECT_EQ(0, o.manual_pitching[away]);
+    EXPECT_EQ(0, game->manual_pitching[away]);
+    EXPECT_EQ(0, o.manual_positioning[away]);
+    EXPECT_EQ(0, game->manual_positioning[away]);
+    const GAME_VIEW_SETTINGS& s = game_view_settings;
+    EXPECT_EQ(PBP_SPEED_SLOW, s.pbp_speed);
+    EXPECT_EQ(DELAY_PER_CHARACTER, s.delay_mode);
+    EXPECT_TRUE(s.show_player_photos && s.show_field_header && s.pitcher_warmup_rule && s.short_pbp && s.big_pbp_box &&
+                s.simulate_world_in_background);
+    EXPECT_FALSE(s.ball_animation) << "the big box switches the animation off";
+    EXPECT_FALSE(s.game_sound);
+    EXPECT_EQ(1, o.live_display) << "the warm-up rule reaches the game";
+    EXPECT_EQ(1, local_user.live_game_option_3) << "each choice is kept in the profile";
+    // The home side is the computer's: its lists decide nothing, and a stale one does
+    // not either.
+    o.manual_batting[home] = 0;
+    p->apply_option_choice(GAME_OPTION_OFFENSE, home, 1, nullptr);
+    EXPECT_EQ(0, o.manual_batting[home]);
+    // The designated hitter of a regular-season game is not the user's to change.
+    const uint8_t dh = o.designated_hitter;
+    p->apply_option_choice(GAME_OPTION_DH, 0, dh != 0 ? 0 : 1, nullptr);
+    EXPECT_EQ(dh, o.designated_hitter);
+    // The typed delay.
+    p->apply_option_choice(GAME_OPTION_DELAY_MS, 0, 0, "  -12x");
+    EXPECT_EQ(0, s.delay_ms);
+    p->apply_option_choice(GAME_OPTION_DELAY_MS, 0, 0, "450");
+    EXPECT_EQ(450, s.delay_ms);
+    // Substitutions to the computer before the first pitch: the lineup is the computer's
+    // again and the manual lineup flag follows.
+    EXPECT_EQ(WM_RESULT_NOTHING, p->apply_option_choice(GAME_OPTION_SUBSTITUTIONS, away, 0, nullptr));
+    EXPECT_EQ(0, o.manual_substitutions[away]);
+    EXPECT_EQ(0, o.manual_lineup[away]);
+    EXPECT_TRUE(game->validate_lineup(away, false));
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+TEST_F(GamePageTest, PositionListsOfferWhatTheGameAllows)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    GAME* game = p->game;
+    auto values = [](WM_LIST_BOX* list)
+    {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list->row_count; ++i)
+            if (WM_BUTTON* row = list->popup_menu->get_item(i))
+                out.push_back(static_cast<int32_t>(row->user_data_2));
+        return out;
+    };
+    game->dh_in_use = 1;
+    WM_LIST_BOX* list = p->create_position_list(0, 2);
+    EXPECT_EQ((std::vector<int32_t>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10}), values(list)) << "before a game with the DH";
+    delete list;
+    game->not_started = 0;
+    list = p->create_position_list(0, 10);
+    EXPECT_EQ((std::vector<int32_t>{10}), values(list)) << "a DH in the game stays one";
+    EXPECT_FALSE(list->enabled);
+    delete list;
+    game->dh_in_use = 0;
+    list = p->create_position_list(0, 3);
+    EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}), values(list)) << "in a game without the DH";
+    delete list;
+    game->not_started = 1;
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+TEST_F(GamePageTest, ABenchPlayerDroppedOnASpotOfTheUsersLineupTakesIt)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    p = click_tab(p, GAME_TAB_AWAY_LINEUP);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->lineup_cells[4], nullptr);
+    TEAM* team = p->game->teams[0];
+    // A player of the club outside the lineup.
+    int32_t bench = 0;
+    for (int32_t i = 0; i < team->player_list.count && bench == 0; ++i)
+        if (auto* player = static_cast<PLAYER*>(team->player_list.items[i]);
+            player != nullptr && !team->is_in_game_lineup(player->id) && player->id != team->game_starting_pitcher_id)
+            bench = player->id;
+    ASSERT_GT(bench, 0);
+    DROP_SCENE scene;
+    scene.full_screen = p;
+    const DROP_OUTCOME out = dispatch_drop(scene, nullptr, p->lineup_cells[4], 10, 10, bench, 0);
+    EXPECT_TRUE(out.rebuild);
+    EXPECT_EQ(bench, team->game_lineup[3].player_id);
+    // A drop on the computer's side is refused with the page's own box.
+    p = click_tab(p, GAME_TAB_HOME_LINEUP);
+    const DROP_OUTCOME refused = dispatch_drop(scene = DROP_SCENE{nullptr, 0, p}, nullptr, p->lineup_cells[4], 10, 10,
+                                               bench, 0);
+    EXPECT_EQ("Information", refused.title);
+    EXPECT_NE(p->message_box, nullptr);
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+} // namespace
