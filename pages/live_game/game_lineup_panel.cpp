@@ -138,5 +138,11 @@ void GAME_PAGE::create_lineup_panel(int32_t side)
     lineup_cells[10] = pitcher_grid->new_cell_label(0, 1, get_position_short_string(1).c_str(), entry);
     lineup_name_buttons[10] = pitcher_grid->new_cell_button(
         1, 1, pitcher != nullptr ? glpi::player_name(pitcher).c_str() : "-", link, nullptr, 0, 0, 2);
+    // During the game a tall screen has room for the game's scoreboard under the pitcher.
+    const int32_t box_top = pitcher_top + 2 * row_height + 4 + skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP") + 1;
+    if (!pre_game && large_text && H - box_top >= 141)
+        if (WM_SCRIPT* box = create_scoreboard(glpi::to16(left), glpi::to16(box_top), glpi::to16(W - 1),
+                                               glpi::to16(H - 1), game))
+            panel_frame->add_object(box, true);
     lineups_changed = false;
 }

@@ -232,11 +232,15 @@ void GAME_PAGE::clear_widgets()
     for (auto& row : inning_run_labels)
         for (WM_SCRIPT*& label : row)
             label = nullptr;
-    for (WM_SCRIPT*& label : inning_number_labels)
-        label = nullptr;
     for (int32_t s = 0; s < 2; ++s)
         run_labels[s] = hit_labels[s] = error_labels[s] = team_labels[s] = nullptr;
-    inning_label = outs_label = last_pitch_label = balls_label = strikes_label = nullptr;
+    inning_label = outs_label = last_pitch_label = balls_label = strikes_label = lineup_title_label = nullptr;
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        lineup_buttons[k] = nullptr;
+        lineup_position_labels[k] = lineup_bats_labels[k] = lineup_average_labels[k] = nullptr;
+        lineup_home_run_labels[k] = lineup_rbi_labels[k] = lineup_stolen_base_labels[k] = nullptr;
+    }
 }
 
 // ---- Building ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "app/framework/drag_and_drop.h"
 #include "gui/core/wm_page_base.h"
@@ -51,6 +52,20 @@ int16_t get_other_rating_scale_value(int16_t rating);
 const WM_STYLE_SET* get_rating_grade_style(int16_t value);
 const WM_STYLE_SET* get_grade_style_set(int16_t value);
 
+// The line score's columns: the first and last inning shown (nine columns).
+int32_t get_first_line_score_inning(int32_t innings);
+// The text of team t's cell for inning i of a game in its current inning `innings`
+// (empty for an empty cell); highlight is set for runs of the half in progress.
+std::string get_line_score_cell(const SCHEDULED_GAME& scheduled, int32_t batting_team, bool game_over, int32_t team,
+                                int32_t inning, bool* highlight);
+// "Top 3", "Btm 7", "Final 9".
+std::string get_inning_text(int32_t batting_team, bool game_over, int32_t inning);
+
+// The scoreboard box's title, its series line ("" without a series) and its home runs.
+std::string get_scoreboard_title(const GAME& game);
+std::string get_series_text(const GAME& game);
+std::string get_home_run_text(const GAME& game);
+
 class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
 {
   public:
@@ -79,7 +94,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void create_options_panel(bool team_stats);
     void create_lineup_panel(int32_t side);
     void create_count_header();
-    WM_SCREEN_OBJECT* create_scoreboard(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y);
+    // A scoreboard box for the page's game or another game of the day on the rectangle;
+    // the caller adds it to its parent.
+    WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
     void update_scoreboard();
 
     // The options column's choices (commands 200 .. 225); -1 when the command is not one.
@@ -142,7 +159,6 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCREEN_OBJECT* message_box = nullptr;
     // The count header (tab 1).
     WM_SCRIPT* inning_run_labels[2][10] = {};
-    WM_SCRIPT* inning_number_labels[10] = {};
     WM_SCRIPT* run_labels[2] = {};
     WM_SCRIPT* hit_labels[2] = {};
     WM_SCRIPT* error_labels[2] = {};
@@ -152,6 +168,14 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* last_pitch_label = nullptr;
     WM_SCRIPT* balls_label = nullptr;
     WM_SCRIPT* strikes_label = nullptr;
+    WM_SCRIPT* lineup_title_label = nullptr;
+    WM_BUTTON* lineup_buttons[9] = {};
+    WM_SCRIPT* lineup_position_labels[9] = {};
+    WM_SCRIPT* lineup_bats_labels[9] = {};
+    WM_SCRIPT* lineup_average_labels[9] = {};
+    WM_SCRIPT* lineup_home_run_labels[9] = {};
+    WM_SCRIPT* lineup_rbi_labels[9] = {};
+    WM_SCRIPT* lineup_stolen_base_labels[9] = {};
 
   private:
     void clear_widgets();

@@ -1,0 +1,123 @@
+// The scoreboards' rules: the line-score cell of every situation, the nine columns of a
+// long game, the inning text, and the box's title, series and home-run texts built from
+// a prepared game of the schedule fixture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/core/wm_script.h"
+#include "model/world/league.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/scheduled_game.h"
+#include "pages/live_game/game_page.h"
+#include "sim/engine/game.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+
+namespace
+{
+using namespace schedule_pages_fixture;
+
+TEST(LineScoreCell, EachSituationShowsWhatTheBoardSays)
+{
+    SCHEDULED_GAME s;
+    s.innings = 5;
+    s.line_score0[1] = 2; // away scored 2 in the 2nd
+    s.line_score1[4] = 1; // home has 1 in the 5th
+    struct CASE
+    {
+        int32_t batting, team, inning;
+        bool over;
+        const char* text;
+        bool highlight;
+    };
+    const CASE cases[] = {
+        {0, 0, 2, false, "2", false}, // an earlier inning
+        {0, 1, 3, false, "0", false}, // an earlier inning without runs
+        {0, 0, 5, false, "", false},  // the away half in progress, no run yet
+        {0, 1, 5, false, "", false},  // the home half still to come
+        {1, 0, 5, false, "0", false}, // the away half is over
+        {1, 1, 5, false, "1", true},  // the home half in progress with a run
+        {1, 1, 6, false, "", false},  // a later inning
+    };
+    for (const CASE& c : cases)
+    {
+        bool highlight = !c.highlight;
+        EXPECT_EQ(c.text, get_line_score_cell(s, c.batting, c.over, c.team, c.inning, &highlight))
+            << c.batting << " " << c.team << " " << c.inning;
+        EXPECT_EQ(c.highlight, highlight);
+    }
+    // A finished game the home side led: its unneeded last half is an "X"; a home side
+    // that lost shows its 0.
+    s.innings = 9;
+    s.runs0 = 2;
+    s.runs1 = 3;
+    EXPECT_EQ("X", get_line_score_cell(s, 0, true, 1, 9, nullptr));
+    EXPECT_EQ("0", get_line_score_cell(s, 0, true, 0, 9, nullptr));
+    s.runs1 = 1;
+    EXPECT_EQ("0", get_line_score_cell(s, 1, true, 1, 9, nullptr));
+}
+
+TEST(LineScoreCell, NineColumnsFollowALongGame)
+{
+    EXPECT_EQ(1, get_first_line_score_inning(1));
+    EXPECT_EQ(1, get_first_line_score_inning(9));
+    EXPECT_EQ(2, get_first_line_score_inning(10));
+    EXPECT_EQ(4, get_first_line_score_inning(12));
+    EXPECT_EQ("Top 1", get_inning_text(0, false, 1));
+    EXPECT_EQ("Btm 12", get_inning_text(1, false, 12));
+    EXPECT_EQ("Final 9", get_inning_text(1, true, 9));
+}
+
+class ScoreboardBox : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        SchedulePagesTest::SetUp();
+        simulate_until(make_date(2, 4, 2010));
+        scheduled = games_today().front();
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+        page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
+        ASSERT_NE(page, nullptr);
+        game = page->game;
+    }
+    void TearDown() override
+    {
+        if (page != nullptr)
+            page->handle(page->cancel_button, GAME_CANCEL, 0);
+        reset_game_page_state();
+        SchedulePagesTest::TearDown();
+    }
+    SCHEDULED_GAME* scheduled = nullptr;
+    GAME_PAGE* page = nullptr;
+    GAME* game = nullptr;
+};
+
+TEST_F(ScoreboardBox, TitlesSeriesAndHomeRunsReadAsTheGameIs)
+{
+    // The fixture's two sub-leagues: a game within one names it.
+    const bool same = game->teams[0]->sub_league_id == game->teams[1]->sub_league_id;
+    EXPECT_EQ(same ? std::string(league->get_sub_league(game->teams[1]->sub_league_id)->name.c_str()) + " Game"
+                   : std::string("Interleague Game"),
+              get_scoreboard_title(*game));
+    const int32_t before = game->teams[1]->sub_league_id;
+    game->teams[1]->sub_league_id = game->teams[0]->sub_league_id == 0 ? 1 : 0;
+    EXPECT_EQ("Interleague Game", get_scoreboard_title(*game));
+    game->teams[1]->sub_league_id = before;
+    scheduled->game_type = GAME_TYPE_SPRING_TRAINING;
+    EXPECT_EQ("Spring Training Game", get_scoreboard_title(*game));
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+    // No statistics of single games kept: no home runs listed.
+    const int32_t detail = league->stats_detail;
+    league->stats_detail = 0;
+    EXPECT_EQ("HR - None", get_home_run_text(*game));
+    league->stats_detail = detail;
+    EXPECT_EQ("", get_series_text(*game)) << "a regular-season game has no series";
+    // The box on a rectangle: its inning reads the game's, its count starts at 0.
+    WM_SCRIPT* box = page->create_scoreboard(0, 0, 355, 140, game);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(page->inning_label, nullptr);
+    EXPECT_STREQ("Top 1", page->inning_label->text.value.text);
+    delete box;
+}
+} // namespace
