@@ -19,6 +19,8 @@
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_sound.h"
 #include "model/players/player.h"
+#include "gui/core/wm_script.h"
+#include "gui/widgets/wm_button.h"
 #include "tests/app/program_driver.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
@@ -290,6 +292,77 @@ TEST_F(GamePageTest, ABenchPlayerDroppedOnASpotOfTheUsersLineupTakesIt)
                                                bench, 0);
     EXPECT_EQ("Information", refused.title);
     EXPECT_NE(p->message_box, nullptr);
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+} // namespace
+
+namespace
+{
+class GamePageInGame : public GamePageTest
+{
+};
+
+// Every text of the object and below it, grid cells included.
+std::vector<std::string> all_texts(WM_SCREEN_OBJECT* root)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    program_driver::collect(root, all);
+    std::vector<std::string> out;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o))
+            out.emplace_back(b->get_text());
+        else if (auto* l = dynamic_cast<WM_SCRIPT*>(o))
+            out.emplace_back(l->text.value.text != nullptr ? l->text.value.text : "");
+    return out;
+}
+
+TEST_F(GamePageInGame, TheBroadcastTabsCountHeaderReadsTheGame)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    GAME* game = p->game;
+    // As the game loop leaves it in the bottom of the 3rd: the away side scored 2 in the 2nd.
+    game->not_started = 0;
+    scheduled->innings = 3;
+    scheduled->line_score0[1] = 2;
+    scheduled->runs0 = 2;
+    scheduled->hits0 = 4;
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    game->balls = 3;
+    game->strikes = 1;
+    game->outs = 2;
+    p = click_tab(p, GAME_TAB_BROADCAST);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->inning_label, nullptr);
+    EXPECT_STREQ("Btm 3", p->inning_label->text.value.text);
+    EXPECT_STREQ("3", p->balls_label->text.value.text);
+    EXPECT_STREQ("1", p->strikes_label->text.value.text);
+    EXPECT_STREQ("2", p->outs_label->text.value.text);
+    EXPECT_STREQ("2", p->inning_run_labels[0][1]->text.value.text);
+    EXPECT_STREQ("0", p->inning_run_labels[0][2]->text.value.text) << "the away half of the 3rd is over";
+    EXPECT_STREQ("", p->inning_run_labels[1][2]->text.value.text) << "no home run yet";
+    EXPECT_STREQ("2", p->run_labels[0]->text.value.text);
+    EXPECT_STREQ("4", p->hit_labels[0]->text.value.text);
+    // The game is still one the page may cancel only before its first pitch.
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(nullptr, GAME_CANCEL, 0));
+    EXPECT_EQ(game, p->game);
+    game->not_started = 1;
+    scheduled->line_score0[1] = 0;
+    scheduled->runs0 = scheduled->hits0 = 0;
+    p = click_tab(p, GAME_TAB_OPTIONS);
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+TEST_F(GamePageInGame, HostileNamesShowAsTyped)
+{
+    club->name = "<b>A&B</b>";
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    const std::string tab = std::string("<b>A&B</b>") + " Lineup & Starting Pitcher";
+    EXPECT_TRUE(has_text(all_texts(p->panel_frame), tab));
+    p = click_tab(p, GAME_TAB_AWAY_LINEUP);
+    EXPECT_TRUE(has_text(all_texts(p->panel_frame), tab));
     p->handle(p->cancel_button, GAME_CANCEL, 0);
 }
 } // namespace
