@@ -1,6 +1,7 @@
 // The lineup tabs: a club's players on the left, its batting order with each spot's
 // position and its starting (or current) pitcher on the right. Players are dragged from
 // the list onto a spot or the pitcher's box; the drop rules decide what a drop does.
+#include <algorithm>
 #include <string>
 
 #include "app/framework/app_framework.h"
@@ -98,9 +99,13 @@ void GAME_PAGE::create_lineup_panel(int32_t side)
     // The batting order, then the pitcher.
     const int32_t left = list_right + gap + 1;
     const int16_t widths[3] = {-30, 1, -70};
-    const int32_t row_height = get_grid_row_height(grid_style, &entry);
-    const int32_t order_bottom = 11 * row_height + 4;
-    lineup_grid = new WM_GRID(glpi::to16(left), 0, glpi::to16(W - 1), glpi::to16(order_bottom), 0, 3, widths,
+    // Rows tall enough for the position drop-downs; the grids show all their rows.
+    const int32_t row_height = std::max<int32_t>(20, get_grid_row_height(grid_style, &entry));
+    const int32_t edges = std::max<int32_t>(0, grid_style.border_top_gap) +
+                          std::max<int32_t>(0, grid_style.border_bottom_gap) + 4;
+    const int32_t order_bottom = 10 * row_height + edges;
+    lineup_grid = new WM_GRID(glpi::to16(left), 0, glpi::to16(W - 1), glpi::to16(order_bottom),
+                              glpi::to16(row_height), 3, widths,
                               grid_style, bar, nullptr, 0, 0);
     panel_frame->add_object(lineup_grid, true);
     lineup_grid->new_cell_label(1, 0, translate(pre_game ? "Starting Lineup" : "Current Lineup"), title);
@@ -126,8 +131,8 @@ void GAME_PAGE::create_lineup_panel(int32_t side)
     }
     const int32_t pitcher_top = order_bottom + gap + 1;
     pitcher_grid = new WM_GRID(glpi::to16(left), glpi::to16(pitcher_top), glpi::to16(W - 1),
-                               glpi::to16(pitcher_top + 2 * row_height + 4), 0, 3, widths, grid_style, bar, nullptr,
-                               0, 0);
+                               glpi::to16(pitcher_top + 2 * row_height + edges), glpi::to16(row_height), 3, widths,
+                               grid_style, bar, nullptr, 0, 0);
     panel_frame->add_object(pitcher_grid, true);
     pitcher_grid->new_cell_label(1, 0, translate(pre_game ? "Starting Pitcher" : "Current Pitcher"), title);
     const int32_t pitcher_id =
@@ -139,7 +144,7 @@ void GAME_PAGE::create_lineup_panel(int32_t side)
     lineup_name_buttons[10] = pitcher_grid->new_cell_button(
         1, 1, pitcher != nullptr ? glpi::player_name(pitcher).c_str() : "-", link, nullptr, 0, 0, 2);
     // During the game a tall screen has room for the game's scoreboard under the pitcher.
-    const int32_t box_top = pitcher_top + 2 * row_height + 4 + skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP") + 1;
+    const int32_t box_top = pitcher_top + 2 * row_height + edges + skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP") + 1;
     if (!pre_game && large_text && H - box_top >= 141)
         if (WM_SCRIPT* box = create_scoreboard(glpi::to16(left), glpi::to16(box_top), glpi::to16(W - 1),
                                                glpi::to16(H - 1), game))

@@ -2,7 +2,8 @@
 // continuing a small game whose starting page is its schedule page and whose manager
 // runs a club that plays today: "Manage" on that game's box opens the live game screen
 // before the first pitch (its "Cancel Game" button stands where the headless build of
-// the same page puts it), and "Cancel Game" brings the schedule page back with the game
+// the same page puts it); on the visitors' lineup tab a player dragged from the club's
+// list onto spot 4 shows there; "Cancel Game" brings the schedule page back with the game
 // unplayed. The game closed afterwards saves exactly what a run that did nothing saves.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/drag_and_drop.h"
+#include "gui/app/panel_frame.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
 #include "gui/skin/gui_skin.h"
@@ -136,6 +139,51 @@ class LiveGameProgram : public SchedulePagesTest
         cancel_point = program_driver::centre_of(page->cancel_button);
         cancel_rect = program_driver::rect_of(page->cancel_button);
         cancel_pixels = program_driver::headless_rect(cancel_rect);
+        compute_lineup_points(page);
+    }
+
+    // The visitors' lineup tab: its tab, a player of the club's list, spot 4, and spot 4
+    // as it looks once that player was dropped there; then "Cancel Game" headless.
+    void compute_lineup_points(GAME_PAGE* page)
+    {
+        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+            if (auto* tab = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+                tab != nullptr && tab->user_data_2 == GAME_TAB_AWAY_LINEUP)
+                lineup_tab_point = program_driver::centre_of(tab);
+        ASSERT_GT(lineup_tab_point.x, 0);
+        page->panel_frame->selected_id = GAME_TAB_AWAY_LINEUP;
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->panel_frame, 0, 0));
+        manager->show_area(3);
+        page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
+        ASSERT_NE(page, nullptr);
+        manager->draw_dirty_rectangles();
+        ASSERT_NE(page->lineup_cells[4], nullptr);
+        ASSERT_NE(page->lineup_name_buttons[4], nullptr);
+        spot_rect = program_driver::rect_of(page->lineup_name_buttons[4]);
+        spot_before = program_driver::headless_rect(spot_rect);
+        drop_point = program_driver::centre_of(page->lineup_cells[4]);
+        std::vector<WM_SCREEN_OBJECT*> all;
+        program_driver::collect(page->panel_frame, all);
+        WM_BUTTON* bench = nullptr;
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                bench == nullptr && b != nullptr && b->drag_callback != nullptr && b->drag_user_data_2 == 0)
+                bench = b;
+        ASSERT_NE(bench, nullptr) << "the club's list offers a player to drag";
+        bench_point = program_driver::centre_of(bench);
+        bench_id = static_cast<int32_t>(bench->drag_user_data_1);
+        DROP_SCENE scene;
+        scene.full_screen = page;
+        ASSERT_TRUE(dispatch_drop(scene, bench, page->lineup_cells[4], static_cast<int16_t>(drop_point.x),
+                                  static_cast<int16_t>(drop_point.y), bench_id, 0)
+                        .rebuild);
+        manager->run_frame(false);
+        manager->draw_dirty_rectangles();
+        page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
+        ASSERT_NE(page->lineup_name_buttons[4], nullptr);
+        ASSERT_EQ(spot_rect.y, page->lineup_name_buttons[4]->y);
+        spot_after = program_driver::headless_rect(spot_rect);
+        ASSERT_NE(spot_before, spot_after) << "the dropped player's name shows in spot 4";
         ASSERT_EQ(WM_RESULT_RECREATE_ALL_PAGES, page->handle(page->cancel_button, GAME_CANCEL, 0));
         ASSERT_EQ(page->game, nullptr);
     }
@@ -186,9 +234,10 @@ class LiveGameProgram : public SchedulePagesTest
     std::string display_name, home, log;
     SCHEDULED_GAME* scheduled = nullptr;
     int32_t game_id = 0;
-    POINT manage_point, cancel_point;
-    RECT cancel_rect, content_band;
-    std::vector<unsigned long> cancel_pixels;
+    POINT manage_point, cancel_point, lineup_tab_point, bench_point, drop_point;
+    RECT cancel_rect, content_band, spot_rect;
+    std::vector<unsigned long> cancel_pixels, spot_before, spot_after;
+    int32_t bench_id = 0;
 };
 
 TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
@@ -220,6 +269,17 @@ TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
     const fs::path pictures = fs::current_path() / "test_work" / "live_game_program";
     fs::create_directories(pictures);
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "pre_game.png");
+    // The visitors' lineup tab, and a player of the club's list dragged onto spot 4: the
+    // spot shows him as the headless page does after the same drop.
+    program_driver::send_click(peer, window, lineup_tab_point);
+    EXPECT_TRUE(program_driver::wait_for(
+        30000, [&] { return program_driver::grab_rect(peer, window, spot_rect) == spot_before; }))
+        << "the lineup tab did not open";
+    program_driver::send_drag(peer, window, bench_point, drop_point);
+    EXPECT_TRUE(program_driver::wait_for(
+        30000, [&] { return program_driver::grab_rect(peer, window, spot_rect) == spot_after; }))
+        << "spot 4 does not show the dropped player";
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "lineup_drop.png");
     program_driver::send_click(peer, window, cancel_point);
     // The schedule page is back as it was.
     EXPECT_TRUE(program_driver::wait_for(
