@@ -21,6 +21,7 @@
 class GAME;
 class PANEL_FRAME;
 class PARK;
+class PLAYER;
 class PLAYER_LIST_PANEL;
 class SCHEDULED_GAME;
 class TEAM;
@@ -65,6 +66,12 @@ std::string get_inning_text(int32_t batting_team, bool game_over, int32_t inning
 std::string get_scoreboard_title(const GAME& game);
 std::string get_series_text(const GAME& game);
 std::string get_home_run_text(const GAME& game);
+
+// The lineup tab's warm-up words by a pitcher's warm-up count, and a batting-order
+// slot's label (its number, or the base a runner of the side at bat stands on); title
+// tells the highlighted style.
+const char* get_warm_up_text(int32_t count);
+const char* get_lineup_slot_label(const GAME& game, int32_t side, int32_t slot, const PLAYER* player, bool* title);
 
 class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
 {

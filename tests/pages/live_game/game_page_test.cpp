@@ -272,7 +272,11 @@ TEST_F(GamePageTest, ABenchPlayerDroppedOnASpotOfTheUsersLineupTakesIt)
     ASSERT_NE(p, nullptr);
     p = click_tab(p, GAME_TAB_AWAY_LINEUP);
     ASSERT_NE(p, nullptr);
-    ASSERT_NE(p->lineup_cells[4], nullptr);
+    WM_SCREEN_OBJECT* spot = p->lineup_name_buttons[4] != nullptr ? static_cast<WM_SCREEN_OBJECT*>(p->lineup_name_buttons[4])
+                                                                   : p->lineup_cells[4];
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(DROP_GAME_BATTING_PLACE, p->find_drop_place(spot).kind);
+    EXPECT_EQ(3, p->find_drop_place(spot).row);
     TEAM* team = p->game->teams[0];
     // A player of the club outside the lineup.
     int32_t bench = 0;
@@ -283,13 +287,21 @@ TEST_F(GamePageTest, ABenchPlayerDroppedOnASpotOfTheUsersLineupTakesIt)
     ASSERT_GT(bench, 0);
     DROP_SCENE scene;
     scene.full_screen = p;
-    const DROP_OUTCOME out = dispatch_drop(scene, nullptr, p->lineup_cells[4], 10, 10, bench, 0);
+    const DROP_OUTCOME out = dispatch_drop(scene, nullptr, spot, 10, 10, bench, 0);
     EXPECT_TRUE(out.rebuild);
     EXPECT_EQ(bench, team->game_lineup[3].player_id);
+    EXPECT_TRUE(keep_list_state) << "the rebuilt tab keeps the list as the user had it";
+    manager->run_frame(false);
+    p = page();
+    ASSERT_NE(p->lineup_name_buttons[4], nullptr);
+    EXPECT_EQ(bench, p->lineup_name_buttons[4]->user_data_2) << "spot 4 shows him after the rebuild";
+    EXPECT_FALSE(keep_list_state);
     // A drop on the computer's side is refused with the page's own box.
     p = click_tab(p, GAME_TAB_HOME_LINEUP);
-    const DROP_OUTCOME refused = dispatch_drop(scene = DROP_SCENE{nullptr, 0, p}, nullptr, p->lineup_cells[4], 10, 10,
-                                               bench, 0);
+    WM_SCREEN_OBJECT* their_spot = p->lineup_name_buttons[4] != nullptr
+                                       ? static_cast<WM_SCREEN_OBJECT*>(p->lineup_name_buttons[4])
+                                       : p->lineup_cells[4];
+    const DROP_OUTCOME refused = dispatch_drop(scene = DROP_SCENE{nullptr, 0, p}, nullptr, their_spot, 10, 10, bench, 0);
     EXPECT_EQ("Information", refused.title);
     EXPECT_NE(p->message_box, nullptr);
     p->handle(p->cancel_button, GAME_CANCEL, 0);
@@ -364,5 +376,40 @@ TEST_F(GamePageInGame, HostileNamesShowAsTyped)
     p = click_tab(p, GAME_TAB_AWAY_LINEUP);
     EXPECT_TRUE(has_text(all_texts(p->panel_frame), tab));
     p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+} // namespace
+
+namespace
+{
+TEST(LineupPanelWords, WarmUpStatesAndSlotLabels)
+{
+    const struct
+    {
+        int32_t count;
+        const char* text;
+    } words[] = {{0, "Cold"}, {4, "Cold"}, {5, "Warming up"}, {14, "Warming up"}, {15, "Ready"}, {20, "Ready"}};
+    for (const auto& w : words)
+        EXPECT_STREQ(w.text, get_warm_up_text(w.count)) << w.count;
+    GAME game(nullptr, nullptr);
+    PLAYER runner, other;
+    bool title = false;
+    // Before the first pitch every slot is numbered in the title style.
+    EXPECT_STREQ("3", get_lineup_slot_label(game, 0, 3, &runner, &title));
+    EXPECT_TRUE(title);
+    game.not_started = 0;
+    game.batting_side = 0;
+    game.lineup_spot[0] = 4;
+    game.runner_on[1] = &runner;
+    // The batter due up, a runner on second, an empty slot, another player.
+    EXPECT_STREQ("5", get_lineup_slot_label(game, 0, 5, &other, &title));
+    EXPECT_TRUE(title);
+    EXPECT_STREQ("2nd", get_lineup_slot_label(game, 0, 3, &runner, &title));
+    EXPECT_TRUE(title);
+    EXPECT_STREQ("7", get_lineup_slot_label(game, 0, 7, nullptr, &title));
+    EXPECT_FALSE(title);
+    EXPECT_STREQ("8", get_lineup_slot_label(game, 0, 8, &other, &title));
+    EXPECT_FALSE(title);
+    // The fielding side's runner marks mean nothing.
+    EXPECT_STREQ("3", get_lineup_slot_label(game, 1, 3, &runner, &title));
 }
 } // namespace

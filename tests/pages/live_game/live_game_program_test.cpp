@@ -25,6 +25,7 @@
 #include "app/framework/page_link_lists.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_drag_handler.h"
 #include "pages/live_game/game_page.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/image_cache.h"
@@ -98,6 +99,7 @@ class LiveGameProgram : public SchedulePagesTest
             return;
         manager->close_all_dialogs(true);
         reset_game_page_state();
+        install_drag_handler(nullptr);
         reset_gui_skin();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
@@ -146,6 +148,8 @@ class LiveGameProgram : public SchedulePagesTest
     // as it looks once that player was dropped there; then "Cancel Game" headless.
     void compute_lineup_points(GAME_PAGE* page)
     {
+        // The club's list makes its names draggable through the program's drag handler.
+        install_drag_handler(APP_FRAMEWORK::handle_drag_and_drop);
         for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
             if (auto* tab = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
                 tab != nullptr && tab->user_data_2 == GAME_TAB_AWAY_LINEUP)
@@ -157,11 +161,14 @@ class LiveGameProgram : public SchedulePagesTest
         page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
         ASSERT_NE(page, nullptr);
         manager->draw_dirty_rectangles();
-        ASSERT_NE(page->lineup_cells[4], nullptr);
+        // The club's list fills its rows in the frames after it is built.
+        for (int i = 0; i < 5; ++i)
+            manager->run_frame(false);
+        manager->draw_dirty_rectangles();
         ASSERT_NE(page->lineup_name_buttons[4], nullptr);
         spot_rect = program_driver::rect_of(page->lineup_name_buttons[4]);
         spot_before = program_driver::headless_rect(spot_rect);
-        drop_point = program_driver::centre_of(page->lineup_cells[4]);
+        drop_point = program_driver::centre_of(page->lineup_name_buttons[4]);
         std::vector<WM_SCREEN_OBJECT*> all;
         program_driver::collect(page->panel_frame, all);
         WM_BUTTON* bench = nullptr;
@@ -174,10 +181,11 @@ class LiveGameProgram : public SchedulePagesTest
         bench_id = static_cast<int32_t>(bench->drag_user_data_1);
         DROP_SCENE scene;
         scene.full_screen = page;
-        ASSERT_TRUE(dispatch_drop(scene, bench, page->lineup_cells[4], static_cast<int16_t>(drop_point.x),
+        ASSERT_TRUE(dispatch_drop(scene, bench, page->lineup_name_buttons[4], static_cast<int16_t>(drop_point.x),
                                   static_cast<int16_t>(drop_point.y), bench_id, 0)
                         .rebuild);
-        manager->run_frame(false);
+        for (int i = 0; i < 5; ++i)
+            manager->run_frame(false);
         manager->draw_dirty_rectangles();
         page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
         ASSERT_NE(page->lineup_name_buttons[4], nullptr);
@@ -276,6 +284,8 @@ TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
         30000, [&] { return program_driver::grab_rect(peer, window, spot_rect) == spot_before; }))
         << "the lineup tab did not open";
     program_driver::send_drag(peer, window, bench_point, drop_point);
+    // The pointer leaves the name, which would otherwise show its hover look.
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
     EXPECT_TRUE(program_driver::wait_for(
         30000, [&] { return program_driver::grab_rect(peer, window, spot_rect) == spot_after; }))
         << "spot 4 does not show the dropped player";
