@@ -38,8 +38,16 @@ bool lineups_changed = false;
 bool replay_viewer_shown = false;
 int32_t shown_scout_id = -1;
 
+namespace game_page_impl
+{
+// The pitcher last warned of as a position player sent in to pitch: the warning shows
+// once for him, not at every rebuild.
+int32_t warned_pitcher_id = 0;
+} // namespace game_page_impl
+
 void reset_game_page_state()
 {
+    game_page_impl::warned_pitcher_id = 0;
     last_game_tab = GAME_TAB_OPTIONS;
     lineups_changed = false;
     replay_viewer_shown = false;
@@ -286,6 +294,16 @@ void GAME_PAGE::create_game_screen()
             mode = GAME_TAB_AWAY_LINEUP + batting;
     }
     last_game_tab = mode;
+    if (!pre_game && game->options != nullptr && game->fielding_side >= 0 && game->fielding_side < GAME_SIDES &&
+        game->options->manual_substitutions[game->fielding_side] != 0)
+        if (const PLAYER* pitcher = game->current_pitcher;
+            pitcher != nullptr && pitcher->position != 1 && pitcher->game.game_pitches_thrown == 0 &&
+            pitcher->id != gpi::warned_pitcher_id)
+        {
+            gpi::warned_pitcher_id = pitcher->id;
+            message_box_ok_help(translate("Information"), translate("You have selected a position player to pitch."),
+                                30000028);
+        }
 
     const std::string away = gpi::team_name(game, 0), home = gpi::team_name(game, 1);
     const char* suffix = translate(pre_game ? " Lineup & Starting Pitcher" : " Substitutions");

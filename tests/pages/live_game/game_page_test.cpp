@@ -296,6 +296,36 @@ TEST_F(GamePageTest, ABenchPlayerDroppedOnASpotOfTheUsersLineupTakesIt)
     ASSERT_NE(p->lineup_name_buttons[4], nullptr);
     EXPECT_EQ(bench, p->lineup_name_buttons[4]->user_data_2) << "spot 4 shows him after the rebuild";
     EXPECT_FALSE(keep_list_state);
+    // A starting pitcher of the list dropped onto the pitcher's box.
+    p = page();
+    int32_t pitcher = 0;
+    for (int32_t i = 0; i < team->player_list.count && pitcher == 0; ++i)
+        if (auto* player = static_cast<PLAYER*>(team->player_list.items[i]);
+            player != nullptr && player->position == 1 && !team->is_in_game_lineup(player->id) &&
+            player->id != team->game_starting_pitcher_id)
+            pitcher = player->id;
+    ASSERT_GT(pitcher, 0);
+    WM_SCREEN_OBJECT* box = p->lineup_name_buttons[10] != nullptr ? static_cast<WM_SCREEN_OBJECT*>(p->lineup_name_buttons[10])
+                                                                  : p->lineup_cells[10];
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(DROP_PITCHER_BOX, p->find_drop_place(box).kind);
+    EXPECT_TRUE(dispatch_drop(scene = DROP_SCENE{nullptr, 0, p}, nullptr, box, 10, 10, pitcher, 0).rebuild);
+    EXPECT_EQ(pitcher, team->game_starting_pitcher_id);
+    manager->run_frame(false);
+    p = page();
+    // A position chosen in spot 1's list: the spot that held it gives it up.
+    ASSERT_NE(p->position_lists[1], nullptr);
+    int32_t other = -1;
+    for (int32_t k = 1; k < 9 && other < 0; ++k)
+        if (team->game_lineup[k].player_id > 0 && team->game_lineup[k].position >= 2)
+            other = k;
+    ASSERT_GE(other, 1);
+    const uint8_t wanted = team->game_lineup[other].position;
+    p->position_lists[1]->select_value(wanted, true);
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(p->position_lists[1], GAME_POSITION_LIST + 0, GAME_POSITION_LIST + 0));
+    EXPECT_EQ(wanted, team->game_lineup[0].position);
+    EXPECT_EQ(0, team->game_lineup[other].position);
+    EXPECT_TRUE(lineups_changed);
     // A drop on the computer's side is refused with the page's own box.
     p = click_tab(p, GAME_TAB_HOME_LINEUP);
     WM_SCREEN_OBJECT* their_spot = p->lineup_name_buttons[4] != nullptr
@@ -304,6 +334,13 @@ TEST_F(GamePageTest, ABenchPlayerDroppedOnASpotOfTheUsersLineupTakesIt)
     const DROP_OUTCOME refused = dispatch_drop(scene = DROP_SCENE{nullptr, 0, p}, nullptr, their_spot, 10, 10, bench, 0);
     EXPECT_EQ("Information", refused.title);
     EXPECT_NE(p->message_box, nullptr);
+    // A list left over from the visitors' tab changes nothing on the home side's page.
+    const uint8_t home_first = p->game->teams[1]->game_lineup[0].position;
+    WM_LIST_BOX* stale = p->create_position_list(0, 5);
+    stale->select_value(6, true);
+    p->handle(stale, GAME_POSITION_LIST + 0, GAME_POSITION_LIST + 0);
+    EXPECT_EQ(home_first, p->game->teams[1]->game_lineup[0].position) << "the computer's lineup is not the user's";
+    delete stale;
     p->handle(p->cancel_button, GAME_CANCEL, 0);
 }
 } // namespace
