@@ -95,7 +95,8 @@ void LOCAL_USER::reset()
     new_manager_first_name = "Jim";
     for (auto& t : list_texts)
         t.clear();
-    in_game_sound = sound_option_2 = game_option = show_start_dialog = standings_option = 1;
+    in_game_sound = sound_option_2 = show_start_dialog = standings_option = 1;
+    game_option = 0;
     live_game_option_6 = 0;
     schedule_option = 0;
 }

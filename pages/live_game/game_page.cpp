@@ -242,6 +242,17 @@ void GAME_PAGE::clear_widgets()
             label = nullptr;
     for (int32_t s = 0; s < 2; ++s)
         run_labels[s] = hit_labels[s] = error_labels[s] = team_labels[s] = nullptr;
+    live_panel = live_overlay = nullptr;
+    field_view = nullptr;
+    ball_marker = controls_panel = defense_label = pbp_box = nullptr;
+    for (int32_t k = 0; k < 10; ++k)
+    {
+        decision_buttons[k] = nullptr;
+        quick_play_inning_buttons[k] = nullptr;
+    }
+    pitch_mode_button = at_bat_button = half_inning_button = inning_button = game_button = continue_button = nullptr;
+    infield_menu = outfield_menu = nullptr;
+    pbp_grid = nullptr;
     inning_label = outs_label = last_pitch_label = balls_label = strikes_label = lineup_title_label = nullptr;
     for (int32_t k = 0; k < 9; ++k)
     {
@@ -378,6 +389,12 @@ void GAME_PAGE::create_game_screen()
     {
     case GAME_TAB_BROADCAST:
         create_count_header();
+        create_live_panel();
+        create_game_controls();
+        break;
+    case GAME_TAB_WEBCAST:
+        // The webcast's field view comes later; its controls stand under where it goes.
+        create_game_controls();
         break;
     case GAME_TAB_AWAY_LINEUP:
     case GAME_TAB_HOME_LINEUP:
@@ -515,8 +532,27 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
             return r;
     }
     if (command == GAME_INFIELD_MENU || command == GAME_OUTFIELD_MENU)
-        // The alignment menus come with the game controls.
+    {
+        const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);
+        if (list == nullptr)
+            return WM_RESULT_NOTHING;
+        const int32_t v = list->selected_value;
+        if (command == GAME_INFIELD_MENU && v >= 1 && v <= 8)
+            game->infield_positioning = v;
+        else if (command == GAME_OUTFIELD_MENU && v >= 1 && v <= 3)
+            game->outfield_positioning = v;
         return WM_RESULT_NOTHING;
+    }
+    if (command == GAME_PITCH_MODE)
+    {
+        game->pitch_by_pitch_mode = game->pitch_by_pitch_mode != 0 ? 0 : 1;
+        // The next game starts the way this one is now played.
+        game_view_settings.one_pitch_mode = game->pitch_by_pitch_mode != 0;
+        store_game_view_settings();
+        if (manager != nullptr)
+            manager->request_rebuild(gpi::AREA_FULL);
+        return WM_RESULT_NOTHING;
+    }
     if (command >= GAME_POSITION_LIST && command <= GAME_POSITION_LIST + 10)
     {
         const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);

@@ -73,6 +73,11 @@ std::string get_home_run_text(const GAME& game);
 const char* get_warm_up_text(int32_t count);
 const char* get_lineup_slot_label(const GAME& game, int32_t side, int32_t slot, const PLAYER* player, bool* title);
 
+// The largest 4:3 picture within width x height (halves rounded away from zero).
+void fit_live_picture(int32_t width, int32_t height, int32_t* live_width, int32_t* live_height);
+// Where decision button k (0..9) of a controls box h pixels high stands (x, y).
+void place_decision_button(int32_t k, int32_t box_height, int32_t* x, int32_t* y);
+
 class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
 {
   public:
@@ -101,6 +106,11 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void create_options_panel(bool team_stats);
     void create_lineup_panel(int32_t side);
     void create_count_header();
+    // The broadcast tab's ballpark picture with its header (the player cards come with
+    // the field view's work), and the controls box, Quick-Play strip and play-by-play
+    // box under it.
+    void create_live_panel();
+    void create_game_controls();
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
@@ -175,6 +185,25 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* last_pitch_label = nullptr;
     WM_SCRIPT* balls_label = nullptr;
     WM_SCRIPT* strikes_label = nullptr;
+    // The broadcast tab's field and the game controls (tabs 1 and 2).
+    WM_SCRIPT* live_panel = nullptr;
+    WM_SCRIPT* live_overlay = nullptr;
+    WM_SCREEN_OBJECT* field_view = nullptr;
+    WM_SCRIPT* ball_marker = nullptr;
+    WM_SCRIPT* controls_panel = nullptr;
+    WM_BUTTON* decision_buttons[10] = {};
+    WM_BUTTON* pitch_mode_button = nullptr;
+    WM_SCRIPT* defense_label = nullptr;
+    WM_LIST_BOX* infield_menu = nullptr;
+    WM_LIST_BOX* outfield_menu = nullptr;
+    WM_BUTTON* at_bat_button = nullptr;
+    WM_BUTTON* half_inning_button = nullptr;
+    WM_BUTTON* inning_button = nullptr;
+    WM_BUTTON* game_button = nullptr;
+    WM_BUTTON* quick_play_inning_buttons[10] = {};
+    WM_SCRIPT* pbp_box = nullptr;
+    WM_GRID* pbp_grid = nullptr;
+    WM_BUTTON* continue_button = nullptr;
     WM_SCRIPT* lineup_title_label = nullptr;
     WM_BUTTON* lineup_buttons[9] = {};
     WM_SCRIPT* lineup_position_labels[9] = {};

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/framework/local_user.h"
+#include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_sound.h"
@@ -67,6 +68,7 @@ void read_game_view_settings(const LOCAL_USER& user, GAME_VIEW_SETTINGS& s)
     s.delay_mode = user.live_control_flag == DELAY_PER_CHARACTER ? DELAY_PER_CHARACTER : DELAY_PER_LINE;
     s.game_sound = user.in_game_sound != 0;
     s.ball_animation = user.live_game_option_6 != 0;
+    s.one_pitch_mode = user.game_option != 0;
 }
 
 void write_game_view_settings(const GAME_VIEW_SETTINGS& s, LOCAL_USER& user)
@@ -84,6 +86,7 @@ void write_game_view_settings(const GAME_VIEW_SETTINGS& s, LOCAL_USER& user)
     user.live_control_flag = static_cast<uint8_t>(s.delay_mode == DELAY_PER_CHARACTER ? 1 : 0);
     user.in_game_sound = s.game_sound ? 1 : 0;
     user.live_game_option_6 = s.ball_animation ? 1 : 0;
+    user.game_option = s.one_pitch_mode ? 1 : 0;
 }
 
 void apply_game_view_switches(const GAME_VIEW_SETTINGS& s)
@@ -91,6 +94,7 @@ void apply_game_view_switches(const GAME_VIEW_SETTINGS& s)
     game_warmup_rule_switch = s.pitcher_warmup_rule ? 1 : 0;
     game_short_pbp_switch = s.short_pbp ? 1 : 0;
     game_sound_enabled = s.game_sound;
+    game_pitch_by_pitch_switch = s.one_pitch_mode ? 1 : 0;
 }
 
 void store_game_view_settings()

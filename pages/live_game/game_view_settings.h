@@ -55,6 +55,8 @@ struct GAME_VIEW_SETTINGS
     // The broadcast tab's matchup panel shows the pitcher's block (the "Pitching: "
     // view) rather than the batter's.
     bool matchup_shows_pitcher = false;
+    // A new game starts in one-pitch mode (the last choice of the pitch-mode switch).
+    bool one_pitch_mode = false;
 };
 
 extern GAME_VIEW_SETTINGS game_view_settings;

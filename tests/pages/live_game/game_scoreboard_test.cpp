@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
+#include "gui/widgets/wm_button.h"
 #include "model/world/league.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/scheduled_game.h"
@@ -119,5 +121,63 @@ TEST_F(ScoreboardBox, TitlesSeriesAndHomeRunsReadAsTheGameIs)
     ASSERT_NE(page->inning_label, nullptr);
     EXPECT_STREQ("Top 1", page->inning_label->text.value.text);
     delete box;
+}
+} // namespace
+
+namespace
+{
+TEST(LivePictureGeometry, FitsFourByThreeAndPlacesTheDecisionButtons)
+{
+    int32_t w = 0, h = 0;
+    fit_live_picture(997 - 357, 602 - 122, &w, &h);
+    EXPECT_EQ(640, w);
+    EXPECT_EQ(480, h);
+    fit_live_picture(800 - 357, 602 - 122, &w, &h);
+    EXPECT_EQ(443, w);
+    EXPECT_EQ(332, h);
+    struct CASE
+    {
+        int32_t height, k, x, y;
+    };
+    const CASE cases[] = {{76, 1, 176, 28},  {77, 1, 8, 51},    {120, 0, 8, 28},  {120, 1, 8, 51},
+                          {120, 2, 8, 74},   {120, 3, 176, 28}, {120, 4, 176, 51}};
+    for (const CASE& c : cases)
+    {
+        int32_t x = 0, y = 0;
+        place_decision_button(c.k, c.height, &x, &y);
+        EXPECT_EQ(c.x, x) << c.height << " " << c.k;
+        EXPECT_EQ(c.y, y) << c.height << " " << c.k;
+    }
+}
+
+TEST_F(ScoreboardBox, QuickPlayOffersTheInningsStillToComeUntilTheNinth)
+{
+    game->not_started = 0;
+    for (const int32_t inning : {8, 9})
+    {
+        scheduled->innings = static_cast<uint8_t>(inning);
+        page->panel_frame->selected_id = GAME_TAB_BROADCAST;
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->panel_frame, 0, 0));
+        manager->show_area(3);
+        page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->controls_panel, nullptr);
+        ASSERT_NE(page->pbp_box, nullptr);
+        EXPECT_FALSE(page->pbp_box->visible) << "the play-by-play box waits for a play";
+        int32_t offered = 0;
+        for (int32_t n = 0; n < 10; ++n)
+            if (page->quick_play_inning_buttons[n] != nullptr)
+            {
+                ++offered;
+                EXPECT_EQ(89, page->quick_play_inning_buttons[n]->user_data_1);
+            }
+        EXPECT_EQ(inning == 8 ? 1 : 0, offered) << "inning " << inning;
+    }
+    scheduled->innings = 1;
+    game->not_started = 1;
+    page->panel_frame->selected_id = GAME_TAB_OPTIONS;
+    page->handle(page->panel_frame, 0, 0);
+    manager->show_area(3);
+    page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
 }
 } // namespace
