@@ -242,6 +242,7 @@ void GAME_PAGE::clear_widgets()
             label = nullptr;
     for (int32_t s = 0; s < 2; ++s)
         run_labels[s] = hit_labels[s] = error_labels[s] = team_labels[s] = nullptr;
+    matchup_panel = matchup_inner = nullptr;
     live_panel = live_overlay = nullptr;
     field_view = nullptr;
     ball_marker = controls_panel = defense_label = pbp_box = nullptr;
@@ -389,6 +390,7 @@ void GAME_PAGE::create_game_screen()
     {
     case GAME_TAB_BROADCAST:
         create_count_header();
+        create_matchup_panel();
         create_live_panel();
         create_game_controls();
         break;

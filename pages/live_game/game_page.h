@@ -78,6 +78,10 @@ void fit_live_picture(int32_t width, int32_t height, int32_t* live_width, int32_
 // Where decision button k (0..9) of a controls box h pixels high stands (x, y).
 void place_decision_button(int32_t k, int32_t box_height, int32_t* x, int32_t* y);
 
+// The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
+// limit, and the pitches thrown.
+std::string get_pitcher_status_text(int32_t pitches, int32_t limit);
+
 class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
 {
   public:
@@ -110,6 +114,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // the field view's work), and the controls box, Quick-Play strip and play-by-play
     // box under it.
     void create_live_panel();
+    // The batter against pitcher panel left of the picture.
+    void create_matchup_panel();
     void create_game_controls();
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
@@ -186,6 +192,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* balls_label = nullptr;
     WM_SCRIPT* strikes_label = nullptr;
     // The broadcast tab's field and the game controls (tabs 1 and 2).
+    WM_SCRIPT* matchup_panel = nullptr;
+    WM_SCRIPT* matchup_inner = nullptr;
     WM_SCRIPT* live_panel = nullptr;
     WM_SCRIPT* live_overlay = nullptr;
     WM_SCREEN_OBJECT* field_view = nullptr;

@@ -181,3 +181,55 @@ TEST_F(ScoreboardBox, QuickPlayOffersTheInningsStillToComeUntilTheNinth)
     page = dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
 }
 } // namespace
+
+namespace
+{
+TEST(MatchupPanelWords, PitcherStatusByPitchesAgainstHisLimit)
+{
+    EXPECT_EQ("OK (100 Pitches thrown)", get_pitcher_status_text(100, 100));
+    EXPECT_EQ("Tired (101 Pitches thrown)", get_pitcher_status_text(101, 100));
+    EXPECT_EQ("Tired (120 Pitches thrown)", get_pitcher_status_text(120, 100));
+    EXPECT_EQ("Exhausted (121 Pitches thrown)", get_pitcher_status_text(121, 100));
+    EXPECT_EQ("Exhausted (1 Pitches thrown)", get_pitcher_status_text(1, 0));
+}
+
+TEST_F(ScoreboardBox, TheShortMatchupPanelSwitchesBetweenBatterAndPitcherWithoutPlayers)
+{
+    game->not_started = 0;
+    // No batter or pitcher yet: the blocks show their zeros and names stay empty.
+    game->current_batter = nullptr;
+    game->current_pitcher = nullptr;
+    page->panel_frame->selected_id = GAME_TAB_BROADCAST;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->panel_frame, 0, 0));
+    manager->show_area(3);
+    auto current = [&] { return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page)); };
+    page = current();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->matchup_inner, nullptr);
+    const bool tall = page->matchup_panel->height > 277;
+    auto switch_caption = [&]() -> std::string
+    {
+        WM_BUTTON* b = find_button(page->matchup_inner, GAME_MATCHUP_SWITCH);
+        return b != nullptr ? std::string(b->get_text()) : std::string();
+    };
+    if (tall)
+        EXPECT_EQ("", switch_caption()) << "a tall panel shows both players";
+    else
+    {
+        EXPECT_EQ("Show Pitcher", switch_caption());
+        page->handle(find_button(page->matchup_inner, GAME_MATCHUP_SWITCH), GAME_MATCHUP_SWITCH, 0);
+        manager->run_frame(false);
+        page = current();
+        EXPECT_EQ("Show Batter", switch_caption());
+        page->handle(nullptr, GAME_MATCHUP_SWITCH, 0);
+        manager->run_frame(false);
+        page = current();
+        EXPECT_EQ("Show Pitcher", switch_caption());
+    }
+    game->not_started = 1;
+    page->panel_frame->selected_id = GAME_TAB_OPTIONS;
+    page->handle(page->panel_frame, 0, 0);
+    manager->show_area(3);
+    page = current();
+}
+} // namespace
