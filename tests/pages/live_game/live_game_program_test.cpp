@@ -28,6 +28,7 @@
 #include "gui/widgets/wm_drag_handler.h"
 #include "pages/live_game/game_page.h"
 #include "pages/schedule/schedule_page_commands.h"
+#include "sim/engine/game.h"
 #include "platform/image_cache.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
@@ -317,5 +318,59 @@ TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
                                             << first << " sizes " << bytes.size() << " " << found->second.size();
     }
     EXPECT_FALSE(saved_game_played());
+}
+} // namespace
+
+namespace
+{
+// The broadcast tab built headless in the shipped skin at the program's size, the game
+// as a test harness leaves it in the 3rd inning: everything stands on the screen, and a
+// changed count redraws the count header's digits.
+TEST_F(LiveGameProgram, TheBroadcastTabStandsOnTheScreenAndItsCountRedraws)
+{
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(game_id)));
+    auto current = [&] { return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page)); };
+    GAME_PAGE* page = current();
+    ASSERT_NE(page, nullptr);
+    GAME* game = page->game;
+    game->not_started = 0;
+    scheduled->innings = 3;
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    game->current_batter = game->get_lineup_player(1, 0);
+    game->current_pitcher = database->get_player(game->teams[0]->game_starting_pitcher_id);
+    page->panel_frame->selected_id = GAME_TAB_BROADCAST;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->panel_frame, 0, 0));
+    manager->show_area(3);
+    manager->draw_dirty_rectangles();
+    page = current();
+    ASSERT_NE(page->balls_label, nullptr);
+    std::vector<WM_SCREEN_OBJECT*> all;
+    program_driver::collect(manager->get_area_container(3), all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (o->visible && o->width > 0 && o->height > 0)
+        {
+            EXPECT_GE(o->x, 0);
+            EXPECT_GE(o->y, 0);
+            EXPECT_LE(o->x + o->width, WIDTH + 1) << "an object leaves the screen";
+            EXPECT_LE(o->y + o->height, HEIGHT + 1) << "an object leaves the screen";
+        }
+    const RECT balls = program_driver::rect_of(page->balls_label);
+    const std::vector<unsigned long> none = program_driver::headless_rect(balls);
+    game->balls = 3;
+    page->update_scoreboard();
+    manager->draw_dirty_rectangles();
+    EXPECT_NE(none, program_driver::headless_rect(balls)) << "the balls digit is drawn again";
+    const fs::path pictures = fs::current_path() / "test_work" / "live_game_program";
+    fs::create_directories(pictures);
+    IMAGE* screen = get_screen_image(0);
+    FOLDER target = database_test_paths::folder_at_path(pictures.string());
+    screen->save_png_file(&target, "broadcast_headless.png");
+    game->not_started = 1;
+    scheduled->innings = 0;
+    page->panel_frame->selected_id = GAME_TAB_OPTIONS;
+    page->handle(page->panel_frame, 0, 0);
+    manager->show_area(3);
+    current()->handle(current()->cancel_button, GAME_CANCEL, 0);
 }
 } // namespace
