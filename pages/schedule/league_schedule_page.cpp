@@ -285,10 +285,14 @@ WM_RESULT_CODE LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intpt
     if (int32_t id = game_id_in_band(command, SCHEDULE_BAND_MANAGE); id != 0 ||
         (id = game_id_in_band(command, SCHEDULE_BAND_WATCH_GAME)) != 0)
     {
-        // Only today's game, not yet played, and never while a run holds the schedule.
+        // Only today's game, not yet played, and never while a run holds the schedule;
+        // managing a game is for the clubs the user runs (or the commissioner).
         if (is_schedule_auto_play_locked())
             return WM_RESULT_NOTHING;
-        return open_live_game(find_playable_game(id));
+        SCHEDULED_GAME* game = find_playable_game(id);
+        if (game_id_in_band(command, SCHEDULE_BAND_MANAGE) != 0 && !may_play_scheduled_game(game))
+            return WM_RESULT_NOTHING;
+        return open_live_game(game);
     }
     if (game_id_in_band(command, SCHEDULE_BAND_WATCH_REPLAY) != 0)
     {

@@ -14,6 +14,7 @@
 #include "gui/widgets/wm_list_box.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
+#include "pages/schedule/schedule_page_commands.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
 #include "sim/playbyplay/game_event_dispatch.h"
@@ -448,5 +449,38 @@ TEST(LineupPanelWords, WarmUpStatesAndSlotLabels)
     EXPECT_FALSE(title);
     // The fielding side's runner marks mean nothing.
     EXPECT_STREQ("3", get_lineup_slot_label(game, 1, 3, &runner, &title));
+}
+} // namespace
+
+namespace
+{
+// The schedule page's links: "Manage" opens only a game of a club the user runs,
+// "Watch Game" any game of today; a day already played opens nothing.
+TEST_F(GamePageTest, TheScheduleLinksOpenOnlyWhatTheUserMayPlay)
+{
+    new LEAGUE_SCHEDULE_PAGE();
+    auto* schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    const std::vector<SCHEDULED_GAME*> today = games_today();
+    SCHEDULED_GAME* others = nullptr;
+    for (SCHEDULED_GAME* g : today)
+        if (g->away_team != club->team_id && g->home_team != club->team_id)
+            others = g;
+    ASSERT_NE(others, nullptr);
+    EXPECT_EQ(WM_RESULT_NOTHING, schedule->handle_page(nullptr, SCHEDULE_BAND_MANAGE + others->game_id, 0));
+    EXPECT_EQ(nullptr, page());
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS + 1, schedule->handle_page(nullptr, SCHEDULE_BAND_WATCH_GAME + others->game_id, 0));
+    GAME_PAGE* p = page();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(others, p->game->scheduled_game);
+    EXPECT_EQ(0, p->game->options->manual_lineup[0] + p->game->options->manual_lineup[1]) << "nobody's club is the user's";
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+    // A game of another day is not today's to play.
+    scheduled->day = static_cast<uint8_t>(scheduled->day + 1);
+    EXPECT_EQ(nullptr, find_playable_game(scheduled->game_id));
+    scheduled->day = static_cast<uint8_t>(scheduled->day - 1);
+    scheduled->played = 1;
+    EXPECT_EQ(nullptr, find_playable_game(scheduled->game_id));
+    scheduled->played = 0;
 }
 } // namespace
