@@ -7,6 +7,7 @@
 #include "platform/folder.h"
 
 LOCAL_USER local_user;
+void (*local_user_changed_hook)() = nullptr;
 
 namespace
 {
@@ -68,10 +69,13 @@ void LOCAL_USER::reset()
     live_game_matchup = 0;
     auto_play_display = 1;
     live_game_setting_1 = 1;
-    live_game_setting_2 = 2;
-    live_game_setting_3 = 30;
-    live_game_option_1 = option_2 = list_navigation = live_game_option_3 = 1;
-    wizard_option = live_game_option_4 = live_game_option_5 = game_options_flag = 1;
+    // The live game screen starts at "Very Fast" per line with nothing extra shown.
+    live_game_setting_2 = 0;
+    live_game_setting_3 = 200;
+    option_2 = list_navigation = 1;
+    live_game_option_1 = live_game_option_3 = 0;
+    wizard_option = 1;
+    live_game_option_4 = live_game_option_5 = game_options_flag = 0;
     player_header_option = 0;
     for (auto& row : organisation_grid)
         for (auto& e : row)
@@ -91,8 +95,9 @@ void LOCAL_USER::reset()
     new_manager_first_name = "Jim";
     for (auto& t : list_texts)
         t.clear();
-    in_game_sound = sound_option_2 = game_option = show_start_dialog = standings_option = 1;
-    live_game_option_6 = 1;
+    in_game_sound = sound_option_2 = show_start_dialog = standings_option = 1;
+    game_option = 0;
+    live_game_option_6 = 0;
     schedule_option = 0;
 }
 
@@ -188,6 +193,8 @@ void APP_FRAMEWORK::load_local_user()
         return;
     user_folder_known = true;
     load_local_user_from(app_data, local_user);
+    if (local_user_changed_hook != nullptr)
+        local_user_changed_hook();
 }
 
 void APP_FRAMEWORK::save_local_user()

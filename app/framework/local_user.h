@@ -85,6 +85,9 @@ class LOCAL_USER final : public DATA_DEVICE_CLIENT
 };
 
 extern LOCAL_USER local_user;
+// Called after the profile was read at start-up and after a dialog changed one of its
+// settings that others mirror (the in-game sound), so the mirrors follow it; null: none.
+extern void (*local_user_changed_hook)();
 // The defaults again, and no profile folder known (tests).
 void reset_local_user();
 

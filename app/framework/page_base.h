@@ -79,6 +79,10 @@ struct PAGE_BASE_SERVICES
     void (*open_player_action_menu)(int32_t player_id, int32_t page_id) = nullptr;
     void (*open_coach_action_menu)(int32_t coach_id) = nullptr;
     void (*open_sim_dialog)() = nullptr;
+    // The live game screen on a prepared game of the schedule (the exhibition dialog
+    // opens its game through it); answers the page manager's result, 0 when the game
+    // cannot be played.
+    int32_t (*open_live_game)(class SCHEDULED_GAME* scheduled) = nullptr;
     // The commissioner's "Create Fictional Player(s)" dialog over the page, and the import
     // of the historical players found in a database folder (true when it succeeded);
     // their buttons stay disabled while none is installed.

@@ -548,6 +548,9 @@ bool PREFERENCES_DIALOG::action_changes()
     APP_FRAMEWORK::set_height_unit(pdi::value_of(lists[ROW_HEIGHT_UNIT]));
     APP_FRAMEWORK::set_weight_unit(pdi::value_of(lists[ROW_WEIGHT_UNIT]));
     local_user.in_game_sound = pdi::value_of(lists[ROW_SOUND]) == 1 ? 1 : 0;
+    // The game screens' sound switch is the same setting.
+    if (local_user_changed_hook != nullptr)
+        local_user_changed_hook();
     local_user.auto_play_display = pdi::value_of(lists[ROW_AUTOPLAY]) == 1 ? 1 : 0;
     local_user.list_navigation = pdi::value_of(lists[ROW_LISTS]) == 1 ? 1 : 0;
     APP_FRAMEWORK::set_handle_team_files_after_import(pdi::value_of(lists[ROW_TEAM_FILES]));

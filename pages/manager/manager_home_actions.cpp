@@ -20,6 +20,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/live_game/game_page.h"
 #include "pages/manager/manager_home_commands.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/manager_news_page.h"
@@ -503,8 +504,7 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
         if (!mhai::may_change_course() || argument <= 0 || argument > db->world->scheduled_games.count ||
             db->world->scheduled_games.items[argument - 1] == nullptr)
             return WM_RESULT_NOTHING;
-        // The live game screen comes with the live game work; until then nothing opens.
-        return WM_RESULT_NOTHING;
+        return open_live_game(find_playable_game(static_cast<int32_t>(argument)));
     }
     case HOME_TEAM_COLOURS:
     case HOME_EXPORT_TEAM_FTP:

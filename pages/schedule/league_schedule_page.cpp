@@ -17,6 +17,7 @@
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "pages/live_game/game_page.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -281,11 +282,17 @@ WM_RESULT_CODE LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intpt
     default:
         break;
     }
-    if (game_id_in_band(command, SCHEDULE_BAND_MANAGE) != 0 ||
-        game_id_in_band(command, SCHEDULE_BAND_WATCH_GAME) != 0)
+    if (int32_t id = game_id_in_band(command, SCHEDULE_BAND_MANAGE); id != 0 ||
+        (id = game_id_in_band(command, SCHEDULE_BAND_WATCH_GAME)) != 0)
     {
-        // The live game screen is a later page; the game stays to be played here.
-        return WM_RESULT_NOTHING;
+        // Only today's game, not yet played, and never while a run holds the schedule;
+        // managing a game is for the clubs the user runs (or the commissioner).
+        if (is_schedule_auto_play_locked())
+            return WM_RESULT_NOTHING;
+        SCHEDULED_GAME* game = find_playable_game(id);
+        if (game_id_in_band(command, SCHEDULE_BAND_MANAGE) != 0 && !may_play_scheduled_game(game))
+            return WM_RESULT_NOTHING;
+        return open_live_game(game);
     }
     if (game_id_in_band(command, SCHEDULE_BAND_WATCH_REPLAY) != 0)
     {

@@ -1,3 +1,4 @@
+#include "pages/live_game/game_page.h"
 #include "pages/schedule/league_schedule_page.h"
 #include "pages/schedule/schedule_pages.h"
 #include "pages/schedule/sim_page.h"
@@ -6,4 +7,6 @@ void register_schedule_pages()
 {
     register_league_schedule_page();
     register_sim_page();
+    // The schedule page's games open on the live game screen.
+    register_live_game_screen();
 }

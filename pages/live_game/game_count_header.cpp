@@ -1,0 +1,302 @@
+// The broadcast tab's count header: the line score of nine innings with runs, hits and
+// errors, the count and the last pitch's speed, and the batting order of the side at
+// bat with each batter's season line; and its refresh after every pitch.
+#include <string>
+
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "pages/live_game/game_page.h"
+#include "platform/translation.h"
+#include "sim/engine/game.h"
+#include "util/baseball_code_texts.h"
+#include "util/number_texts.h"
+#include "util/vocabulary_texts.h"
+
+namespace game_count_header_impl
+{
+int16_t to16(int32_t v)
+{
+    return static_cast<int16_t>(v);
+}
+
+// A label's text changed in place; a shown label is drawn again.
+void set_text(WM_SCRIPT* label, const std::string& text)
+{
+    if (label == nullptr)
+        return;
+    label->set_string_and_fit(text.c_str(), false);
+    if (label->visible)
+        label->refresh();
+}
+
+void set_colour(WM_SCREEN_OBJECT* object, const char* style_name)
+{
+    const COLOUR colour = get_gui_skin().get_style_set(style_name).fg_colour;
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(object))
+        label->text_colour = colour;
+    else if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+        button->text_colour = colour;
+    else
+        return;
+    if (object->visible)
+        object->refresh();
+}
+
+const uint8_t* runs_row(const SCHEDULED_GAME& s, int32_t team)
+{
+    return team == 0 ? s.line_score0 : s.line_score1;
+}
+
+int32_t inning_runs(const SCHEDULED_GAME& s, int32_t team, int32_t inning)
+{
+    return inning >= 1 && inning <= SCHEDULED_GAME_LINE_SCORE_SIZE ? runs_row(s, team)[inning - 1] : 0;
+}
+
+// A rectangle of the box holding one label placed inside it.
+WM_SCRIPT* cell(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    auto* c = new WM_SCRIPT(to16(left), to16(top), to16(right), to16(bottom), get_gui_skin().get_style_set("BLANK"), "");
+    parent->add_object(c, true);
+    return c;
+}
+
+WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                 const char* style, const char* text, int32_t flags = -1)
+{
+    auto* l = new WM_SCRIPT(to16(left), to16(top), to16(right), to16(bottom), get_gui_skin().get_style_set(style), text);
+    if (flags >= 0)
+        l->label_flags = static_cast<uint32_t>(flags);
+    parent->add_object(l, true);
+    return l;
+}
+
+constexpr uint32_t LEFT = 4, RIGHT = 8, CENTRE = 0;
+} // namespace game_count_header_impl
+
+namespace gchi = game_count_header_impl;
+
+int32_t get_first_line_score_inning(int32_t innings)
+{
+    return innings <= 9 ? 1 : innings - 8;
+}
+
+std::string get_line_score_cell(const SCHEDULED_GAME& s, int32_t batting_team, bool game_over, int32_t team,
+                                int32_t inning, bool* highlight)
+{
+    if (highlight != nullptr)
+        *highlight = false;
+    const int32_t innings = s.innings;
+    const int32_t runs = gchi::inning_runs(s, team, inning);
+    if (inning < innings)
+        return std::to_string(runs);
+    if (game_over)
+    {
+        // The home side that led needed no last half.
+        if (team == 1 && runs == 0 && s.runs1 > s.runs0)
+            return translate("X");
+        return std::to_string(runs);
+    }
+    if (inning == innings)
+    {
+        if (batting_team > team)
+            return std::to_string(runs);
+        if (batting_team == team && runs != 0)
+        {
+            if (highlight != nullptr)
+                *highlight = true;
+            return std::to_string(runs);
+        }
+    }
+    return std::string();
+}
+
+std::string get_inning_text(int32_t batting_team, bool game_over, int32_t inning)
+{
+    const char* word = game_over ? "Final" : batting_team == 0 ? "Top" : "Btm";
+    return std::string(translate(word)) + " " + std::to_string(inning);
+}
+
+void GAME_PAGE::create_count_header()
+{
+    if (panel_frame == nullptr || game == nullptr || game->scheduled_game == nullptr)
+        return;
+    using namespace gchi;
+    const SCHEDULED_GAME& s = *game->scheduled_game;
+    auto* grey = new WM_SCRIPT(0, 0, 351, 106, get_gui_skin().get_style_set("GREY_BACKGROUND"), "");
+    panel_frame->add_object(grey, true);
+    auto* top = label(grey, 1, 1, 350, 105, "BLACK_BACKGROUND", "");
+    inning_label = label(top, 2, 2, 46, 22, "VERDANA_YELLOW", get_inning_text(game->batting_side, false, s.innings).c_str(),
+                         CENTRE);
+    const int32_t first = get_first_line_score_inning(s.innings);
+    for (int32_t k = 0; k < 9; ++k)
+        label(top, 50 + 20 * k, 2, 68 + 20 * k, 22, "VERDANA_WHITE", std::to_string(first + k).c_str(), CENTRE);
+    label(top, 230, 2, 248, 22, "VERDANA_WHITE", "", CENTRE);
+    label(top, 256, 2, 284, 22, "VERDANA_WHITE", translate("R"), CENTRE);
+    label(top, 286, 2, 314, 22, "VERDANA_WHITE", translate("H"), CENTRE);
+    label(top, 316, 2, 344, 22, "VERDANA_WHITE", translate("E"), CENTRE);
+    for (int32_t t = 0; t < GAME_SIDES; ++t)
+    {
+        const int32_t y1 = t == 0 ? 24 : 46, y2 = t == 0 ? 44 : 66;
+        const TEAM* team = game->teams[t];
+        // Names are shown as typed: a label reads no markup.
+        team_labels[t] = label(cell(top, 2, y1, 46, y2), 4, 3, 44, -1, "YELLOW_DIGIT_BIG",
+                               team != nullptr ? team->abbr.c_str() : "");
+        set_colour(team_labels[t], t == game->batting_side ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
+        for (int32_t k = 0; k < 9; ++k)
+            inning_run_labels[t][k] =
+                label(cell(top, 50 + 20 * k, y1, 68 + 20 * k, y2), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", CENTRE);
+        run_labels[t] = label(cell(top, 256, y1, 284, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+        hit_labels[t] = label(cell(top, 286, y1, 314, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+        error_labels[t] = label(cell(top, 316, y1, 344, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    }
+    label(top, 4, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Balls"));
+    balls_label = label(cell(top, 49, 79, 67, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    label(top, 84, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Strikes"));
+    strikes_label = label(cell(top, 149, 79, 167, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    label(top, 184, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Outs"));
+    outs_label = label(cell(top, 229, 79, 247, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    label(top, 269, 79, -1, 99, "VERDANA_WHITE_BIG", translate("LP"));
+    last_pitch_label = label(cell(top, 304, 79, 346, 99), 0, 3, 36, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+
+    auto* lower_grey = new WM_SCRIPT(0, 106, 351, 317, get_gui_skin().get_style_set("GREY_BACKGROUND"), "");
+    panel_frame->add_object(lower_grey, true);
+    auto* lower = label(lower_grey, 1, 1, 350, 210, "BLACK_BACKGROUND", "");
+    const int32_t side = game->batting_side;
+    const TEAM* batting = game->teams[side];
+    lineup_title_label = label(cell(lower, 2, 4, 348, 20), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD",
+                               (std::string(batting != nullptr ? batting->name.c_str() : "") + " " +
+                                translate("Lineup"))
+                                   .c_str(),
+                               CENTRE);
+    auto* strip = label(lower, 0, 26, 350, 44, "WHITE_BACKGROUND", "");
+    label(strip, 0, 0, 160, 18, "VERDANA_BLACK", translate("Player"));
+    label(strip, 162, 0, 188, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
+    label(strip, 190, 0, 208, 18, "VERDANA_BLACK", translate("B"), CENTRE);
+    label(strip, 210, 0, 254, 18, "VERDANA_BLACK", translate("AVG"), RIGHT);
+    label(strip, 256, 0, 282, 18, "VERDANA_BLACK", translate("HR"), RIGHT);
+    label(strip, 284, 0, 316, 18, "VERDANA_BLACK", translate("RBI"), RIGHT);
+    label(strip, 318, 0, 344, 18, "VERDANA_BLACK", translate("SB"), RIGHT);
+    for (int32_t k = 0; k < 9 && batting != nullptr; ++k)
+    {
+        const PLAYER* player = db != nullptr ? db->get_player(batting->game_lineup[k].player_id) : nullptr;
+        if (player == nullptr)
+            continue;
+        const bool current = k == game->lineup_spot[side];
+        GUI_SKIN& skin = get_gui_skin();
+        WM_STYLE_SET row_style;
+        row_style.copy_from(skin.get_style_set(current ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD"));
+        row_style.font_x_sz = row_style.font_y_sz = 14;
+        const int32_t y1 = 46 + 18 * k, y2 = 62 + 18 * k;
+        auto* name_cell = cell(lower, 2, y1, 162, y2);
+        const std::string name = std::to_string(k + 1) + " " + player->get_short_name(true).c_str();
+        auto* button = new WM_BUTTON(2, 3, 160, -1, row_style, name.c_str(), nullptr, page_handle_callback, -1005,
+                                     player->id, 2);
+        name_cell->add_object(button, true);
+        lineup_buttons[k] = button;
+        auto row_label = [&](int32_t l, int32_t r, int32_t w, const char* text, uint32_t flags)
+        {
+            auto* c = cell(lower, l, y1, r, y2);
+            auto* t = new WM_SCRIPT(2, 3, gchi::to16(2 + w), -1, row_style, text);
+            t->label_flags = flags;
+            c->add_object(t, true);
+            return t;
+        };
+        lineup_position_labels[k] =
+            row_label(164, 190, 24, get_position_short_string(static_cast<uint8_t>(player->position)).c_str(), CENTRE);
+        lineup_bats_labels[k] = row_label(192, 210, 16, get_hand_string(player->bats, false).c_str(), CENTRE);
+        lineup_average_labels[k] = row_label(212, 256, 42, ".388", RIGHT);
+        lineup_home_run_labels[k] = row_label(258, 284, 24, "28", RIGHT);
+        lineup_rbi_labels[k] = row_label(286, 318, 30, "128", RIGHT);
+        lineup_stolen_base_labels[k] = row_label(320, 346, 24, "28", RIGHT);
+    }
+}
+
+void GAME_PAGE::update_scoreboard()
+{
+    using namespace gchi;
+    if (game == nullptr || game->scheduled_game == nullptr || inning_label == nullptr)
+        return;
+    const SCHEDULED_GAME& s = *game->scheduled_game;
+    const bool over = game->game_over != 0;
+    const int32_t batting = game->batting_side;
+    set_text(inning_label, get_inning_text(batting, over, s.innings));
+    set_text(outs_label, std::to_string(game->outs));
+    set_text(balls_label, std::to_string(game->balls));
+    set_text(strikes_label, std::to_string(game->strikes));
+    if (last_pitch_label != nullptr)
+    {
+        const auto* pitch =
+            game->pitches.count > 0 ? static_cast<const PITCH*>(game->pitches.items[game->pitches.count - 1]) : nullptr;
+        set_text(last_pitch_label, pitch != nullptr ? std::to_string(pitch->speed) : std::string());
+    }
+    if (mode != GAME_TAB_BROADCAST && mode != GAME_TAB_WEBCAST)
+        return;
+    const int32_t first = get_first_line_score_inning(s.innings);
+    for (int32_t t = 0; t < GAME_SIDES; ++t)
+    {
+        if (run_labels[t] == nullptr)
+            return;
+        if (mode == GAME_TAB_BROADCAST)
+            set_colour(team_labels[t], t == batting ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
+        for (int32_t k = 0; k < 9; ++k)
+        {
+            WM_SCRIPT* label = inning_run_labels[t][k];
+            bool highlight = false;
+            const std::string text = get_line_score_cell(s, batting, over, t, first + k, &highlight);
+            if (mode == GAME_TAB_BROADCAST)
+                set_colour(label, highlight ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
+            set_text(label, text);
+        }
+        set_text(run_labels[t], std::to_string(t == 0 ? s.runs0 : s.runs1));
+        set_text(hit_labels[t], std::to_string(t == 0 ? s.hits0 : s.hits1));
+        set_text(error_labels[t], std::to_string(t == 0 ? s.errors0 : s.errors1));
+    }
+    if (mode != GAME_TAB_BROADCAST)
+        return;
+    const TEAM* team = game->teams[batting];
+    set_text(lineup_title_label,
+             std::string(team != nullptr ? team->name.c_str() : "") + " " + translate("Lineup"));
+    for (int32_t k = 0; k < 9 && team != nullptr; ++k)
+    {
+        if (lineup_buttons[k] == nullptr)
+            continue;
+        const bool current = k == game->lineup_spot[batting];
+        const char* colour = current ? "BRIGHT_YELLOW_DIGIT" : "YELLOW_DIGIT";
+        WM_SCREEN_OBJECT* row[7] = {lineup_buttons[k],         lineup_position_labels[k], lineup_bats_labels[k],
+                                    lineup_average_labels[k],  lineup_home_run_labels[k], lineup_rbi_labels[k],
+                                    lineup_stolen_base_labels[k]};
+        for (WM_SCREEN_OBJECT* o : row)
+            set_colour(o, colour);
+        PLAYER* player = db != nullptr ? db->get_player(team->game_lineup[k].player_id) : nullptr;
+        if (player == nullptr)
+            continue;
+        const uint8_t state = game->league != nullptr ? game->league->league_state : 0;
+        const int32_t league_id = game->league != nullptr ? game->league->league_id : 0;
+        if (state == 3)
+            player->total_batting_stats_for_period(21, league_id, 0, 0, 0);
+        else if (state == 1)
+            player->total_batting_stats_for_period(19, league_id, 0, 0, 0);
+        else
+            player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
+        const BATTING_STATS& b = player->batting_stats;
+        lineup_buttons[k]->set_text((std::to_string(k + 1) + " " + player->get_short_name(true).c_str()).c_str(),
+                                    false);
+        set_text(lineup_position_labels[k], get_position_short_string(static_cast<uint8_t>(player->position)).c_str());
+        set_text(lineup_bats_labels[k], get_hand_string(player->bats, false).c_str());
+        std::string average = get_double_string(b.avg, 3).c_str();
+        if (average.size() > 1 && average[0] == '0')
+            average.erase(0, 1);
+        set_text(lineup_average_labels[k], average);
+        set_text(lineup_home_run_labels[k], std::to_string(b.hr));
+        set_text(lineup_rbi_labels[k], std::to_string(b.rbi));
+        set_text(lineup_stolen_base_labels[k], std::to_string(b.sb));
+    }
+}

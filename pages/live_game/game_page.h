@@ -1,0 +1,243 @@
+#pragma once
+// GAME_PAGE: the full-screen page (screen area 3) on which one game is prepared, played
+// or watched. The page owns its GAME from set_game (or a hand-over) until it hands it to
+// the page of the next tab or ends the game; a page released while it still owns one
+// deletes it (with the game's options, which the game's builder gave it).
+//
+// A page never changes its tab in place: a tab click builds the page of the new tab and
+// hands the game over to it. Everything on screen is built again by create from the
+// page's fields and the game, which is why create starts by clearing the widget fields.
+//
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "app/framework/drag_and_drop.h"
+#include "gui/core/wm_page_base.h"
+#include "gui/core/wm_style_set.h"
+#include "pages/live_game/game_page_commands.h"
+#include "platform/kwel_string.h"
+
+class GAME;
+class PANEL_FRAME;
+class PARK;
+class PLAYER;
+class PLAYER_LIST_PANEL;
+class SCHEDULED_GAME;
+class TEAM;
+class WM_BUTTON;
+class WM_GRID;
+class WM_LIST_BOX;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
+
+// The mode of the last game tab built; "RETURN TO GAME" builds it again.
+extern int32_t last_game_tab;
+// A lineup changed (or a player view): the lineup tab rebuilds its lists.
+extern bool lineups_changed;
+// The replay viewer is on screen.
+extern bool replay_viewer_shown;
+// The scout whose ratings the screen shows; -1 the league-wide (VSA) report.
+extern int32_t shown_scout_id;
+// The globals above back to their start values, and the view settings too (tests).
+void reset_game_page_state();
+
+// The grade style of a 20..80 grade: bounds belong to the lower class.
+const WM_STYLE_SET* get_rating_style(int16_t grade);
+// The style name of a display-scale grade (2, 4, 8, 16, 32; any other "GRID_ENTRY").
+const char* get_scale_grade_style_name(int32_t grade);
+// A rating shown on the world's actual (batting, pitching) or other (endurance,
+// running, fielding, arm) display scale, and the skin style of its grade.
+int16_t get_actual_rating_scale_value(int16_t rating);
+int16_t get_other_rating_scale_value(int16_t rating);
+const WM_STYLE_SET* get_rating_grade_style(int16_t value);
+const WM_STYLE_SET* get_grade_style_set(int16_t value);
+
+// The line score's columns: the first and last inning shown (nine columns).
+int32_t get_first_line_score_inning(int32_t innings);
+// The text of team t's cell for inning i of a game in its current inning `innings`
+// (empty for an empty cell); highlight is set for runs of the half in progress.
+std::string get_line_score_cell(const SCHEDULED_GAME& scheduled, int32_t batting_team, bool game_over, int32_t team,
+                                int32_t inning, bool* highlight);
+// "Top 3", "Btm 7", "Final 9".
+std::string get_inning_text(int32_t batting_team, bool game_over, int32_t inning);
+
+// The scoreboard box's title, its series line ("" without a series) and its home runs.
+std::string get_scoreboard_title(const GAME& game);
+std::string get_series_text(const GAME& game);
+std::string get_home_run_text(const GAME& game);
+
+// The lineup tab's warm-up words by a pitcher's warm-up count, and a batting-order
+// slot's label (its number, or the base a runner of the side at bat stands on); title
+// tells the highlighted style.
+const char* get_warm_up_text(int32_t count);
+const char* get_lineup_slot_label(const GAME& game, int32_t side, int32_t slot, const PLAYER* player, bool* title);
+
+// The largest 4:3 picture within width x height (halves rounded away from zero).
+void fit_live_picture(int32_t width, int32_t height, int32_t* live_width, int32_t* live_height);
+// Where decision button k (0..9) of a controls box h pixels high stands (x, y).
+void place_decision_button(int32_t k, int32_t box_height, int32_t* x, int32_t* y);
+
+// The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
+// limit, and the pitches thrown.
+std::string get_pitcher_status_text(int32_t pitches, int32_t limit);
+
+class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
+{
+  public:
+    // Registers the page in area 3 (the page that area held is released when this one
+    // is shown). player id 0: the game's own tabs.
+    GAME_PAGE(int32_t mode, int32_t player_id);
+    ~GAME_PAGE() override;
+
+    // The page takes the game (and its options); nothing else.
+    void set_game(GAME* new_game);
+    // The game leaves this page for a new one of the mode; answers the new page.
+    GAME_PAGE* hand_over(int32_t new_mode, int32_t new_player_id);
+
+    void create(WM_PAGE_MANAGER* manager) override;
+    WM_RESULT_CODE handle(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t value) override;
+    WM_RESULT_CODE monitor() override;
+
+    // A box with "Help" (the help id, 20000003 for 0) and "OK" (-4) over the page.
+    void message_box_ok_help(const char* title, const char* text, int32_t help_id);
+    // The drop-down of a lineup spot's defensive position.
+    WM_LIST_BOX* create_position_list(int32_t spot, int32_t current_position);
+    // The highest position a spot's list offers (10 with the designated hitter in play).
+    int32_t get_highest_list_position() const;
+
+    // Builders of create.
+    void create_options_panel(bool team_stats);
+    void create_lineup_panel(int32_t side);
+    void create_count_header();
+    // The broadcast tab's ballpark picture with its header (the player cards come with
+    // the field view's work), and the controls box, Quick-Play strip and play-by-play
+    // box under it.
+    void create_live_panel();
+    // The batter against pitcher panel left of the picture.
+    void create_matchup_panel();
+    void create_game_controls();
+    // A scoreboard box for the page's game or another game of the day on the rectangle;
+    // the caller adds it to its parent.
+    WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
+    void update_scoreboard();
+
+    // The options column's choices (commands 200 .. 225); -1 when the command is not one.
+    WM_RESULT_CODE apply_option_choice(int32_t command, int32_t team, int32_t value, const char* text);
+
+    // --- DROP_PAGE ---
+    int32_t get_drop_tab() const override { return player_id == 0 ? mode : 0; }
+    DROP_PLACE find_drop_place(const WM_SCREEN_OBJECT* object) const override;
+    int16_t get_drop_area() const override { return 3; }
+    void show_drop_message(const char* title, const char* text, int32_t help_command) override;
+    PARK* get_drop_park() override;
+    int16_t get_picture_width() const override { return static_cast<int16_t>(field_width); }
+    int16_t get_picture_height() const override { return static_cast<int16_t>(field_height); }
+    GAME* get_drop_game() override { return game; }
+
+    // --- rights the builders and the handler share ---
+    bool may_change_decisions(int32_t side) const;
+    bool may_change_designated_hitter() const;
+    bool may_change_ballpark() const;
+    bool is_pre_game() const;
+
+    // --- fields ---
+    int32_t player_id = 0;
+    GAME* game = nullptr;
+    // The scheduled game's inning count before the game was built (building a game
+    // starts it at 1); a game cancelled before its first pitch puts it back, so the
+    // schedule is saved as if the game had never been opened. -1: not known.
+    int32_t innings_before = -1;
+    int32_t phase = 0;
+    int32_t pbp_index = -1;
+    int32_t line_delay = 0;
+    int32_t lineup_team = 0;
+    uint32_t last_line_time = 0;
+    int32_t field_width = 0, field_height = 0;
+    double field_x_scale = 0.0, field_y_scale = 0.0;
+    bool large_text = false;
+    bool playing = false;
+    bool waiting = false;
+    bool build_decisions = true;
+    bool continue_requested = false;
+    bool writing_recap = false;
+    bool send_recap_as_news = true;
+    PANEL_FRAME* panel_frame = nullptr;
+    int32_t mode = GAME_TAB_OPTIONS;
+    WM_STYLE_SET pbp_style;
+
+    // The widgets handle and the tests look for (null until built).
+    WM_SCREEN_OBJECT* options_column = nullptr;
+    WM_GRID* options_grid = nullptr;
+    WM_LIST_BOX* option_lists[30] = {};
+    PLAYER_LIST_PANEL* roster_panel = nullptr;
+    WM_GRID* lineup_grid = nullptr;
+    WM_GRID* pitcher_grid = nullptr;
+    WM_SCREEN_OBJECT* lineup_cells[13] = {};
+    WM_BUTTON* lineup_name_buttons[13] = {};
+    WM_LIST_BOX* position_lists[13] = {};
+    WM_BUTTON* start_button = nullptr;
+    WM_BUTTON* cancel_button = nullptr;
+    WM_SCREEN_OBJECT* scouting_menu = nullptr;
+    WM_SCREEN_OBJECT* message_box = nullptr;
+    // The count header (tab 1).
+    WM_SCRIPT* inning_run_labels[2][10] = {};
+    WM_SCRIPT* run_labels[2] = {};
+    WM_SCRIPT* hit_labels[2] = {};
+    WM_SCRIPT* error_labels[2] = {};
+    WM_SCRIPT* team_labels[2] = {};
+    WM_SCRIPT* inning_label = nullptr;
+    WM_SCRIPT* outs_label = nullptr;
+    WM_SCRIPT* last_pitch_label = nullptr;
+    WM_SCRIPT* balls_label = nullptr;
+    WM_SCRIPT* strikes_label = nullptr;
+    // The broadcast tab's field and the game controls (tabs 1 and 2).
+    WM_SCRIPT* matchup_panel = nullptr;
+    WM_SCRIPT* matchup_inner = nullptr;
+    WM_SCRIPT* live_panel = nullptr;
+    WM_SCRIPT* live_overlay = nullptr;
+    WM_SCREEN_OBJECT* field_view = nullptr;
+    WM_SCRIPT* ball_marker = nullptr;
+    WM_SCRIPT* controls_panel = nullptr;
+    WM_BUTTON* decision_buttons[10] = {};
+    WM_BUTTON* pitch_mode_button = nullptr;
+    WM_SCRIPT* defense_label = nullptr;
+    WM_LIST_BOX* infield_menu = nullptr;
+    WM_LIST_BOX* outfield_menu = nullptr;
+    WM_BUTTON* at_bat_button = nullptr;
+    WM_BUTTON* half_inning_button = nullptr;
+    WM_BUTTON* inning_button = nullptr;
+    WM_BUTTON* game_button = nullptr;
+    WM_BUTTON* quick_play_inning_buttons[10] = {};
+    WM_SCRIPT* pbp_box = nullptr;
+    WM_GRID* pbp_grid = nullptr;
+    WM_BUTTON* continue_button = nullptr;
+    WM_SCRIPT* lineup_title_label = nullptr;
+    WM_BUTTON* lineup_buttons[9] = {};
+    WM_SCRIPT* lineup_position_labels[9] = {};
+    WM_SCRIPT* lineup_bats_labels[9] = {};
+    WM_SCRIPT* lineup_average_labels[9] = {};
+    WM_SCRIPT* lineup_home_run_labels[9] = {};
+    WM_SCRIPT* lineup_rbi_labels[9] = {};
+    WM_SCRIPT* lineup_stolen_base_labels[9] = {};
+
+  private:
+    void clear_widgets();
+    void create_game_screen();
+    void create_bottom_strip();
+    void create_scouting_menu();
+    KWEL_STRING make_title() const;
+    WM_RESULT_CODE cancel_game();
+    WM_RESULT_CODE change_position(int32_t spot, int32_t position);
+    void delete_game();
+};
+
+// The first page of a game: the scheduled game prepared for the user's decisions, the
+// park's picture loaded, the other areas hidden and the page built on "Options &
+// Preview" in area 3. Answers the page manager's result (11: the areas shown with a
+// cross-fade; 0 when the game cannot be played, the roster notice having said why).
+int32_t open_live_game(SCHEDULED_GAME* scheduled);
+// The scheduled game of today, unplayed, by id (null otherwise).
+SCHEDULED_GAME* find_playable_game(int32_t game_id);
+// The live game screen's start-up pieces: the view settings follow the profile.
+void register_live_game_screen();

@@ -1,0 +1,276 @@
+// The scoreboard box of the webcast and lineup tabs and of the other games of the day:
+// the game's title, the inning, the line score with both names and logos, the count, and
+// a block of tagged text with the batter and pitcher, or the decisions, the home runs of
+// the game and the state of a playoff series.
+#include <string>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/hyper_text.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_image.h"
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "pages/live_game/game_page.h"
+#include "platform/translation.h"
+#include "sim/engine/game.h"
+#include "util/date_texts.h"
+
+namespace game_scoreboard_impl
+{
+int16_t to16(int32_t v)
+{
+    return static_cast<int16_t>(v);
+}
+
+WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                 const char* style, const std::string& text, uint32_t flags)
+{
+    auto* l = new WM_SCRIPT(to16(left), to16(top), to16(right), to16(bottom), get_gui_skin().get_style_set(style),
+                            text.c_str());
+    l->label_flags = flags;
+    parent->add_object(l, true);
+    return l;
+}
+
+void add_logo(WM_SCRIPT* box, const TEAM* team, int32_t x)
+{
+    if (team == nullptr || team->logo_image.get_width() <= 0)
+        return;
+    auto* image = new WM_IMAGE(to16(x), 27, 100, 100, true, nullptr, 0, 0, 0);
+    image->image.copy_from(team->logo_image);
+    box->add_object(image, true);
+}
+
+// The x of each of the nine inning columns and of R, H and E: 15 apart, 18 after an
+// inning that ends a group of three and after the last inning.
+void column_positions(int32_t box_width, int32_t first_inning, int32_t xs[12])
+{
+    int32_t x = box_width - 200;
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        xs[k] = x;
+        const int32_t inning = first_inning + k;
+        x += (inning % 3 == 0 || k == 8) ? 18 : 15;
+    }
+    for (int32_t k = 9; k < 12; ++k)
+    {
+        xs[k] = x;
+        x += 18;
+    }
+}
+
+const PLAYOFF_FIXTURE* find_series(const LEAGUE* league, const SCHEDULED_GAME& s)
+{
+    if (league == nullptr || s.game_type != GAME_TYPE_PLAYOFF)
+        return nullptr;
+    return league->find_team_relation(s.away_team, s.home_team);
+}
+} // namespace game_scoreboard_impl
+
+namespace gsbi = game_scoreboard_impl;
+
+std::string get_scoreboard_title(const GAME& game)
+{
+    const SCHEDULED_GAME* s = game.scheduled_game;
+    const LEAGUE* league = game.league;
+    if (s == nullptr)
+        return std::string();
+    if (s->game_type == GAME_TYPE_PLAYOFF)
+    {
+        const PLAYOFF_FIXTURE* series = gsbi::find_series(league, *s);
+        const std::string round = series != nullptr && series->round < PLAYOFF_ROUNDS
+                                      ? std::string(league->playoffs.round_names[series->round].c_str())
+                                      : std::string();
+        return round + translate(" Game");
+    }
+    if (s->game_type == GAME_TYPE_SPRING_TRAINING)
+        return translate("Spring Training Game");
+    const TEAM* away = game.teams[0];
+    const TEAM* home = game.teams[1];
+    if (away != nullptr && home != nullptr && away->sub_league_id == home->sub_league_id)
+    {
+        const SUB_LEAGUE* sub = league != nullptr ? league->get_sub_league(home->sub_league_id) : nullptr;
+        return std::string(sub != nullptr ? sub->name.c_str() : "") + " " + translate("Game");
+    }
+    return translate("Interleague Game");
+}
+
+std::string get_series_text(const GAME& game)
+{
+    const SCHEDULED_GAME* s = game.scheduled_game;
+    const PLAYOFF_FIXTURE* series = s != nullptr ? gsbi::find_series(game.league, *s) : nullptr;
+    if (series == nullptr)
+        return std::string();
+    if (series->result0 == series->result1)
+        return std::string(translate("Series is tied at ")) + std::to_string(series->result0) + ".";
+    const bool first_leads = series->result0 > series->result1;
+    const TEAM* leader = db != nullptr ? db->get_team(static_cast<int32_t>(first_leads ? series->team_id0 : series->team_id1))
+                                       : nullptr;
+    const int32_t most = first_leads ? series->result0 : series->result1;
+    const int32_t least = first_leads ? series->result1 : series->result0;
+    return std::string(leader != nullptr ? leader->get_link_markup(true, false).c_str() : "") +
+           translate(" leads series, ") + std::to_string(most) + translate(" to ") + std::to_string(least) + ".";
+}
+
+// "HR - ..." of the game: each side's home-run hitters with their season totals.
+std::string get_home_run_text(const GAME& game)
+{
+    std::string lists[2];
+    const SCHEDULED_GAME* s = game.scheduled_game;
+    const bool kept = game.league != nullptr && game.league->stats_detail > 0;
+    if (kept && s != nullptr && db != nullptr)
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(db->players.items[i]);
+            if (player == nullptr)
+                continue;
+            for (int32_t j = 0; j < player->game_batting_lines.count; ++j)
+            {
+                const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[j]);
+                if (line == nullptr || line->game_id != s->game_id || line->hr == 0)
+                    continue;
+                const int32_t side = line->team_id == s->away_team ? 0 : line->team_id == s->home_team ? 1 : -1;
+                if (side < 0)
+                    continue;
+                player->total_batting_stats_by_date(s, game.league->league_id, 0, 0, 1);
+                std::string& list = lists[side];
+                const TEAM* team = game.teams[side];
+                list += list.empty() ? std::string(team != nullptr ? team->abbr.c_str() : "") + ": " : ", ";
+                list += player->get_link_markup(false).c_str();
+                list += " ";
+                if (line->hr > 1)
+                    list += std::to_string(line->hr) + " ";
+                list += "(" + std::to_string(player->batting_stats.hr) + ")";
+            }
+        }
+    std::string text = std::string(translate("HR")) + " - ";
+    if (lists[0].empty() && lists[1].empty())
+        return text + translate("None");
+    if (!lists[0].empty())
+        text += lists[0] + "  ";
+    return text + lists[1];
+}
+
+WM_SCRIPT* GAME_PAGE::create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown)
+{
+    using namespace gsbi;
+    if (shown == nullptr || shown->scheduled_game == nullptr)
+        return nullptr;
+    const SCHEDULED_GAME& s = *shown->scheduled_game;
+    const bool own = shown == game;
+    const bool over = shown->game_over != 0;
+    GUI_SKIN& skin = get_gui_skin();
+    auto* box = new WM_SCRIPT(left, top, right, bottom, skin.get_style_set("BOX_STATS"), "");
+    const int32_t W = box->width, H = box->height;
+    add_logo(box, shown->teams[0], 3);
+    add_logo(box, shown->teams[1], W - 103);
+    label(box, 2, 22, W - 3, H - 3, "WHITE_TRANSPARENT_BACKGROUND", "", 0);
+    label(box, 22, 1, 270, 19, "DEFAULT", get_scoreboard_title(*shown), 4);
+    // Another game still before its first pitch shows when it starts.
+    const bool not_begun = !own && s.innings <= 1 && shown->batting_side == 0 && shown->outs == 0 && !over;
+    inning_label = label(box, 200, 1, W - 3, 19, "DEFAULT",
+                         not_begun ? std::string(get_time_string(s.time, false).c_str())
+                                   : get_inning_text(shown->batting_side, over, s.innings),
+                         8);
+    const int32_t first = get_first_line_score_inning(s.innings);
+    int32_t xs[12];
+    column_positions(W, first, xs);
+    for (int32_t k = 0; k < 9; ++k)
+        label(box, xs[k], 22, xs[k] + 15, 34, "VERDANA_BLACK_BOLD_SMALL", std::to_string(first + k), 0);
+    const char* totals[3] = {"R", "H", "E"};
+    for (int32_t k = 0; k < 3; ++k)
+        label(box, xs[9 + k], 22, xs[9 + k] + 18, 34, "VERDANA_BLACK_BOLD_SMALL", translate(totals[k]), 0);
+    for (int32_t y : {36, 52, 68})
+        box->add_object(APP_FRAMEWORK::create_light_grey_background(8, to16(y), to16(W - 8), to16(y)), true);
+    for (int32_t t = 0; t < GAME_SIDES; ++t)
+    {
+        const int32_t y = t == 0 ? 38 : 54;
+        const TEAM* team = shown->teams[t];
+        team_labels[t] = label(box, 8, y, 138, y + 14,
+                               t == shown->batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL",
+                               team != nullptr ? team->get_name(true).c_str() : "", 4);
+        for (int32_t k = 0; k < 9; ++k)
+        {
+            std::string cell = get_line_score_cell(s, shown->batting_side, over, t, first + k, nullptr);
+            inning_run_labels[t][k] =
+                label(box, xs[k], y, xs[k] + 15, y + 12, "VERDANA_BLACK_SMALL", cell.empty() ? " " : cell, 0);
+        }
+        run_labels[t] = label(box, xs[9], y, xs[9] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
+                              std::to_string(t == 0 ? s.runs0 : s.runs1), 0);
+        hit_labels[t] = label(box, xs[10], y, xs[10] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
+                              std::to_string(t == 0 ? s.hits0 : s.hits1), 0);
+        error_labels[t] = label(box, xs[11], y, xs[11] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
+                                std::to_string(t == 0 ? s.errors0 : s.errors1), 0);
+    }
+    const int32_t counts[3] = {shown->balls, shown->strikes, shown->outs};
+    const char* words[3] = {"Balls", "Strikes", "Outs"};
+    WM_SCRIPT** count_labels[3] = {&balls_label, &strikes_label, &outs_label};
+    for (int32_t k = 0; k < 3; ++k)
+    {
+        const int32_t y = 74 + 12 * k;
+        *count_labels[k] = label(box, 8, y, 20, y + 12, "VERDANA_BLACK_BOLD_SMALL", std::to_string(counts[k]), 4);
+        label(box, 20, y, -1, y + 12, "VERDANA_BLACK_SMALL", translate(words[k]), 4);
+    }
+
+    // The tagged block: links only of the program's own making.
+    std::string text;
+    const int32_t league_id = shown->league != nullptr ? shown->league->league_id : 0;
+    const bool kept = shown->league != nullptr && shown->league->stats_detail > 0;
+    if (over && db != nullptr)
+    {
+        struct DECISION
+        {
+            int32_t id;
+            const char* letter;
+        };
+        const DECISION decisions[3] = {{s.winning_pitcher, "W"}, {s.losing_pitcher, "L"}, {s.save_pitcher, "S"}};
+        for (int32_t k = 0; k < 3; ++k)
+        {
+            PLAYER* pitcher = decisions[k].id > 0 ? db->get_player(decisions[k].id) : nullptr;
+            if (pitcher == nullptr)
+                continue;
+            text += std::string(translate(decisions[k].letter)) + ": " + pitcher->get_link_markup(false).c_str();
+            if (kept)
+            {
+                pitcher->total_pitching_stats_by_date(&s, league_id, 0, 0, 1);
+                const PITCHING_STATS& p = pitcher->pitching_stats;
+                text += k < 2 ? " (" + std::to_string(p.w) + "-" + std::to_string(p.l) + ")"
+                              : " (" + std::to_string(p.s) + ")";
+            }
+            text += " ";
+        }
+        text += "\n";
+    }
+    else if (!over && shown->current_batter != nullptr && !not_begun)
+    {
+        const PLAYER* batter = shown->current_batter;
+        const BASIC_BATTING_STATS* b = batter->game_batting_line;
+        text += std::string("Batting: ") + batter->get_link_markup(false).c_str() + " (" +
+                std::to_string(b != nullptr ? b->h : 0) + "-" + std::to_string(b != nullptr ? b->ab : 0) + ")\n";
+        if (const PLAYER* pitcher = shown->current_pitcher)
+        {
+            const BASIC_PITCHING_STATS* p = pitcher->game_pitching_line;
+            text += std::string("Pitching: ") + pitcher->get_link_markup(false).c_str() + " (" +
+                    std::to_string(p != nullptr ? p->ip : 0) + "." + std::to_string(p != nullptr ? p->ipf : 0) +
+                    " IP, " + std::to_string(p != nullptr ? p->er : 0) + " ER, " +
+                    std::to_string(p != nullptr ? p->bb : 0) + " BB, " + std::to_string(p != nullptr ? p->k : 0) +
+                    " K)\n";
+        }
+    }
+    text += get_home_run_text(*shown);
+    const std::string series = get_series_text(*shown);
+    if (!series.empty())
+        text += "\n" + series;
+    auto* block = new HYPER_TEXT(nullptr, 68, 74, to16(W - 1), to16(H - 1), "BOX_STATS");
+    block->set_text(text.c_str());
+    box->add_object(block, true);
+    return box;
+}
