@@ -24,6 +24,7 @@
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
+#include "reports/team/team_pitching_stats_report.h"
 #include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
 #include "text/template_cache.h"
@@ -292,6 +293,10 @@ KWEL_STRING team_batting_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_batting_stats_report(args.id, args.a, args.b);
 }
+KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_pitching_stats_report(args.id, args.a, args.b);
+}
 KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_players_page(args.id, args.text);
@@ -476,6 +481,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_REPORT, team_report_maker);
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
+    install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
     install_report_maker(REPORT_TEAM_ROSTER_PAGE, team_roster_page_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);
