@@ -25,6 +25,7 @@
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_pitching_stats_report.h"
+#include "reports/team/team_ratings_reports.h"
 #include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
 #include "text/template_cache.h"
@@ -297,6 +298,15 @@ KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
 }
+// The run and a link passed as the first number the scout whose view the page shows.
+KWEL_STRING team_ratings_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_ratings_report(args.id, args.a);
+}
+KWEL_STRING team_potential_ratings_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_potential_ratings_report(args.id, args.a);
+}
 KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_players_page(args.id, args.text);
@@ -482,6 +492,8 @@ void install_built_report_makers()
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
     install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
+    install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
+    install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
     install_report_maker(REPORT_TEAM_ROSTER_PAGE, team_roster_page_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);
