@@ -13,9 +13,11 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
+#include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_players_page.h"
 #include "reports/league/league_report_makers.h"
+#include "reports/league/league_rookie_draft_pool_report.h"
 #include "reports/league/rvx_home_page.h"
 #include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
@@ -307,6 +309,15 @@ KWEL_STRING team_potential_ratings_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_potential_ratings_report(args.id, args.a);
 }
+KWEL_STRING league_rookie_draft_pool_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_rookie_draft_pool_report(args.id, args.a);
+}
+// The scout, whether the upcoming family, and the page type.
+KWEL_STRING league_free_agents_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_free_agents_report(args.id, args.a, args.b, args.c);
+}
 KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_players_page(args.id, args.text);
@@ -494,6 +505,8 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
     install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
+    install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);
+    install_report_maker(REPORT_LEAGUE_FREE_AGENTS_REPORT, league_free_agents_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
     install_report_maker(REPORT_TEAM_ROSTER_PAGE, team_roster_page_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);

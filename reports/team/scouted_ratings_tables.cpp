@@ -9,6 +9,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "text/templates_engine.h"
+#include "util/file_operations.h"
 #include "util/number_texts.h"
 #include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
@@ -16,7 +17,6 @@
 namespace scouted_ratings_tables_impl
 {
 constexpr int32_t VSA = -1;
-constexpr int32_t POSITION_PITCHER = 1;
 constexpr int32_t TABLE_RESERVE = 32768;
 
 // The stored shown ratings of one player, put back when the row is written.

@@ -11,11 +11,11 @@
 #include "reports/team/scouted_ratings_tables.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
+#include "util/file_operations.h"
 #include "util/open_game.h"
 
 namespace team_ratings_reports_impl
 {
-constexpr int32_t POSITION_PITCHER = 1;
 
 enum WHO : int32_t
 {
