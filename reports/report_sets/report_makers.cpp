@@ -18,6 +18,7 @@
 #include "reports/league/league_players_page.h"
 #include "reports/league/league_report_makers.h"
 #include "reports/league/league_rookie_draft_pool_report.h"
+#include "reports/league/league_top_prospects_page.h"
 #include "reports/league/rvx_home_page.h"
 #include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
@@ -27,6 +28,7 @@
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_pitching_stats_report.h"
+#include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
 #include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
@@ -318,6 +320,18 @@ KWEL_STRING league_free_agents_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_free_agents_report(args.id, args.a, args.b, args.c);
 }
+KWEL_STRING league_top_prospects_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_top_prospects_page(args.id);
+}
+KWEL_STRING team_top_prospects_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_top_prospects_page(args.id);
+}
+KWEL_STRING team_minor_league_system_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_minor_league_system_report(args.id);
+}
 KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_players_page(args.id, args.text);
@@ -507,6 +521,9 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);
     install_report_maker(REPORT_LEAGUE_FREE_AGENTS_REPORT, league_free_agents_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_PROSPECTS_PAGE, league_top_prospects_maker);
+    install_report_maker(REPORT_TEAM_TOP_PROSPECTS_PAGE, team_top_prospects_maker);
+    install_report_maker(REPORT_TEAM_MINOR_LEAGUE_SYSTEM_REPORT, team_minor_league_system_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
     install_report_maker(REPORT_TEAM_ROSTER_PAGE, team_roster_page_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);

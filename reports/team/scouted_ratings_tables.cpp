@@ -19,48 +19,6 @@ namespace scouted_ratings_tables_impl
 constexpr int32_t VSA = -1;
 constexpr int32_t TABLE_RESERVE = 32768;
 
-// The stored shown ratings of one player, put back when the row is written.
-class SHOWN_RATINGS_KEEPER
-{
-  public:
-    explicit SHOWN_RATINGS_KEEPER(PLAYER* player)
-        : player_(player), batting_overall_(player->shown_batting_overall),
-          batting_vsr_(player->shown_batting_vsr), batting_vsl_(player->shown_batting_vsl),
-          batting_talent_(player->shown_batting_talent), batting_misc_(player->shown_batting_misc),
-          pitching_overall_(player->shown_pitching_overall), pitching_vsr_(player->shown_pitching_vsr),
-          pitching_vsl_(player->shown_pitching_vsl), pitching_talent_(player->shown_pitching_talent),
-          pitching_misc_(player->shown_pitching_misc), fielding_(player->shown_fielding_ratings),
-          running_(player->shown_running_ratings)
-    {
-    }
-    ~SHOWN_RATINGS_KEEPER()
-    {
-        player_->shown_batting_overall = batting_overall_;
-        player_->shown_batting_vsr = batting_vsr_;
-        player_->shown_batting_vsl = batting_vsl_;
-        player_->shown_batting_talent = batting_talent_;
-        player_->shown_batting_misc = batting_misc_;
-        player_->shown_pitching_overall = pitching_overall_;
-        player_->shown_pitching_vsr = pitching_vsr_;
-        player_->shown_pitching_vsl = pitching_vsl_;
-        player_->shown_pitching_talent = pitching_talent_;
-        player_->shown_pitching_misc = pitching_misc_;
-        player_->shown_fielding_ratings = fielding_;
-        player_->shown_running_ratings = running_;
-    }
-    SHOWN_RATINGS_KEEPER(const SHOWN_RATINGS_KEEPER&) = delete;
-    SHOWN_RATINGS_KEEPER& operator=(const SHOWN_RATINGS_KEEPER&) = delete;
-
-  private:
-    PLAYER* player_;
-    BATTING_RATINGS batting_overall_, batting_vsr_, batting_vsl_, batting_talent_;
-    BATTING_MISC_RATINGS batting_misc_;
-    PITCHING_RATINGS pitching_overall_, pitching_vsr_, pitching_vsl_, pitching_talent_;
-    PITCHING_MISC_RATINGS pitching_misc_;
-    FIELDING_RATINGS fielding_;
-    RUNNING_RATINGS running_;
-};
-
 bool scouting_on()
 {
     return db != nullptr && db->world != nullptr && db->world->complete_scouting_system != 0;
@@ -178,6 +136,32 @@ void set_format(TEMPLATES_ENGINE* line, SCOUTED_ROW_FORMAT format, PLAYER* p)
     }
 }
 } // namespace scouted_ratings_tables_impl
+
+SHOWN_RATINGS_KEEPER::SHOWN_RATINGS_KEEPER(PLAYER* player)
+    : player_(player), batting_overall_(player->shown_batting_overall), batting_vsr_(player->shown_batting_vsr),
+      batting_vsl_(player->shown_batting_vsl), batting_talent_(player->shown_batting_talent),
+      batting_misc_(player->shown_batting_misc), pitching_overall_(player->shown_pitching_overall),
+      pitching_vsr_(player->shown_pitching_vsr), pitching_vsl_(player->shown_pitching_vsl),
+      pitching_talent_(player->shown_pitching_talent), pitching_misc_(player->shown_pitching_misc),
+      fielding_(player->shown_fielding_ratings), running_(player->shown_running_ratings)
+{
+}
+
+SHOWN_RATINGS_KEEPER::~SHOWN_RATINGS_KEEPER()
+{
+    player_->shown_batting_overall = batting_overall_;
+    player_->shown_batting_vsr = batting_vsr_;
+    player_->shown_batting_vsl = batting_vsl_;
+    player_->shown_batting_talent = batting_talent_;
+    player_->shown_batting_misc = batting_misc_;
+    player_->shown_pitching_overall = pitching_overall_;
+    player_->shown_pitching_vsr = pitching_vsr_;
+    player_->shown_pitching_vsl = pitching_vsl_;
+    player_->shown_pitching_talent = pitching_talent_;
+    player_->shown_pitching_misc = pitching_misc_;
+    player_->shown_fielding_ratings = fielding_;
+    player_->shown_running_ratings = running_;
+}
 
 int32_t get_report_scout_id(int32_t scout_id)
 {

@@ -8,11 +8,32 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/players/player_ratings.h"
 #include "platform/kwel_string.h"
 
 class PLAYER;
 class PTRARRAY;
 class TEMPLATES_ENGINE;
+
+// The stored shown ratings of one player, put back when the keeper goes: a row shows
+// the scout's view and leaves the record as it was.
+class SHOWN_RATINGS_KEEPER
+{
+  public:
+    explicit SHOWN_RATINGS_KEEPER(PLAYER* player);
+    ~SHOWN_RATINGS_KEEPER();
+    SHOWN_RATINGS_KEEPER(const SHOWN_RATINGS_KEEPER&) = delete;
+    SHOWN_RATINGS_KEEPER& operator=(const SHOWN_RATINGS_KEEPER&) = delete;
+
+  private:
+    PLAYER* player_;
+    BATTING_RATINGS batting_overall_, batting_vsr_, batting_vsl_, batting_talent_;
+    BATTING_MISC_RATINGS batting_misc_;
+    PITCHING_RATINGS pitching_overall_, pitching_vsr_, pitching_vsl_, pitching_talent_;
+    PITCHING_MISC_RATINGS pitching_misc_;
+    FIELDING_RATINGS fielding_;
+    RUNNING_RATINGS running_;
+};
 
 enum SCOUTED_ROW_FORMAT : int32_t
 {
