@@ -11,6 +11,7 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -22,7 +23,6 @@
 namespace team_batting_stats_report_impl
 {
 constexpr int32_t ROW_POSITION_PITCHER = 1;
-constexpr int32_t LAST_SEASON_RECORD_SPLIT = 3; // splits 1 to 3 are kept in the season records
 
 bool own_options_only = false;
 
@@ -115,6 +115,9 @@ void collect_team_season_players(int32_t team_id, PTRARRAY* players)
 {
     if (db == nullptr || players == nullptr)
         return;
+    // A report run walks the players once for every team.
+    if (get_report_run_team_players(team_id, players))
+        return;
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
@@ -195,10 +198,7 @@ KWEL_STRING make_team_batting_stats_report(int32_t team_id, int32_t set, int32_t
         for (int32_t i = 0; i < players.count; ++i)
         {
             PLAYER* player = static_cast<PLAYER*>(players.items[i]);
-            if (split <= LAST_SEASON_RECORD_SPLIT)
-                player->total_batting_stats_this_season(0, 0, team_id, split, -1);
-            else
-                player->total_batting_stats_for_period(split, 0, 0, team_id, 0);
+            fill_team_batting_total(player, team_id, split);
         }
         players.sort(compare_players_by_at_bats, 0);
         bool first_kind = true;

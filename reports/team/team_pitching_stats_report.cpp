@@ -10,6 +10,7 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -20,7 +21,6 @@
 
 namespace team_pitching_stats_report_impl
 {
-constexpr int32_t LAST_SEASON_RECORD_SPLIT = 3; // splits 1 to 3 are kept in the season records
 
 struct SET_TEMPLATES
 {
@@ -147,10 +147,7 @@ KWEL_STRING make_team_pitching_stats_report(int32_t team_id, int32_t set, int32_
         for (int32_t i = 0; i < players.count; ++i)
         {
             PLAYER* player = static_cast<PLAYER*>(players.items[i]);
-            if (split <= LAST_SEASON_RECORD_SPLIT)
-                player->total_pitching_stats_this_season(0, 0, team_id, split, -1);
-            else
-                player->total_pitching_stats_for_period(split, 0, 0, team_id, 0);
+            fill_team_pitching_total(player, team_id, split);
         }
         players.sort(compare_players_by_era, 1);
         bool first_kind = true;

@@ -11,6 +11,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_pitching_stats_report.h"
@@ -223,3 +224,48 @@ TEST_F(TeamPitchingStatsReportTest, TheOnlineEntryPageOffersOnlyItselfAndTheRegi
     reset_report_makers();
 }
 } // namespace team_pitching_stats_report_test
+
+namespace team_stats_run_index_test
+{
+class TeamStatsRunIndexTest : public league_pages_fixture::LeaguePagesTest
+{
+};
+
+// The pages a run writes from its index are those each page writes on its own, for
+// every set and split of both families, and the index totals each split only once.
+TEST_F(TeamStatsRunIndexTest, ARunWritesThePagesEachPageWritesAlone)
+{
+    play_games(3);
+    const int32_t team = teams[0]->team_id;
+    const auto write_all = [&]
+    {
+        std::vector<std::string> pages;
+        for (int32_t set = 0; set < 2; ++set)
+            for (int32_t split = 1; split <= 63; ++split)
+                pages.push_back(read_page(OPEN_GAME_FOLDER_HTML_TEAMS,
+                                          make_team_batting_stats_report(team, set, split).c_str()));
+        for (int32_t set = 0; set < 4; ++set)
+            for (int32_t split = 1; split <= 30; ++split)
+                pages.push_back(read_page(OPEN_GAME_FOLDER_HTML_TEAMS,
+                                          make_team_pitching_stats_report(team, set, split).c_str()));
+        return pages;
+    };
+    const std::vector<std::string> alone = write_all();
+    const REPORT_RUN_TEAM_INDEX_COUNTS before = get_report_run_team_index_counts();
+    std::vector<std::string> in_run;
+    {
+        const REPORT_RUN_TEAM_INDEX_SCOPE scope;
+        in_run = write_all();
+    }
+    const REPORT_RUN_TEAM_INDEX_COUNTS after = get_report_run_team_index_counts();
+    ASSERT_EQ(in_run.size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i)
+        EXPECT_EQ(in_run[i], alone[i]) << "page " << i;
+    EXPECT_EQ(after.walks - before.walks, 1);
+    EXPECT_GT(after.reused - before.reused, after.totalled - before.totalled);
+    // the rows are real: the overall pages hold lines
+    EXPECT_NE(alone.front().find("<tr class=\"line1\""), std::string::npos);
+    EXPECT_NE(alone[126].find("<tr class=\"line1\""), std::string::npos);
+    EXPECT_FALSE(is_report_run_team_index_open());
+}
+} // namespace team_stats_run_index_test
