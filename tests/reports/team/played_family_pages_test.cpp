@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -201,3 +203,76 @@ TEST_F(PlayedFamilyPagesTest, GoldenPagesOfAPlayedLeague)
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 } // namespace played_family_pages_test
+
+namespace played_family_saved_bytes_test
+{
+using PlayedFamilySavedBytesTest = simulated_league::SimulatedLeagueTest;
+
+// Every file of the saved game outside its report folders, by its path in the folder,
+// with the save time of each data file's header blanked (the marker byte, then the
+// header's save time from its 86th byte on, six numbers) and the checksums of the save
+// left out, which change with it.
+std::map<std::string, std::string> saved_files()
+{
+    constexpr size_t SAVE_TIME_AT = 1 + 86, SAVE_TIME_SIZE = 6 * 4;
+    std::map<std::string, std::string> files;
+    const std::filesystem::path game = get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game))
+    {
+        const std::string relative = std::filesystem::relative(entry.path(), game).string();
+        if (!entry.is_regular_file() || relative.rfind("news", 0) == 0 || relative == "save.sums")
+            continue;
+        std::string bytes = kwel_test::read_file(entry.path().string());
+        if (entry.path().extension() == ".dat" && bytes.size() >= SAVE_TIME_AT + SAVE_TIME_SIZE)
+            bytes.replace(SAVE_TIME_AT, SAVE_TIME_SIZE, SAVE_TIME_SIZE, '\0');
+        files[relative] = bytes;
+    }
+    return files;
+}
+
+// Writing the pages of these families changes nothing the game saves: the scouts'
+// view, the recomputed values and the rankings' scratch stay out of the saved records.
+TEST_F(PlayedFamilySavedBytesTest, ASaveAfterThePagesIsTheSaveBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, true));
+    ASSERT_NO_FATAL_FAILURE(play_days(10));
+    ASSERT_TRUE(db->save_database(false));
+    const std::map<std::string, std::string> before = saved_files();
+    ASSERT_GT(before.size(), 5u);
+    for (const int32_t league_id : {top, triple_a})
+    {
+        make_league_players_page(league_id, "");
+        make_league_players_page(league_id, "b");
+        make_league_top_prospects_page(league_id);
+        make_league_rookie_draft_pool_report(league_id, -1);
+        for (int32_t type = 0; type < 4; ++type)
+            for (int32_t upcoming = 0; upcoming < 2; ++upcoming)
+                make_league_free_agents_report(league_id, -1, upcoming, type);
+    }
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        const int32_t id = static_cast<TEAM*>(db->teams.items[i])->team_id;
+        for (int32_t split = 1; split <= 63; split += 13)
+        {
+            make_team_batting_stats_report(id, split % 2, split);
+            make_team_pitching_stats_report(id, split % 4, split);
+        }
+        make_team_roster_page(id);
+        make_team_ratings_report(id, -1);
+        make_team_potential_ratings_report(id, -1);
+        make_team_top_prospects_page(id);
+        make_team_minor_league_system_report(id);
+    }
+    ASSERT_TRUE(db->save_database(false));
+    const std::map<std::string, std::string> after = saved_files();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before)
+    {
+        size_t at = 0;
+        const std::string& now = after.at(name);
+        while (at < now.size() && at < bytes.size() && now[at] == bytes[at])
+            ++at;
+        EXPECT_TRUE(now == bytes) << name << " changed at " << at << " of " << bytes.size() << "/" << now.size();
+    }
+}
+} // namespace played_family_saved_bytes_test
