@@ -753,6 +753,12 @@ class PLAYER : public PERSON
     // most innings; the first wins a tie); without one his league's level, 6 without a
     // league.
     int32_t get_level_played_most(int32_t year);
+    // The level his value fits (1 major league .. 6 rookie league) and, in *tentative,
+    // whether only just: measured against the organisation's league when that league
+    // plays ghost players in its minor leagues, else against his own league (50 when he
+    // has none). Reads his pitching value (a pitcher) or overall value and the league's
+    // value level of his best position.
+    int32_t get_suggested_level(const class LEAGUE* organisation_league, bool* tentative);
     // Working fields of a ranking list: meaningful right after a ranking only.
     int32_t list_score = 0;
     int32_t list_level = 0;

@@ -10,6 +10,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/pitching_stats.h"
 #include "model/players/player_streak.h"
 #include "model/teams/draft_list.h"
 #include "platform/text_codecs.h"
@@ -153,6 +154,21 @@ int32_t compare_players_by_at_bats(const void* a, const void* b, int32_t ascendi
     const int32_t result =
         compare_keys(player_of(a)->batting_stats.ab, player_of(b)->batting_stats.ab, ascending);
     return result != 0 ? result : compare_players_by_name(a, b, 0);
+}
+
+int32_t compare_players_by_era(const void* a, const void* b, int32_t ascending)
+{
+    using player_comparators_impl::player_of;
+    const PITCHING_STATS& x = player_of(a)->pitching_stats;
+    const PITCHING_STATS& y = player_of(b)->pitching_stats;
+    // A pitcher without an out has no earned run average: his 0.00 goes after every
+    // pitcher who has one, whichever way the list runs.
+    const bool x_pitched = x.ip > 0 || x.ipf > 0;
+    const bool y_pitched = y.ip > 0 || y.ipf > 0;
+    if (x_pitched != y_pitched)
+        return x_pitched ? -1 : 1;
+    const int32_t result = compare_keys(x.era, y.era, ascending);
+    return result != 0 ? result : compare_players_by_name(a, b, ascending);
 }
 
 int32_t compare_players_by_prospect_rank(const void* a, const void* b, int32_t ascending)

@@ -32,6 +32,11 @@ int32_t compare_players_by_draft_slot(const void* a, const void* b, int32_t asce
 // The working batting total's at-bats (largest first with argument 0); equal at-bats
 // by compare_players_by_name A to Z (equal names: the larger id first).
 int32_t compare_players_by_at_bats(const void* a, const void* b, int32_t ascending);
+// The working pitching total's ERA (lowest first with argument 1); a pitcher without an
+// out after every pitcher with one in both directions; equal ERAs by
+// compare_players_by_name in the same direction (Z to A with argument 1; equal names:
+// the larger id first).
+int32_t compare_players_by_era(const void* a, const void* b, int32_t ascending);
 // prospect_rank, no tie-break.
 int32_t compare_players_by_prospect_rank(const void* a, const void* b, int32_t ascending);
 // organization_id, no tie-break (the trading block report).

@@ -13,9 +13,12 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
+#include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_players_page.h"
 #include "reports/league/league_report_makers.h"
+#include "reports/league/league_rookie_draft_pool_report.h"
+#include "reports/league/league_top_prospects_page.h"
 #include "reports/league/rvx_home_page.h"
 #include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
@@ -24,6 +27,9 @@
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
+#include "reports/team/team_pitching_stats_report.h"
+#include "reports/team/team_prospect_pages.h"
+#include "reports/team/team_ratings_reports.h"
 #include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
 #include "text/template_cache.h"
@@ -292,6 +298,40 @@ KWEL_STRING team_batting_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_batting_stats_report(args.id, args.a, args.b);
 }
+KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_pitching_stats_report(args.id, args.a, args.b);
+}
+// The run and a link passed as the first number the scout whose view the page shows.
+KWEL_STRING team_ratings_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_ratings_report(args.id, args.a);
+}
+KWEL_STRING team_potential_ratings_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_potential_ratings_report(args.id, args.a);
+}
+KWEL_STRING league_rookie_draft_pool_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_rookie_draft_pool_report(args.id, args.a);
+}
+// The scout, whether the upcoming family, and the page type.
+KWEL_STRING league_free_agents_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_free_agents_report(args.id, args.a, args.b, args.c);
+}
+KWEL_STRING league_top_prospects_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_top_prospects_page(args.id);
+}
+KWEL_STRING team_top_prospects_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_top_prospects_page(args.id);
+}
+KWEL_STRING team_minor_league_system_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_minor_league_system_report(args.id);
+}
 KWEL_STRING league_players_page_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_players_page(args.id, args.text);
@@ -476,6 +516,14 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_REPORT, team_report_maker);
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
+    install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
+    install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
+    install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
+    install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);
+    install_report_maker(REPORT_LEAGUE_FREE_AGENTS_REPORT, league_free_agents_maker);
+    install_report_maker(REPORT_LEAGUE_TOP_PROSPECTS_PAGE, league_top_prospects_maker);
+    install_report_maker(REPORT_TEAM_TOP_PROSPECTS_PAGE, team_top_prospects_maker);
+    install_report_maker(REPORT_TEAM_MINOR_LEAGUE_SYSTEM_REPORT, team_minor_league_system_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE, league_players_page_maker);
     install_report_maker(REPORT_TEAM_ROSTER_PAGE, team_roster_page_maker);
     install_report_maker(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, league_players_page_maker);

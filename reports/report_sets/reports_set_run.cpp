@@ -27,6 +27,7 @@
 #include "reports/league/league_scores_page.h"
 #include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
@@ -719,6 +720,8 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     app_hooks().show_progress_bar(title.c_str(), "RVX Reports...", 2 * leagues.count + FIXED_PROGRESS_STEPS,
                                   false);
     app_hooks().step_progress_bar();
+    // The team statistics pages share one walk of the players and their split totals.
+    const REPORT_RUN_TEAM_INDEX_SCOPE team_index;
     REPORT_RUN run(*this, list, changes);
     install_site_files();
     // Nothing of the run changes the schedule.

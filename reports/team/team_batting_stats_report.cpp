@@ -11,6 +11,7 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -22,7 +23,6 @@
 namespace team_batting_stats_report_impl
 {
 constexpr int32_t ROW_POSITION_PITCHER = 1;
-constexpr int32_t LAST_SEASON_RECORD_SPLIT = 3; // splits 1 to 3 are kept in the season records
 
 bool own_options_only = false;
 
@@ -81,6 +81,49 @@ void set_stats_pages_own_options_only(bool own_only)
 bool get_stats_pages_own_options_only()
 {
     return team_batting_stats_report_impl::own_options_only;
+}
+
+void fill_stats_data_header(TEMPLATES_ENGINE* data_header, int32_t team_id, const char* family, int32_t set,
+                            int32_t split, const char* colspan, bool batting)
+{
+    using namespace team_batting_stats_report_impl;
+    const std::string id = std::to_string(team_id);
+    const std::string stats = std::string("_") + family + "_stats_";
+    data_header->clear_values();
+    data_header->set_value("COLSPAN", colspan);
+    data_header->set_value("SETURL",
+                           ("'../teams/team_" + id + stats + "TOKEN_" + std::to_string(split) + ".html'").c_str());
+    data_header->set_value("SPLITURL",
+                           ("'../teams/team_" + id + stats + std::to_string(set) + "_TOKEN.html'").c_str());
+    if (own_options_only)
+    {
+        data_header->set_value("SET_OPTIONS", get_option(set, get_stats_set_string(set).c_str()).c_str());
+        data_header->set_value(
+            "SPLIT_OPTIONS",
+            get_option(split, get_stats_split_string(static_cast<uint8_t>(split)).c_str()).c_str());
+    }
+    else
+    {
+        data_header->set_value("SET_OPTIONS",
+                               get_stats_set_options_string(static_cast<int16_t>(set), batting).c_str());
+        data_header->set_value("SPLIT_OPTIONS",
+                               get_stats_split_options_string(static_cast<int16_t>(split), batting).c_str());
+    }
+}
+
+void collect_team_season_players(int32_t team_id, PTRARRAY* players)
+{
+    if (db == nullptr || players == nullptr)
+        return;
+    // A report run walks the players once for every team.
+    if (get_report_run_team_players(team_id, players))
+        return;
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (player && !player->retired && !player->is_deleted() && player->has_played_for_team_in_year(team_id, 0))
+            players->add(player);
+    }
 }
 
 KWEL_STRING get_player_row_position_text(const PLAYER* player)
@@ -144,45 +187,18 @@ KWEL_STRING make_team_batting_stats_report(int32_t team_id, int32_t set, int32_t
         KWEL_STRING table("", REPORT_CONTENT_RESERVE);
         if (data_header)
         {
-            const std::string id = std::to_string(team_id);
-            data_header->clear_values();
-            data_header->set_value("COLSPAN", basic ? "18" : "17");
-            data_header->set_value("SETURL", ("'../teams/team_" + id + "_batting_stats_TOKEN_" +
-                                              std::to_string(split) + ".html'")
-                                                 .c_str());
-            data_header->set_value(
-                "SPLITURL",
-                ("'../teams/team_" + id + "_batting_stats_" + std::to_string(set) + "_TOKEN.html'").c_str());
-            if (own_options_only)
-            {
-                data_header->set_value("SET_OPTIONS", get_option(set, set_name.c_str()).c_str());
-                data_header->set_value("SPLIT_OPTIONS", get_option(split, split_name.c_str()).c_str());
-            }
-            else
-            {
-                data_header->set_value("SET_OPTIONS",
-                                       get_stats_set_options_string(static_cast<int16_t>(set), true).c_str());
-                data_header->set_value(
-                    "SPLIT_OPTIONS",
-                    get_stats_split_options_string(static_cast<int16_t>(split), true).c_str());
-            }
+            fill_stats_data_header(data_header, team_id, "batting", set, split, basic ? "18" : "17", true);
             table.append(data_header->get_work_buffer());
         }
         if (header)
             table.append(header->get_work_buffer());
 
         PTRARRAY players(64);
-        for (int32_t i = 0; i < db->active_players.count; ++i)
+        collect_team_season_players(team_id, &players);
+        for (int32_t i = 0; i < players.count; ++i)
         {
-            PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
-            if (!player || player->retired || player->is_deleted() ||
-                !player->has_played_for_team_in_year(team_id, 0))
-                continue;
-            players.add(player);
-            if (split <= LAST_SEASON_RECORD_SPLIT)
-                player->total_batting_stats_this_season(0, 0, team_id, split, -1);
-            else
-                player->total_batting_stats_for_period(split, 0, 0, team_id, 0);
+            PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+            fill_team_batting_total(player, team_id, split);
         }
         players.sort(compare_players_by_at_bats, 0);
         bool first_kind = true;

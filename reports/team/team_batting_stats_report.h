@@ -8,6 +8,8 @@
 #include "platform/kwel_string.h"
 
 class PLAYER;
+class PTRARRAY;
+class TEMPLATES_ENGINE;
 
 // Writes the page and answers its file name in every case. A split of 0 writes the
 // overall page under the name with 0.
@@ -21,3 +23,14 @@ bool get_stats_pages_own_options_only();
 // The short position of a player's row: "C" .. "DH", for a pitcher his role ("SP",
 // "MR", "CL"); "-" for anything else.
 KWEL_STRING get_player_row_position_text(const PLAYER* player);
+
+// The chooser row of a team statistics page (family "batting" or "pitching"): its
+// COLSPAN, the two page addresses with TOKEN where the chosen number goes, and the set
+// and split options (sets 0 and 1 and splits 1 to 63 for batting, sets 0 to 3 and
+// splits 1 to 30 otherwise; only the page's own while the run asks for that).
+void fill_stats_data_header(TEMPLATES_ENGINE* data_header, int32_t team_id, const char* family, int32_t set,
+                            int32_t split, const char* colspan, bool batting);
+
+// Appends every active, not retired player who has played for the team this season, in
+// database order.
+void collect_team_season_players(int32_t team_id, PTRARRAY* players);

@@ -152,7 +152,8 @@ TEST_F(ReportsSetRunTest, TheRunInstallsTheSiteFilesItsPagesName)
 // written once their family has its maker: no stand-in nobody links is written.
 TEST_F(ReportsSetRunTest, TeamSplitsWaitForTheirMaker)
 {
-    // The pitching family is still its stand-in: only its entry page is written.
+    // While the pitching family is only its stand-in, only its entry page is written.
+    install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, nullptr);
     only_keys({REPORT_TEAM_PITCHING_STATS_REPORT});
     set.copy_images = 0;
     set.online_league_level = 0;
@@ -166,6 +167,8 @@ TEST_F(ReportsSetRunTest, TeamSplitsWaitForTheirMaker)
     lines = run();
     EXPECT_TRUE(holds(lines, team + "_pitching_stats_0_2.html"));
     EXPECT_TRUE(holds(lines, team + "_pitching_stats_3_30.html"));
+    EXPECT_FALSE(holds(lines, team + "_pitching_stats_4_1.html"));
+    EXPECT_FALSE(holds(lines, team + "_pitching_stats_0_31.html"));
 }
 
 TEST_F(ReportsSetRunTest, TheBattingFamilyWritesEverySetAndSplit)

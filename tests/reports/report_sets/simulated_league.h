@@ -37,6 +37,7 @@ class SimulatedLeagueTest : public new_world_fixture::NEW_WORLD_TEST
 {
   protected:
     int32_t top = 0;
+    int32_t triple_a = 0; // the affiliate league, when asked for
 
     void SetUp() override
     {
@@ -74,8 +75,9 @@ class SimulatedLeagueTest : public new_world_fixture::NEW_WORLD_TEST
     }
 
     // The league with clubs_per_sub_league clubs in each of its two sub-leagues, on its
-    // opening day.
-    void make_league_on_opening_day(int32_t clubs_per_sub_league)
+    // opening day; with_triple_a gives every club a triple-A affiliate of a league of the
+    // same shape.
+    void make_league_on_opening_day(int32_t clubs_per_sub_league, bool with_triple_a = false)
     {
         LEAGUE_STRUCTURE shape;
         shape.sub_league_count = 2;
@@ -89,6 +91,12 @@ class SimulatedLeagueTest : public new_world_fixture::NEW_WORLD_TEST
         top = db_new->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
         ASSERT_NE(top, 0);
         db_new->get_league(top)->rules_schedule_games_per_team = 40;
+        if (with_triple_a)
+        {
+            triple_a = db_new->create_fictional_league_structure(shape, top, 2, 0, nullptr);
+            ASSERT_NE(triple_a, 0);
+            db_new->get_league(triple_a)->rules_schedule_games_per_team = 40;
+        }
         std::string error;
         ASSERT_TRUE(new_world_runner::make_playable(&error)) << error;
         for (int32_t day = 0; day < 400 && db->get_league(top)->league_state != STATE_REGULAR_SEASON; ++day)

@@ -1,0 +1,173 @@
+#include "reports/league/league_free_agents_report.h"
+
+#include <set>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "platform/folder.h"
+#include "platform/ptrarray.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/team/scouted_ratings_tables.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/file_operations.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+
+namespace league_free_agents_report_impl
+{
+constexpr int8_t DATE_FORM = 2;
+// A non-null item of the mark list: the player beside it is a minor league free agent.
+int minor_league_mark = 1;
+
+struct PAGE_TABLE
+{
+    const char* name; // between "league_free_agents_report_" and "_header.tpl" / "_line.tpl"
+    SCOUTED_ROW_FORMAT format;
+    bool pitchers;
+    bool marks_names; // the minor league free agents' " *"
+};
+
+const PAGE_TABLE* table_of(int32_t type)
+{
+    static constexpr PAGE_TABLE tables[] = {
+        {"batters", SCOUTED_ROW_CURRENT_BATTING, false, true},
+        {"pitchers", SCOUTED_ROW_CURRENT_PITCHING, true, true},
+        {"fielding_ratings", SCOUTED_ROW_FIELDING, false, false},
+        {"fielding_position_ratings", SCOUTED_ROW_FIELDING_POSITIONS, false, false},
+    };
+    if (type == -1)
+        type = 0;
+    return type >= 0 && type <= 3 ? &tables[type] : nullptr;
+}
+} // namespace league_free_agents_report_impl
+
+void get_league_upcoming_free_agents(LEAGUE* league, PTRARRAY* players, PTRARRAY* minor_league)
+{
+    using namespace league_free_agents_report_impl;
+    if (league == nullptr || players == nullptr)
+        return;
+    const int32_t minimum = league->rules_minor_league_fa_minimum_years;
+    PTRARRAY teams(32);
+    league->get_teams(&teams);
+    for (int32_t t = 0; t < teams.count; ++t)
+    {
+        auto* team = static_cast<TEAM*>(teams.items[t]);
+        if (team == nullptr)
+            continue;
+        team->build_organization_player_list();
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(team->player_list.items[i]);
+            // A player who has signed his next contract is no free agent to be.
+            if (player == nullptr || player->contract_extension.years != 0)
+                continue;
+            bool listed = player->contract.years - player->contract.current_year == 1 &&
+                          league->will_be_free_agency_eligible(player->id);
+            bool minor = false;
+            if (!listed && minimum != 0 && player->contract.is_major == 0 &&
+                (player->pro_service_years - player->secondary_service_years >= minimum ||
+                 player->pro_service_years - player->mlb_service_years >= minimum))
+                listed = minor = true;
+            if (!listed)
+                continue;
+            players->add(player);
+            if (minor_league)
+                minor_league->add(minor ? &minor_league_mark : nullptr);
+        }
+    }
+}
+
+KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, int32_t upcoming, int32_t type)
+{
+    using namespace league_free_agents_report_impl;
+    const std::string family = upcoming ? "upcoming_free_agents_report" : "free_agents_report";
+    const std::string name = "league_" + std::to_string(league_id) + "_" + family + "_" +
+                             std::to_string(type == -1 ? 0 : type) + ".html";
+    KWEL_STRING file_name(name.c_str());
+    report_file_needs_update();
+    LEAGUE* league = db ? db->get_league(league_id) : nullptr;
+    if (!league)
+    {
+        // Nothing is opened for a league that is not there, so no empty page is left.
+        if (db)
+            report_page_error("Wrong League ID in league report!");
+        finish_report_maker();
+        return file_name;
+    }
+    FOLDER folder;
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &folder))
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    TEMPLATES_ENGINE* page = get_template("league_free_agents_report_page.tpl", true, TEMPLATE_KIND_REPORT);
+    add_head_bits(page);
+    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    if (file)
+    {
+        const bool minor_rule = upcoming && league->rules_minor_league_fa_minimum_years != 0;
+        const char* prefix = !upcoming    ? "League Free Agents Report - Scouted by: "
+                             : minor_rule ? "League Upcoming FA Report - Scouted by: "
+                                          : "League Upcoming Free Agents Report - Scouted by: ";
+        const KWEL_STRING title = get_scouted_title(prefix, scout_id);
+        page->set_escaped_value("LEAGUE_NAME", league->name.c_str());
+        page->set_value("LEAGUE_ID", long_to_string(league_id));
+        page->set_escaped_value("TITLE", title.c_str());
+        page->set_value("LEAGUE_TITLE_BAR",
+                        make_league_title_bar(league, get_world_date_text(DATE_FORM).c_str(), title.c_str()).c_str());
+        if (const PAGE_TABLE* table = table_of(type))
+        {
+            PTRARRAY all(256);
+            PTRARRAY marks(256);
+            if (upcoming)
+                get_league_upcoming_free_agents(league, &all, &marks);
+            else
+                league->get_eligible_free_agents(&all);
+            std::set<const PLAYER*> minor_league;
+            PTRARRAY list(256);
+            for (int32_t i = 0; i < all.count; ++i)
+            {
+                auto* player = static_cast<PLAYER*>(all.items[i]);
+                if (player == nullptr || (player->position == POSITION_PITCHER) != table->pitchers)
+                    continue;
+                list.add(player);
+                if (upcoming && i < marks.count && marks.items[i] != nullptr)
+                    minor_league.insert(player);
+            }
+            const std::string templates = std::string("league_free_agents_report_") + table->name;
+            TEMPLATES_ENGINE* header = get_template((templates + "_header.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
+            if (header)
+            {
+                header->clear_values();
+                header->set_value("MinorLeagueFAInfo", minor_rule ? "(* = Minor League FA)" : "");
+                header->set_value("LEAGUE_ID", long_to_string(league_id));
+                header->set_value("FILE_NAME", family.c_str());
+            }
+            SCOUTED_ROW_EXTRA extra = nullptr;
+            if (upcoming)
+                extra = [&](TEMPLATES_ENGINE* line, PLAYER* player)
+                {
+                    line->set_escaped_value("Team", db->get_team_abbr(player->organization_id).c_str());
+                    if (table->marks_names && minor_league.count(player) != 0)
+                        line->set_escaped_value("PLAYER_NAME",
+                                                (std::string(player->get_full_name(false).c_str()) + " *").c_str());
+                };
+            page->set_value("CONTENT",
+                            make_scouted_ratings_table(
+                                header, get_template((templates + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT),
+                                get_template("league_free_agents_report_data_footer.tpl", true, TEMPLATE_KIND_REPORT),
+                                table->format, &list, scout_id, extra)
+                                .c_str());
+        }
+        page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
+        set_page_footer_and_bottom_line(page);
+        page->write_buffer_to_target_file(file);
+        page->close_target_file(file);
+    }
+    finish_report_maker();
+    return file_name;
+}

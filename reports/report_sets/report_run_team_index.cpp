@@ -1,0 +1,188 @@
+#include "reports/report_sets/report_run_team_index.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player.h"
+#include "platform/ptrarray.h"
+
+namespace report_run_team_index_impl
+{
+constexpr int32_t LAST_SEASON_RECORD_SPLIT = 3; // splits 1 to 3 are kept in the season records
+constexpr int32_t SPLIT_CODES = 256;
+
+// The totals of one team's players by split; only the team whose pages are being
+// written is kept, so the store stays the size of one roster.
+template <typename TOTAL> struct TEAM_TOTALS
+{
+    int32_t team_id = 0;
+    std::unordered_map<const PLAYER*, std::vector<std::unique_ptr<TOTAL>>> by_player;
+
+    std::unique_ptr<TOTAL>& slot(const PLAYER* player, int32_t team, int32_t split)
+    {
+        if (team != team_id)
+        {
+            by_player.clear();
+            team_id = team;
+        }
+        std::vector<std::unique_ptr<TOTAL>>& splits = by_player[player];
+        if (splits.empty())
+            splits.resize(SPLIT_CODES);
+        return splits[static_cast<size_t>(split) & 0xFF];
+    }
+};
+
+struct INDEX
+{
+    int32_t depth = 0;
+    bool walked = false;
+    std::unordered_map<int32_t, std::vector<PLAYER*>> players_of_team;
+    TEAM_TOTALS<BATTING_STATS> batting;
+    TEAM_TOTALS<PITCHING_STATS> pitching;
+};
+
+INDEX& index()
+{
+    static INDEX kept;
+    return kept;
+}
+
+REPORT_RUN_TEAM_INDEX_COUNTS counts;
+
+template <typename LINE> void add_teams(const PTRARRAY& lines, std::unordered_set<int32_t>& teams)
+{
+    for (int32_t i = 0; i < lines.count; ++i)
+        if (const auto* line = static_cast<const LINE*>(lines.items[i]))
+            teams.insert(line->team_id);
+}
+
+// One walk: a player can only have played for a team his records or game lines name,
+// so only those teams are asked about him.
+void walk_active_players(INDEX& kept)
+{
+    kept.walked = true;
+    ++counts.walks;
+    if (db == nullptr)
+        return;
+    std::unordered_set<int32_t> teams;
+    std::vector<int32_t> ordered;
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (player == nullptr || player->retired || player->is_deleted())
+            continue;
+        player->load_records_if_needed();
+        teams.clear();
+        add_teams<BASIC_BATTING_STATS>(player->yearly_batting_records, teams);
+        add_teams<BASIC_PITCHING_STATS>(player->yearly_pitching_records, teams);
+        add_teams<BASIC_BATTING_STATS>(player->game_batting_lines, teams);
+        add_teams<BASIC_PITCHING_STATS>(player->game_pitching_lines, teams);
+        for (const int32_t team : teams)
+            if (team > 0 && player->has_played_for_team_in_year(team, 0))
+                kept.players_of_team[team].push_back(player);
+    }
+}
+
+void total_batting(PLAYER* player, int32_t team_id, int32_t split)
+{
+    if (split <= LAST_SEASON_RECORD_SPLIT)
+        player->total_batting_stats_this_season(0, 0, team_id, split, -1);
+    else
+        player->total_batting_stats_for_period(split, 0, 0, team_id, 0);
+}
+
+void total_pitching(PLAYER* player, int32_t team_id, int32_t split)
+{
+    if (split <= LAST_SEASON_RECORD_SPLIT)
+        player->total_pitching_stats_this_season(0, 0, team_id, split, -1);
+    else
+        player->total_pitching_stats_for_period(split, 0, 0, team_id, 0);
+}
+
+template <typename TOTAL>
+void fill(TEAM_TOTALS<TOTAL>& store, TOTAL& working, PLAYER* player, int32_t team_id, int32_t split,
+          void (*total)(PLAYER*, int32_t, int32_t))
+{
+    if (index().depth == 0)
+    {
+        total(player, team_id, split);
+        return;
+    }
+    std::unique_ptr<TOTAL>& kept = store.slot(player, team_id, split);
+    if (kept != nullptr)
+    {
+        ++counts.reused;
+        working = *kept;
+        return;
+    }
+    ++counts.totalled;
+    total(player, team_id, split);
+    kept = std::make_unique<TOTAL>(working);
+}
+} // namespace report_run_team_index_impl
+
+REPORT_RUN_TEAM_INDEX_SCOPE::REPORT_RUN_TEAM_INDEX_SCOPE() : opened_(true)
+{
+    ++report_run_team_index_impl::index().depth;
+}
+
+REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
+{
+    using namespace report_run_team_index_impl;
+    INDEX& kept = index();
+    if (opened_ && --kept.depth == 0)
+    {
+        kept.walked = false;
+        kept.players_of_team.clear();
+        kept.batting.by_player.clear();
+        kept.batting.team_id = 0;
+        kept.pitching.by_player.clear();
+        kept.pitching.team_id = 0;
+    }
+}
+
+bool is_report_run_team_index_open()
+{
+    return report_run_team_index_impl::index().depth > 0;
+}
+
+bool get_report_run_team_players(int32_t team_id, PTRARRAY* players)
+{
+    using namespace report_run_team_index_impl;
+    INDEX& kept = index();
+    if (kept.depth == 0 || players == nullptr)
+        return false;
+    if (!kept.walked)
+        walk_active_players(kept);
+    const auto found = kept.players_of_team.find(team_id);
+    if (found != kept.players_of_team.end())
+        for (PLAYER* player : found->second)
+            players->add(player);
+    return true;
+}
+
+void fill_team_batting_total(PLAYER* player, int32_t team_id, int32_t split)
+{
+    using namespace report_run_team_index_impl;
+    if (player != nullptr)
+        fill(index().batting, player->batting_stats, player, team_id, split, total_batting);
+}
+
+void fill_team_pitching_total(PLAYER* player, int32_t team_id, int32_t split)
+{
+    using namespace report_run_team_index_impl;
+    if (player != nullptr)
+        fill(index().pitching, player->pitching_stats, player, team_id, split, total_pitching);
+}
+
+REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts()
+{
+    return report_run_team_index_impl::counts;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the team statistics pages of one report run share: one walk of the active
+// players gives every team the players who have played for it this season, and each
+// such player's total with the team for a split is worked out once and reused by the
+// pages of every column set. Outside a run (the team page, a link of the in-game
+// browser) nothing is kept and each page collects and totals for itself.
+#include <cstdint>
+
+class PLAYER;
+class PTRARRAY;
+
+// Opens the index for the run's lifetime; nested scopes share the outer one.
+class REPORT_RUN_TEAM_INDEX_SCOPE
+{
+  public:
+    REPORT_RUN_TEAM_INDEX_SCOPE();
+    ~REPORT_RUN_TEAM_INDEX_SCOPE();
+    REPORT_RUN_TEAM_INDEX_SCOPE(const REPORT_RUN_TEAM_INDEX_SCOPE&) = delete;
+    REPORT_RUN_TEAM_INDEX_SCOPE& operator=(const REPORT_RUN_TEAM_INDEX_SCOPE&) = delete;
+
+  private:
+    bool opened_;
+};
+
+bool is_report_run_team_index_open();
+
+// Appends the team's players of this season (active, not retired, in database order)
+// from the index; false, and nothing appended, when no index is open.
+bool get_report_run_team_players(int32_t team_id, PTRARRAY* players);
+
+// Sets the player's working batting (or pitching) total to his total with the team for
+// the split (1 to 3 from the season records, any other code by period), from the run's
+// store or worked out now and kept; without an open index it is worked out alone.
+void fill_team_batting_total(PLAYER* player, int32_t team_id, int32_t split);
+void fill_team_pitching_total(PLAYER* player, int32_t team_id, int32_t split);
+
+// Counts for the benchmarks: walks of the active players, totals worked out, totals
+// reused.
+struct REPORT_RUN_TEAM_INDEX_COUNTS
+{
+    int64_t walks = 0;
+    int64_t totalled = 0;
+    int64_t reused = 0;
+};
+REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts();

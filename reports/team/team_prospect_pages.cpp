@@ -1,0 +1,222 @@
+#include "reports/team/team_prospect_pages.h"
+
+#include <cstdio>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/people/scouting_tasks.h"
+#include "model/players/player.h"
+#include "model/players/player_values.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "platform/folder.h"
+#include "platform/ptrarray.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/team/prospect_tables.h"
+#include "reports/team/scouted_ratings_tables.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/baseball_code_texts.h"
+#include "util/file_operations.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+
+namespace team_prospect_pages_impl
+{
+constexpr int32_t TEAM_PLACES = 20;
+constexpr int32_t VSA = -1;
+constexpr int32_t ROW_RESERVE = 32768;
+
+std::string colour_of(int32_t colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06lX", static_cast<unsigned long>(colour) & 0xFFFFFFUL);
+    return text;
+}
+
+// The affiliate's head: its name, colours, logo, record, league and level.
+void set_affiliate_head(TEMPLATES_ENGINE* start, const TEAM* affiliate)
+{
+    start->clear_values();
+    start->set_escaped_value("TEAM_NAME", affiliate->get_name(true).c_str());
+    start->set_value("TEAM_ID", long_to_string(affiliate->team_id));
+    start->set_value("LEAGUE_ID", long_to_string(affiliate->league_id));
+    start->set_value("TEAM_BG_COLOR", colour_of(affiliate->get_background_color()).c_str());
+    start->set_value("TEAM_FG_COLOR", colour_of(affiliate->get_text_color()).c_str());
+    start->set_value("TEAM_LOGO", get_report_image_url(affiliate->logo_file.c_str()).c_str());
+    const TEAM_RECORD& record = affiliate->record;
+    const int32_t games = record.w + record.l;
+    const double pct = games > 0 ? static_cast<double>(record.w) / games : 0.0;
+    const std::string text =
+        std::to_string(record.w) + "-" + std::to_string(record.l) + ", " + get_double_string(pct, 3).c_str();
+    start->set_value("RECORD", text.c_str());
+    start->set_escaped_value("LEAGUE", db->get_league_name(affiliate->league_id).c_str());
+    const LEAGUE* league = db->get_league(affiliate->league_id);
+    start->set_value("LEVEL", get_league_level_string(league ? league->league_level : 0, false).c_str());
+}
+
+// One farm hand's row: the scouts' view and his values as his true ratings give them
+// for the time of the row only, so the page changes nothing the game keeps.
+void append_farm_row(KWEL_STRING& rows, TEMPLATES_ENGINE* line, PLAYER* player, const LEAGUE* organisation_league,
+                     int32_t level, const TEAM* affiliate, bool& shade)
+{
+    const SHOWN_RATINGS_KEEPER keep(player);
+    const PLAYER_VALUES values = player->values;
+    apply_scouting_report(player->id, VSA);
+    player->calculate_values(nullptr, nullptr, false, false);
+    line->clear_values();
+    const TEAM* team = db->get_team(player->team_id);
+    if (player->position == POSITION_PITCHER)
+    {
+        player->total_pitching_stats_this_season(player->league_id, 0, 0, 1, -1);
+        set_pitcher_prospect_cells(line, player, team);
+    }
+    else
+    {
+        player->total_batting_stats_this_season(player->league_id, 0, 0, 1, -1);
+        set_batter_prospect_cells(line, player, team);
+    }
+    line->set_escaped_value("Suggestion",
+                            get_level_suggestion_string(player, organisation_league, level, affiliate).c_str());
+    if (shade)
+        line->set_value("CLASS", "g");
+    shade = !shade;
+    rows.append(line->get_work_buffer());
+    player->values = values;
+}
+} // namespace team_prospect_pages_impl
+
+KWEL_STRING make_team_top_prospects_page(int32_t team_id)
+{
+    using namespace team_prospect_pages_impl;
+    const std::string name = "team_" + std::to_string(team_id) + "_top_prospects.html";
+    KWEL_STRING file_name(name.c_str());
+    report_file_needs_update();
+    TEAM* team = db ? db->get_team(team_id) : nullptr;
+    FOLDER folder;
+    if (!team || !get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    TEMPLATES_ENGINE* page = get_template("team_top_prospects.tpl", true, TEMPLATE_KIND_REPORT);
+    add_head_bits(page);
+    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    if (file)
+    {
+        set_team_page_head(page, team, "VSA Top Prospects");
+        page->set_value("LEAGUE_ID", long_to_string(team->league_id));
+        const LEAGUE* league = db->get_league(team->league_id);
+        PTRARRAY list(64);
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(db->players.items[i]);
+            if (player == nullptr || player->organization_id != team_id || !is_prospect_candidate(player))
+                continue;
+            const LEAGUE* own = db->get_league(player->league_id);
+            player->list_level = own ? own->league_level : 0;
+            list.add(player);
+        }
+        // Without its league the team has no season to rank by: the world's year stands in.
+        order_prospect_list(&list, league ? league->season_year : db->get_league_season_year(team->league_id));
+        KWEL_STRING batters, pitchers;
+        make_prospect_tables(&list, TEAM_PLACES,
+                             get_template("team_top_prospects_batters_line.tpl", true, TEMPLATE_KIND_REPORT),
+                             get_template("team_top_prospects_pitchers_line.tpl", true, TEMPLATE_KIND_REPORT),
+                             [](const PLAYER* player) -> const TEAM* { return db->get_team(player->team_id); },
+                             &batters, &pitchers);
+        page->set_value("LINES_BATTERS", batters.c_str());
+        page->set_value("LINES_PITCHERS", pitchers.c_str());
+        page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
+        set_page_footer_and_bottom_line(page);
+        page->write_buffer_to_target_file(file);
+        page->close_target_file(file);
+    }
+    finish_report_maker();
+    return file_name;
+}
+
+KWEL_STRING make_team_minor_league_system_report(int32_t team_id)
+{
+    using namespace team_prospect_pages_impl;
+    const std::string name = "team_" + std::to_string(team_id) + "_minor_league_system.html";
+    KWEL_STRING file_name(name.c_str());
+    report_file_needs_update();
+    TEAM* team = db ? db->get_team(team_id) : nullptr;
+    const LEAGUE* organisation_league = team ? db->get_league(team->league_id) : nullptr;
+    FOLDER folder;
+    if (!organisation_league || !get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    TEMPLATES_ENGINE* start = get_template("team_minor_league_system_report_start.tpl", true, TEMPLATE_KIND_REPORT);
+    add_head_bits(start);
+    DATA_FILE* file = start ? start->open_target_file(folder, name.c_str()) : nullptr;
+    if (file)
+    {
+        set_team_page_head(start, team, "Minor League System Report");
+        start->set_value("LEAGUE_ID", long_to_string(team->league_id));
+        start->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
+        start->append_buffer_to_file(file);
+
+        TEMPLATES_ENGINE* team_start =
+            get_template("team_minor_league_system_report_team_start.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* team_middle =
+            get_template("team_minor_league_system_report_team_middle.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* team_end =
+            get_template("team_minor_league_system_report_team_end.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* batter_line =
+            get_template("team_minor_league_system_report_batters_line.tpl", true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* pitcher_line =
+            get_template("team_minor_league_system_report_pitchers_line.tpl", true, TEMPLATE_KIND_REPORT);
+        PTRARRAY affiliates(20);
+        team->get_affiliates_sorted(&affiliates);
+        KWEL_STRING rows("", ROW_RESERVE);
+        for (int32_t a = 0; a < affiliates.count; ++a)
+        {
+            auto* affiliate = static_cast<TEAM*>(affiliates.items[a]);
+            if (affiliate == nullptr)
+                continue;
+            const LEAGUE* league = db->get_league(affiliate->league_id);
+            const int32_t level = league ? league->league_level : 0;
+            affiliate->build_roster_player_list();
+            // The shading runs on from the batters into the pitchers of one affiliate.
+            bool shade = true;
+            for (const bool pitchers : {false, true})
+            {
+                rows = "";
+                TEMPLATES_ENGINE* line = pitchers ? pitcher_line : batter_line;
+                for (int32_t i = 0; line && i < affiliate->player_list.count; ++i)
+                {
+                    auto* player = static_cast<PLAYER*>(affiliate->player_list.items[i]);
+                    if (player != nullptr && (player->position == POSITION_PITCHER) == pitchers)
+                        append_farm_row(rows, line, player, organisation_league, level, affiliate, shade);
+                }
+                TEMPLATES_ENGINE* part = pitchers ? team_middle : team_start;
+                if (!part)
+                    continue;
+                if (pitchers)
+                    part->clear_values();
+                else
+                    set_affiliate_head(part, affiliate);
+                part->set_value(pitchers ? "LINES_PITCHERS" : "LINES_BATTERS", rows.c_str());
+                part->append_buffer_to_file(file);
+            }
+            if (team_end)
+            {
+                team_end->clear_values();
+                team_end->append_buffer_to_file(file);
+            }
+        }
+        if (TEMPLATES_ENGINE* end = get_template("team_minor_league_system_report_end.tpl", true, TEMPLATE_KIND_REPORT))
+        {
+            end->clear_values();
+            set_page_footer_and_bottom_line(end);
+            end->append_buffer_to_file(file);
+        }
+        start->close_target_file(file);
+    }
+    finish_report_maker();
+    return file_name;
+}
