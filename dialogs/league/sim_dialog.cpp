@@ -1,6 +1,7 @@
 #include "dialogs/league/sim_dialog.h"
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"

@@ -5,6 +5,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "dialogs/league/coach_contract_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
@@ -16,6 +17,7 @@
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "pages/coach/coach_page_commands.h"
+#include "pages/list_panels/coach_action_menu.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
@@ -275,4 +277,7 @@ void register_coach_page()
 {
     register_page_maker(COACH_PAGE_ID, coach_pgi::make_coach_page);
     register_page_opener(COACH_PAGE_ID, coach_pgi::open_coach_page);
+    PAGE_BASE_SERVICES& services = page_base_services();
+    services.open_coach_action_menu = open_coach_action_menu;
+    services.open_coach_contract_dialog = open_coach_contract_dialog;
 }

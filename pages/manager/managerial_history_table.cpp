@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/players/pitching_stats.h"
 #include "model/teams/team_history.h"
+#include "pages/manager/manager_home_page.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
 #include "util/number_texts.h"
@@ -42,15 +43,6 @@ std::string decimals(double x, int32_t places)
 } // namespace managerial_history_table_impl
 
 namespace mhtbl = managerial_history_table_impl;
-
-std::string format_games_behind(double gb)
-{
-    if (gb == 0.0)
-        return "-";
-    if (gb == std::floor(gb))
-        return std::to_string(static_cast<int64_t>(gb));
-    return mhtbl::decimals(gb, 1);
-}
 
 std::vector<std::vector<MANAGERIAL_HISTORY_CELL>> compose_managerial_history(const PTRARRAY& seasons,
                                                                              const MANAGERIAL_HISTORY_OPTIONS& o)

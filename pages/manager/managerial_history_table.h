@@ -43,6 +43,3 @@ std::vector<std::vector<MANAGERIAL_HISTORY_CELL>> compose_managerial_history(con
 // The grid of those rows over a width and height.
 WM_GRID* build_managerial_history_grid(const std::vector<std::vector<MANAGERIAL_HISTORY_CELL>>& rows,
                                        bool coach_form, int32_t width, int32_t height);
-
-// "-" for no games behind, a whole number when it is one, else one decimal (".5").
-std::string format_games_behind(double games_behind);
