@@ -10,7 +10,9 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_list_box.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -132,7 +134,7 @@ WM_RESULT_CODE COACH_PAGE::monitor()
     return PAGE_BASE::monitor();
 }
 
-WM_RESULT_CODE COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t)
+WM_RESULT_CODE COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2)
 {
     if (object != nullptr && object == frame)
     {
@@ -153,8 +155,26 @@ WM_RESULT_CODE COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_d
         manager->remove_coach_from_shortlist(coach->id);
         return WM_RESULT_RECREATE_PAGE;
     default:
-        return WM_RESULT_NOTHING;
+        break;
     }
+    if ((command >= 10 && command <= 20) || command == 22 || command == 23)
+        return handle_task_command(object, command, static_cast<int32_t>(user_data_2));
+    if (command >= 100 && command <= 103)
+    {
+        const auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+        return handle_editor_team_command(command, list != nullptr ? list->selected_value : 0);
+    }
+    if (command >= 300 && command <= 500)
+    {
+        const char* text = nullptr;
+        int32_t value = static_cast<int32_t>(user_data_2);
+        if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object))
+            text = edit->text.c_str();
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object))
+            value = list->selected_value;
+        return apply_editor_field(object, command, text, value);
+    }
+    return WM_RESULT_NOTHING;
 }
 
 void COACH_PAGE::create_page()
@@ -168,13 +188,17 @@ void COACH_PAGE::create_page()
     COACH* coach = get_coach();
     if (coach == nullptr)
         return;
-    static PANEL_FRAME_TAB tabs[4];
-    tabs[0].set(translate("Coach Profile & Ratings"), 0, COACH_TAB_PROFILE, 0, 0);
-    tabs[1].set(translate("Strategy Preferences"), 0, COACH_TAB_STRATEGY, 0, 0);
-    tabs[2].set(translate("Managerial History"), 0, COACH_TAB_HISTORY, 0, 0);
-    tabs[3].set(translate("Editor"), 0, COACH_TAB_EDITOR, 0, 0);
-    // The editor is not built yet: its tab would open an empty page.
-    const int32_t tab_count = 3;
+    static PANEL_FRAME_TAB tabs[5];
+    int32_t tab_count = 0;
+    tabs[tab_count++].set(translate("Coach Profile & Ratings"), 0, COACH_TAB_PROFILE, 0, 0);
+    tabs[tab_count++].set(translate("Strategy Preferences"), 0, COACH_TAB_STRATEGY, 0, 0);
+    tabs[tab_count++].set(translate("Managerial History"), 0, COACH_TAB_HISTORY, 0, 0);
+    if (coach_pgi::is_commissioner())
+        tabs[tab_count++].set(translate("Editor"), 0, COACH_TAB_EDITOR, 0, 0);
+    // The task list is offered for the manager's own staff only.
+    const HUMAN_MANAGER* owner = coach_pgi::current_manager();
+    if (owner != nullptr && owner->team_id > 0 && coach->team_id == owner->team_id)
+        tabs[tab_count++].set(translate("Task List"), 0, COACH_TAB_TASK_LIST, 0, 0);
     const int16_t w = get_width() > 0 ? get_width() : 640;
     const int16_t h = get_height() > 0 ? get_height() : 480;
     frame = new PANEL_FRAME(&get_gui_skin(), 0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1),
@@ -245,6 +269,12 @@ void COACH_PAGE::create_page()
     case COACH_TAB_HISTORY:
         create_history_tab();
         break;
+    case COACH_TAB_EDITOR:
+        create_editor_tab();
+        break;
+    case COACH_TAB_TASK_LIST:
+        create_task_list_tab();
+        break;
     default:
         break;
     }
@@ -265,7 +295,7 @@ bool open_coach_page(const int32_t* values, int32_t count)
 {
     if (app_page_manager == nullptr || values == nullptr || count < 1)
         return false;
-    const int32_t tab = count >= 2 && values[1] >= COACH_TAB_PROFILE && values[1] <= COACH_TAB_HISTORY
+    const int32_t tab = count >= 2 && values[1] >= COACH_TAB_PROFILE && values[1] <= COACH_TAB_TASK_LIST
                             ? values[1]
                             : COACH_TAB_PROFILE;
     new COACH_PAGE(values[0], tab);

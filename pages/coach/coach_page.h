@@ -36,6 +36,16 @@ class COACH_PAGE : public PAGE_BASE
     void create_strategy_tab();
     void create_history_tab();
 
+    void create_editor_tab();
+    void create_task_list_tab();
+    // One edited field of the editor (commands 300 to 500): a text box's text, a
+    // list's chosen value. Acts only in commissioner mode; answers what the page must
+    // rebuild.
+    WM_RESULT_CODE apply_editor_field(WM_SCREEN_OBJECT* object, int32_t command, const char* text, int32_t value);
+    // The editor's team section (100 to 103) and the task list's commands (10 to 23).
+    WM_RESULT_CODE handle_editor_team_command(int32_t command, int32_t value);
+    WM_RESULT_CODE handle_task_command(WM_SCREEN_OBJECT* object, int32_t command, int32_t parameter);
+
     COACH* get_coach() const;
 
     int32_t user_id = -1;
@@ -43,6 +53,11 @@ class COACH_PAGE : public PAGE_BASE
     PANEL_FRAME* frame = nullptr;
     IMAGE picture;
     std::string birth_city_text;
+    int32_t editor_league_id = 0;
+    int32_t editor_team_id = 0;
+    int32_t editor_job = 0;
+    class WM_SCRIPT* height_text_label = nullptr;
+    class WM_SCRIPT* weight_text_label = nullptr;
     // Layout shared by the tab builders.
     int32_t column_x = 0;
     int32_t lower_row_y = 0;
@@ -53,6 +68,10 @@ class COACH_PAGE : public PAGE_BASE
     WM_BUTTON* former_player_button = nullptr;
     WM_GRID* strategy_grid = nullptr;
     WM_GRID* history_grid = nullptr;
+    WM_GRID* editor_grid = nullptr;
+    WM_GRID* ratings_editor_grid = nullptr;
+    WM_GRID* task_grid = nullptr;
+    std::string task_guard_text;
     std::string title_text;
 };
 

@@ -29,7 +29,10 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
+#include "model/people/coach_task.h"
+#include "model/world/city.h"
 #include "model/world/league.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "pages/coach/coach_page.h"
 #include "pages/coach/coach_page_commands.h"
@@ -743,5 +746,215 @@ TEST_F(CoachPageTest, TheDialogWithoutFinancialRulesSignsAndWithoutATeamRefuses)
     COACH_CONTRACT_DIALOG extension(free_one, true);
     EXPECT_EQ(extension.comment, "This person has no contract to extend.");
     EXPECT_FALSE(extension.accept_button->enabled);
+}
+} // namespace coach_page_test
+
+namespace coach_page_test
+{
+// ---- editor and task list ----
+
+TEST_F(CoachPageTest, TabsByCommissionerModeAndTheManagersOwnStaff)
+{
+    struct CASE
+    {
+        bool commissioner;
+        bool own_staff;
+        size_t tabs;
+    };
+    for (const CASE& c : {CASE{false, false, 3}, CASE{true, false, 4}, CASE{false, true, 4}, CASE{true, true, 5}})
+    {
+        if (c.own_staff)
+            hire(coach, top, 6);
+        else
+            coach->team_id = other->team_id;
+        me->set_commissioner_mode(c.commissioner);
+        COACH_PAGE* page = open(COACH_TAB_PROFILE);
+        ASSERT_NE(page->frame, nullptr);
+        EXPECT_EQ(static_cast<size_t>(page->frame->tab_buttons.count), c.tabs) << c.commissioner << c.own_staff;
+    }
+}
+
+TEST_F(CoachPageTest, EditorFieldsAsATableWithTheirLimits)
+{
+    coach->teach_hitting = 40;
+    coach->experience = 5;
+    coach->height = 180;
+    coach->weight = 200;
+    struct FIELD_CASE
+    {
+        int32_t command;
+        const char* text;
+        int32_t teach_hitting, experience, height, weight;
+    };
+    const FIELD_CASE cases[] = {
+        {434, "150", 150, 5, 180, 200}, {434, "250", 150, 5, 180, 200}, {434, "abc", 150, 5, 180, 200},
+        {434, "-7", 0, 5, 180, 200},    {434, "", 0, 5, 180, 200},      {434, "200", 200, 5, 180, 200},
+        {466, "0", 200, 0, 180, 200},   {466, "201", 200, 0, 180, 200}, {312, "99", 200, 0, 180, 200},
+        {312, "256", 200, 0, 180, 200}, {312, "190", 200, 0, 190, 200}, {313, "49", 200, 0, 190, 200},
+        {313, "601", 200, 0, 190, 200}, {313, "210", 200, 0, 190, 210},
+    };
+    me->set_commissioner_mode(true);
+    COACH_PAGE* page = open(COACH_TAB_EDITOR);
+    ASSERT_NE(page->editor_grid, nullptr);
+    ASSERT_NE(page->ratings_editor_grid, nullptr);
+    for (const FIELD_CASE& c : cases)
+    {
+        page->apply_editor_field(nullptr, c.command, c.text, 0);
+        EXPECT_EQ(coach->teach_hitting, c.teach_hitting) << c.command << " " << c.text;
+        EXPECT_EQ(coach->experience, c.experience) << c.command << " " << c.text;
+        EXPECT_EQ(coach->height, c.height) << c.command << " " << c.text;
+        EXPECT_EQ(coach->weight, c.weight) << c.command << " " << c.text;
+    }
+    EXPECT_NE(text_of(page->height_text_label).find(" => "), std::string::npos);
+    // Names: an empty first name is not applied, an empty nickname clears it.
+    page->apply_editor_field(nullptr, 301, "Cal", 0);
+    page->apply_editor_field(nullptr, 301, "", 0);
+    EXPECT_EQ(std::string(coach->get_first_name()), "Cal");
+    page->apply_editor_field(nullptr, 302, "Ace", 0);
+    page->apply_editor_field(nullptr, 302, "", 0);
+    EXPECT_EQ(std::string(coach->get_nick_name()), "");
+    // Out of commissioner mode the page left open edits nothing.
+    me->set_commissioner_mode(false);
+    page->apply_editor_field(nullptr, 434, "10", 0);
+    EXPECT_EQ(coach->teach_hitting, 200);
+}
+
+TEST_F(CoachPageTest, ANationalityChangeClearsTheBirthCity)
+{
+    auto* home = new NATION();
+    home->nation_id = 5;
+    home->name = "Homeland";
+    db->world->nations.add(home);
+    auto* abroad = new NATION();
+    abroad->nation_id = 6;
+    abroad->name = "Abroad";
+    db->world->nations.add(abroad);
+    auto* city = new CITY();
+    city->city_id = 40;
+    city->name = "Springfield";
+    city->region = "North";
+    home->cities.add(city);
+    coach->nation_id = 5;
+    me->set_commissioner_mode(true);
+    COACH_PAGE* page = open(COACH_TAB_EDITOR);
+    // The typed search sets the city only on the exact spelling.
+    EXPECT_EQ(page->apply_editor_field(nullptr, 311, "springfield", 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(coach->city_of_birth_id, 0);
+    page->apply_editor_field(nullptr, 311, "Springfield", 0);
+    EXPECT_EQ(coach->city_of_birth_id, 40);
+    EXPECT_EQ(page->apply_editor_field(nullptr, 308, nullptr, 6), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(coach->nation_id, 6);
+    EXPECT_EQ(coach->city_of_birth_id, 0);
+    EXPECT_TRUE(page->birth_city_text.empty());
+    // A nation that does not exist changes nothing.
+    page->apply_editor_field(nullptr, 308, nullptr, 99);
+    EXPECT_EQ(coach->nation_id, 6);
+}
+
+TEST_F(CoachPageTest, ApplyReleasesOnlyOrHiresOntoAHeldJobAndADeletedTeamChangesNothing)
+{
+    me->set_commissioner_mode(true);
+    COACH* holder = new COACH();
+    db->add_coach(holder);
+    hire(holder, other, 3);
+    hire(coach, top, 4);
+    COACH_PAGE* page = open(COACH_TAB_EDITOR);
+    // A team deleted since it was chosen: nobody moves.
+    page->editor_team_id = other->team_id;
+    page->editor_job = 3;
+    other->deleted = 1;
+    page->handle_page(nullptr, 103, 0);
+    EXPECT_EQ(coach->team_id, top->team_id);
+    EXPECT_EQ(other->bench_coach, holder->id);
+    other->deleted = 0;
+    // Onto the held job: the holder leaves, the coach is hired there.
+    page->handle_page(nullptr, 103, 0);
+    EXPECT_EQ(other->bench_coach, coach->id);
+    EXPECT_EQ(coach->team_id, other->team_id);
+    EXPECT_EQ(holder->free_agent, 1);
+    EXPECT_NE(top->pitching_coach, coach->id);
+    // No team chosen: "Apply" only releases him.
+    page->editor_team_id = 0;
+    page->editor_job = 0;
+    page->handle_page(nullptr, 103, 0);
+    EXPECT_EQ(coach->team_id, 0);
+    EXPECT_EQ(coach->free_agent, 1);
+    EXPECT_NE(other->bench_coach, coach->id);
+}
+
+TEST_F(CoachPageTest, TaskListCommandsAsATableWithIndexBounds)
+{
+    hire(coach, top, 7);
+    coach->current_task.busy = 1;
+    COACH_PAGE* page = open(COACH_TAB_TASK_LIST);
+    ASSERT_NE(page->task_grid, nullptr);
+    EXPECT_TRUE(page->task_guard_text.empty());
+    EXPECT_EQ(text_of(page->task_grid->get_cell(0, 3)), "Add Task");
+    EXPECT_EQ(page->handle_page(nullptr, 10, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(page->handle_page(nullptr, 10, 0), WM_RESULT_RECREATE_PAGE);
+    ASSERT_EQ(coach->task_queue.count, 2);
+    auto* first = static_cast<COACH_TASK*>(coach->task_queue.items[0]);
+    EXPECT_EQ(first->type, 1);
+    EXPECT_EQ(first->data, top->team_id);
+    EXPECT_EQ(first->send_report, 1);
+    // Index bounds: nothing changes, the answers stay as the command's.
+    for (int32_t bad : {-1, 2})
+    {
+        EXPECT_EQ(page->handle_page(nullptr, 13, bad), WM_RESULT_RECREATE_PAGE);
+        EXPECT_EQ(page->handle_page(nullptr, 14, bad), WM_RESULT_NOTHING);
+        EXPECT_EQ(page->handle_page(nullptr, 15, bad), WM_RESULT_RECREATE_PAGE);
+    }
+    EXPECT_EQ(coach->task_queue.count, 2);
+    // "Task #2" makes it the current task and moves the star.
+    first->send_report = 0;
+    page->handle_page(nullptr, 15, 0);
+    EXPECT_EQ(coach->current_task.type, 1);
+    EXPECT_EQ(coach->current_task.send_report, 0);
+    EXPECT_EQ(coach->queue_position, 0);
+    page->handle_page(nullptr, 15, 1);
+    EXPECT_EQ(coach->queue_position, 1);
+    page = open(COACH_TAB_TASK_LIST);
+    EXPECT_EQ(text_of(page->task_grid->get_cell(0, 4)), "Task #2 *");
+    // Delete the first: the later task moves up, the position stays.
+    EXPECT_EQ(page->handle_page(nullptr, 13, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(coach->task_queue.count, 1);
+    EXPECT_EQ(coach->queue_position, 1);
+    // Clear the current task: busy stays.
+    page->handle_page(nullptr, 20, 0);
+    EXPECT_EQ(coach->current_task.type, 0);
+    EXPECT_EQ(coach->current_task.busy, 1);
+    // The idle task's clear, the whole list's clear.
+    coach->idle_task.type = 3;
+    page->handle_page(nullptr, 18, 0);
+    EXPECT_EQ(coach->idle_task.type, 0);
+    EXPECT_EQ(coach->idle_task.send_report, 0);
+    page->handle_page(nullptr, 23, 0);
+    EXPECT_EQ(coach->task_queue.count, 0);
+    EXPECT_EQ(coach->queue_position, 0);
+    // A coach of another team: the guard text, and commands change nothing.
+    coach->team_id = other->team_id;
+    page = open(COACH_TAB_TASK_LIST);
+    EXPECT_EQ(page->task_guard_text, "You can only set a task list for coaches on your team!");
+    EXPECT_EQ(page->handle_page(nullptr, 10, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(coach->task_queue.count, 0);
+}
+
+TEST_F(CoachPageTest, ASubmittedOfferIsAnsweredInHisDailyRoutine)
+{
+    coach->experience = 1;
+    COACH_CONTRACT_DIALOG dialog(coach, false);
+    dialog.job = 3;
+    dialog.setup();
+    ASSERT_TRUE(dialog.accept_button->enabled) << dialog.comment;
+    COACH_CONTRACT_DIALOG::handle_callback(dialog.accept_button, reinterpret_cast<intptr_t>(&dialog),
+                                           COACH_CONTRACT_DIALOG::SUBMIT_COMMAND);
+    ASSERT_EQ(coach->contract_offers.count, 1);
+    auto* offer = static_cast<COACH_CONTRACT*>(coach->contract_offers.items[0]);
+    // He weighs an offer on a lucky day, and any that has waited five days.
+    for (int32_t day = 0; day < 6; ++day)
+        coach->handle_contract_offers();
+    ASSERT_EQ(coach->find_contract_offer(top->team_id), offer);
+    EXPECT_EQ(offer->answered, 1);
+    EXPECT_EQ(offer->answer_count, 1);
 }
 } // namespace coach_page_test
