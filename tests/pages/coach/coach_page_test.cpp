@@ -949,12 +949,12 @@ TEST_F(CoachPageTest, ASubmittedOfferIsAnsweredInHisDailyRoutine)
     COACH_CONTRACT_DIALOG::handle_callback(dialog.accept_button, reinterpret_cast<intptr_t>(&dialog),
                                            COACH_CONTRACT_DIALOG::SUBMIT_COMMAND);
     ASSERT_EQ(coach->contract_offers.count, 1);
-    auto* offer = static_cast<COACH_CONTRACT*>(coach->contract_offers.items[0]);
     // He weighs an offer on a lucky day, and any that has waited five days.
     for (int32_t day = 0; day < 6; ++day)
         coach->handle_contract_offers();
-    ASSERT_EQ(coach->find_contract_offer(top->team_id), offer);
-    EXPECT_EQ(offer->answered, 1);
-    EXPECT_EQ(offer->answer_count, 1);
+    // The quote meets his demand: he takes the job in the season.
+    EXPECT_EQ(coach->team_id, top->team_id);
+    EXPECT_EQ(top->bench_coach, coach->id);
+    EXPECT_EQ(coach->find_contract_offer(top->team_id), nullptr);
 }
 } // namespace coach_page_test
