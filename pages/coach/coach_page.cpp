@@ -180,6 +180,7 @@ WM_RESULT_CODE COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_d
 void COACH_PAGE::create_page()
 {
     frame = nullptr;
+    action_button = nullptr;
     shortlist_button = nullptr;
     former_player_button = nullptr;
     strategy_grid = nullptr;
@@ -237,10 +238,10 @@ void COACH_PAGE::create_page()
         return;
     }
     const WM_STYLE_SET& button_style = coach_pgi::style("PANEL_ACTION_BUTTON");
-    auto* action = new WM_BUTTON(0, 0, -1, -1, button_style, translate("Action"), nullptr,
-                                 APP_FRAMEWORK::global_handle_callback, COACH_GLOBAL_ACTION_MENU, coach->id,
-                                 WM_CLICK_RELEASE);
-    frame->add_bottom_object(action);
+    action_button = new WM_BUTTON(0, 0, -1, -1, button_style, translate("Action"), nullptr,
+                                  APP_FRAMEWORK::global_handle_callback, COACH_GLOBAL_ACTION_MENU, coach->id,
+                                  WM_CLICK_RELEASE);
+    frame->add_bottom_object(action_button);
     if (coach->former_player_id > 0)
     {
         former_player_button = new WM_BUTTON(0, 0, -1, -1, button_style, translate("View former Player Profile"),

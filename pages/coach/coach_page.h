@@ -64,6 +64,7 @@ class COACH_PAGE : public PAGE_BASE
     int32_t upper_row_count = 14;
     int32_t column_width = 0;
     // What the last build made (tests read them).
+    WM_BUTTON* action_button = nullptr;
     WM_BUTTON* shortlist_button = nullptr;
     WM_BUTTON* former_player_button = nullptr;
     WM_GRID* strategy_grid = nullptr;
