@@ -44,6 +44,7 @@
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/managerial_history_table.h"
 #include "tests/common/recording_hooks.h"
+#include "tests/platform/byte_buffer_device.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/page_link.h"
 
@@ -956,5 +957,58 @@ TEST_F(CoachPageTest, ASubmittedOfferIsAnsweredInHisDailyRoutine)
     EXPECT_EQ(coach->team_id, top->team_id);
     EXPECT_EQ(top->bench_coach, coach->id);
     EXPECT_EQ(coach->find_contract_offer(top->team_id), nullptr);
+}
+} // namespace coach_page_test
+
+namespace coach_page_test
+{
+// The stored forms of every coach and club, as coaches.dat and teams.dat write them.
+std::vector<uint8_t> stored_staff()
+{
+    kwel_test::BYTE_BUFFER_DEVICE device;
+    for (int32_t i = 0; i < db->coaches.count; ++i)
+        if (auto* c = static_cast<COACH*>(db->coaches.items[i]))
+            c->put_to_data_device(&device);
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(db->teams.items[i]))
+            t->put_to_data_device(&device);
+    return device.bytes;
+}
+
+TEST_F(CoachPageTest, RefusedAndStaleActionsLeaveTheStoredStaffAsItWas)
+{
+    COACH* bench = new COACH();
+    db->add_coach(bench);
+    hire(bench, top, 3);
+    COACH* farm = new COACH();
+    db->add_coach(farm);
+    hire(farm, affiliate, 2);
+    page_base_services().perform_action = perform_pending_player_action;
+    const std::vector<uint8_t> before = stored_staff();
+    // An answer without its question, and one with a foreign token.
+    PENDING_ACTION forged;
+    forged.action_id = COACH_ACTION_FIRE;
+    forged.person_id = bench->id;
+    forged.team_id = top->team_id;
+    forged.token = 12345;
+    perform_pending_player_action(27, forged, true);
+    // The question asked, answered with another token.
+    COACH_ACTION_BASE base(bench->id, 0, 27);
+    COACH_ACTION_BASE::handle_callback(nullptr, reinterpret_cast<intptr_t>(&base), COACH_ACTION_FIRE);
+    forged.token = pending_action.token + 1;
+    perform_pending_player_action(27, forged, true);
+    // The question answered after the coach left: the action is no longer offered.
+    COACH_ACTION_BASE::handle_callback(nullptr, reinterpret_cast<intptr_t>(&base), COACH_ACTION_FIRE);
+    const PENDING_ACTION asked = pending_action;
+    me->team_id = other->team_id;
+    perform_pending_player_action(27, asked, true);
+    // A minor-league general manager's firing and an entry that is not offered.
+    me->team_id = affiliate->team_id;
+    COACH_ACTION_BASE farm_base(farm->id, 0, 27);
+    farm_base.perform_action(COACH_ACTION_FIRE, 0, true);
+    COACH_ACTION_BASE::handle_callback(nullptr, reinterpret_cast<intptr_t>(&farm_base), 210);
+    EXPECT_EQ(stored_staff(), before);
+    EXPECT_EQ(top->bench_coach, bench->id);
+    EXPECT_EQ(affiliate->manager, farm->id);
 }
 } // namespace coach_page_test
