@@ -1012,3 +1012,39 @@ TEST_F(CoachPageTest, RefusedAndStaleActionsLeaveTheStoredStaffAsItWas)
     EXPECT_EQ(affiliate->manager, farm->id);
 }
 } // namespace coach_page_test
+
+namespace coach_page_test
+{
+TEST_F(CoachPageTest, OpenPersonProfileChosenInTheOpenMenuReplacesThePageUnderIt)
+{
+    register_coach_page();
+    COACH* bench = new COACH();
+    db->add_coach(bench);
+    hire(bench, top, 3);
+    new COACH_PAGE(coach->id, COACH_TAB_STRATEGY);
+    ASSERT_NE(show(), nullptr);
+    manager->set_current_area(AREA_CONTENT);
+    open_coach_action_menu(bench->id);
+    COACH_ACTION_MENU* menu = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* m = dynamic_cast<COACH_ACTION_MENU*>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    WM_BUTTON* open_entry = nullptr;
+    for (int32_t row = 0; row < 20; ++row)
+        if (WM_BUTTON* line = menu->get_item(row); line != nullptr && line->user_data_2 == COACH_ACTION_OPEN_PROFILE)
+            open_entry = line;
+    ASSERT_NE(open_entry, nullptr);
+    // As the toolkit runs an entry: its callback, then the menu closes while the new
+    // page takes the content area.
+    const WM_RESULT_CODE result = open_entry->callback(open_entry, open_entry->user_data_1, open_entry->user_data_2);
+    EXPECT_EQ(result, WM_RESULT_SHOW_AREAS);
+    manager->close_all_dialogs(true);
+    frame();
+    frame();
+    COACH_PAGE* page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, bench->id);
+    EXPECT_EQ(page->tab_item_id, COACH_TAB_PROFILE);
+}
+} // namespace coach_page_test
