@@ -29,6 +29,7 @@
 #include "common/test_files.h"
 #include "dialogs/league/coach_contract_dialog.h"
 #include "gui/app/message_box.h"
+#include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
@@ -36,9 +37,13 @@
 #include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "pages/coach/coach_page.h"
 #include "pages/coach/coach_page_commands.h"
+#include "pages/coach/player_contract_page.h"
+#include "pages/coach/player_contract_page_commands.h"
 #include "pages/list_panels/coach_action_menu.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
@@ -87,6 +92,9 @@ class CoachProgram : public SchedulePagesTest
         club->human_team = 1;
         club->human_id = human->id;
         club_id = club->team_id;
+        // Money for a raised offer: the owner approves it.
+        club->finances.budget = 200000000;
+        club->finances.cash = 50000000;
         // His bench coach, under contract and without an agreed extension.
         auto* coach = new COACH();
         database->add_coach(coach);
@@ -103,12 +111,27 @@ class CoachProgram : public SchedulePagesTest
         club->bench_coach = coach->id;
         coach_id = coach->id;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-        // The program starts on his page.
+        for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
+            if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
+                free_agent_id = p->id;
+        ASSERT_NE(free_agent_id, 0);
+        // The program starts on his page, or on the contract page of a free agent.
         PAGE_LINK start;
-        start.page_id = COACH_PAGE_ID;
-        start.write_long(static_cast<uint32_t>(coach_id));
-        start.write_long(1);
-        start.set_title_string("Bert Bench Coach Profile & Ratings");
+        if (contract_mode)
+        {
+            start.page_id = CONTRACT_PAGE_ID;
+            start.write_long(static_cast<uint32_t>(free_agent_id));
+            start.write_byte(0);
+            start.write_long(1);
+            start.set_title_string("Contract Offer");
+        }
+        else
+        {
+            start.page_id = COACH_PAGE_ID;
+            start.write_long(static_cast<uint32_t>(coach_id));
+            start.write_long(1);
+            start.set_title_string("Bert Bench Coach Profile & Ratings");
+        }
         page_link_lists.home_link.copy_from(start);
         APP_FRAMEWORK::save_bookmark_page_links();
         LOCAL_USER profile;
@@ -182,6 +205,11 @@ class CoachProgram : public SchedulePagesTest
         ASSERT_GT(save_line.y, 0);
         ASSERT_GT(history_line.y, 0);
 
+        if (contract_mode)
+        {
+            compute_contract_points();
+            return;
+        }
         new COACH_PAGE(coach_id, COACH_TAB_PROFILE);
         auto* page = show_content<COACH_PAGE>();
         ASSERT_NE(page, nullptr);
@@ -246,6 +274,80 @@ class CoachProgram : public SchedulePagesTest
         quit_requested = 0;
     }
 
+    // The contract page headless: "+ $1m" of year 1, the summary after it and "Submit Offer".
+    void compute_contract_points()
+    {
+        new PLAYER_CONTRACT_PAGE(free_agent_id, 0, CONTRACT_TAB_OFFER);
+        auto* page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->current_offer, nullptr) << page->information_text;
+        manager->draw_dirty_rectangles();
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->frame, all);
+        WM_SCREEN_OBJECT* plus = nullptr;
+        for (WM_SCREEN_OBJECT* o : all)
+            if (o->user_data_1 == CONTRACT_COMMAND_PLUS_1M + 1 && o->callback != nullptr && o->visible)
+                plus = o;
+        ASSERT_NE(plus, nullptr) << "no \"+ $1m\" for year 1";
+        plus_point = centre_of(plus);
+        plus_rect = rect_of(plus);
+        plus_pixels = headless_rect(plus_rect);
+        const int32_t before = page->current_offer->salary0;
+        ASSERT_EQ(page->handle_page(plus, CONTRACT_COMMAND_PLUS_1M + 1, 0), WM_RESULT_RECREATE_PAGE);
+        offered_salary = page->current_offer->salary0;
+        ASSERT_EQ(offered_salary, before + 1000000);
+        manager->request_rebuild(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->summary_box, nullptr);
+        manager->draw_dirty_rectangles();
+        summary_rect = rect_of(page->summary_box);
+        summary_pixels = headless_rect(summary_rect);
+        ASSERT_TRUE(page->submit_button->enabled) << page->summary_text;
+        submit_point = centre_of(page->submit_button);
+        // Quit's question, as on the coach page.
+        quit_requested = 1;
+        page->monitor();
+        MESSAGE_BOX* question = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
+                question = b;
+        ASSERT_NE(question, nullptr);
+        settle(question);
+        for (int32_t i = 0; i < question->record_count; ++i)
+            if (question->records[i].kind == DIALOG_BUTTON_POSITIVE && question->records[i].button != nullptr)
+                yes = centre_of(question->records[i].button);
+        manager->close_all_dialogs(true);
+        quit_requested = 0;
+    }
+
+    void save_and_quit(Display* peer, Window window, pid_t pid)
+    {
+        const RECT screen{0, 0, WIDTH, HEIGHT};
+        send_click(peer, window, game_menu);
+        usleep(600000);
+        send_click(peer, window, save_line);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000));
+        send_click(peer, window, game_menu);
+        usleep(600000);
+        send_click(peer, window, quit_line);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        send_click(peer, window, yes);
+        int status = program_process::wait_for_exit(pid, 60000);
+        if (status == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        const std::string output = kwel_test::read_file(log);
+        ASSERT_NE(status, -1) << "the program did not quit\n" << output;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    }
+
     pid_t start()
     {
         log = home + "/stderr.txt";
@@ -272,8 +374,12 @@ class CoachProgram : public SchedulePagesTest
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
     }
 
+    bool contract_mode = false;
     std::string display_name, home, log, pictures;
-    int32_t coach_id = 0, club_id = 0;
+    int32_t coach_id = 0, club_id = 0, free_agent_id = 0, offered_salary = 0;
+    POINT plus_point;
+    RECT plus_rect, summary_rect;
+    std::vector<unsigned long> plus_pixels, summary_pixels;
     POINT action_point, extension_line, submit_point, game_menu, save_line, quit_line, manager_menu, history_line, yes;
     RECT action_rect, extension_rect, submit_rect;
     std::vector<unsigned long> action_pixels, extension_pixels, submit_pixels;
@@ -346,5 +452,50 @@ TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
     EXPECT_EQ(offer->hiring_team_id, club_id);
     EXPECT_EQ(offer->job, 3);
     EXPECT_EQ(offer->answered, 0);
+}
+
+class ContractProgram : public CoachProgram
+{
+  protected:
+    void SetUp() override
+    {
+        contract_mode = true;
+        CoachProgram::SetUp();
+    }
+};
+
+TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
+        << "the contract page did not show \"+ $1m\"\n"
+        << kwel_test::read_file(log);
+    picture(peer, window, "contract_page.png");
+    // "+ $1m" on year 1: the summary reads as the same page drawn headless.
+    send_click(peer, window, plus_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
+        << "the summary did not show the new amount";
+    picture(peer, window, "contract_page_raised.png");
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    save_and_quit(peer, window, pid);
+    XCloseDisplay(peer);
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    const CONTRACT_OFFER* offer = player->find_pending_offer_from(club_id, 0);
+    ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
+    EXPECT_EQ(offer->salary0, offered_salary);
 }
 } // namespace
