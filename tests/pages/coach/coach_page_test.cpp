@@ -15,6 +15,8 @@
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/headless_gui.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
@@ -1046,5 +1048,49 @@ TEST_F(CoachPageTest, OpenPersonProfileChosenInTheOpenMenuReplacesThePageUnderIt
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->user_id, bench->id);
     EXPECT_EQ(page->tab_item_id, COACH_TAB_PROFILE);
+}
+} // namespace coach_page_test
+
+namespace coach_page_test
+{
+TEST_F(CoachPageTest, LengthAndSalaryEditsDoNotRebuildAndATeamChangeKeepsThem)
+{
+    coach->experience = 1;
+    COACH_CONTRACT_DIALOG dialog(coach, false);
+    const int32_t builds = dialog.builds;
+    WM_LIST_BOX length(0, 0, 80, 18, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_BUTTON"),
+                       get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, 0, 0, nullptr);
+    length.add_item("4 Years", 4);
+    length.select_value(4, true);
+    COACH_CONTRACT_DIALOG::handle_callback(&length, reinterpret_cast<intptr_t>(&dialog),
+                                           COACH_CONTRACT_DIALOG::LENGTH_COMMAND);
+    WM_TEXT_EDIT salary(0, 0, 80, 50, "$612,000", get_gui_skin().get_style_set("DIALOG_TEXT_EDIT"), nullptr, 0, 0);
+    COACH_CONTRACT_DIALOG::handle_callback(&salary, reinterpret_cast<intptr_t>(&dialog),
+                                           COACH_CONTRACT_DIALOG::SALARY_COMMAND);
+    dialog.monitor();
+    EXPECT_EQ(dialog.builds, builds);
+    EXPECT_EQ(dialog.offer.years, 4);
+    EXPECT_EQ(dialog.offer.salary, 612000);
+    // Another team: rebuilt on the next frame, the typed terms kept.
+    WM_LIST_BOX teams(0, 0, 80, 18, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_BUTTON"),
+                      get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, 0, 0, nullptr);
+    teams.add_item("Farm", affiliate->team_id);
+    teams.select_value(affiliate->team_id, true);
+    COACH_CONTRACT_DIALOG::handle_callback(&teams, reinterpret_cast<intptr_t>(&dialog),
+                                           COACH_CONTRACT_DIALOG::TEAM_COMMAND);
+    dialog.monitor();
+    EXPECT_EQ(dialog.builds, builds + 1);
+    EXPECT_EQ(dialog.team_id, affiliate->team_id);
+    EXPECT_EQ(dialog.offer.years, 4);
+    EXPECT_EQ(dialog.offer.salary, 612000);
+    // In extension mode the lists take no choice.
+    hire(coach, top, 3);
+    COACH_CONTRACT_DIALOG extension(coach, true);
+    COACH_CONTRACT_DIALOG::handle_callback(&teams, reinterpret_cast<intptr_t>(&extension),
+                                           COACH_CONTRACT_DIALOG::TEAM_COMMAND);
+    EXPECT_EQ(extension.team_id, top->team_id);
+    EXPECT_FALSE(extension.needs_rebuild);
 }
 } // namespace coach_page_test
