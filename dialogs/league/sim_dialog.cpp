@@ -2,6 +2,7 @@
 #include "dialogs/league/import_historical_dialog.h"
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"

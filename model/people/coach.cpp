@@ -8,6 +8,7 @@
 #include "model/database/person_name.h"
 #include "model/database/sql_column_setter.h"
 #include "model/people/coach_contract.h"
+#include "model/people/scouting_tasks.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/template_id_map.h"
@@ -86,6 +87,20 @@ void COACH::clear_task_queue()
         delete static_cast<COACH_TASK*>(task_queue.items[i]);
     task_queue.clear();
     queue_position = 0;
+}
+
+COACH_TASK* COACH::add_scouting_task(int32_t kind, int32_t target_id)
+{
+    if (task_queue.count >= COACH_MAX_STORED_TASKS)
+        return nullptr;
+    auto* task = new COACH_TASK();
+    task->busy = 0;
+    task->send_report = 1;
+    task->type = kind;
+    task->data = target_id;
+    task->days_left = get_scouting_days(id, kind, target_id);
+    task_queue.add(task);
+    return task;
 }
 
 void COACH::free_contract_offers()

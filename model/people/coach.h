@@ -97,6 +97,9 @@ class COACH final : public PERSON
     COACH_CONTRACT* find_contract_offer(int32_t team_id) const;
     // Frees the queued tasks; queue_position 0.
     void clear_task_queue();
+    // Appends a queued task of the kind and target with the days it needs, reporting
+    // when it ends; null when the queue is full.
+    COACH_TASK* add_scouting_task(int32_t kind, int32_t target_id);
     void free_contract_offers();
     // Rewrites the ids he holds through a world template's maps.
     void remap_ids(const TEMPLATE_ID_MAPS& maps);

@@ -5,6 +5,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_value.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "pages/list_panels/player_action_base.h"
 #include "platform/fatal_error.h"
 
@@ -90,6 +91,12 @@ WM_RESULT_CODE PANEL_SLIDER::handle_callback(WM_SCREEN_OBJECT* object, intptr_t 
     {
         const TEAM* team = db != nullptr ? db->get_team(slider->guard_team_id) : nullptr;
         if (!current_user_may_act(team, 0))
+            return 0;
+    }
+    if (slider->commissioner_only)
+    {
+        const HUMAN_MANAGER* user = db != nullptr ? db->current_manager : nullptr;
+        if (user == nullptr || !user->is_commissioner())
             return 0;
     }
     *slider->target = slider->value->get_long(slider->value->value);

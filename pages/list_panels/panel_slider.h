@@ -39,4 +39,7 @@ class PANEL_SLIDER : public WM_SCREEN_OBJECT
     WM_SCRIPT* background = nullptr;
     // The team whose number the slider sets (0: none to check).
     int32_t guard_team_id = 0;
+    // Set for a commissioner's setting: the slider writes only while the current human
+    // manager is in commissioner mode.
+    bool commissioner_only = false;
 };

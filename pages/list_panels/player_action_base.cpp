@@ -8,6 +8,7 @@
 #include "app/framework/page_registry.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
+#include "pages/list_panels/coach_action_base.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -970,6 +971,12 @@ bool PLAYER_ACTION_BASE::perform_action(int32_t id, int32_t argument, bool confi
 
 void perform_pending_player_action(int32_t page_id, const PENDING_ACTION& action, bool confirmed)
 {
+    // The coach actions share the pending record and its token.
+    if (action.action_id >= COACH_ACTION_FIRST && action.action_id <= COACH_ACTION_LAST)
+    {
+        perform_pending_coach_action(page_id, action, confirmed);
+        return;
+    }
     // The answer acts only on its own question: the token it carries must be the one
     // asked last, of the manager still in charge.
     const uint32_t token = question.token;

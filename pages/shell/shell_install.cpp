@@ -13,7 +13,9 @@
 #include "gui/widgets/wm_manager.h"
 #include "pages/schedule/schedule_pages.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/coach/coach_page.h"
 #include "pages/coach/player_contract_page.h"
+#include "pages/manager/manager_history_page.h"
 #include "pages/player/player_page.h"
 #include "pages/shell/browser_page.h"
 #include "pages/league/league_page_frame.h"
@@ -182,6 +184,8 @@ void install_shell()
     register_team_page();
     register_player_page();
     register_player_contract_page();
+    register_coach_page();
+    register_manager_history_page();
     install_day_step_page_reset(clear_daily_page_settings);
 }
 

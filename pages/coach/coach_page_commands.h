@@ -1,0 +1,22 @@
+#pragma once
+// Command ids and tabs of the coach page.
+#include <cstdint>
+
+enum : int32_t
+{
+    COACH_PAGE_ID = 27,
+    COACH_TAB_PROFILE = 1,
+    COACH_TAB_STRATEGY = 2,
+    COACH_TAB_HISTORY = 3,
+    COACH_TAB_EDITOR = 4,
+    COACH_TAB_TASK_LIST = 5,
+
+    COACH_COMMAND_SHORTLIST = 1,
+    COACH_COMMAND_UNSHORTLIST = 2,
+
+    // The global commands the page's buttons send.
+    COACH_GLOBAL_ACTION_MENU = -1011,
+    COACH_GLOBAL_OPEN_PLAYER = -1005,
+    COACH_GLOBAL_OPEN_TEAM = -1004,
+    COACH_GLOBAL_BACK = -1001,
+};

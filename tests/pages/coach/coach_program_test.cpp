@@ -1,0 +1,501 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// with a small game whose manager runs a club and keeps a bench coach: the program
+// starts on the coach's page; its "Action" button opens the coach action menu (its
+// "Offer Extension" line read back as drawn headless); the line opens the contract
+// dialog over the page on the next frame (its "Submit Offer" read back the same way);
+// "Submit Offer", then the main menu's Manager History page, "Save Game" and "Quit".
+// The saved coaches.dat then holds the submitted extension offer of the manager's club.
+// Every point and expected pixel comes from the same pages built headless; every wait
+// polls the window's pixels with a time-out.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "dialogs/league/coach_contract_dialog.h"
+#include "gui/app/message_box.h"
+#include "gui/app/panel_frame.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
+#include "model/people/coach.h"
+#include "model/people/coach_contract.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "pages/coach/coach_page.h"
+#include "pages/coach/coach_page_commands.h"
+#include "pages/coach/player_contract_page.h"
+#include "pages/coach/player_contract_page_commands.h"
+#include "pages/list_panels/coach_action_menu.h"
+#include "pages/shell/main_menu_commands.h"
+#include "pages/shell/main_menu_model.h"
+#include "pages/shell/shell_pages.h"
+#include "platform/image_cache.h"
+#include "platform/mouse_handler.h"
+#include "platform/window.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using namespace program_driver;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+class CoachProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("coachhome");
+        // The step pictures go to KWEL_PICTURES when set, for a person to look at.
+        const char* keep = std::getenv("KWEL_PICTURES");
+        pictures = keep != nullptr && *keep != '\0' ? keep : kwel_test::make_temp_folder("coachpictures");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        TEAM* club = database->get_team(human->team_id);
+        ASSERT_NE(club, nullptr);
+        club->human_team = 1;
+        club->human_id = human->id;
+        club_id = club->team_id;
+        // Money for a raised offer: the owner approves it.
+        club->finances.budget = 200000000;
+        club->finances.cash = 50000000;
+        // His bench coach, under contract and without an agreed extension.
+        auto* coach = new COACH();
+        database->add_coach(coach);
+        coach->set_first_name("Bert", database);
+        coach->set_last_name("Bench", database);
+        coach->age = 48;
+        coach->free_agent = 0;
+        coach->team_id = club->team_id;
+        coach->organization_id = club->team_id;
+        coach->league_id = club->league_id;
+        coach->occupation = 3;
+        coach->contract_salary = 300000;
+        coach->contract_years = 1;
+        club->bench_coach = coach->id;
+        coach_id = coach->id;
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
+            if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
+                free_agent_id = p->id;
+        ASSERT_NE(free_agent_id, 0);
+        // The program starts on his page, or on the contract page of a free agent.
+        PAGE_LINK start;
+        if (contract_mode)
+        {
+            start.page_id = CONTRACT_PAGE_ID;
+            start.write_long(static_cast<uint32_t>(free_agent_id));
+            start.write_byte(0);
+            start.write_long(1);
+            start.set_title_string("Contract Offer");
+        }
+        else
+        {
+            start.page_id = COACH_PAGE_ID;
+            start.write_long(static_cast<uint32_t>(coach_id));
+            start.write_long(1);
+            start.set_title_string("Bert Bench Coach Profile & Ratings");
+        }
+        page_link_lists.home_link.copy_from(start);
+        APP_FRAMEWORK::save_bookmark_page_links();
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        quit_requested = 0;
+        manager->close_all_dialogs(true);
+        reset_gui_skin();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        SchedulePagesTest::TearDown();
+    }
+
+    POINT menu_line(int32_t menu_index, int32_t command)
+    {
+        WM_MENU* menu = upper_area_page->menus[menu_index];
+        POINT found;
+        if (menu == nullptr)
+            return found;
+        menu->open_at_once();
+        for (int32_t row = 0; row < 60; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_1 == command)
+                found = {line->x + 20, line->y + line->height / 2};
+        menu->close_at_once();
+        return found;
+    }
+    void settle(WM_SCREEN_OBJECT* o)
+    {
+        for (int i = 0, still = 0, last_x = -1, last_y = -1; i < 2000 && still < 20; ++i)
+        {
+            frame();
+            still = o->x == last_x && o->y == last_y ? still + 1 : 0;
+            last_x = o->x;
+            last_y = o->y;
+        }
+    }
+
+    void compute_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_NE(upper_area_page, nullptr);
+        game_menu = centre_of(upper_area_page->menus[MENU_GAME]);
+        save_line = menu_line(MENU_GAME, MAIN_MENU_SAVE_GAME);
+        quit_line = menu_line(MENU_GAME, MAIN_MENU_QUIT);
+        manager_menu = centre_of(upper_area_page->menus[MENU_MANAGER]);
+        history_line = menu_line(MENU_MANAGER, MAIN_MENU_MANAGER_HISTORY);
+        ASSERT_GT(save_line.y, 0);
+        ASSERT_GT(history_line.y, 0);
+
+        if (contract_mode)
+        {
+            compute_contract_points();
+            return;
+        }
+        new COACH_PAGE(coach_id, COACH_TAB_PROFILE);
+        auto* page = show_content<COACH_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->action_button, nullptr);
+        manager->draw_dirty_rectangles();
+        action_point = centre_of(page->action_button);
+        action_rect = rect_of(page->action_button);
+        action_pixels = headless_rect(action_rect);
+
+        // The menu as the program opens it: at the pointer, over the content area.
+        set_mouse_position(static_cast<int16_t>(action_point.x), static_cast<int16_t>(action_point.y));
+        manager->set_current_area(AREA_CONTENT);
+        open_coach_action_menu(coach_id);
+        COACH_ACTION_MENU* menu = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* m = dynamic_cast<COACH_ACTION_MENU*>(o); m != nullptr && m->visible)
+                menu = m;
+        ASSERT_NE(menu, nullptr);
+        settle(menu);
+        manager->draw_dirty_rectangles();
+        for (int32_t row = 0; row < 20; ++row)
+            if (WM_BUTTON* line = menu->get_item(row); line != nullptr && line->user_data_2 == COACH_ACTION_OFFER_EXTENSION)
+            {
+                extension_line = {line->x + 20, line->y + line->height / 2};
+                extension_rect = rect_of(line);
+                extension_rect.width = std::min(extension_rect.width, 80);
+            }
+        ASSERT_GT(extension_line.y, 0) << "no \"Offer Extension\" line";
+        extension_pixels = headless_rect(extension_rect);
+        manager->close_all_dialogs(true);
+
+        // The dialog as the page opens it on the next frame.
+        open_coach_contract_dialog(coach_id, true);
+        COACH_CONTRACT_DIALOG* dialog = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<COACH_CONTRACT_DIALOG*>(o); d != nullptr && d->visible)
+                dialog = d;
+        ASSERT_NE(dialog, nullptr);
+        settle(dialog);
+        manager->draw_dirty_rectangles();
+        ASSERT_TRUE(dialog->accept_button->enabled) << dialog->comment;
+        submit_point = centre_of(dialog->accept_button);
+        submit_rect = rect_of(dialog->accept_button);
+        submit_pixels = headless_rect(submit_rect);
+        manager->close_all_dialogs(true);
+
+        // Quit's question.
+        quit_requested = 1;
+        page = show_content<COACH_PAGE>();
+        page->monitor();
+        MESSAGE_BOX* question = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
+                question = b;
+        ASSERT_NE(question, nullptr);
+        settle(question);
+        for (int32_t i = 0; i < question->record_count; ++i)
+            if (question->records[i].kind == DIALOG_BUTTON_POSITIVE && question->records[i].button != nullptr)
+                yes = centre_of(question->records[i].button);
+        ASSERT_GT(yes.y, 0);
+        manager->close_all_dialogs(true);
+        quit_requested = 0;
+    }
+
+    // The contract page headless: "+ $1m" of year 1, the summary after it and "Submit Offer".
+    void compute_contract_points()
+    {
+        new PLAYER_CONTRACT_PAGE(free_agent_id, 0, CONTRACT_TAB_OFFER);
+        auto* page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->current_offer, nullptr) << page->information_text;
+        manager->draw_dirty_rectangles();
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->frame, all);
+        WM_SCREEN_OBJECT* plus = nullptr;
+        for (WM_SCREEN_OBJECT* o : all)
+            if (o->user_data_1 == CONTRACT_COMMAND_PLUS_1M + 1 && o->callback != nullptr && o->visible)
+                plus = o;
+        ASSERT_NE(plus, nullptr) << "no \"+ $1m\" for year 1";
+        plus_point = centre_of(plus);
+        plus_rect = rect_of(plus);
+        plus_pixels = headless_rect(plus_rect);
+        const int32_t before = page->current_offer->salary0;
+        ASSERT_EQ(page->handle_page(plus, CONTRACT_COMMAND_PLUS_1M + 1, 0), WM_RESULT_RECREATE_PAGE);
+        offered_salary = page->current_offer->salary0;
+        ASSERT_EQ(offered_salary, before + 1000000);
+        manager->request_rebuild(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->summary_box, nullptr);
+        manager->draw_dirty_rectangles();
+        summary_rect = rect_of(page->summary_box);
+        summary_pixels = headless_rect(summary_rect);
+        ASSERT_TRUE(page->submit_button->enabled) << page->summary_text;
+        submit_point = centre_of(page->submit_button);
+        // Quit's question, as on the coach page.
+        quit_requested = 1;
+        page->monitor();
+        MESSAGE_BOX* question = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
+                question = b;
+        ASSERT_NE(question, nullptr);
+        settle(question);
+        for (int32_t i = 0; i < question->record_count; ++i)
+            if (question->records[i].kind == DIALOG_BUTTON_POSITIVE && question->records[i].button != nullptr)
+                yes = centre_of(question->records[i].button);
+        manager->close_all_dialogs(true);
+        quit_requested = 0;
+    }
+
+    void save_and_quit(Display* peer, Window window, pid_t pid)
+    {
+        const RECT screen{0, 0, WIDTH, HEIGHT};
+        send_click(peer, window, game_menu);
+        usleep(600000);
+        send_click(peer, window, save_line);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000));
+        send_click(peer, window, game_menu);
+        usleep(600000);
+        send_click(peer, window, quit_line);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        send_click(peer, window, yes);
+        int status = program_process::wait_for_exit(pid, 60000);
+        if (status == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        const std::string output = kwel_test::read_file(log);
+        ASSERT_NE(status, -1) << "the program did not quit\n" << output;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    }
+
+    pid_t start()
+    {
+        log = home + "/stderr.txt";
+        program_process::PROGRAM_START s;
+        s.program = fs::canonical(PROGRAM).string();
+        s.argument = "continue_current_league";
+        s.home = home;
+        s.display = display_name;
+        s.log = log;
+        s.append_log = true;
+        s.noninteractive = true;
+        return program_process::start_program(s);
+    }
+    Window wait_for_window(Display* peer)
+    {
+        Window window = 0;
+        kwel_test::wait_until(
+            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
+            [] { usleep(50000); });
+        return window;
+    }
+    void picture(Display* peer, Window window, const char* name)
+    {
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
+    }
+
+    bool contract_mode = false;
+    std::string display_name, home, log, pictures;
+    int32_t coach_id = 0, club_id = 0, free_agent_id = 0, offered_salary = 0;
+    POINT plus_point;
+    RECT plus_rect, summary_rect;
+    std::vector<unsigned long> plus_pixels, summary_pixels;
+    POINT action_point, extension_line, submit_point, game_menu, save_line, quit_line, manager_menu, history_line, yes;
+    RECT action_rect, extension_rect, submit_rect;
+    std::vector<unsigned long> action_pixels, extension_pixels, submit_pixels;
+};
+
+TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    // The coach page, its "Action" button as drawn headless.
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, action_rect) == action_pixels; }))
+        << "the coach page did not show\n"
+        << kwel_test::read_file(log);
+    picture(peer, window, "coach_page.png");
+    // "Action": the coach action menu with "Offer Extension".
+    send_click(peer, window, action_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, extension_rect) == extension_pixels; }))
+        << "the coach action menu did not show its extension line";
+    picture(peer, window, "coach_action_menu.png");
+    send_click(peer, window, extension_line);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, submit_rect) == submit_pixels; }))
+        << "the contract dialog did not show \"Submit Offer\"";
+    picture(peer, window, "coach_contract_dialog.png");
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    // The main menu's Manager History page.
+    send_click(peer, window, manager_menu);
+    usleep(600000);
+    send_click(peer, window, history_line);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    picture(peer, window, "manager_history.png");
+    // Save, then quit.
+    send_click(peer, window, game_menu);
+    usleep(600000);
+    send_click(peer, window, save_line);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000));
+    send_click(peer, window, game_menu);
+    usleep(600000);
+    send_click(peer, window, quit_line);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    send_click(peer, window, yes);
+    int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    XCloseDisplay(peer);
+    const std::string output = kwel_test::read_file(log);
+    ASSERT_NE(status, -1) << "the program did not quit\n" << output;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    COACH* coach = database->get_coach(coach_id);
+    ASSERT_NE(coach, nullptr);
+    const COACH_CONTRACT* offer = coach->find_contract_offer(club_id);
+    ASSERT_NE(offer, nullptr) << "coaches.dat holds no offer\n" << output;
+    EXPECT_EQ(offer->is_extension, 1);
+    EXPECT_EQ(offer->hiring_team_id, club_id);
+    EXPECT_EQ(offer->job, 3);
+    EXPECT_EQ(offer->answered, 0);
+}
+
+class ContractProgram : public CoachProgram
+{
+  protected:
+    void SetUp() override
+    {
+        contract_mode = true;
+        CoachProgram::SetUp();
+    }
+};
+
+TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
+        << "the contract page did not show \"+ $1m\"\n"
+        << kwel_test::read_file(log);
+    picture(peer, window, "contract_page.png");
+    // "+ $1m" on year 1: the summary reads as the same page drawn headless.
+    send_click(peer, window, plus_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
+        << "the summary did not show the new amount";
+    picture(peer, window, "contract_page_raised.png");
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    save_and_quit(peer, window, pid);
+    XCloseDisplay(peer);
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    const CONTRACT_OFFER* offer = player->find_pending_offer_from(club_id, 0);
+    ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
+    EXPECT_EQ(offer->salary0, offered_salary);
+}
+} // namespace
