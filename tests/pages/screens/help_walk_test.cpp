@@ -33,6 +33,7 @@
 #include "dialogs/application/start_dialog.h"
 #include "dialogs/league/attribute_coach_filter_dialog.h"
 #include "dialogs/league/attribute_player_filter_dialog.h"
+#include "dialogs/league/coach_contract_dialog.h"
 #include "dialogs/league/coach_filter_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
@@ -51,6 +52,7 @@
 #include "html/browser.h"
 #include "html/browser_panel.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -197,6 +199,10 @@ class HelpWalk : public app_test::APP_INSTALL
             if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr)
                 player_id = p->id;
         ASSERT_GT(player_id, 0);
+        for (int32_t i = 0; i < db->coaches.count && coach_id == 0; ++i)
+            if (auto* c = static_cast<COACH*>(db->coaches.items[i]); c != nullptr)
+                coach_id = c->id;
+        ASSERT_GT(coach_id, 0);
         shell_services().switch_to_game_areas();
         for (int16_t area = 0; area < app_page_manager->area_count; ++area)
             app_page_manager->request_rebuild(area);
@@ -279,7 +285,7 @@ class HelpWalk : public app_test::APP_INSTALL
     std::unique_ptr<RECORDING_HOOKS> boxes_;
     std::string urls, saved_browser;
     std::set<std::string> shown;
-    int32_t team_id = 0, league_id = 0, player_id = 0;
+    int32_t team_id = 0, league_id = 0, player_id = 0, coach_id = 0;
 };
 
 // ---- the dialogs ------------------------------------------------------------------------
@@ -330,6 +336,14 @@ const std::vector<DIALOG_ROW>& dialog_rows()
          {
              return new IMPORT_HISTORICAL_DIALOG(db, 0, "Historical League Import Options", "OK", 0, 0, "Cancel", 0,
                                                  1, nullptr);
+         }},
+        {"COACH_CONTRACT_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             for (int32_t i = 0; i < db->coaches.count; ++i)
+                 if (auto* coach = static_cast<COACH*>(db->coaches.items[i]); coach != nullptr)
+                     return new COACH_CONTRACT_DIALOG(coach, false);
+             return nullptr;
          }},
         {"MESSAGE_BOX", 0,
          [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
@@ -445,7 +459,7 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {4, {player_id, 4}}, {13, {league_id}}, {14, {league_id}}, {15, {league_id}}, {17, {league_id}},
         {18, {league_id}}, {16, {}},          {20, {}},          {23, {}},          {24, {}},
         {25, {}},          {28, {league_id}}, {32, {}},          {34, {player_id}}, {35, {league_id}},
-        {40, {}},
+        {40, {}},          {11, {}},          {27, {coach_id}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.
