@@ -99,6 +99,18 @@ inline double cpu_seconds(pid_t pid)
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Seconds the process's main thread has waited, ready to run, for a processor (the
+// kernel's scheduler statistics); 0 where they are not kept. On a loaded machine this is
+// the part of a wall-clock span that no code of the program could have shortened.
+inline double queued_seconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    unsigned long long running_ns = 0, waiting_ns = 0;
+    if (!(in >> running_ns >> waiting_ns))
+        return 0;
+    return static_cast<double>(waiting_ns) * 1e-9;
+}
+
 // A rectangle of the window as packed 0xRRGGBB pixels, row by row (empty when it could not
 // be read).
 inline std::vector<unsigned long> grab_packed(Display* display, Window window, int x, int y, int w, int h)

@@ -316,6 +316,7 @@ TEST_F(FinishTodayProgram, ADayTakesItsProcessorTimeAndLittleMore)
         usleep(200000);
         std::vector<unsigned long> last = areas();
         const double cpu_before = program_process::cpu_seconds(pid);
+        const double queued_before = program_process::queued_seconds(pid);
         const auto released = clock_type::now();
         kwel_test::send_x_button_event(peer, window, ButtonRelease, 1, finish.x, finish.y);
         XFlush(peer);
@@ -338,11 +339,13 @@ TEST_F(FinishTodayProgram, ADayTakesItsProcessorTimeAndLittleMore)
         }
         const double settled = std::chrono::duration<double>(last_change - released).count();
         const double cpu = program_process::cpu_seconds(pid) - cpu_before;
-        std::printf("day %d: settled %.3f s after the release, %.3f s of processor time\n", day, settled, cpu);
+        const double queued = program_process::queued_seconds(pid) - queued_before;
+        std::printf("day %d: settled %.3f s after the release, %.3f s of processor time, %.3f s waiting for one\n",
+                    day, settled, cpu, queued);
         // It once settled 1.3 s after the release for 0.1 s of work, in a turn of the
-        // main loop's one-second rest; what is left here is the frames on a loaded
-        // machine.
-        EXPECT_LT(settled - cpu, 0.8) << "day " << day;
+        // main loop's one-second rest; what is left here is the frames. The time the
+        // program waited for a processor on a loaded machine is not the program's.
+        EXPECT_LT(settled - cpu - queued, 0.8) << "day " << day;
     }
     stop();
     EXPECT_EQ(DAYS, saved_date().get_days_since(start_date));
