@@ -18,7 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cinttypes>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "bench/bench_game_root.h"
@@ -148,6 +152,67 @@ void BM_WholeGameWritingGameLog(benchmark::State& state)
     std::filesystem::remove_all(path);
 }
 BENCHMARK(BM_WholeGameWritingGameLog)->Unit(benchmark::kMicrosecond);
+
+// Not a timing: the games of a fixed seed played the way BM_WholeGameWritingGameLog plays
+// them, folded into one number (every scoring log line, the final score and the
+// generator's state after each game). A change made for speed must leave it as it was:
+// a draw added, dropped or moved, or any play told differently, changes it.
+// Run with --benchmark_filter=SeededGamesDigest; the number is the run's label.
+void BM_SeededGamesDigest(benchmark::State& state)
+{
+    game_fixture::FIXTURE_LEAGUE& league = get_league();
+    const int32_t game_id = league.scheduled->game_id;
+    const std::string path = bench_game_root("game_speed_bench") + "/saved/news/txt/digest";
+    std::filesystem::create_directories(path);
+    LOG_FOLDER_GAME open_game;
+    open_game.leagues.set_from_absolute_path(path.c_str());
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&open_game);
+    uint8_t& setting = league.database->world->game_logs_from;
+    const uint8_t setting_before = setting;
+    setting = 0;
+    uint64_t digest = 1469598103934665603ULL;
+    auto fold = [&digest](const char* bytes, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            digest = (digest ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ULL;
+    };
+    for (auto _ : state)
+    {
+        seed_random_generator(19990401);
+        for (int32_t season = 0; season < 2; ++season)
+        {
+            for (int32_t side = 0; side < 2; ++side)
+                for (auto* list : {&league.pitchers[side], &league.hitters[side]})
+                    for (PLAYER* player : *list)
+                        player->clear_game_logs(0);
+            for (TEAM* team : league.teams)
+                team->game_results.free_all();
+            for (int32_t game = 0; game < 162; ++game)
+            {
+                league.scheduled->clear_result();
+                league.scheduled->game_id = 2000000 + season * 1000 + game;
+                play_scheduled_game(league.scheduled);
+                const std::string file = path + "/log_" + std::to_string(league.scheduled->game_id) + ".txt";
+                std::ifstream in(file, std::ios::binary);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                fold(text.data(), text.size());
+                const int32_t score[2] = {league.scheduled->runs0, league.scheduled->runs1};
+                fold(reinterpret_cast<const char*>(score), sizeof(score));
+                random_numbers_impl::ADDITIVE_GENERATOR copy = random_numbers_impl::generator;
+                const int32_t next = copy.next();
+                fold(reinterpret_cast<const char*>(&next), sizeof(next));
+                std::filesystem::remove(file);
+            }
+        }
+    }
+    char label[32];
+    std::snprintf(label, sizeof(label), "%016" PRIx64, digest);
+    state.SetLabel(label);
+    setting = setting_before;
+    league.scheduled->game_id = game_id;
+    install_open_game_hooks(before);
+    std::filesystem::remove_all(path);
+}
+BENCHMARK(BM_SeededGamesDigest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Building, preparing and starting a game without playing it.
 void BM_GameBuildAndStart(benchmark::State& state)
