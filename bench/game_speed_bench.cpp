@@ -1,24 +1,35 @@
 // Whole games nobody watches, played from the roster check to the end (no box score,
 // play-by-play or sound), on one core, with the computer manager on both sides and every
-// play of its own: the number the season's day loop lives by. The target is 3,000 games
-// a second.
+// play of its own: the number the season's day loop lives by.
 //
-// The fixture league has one scheduled game between two 26-man teams of league-average
-// players; the game is replayed with a new seed each time, a new season every 162 games.
-// Parts of a game are timed on their own to show where the time goes: building and
-// preparing it, and one pitch. In a whole game (optimised build, about 280 us) building
-// and preparing it (the computer's lineups included) take about 5%, the pitches (under a
-// microsecond each) nearly all the rest: the pitch step's own work, the pitch, the outcome draw, balls in play and the
-// statistics lines are a few percent each, the manager's between-batter decisions about
-// 10%; the end of the game (decisions, feats, streaks, season values, results and
-// standings) about 5%. No news is posted here (no composers installed); posting a message
-// costs about half a microsecond (message_posting_bench). A scoring log kept for every
-// game (the world's default) adds about a fifth to the time of a game (its lines are
-// formatted in place into one buffer the game borrows); writing it out adds the file.
+// Two worlds. BM_SeasonOfGeneratedLeague plays a season of a league made the way a new
+// game makes one (thirty clubs of generated players, drafted even, computer-set staffs
+// and lineups, a 162-game schedule, every game keeping its scoring log): the figure that
+// stands for a user's season, with the league's runs a game beside it (about 9.4, a real
+// league's line). The others use a small fixture: one scheduled game between two 26-man
+// clubs of league-average players, replayed with a new seed each time, a new season every
+// 162 games. It scores far more than a real league (some 16 runs a game), so its games
+// are longer; it serves to time the parts of a game on their own: building and preparing
+// it, one pitch, and what the scoring log and its file cost.
+//
+// Where a whole game's time goes (optimised build, one core): the pitch step's own work
+// and the decisions around each pitch (the managers' pitching change, pinch-hitting and
+// running checks, the pitch, the outcome draw, balls in play, the statistics lines) make
+// nearly all of it, none of them above a few percent; the scoring log's lines about a
+// tenth; building and preparing the game, and its end (decisions, feats, streaks, season
+// values, results and standings) some 5% each. No news is posted here (no composers
+// installed); posting a message costs about half a microsecond (message_posting_bench).
+//
+// BM_SeededGamesDigest is no timing: it folds two seeded seasons of the fixture into one
+// number, which a change made for speed must leave as it was.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cinttypes>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "bench/bench_game_root.h"
@@ -30,6 +41,7 @@
 #include "model/world/world.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
+#include "tests/sim/engine/calibration_league.h"
 #include "tests/sim/engine/average_players.h"
 #include "util/open_game.h"
 #include "util/random_numbers.h"
@@ -148,6 +160,135 @@ void BM_WholeGameWritingGameLog(benchmark::State& state)
     std::filesystem::remove_all(path);
 }
 BENCHMARK(BM_WholeGameWritingGameLog)->Unit(benchmark::kMicrosecond);
+
+// Not a timing: the games of a fixed seed played the way BM_WholeGameWritingGameLog plays
+// them, folded into one number (every scoring log line, the final score and the
+// generator's state after each game). A change made for speed must leave it as it was:
+// a draw added, dropped or moved, or any play told differently, changes it.
+// Run it on its own (--benchmark_filter=SeededGamesDigest: the games before it would have
+// changed the players it starts from); the number is the run's label.
+void BM_SeededGamesDigest(benchmark::State& state)
+{
+    game_fixture::FIXTURE_LEAGUE& league = get_league();
+    const int32_t game_id = league.scheduled->game_id;
+    const std::string path = bench_game_root("game_speed_bench") + "/saved/news/txt/digest";
+    std::filesystem::create_directories(path);
+    LOG_FOLDER_GAME open_game;
+    open_game.leagues.set_from_absolute_path(path.c_str());
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&open_game);
+    uint8_t& setting = league.database->world->game_logs_from;
+    const uint8_t setting_before = setting;
+    setting = 0;
+    uint64_t digest = 1469598103934665603ULL;
+    auto fold = [&digest](const char* bytes, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            digest = (digest ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ULL;
+    };
+    for (auto _ : state)
+    {
+        seed_random_generator(19990401);
+        for (int32_t season = 0; season < 2; ++season)
+        {
+            for (int32_t side = 0; side < 2; ++side)
+                for (auto* list : {&league.pitchers[side], &league.hitters[side]})
+                    for (PLAYER* player : *list)
+                        player->clear_game_logs(0);
+            for (TEAM* team : league.teams)
+                team->game_results.free_all();
+            for (int32_t game = 0; game < 162; ++game)
+            {
+                league.scheduled->clear_result();
+                league.scheduled->game_id = 2000000 + season * 1000 + game;
+                play_scheduled_game(league.scheduled);
+                const std::string file = path + "/log_" + std::to_string(league.scheduled->game_id) + ".txt";
+                std::ifstream in(file, std::ios::binary);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                fold(text.data(), text.size());
+                const int32_t score[2] = {league.scheduled->runs0, league.scheduled->runs1};
+                fold(reinterpret_cast<const char*>(score), sizeof(score));
+                random_numbers_impl::ADDITIVE_GENERATOR copy = random_numbers_impl::generator;
+                const int32_t next = copy.next();
+                fold(reinterpret_cast<const char*>(&next), sizeof(next));
+                std::filesystem::remove(file);
+            }
+        }
+    }
+    char label[32];
+    std::snprintf(label, sizeof(label), "%016" PRIx64, digest);
+    state.SetLabel(label);
+    setting = setting_before;
+    league.scheduled->game_id = game_id;
+    install_open_game_hooks(before);
+    std::filesystem::remove_all(path);
+}
+BENCHMARK(BM_SeededGamesDigest)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A league made the way a new game makes one: thirty clubs of generated players evened
+// out by a draft, their staffs, depth charts and lineups set by the computer managers,
+// fourteen with the designated hitter, neutral parks, a 162-game schedule. Its rates are
+// a real league's (the fixture league above, all average players and two clubs, scores
+// far more). One iteration is one game of the season in schedule order, every one keeping
+// its scoring log; the days between are passed outside the timing, as the season's day
+// loop does its own work between them. "runs/game" is both clubs' runs.
+DATABASE* get_generated_league()
+{
+    static DATABASE* database = nullptr;
+    if (database == nullptr)
+    {
+        DATABASE* fixture_database = get_league().database;
+        seed_random_generator(1);
+        database = new DATABASE("generated.lg");
+        calibration::build_world(database);
+        calibration::add_schedule(database);
+        database->world->box_scores_from = 4;
+        database->world->game_logs_from = 0;
+        db = fixture_database;
+    }
+    return database;
+}
+
+void BM_SeasonOfGeneratedLeague(benchmark::State& state)
+{
+    DATABASE* fixture_database = db;
+    DATABASE* database = get_generated_league();
+    db = database;
+    seed_random_generator(20110615);
+    PTRARRAY today(20);
+    int32_t next = 0;
+    int64_t games = 0;
+    int64_t runs = 0;
+    for (auto _ : state)
+    {
+        if (next >= today.count)
+        {
+            state.PauseTiming();
+            if (games > 0)
+                calibration::start_next_day(database);
+            database->world->get_games_on_date(&today, 1, database->world->date);
+            for (int32_t days = 0; today.count == 0 && days < 7; ++days)
+            {
+                calibration::start_next_day(database);
+                database->world->get_games_on_date(&today, 1, database->world->date);
+            }
+            next = 0;
+            state.ResumeTiming();
+            if (today.count == 0)
+            {
+                state.SkipWithError("the season's schedule ran out");
+                break;
+            }
+        }
+        auto* scheduled = static_cast<SCHEDULED_GAME*>(today.items[next++]);
+        play_scheduled_game(scheduled);
+        runs += scheduled->runs0 + scheduled->runs1;
+        ++games;
+    }
+    state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["runs/game"] = games > 0 ? static_cast<double>(runs) / static_cast<double>(games) : 0.0;
+    db = fixture_database;
+}
+// A whole season, as many games as the schedule holds.
+BENCHMARK(BM_SeasonOfGeneratedLeague)->Iterations(calibration::TEAMS * calibration::GAMES_PER_TEAM / 2)->Unit(benchmark::kMicrosecond);
 
 // Building, preparing and starting a game without playing it.
 void BM_GameBuildAndStart(benchmark::State& state)

@@ -12,9 +12,17 @@ class GAME;
 namespace game_helpers
 {
 // The player with that id in the open game's database; null for 0 or an unknown id.
+// The managers ask for the batter due up before every pitch: an active player is taken
+// from his slot here, and only a retired one (whose records may still wait on disk) goes
+// through the database's look-up.
 inline PLAYER* find_player(int32_t id)
 {
-    return id > 0 && db != nullptr ? db->get_player(id) : nullptr;
+    if (id <= 0 || db == nullptr)
+        return nullptr;
+    if (id <= db->players.count)
+        if (PLAYER* player = static_cast<PLAYER*>(db->players.items[id - 1]); player != nullptr && !player->retired)
+            return player;
+    return db->get_player(id);
 }
 
 // Available to play: not in this game yet, not injured beyond day-to-day, not
