@@ -691,11 +691,11 @@ class DATABASE_PERSISTENCE_HOOKS
     virtual HUMAN_MANAGER* make_default_manager(DATABASE*) { return nullptr; }
     // Services the database check calls: a league's all-star pair made anew, a
     // player's popularity computed, and a new hidden pool player generated for a
-    // nation whose pool named a player who is not hidden. Popularity is the player's
-    // own computation unless replaced.
+    // nation whose pool named a player who is not hidden. Popularity and the pool
+    // player are the model's own work unless replaced.
     virtual void create_allstar_teams(DATABASE*, LEAGUE*) {}
     virtual void update_popularity(DATABASE*, PLAYER* player);
-    virtual void add_generated_pool_player(DATABASE*, NATION*) {}
+    virtual void add_generated_pool_player(DATABASE* database, NATION* nation);
 };
 // Installs hooks (null restores the defaults); answers the ones installed before.
 DATABASE_PERSISTENCE_HOOKS* install_database_persistence_hooks(DATABASE_PERSISTENCE_HOOKS* hooks);

@@ -134,11 +134,14 @@ void DATABASE::check_database()
                 hooks.create_allstar_teams(this, league);
         }
 
-    // Pass 4: popularity, and only hidden players in the nations' pools.
+    // Pass 4: popularity, and only hidden players in the nations' pools. A retired
+    // player keeps the popularity his career left him: no weekly update reaches him, and
+    // one computed anew from his retired state at every opening would make the reopened
+    // game another game than the one saved (an "Unknown" retiree would turn "Fair").
     for (int32_t i = 0; i < players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(players.items[i]);
-        if (player != nullptr && player->local_pop == 0)
+        if (player != nullptr && player->local_pop == 0 && !player->retired)
             hooks.update_popularity(this, player);
     }
     if (world != nullptr)
@@ -167,4 +170,9 @@ void DATABASE::check_database()
 void DATABASE_PERSISTENCE_HOOKS::update_popularity(DATABASE*, PLAYER* player)
 {
     player->update_popularity();
+}
+
+void DATABASE_PERSISTENCE_HOOKS::add_generated_pool_player(DATABASE* database, NATION* nation)
+{
+    nation->add_generated_player(database);
 }

@@ -259,7 +259,7 @@ void try_discovery(COACH& coach)
         return;
     SCOUTING_REPORT* report = make_scouting_report(player->id, coach.id, false);
     nation->remove_player_id(player->id);
-    staff_news_hooks().add_generated_player(nation);
+    nation->add_generated_player();
     staff_news_hooks().post_scout_discovery_message(player, &coach, nation, report);
 }
 

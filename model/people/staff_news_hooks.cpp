@@ -13,7 +13,6 @@ bool STAFF_NEWS_HOOKS::build_draft_pool(LEAGUE*)
     return false;
 }
 void STAFF_NEWS_HOOKS::get_draft_pool(LEAGUE*, PTRARRAY*) {}
-void STAFF_NEWS_HOOKS::add_generated_player(NATION*) {}
 void STAFF_NEWS_HOOKS::set_remembered_scout(int32_t) {}
 void STAFF_NEWS_HOOKS::post_staff_fired_message(TEAM*, COACH*, bool) {}
 void STAFF_NEWS_HOOKS::post_manager_fired_message(TEAM*, HUMAN_MANAGER*) {}

@@ -1,10 +1,9 @@
 #pragma once
 // The mails and services that staff members' daily work needs of the layers above the
 // model: the coaches' answers to offers, scouting reports and discoveries, the next
-// opponent's report, a newly discovered player's replacement in his nation's pool,
-// and the interface's remembered scout selections. The news and mail code and the
-// application install them at start-up; until then (and in tests without a recording
-// fake) nothing is sent and nothing happens.
+// opponent's report and the interface's remembered scout selections. The news and mail
+// code and the application install them at start-up; until then (and in tests without
+// a recording fake) nothing is sent and nothing happens.
 #include <cstdint>
 
 class COACH;
@@ -45,8 +44,6 @@ class STAFF_NEWS_HOOKS
     virtual bool build_draft_pool(LEAGUE* league);
     // The league's draft pool as it stands (PLAYER*, borrowed; empty entries allowed).
     virtual void get_draft_pool(LEAGUE* league, PTRARRAY* players);
-    // A newly generated hidden player for the nation's pool, in place of a discovered one.
-    virtual void add_generated_player(NATION* nation);
     // The interface's remembered scout selections now name this scout.
     virtual void set_remembered_scout(int32_t coach_id);
 

@@ -102,7 +102,7 @@ bool TEAM::scout_international_prospect()
     player->free_agent = 1;
     player->hidden = 0;
     nation->remove_player_id(player->id);
-    staff_news_hooks().add_generated_player(nation);
+    nation->add_generated_player();
     player->exclusive_days = EXCLUSIVE_DAYS;
 
     if (human_team != 0)

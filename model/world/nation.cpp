@@ -2,8 +2,11 @@
 
 #include <string>
 
-#include "model/world/city.h"
+#include "model/database/database.h"
 #include "model/database/record_table.h"
+#include "model/generation/player_generation.h"
+#include "model/players/player.h"
+#include "model/world/city.h"
 #include "platform/app_hooks.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"
@@ -71,6 +74,30 @@ bool NATION::add_player_id(int32_t player_id)
         return false;
     }
     return true;
+}
+
+int32_t NATION::add_generated_player(DATABASE* database)
+{
+    if (database == nullptr)
+        database = db;
+    if (database == nullptr)
+        return 0;
+    // No league: a player of the nation's own programme, hidden until someone finds him.
+    PLAYER* player = database->generate_player(0, GENERATION_YOUNG_RAW, nullptr, this, 0, 0);
+    if (player == nullptr)
+        return 0;
+    const int32_t id = database->add_player(player);
+    if (id == 0)
+    {
+        delete player;
+        return 0;
+    }
+    // What a player made with the world has from its last creation step, so that he is
+    // the same player in the running game and in the game saved and opened again (the
+    // opening would fill a missing role expectation and popularity itself).
+    player->calculate_expectation();
+    player->update_popularity();
+    return add_player_id(id) ? id : 0;
 }
 
 void NATION::remove_player_id(int32_t player_id)

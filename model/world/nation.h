@@ -11,6 +11,7 @@
 #include "platform/ptrarray.h"
 
 class CITY;
+class DATABASE;
 
 // Name languages a nation lists for its people.
 constexpr int32_t NATION_LANGUAGES = 5;
@@ -65,6 +66,10 @@ class NATION : public DATA_DEVICE_CLIENT
     bool add_player_id(int32_t player_id);
     // Removes every cell holding the id, keeping the order of the others.
     void remove_player_id(int32_t player_id);
+    // A newly generated hidden player of this nation joins the database (the open game
+    // when none is given) and the pool, in place of one who left it: the pool keeps its
+    // size. Answers his id, 0 when none could be made.
+    int32_t add_generated_player(DATABASE* database = nullptr);
     void clear_player_pool();
 
     // Loads the flag from nation_flags/<abbreviation in lower case>.png of the database

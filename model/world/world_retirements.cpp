@@ -9,7 +9,6 @@
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
-#include "model/people/staff_news_hooks.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
@@ -391,7 +390,7 @@ void WORLD::process_retirements(int32_t league_id)
                     const int32_t before = nation->get_pool_size();
                     nation->remove_player_id(player->id);
                     if (nation->get_pool_size() != before)
-                        staff_news_hooks().add_generated_player(nation);
+                        nation->add_generated_player();
                 }
             player->set_deleted(true);
             flush_txt_file_cache();

@@ -9,7 +9,6 @@
 
 #include "model/database/database.h"
 #include "model/people/scouting_tasks.h"
-#include "model/people/staff_news_hooks.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
@@ -118,7 +117,7 @@ void WORLD::scout_all_players()
         for (NATION* nation : held->second)
         {
             nation->remove_player_id(player->id);
-            staff_news_hooks().add_generated_player(nation);
+            nation->add_generated_player();
         }
     }
     bar.close_progress_bar();

@@ -9,7 +9,8 @@
 // average, home runs and strikeouts per team-game move less than 5% on the mean of the
 // worlds, and each season spreads its clubs' winning percentages with a standard
 // deviation between .055 and .080 on that mean; each world keeps the same bands widened
-// by three standard deviations of what chance moves one world.
+// by three standard deviations of what chance moves one world. The world's players keep
+// their number and their mean age.
 //
 // Over 4,860 team-games a season the mean runs scatter by about 1% and home runs by
 // about 1.4%, so the difference of two seasons of one world scatters by 1.4% and 2%
@@ -119,7 +120,27 @@ struct SEASON
     // players the winter's Rule 5 draft took (-1 when no Rule 5 draft ended).
     int32_t trades = 0;
     int32_t rule5_picks = -1;
+    // The world's players at the season's end (every level, the nations' pools, the free
+    // agents; not the retired): how many, and their mean age.
+    int32_t players = 0;
+    double mean_age = 0;
 };
+
+// Players of the world who have not retired, and their mean age.
+void count_world_players(SEASON* season)
+{
+    double ages = 0;
+    int32_t count = 0;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+            player != nullptr && !player->retired && !player->is_deleted())
+        {
+            ages += player->age;
+            ++count;
+        }
+    season->players = count;
+    season->mean_age = count > 0 ? ages / count : 0;
+}
 
 // Counts the trades made; sends nothing.
 class COUNTING_TRADE_NEWS : public TRADE_NEWS_HOOKS
@@ -151,8 +172,9 @@ bool write_season(int32_t world, int32_t number, const SEASON& s)
         return false;
     const SEASON_LINE& l = s.line;
     const int written =
-        std::fprintf(file, "%d %a %a %a %a %a %a %a %a %a %d %d\n", s.year, l.runs, l.avg, l.obp, l.slg,
-                     l.home_runs, l.walks, l.strikeouts, l.errors, s.spread, s.trades, s.rule5_picks);
+        std::fprintf(file, "%d %a %a %a %a %a %a %a %a %a %d %d %d %a\n", s.year, l.runs, l.avg, l.obp, l.slg,
+                     l.home_runs, l.walks, l.strikeouts, l.errors, s.spread, s.trades, s.rule5_picks, s.players,
+                     s.mean_age);
     return std::fclose(file) == 0 && written > 0;
 }
 
@@ -162,11 +184,11 @@ bool read_season(int32_t world, int32_t number, SEASON* s)
     if (file == nullptr)
         return false;
     SEASON_LINE& l = s->line;
-    const int read = std::fscanf(file, "%d %la %la %la %la %la %la %la %la %la %d %d", &s->year, &l.runs,
-                                 &l.avg, &l.obp, &l.slg, &l.home_runs, &l.walks, &l.strikeouts, &l.errors,
-                                 &s->spread, &s->trades, &s->rule5_picks);
+    const int read = std::fscanf(file, "%d %la %la %la %la %la %la %la %la %la %d %d %d %la", &s->year,
+                                 &l.runs, &l.avg, &l.obp, &l.slg, &l.home_runs, &l.walks, &l.strikeouts,
+                                 &l.errors, &s->spread, &s->trades, &s->rule5_picks, &s->players, &s->mean_age);
     std::fclose(file);
-    return read == 12;
+    return read == 14;
 }
 
 std::string describe(const std::vector<SEASON>& seasons)
@@ -174,10 +196,11 @@ std::string describe(const std::vector<SEASON>& seasons)
     std::string report;
     for (const SEASON& s : seasons)
     {
-        char line[200];
-        std::snprintf(line, sizeof line, "%d: R %.2f AVG %.3f HR %.2f SO %.2f SD %.3f trades %d Rule 5 %d; ",
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "%d: R %.2f AVG %.3f HR %.2f SO %.2f SD %.3f trades %d Rule 5 %d players %d age %.2f; ",
                       s.year, s.line.runs, s.line.avg, s.line.home_runs, s.line.strikeouts, s.spread,
-                      s.trades, s.rule5_picks);
+                      s.trades, s.rule5_picks, s.players, s.mean_age);
         report += line;
     }
     return report;
@@ -318,11 +341,12 @@ class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
                 season.line = season_line::measure_league(top, &season.spread);
                 season.trades = trade_news.trades;
                 season.rule5_picks = rule5_picks;
-                std::printf(
-                    "%d: R %.2f AVG %.3f HR %.2f SO %.2f BB %.2f E %.2f win%% SD %.3f trades %d Rule 5 %d\n",
-                    season.year, season.line.runs, season.line.avg, season.line.home_runs,
-                    season.line.strikeouts, season.line.walks, season.line.errors, season.spread,
-                    season.trades, season.rule5_picks);
+                count_world_players(&season);
+                std::printf("%d: R %.2f AVG %.3f HR %.2f SO %.2f BB %.2f E %.2f win%% SD %.3f trades %d Rule 5 %d "
+                            "players %d age %.2f\n",
+                            season.year, season.line.runs, season.line.avg, season.line.home_runs,
+                            season.line.strikeouts, season.line.walks, season.line.errors, season.spread,
+                            season.trades, season.rule5_picks, season.players, season.mean_age);
                 ASSERT_TRUE(db->save_database(false)) << last_error();
                 ASSERT_TRUE(write_season(world, number, season)) << line_file(world, number);
                 return;
@@ -398,6 +422,28 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
             EXPECT_LT(std::fabs(change), 0.05 + 3 * drift.chance) << drift.what << " drifted in a world: " << report;
         }
         EXPECT_LT(std::fabs(sum / WORLDS), 0.05) << drift.what << " drifted on the mean: " << report;
+    }
+    // The world's players stay in balance: the draft classes and the nations' new hidden
+    // players make up for the retirements. In every season the mean of the worlds holds
+    // the mean age of all players who have not retired within one year of the first
+    // season's, and their number within 10%; each world the same (the three worlds of
+    // seeds 1-3 have moved their ages by at most .25 years and their numbers by at most
+    // 7% in five seasons; not yet measured over 24 worlds).
+    for (int32_t n = 1; n < SEASONS; ++n)
+    {
+        double age_change = 0, count_change = 0;
+        for (const std::vector<SEASON>& seasons : worlds)
+        {
+            ASSERT_GT(seasons[0].players, 0) << report;
+            const double age = seasons[n].mean_age - seasons[0].mean_age;
+            const double count = static_cast<double>(seasons[n].players) / seasons[0].players - 1.0;
+            age_change += age;
+            count_change += count;
+            EXPECT_LT(std::fabs(age), 1.0) << seasons[n].year << " ages: " << report;
+            EXPECT_LT(std::fabs(count), 0.10) << seasons[n].year << " players: " << report;
+        }
+        EXPECT_LT(std::fabs(age_change / WORLDS), 1.0) << "season " << n + 1 << " ages: " << report;
+        EXPECT_LT(std::fabs(count_change / WORLDS), 0.10) << "season " << n + 1 << " players: " << report;
     }
     // Each season's spread of the clubs' winning percentages: the mean of the worlds
     // within .055-.080, each world within three standard deviations (.009 a season)

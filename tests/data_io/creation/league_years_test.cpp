@@ -19,6 +19,7 @@
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/league_history.h"
+#include "model/world/nation.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world_data_versions.h"
 #include "season/engine/draft_season_hooks.h"
@@ -190,6 +191,16 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         }
     }
 
+    // Players waiting undiscovered in the nations' pools.
+    int32_t pooled_players() const
+    {
+        int32_t total = 0;
+        for (int32_t n = 0; n < db->world->nations.count; ++n)
+            if (const auto* nation = static_cast<const NATION*>(db->world->nations.items[n]))
+                total += nation->get_pool_size();
+        return total;
+    }
+
     void save_reopen_save()
     {
         std::string error;
@@ -213,12 +224,31 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
     int32_t retired_before = 0;
     // The computer clubs trade with each other, and each winter's Rule 5 draft runs.
     bool traded = false;
+    // Whoever leaves a nation's pool (found, signed, retired) is replaced there by a new
+    // hidden player the nation generates, so the pools keep their size.
+    const int32_t pooled = pooled_players();
+    ASSERT_GT(pooled, 0);
+    const int32_t players_at_start = db->players.count;
+    int32_t season_days = 0;
     for (int32_t day = 0; day < 4 * 400 && openings < 4; ++day)
     {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
         check_day();
         if (HasFatalFailure())
             return;
+        EXPECT_EQ(pooled_players(), pooled) << "day " << day;
+        // A pool player generated in mid-season is the same player once the game is
+        // saved and opened again.
+        if (league(top)->league_state == STATE_REGULAR_SEASON && ++season_days == 30)
+        {
+            // As when a scout finds the first of the pool.
+            auto* nation = static_cast<NATION*>(db->world->nations.items[0]);
+            nation->remove_player_id(nation->get_pool_player_id(0));
+            ASSERT_NE(nation->add_generated_player(), 0);
+            save_reopen_save();
+            if (HasFatalFailure())
+                return;
+        }
         const LEAGUE* l = league(top);
         for (int32_t i = 0; i < db->players.count && !traded; ++i)
             if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]))
@@ -264,6 +294,12 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
         }
     }
     EXPECT_EQ(openings, 4);
+    int32_t generated_in_play = 0;
+    for (int32_t i = players_at_start; i < db->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+            player != nullptr && player->hidden)
+            ++generated_in_play;
+    EXPECT_GT(generated_in_play, 1) << "no pool player was replaced in three years";
     EXPECT_TRUE(traded) << "no club traded in three years";
     EXPECT_EQ(static_cast<int32_t>(champions.size()), 3);
     EXPECT_EQ(league(top)->season_year, first_year + 3);

@@ -13,28 +13,28 @@
 // runs 2%, walks 1.1%, strikeouts 0.6%); the rest of each band is left for the league
 // the generator draws.
 //
-// The line is one world's, and worlds differ more than the bands allow: generated leagues
-// of thirty clubs score from world to world with a spread of some 2-3% in runs (the
-// calibration league's too), and a created world's league still bats some 2% under its
-// year's line and strikes out 4-5% more. Of sixteen worlds played with
-// bench/new_world_line_bench.cpp, built as Start Game builds them and the players' moods
-// following their roles every day, nine held every band (means against the line: R
-// -1.2%, AVG -2.2%, OBP -2.0%, SLG -2.3%, HR -2.9%, BB -1.4%, SO +4.7%, E +0.4%); seed 1's
-// world holds this test's bands (R 4.59, AVG .262, OBP .329, SLG .407, HR .95, BB 3.29,
-// SO 7.10, E .62). The league
-// comes to its opening day after 96 days out of season in which the moods drift back from
-// the elation of signing (mean morale 81, 6% elated), and only the elated get the game's
-// morale lift. The strikeouts part from the line in the season: the eleven young
-// established reserves a club drafts (some 16% of the plate appearances and batters
-// faced) are made below their talent and reach it within the year, its pitchers most;
-// with development switched off the league walks 2-3% less and strikes out 2% more. The
-// averages stay 2% under the line either way (a calibration league set to 2008 bats 1.5%
-// under it). Any change to what the creation draws gives another world for the same seed.
+// Worlds differ: generated leagues of thirty clubs score from world to world with a
+// spread of some 2-3% in runs. So the test plays the worlds of seeds 1 to WORLDS, in
+// order, holds the MEAN of their lines within the bands, and each world within the bands
+// widened by three standard deviations of one world's figure. Those deviations were
+// measured with this test over the worlds of seeds 1-24 (means against the line then:
+// R -1.2%, AVG -2.1%, OBP -1.9%, SLG -2.1%, HR -2.6%, BB -1.3%, SO +3.9%, E +0.6%). The
+// league comes to its opening day after 96 days out of season in which the moods drift
+// back from the elation of signing, and only the elated get the game's morale lift. The
+// strikeouts part from the line in the season: the eleven young established reserves a
+// club drafts (some 16% of the plate appearances and batters faced) are made below their
+// talent and reach it within the year, its pitchers most; with development switched off
+// the league walks 2-3% less and strikes out 2% more. The averages stay 2% under the line
+// either way (a calibration league set to 2008 bats 1.5% under it). A world outside its
+// widened bands, or a mean outside the bands, is a realism fault to mend in the rules,
+// never a reason for other seeds or wider bands.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data_io/history/era_file_hooks.h"
 #include "model/world/league.h"
@@ -52,6 +52,12 @@ namespace
 using season_line::SEASON_LINE;
 constexpr int32_t MAL = 1;
 constexpr int32_t GAMES = 1300;
+// The worlds the test plays: seeds 1 to WORLDS, in order.
+constexpr uint32_t WORLDS = 4;
+// One world's standard deviation of each figure against the real one, as a share of the
+// real figure, measured over the worlds of seeds 1-24.
+constexpr double SPREAD_R = 0.025, SPREAD_AVG = 0.010, SPREAD_OBP = 0.009, SPREAD_SLG = 0.012,
+                 SPREAD_HR = 0.045, SPREAD_BB = 0.023, SPREAD_SO = 0.019, SPREAD_E = 0.037;
 
 class NewWorldRealism : public new_world_fixture::NEW_WORLD_TEST
 {
@@ -70,45 +76,87 @@ class NewWorldRealism : public new_world_fixture::NEW_WORLD_TEST
         install_era_file_readers(false);
         NEW_WORLD_TEST::TearDown();
     }
+
+
+    // One world of the seed: made as Start Game makes it, played GAMES games into its
+    // season; answers its line, its start year's real line and a report.
+    void play_world(uint32_t seed, SEASON_LINE* measured, SEASON_LINE* real, std::string* report)
+    {
+        if (seed > 1)
+        {
+            TearDown();
+            paths = database_test_paths::register_database_test_paths();
+            SetUp();
+        }
+        seed_random_generator(seed);
+        std::string error;
+        ASSERT_TRUE(new_world_runner::create_world({MAL}, &error)) << error << " " << last_error();
+        const int32_t year = db->world->start_year;
+        const LEAGUE* league = db->get_league(MAL);
+        ASSERT_NE(league, nullptr);
+        // The league took its start year's line.
+        EXPECT_EQ(league->historical_year, year);
+        *real = season_line::read_real_line(kwel_test::source_folder() + "/data/database/era_stats.txt", year);
+        ASSERT_GT(real->runs, 0.0) << "no line for " << year;
+
+        const int32_t scheduled = new_world_runner::unplayed_games(MAL);
+        for (int32_t day = 0; day < 400 && scheduled - new_world_runner::unplayed_games(MAL) < GAMES; ++day)
+            ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        ASSERT_GE(scheduled - new_world_runner::unplayed_games(MAL), GAMES);
+
+        double spread = 0;
+        *measured = season_line::measure_league(MAL, &spread);
+        const SEASON_LINE& m = *measured;
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "world %u, %d, per team-game: R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) "
+                      "HR %.2f (%.2f) BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f\n",
+                      seed, year, m.runs, real->runs, m.avg, real->avg, m.obp, real->obp, m.slg, real->slg,
+                      m.home_runs, real->home_runs, m.walks, real->walks, m.strikeouts, real->strikeouts, m.errors,
+                      real->errors, spread);
+        std::printf("%s", line);
+        *report += line;
+    }
 };
 
 TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
 {
-    std::string error;
-    ASSERT_TRUE(new_world_runner::create_world({MAL}, &error)) << error << " " << last_error();
-    const int32_t year = db->world->start_year;
-    const LEAGUE* league = db->get_league(MAL);
-    ASSERT_NE(league, nullptr);
-    // The league took its start year's line.
-    EXPECT_EQ(league->historical_year, year);
-    const SEASON_LINE real =
-        season_line::read_real_line(kwel_test::source_folder() + "/data/database/era_stats.txt", year);
-    ASSERT_GT(real.runs, 0.0) << "no line for " << year;
-
-    const int32_t scheduled = new_world_runner::unplayed_games(MAL);
-    for (int32_t day = 0; day < 400 && scheduled - new_world_runner::unplayed_games(MAL) < GAMES; ++day)
-        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
-    ASSERT_GE(scheduled - new_world_runner::unplayed_games(MAL), GAMES);
-
-    double spread = 0;
-    const SEASON_LINE m = season_line::measure_league(MAL, &spread);
-    char report[400];
-    std::snprintf(
-        report, sizeof report,
-        "%d, per team-game: R %.2f (%.2f) AVG %.3f (%.3f) OBP %.3f (%.3f) SLG %.3f (%.3f) HR %.2f (%.2f) "
-        "BB %.2f (%.2f) SO %.2f (%.2f) E %.2f (%.2f) win%% SD %.3f",
-        year, m.runs, real.runs, m.avg, real.avg, m.obp, real.obp, m.slg, real.slg, m.home_runs,
-        real.home_runs, m.walks, real.walks, m.strikeouts, real.strikeouts, m.errors, real.errors, spread);
-    std::printf("%s\n", report);
-    RecordProperty("season_line", report);
     struct BAND
     {
-        double measured, real, share;
+        const char* what;
+        double SEASON_LINE::*figure;
+        double share;  // of the real figure, for the mean of the worlds
+        double spread; // one world's standard deviation, as a share of the real figure
     };
-    for (const BAND& band : {BAND{m.runs, real.runs, 0.03}, BAND{m.avg, real.avg, 0.03},
-                             BAND{m.obp, real.obp, 0.03}, BAND{m.slg, real.slg, 0.03},
-                             BAND{m.home_runs, real.home_runs, 0.08}, BAND{m.walks, real.walks, 0.08},
-                             BAND{m.strikeouts, real.strikeouts, 0.08}, BAND{m.errors, real.errors, 0.08}})
-        EXPECT_NEAR(band.measured, band.real, band.real * band.share) << report;
+    constexpr BAND bands[] = {
+        {"R", &SEASON_LINE::runs, 0.03, SPREAD_R},        {"AVG", &SEASON_LINE::avg, 0.03, SPREAD_AVG},
+        {"OBP", &SEASON_LINE::obp, 0.03, SPREAD_OBP},     {"SLG", &SEASON_LINE::slg, 0.03, SPREAD_SLG},
+        {"HR", &SEASON_LINE::home_runs, 0.08, SPREAD_HR}, {"BB", &SEASON_LINE::walks, 0.08, SPREAD_BB},
+        {"SO", &SEASON_LINE::strikeouts, 0.08, SPREAD_SO}, {"E", &SEASON_LINE::errors, 0.08, SPREAD_E},
+    };
+    std::string report;
+    std::vector<SEASON_LINE> measured, real;
+    for (uint32_t seed = 1; seed <= WORLDS; ++seed)
+    {
+        SEASON_LINE m, r;
+        play_world(seed, &m, &r, &report);
+        if (HasFatalFailure())
+            return;
+        measured.push_back(m);
+        real.push_back(r);
+    }
+    RecordProperty("season_lines", report);
+    const double worlds = static_cast<double>(measured.size());
+    for (const BAND& band : bands)
+    {
+        double sum = 0;
+        for (size_t w = 0; w < measured.size(); ++w)
+        {
+            const double share = measured[w].*band.figure / (real[w].*band.figure) - 1.0;
+            sum += share;
+            EXPECT_LT(std::fabs(share), band.share + 3 * band.spread) << band.what << " of world " << w + 1 << ": " << report;
+        }
+        EXPECT_LT(std::fabs(sum / worlds), band.share) << band.what << " on the mean: " << report;
+    }
 }
 } // namespace

@@ -178,6 +178,10 @@ TEST_F(DatabaseCheckTest, PoolsKeepOnlyHiddenPlayersAndPopularityIsComputed)
 {
     database.get_player(3)->hidden = 0;
     database.get_player(8)->local_pop = 0;
+    // A retired "Unknown" keeps his popularity: recomputed from his retired state at
+    // each opening, a reopened game would differ from the one saved.
+    database.get_player(5)->local_pop = 0;
+    database.get_player(5)->retired = 1;
     NATION* first = new NATION();
     first->nation_id = 1;
     NATION* second = new NATION();

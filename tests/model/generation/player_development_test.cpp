@@ -443,6 +443,46 @@ TEST_F(PlayerDevelopmentTest, SuddenDeclinesKeepTheEyeAndCostASeverePitcherVeloc
     }
 }
 
+// A setback that is not severe costs each of the three pitching targets it reaches the
+// same share of the league's average: with averages of 100 a lowered target loses
+// round(100 / 5 x 0.8 .. 1.3) x 1.5 (24 to 39) of stuff or movement, round(100 / 6 x
+// 0.8 .. 1.3) x 1.5 (20 to 33) of control. A movement target that kept the lighter
+// loss rose over the years while stuff stayed, and the league's home runs fell.
+TEST_F(PlayerDevelopmentTest, AMildSetbackCostsMovementAsMuchAsStuff)
+{
+    seed_random_generator(5);
+    major->avg_rating_stuff = major->avg_rating_movement = major->avg_rating_control = 100;
+    int32_t movement_losses = 0;
+    for (int32_t i = 0; i < 200; ++i)
+    {
+        PLAYER* pitcher = add_player(1, 30, true);
+        pitcher->pitching_talent_target.stuff = 150;
+        pitcher->pitching_talent_target.movement = 150;
+        pitcher->pitching_talent_target.control = 150;
+        pitcher->develop();
+        apply_sudden_decline(false, true);
+        const int32_t stuff = 150 - pitcher->pitching_talent_target.stuff;
+        const int32_t movement = 150 - pitcher->pitching_talent_target.movement;
+        const int32_t control = 150 - pitcher->pitching_talent_target.control;
+        ASSERT_GE(stuff, 24);
+        ASSERT_LE(stuff, 39);
+        if (movement != 0)
+        {
+            ++movement_losses;
+            ASSERT_GE(movement, 24);
+            ASSERT_LE(movement, 39);
+        }
+        if (control != 0)
+        {
+            ASSERT_GE(control, 20);
+            ASSERT_LE(control, 33);
+        }
+    }
+    // The movement target falls on a coin, or always when the setback reaches everything.
+    EXPECT_GT(movement_losses, 80);
+    EXPECT_LT(movement_losses, 160);
+}
+
 TEST_F(PlayerDevelopmentTest, ABreakoutAddsAtMostOneNewPitch)
 {
     seed_random_generator(3);

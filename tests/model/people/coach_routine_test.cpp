@@ -41,7 +41,6 @@ class RECORDING_STAFF_NEWS final : public STAFF_NEWS_HOOKS
     {
         calls.push_back("discovery " + std::to_string(player->id) + (report != nullptr ? " report" : ""));
     }
-    void add_generated_player(NATION*) override { calls.push_back("generated"); }
 };
 
 class CoachRoutineTest : public organization_fixture::OrganizationTest
@@ -351,18 +350,22 @@ TEST_F(CoachRoutineTest, NationScoutDiscoversAHiddenFreeAgentAndTheHeadScoutRepo
     set_scouting(scout, 200);
     top->head_scout = scout->id;
     scout_nation(1, scout->id);
-    // 1 in 800 a day for a pool of one.
+    // 1 in 800 a day for a pool of one; the discovered player leaves the pool and the
+    // nation generates a new hidden player in his place.
     int32_t day = 0;
-    for (; day < 20000 && nation->get_pool_size() > 0; ++day)
+    for (; day < 20000 && nation->get_pool_player_id(0) == hidden->id; ++day)
         scout->do_daily_update();
-    ASSERT_EQ(nation->get_pool_size(), 0) << "no discovery in " << day << " days";
+    ASSERT_NE(nation->get_pool_player_id(0), hidden->id) << "no discovery in " << day << " days";
+    ASSERT_EQ(nation->get_pool_size(), 1);
+    const PLAYER* replacement = database->get_player(nation->get_pool_player_id(0));
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_TRUE(replacement->hidden);
+    EXPECT_EQ(replacement->nation_id, 1);
     EXPECT_EQ(hidden->free_agent, 1);
     ASSERT_NE(database->find_scouting_report(hidden->id, scout->id), nullptr);
-    const std::vector<std::string> last = {staff_news.calls.end()[-3], staff_news.calls.end()[-2],
-                                           staff_news.calls.end()[-1]};
+    const std::vector<std::string> last = {staff_news.calls.end()[-2], staff_news.calls.end()[-1]};
     EXPECT_EQ(last[0], "opponent 1");
-    EXPECT_EQ(last[1], "generated");
-    EXPECT_EQ(last[2], "discovery " + std::to_string(hidden->id) + " report");
+    EXPECT_EQ(last[1], "discovery " + std::to_string(hidden->id) + " report");
     EXPECT_EQ(scout->current_task.busy, 1) << "a discovery does not end the task";
     // Every day the head scout of a human-run club mails his report on the next opponent.
     staff_news.calls.clear();

@@ -143,7 +143,9 @@ TEST_F(TeamExtensionsAndDiscoveries, AScoutingDirectorFindsAHiddenPlayerAbroad)
         EXPECT_EQ(top->scout_international_prospect(), c.signed_now);
         const bool found = c.signed_now || c.offered;
         EXPECT_EQ(hidden->hidden == 0, found);
-        EXPECT_EQ(nation->get_pool_size() == 0, found);
+        // A found player leaves the pool and the nation generates a new one in his place.
+        ASSERT_EQ(nation->get_pool_size(), 1);
+        EXPECT_EQ(nation->get_pool_player_id(0) != hidden->id, found);
         if (c.signed_now)
         {
             EXPECT_EQ(hidden->organization_id, top->team_id);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/people/coach.h"
-#include "model/people/staff_news_hooks.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -29,13 +28,6 @@ class HALL_OF_FAME_NEWS final : public LEAGUE_NEWS_HOOKS
   public:
     std::vector<int32_t> leagues;
     void post_hall_of_fame_message(LEAGUE* league, PLAYER*) override { leagues.push_back(league->league_id); }
-};
-
-class POOL_FILLER final : public STAFF_NEWS_HOOKS
-{
-  public:
-    int32_t generated = 0;
-    void add_generated_player(NATION*) override { ++generated; }
 };
 
 class Retirements : public SeasonLeagueTest
@@ -208,8 +200,6 @@ TEST_F(Retirements, TheClubsRetirementMessagesGoOutInTheOrderOfTheirIds)
 
 TEST_F(Retirements, ARetiringHiddenPlayerIsReplacedInHisNationsPool)
 {
-    POOL_FILLER filler;
-    STAFF_NEWS_HOOKS* before = install_staff_news_hooks(&filler);
     NATION* nation = static_cast<NATION*>(database->world->nations.items[0]);
     PLAYER* hidden = free_agent(31);
     hidden->free_agent = 0;
@@ -219,9 +209,14 @@ TEST_F(Retirements, ARetiringHiddenPlayerIsReplacedInHisNationsPool)
     database->world->process_retirements(0);
     EXPECT_TRUE(hidden->retired);
     EXPECT_TRUE(hidden->is_deleted());
-    EXPECT_EQ(nation->get_pool_size(), 0);
-    EXPECT_EQ(filler.generated, 1);
-    install_staff_news_hooks(before);
+    // The nation generates a new hidden player of its own in his place.
+    ASSERT_EQ(nation->get_pool_size(), 1);
+    const PLAYER* replacement = database->get_player(nation->get_pool_player_id(0));
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_NE(replacement, hidden);
+    EXPECT_TRUE(replacement->hidden);
+    EXPECT_FALSE(replacement->retired);
+    EXPECT_EQ(replacement->nation_id, nation->nation_id);
 }
 
 TEST_F(Retirements, StaffRetireByAgeAndAreReplaced)
