@@ -375,6 +375,9 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
         settings.selected_report = REPORT_PLAYER_SALARIES;
         return open(user_id, TAB_REPORTS);
     case CMD_EDIT_FINANCIALS:
+        // The editor's money rows are the commissioner's; the button is his alone.
+        if (db == nullptr || db->current_manager == nullptr || !db->current_manager->is_commissioner())
+            return WM_RESULT_NOTHING;
         return open(user_id, TAB_OPTIONS);
     default:
         break;
