@@ -27,6 +27,8 @@ class PLAYER_LIST_PANEL;
 class SCOUTING_REPORT;
 class SMALL_PLAYER_LIST_PANEL;
 class PANEL_SLIDER;
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
 struct SMALL_LIST_STATE;
 class HYPER_TEXT;
 class TEAM;
@@ -121,6 +123,11 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // A pitch count limit as typed: its leading base-10 digits (0 without any), held to
     // 32 bits.
     static int32_t parse_pitch_count(const char* text);
+    // The News tab (30): the club's messages under the filter, the selected one below.
+    void create_news_tab();
+    // Shows the message selected_message_id (of message_list) below the list, in place
+    // of the one shown; nothing without a selection.
+    void show_selected_message();
     // The front office's Finances (tab 24): general information and budget, this
     // season's and last season's balance sheets.
     void create_finances_tab();
@@ -187,6 +194,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_SCREEN_OBJECT* rotation_settings = nullptr;
     uint8_t seven_day_has_game[7] = {};
     PTRARRAY message_list{10};
+    // The News tab's list and message panels, borrowed while the tab is shown.
+    MESSAGE_LIST_PANEL* message_list_panel = nullptr;
+    MESSAGE_PANEL* message_panel = nullptr;
     PTRARRAY free_agent_list{10};
     int32_t selected_message_id = 0;
     int32_t message_filter = 10;
@@ -252,6 +262,8 @@ void register_team_seven_day_tab();
 // The builders and commands of the front office tabs (24 and 27).
 void register_team_finances_tab();
 void register_team_scouting_budget_tab();
+// The builder and message selection of the News tab 30.
+void register_team_news_tab();
 // A ticket price as typed ("$" and "," dropped, the point the decimal point whatever
 // the locale); -1 when it is no amount a price can be (negative).
 double parse_ticket_price(const char* text);

@@ -140,11 +140,6 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
 
     if (tab == TAB_NEWS)
     {
-        if (command == CMD_NEWS_MESSAGE)
-        {
-            selected_message_id = static_cast<int32_t>(extra);
-            return WM_RESULT_NOTHING;
-        }
         if (command >= CMD_NEWS_FILTER_FIRST && command <= CMD_NEWS_FILTER_LAST)
         {
             message_filter = command;
