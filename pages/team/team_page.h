@@ -128,6 +128,8 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // Shows the message selected_message_id (of message_list) below the list, in place
     // of the one shown; nothing without a selection.
     void show_selected_message();
+    // The staff, one table per post (tab 28); read-only.
+    void create_personnel_tab();
     // The front office's Finances (tab 24): general information and budget, this
     // season's and last season's balance sheets.
     void create_finances_tab();
@@ -264,6 +266,8 @@ void register_team_finances_tab();
 void register_team_scouting_budget_tab();
 // The builder and message selection of the News tab 30.
 void register_team_news_tab();
+// The builder of the Personnel tab 28.
+void register_team_personnel_tab();
 // A ticket price as typed ("$" and "," dropped, the point the decimal point whatever
 // the locale); -1 when it is no amount a price can be (negative).
 double parse_ticket_price(const char* text);
