@@ -239,7 +239,8 @@ void place(PANEL_FRAME* frame, SHEET_GRID& sheet)
     const int16_t half = static_cast<int16_t>(sheet.width / 2);
     for (int32_t row : sheet.rules)
     {
-        const int16_t top = static_cast<int16_t>(row * sheet.row_height);
+        // The row's own top: the grid's row pitch includes its spacing.
+        const int16_t top = static_cast<int16_t>(sheet.grid->y + std::max(0, sheet.grid->get_row_top(row) - 1));
         frame->add_object(APP_FRAMEWORK::create_white_background(
                               static_cast<int16_t>(sheet.left + half), top,
                               static_cast<int16_t>(sheet.left + sheet.width - 1), static_cast<int16_t>(top + 1)),

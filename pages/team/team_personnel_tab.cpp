@@ -122,6 +122,17 @@ struct BUILDER
         return std::to_string(year);
     }
 
+    // The table as high as its two rows really are (the row pitch holds the grid's
+    // spacing), so it never scrolls; the next one 8 pixels below.
+    void place(WM_GRID* grid)
+    {
+        const int32_t needed = grid->get_content_height() + grid->style.border_top_gap + grid->style.border_bottom_gap;
+        if (needed > grid->height)
+            grid->resize(grid->width, static_cast<int16_t>(needed), true);
+        top = static_cast<int16_t>(grid->y + grid->height + 8);
+        frame->add_object(grid, true);
+    }
+
     // human: the person shown instead of a coach (a human manager's box).
     void add(const POST& post, const HUMAN_MANAGER* human)
     {
@@ -130,7 +141,6 @@ struct BUILDER
         auto* grid = new WM_GRID(0, top, static_cast<int16_t>(width - 1),
                                  static_cast<int16_t>(top + 2 * row_height - 1), row_height, columns, layout.widths,
                                  style("GRID_BLUE"), style("BLANK"), nullptr, 0, 0);
-        top = static_cast<int16_t>(top + 2 * row_height + 8);
         int16_t col = 0;
         grid->new_cell_label(col++, 0, post.title, style("GRID_TITLE_LEFT"));
         grid->new_cell_label(col++, 0, "Age", style("GRID_TITLE"));
@@ -147,7 +157,7 @@ struct BUILDER
             grid->new_cell_label(2, 1, std::to_string(human->experience).c_str(), entry);
             grid->new_cell_label(3, 1, "-", entry);
             grid->new_cell_label(4, 1, "-", entry);
-            frame->add_object(grid, true);
+            place(grid);
             return;
         }
         const int32_t id = team->*post.staff;
@@ -157,7 +167,7 @@ struct BUILDER
             static constexpr int16_t ONE[1] = {1};
             grid->set_columns(1, ONE);
             grid->new_cell_label(0, 1, post.empty, style("GRID_ENTRY_LEFT"));
-            frame->add_object(grid, true);
+            place(grid);
             return;
         }
         auto* name = new WM_BUTTON(0, 0, 0, 0, style("GRID_ENTRY_BUTTON"), text_of(c->get_full_name(false)).c_str(),
@@ -182,7 +192,7 @@ struct BUILDER
         }
         grid->new_cell_label(col++, 1, db->format_money(c->contract_salary, true).c_str(), entry);
         grid->new_cell_label(col++, 1, through(c).c_str(), entry);
-        frame->add_object(grid, true);
+        place(grid);
     }
 };
 } // namespace team_personnel_tab_impl
