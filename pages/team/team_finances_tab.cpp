@@ -41,12 +41,14 @@ namespace team_finances_tab_impl
 constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
 constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
 
-// Column sets of the three grids.
+// Column sets of the three grids. An operator column holds one sign: wide enough for
+// a "+" inside the skin's cell gaps, which a narrower cell does not draw at all.
+constexpr int16_t OP_WIDTH = 16;
 constexpr int16_t TITLE_COLUMNS[1] = {1};
 constexpr int16_t PAIR_COLUMNS[2] = {1, 1};
 constexpr int16_t BALANCE_COLUMNS[2] = {5, 3};
-constexpr int16_t OPERATOR_COLUMNS[3] = {3, -10, 2};
-constexpr int16_t SIGN_COLUMNS[5] = {3, -10, -10, -10, 2};
+constexpr int16_t OPERATOR_COLUMNS[3] = {3, -OP_WIDTH, 2};
+constexpr int16_t SIGN_COLUMNS[5] = {3, -OP_WIDTH, -OP_WIDTH, -OP_WIDTH, 2};
 
 constexpr const char* FOCUS_CHOICES[3] = {"Neutral", "Win Now!", "Rebuild"};
 constexpr const char* FOCUS_TEXTS[3] = {"Neutral", "Win Now!", "Rebuilding"};
@@ -239,8 +241,12 @@ void place(PANEL_FRAME* frame, SHEET_GRID& sheet)
     const int16_t half = static_cast<int16_t>(sheet.width / 2);
     for (int32_t row : sheet.rules)
     {
-        // The row's own top: the grid's row pitch includes its spacing.
-        const int16_t top = static_cast<int16_t>(sheet.grid->y + std::max(0, sheet.grid->get_row_top(row) - 1));
+        // The row's own top, where its caption stands now that the grid is placed (the
+        // row pitch holds the grid's spacing and its spacer rows).
+        const WM_SCREEN_OBJECT* caption = sheet.grid->get_cell(0, row);
+        if (caption == nullptr)
+            continue;
+        const int16_t top = static_cast<int16_t>(std::max(0, caption->y - frame->get_content()->y - 2));
         frame->add_object(APP_FRAMEWORK::create_white_background(
                               static_cast<int16_t>(sheet.left + half), top,
                               static_cast<int16_t>(sheet.left + sheet.width - 1), static_cast<int16_t>(top + 1)),
