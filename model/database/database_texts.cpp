@@ -201,9 +201,7 @@ double DATABASE::parse_money_value(KWEL_STRING& text) const
     const char* p = text.c_str();
     while (*p == ' ' || *p == '\t')
         ++p;
-    const char* number = (*p == '+' || *p == '-') ? p + 1 : p;
-    // Only decimal numbers: no "inf", "nan" or hexadecimal forms.
-    if (!((*number >= '0' && *number <= '9') || *number == '.'))
-        return 0.0;
-    return std::strtod(p, nullptr) / get_financial_coefficient();
+    // The same reader as parse_money: the point is the decimal point whatever the
+    // locale, and no "inf", "nan" or hexadecimal form gets through.
+    return database_texts_impl::read_decimal(p) / get_financial_coefficient();
 }

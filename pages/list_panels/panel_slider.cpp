@@ -100,7 +100,8 @@ WM_RESULT_CODE PANEL_SLIDER::handle_callback(WM_SCREEN_OBJECT* object, intptr_t 
             return 0;
     }
     *slider->target = slider->value->get_long(slider->value->value);
-    return 0;
+    // A page that must check or show more than the number hears of the move.
+    return slider->fire_callback();
 }
 
 void PANEL_SLIDER::resize(int16_t new_width, int16_t new_height, bool)

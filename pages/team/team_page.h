@@ -27,6 +27,8 @@ class PLAYER_LIST_PANEL;
 class SCOUTING_REPORT;
 class SMALL_PLAYER_LIST_PANEL;
 class PANEL_SLIDER;
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
 struct SMALL_LIST_STATE;
 class HYPER_TEXT;
 class TEAM;
@@ -121,6 +123,20 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // A pitch count limit as typed: its leading base-10 digits (0 without any), held to
     // 32 bits.
     static int32_t parse_pitch_count(const char* text);
+    // The News tab (30): the club's messages under the filter, the selected one below.
+    void create_news_tab();
+    // Shows the message selected_message_id (of message_list) below the list, in place
+    // of the one shown; nothing without a selection.
+    void show_selected_message();
+    // The staff, one table per post (tab 28); read-only.
+    void create_personnel_tab();
+    // The front office's Finances (tab 24): general information and budget, this
+    // season's and last season's balance sheets.
+    void create_finances_tab();
+    // The front office's scouting director and budget (tab 27).
+    void create_scouting_budget_tab();
+    // Copies the four shares into the sliders and sets the five value labels.
+    void update_scouting_budget_controls();
     // The seven-day lineups (tab 17): a lineup and a starter per weekday.
     void create_seven_day_lineups_tab();
     WM_LIST_BOX* create_seven_day_position_list(int32_t day, int32_t spot, int32_t position, bool with_dh);
@@ -180,6 +196,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_SCREEN_OBJECT* rotation_settings = nullptr;
     uint8_t seven_day_has_game[7] = {};
     PTRARRAY message_list{10};
+    // The News tab's list and message panels, borrowed while the tab is shown.
+    MESSAGE_LIST_PANEL* message_list_panel = nullptr;
+    MESSAGE_PANEL* message_panel = nullptr;
     PTRARRAY free_agent_list{10};
     int32_t selected_message_id = 0;
     int32_t message_filter = 10;
@@ -188,6 +207,11 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     int32_t displayed_ratings = 0;
     int32_t budget_shares[5] = {};
     int32_t remaining_budget_share = 0;
+    // The scouting budget view's field, its five bars (major, minor, international,
+    // amateur, remaining) and their value labels, borrowed while the view is shown.
+    WM_SCREEN_OBJECT* scouting_budget_edit = nullptr;
+    PANEL_SLIDER* scouting_sliders[5] = {};
+    WM_SCRIPT* scouting_value_labels[5] = {};
     KWEL_STRING city_text;
     int32_t strategy_player_id = 0;
     TEAM* team = nullptr;
@@ -237,3 +261,13 @@ void register_team_strategy_tabs();
 void register_team_player_strategy_tab();
 // The builder and commands of the seven-day lineups tab 17.
 void register_team_seven_day_tab();
+// The builders and commands of the front office tabs (24 and 27).
+void register_team_finances_tab();
+void register_team_scouting_budget_tab();
+// The builder and message selection of the News tab 30.
+void register_team_news_tab();
+// The builder of the Personnel tab 28.
+void register_team_personnel_tab();
+// A ticket price as typed ("$" and "," dropped, the point the decimal point whatever
+// the locale); -1 when it is no amount a price can be (negative).
+double parse_ticket_price(const char* text);

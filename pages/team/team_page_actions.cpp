@@ -140,11 +140,6 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
 
     if (tab == TAB_NEWS)
     {
-        if (command == CMD_NEWS_MESSAGE)
-        {
-            selected_message_id = static_cast<int32_t>(extra);
-            return WM_RESULT_NOTHING;
-        }
         if (command >= CMD_NEWS_FILTER_FIRST && command <= CMD_NEWS_FILTER_LAST)
         {
             message_filter = command;
@@ -375,6 +370,9 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
         settings.selected_report = REPORT_PLAYER_SALARIES;
         return open(user_id, TAB_REPORTS);
     case CMD_EDIT_FINANCIALS:
+        // The editor's money rows are the commissioner's; the button is his alone.
+        if (db == nullptr || db->current_manager == nullptr || !db->current_manager->is_commissioner())
+            return WM_RESULT_NOTHING;
         return open(user_id, TAB_OPTIONS);
     default:
         break;

@@ -72,6 +72,10 @@ void register_team_page()
     register_team_strategy_tabs();
     register_team_player_strategy_tab();
     register_team_seven_day_tab();
+    register_team_finances_tab();
+    register_team_scouting_budget_tab();
+    register_team_news_tab();
+    register_team_personnel_tab();
     SHELL_SERVICES& shell = shell_services();
     if (shell.open_starting_page != open_starting_page)
     {

@@ -373,6 +373,23 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     expect_whole("box_score");
 }
 
+// The front office views of the manager's own club: the finances with their three
+// sheets, the scouting director with the budget, the staff tables and the news.
+TEST_P(PageClipping, EveryTextOfTheFrontOfficeViewsFitsItsBox)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    open(TEAM_PAGE_ID, {team_id, 24});
+    expect_whole("team_finances");
+    open(TEAM_PAGE_ID, {team_id, 27});
+    expect_whole("team_scouting");
+    open(TEAM_PAGE_ID, {team_id, 28});
+    expect_whole("team_personnel");
+    open(TEAM_PAGE_ID, {team_id, 30});
+    expect_whole("team_news");
+}
+
 // The Game menu's "Open Almanac" list is a list like the menu's own: painted on the same
 // background, never on the page under it, and in the same alternating shades of lines,
 // without which its lines, on a background close to the page's, seem to float on it.
