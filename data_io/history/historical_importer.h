@@ -45,6 +45,12 @@ constexpr int32_t HISTORICAL_IMPORT_ROOKIES = 3;
 // imports the number of players made; 0 (with *error) when it failed.
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
 
+// The game's award id of an award text of the files (4 pitcher, 5 hitter, 6 rookie,
+// 7 defense), 0 for an award the game does not keep.
+uint8_t historical_award_id(std::string_view text);
+// The position of an award's notes ("P" 1 .. "RF" 9), 0 for any other text.
+uint8_t historical_award_position(std::string_view notes);
+
 // Limits of the texts an import takes from the files; longer texts are cut.
 constexpr size_t HISTORICAL_NAME_LIMIT = 40;
 constexpr size_t HISTORICAL_TEAM_TEXT_LIMIT = 40;
@@ -138,6 +144,17 @@ class HISTORICAL_IMPORTER
     // selections of the seasons before the import year (the year's own when its
     // statistics are kept), and his Hall of Fame induction.
     void import_player_awards(PLAYER* player);
+    // With the complete history: the league's past seasons from 1871 to the season
+    // before the import year (the year itself when its statistics are kept), each with
+    // its structure, sub-league totals, champion and World Series, and every club's
+    // season record; a franchise gone by the import year becomes one deleted club that
+    // holds all its seasons. Run after the structure and before the players.
+    void import_league_history();
+    // After the players: the award winners and all-stars of those seasons entered into
+    // their history records.
+    void import_award_history();
+    // The last season the history covers.
+    int32_t last_history_season() const;
     // The rating stages of a new player (after his lines): his potential from the
     // seasons the potential basis chooses, then his current ratings from the seasons
     // within the league's recalculation window of the import year, parks taken out,
@@ -171,6 +188,9 @@ class HISTORICAL_IMPORTER
     HISTORICAL_RECORD_SET neutral_batting, neutral_pitching, neutral_fielding, neutral_outfield;
     HISTORICAL_RECORD_SET allstars, awards, hall_of_fame;
     std::vector<HISTORICAL_ROW> master_rows;
+    // The complete history's club seasons ("AL" and "NL", up to its last season) and
+    // World Series rows; empty without the complete history.
+    std::vector<HISTORICAL_ROW> history_team_rows, series_rows;
     std::unordered_set<std::string> player_ids;
 
   private:

@@ -22,6 +22,9 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/league_history.h"
+#include "model/world/playoff_fixture.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
@@ -562,8 +565,30 @@ std::string dump_league(DATABASE* database, int32_t league_id)
             out << t->team_id << '|' << t->name.c_str() << '|' << t->nickname.c_str() << '|' << t->abbr.c_str() << '|'
                 << t->reserved_texts[0].c_str() << '|' << t->sub_league_id << '|' << t->nation_id << '|'
                 << t->city_id << '|' << (park != nullptr ? park->name.c_str() : "") << '|'
-                << (park != nullptr ? park->avg : 0.0) << '\n';
+                << (park != nullptr ? park->avg : 0.0);
+            for (int32_t k = 0; k < t->team_histories.count; ++k)
+            {
+                auto* h = static_cast<TEAM_HISTORY*>(t->team_histories.items[k]);
+                out << "|H" << h->year << ',' << h->name.c_str() << ',' << h->abbr.c_str() << ',' << h->sub_league_id
+                    << ',' << h->division_id << ',' << h->record.w << ',' << h->record.gb << ','
+                    << h->batting_stats.hr << ',' << h->pitching_stats.ip;
+            }
+            out << '\n';
         }
+    for (int32_t i = 0; i < l->history.count; ++i)
+    {
+        auto* h = static_cast<LEAGUE_HISTORY*>(l->history.items[i]);
+        out << 'Y' << h->year << '|' << h->playoffs.winner << '|' << h->batting_totals[0].h << '|'
+            << h->batting_totals[1].h << '|' << h->best_hitter_id[0] << '|' << h->best_hitter_id[1] << '|'
+            << h->all_stars[0][0] << '|' << h->all_stars[1][0];
+        for (int32_t k = 0; k < h->playoff_fixtures.count; ++k)
+        {
+            auto* f = static_cast<PLAYOFF_FIXTURE*>(h->playoff_fixtures.items[k]);
+            out << "|S" << f->team_id0 << ',' << f->team_id1 << ',' << f->winner << ',' << int(f->result0) << ','
+                << int(f->result1);
+        }
+        out << '\n';
+    }
     std::vector<PLAYER*> players;
     for (int32_t i = 0; i < database->players.count; ++i)
         if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && !p->is_deleted())
@@ -625,7 +650,8 @@ TEST_F(HistoricalImport, TheSameSeasonFromEveryLayoutGivesTheSameLeague)
     const FILE_OF sources[] = {{HISTORICAL_MASTER, "master.csv"},         {HISTORICAL_BATTING, "batting.csv"},
                                {HISTORICAL_PITCHING, "pitching.csv"},     {HISTORICAL_FIELDING, "fielding.csv"},
                                {HISTORICAL_FIELDING_OF, "fieldingof.csv"}, {HISTORICAL_ALLSTAR, "allstar.csv"},
-                               {HISTORICAL_AWARDS, "awardsplayers.csv"},  {HISTORICAL_TEAMS, "teams.csv"}};
+                               {HISTORICAL_AWARDS, "awardsplayers.csv"},  {HISTORICAL_TEAMS, "teams.csv"},
+                               {HISTORICAL_SERIES_POST, "seriespost.csv"}};
     for (const FILE_OF& f : sources)
     {
         std::vector<HISTORICAL_ROW> rows;

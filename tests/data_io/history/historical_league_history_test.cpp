@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data_io/creation/blank_game.h"
+#include "data_io/history/historical_importer.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/league_history.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/random_numbers.h"
+
+namespace historical_league_history_test
+{
+namespace fs = std::filesystem;
+
+const char* HEADERS[][2] = {
+    {"People.csv", "playerID,birthYear,birthMonth,birthDay,birthCountry,birthCity,nameFirst,nameLast,nameNick,weight,"
+                   "height,bats,throws,debut\n"},
+    {"Batting.csv", "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n"},
+    {"Pitching.csv", "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,BAOpp,ERA,IBB,WP,HBP,"
+                     "BK,BFP,GF,R,SH,SF,GIDP\n"},
+    {"Fielding.csv", "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB\n"},
+    {"FieldingOF.csv", "playerID,yearID,stint,Glf,Gcf,Grf\n"},
+    {"AllstarFull.csv", "playerID,yearID,gameNum,gameID,teamID,lgID,GP,startingPos\n"},
+    {"AwardsPlayers.csv", "playerID,awardID,yearID,lgID,tie,notes\n"},
+    {"HallOfFame.csv", "playerID,yearID,votedBy,ballots,needed,votes,inducted,category,needed_note\n"},
+    {"Teams.csv", "yearID,lgID,teamID,franchID,divID,Rank,G,Ghome,W,L,DivWin,WCWin,LgWin,WSWin,R,AB,H,2B,3B,HR,BB,SO,"
+                  "SB,CS,HBP,SF,RA,ER,ERA,CG,SHO,SV,IPouts,HA,HRA,BBA,SOA,E,DP,FP,name,park,attendance,BPF,PPF\n"},
+    {"SeriesPost.csv", "yearID,round,teamIDwinner,lgIDwinner,teamIDloser,lgIDloser,wins,losses,ties\n"},
+};
+
+// One club season: record and names as given, the same totals for every club (1400
+// hits, 4300 outs pitched, 600 earned runs) unless outs say otherwise.
+std::string club(int year, const char* league, const char* code, const char* franchise, const char* division, int g,
+                 int w, int l, const char* division_won, const char* series_won, const char* name, int outs = 4300)
+{
+    return std::to_string(year) + "," + league + "," + code + "," + franchise + "," + division + ",1," +
+           std::to_string(g) + ",81," + std::to_string(w) + "," + std::to_string(l) + "," + division_won + ",N,N," +
+           series_won + ",700,5500,1400,250,30,150,500,900,80,40,40,40,650,600,3.75,10,8,40," + std::to_string(outs) +
+           ",1350,140,480,950,100,150,0.98," + name + ",Park,2000000,100,100\n";
+}
+
+std::string batter(const std::string& id, int year, const char* code, const char* league)
+{
+    return id + "," + std::to_string(year) + ",1," + code + "," + league + ",100,300,40,90\n";
+}
+
+class HistoricalLeagueHistory : public ::testing::Test
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    std::string folder = kwel_test::make_temp_folder("history");
+    RECORDING_HOOKS hooks;
+    int32_t league_id = 0;
+    std::string error;
+
+    void SetUp() override
+    {
+        reset_random_generator();
+        fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+                 fs::copy_options::recursive);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        create_blank_game();
+        ASSERT_NE(db_new, nullptr);
+    }
+    void TearDown() override
+    {
+        reset_databases();
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+        reset_random_generator();
+    }
+    void write_folder(const std::map<std::string, std::string>& rows)
+    {
+        for (const auto& header : HEADERS)
+        {
+            const auto it = rows.find(header[0]);
+            kwel_test::write_file(folder + "/" + header[0],
+                                  std::string(header[1]) + (it != rows.end() ? it->second : std::string()));
+        }
+    }
+    bool import(int32_t year, bool keep)
+    {
+        HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
+        o.source_folder.set_from_absolute_path(folder.c_str());
+        o.start_year = year;
+        o.complete_history = 1;
+        o.keep_season_statistics = keep ? 1 : 0;
+        HISTORICAL_IMPORTER importer(db_new);
+        const bool ok = importer.import_league();
+        league_id = importer.get_league_id();
+        error = importer.get_error();
+        return ok;
+    }
+    LEAGUE* league() const { return db_new->get_league(league_id); }
+    LEAGUE_HISTORY* season(int32_t year) const
+    {
+        for (int32_t i = 0; i < league()->history.count; ++i)
+            if (auto* h = static_cast<LEAGUE_HISTORY*>(league()->history.items[i]); h->year == year)
+                return h;
+        return nullptr;
+    }
+    TEAM* franchise(const char* key) const
+    {
+        return db_new->find_team_by_historical_key(KWEL_STRING(key), league_id, true);
+    }
+    static TEAM_HISTORY* team_season(const TEAM* team, int32_t year)
+    {
+        for (int32_t i = 0; i < team->team_histories.count; ++i)
+            if (auto* h = static_cast<TEAM_HISTORY*>(team->team_histories.items[i]); h->year == year)
+                return h;
+        return nullptr;
+    }
+    int32_t player_id(const char* historical_id) const
+    {
+        const PLAYER* p = db_new->find_player_by_historical_id(KWEL_STRING(historical_id));
+        return p != nullptr ? p->id : -1;
+    }
+};
+
+TEST_F(HistoricalLeagueHistory, The1901ImportCarriesTheSeasonsFrom1871AndItsVanishedFranchises)
+{
+    write_folder({{"Teams.csv", club(1899, "NL", "BLN", "BLO", "", 150, 86, 62, "N", "N", "Baltimore Orioles") +
+                                    club(1898, "NL", "BLN", "BLO", "", 154, 96, 53, "N", "N", "Baltimore Birds") +
+                                    club(1900, "NL", "BRO", "LAD", "", 142, 82, 54, "N", "Y", "Brooklyn Superbas") +
+                                    club(1900, "NL", "PIT", "PIT", "", 140, 79, 60, "N", "N", "Pittsburgh Pirates") +
+                                    club(1901, "AL", "BOS", "BOS", "", 138, 79, 57, "N", "N", "Boston Americans") +
+                                    club(1901, "NL", "PIT", "PIT", "", 140, 90, 49, "N", "N", "Pittsburgh Pirates") +
+                                    club(1901, "NL", "BRO", "LAD", "", 137, 79, 57, "N", "N", "Brooklyn Superbas")},
+                  {"Batting.csv", batter("a01", 1901, "PIT", "NL") + batter("b01", 1899, "BLN", "NL")},
+                  {"People.csv", "a01,1875,1,1,USA,,A,B,,,,R,R,\nb01,1870,1,1,USA,,C,D,,,,R,R,\n"}});
+    ASSERT_TRUE(import(1901, false)) << error;
+
+    // One season a year up to the one before the import.
+    ASSERT_EQ(league()->history.count, 30);
+    EXPECT_EQ(static_cast<LEAGUE_HISTORY*>(league()->history.items[0])->year, 1871);
+    EXPECT_EQ(static_cast<LEAGUE_HISTORY*>(league()->history.items[29])->year, 1900);
+    // A season without clubs still has its two sub-leagues, empty.
+    const LEAGUE_HISTORY* empty = season(1880);
+    ASSERT_EQ(empty->sub_leagues.count, 2);
+    EXPECT_STREQ(static_cast<SUB_LEAGUE*>(empty->sub_leagues.items[1])->name.c_str(), "National");
+    EXPECT_EQ(static_cast<SUB_LEAGUE*>(empty->sub_leagues.items[0])->divisions.count, 0);
+    EXPECT_EQ(empty->playoffs.winner, 0);
+    EXPECT_STREQ(empty->playoffs.round_names[0].c_str(), "World Series");
+
+    // 1900: the National League clubs in National's one division, their seasons in
+    // sub-league 0 as the time had it, the totals in the National League's.
+    const LEAGUE_HISTORY* h1900 = season(1900);
+    const auto* national = static_cast<SUB_LEAGUE*>(h1900->sub_leagues.items[1]);
+    ASSERT_EQ(national->divisions.count, 1);
+    EXPECT_EQ(static_cast<DIVISION*>(national->divisions.items[0])->teams.count, 2);
+    EXPECT_STREQ(static_cast<DIVISION*>(national->divisions.items[0])->name.c_str(), "");
+    EXPECT_EQ(h1900->batting_totals[1].h, 2800);
+    EXPECT_EQ(h1900->batting_totals[0].h, 0);
+    EXPECT_EQ(h1900->pitching_totals[1].ip, 2866); // two times 4300 outs
+    EXPECT_EQ(h1900->pitching_totals[1].ipf, 2);
+    TEAM* brooklyn = franchise("LAD");
+    TEAM* pittsburgh = franchise("PIT");
+    ASSERT_FALSE(brooklyn->deleted) << "the league's own club takes its past seasons";
+    EXPECT_EQ(h1900->playoffs.winner, brooklyn->team_id);
+    const TEAM_HISTORY* bro = team_season(brooklyn, 1900);
+    const TEAM_HISTORY* pit = team_season(pittsburgh, 1900);
+    ASSERT_NE(bro, nullptr);
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(bro->sub_league_id, 0);
+    EXPECT_DOUBLE_EQ(bro->record.pct, 82.0 / 142.0) << "wins over games";
+    EXPECT_DOUBLE_EQ(bro->record.gb, 0.0);
+    EXPECT_DOUBLE_EQ(pit->record.gb, (140 - 142) * 0.5 + (82 - 79));
+    EXPECT_EQ(bro->won_playoffs, 1);
+    EXPECT_EQ(bro->finances.attendance, 2000000);
+    EXPECT_EQ(bro->batting_stats.tb, 1400 + 250 + 2 * 30 + 3 * 150);
+    EXPECT_NEAR(bro->pitching_stats.era, 600 * 9 / (1433 + 1 * 0.333), 0.01);
+
+    // The franchise gone by 1901: one deleted club named after its first season,
+    // holding both its seasons with their own names.
+    TEAM* baltimore = franchise("BLO");
+    ASSERT_NE(baltimore, nullptr);
+    EXPECT_TRUE(baltimore->deleted);
+    EXPECT_STREQ(baltimore->name.c_str(), "Baltimore");
+    EXPECT_STREQ(baltimore->nickname.c_str(), "Birds");
+    ASSERT_EQ(baltimore->team_histories.count, 2);
+    EXPECT_STREQ(team_season(baltimore, 1898)->nickname.c_str(), "Birds");
+    EXPECT_STREQ(team_season(baltimore, 1899)->nickname.c_str(), "Orioles");
+    int32_t gone = 0;
+    for (int32_t i = 0; i < db_new->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(db_new->teams.items[i]); t->league_id == league_id && t->deleted)
+            ++gone;
+    EXPECT_EQ(gone, 1);
+}
+
+TEST_F(HistoricalLeagueHistory, KeepingTheSeasonTakesItsYearAndTheDivisionsOfTheTime)
+{
+    write_folder({{"Teams.csv", club(1975, "AL", "OAK", "OAK", "W", 162, 100, 60, "Y", "N", "Oakland Athletics") +
+                                    club(1975, "AL", "BOS", "BOS", "E", 160, 95, 65, "Y", "N", "Boston Red Sox") +
+                                    club(1975, "NL", "CIN", "CIN", "W", 162, 108, 54, "Y", "Y", "Cincinnati Reds", 0) +
+                                    club(1980, "AL", "OAK", "OAK", "W", 162, 83, 79, "N", "N", "Oakland Athletics") +
+                                    club(1980, "AL", "BOS", "BOS", "E", 160, 83, 77, "N", "N", "Boston Red Sox") +
+                                    club(1980, "NL", "CIN", "CIN", "W", 163, 89, 73, "N", "N", "Cincinnati Reds")},
+                  {"SeriesPost.csv", "1975,WS,CIN,NL,BOS,AL,4,3,0\n1975,ALCS,BOS,AL,OAK,AL,3,0,0\n"
+                                     "1976,WS,OAK,AL,CIN,NL,0,4,0\n1902,WS,BOS,AL,CIN,NL,5,3,0\n"},
+                  {"Batting.csv", batter("a01", 1980, "OAK", "AL")},
+                  {"People.csv", "a01,1955,1,1,USA,,A,B,,,,R,R,\n"}});
+    ASSERT_TRUE(import(1980, true)) << error;
+    ASSERT_EQ(league()->history.count, 1980 - 1871 + 1);
+    ASSERT_NE(season(1980), nullptr);
+
+    TEAM* oakland = franchise("OAK");
+    TEAM* boston = franchise("BOS");
+    TEAM* cincinnati = franchise("CIN");
+    const TEAM_HISTORY* oak = team_season(oakland, 1975);
+    EXPECT_EQ(oak->division_id, 1) << "West was the second division before 1994";
+    EXPECT_EQ(oak->made_playoffs, 1);
+    EXPECT_DOUBLE_EQ(oak->record.pct, 100.0 / 162.0);
+    EXPECT_DOUBLE_EQ(team_season(boston, 1975)->record.gb, 0.0) << "the East's leader, behind nobody";
+    EXPECT_EQ(team_season(cincinnati, 1975)->sub_league_id, 1);
+    // No out pitched: the row's own ERA stays.
+    EXPECT_DOUBLE_EQ(team_season(cincinnati, 1975)->pitching_stats.era, 3.75);
+    const auto* american = static_cast<SUB_LEAGUE*>(season(1975)->sub_leagues.items[0]);
+    ASSERT_EQ(american->divisions.count, 2);
+    EXPECT_EQ(static_cast<DIVISION*>(american->divisions.items[0])->division_id, 0);
+    EXPECT_STREQ(static_cast<DIVISION*>(american->divisions.items[0])->name.c_str(), "Eastern Division");
+    EXPECT_EQ(static_cast<DIVISION*>(american->divisions.items[1])->division_id, 1);
+    EXPECT_STREQ(static_cast<DIVISION*>(american->divisions.items[1])->name.c_str(), "Western Division");
+
+    // The World Series only, after 1902; its winner from the wins, whichever column.
+    struct SERIES
+    {
+        int32_t year;
+        const TEAM* first;
+        const TEAM* second;
+        const TEAM* winner;
+        int result0, result1;
+    };
+    const SERIES expected[] = {{1975, cincinnati, boston, cincinnati, 4, 3}, {1976, oakland, cincinnati, cincinnati, 0, 4}};
+    for (const SERIES& e : expected)
+    {
+        const LEAGUE_HISTORY* h = season(e.year);
+        ASSERT_EQ(h->playoff_fixtures.count, 1) << e.year;
+        const auto* f = static_cast<PLAYOFF_FIXTURE*>(h->playoff_fixtures.items[0]);
+        EXPECT_EQ(f->team_id0, static_cast<uint32_t>(e.first->team_id)) << e.year;
+        EXPECT_EQ(f->team_id1, static_cast<uint32_t>(e.second->team_id)) << e.year;
+        EXPECT_EQ(f->winner, static_cast<uint32_t>(e.winner->team_id)) << e.year;
+        EXPECT_EQ(f->result0, e.result0) << e.year;
+        EXPECT_EQ(f->result1, e.result1) << e.year;
+        EXPECT_TRUE(f->finished);
+        EXPECT_EQ(f->best_of, 7);
+    }
+    EXPECT_EQ(season(1975)->playoffs.winner, cincinnati->team_id);
+    EXPECT_EQ(season(1902)->playoff_fixtures.count, 0);
+}
+
+TEST_F(HistoricalLeagueHistory, AFolderWithoutTheSeriesFileGivesTheSeasonWithoutItsPast)
+{
+    write_folder({{"Teams.csv", club(1997, "AL", "NYA", "NYY", "E", 162, 96, 66, "N", "N", "New York Yankees") +
+                                    club(1998, "AL", "NYA", "NYY", "E", 162, 114, 48, "Y", "Y", "New York Yankees")},
+                  {"Batting.csv", batter("a01", 1998, "NYA", "AL")},
+                  {"People.csv", "a01,1970,1,1,USA,,A,B,,,,R,R,\n"}});
+    fs::remove(folder + "/SeriesPost.csv");
+    ASSERT_TRUE(import(1998, false)) << error;
+    EXPECT_EQ(league()->history.count, 0);
+}
+
+TEST_F(HistoricalLeagueHistory, TheAwardsOfThePastSeasonsGoIntoTheirHistory)
+{
+    std::string batting, people, allstars;
+    auto add_player = [&](const std::string& id)
+    {
+        batting += batter(id, 1997, "NYA", "AL");
+        people += id + ",1970,1,1,USA,,A,B,,,,R,R,\n";
+    };
+    for (const char* id : {"o1", "o2", "o3", "o4", "m1", "n1", "n2", "n3"})
+        add_player(id);
+    for (int i = 1; i <= 31; ++i)
+    {
+        const std::string id = "s" + std::to_string(i);
+        add_player(id);
+        allstars += id + ",1997,0,,NYA,AL,1,\n";
+    }
+    batting += batter("o1", 1998, "NYA", "AL");
+    write_folder({{"Teams.csv", club(1997, "AL", "NYA", "NYY", "E", 162, 96, 66, "N", "N", "New York Yankees") +
+                                    club(1998, "AL", "NYA", "NYY", "E", 162, 114, 48, "Y", "Y", "New York Yankees")},
+                  {"Batting.csv", batting},
+                  {"People.csv", people},
+                  {"AllstarFull.csv", allstars},
+                  {"AwardsPlayers.csv", "o1,Gold Glove,1997,AL,,OF\no2,Gold Glove,1997,AL,,OF\n"
+                                        "o3,Gold Glove,1997,AL,,OF\no4,Gold Glove,1997,AL,,OF\n"
+                                        "o1,Gold Glove,1997,AL,,SS\n"
+                                        "m1,MVP,1997,NL,,OF\nn1,Gold Glove,1997,NL,,OF\nn2,Gold Glove,1997,NL,,OF\n"
+                                        "n3,Gold Glove,1997,NL,,OF\n"
+                                        "zz01,Rookie of the Year,1997,AL,,\nm1,Rookie of the Year,1997,AL,,\n"
+                                        "zz01,Rookie of the Year,1997,AL,,\nn1,Cy Young Award,1997,AL,,\n"
+                                        "o1,Silver Slugger,1997,AL,,\no1,MVP,1998,AL,,\n"}});
+    ASSERT_TRUE(import(1998, false)) << error;
+    const LEAGUE_HISTORY* h = season(1997);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(season(1998), nullptr);
+    // Three outfield slots in record order; the fourth is not stored.
+    EXPECT_EQ(h->best_fielder_id[0][7], player_id("o1"));
+    EXPECT_EQ(h->best_fielder_id[0][8], player_id("o2"));
+    EXPECT_EQ(h->best_fielder_id[0][9], player_id("o3"));
+    EXPECT_EQ(h->best_fielder_id[0][6], player_id("o1"));
+    // An earlier "OF" row of another award moves them one slot on.
+    EXPECT_EQ(h->best_hitter_id[1], player_id("m1"));
+    EXPECT_EQ(h->best_fielder_id[1][7], 0);
+    EXPECT_EQ(h->best_fielder_id[1][8], player_id("n1"));
+    EXPECT_EQ(h->best_fielder_id[1][9], player_id("n2"));
+    // A player the import did not make is ignored; a later row of the award overwrites.
+    EXPECT_EQ(h->best_rookie_id[0], player_id("m1"));
+    EXPECT_EQ(h->best_pitcher_id[0], player_id("n1"));
+    EXPECT_EQ(h->best_hitter_id[0], 0) << "the season's own award waits for it";
+    // Thirty all-stars a sub-league; the 31st is not stored.
+    for (int i = 0; i < LEAGUE_HISTORY_ALL_STARS; ++i)
+        EXPECT_EQ(h->all_stars[0][i], player_id(("s" + std::to_string(i + 1)).c_str())) << i;
+    EXPECT_EQ(h->all_stars[1][0], 0);
+
+    // Keeping the season's statistics takes its own history and award too.
+    reset_databases();
+    create_blank_game();
+    ASSERT_TRUE(import(1998, true)) << error;
+    ASSERT_NE(season(1998), nullptr);
+    EXPECT_EQ(season(1998)->best_hitter_id[0], player_id("o1"));
+}
+} // namespace historical_league_history_test
