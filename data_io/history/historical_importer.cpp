@@ -569,6 +569,25 @@ bool HISTORICAL_IMPORTER::load_league_files()
     return true;
 }
 
+int32_t HISTORICAL_IMPORTER::add_club_park(const HISTORICAL_RECORD& row)
+{
+    auto* park = new PARK;
+    park->init_default_park(0, database);
+    park->name = hii::clean_text(row.field(TEAMS_COL::PARK), HISTORICAL_PARK_NAME_LIMIT).c_str();
+    double factor = row.field_long(TEAMS_COL::PARK_FACTOR) / 100.0;
+    if (factor <= 0.0 || factor > 10.0)
+        factor = 1.0; // a club row without a park factor plays in a neutral park
+    park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_r = park->hr_l = factor;
+    const int32_t park_id = database->add_park(park);
+    if (park_id == 0)
+    {
+        delete park;
+        return 0;
+    }
+    created_parks.push_back(park_id);
+    return park_id;
+}
+
 bool HISTORICAL_IMPORTER::create_league_structure()
 {
     WORLD* world = database->world;
@@ -640,21 +659,8 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         team_by_code.emplace(code, team_id);
         placed[sub][division].push_back(team_id);
         team->set_default_colours();
-        auto* park = new PARK;
-        park->init_default_park(0, database);
-        park->name = hii::clean_text(row.field(TEAMS_COL::PARK), HISTORICAL_PARK_NAME_LIMIT).c_str();
-        double factor = row.field_long(TEAMS_COL::PARK_FACTOR) / 100.0;
-        if (factor <= 0.0 || factor > 10.0)
-            factor = 1.0; // a club row without a park factor plays in a neutral park
-        park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_r = park->hr_l = factor;
-        const int32_t park_id = database->add_park(park);
-        if (park_id != 0)
-        {
-            created_parks.push_back(park_id);
+        if (const int32_t park_id = add_club_park(row); park_id != 0)
             team->park_id = park_id;
-        }
-        else
-            delete park;
     }
     static const char* division_names[3] = {"Eastern Division", "Central Division", "Western Division"};
     for (int32_t s = 0; s < 2; ++s)

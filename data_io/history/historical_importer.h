@@ -51,6 +51,12 @@ uint8_t historical_award_id(std::string_view text);
 // The position of an award's notes ("P" 1 .. "RF" 9), 0 for any other text.
 uint8_t historical_award_position(std::string_view notes);
 
+// The club import of HISTORICAL_IMPORTER::import_historical_teams on the database (the
+// season and folder of its historical_import_options): the new club's id, or 0 with
+// *error, the database then as it was.
+int32_t run_historical_team_import(DATABASE* database, int32_t league_id, const std::string& team_code,
+                                   int32_t sub_league, int32_t division, std::string* error);
+
 // Limits of the texts an import takes from the files; longer texts are cut.
 constexpr size_t HISTORICAL_NAME_LIMIT = 40;
 constexpr size_t HISTORICAL_TEAM_TEXT_LIMIT = 40;
@@ -117,6 +123,18 @@ class HISTORICAL_IMPORTER
     // The selection of that import: the player's master rows and his rows of the window.
     bool select_player();
     int32_t get_player_id() const { return player_id; }
+
+    // One club of the import year, by its code in the files, into the league (0: the
+    // league the interface shows) at the sub-league and division index given: its name with the season after the nickname, its
+    // city, park, colours and logo, and every player who batted or pitched for it that
+    // season, rated and signed, the roster set by the computer manager, contracts and
+    // finances made. False, with get_error(), when the season has no such club or no
+    // player of it, or the place does not exist; nothing is left in the database then.
+    bool import_historical_teams(int32_t target_league_id, const std::string& team_code, int32_t sub_league,
+                                 int32_t division);
+    // The selection of that import: the season's row of the club and its players' rows.
+    bool select_team_players(const std::string& team_code);
+    int32_t get_team_id() const { return team_id; }
 
     // The debutants of the import year into the import league (historical_import_options'
     // league_id): draft eligible in its pool, or, signing with their real clubs, on the
@@ -197,6 +215,10 @@ class HISTORICAL_IMPORTER
     bool fail(const std::string& text);
     void undo();
     int32_t team_of_code(std::string_view code) const;
+    // A park from a club's row (its name and batting park factor), added to the database.
+    int32_t add_club_park(const HISTORICAL_RECORD& row);
+    // Takes out what a failed club import made.
+    void undo_team_import();
     void show_progress(const char* message, int32_t steps);
     void close_progress();
     // The folder's packed file when it has one (loaded into *packed), else its CSV files;
@@ -211,6 +233,7 @@ class HISTORICAL_IMPORTER
     int32_t year = 0;
     int32_t league_id = 0;
     int32_t player_id = 0;
+    int32_t team_id = 0;
     int32_t created_count = 0;
     std::string error;
     bool progress_open = false;

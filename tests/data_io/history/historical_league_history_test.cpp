@@ -14,6 +14,8 @@
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
@@ -95,12 +97,12 @@ class HistoricalLeagueHistory : public ::testing::Test
                                   std::string(header[1]) + (it != rows.end() ? it->second : std::string()));
         }
     }
-    bool import(int32_t year, bool keep)
+    bool import(int32_t year, bool keep, bool complete = true)
     {
         HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
         o.source_folder.set_from_absolute_path(folder.c_str());
         o.start_year = year;
-        o.complete_history = 1;
+        o.complete_history = complete ? 1 : 0;
         o.keep_season_statistics = keep ? 1 : 0;
         HISTORICAL_IMPORTER importer(db_new);
         const bool ok = importer.import_league();
@@ -335,5 +337,139 @@ TEST_F(HistoricalLeagueHistory, TheAwardsOfThePastSeasonsGoIntoTheirHistory)
     ASSERT_TRUE(import(1998, true)) << error;
     ASSERT_NE(season(1998), nullptr);
     EXPECT_EQ(season(1998)->best_hitter_id[0], player_id("o1"));
+}
+
+// A season's clubs into a league of the game, one at a time.
+class HistoricalTeamImport : public HistoricalLeagueHistory
+{
+  protected:
+    void SetUp() override
+    {
+        HistoricalLeagueHistory::SetUp();
+        std::string texas = club(1998, "AL", "TEX", "TEX", "W", 162, 79, 83, "N", "N", "Texas Rangers");
+        texas.replace(texas.find(",100,100\n"), 9, ",105,100\n");
+        write_folder({{"Teams.csv", texas +
+                                        club(1998, "AL", "MIN", "MIN", "C", 162, 70, 92, "N", "N", "Minnesota Twins") +
+                                        club(1998, "AL", "TOR", "TOR", "E", 162, 88, 74, "N", "N", "Toronto Blue Jays") +
+                                        club(1998, "AL", "BAL", "BAL", "E", 162, 79, 83, "N", "N", "Baltimore Orioles")},
+                      {"Batting.csv", batter("t1", 1998, "TEX", "AL") + batter("t2", 1998, "TEX", "AL") +
+                                          batter("t2", 1997, "SEA", "AL") + batter("m1", 1998, "MIN", "AL") +
+                                          batter("r1", 1998, "TOR", "AL") + batter("r1", 1960, "TOR", "AL")},
+                      {"Pitching.csv", "t3,1998,1,TEX,AL,10,8,30,30,2,1,0,600,180,80,20,60,150\n"},
+                      {"People.csv", "t1,1970,5,5,USA,,A,B,,,,R,R,\nt2,1972,1,1,USA,,C,D,,,,L,L,\n"
+                                     "t3,1968,1,1,USA,,E,F,,,,R,R,\nm1,1971,1,1,USA,,G,H,,,,R,R,\n"
+                                     "r1,1969,1,1,USA,,I,J,,,,R,R,\n"}});
+        ASSERT_TRUE(import(1998, false, false)) << error;
+    }
+    int32_t import_team(const char* code, int32_t sub_league, int32_t division)
+    {
+        return run_historical_team_import(db_new, league_id, code, sub_league, division, &error);
+    }
+    std::vector<PLAYER*> players_of(int32_t team_id) const
+    {
+        std::vector<PLAYER*> out;
+        for (int32_t i = 0; i < db_new->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(db_new->players.items[i]); !p->is_deleted() && p->team_id == team_id)
+                out.push_back(p);
+        return out;
+    }
+};
+
+TEST_F(HistoricalTeamImport, AddsTheClubWithItsSeasonCityParkAndPlayers)
+{
+    const int32_t teams_before = static_cast<int32_t>(db_new->teams.count);
+    auto* east = static_cast<DIVISION*>(static_cast<SUB_LEAGUE*>(league()->sub_leagues.items[0])->divisions.items[0]);
+    const int32_t east_before = east->teams.count;
+    const int32_t id = import_team("TEX", 0, 0);
+    ASSERT_NE(id, 0) << error;
+    TEAM* team = db_new->get_team(id);
+    EXPECT_STREQ(team->name.c_str(), "Texas");
+    EXPECT_STREQ(team->nickname.c_str(), "Rangers 1998");
+    EXPECT_STREQ(team->abbr.c_str(), "TEX");
+    EXPECT_EQ(team->league_id, league_id);
+    EXPECT_EQ(team->level, 1);
+    const int32_t usa = db_new->find_nation_id(KWEL_STRING("The United States"));
+    EXPECT_EQ(team->nation_id, usa);
+    EXPECT_EQ(team->city_id, db_new->find_city_id(KWEL_STRING("Arlington"), usa));
+    EXPECT_NE(team->city_id, 0);
+    ASSERT_EQ(east->teams.count, east_before + 1);
+    EXPECT_EQ(east->get_team_id(east->teams.count - 1), id);
+    const PARK* park = db_new->get_park(team->park_id);
+    ASSERT_NE(park, nullptr);
+    for (double factor : {park->avg, park->avg_l, park->avg_r, park->d, park->t, park->hr, park->hr_r, park->hr_l})
+        EXPECT_DOUBLE_EQ(factor, 1.05);
+    EXPECT_EQ(static_cast<int32_t>(db_new->teams.count), teams_before + 1) << "no second park's club left behind";
+
+    // Everyone who batted or pitched for the club that season, at his age of that season.
+    const std::vector<PLAYER*> players = players_of(id);
+    ASSERT_EQ(players.size(), 3u);
+    const int32_t world_year = db_new->world->date.get_year();
+    for (PLAYER* p : players)
+    {
+        EXPECT_EQ(p->league_id, league_id);
+        EXPECT_GT(p->real_batting_records.count + p->real_pitching_records.count, 0);
+        if (std::string(p->historical_id.c_str()) == "t1")
+        {
+            EXPECT_EQ(p->date_of_birth.get_year(), 1970 + world_year - 1998);
+        }
+        if (std::string(p->historical_id.c_str()) == "t2")
+        {
+            EXPECT_EQ(p->real_batting_records.count, 2) << "his line for another club too";
+        }
+    }
+
+    // State names play in a city of the state; Toronto plays in Canada.
+    struct CASE
+    {
+        const char* code;
+        const char* nation;
+        const char* city;
+    };
+    const CASE cases[] = {{"MIN", "The United States", "Minneapolis"}, {"TOR", "Canada", "Toronto"}};
+    for (const CASE& c : cases)
+    {
+        const int32_t other = import_team(c.code, 0, 1);
+        ASSERT_NE(other, 0) << c.code << " " << error;
+        const int32_t nation = db_new->find_nation_id(KWEL_STRING(c.nation));
+        EXPECT_EQ(db_new->get_team(other)->nation_id, nation) << c.code;
+        EXPECT_EQ(db_new->get_team(other)->city_id, db_new->find_city_id(KWEL_STRING(c.city), nation)) << c.code;
+        EXPECT_NE(db_new->get_team(other)->city_id, 0) << c.code;
+    }
+    EXPECT_EQ(players_of(import_team("TOR", 0, 1)).size(), 1u) << "r1's 1960 line is outside the window";
+
+    // The same club twice: two clubs, each with players of its own.
+    const int32_t again = import_team("TEX", 0, 2);
+    ASSERT_NE(again, 0) << error;
+    EXPECT_NE(again, id);
+    EXPECT_EQ(players_of(again).size(), 3u);
+    EXPECT_EQ(players_of(id).size(), 3u);
+}
+
+TEST_F(HistoricalTeamImport, AFailedImportLeavesTheGameAsItWas)
+{
+    const int32_t teams = db_new->teams.count, parks = db_new->parks.count, players = db_new->players.count;
+    const int32_t names = db_new->names.count;
+    struct CASE
+    {
+        const char* code;
+        int32_t sub_league, division;
+        const char* error;
+    };
+    const CASE cases[] = {
+        {"XXX", 0, 0, "HISTORICAL_IMPORTER::import_historical_teams - no club XXX in 1998"},
+        {"BAL", 0, 0, "HISTORICAL_IMPORTER::import_historical_teams - the club has no player line that season"},
+        {"TEX", 0, 7, "HISTORICAL_IMPORTER::import_historical_teams - the league has no such sub-league or division"},
+        {"TEX", 2, 0, "HISTORICAL_IMPORTER::import_historical_teams - the league has no such sub-league or division"},
+        {"TEX", -1, 0, "HISTORICAL_IMPORTER::import_historical_teams - the league has no such sub-league or division"},
+    };
+    for (const CASE& c : cases)
+    {
+        EXPECT_EQ(import_team(c.code, c.sub_league, c.division), 0) << c.code;
+        EXPECT_EQ(error, c.error) << c.code;
+        EXPECT_EQ(db_new->teams.count, teams) << c.code;
+        EXPECT_EQ(db_new->parks.count, parks) << c.code;
+        EXPECT_EQ(db_new->players.count, players) << c.code;
+        EXPECT_EQ(db_new->names.count, names) << c.code;
+    }
 }
 } // namespace historical_league_history_test
