@@ -57,6 +57,13 @@ uint8_t historical_award_position(std::string_view notes);
 int32_t run_historical_team_import(DATABASE* database, int32_t league_id, const std::string& team_code,
                                    int32_t sub_league, int32_t division, std::string* error);
 
+// The era line of a season computed from the rows of the historical folder (a path
+// expression) and kept with the game, where the era readers take it before the
+// shipped file's. False, with *note saying so, when the folder has no club or
+// at-bat of the season: the readers then take the nearest shipped year.
+bool import_season_era_line(DATABASE* database, const std::string& folder_expression, int32_t year,
+                            std::string* note);
+
 // Limits of the texts an import takes from the files; longer texts are cut.
 constexpr size_t HISTORICAL_NAME_LIMIT = 40;
 constexpr size_t HISTORICAL_TEAM_TEXT_LIMIT = 40;
