@@ -206,6 +206,63 @@ TEST_F(HistoricalLeagueHistory, The1901ImportCarriesTheSeasonsFrom1871AndItsVani
     EXPECT_EQ(gone, 1);
 }
 
+TEST_F(HistoricalLeagueHistory, ThePastIsThereAfterSavingAndReopeningTheGame)
+{
+    write_folder({{"Teams.csv", club(1899, "NL", "BLN", "BLO", "", 150, 86, 62, "N", "N", "Baltimore Orioles") +
+                                    club(1904, "AL", "BOS", "BOS", "", 157, 95, 59, "N", "Y", "Boston Americans") +
+                                    club(1904, "NL", "NY1", "SFG", "", 158, 106, 47, "N", "N", "New York Giants") +
+                                    club(1905, "AL", "BOS", "BOS", "", 153, 78, 74, "N", "N", "Boston Americans") +
+                                    club(1905, "NL", "NY1", "SFG", "", 155, 105, 48, "N", "Y", "New York Giants")},
+                  {"SeriesPost.csv", "1904,WS,NY1,NL,BOS,AL,4,1,0\n"},
+                  {"Batting.csv", batter("a01", 1905, "BOS", "AL") + batter("b01", 1904, "NY1", "NL")},
+                  {"People.csv", "a01,1875,1,1,USA,,A,B,,,,R,R,\nb01,1870,1,1,USA,,C,D,,,,R,R,\n"},
+                  {"AwardsPlayers.csv", "b01,MVP,1904,NL,,\n"}});
+    ASSERT_TRUE(import(1905, false)) << error;
+    auto describe = [](DATABASE* database, int32_t id)
+    {
+        std::string out;
+        const LEAGUE* l = database->get_league(id);
+        if (l == nullptr)
+            return std::string("no league");
+        for (int32_t i = 0; i < l->history.count; ++i)
+        {
+            const auto* h = static_cast<LEAGUE_HISTORY*>(l->history.items[i]);
+            out += std::to_string(h->year) + ":" + std::to_string(h->playoffs.winner) + ":" +
+                   std::to_string(h->best_hitter_id[1]) + ":" + std::to_string(h->playoff_fixtures.count) + ":" +
+                   std::to_string(h->sub_leagues.count) + ":" + std::to_string(h->batting_totals[1].h) + ";";
+        }
+        for (int32_t i = 0; i < database->teams.count; ++i)
+        {
+            const auto* t = static_cast<TEAM*>(database->teams.items[i]);
+            if (t == nullptr || t->league_id != id)
+                continue;
+            out += std::string(t->name.c_str()) + "/" + std::to_string(t->deleted);
+            for (int32_t k = 0; k < t->team_histories.count; ++k)
+            {
+                const auto* h = static_cast<TEAM_HISTORY*>(t->team_histories.items[k]);
+                out += "," + std::to_string(h->year) + " " + h->nickname.c_str() + " " + std::to_string(h->record.w) +
+                       " " + std::to_string(h->record.gb) + " " + std::to_string(h->division_id);
+            }
+            out += ";";
+        }
+        return out;
+    };
+    const std::string before = describe(db_new, league_id);
+    EXPECT_NE(before.find("1904:"), std::string::npos);
+    EXPECT_NE(before.find("Baltimore/1,1899 Orioles 86"), std::string::npos) << before;
+    db = db_new;
+    db_new = nullptr;
+    const std::string name = db->game_name.c_str();
+    db->game_loaded = 1;
+    db->create_folder_tree();
+    ASSERT_TRUE(db->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    db->game_loaded = 0;
+    reset_databases();
+    db = new DATABASE(name.c_str());
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(describe(db, league_id), before);
+}
+
 TEST_F(HistoricalLeagueHistory, KeepingTheSeasonTakesItsYearAndTheDivisionsOfTheTime)
 {
     write_folder({{"Teams.csv", club(1975, "AL", "OAK", "OAK", "W", 162, 100, 60, "Y", "N", "Oakland Athletics") +
