@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -528,5 +529,47 @@ TEST_F(HistoricalTeamImport, AFailedImportLeavesTheGameAsItWas)
         EXPECT_EQ(db_new->players.count, players) << c.code;
         EXPECT_EQ(db_new->names.count, names) << c.code;
     }
+}
+TEST_F(HistoricalTeamImport, HostileClubNamesStayTextAndMakeNoFileOutsideTheGamesFolders)
+{
+    const char* names[] = {"$(touch canary) Rangers", "`touch canary` Twins", "../../x Toronto Blue Jays",
+                           "a;b Chicago White Sox"};
+    std::string rows;
+    std::string batting;
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string code = "H" + std::to_string(i);
+        rows += club(1998, "AL", code.c_str(), code.c_str(), "E", 162, 80, 82, "N", "N", names[i]);
+        batting += batter("t1", 1998, code.c_str(), "AL");
+    }
+    write_folder({{"Teams.csv", rows}, {"Batting.csv", batting}, {"People.csv", "t1,1970,5,5,USA,,A,B,,,,R,R,\n"}});
+    // Every file of the places a name could climb to, before and after.
+    const fs::path root = fs::path(paths.custom).parent_path();
+    auto listing = [&]()
+    {
+        std::set<std::string> files;
+        for (const fs::path& top : {root, root.parent_path(), fs::current_path()})
+            for (const fs::directory_entry& e : fs::directory_iterator(top))
+                files.insert(e.path().string());
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(root))
+            files.insert(e.path().string());
+        return files;
+    };
+    const std::set<std::string> before = listing();
+    for (int i = 0; i < 4; ++i)
+    {
+        const int32_t id = import_team(("H" + std::to_string(i)).c_str(), 0, 0);
+        ASSERT_NE(id, 0) << names[i] << " " << error;
+        const TEAM* team = db_new->get_team(id);
+        EXPECT_EQ(std::string(team->name.c_str()) + " " + team->nickname.c_str(), std::string(names[i]) + " 1998");
+    }
+    for (const std::string& file : listing())
+        if (before.count(file) == 0)
+        {
+            EXPECT_EQ(file.find("canary"), std::string::npos) << file;
+            EXPECT_EQ(file.rfind(paths.custom, 0) == 0 || file.rfind(saved_games, 0) == 0, true) << file;
+        }
+    EXPECT_FALSE(fs::exists(fs::current_path() / "canary"));
+    EXPECT_FALSE(fs::exists(root / "x"));
 }
 } // namespace historical_league_history_test
