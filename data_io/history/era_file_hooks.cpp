@@ -72,6 +72,17 @@ class ERA_FILE_READERS final : public ERA_FILE_HOOKS
                                league.historical_year + 1, &note);
         add_to_log_file("LEAGUE::apply_historical_season_changes", note.c_str());
     }
+    // Before the coming season the players are rated on what they really did in it.
+    void recalculate_ratings_from_stats(LEAGUE& league) override
+    {
+        DATABASE* database = database_of_league(&league);
+        if (!league.rules_recalc_ratings || database == nullptr)
+            return;
+        HISTORICAL_IMPORTER importer(database);
+        if (!importer.recalculate_league_ratings(league.league_id, league.historical_year + 1))
+            add_to_log_file("LEAGUE::recalculate_ratings_from_stats",
+                            "no real statistics of the coming season: the ratings are left as they are");
+    }
 };
 } // namespace era_file_readers_impl
 

@@ -143,6 +143,15 @@ class HISTORICAL_IMPORTER
     bool select_team_players(const std::string& team_code);
     int32_t get_team_id() const { return team_id; }
 
+    // The ratings of the league's players (or of the players given) rebuilt from the
+    // real statistics around the coming season by the import's own rating stages, so a
+    // player re-rated on the same statistics stays on the scale of the import; his
+    // values follow. The league's players are those of the league, of it last, or of
+    // one of its organisations. False, changing nothing, when none of them has a real
+    // line of that season (the data has ended).
+    bool recalculate_league_ratings(int32_t target_league_id, int32_t coming_year,
+                                    const std::vector<PLAYER*>* only = nullptr);
+
     // The debutants of the import year into the import league (historical_import_options'
     // league_id): draft eligible in its pool, or, signing with their real clubs, on the
     // club whose historical id is their first stint's. Their fielding is rated against
