@@ -147,8 +147,9 @@ class HISTORICAL_IMPORTER
     // real statistics around the coming season by the import's own rating stages, so a
     // player re-rated on the same statistics stays on the scale of the import; his
     // values follow. The league's players are those of the league, of it last, or of
-    // one of its organisations. False, changing nothing, when none of them has a real
-    // line of that season (the data has ended).
+    // one of its organisations; a player without real seasons (one the game made) keeps
+    // his. False, changing nothing, when none of them has a real line of that season
+    // (the data has ended).
     bool recalculate_league_ratings(int32_t target_league_id, int32_t coming_year,
                                     const std::vector<PLAYER*>* only = nullptr);
 

@@ -88,6 +88,10 @@ bool HISTORICAL_IMPORTER::recalculate_league_ratings(int32_t target_league_id, i
     import_league_averages(false);
     for (PLAYER* p : only != nullptr ? *only : players)
     {
+        // A player the game made has no real seasons to be rated on: his ratings are his.
+        if (use_neutralized_stats ? p->neutral_batting_records.count == 0 && p->neutral_pitching_records.count == 0
+                                  : p->real_batting_records.count == 0 && p->real_pitching_records.count == 0)
+            continue;
         calculate_potential_ratings(p);
         calculate_current_ratings(p);
         p->calculate_values(nullptr, nullptr, false, false);

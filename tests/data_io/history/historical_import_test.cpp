@@ -911,6 +911,12 @@ TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonAsAnImpor
         if (PLAYER* p = player(id.c_str()))
             before[id] = batting_text(p->batting_ratings_overall);
     ASSERT_FALSE(before.empty());
+    // A player the game made, without real seasons, in the league.
+    auto* made = new PLAYER;
+    made->league_id = l->league_id;
+    made->batting_ratings_overall.contact = 77;
+    made->batting_ratings_overall.power = 66;
+    ASSERT_NE(db_new->add_player(made), 0);
     // The turn: the coming season's era line, then the ratings.
     era_file_hooks().apply_historical_season_changes(*l);
     era_file_hooks().recalculate_ratings_from_stats(*l);
@@ -921,6 +927,8 @@ TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonAsAnImpor
         changed += recalculated[id] != text ? 1 : 0;
     }
     EXPECT_GT(changed, 0);
+    EXPECT_EQ(made->batting_ratings_overall.contact, 77);
+    EXPECT_EQ(made->batting_ratings_overall.power, 66);
 
     reset_databases();
     create_blank_game();
