@@ -171,7 +171,18 @@ void set_up_league_era(const WORLD& world, LEAGUE& league)
         league.historical_year = static_cast<int16_t>(world.start_year);
     ERA_FILE_HOOKS& era = era_file_hooks();
     if (league.historical_league)
+    {
         era.import_ballparks(league, league.historical_year);
+        // The first season is rated as every later one will be: on its real statistics
+        // with the league's own window. The readers rate the season after the league's
+        // year, so the year steps back for the call.
+        if (league.rules_recalc_ratings)
+        {
+            --league.historical_year;
+            era.recalculate_ratings_from_stats(league);
+            ++league.historical_year;
+        }
+    }
     else
     {
         era.import_historical_totals(league);

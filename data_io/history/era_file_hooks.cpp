@@ -1,5 +1,6 @@
 #include "data_io/history/era_file_hooks.h"
 
+#include "data_io/history/era_files.h"
 #include "data_io/history/historical_era_line.h"
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
@@ -62,6 +63,26 @@ class ERA_FILE_READERS final : public ERA_FILE_HOOKS
         league.import_historical_financials(with_attendance);
     }
     void import_historical_rookies(LEAGUE& league) override { import_debutants(league, true); }
+    // The coming season follows the real one: its era line is computed from the
+    // folder's rows of that season before the preseason's era step reads it.
+    void apply_historical_season_changes(LEAGUE& league) override
+    {
+        std::string note;
+        import_season_era_line(database_of_league(&league), league.historical_import_path.c_str(),
+                               league.historical_year + 1, &note);
+        add_to_log_file("LEAGUE::apply_historical_season_changes", note.c_str());
+    }
+    // Before the coming season the players are rated on what they really did in it.
+    void recalculate_ratings_from_stats(LEAGUE& league) override
+    {
+        DATABASE* database = database_of_league(&league);
+        if (!league.rules_recalc_ratings || database == nullptr)
+            return;
+        HISTORICAL_IMPORTER importer(database);
+        if (!importer.recalculate_league_ratings(league.league_id, league.historical_year + 1))
+            add_to_log_file("LEAGUE::recalculate_ratings_from_stats",
+                            "no real statistics of the coming season: the ratings are left as they are");
+    }
 };
 } // namespace era_file_readers_impl
 

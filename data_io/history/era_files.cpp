@@ -262,15 +262,9 @@ int32_t choose_era_year(const char* tag, const char* file_name, int16_t line_lim
     return best;
 }
 
-// The database whose world holds the league (the game under creation or the open game).
 const DATABASE* database_of(const LEAGUE* league)
 {
-    for (const DATABASE* database : {static_cast<const DATABASE*>(db_new), static_cast<const DATABASE*>(db)})
-        if (database != nullptr && database->world != nullptr)
-            for (int32_t i = 0; i < database->world->leagues.count; ++i)
-                if (database->world->leagues.items[i] == league)
-                    return database;
-    return nullptr;
+    return database_of_league(league);
 }
 
 // The line a historical import computed for the year from its own data, which comes
@@ -662,4 +656,14 @@ void LEAGUE::import_historical_financials(bool with_attendance)
 
     free_string_list(fields);
     free_string_list(before);
+}
+
+DATABASE* database_of_league(const LEAGUE* league)
+{
+    for (DATABASE* database : {db_new, db})
+        if (database != nullptr && database->world != nullptr)
+            for (int32_t i = 0; i < database->world->leagues.count; ++i)
+                if (database->world->leagues.items[i] == league)
+                    return database;
+    return nullptr;
 }

@@ -27,6 +27,12 @@ constexpr const char* FINANCIALS_FILE = "financials.txt";
 // its closing comma; false when the file has no usable line. *used_year: the line's year.
 bool find_shipped_era_stats_line(int32_t year, std::string* line, int32_t* used_year);
 
+// The database whose world holds the league (the game under creation, else the open
+// game); null for a league of neither.
+class DATABASE;
+class LEAGUE;
+DATABASE* database_of_league(const LEAGUE* league);
+
 // The modern reference season the league averages fall back on when era_stats.txt has
 // no line for the import year.
 constexpr const char* ERA_STATS_BUILT_IN_LINE = "2005,166335,43991,8863,888,5160,15207,1802,30644,";

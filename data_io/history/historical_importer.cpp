@@ -348,11 +348,16 @@ bool HISTORICAL_IMPORTER::import_league()
         return false;
     }
     import_league_averages(false);
+    const bool complete_history = database->historical_import_options.complete_history != 0;
+    if (complete_history)
+        import_league_history();
     if (!import_players())
     {
         undo();
         return false;
     }
+    if (complete_history)
+        import_award_history();
     if (LEAGUE* league = database->get_league(league_id))
         league->rules_recalc_years = 1;
     const HISTORICAL_IMPORT_OPTIONS& o = database->historical_import_options;
@@ -521,6 +526,39 @@ bool HISTORICAL_IMPORTER::load_league_files()
             },
             HALL_OF_FAME_COL::PLAYER_ID))
         return false;
+    history_team_rows.clear();
+    series_rows.clear();
+    if (h)
+    {
+        // The past is an extra: a folder without its club or series file still gives
+        // the season, only without its history.
+        const int32_t last = last_history_season();
+        const bool teams_read = files.read_rows(
+            HISTORICAL_TEAMS,
+            [last](const HISTORICAL_RECORD& r)
+            {
+                return r.field_year(TEAMS_COL::YEAR) <= last &&
+                       (r.field_equals(TEAMS_COL::LEAGUE, "AL") || r.field_equals(TEAMS_COL::LEAGUE, "NL"));
+            },
+            &history_team_rows);
+        const bool series_read =
+            teams_read && !history_team_rows.empty() &&
+            files.read_rows(
+                HISTORICAL_SERIES_POST,
+                [last](const HISTORICAL_RECORD& r)
+                {
+                    const int32_t row_year = r.field_year(SERIES_POST_COL::YEAR);
+                    return row_year <= last && row_year > 1902;
+                },
+                &series_rows);
+        if (!series_read)
+        {
+            if (!history_team_rows.empty())
+                add_to_log_file("HISTORICAL_IMPORTER::load_league_files", files.get_error().c_str());
+            history_team_rows.clear();
+            series_rows.clear();
+        }
+    }
     master_rows.clear();
     if (!files.read_rows(
             HISTORICAL_MASTER,
@@ -529,6 +567,25 @@ bool HISTORICAL_IMPORTER::load_league_files()
         return fail(files.get_error());
     close_progress();
     return true;
+}
+
+int32_t HISTORICAL_IMPORTER::add_club_park(const HISTORICAL_RECORD& row)
+{
+    auto* park = new PARK;
+    park->init_default_park(0, database);
+    park->name = hii::clean_text(row.field(TEAMS_COL::PARK), HISTORICAL_PARK_NAME_LIMIT).c_str();
+    double factor = row.field_long(TEAMS_COL::PARK_FACTOR) / 100.0;
+    if (factor <= 0.0 || factor > 10.0)
+        factor = 1.0; // a club row without a park factor plays in a neutral park
+    park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_r = park->hr_l = factor;
+    const int32_t park_id = database->add_park(park);
+    if (park_id == 0)
+    {
+        delete park;
+        return 0;
+    }
+    created_parks.push_back(park_id);
+    return park_id;
 }
 
 bool HISTORICAL_IMPORTER::create_league_structure()
@@ -602,21 +659,8 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         team_by_code.emplace(code, team_id);
         placed[sub][division].push_back(team_id);
         team->set_default_colours();
-        auto* park = new PARK;
-        park->init_default_park(0, database);
-        park->name = hii::clean_text(row.field(TEAMS_COL::PARK), HISTORICAL_PARK_NAME_LIMIT).c_str();
-        double factor = row.field_long(TEAMS_COL::PARK_FACTOR) / 100.0;
-        if (factor <= 0.0 || factor > 10.0)
-            factor = 1.0; // a club row without a park factor plays in a neutral park
-        park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_r = park->hr_l = factor;
-        const int32_t park_id = database->add_park(park);
-        if (park_id != 0)
-        {
-            created_parks.push_back(park_id);
+        if (const int32_t park_id = add_club_park(row); park_id != 0)
             team->park_id = park_id;
-        }
-        else
-            delete park;
     }
     static const char* division_names[3] = {"Eastern Division", "Central Division", "Western Division"};
     for (int32_t s = 0; s < 2; ++s)

@@ -45,6 +45,25 @@ constexpr int32_t HISTORICAL_IMPORT_ROOKIES = 3;
 // imports the number of players made; 0 (with *error) when it failed.
 int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
 
+// The game's award id of an award text of the files (4 pitcher, 5 hitter, 6 rookie,
+// 7 defense), 0 for an award the game does not keep.
+uint8_t historical_award_id(std::string_view text);
+// The position of an award's notes ("P" 1 .. "RF" 9), 0 for any other text.
+uint8_t historical_award_position(std::string_view notes);
+
+// The club import of HISTORICAL_IMPORTER::import_historical_teams on the database (the
+// season and folder of its historical_import_options): the new club's id, or 0 with
+// *error, the database then as it was.
+int32_t run_historical_team_import(DATABASE* database, int32_t league_id, const std::string& team_code,
+                                   int32_t sub_league, int32_t division, std::string* error);
+
+// The era line of a season computed from the rows of the historical folder (a path
+// expression) and kept with the game, where the era readers take it before the
+// shipped file's. False, with *note saying so, when the folder has no club or
+// at-bat of the season: the readers then take the nearest shipped year.
+bool import_season_era_line(DATABASE* database, const std::string& folder_expression, int32_t year,
+                            std::string* note);
+
 // Limits of the texts an import takes from the files; longer texts are cut.
 constexpr size_t HISTORICAL_NAME_LIMIT = 40;
 constexpr size_t HISTORICAL_TEAM_TEXT_LIMIT = 40;
@@ -112,6 +131,28 @@ class HISTORICAL_IMPORTER
     bool select_player();
     int32_t get_player_id() const { return player_id; }
 
+    // One club of the import year, by its code in the files, into the league (0: the
+    // league the interface shows) at the sub-league and division index given: its name with the season after the nickname, its
+    // city, park, colours and logo, and every player who batted or pitched for it that
+    // season, rated and signed, the roster set by the computer manager, contracts and
+    // finances made. False, with get_error(), when the season has no such club or no
+    // player of it, or the place does not exist; nothing is left in the database then.
+    bool import_historical_teams(int32_t target_league_id, const std::string& team_code, int32_t sub_league,
+                                 int32_t division);
+    // The selection of that import: the season's row of the club and its players' rows.
+    bool select_team_players(const std::string& team_code);
+    int32_t get_team_id() const { return team_id; }
+
+    // The ratings of the league's players (or of the players given) rebuilt from the
+    // real statistics around the coming season by the import's own rating stages, so a
+    // player re-rated on the same statistics stays on the scale of the import; his
+    // values follow. The league's players are those of the league, of it last, or of
+    // one of its organisations; a player without real seasons (one the game made) keeps
+    // his. False, changing nothing, when none of them has a real line of that season
+    // (the data has ended).
+    bool recalculate_league_ratings(int32_t target_league_id, int32_t coming_year,
+                                    const std::vector<PLAYER*>* only = nullptr);
+
     // The debutants of the import year into the import league (historical_import_options'
     // league_id): draft eligible in its pool, or, signing with their real clubs, on the
     // club whose historical id is their first stint's. Their fielding is rated against
@@ -138,6 +179,17 @@ class HISTORICAL_IMPORTER
     // selections of the seasons before the import year (the year's own when its
     // statistics are kept), and his Hall of Fame induction.
     void import_player_awards(PLAYER* player);
+    // With the complete history: the league's past seasons from 1871 to the season
+    // before the import year (the year itself when its statistics are kept), each with
+    // its structure, sub-league totals, champion and World Series, and every club's
+    // season record; a franchise gone by the import year becomes one deleted club that
+    // holds all its seasons. Run after the structure and before the players.
+    void import_league_history();
+    // After the players: the award winners and all-stars of those seasons entered into
+    // their history records.
+    void import_award_history();
+    // The last season the history covers.
+    int32_t last_history_season() const;
     // The rating stages of a new player (after his lines): his potential from the
     // seasons the potential basis chooses, then his current ratings from the seasons
     // within the league's recalculation window of the import year, parks taken out,
@@ -171,12 +223,19 @@ class HISTORICAL_IMPORTER
     HISTORICAL_RECORD_SET neutral_batting, neutral_pitching, neutral_fielding, neutral_outfield;
     HISTORICAL_RECORD_SET allstars, awards, hall_of_fame;
     std::vector<HISTORICAL_ROW> master_rows;
+    // The complete history's club seasons ("AL" and "NL", up to its last season) and
+    // World Series rows; empty without the complete history.
+    std::vector<HISTORICAL_ROW> history_team_rows, series_rows;
     std::unordered_set<std::string> player_ids;
 
   private:
     bool fail(const std::string& text);
     void undo();
     int32_t team_of_code(std::string_view code) const;
+    // A park from a club's row (its name and batting park factor), added to the database.
+    int32_t add_club_park(const HISTORICAL_RECORD& row);
+    // Takes out what a failed club import made.
+    void undo_team_import();
     void show_progress(const char* message, int32_t steps);
     void close_progress();
     // The folder's packed file when it has one (loaded into *packed), else its CSV files;
@@ -191,6 +250,7 @@ class HISTORICAL_IMPORTER
     int32_t year = 0;
     int32_t league_id = 0;
     int32_t player_id = 0;
+    int32_t team_id = 0;
     int32_t created_count = 0;
     std::string error;
     bool progress_open = false;

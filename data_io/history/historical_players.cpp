@@ -698,13 +698,26 @@ uint8_t award_position(std::string_view notes)
 {
     if (notes == "OF")
         return 8;
+    return historical_award_position(notes);
+}
+} // namespace historical_players_impl
+
+uint8_t historical_award_id(std::string_view text)
+{
+    for (const historical_players_impl::AWARD_TEXT& known : historical_players_impl::AWARD_TEXTS)
+        if (text == known.text)
+            return known.award_id;
+    return 0;
+}
+
+uint8_t historical_award_position(std::string_view notes)
+{
     static constexpr const char* texts[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
     for (uint8_t i = 0; i < 9; ++i)
         if (notes == texts[i])
             return static_cast<uint8_t>(i + 1);
     return 0;
 }
-} // namespace historical_players_impl
 
 void HISTORICAL_IMPORTER::import_player_awards(PLAYER* player)
 {

@@ -331,8 +331,10 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
     const bool pitcher = position == 1;
 
     // Batting.
+    // The real lists: at the import they hold what the shown lists hold, and at a later
+    // recalculation they still hold the seasons the shown lists were cut of.
     const auto batting_lines = hri::lines_of<BASIC_BATTING_STATS>(use_neutralized_stats ? player->neutral_batting_records
-                                                                                        : player->yearly_batting_records);
+                                                                                        : player->real_batting_records);
     const hri::BATTING_SUM sum = hri::select_batting(batting_lines, o.potential_basis, year);
     const double ab = sum.ab;
     const double walks = sum.bb - sum.ibb;
@@ -393,14 +395,14 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
     if (pitcher)
     {
         hri::PITCHING_SUM career;
-        for (const auto* l : hri::lines_of<BASIC_PITCHING_STATS>(player->yearly_pitching_records))
+        for (const auto* l : hri::lines_of<BASIC_PITCHING_STATS>(player->real_pitching_records))
             career.add(*l);
         player->role = career.gs < career.g / 2 ? 12 : 11;
     }
 
     // Pitching.
     const auto pitching_lines = hri::lines_of<BASIC_PITCHING_STATS>(
-        use_neutralized_stats ? player->neutral_pitching_records : player->yearly_pitching_records);
+        use_neutralized_stats ? player->neutral_pitching_records : player->real_pitching_records);
     const hri::PITCHING_SUM p = hri::select_pitching(pitching_lines, o.potential_basis, year, player->role);
     PITCHING_RATES pr;
     hri::build_pitching_rates(o, lg, league_babip(), p, pitcher, player->role, false, &pr);
@@ -512,7 +514,7 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
     if (pitcher)
     {
         hri::PITCHING_SUM season;
-        for (const auto* l : hri::lines_of<BASIC_PITCHING_STATS>(player->yearly_pitching_records))
+        for (const auto* l : hri::lines_of<BASIC_PITCHING_STATS>(player->real_pitching_records))
             if (l->year == year)
                 season.add(*l);
         player->role = season.gs < season.g / 2 ? 12 : 11;

@@ -15,6 +15,7 @@
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "season/engine/era_file_hooks.h"
 #include "platform/app_hooks.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
@@ -96,6 +97,41 @@ TEST_F(LeagueEra, ANewLeagueTakesItsStartYear)
     set_up_league_era(world, later);
     EXPECT_EQ(later.historical_year, 2019);
     EXPECT_EQ(later.league_totals_hr, static_cast<int32_t>(era_line(2019)[5]));
+}
+
+// A new game rates a historical league set to recalculate on its first season, as every
+// later season's turn will; the readers rate the season after the league's year, so the
+// year steps back for the call and is its own again after it.
+TEST_F(LeagueEra, ANewHistoricalLeagueIsRatedOnItsFirstSeason)
+{
+    struct RECORDING_ERA final : ERA_FILE_HOOKS
+    {
+        std::vector<int32_t> rated_after;
+        void recalculate_ratings_from_stats(LEAGUE& league) override { rated_after.push_back(league.historical_year); }
+    } era;
+    install_era_file_hooks(&era);
+    WORLD world;
+    world.start_year = 1998;
+    struct CASE
+    {
+        bool historical, recalc;
+        size_t calls;
+    };
+    for (const CASE& c : {CASE{true, true, 1}, CASE{true, false, 0}, CASE{false, true, 0}})
+    {
+        era.rated_after.clear();
+        LEAGUE league;
+        league.historical_year = 1998;
+        league.historical_league = c.historical;
+        league.rules_recalc_ratings = c.recalc;
+        set_up_league_era(world, league);
+        ASSERT_EQ(era.rated_after.size(), c.calls) << c.historical << c.recalc;
+        if (c.calls == 1)
+        {
+            EXPECT_EQ(era.rated_after[0], 1997);
+        }
+        EXPECT_EQ(league.historical_year, 1998);
+    }
 }
 
 // Without the era files the league keeps the modern line and untouched modifiers: both

@@ -6,6 +6,7 @@
 
 #include "data_io/creation/blank_game.h"
 #include "data_io/history/csv_line_split.h"
+#include "data_io/history/era_file_hooks.h"
 #include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_era_line.h"
 #include "data_io/history/historical_files.h"
@@ -13,6 +14,7 @@
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "season/engine/era_file_hooks.h"
 #include "platform/folder.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_files.h"
@@ -213,5 +215,43 @@ TEST_F(HistoricalEraLine, TheLineSurvivesSavingAndReopeningTheGame)
     std::string reopened;
     ASSERT_TRUE(find_imported_era_line(db, 1998, &reopened));
     EXPECT_EQ(reopened, line);
+}
+TEST_F(HistoricalEraLine, TheSeasonsTurnTakesTheComingSeasonsLineFromTheFolder)
+{
+    const int32_t league_id = import(sample_folder(), 1997);
+    ASSERT_NE(league_id, 0) << error;
+    LEAGUE* league = db_new->get_league(league_id);
+    install_era_file_readers(true);
+    struct READERS_OFF
+    {
+        ~READERS_OFF() { install_era_file_readers(false); }
+    } off;
+    std::string line;
+    ASSERT_FALSE(find_imported_era_line(db_new, 1998, &line));
+    era_file_hooks().apply_historical_season_changes(*league);
+    ASSERT_TRUE(find_imported_era_line(db_new, 1998, &line));
+    const std::vector<std::string> fields = columns_of(line);
+    ASSERT_EQ(fields.size(), 41u) << line;
+    const std::vector<int64_t> sums = club_sums(1998);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(std::stoll(fields[i + 1]), sums[i]) << "column " << i + 1;
+    // The preseason's new year reads it: the reference totals are the 1998 clubs' sums.
+    ++league->historical_year;
+    era_file_hooks().import_historical_totals(*league);
+    const int32_t totals[8] = {league->league_totals_ab, league->league_totals_h,  league->league_totals_d,
+                               league->league_totals_t,  league->league_totals_hr, league->league_totals_bb,
+                               league->league_totals_hp, league->league_totals_k};
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(totals[i], sums[i]) << "reference total " << i + 1;
+
+    // Beyond the folder's seasons nothing is kept and the log says the shipped line serves.
+    league->historical_year = 1999;
+    const std::string before = get_imported_era_text(db_new);
+    era_file_hooks().apply_historical_season_changes(*league);
+    EXPECT_EQ(get_imported_era_text(db_new), before);
+    EXPECT_NE(log().find("no era line of 2000 from the folder: the folder has no club of the season; "
+                         "the nearest shipped year is taken"),
+              std::string::npos)
+        << log();
 }
 } // namespace historical_era_line_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data_io/creation/blank_game.h"
+#include "data_io/history/era_file_hooks.h"
 #include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_database_file.h"
 #include "data_io/history/historical_files.h"
@@ -22,12 +23,16 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/league_history.h"
+#include "model/world/playoff_fixture.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "season/engine/era_file_hooks.h"
 #include "platform/folder.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_files.h"
@@ -562,8 +567,30 @@ std::string dump_league(DATABASE* database, int32_t league_id)
             out << t->team_id << '|' << t->name.c_str() << '|' << t->nickname.c_str() << '|' << t->abbr.c_str() << '|'
                 << t->reserved_texts[0].c_str() << '|' << t->sub_league_id << '|' << t->nation_id << '|'
                 << t->city_id << '|' << (park != nullptr ? park->name.c_str() : "") << '|'
-                << (park != nullptr ? park->avg : 0.0) << '\n';
+                << (park != nullptr ? park->avg : 0.0);
+            for (int32_t k = 0; k < t->team_histories.count; ++k)
+            {
+                auto* h = static_cast<TEAM_HISTORY*>(t->team_histories.items[k]);
+                out << "|H" << h->year << ',' << h->name.c_str() << ',' << h->abbr.c_str() << ',' << h->sub_league_id
+                    << ',' << h->division_id << ',' << h->record.w << ',' << h->record.gb << ','
+                    << h->batting_stats.hr << ',' << h->pitching_stats.ip;
+            }
+            out << '\n';
         }
+    for (int32_t i = 0; i < l->history.count; ++i)
+    {
+        auto* h = static_cast<LEAGUE_HISTORY*>(l->history.items[i]);
+        out << 'Y' << h->year << '|' << h->playoffs.winner << '|' << h->batting_totals[0].h << '|'
+            << h->batting_totals[1].h << '|' << h->best_hitter_id[0] << '|' << h->best_hitter_id[1] << '|'
+            << h->all_stars[0][0] << '|' << h->all_stars[1][0];
+        for (int32_t k = 0; k < h->playoff_fixtures.count; ++k)
+        {
+            auto* f = static_cast<PLAYOFF_FIXTURE*>(h->playoff_fixtures.items[k]);
+            out << "|S" << f->team_id0 << ',' << f->team_id1 << ',' << f->winner << ',' << int(f->result0) << ','
+                << int(f->result1);
+        }
+        out << '\n';
+    }
     std::vector<PLAYER*> players;
     for (int32_t i = 0; i < database->players.count; ++i)
         if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && !p->is_deleted())
@@ -625,7 +652,8 @@ TEST_F(HistoricalImport, TheSameSeasonFromEveryLayoutGivesTheSameLeague)
     const FILE_OF sources[] = {{HISTORICAL_MASTER, "master.csv"},         {HISTORICAL_BATTING, "batting.csv"},
                                {HISTORICAL_PITCHING, "pitching.csv"},     {HISTORICAL_FIELDING, "fielding.csv"},
                                {HISTORICAL_FIELDING_OF, "fieldingof.csv"}, {HISTORICAL_ALLSTAR, "allstar.csv"},
-                               {HISTORICAL_AWARDS, "awardsplayers.csv"},  {HISTORICAL_TEAMS, "teams.csv"}};
+                               {HISTORICAL_AWARDS, "awardsplayers.csv"},  {HISTORICAL_TEAMS, "teams.csv"},
+                               {HISTORICAL_SERIES_POST, "seriespost.csv"}};
     for (const FILE_OF& f : sources)
     {
         std::vector<HISTORICAL_ROW> rows;
@@ -836,5 +864,100 @@ TEST(HistoricalFielding, RatesAQualityByPosition)
     EXPECT_NEAR(total.range, 25.0 * 9.0 / (10.0 + 1.0 / 3.0), 1e-9);
     total.range = (total.a + total.po + total.dp) * 9.0 / total.ip;
     EXPECT_NEAR(total.range, 24.3, 1e-9);
+}
+// A player's batting ratings as text, to compare two games' players.
+std::string batting_text(const BATTING_RATINGS& r)
+{
+    return std::to_string(r.contact) + "," + std::to_string(r.gap) + "," + std::to_string(r.eye) + "," +
+           std::to_string(r.strikeouts) + "," + std::to_string(r.hp) + "," + std::to_string(r.power);
+}
+
+TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonAsAnImportOfItWould)
+{
+    // The clubs whose park is the same in both seasons: their players' lines are taken
+    // out of the same park by either way.
+    std::map<std::string, std::string> park_1997, park_1998;
+    for (const auto& row : read_csv(sample_folder() + "/Teams.csv"))
+        if (row.size() > TEAMS_COL::PARK_FACTOR && (row[0] == "1997" || row[0] == "1998"))
+            (row[0] == "1997" ? park_1997 : park_1998)[row[TEAMS_COL::TEAM]] = row[TEAMS_COL::PARK_FACTOR];
+    // Regulars of 1998 on one such club all season.
+    std::map<std::string, std::string> club_1998;
+    std::map<std::string, int> stints, at_bats;
+    for (const auto& row : read_csv(sample_folder() + "/Batting.csv"))
+        if (row.size() > BATTING_COL::AB && row[1] == "1998")
+        {
+            club_1998[row[0]] = row[BATTING_COL::TEAM];
+            ++stints[row[0]];
+            at_bats[row[0]] += std::atoi(row[BATTING_COL::AB].c_str());
+        }
+    std::set<std::string> regulars;
+    for (const auto& [id, club] : club_1998)
+        if (stints[id] == 1 && at_bats[id] >= 300 && park_1997.count(club) != 0 && park_1997[club] == park_1998[club])
+            regulars.insert(id);
+    ASSERT_FALSE(regulars.empty());
+
+    install_era_file_readers(true);
+    struct READERS_OFF
+    {
+        ~READERS_OFF() { install_era_file_readers(false); }
+    } off;
+    // Splits without draws, so the two games' different draws do not show.
+    db_new->historical_import_options.random_splits = 0;
+    ASSERT_TRUE(import(sample_folder(), 1997)) << error;
+    LEAGUE* l = league();
+    l->rules_recalc_years = 0; // the import's own window: the season alone
+    std::map<std::string, std::string> before, recalculated;
+    for (const std::string& id : regulars)
+        if (PLAYER* p = player(id.c_str()))
+            before[id] = batting_text(p->batting_ratings_overall);
+    ASSERT_FALSE(before.empty());
+    // A player the game made, without real seasons, in the league.
+    auto* made = new PLAYER;
+    made->league_id = l->league_id;
+    made->batting_ratings_overall.contact = 77;
+    made->batting_ratings_overall.power = 66;
+    ASSERT_NE(db_new->add_player(made), 0);
+    // The turn: the coming season's era line, then the ratings.
+    era_file_hooks().apply_historical_season_changes(*l);
+    era_file_hooks().recalculate_ratings_from_stats(*l);
+    int changed = 0;
+    for (const auto& [id, text] : before)
+    {
+        recalculated[id] = batting_text(player(id.c_str())->batting_ratings_overall);
+        changed += recalculated[id] != text ? 1 : 0;
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(made->batting_ratings_overall.contact, 77);
+    EXPECT_EQ(made->batting_ratings_overall.power, 66);
+
+    reset_databases();
+    create_blank_game();
+    db_new->historical_import_options.random_splits = 0;
+    ASSERT_TRUE(import(sample_folder(), 1998)) << error;
+    for (const auto& [id, text] : recalculated)
+        EXPECT_EQ(text, batting_text(player(id.c_str())->batting_ratings_overall)) << id;
+}
+
+TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)
+{
+    install_era_file_readers(true);
+    struct READERS_OFF
+    {
+        ~READERS_OFF() { install_era_file_readers(false); }
+    } off;
+    ASSERT_TRUE(import(sample_folder(), 1999)) << error;
+    std::map<int32_t, std::string> before;
+    for (int32_t i = 0; i < db_new->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db_new->players.items[i]); !p->is_deleted())
+            before[p->id] = batting_text(p->batting_ratings_overall);
+    era_file_hooks().recalculate_ratings_from_stats(*league());
+    for (const auto& [id, text] : before)
+        EXPECT_EQ(batting_text(db_new->get_player(id)->batting_ratings_overall), text) << id;
+    // A league not set to recalculate is left alone too.
+    league()->rules_recalc_ratings = false;
+    league()->historical_year = 1997;
+    era_file_hooks().recalculate_ratings_from_stats(*league());
+    for (const auto& [id, text] : before)
+        EXPECT_EQ(batting_text(db_new->get_player(id)->batting_ratings_overall), text) << id;
 }
 } // namespace historical_import_test
