@@ -143,12 +143,25 @@ std::string get_home_run_text(const GAME& game)
                 player->total_batting_stats_by_date(s, game.league->league_id, 0, 0, 1);
                 std::string& list = lists[side];
                 const TEAM* team = game.teams[side];
-                list += list.empty() ? std::string(team != nullptr ? team->abbr.c_str() : "") + ": " : ", ";
-                list += player->get_link_markup(false).c_str();
-                list += " ";
+                // Appended piece by piece: the optimiser's overlap check misreads the
+                // joined form of a short literal and a returned string.
+                if (list.empty())
+                {
+                    list.append(team != nullptr ? team->abbr.c_str() : "");
+                    list.append(": ");
+                }
+                else
+                    list.append(", ");
+                list.append(player->get_link_markup(false).c_str());
+                list.push_back(' ');
                 if (line->hr > 1)
-                    list += std::to_string(line->hr) + " ";
-                list += "(" + std::to_string(player->batting_stats.hr) + ")";
+                {
+                    list.append(std::to_string(line->hr));
+                    list.push_back(' ');
+                }
+                list.push_back('(');
+                list.append(std::to_string(player->batting_stats.hr));
+                list.push_back(')');
             }
         }
     std::string text = std::string(translate("HR")) + " - ";

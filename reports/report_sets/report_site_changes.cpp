@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
@@ -168,6 +169,27 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                      {static_cast<int32_t>(ratings->stuff), static_cast<int32_t>(ratings->control),
                       static_cast<int32_t>(ratings->movement)})
                     place = place * 131u + static_cast<uint32_t>(part);
+            // The rest of what his page shows of him as rated: bunting and pitches, holding
+            // runners, fielding, experience at each position and running, both as they are
+            // and as the scouts show them. Each is a run of bytes with no padding.
+            const auto fold_bytes = [&place](const auto& ratings)
+            {
+                using RATINGS = std::remove_cvref_t<decltype(ratings)>;
+                static_assert(std::has_unique_object_representations_v<RATINGS>);
+                unsigned char bytes[sizeof(RATINGS)];
+                std::memcpy(bytes, &ratings, sizeof(RATINGS));
+                for (unsigned char b : bytes)
+                    place = place * 131u + b;
+            };
+            fold_bytes(player->batting_ratings_misc);
+            fold_bytes(player->shown_batting_misc);
+            fold_bytes(player->pitching_ratings_misc);
+            fold_bytes(player->shown_pitching_misc);
+            fold_bytes(player->fielding_ratings);
+            fold_bytes(player->shown_fielding_ratings);
+            fold_bytes(player->fielding_experience);
+            fold_bytes(player->running_ratings);
+            fold_bytes(player->shown_running_ratings);
             places[player->id] = place;
         }
     return places;
