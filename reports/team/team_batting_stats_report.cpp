@@ -111,6 +111,39 @@ void fill_stats_data_header(TEMPLATES_ENGINE* data_header, int32_t team_id, cons
     }
 }
 
+DATA_FILE* open_team_stats_page(int32_t team_id, const char* family, int32_t set, int32_t* split,
+                                KWEL_STRING* file_name, TEAM** team, TEMPLATES_ENGINE** page)
+{
+    const std::string name = "team_" + std::to_string(team_id) + "_" + family + "_stats_" + std::to_string(set) +
+                             "_" + std::to_string(*split) + ".html";
+    *file_name = KWEL_STRING(name.c_str());
+    report_file_needs_update();
+    if (*split == 0)
+        *split = 1;
+    *team = db ? db->get_team(team_id) : nullptr;
+    if (!*team)
+    {
+        // Nothing is opened for a team that is not there, so no empty page is left.
+        if (db)
+            report_page_error("Wrong Team ID in team report!");
+        finish_report_maker();
+        return nullptr;
+    }
+    FOLDER folder;
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
+    {
+        finish_report_maker();
+        return nullptr;
+    }
+    const std::string template_name = std::string("team_") + family + "_stats_report_page.tpl";
+    *page = get_template(template_name.c_str(), true, TEMPLATE_KIND_REPORT);
+    add_head_bits(*page);
+    DATA_FILE* file = *page ? (*page)->open_target_file(folder, name.c_str()) : nullptr;
+    if (!file)
+        finish_report_maker();
+    return file;
+}
+
 void collect_team_season_players(int32_t team_id, PTRARRAY* players)
 {
     if (db == nullptr || players == nullptr)
@@ -141,30 +174,12 @@ KWEL_STRING get_player_row_position_text(const PLAYER* player)
 KWEL_STRING make_team_batting_stats_report(int32_t team_id, int32_t set, int32_t split)
 {
     using namespace team_batting_stats_report_impl;
-    const std::string name = "team_" + std::to_string(team_id) + "_batting_stats_" + std::to_string(set) +
-                             "_" + std::to_string(split) + ".html";
-    KWEL_STRING file_name(name.c_str());
-    report_file_needs_update();
-    if (split == 0)
-        split = 1;
-    TEAM* team = db ? db->get_team(team_id) : nullptr;
-    FOLDER folder;
-    if (!team)
-    {
-        // Nothing is opened for a team that is not there, so no empty page is left.
-        if (db)
-            report_page_error("Wrong Team ID in team report!");
-        finish_report_maker();
+    KWEL_STRING file_name;
+    TEAM* team = nullptr;
+    TEMPLATES_ENGINE* page = nullptr;
+    DATA_FILE* file = open_team_stats_page(team_id, "batting", set, &split, &file_name, &team, &page);
+    if (!file)
         return file_name;
-    }
-    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
-    {
-        finish_report_maker();
-        return file_name;
-    }
-    TEMPLATES_ENGINE* page = get_template("team_batting_stats_report_page.tpl", true, TEMPLATE_KIND_REPORT);
-    add_head_bits(page);
-    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
     if (file)
     {
         const bool basic = set == 0;

@@ -31,6 +31,14 @@ KWEL_STRING get_player_row_position_text(const PLAYER* player);
 void fill_stats_data_header(TEMPLATES_ENGINE* data_header, int32_t team_id, const char* family, int32_t set,
                             int32_t split, const char* colspan, bool batting);
 
+// The opening of a team statistics page (family "batting" or "pitching"): its file name,
+// team_<id>_<family>_stats_<set>_<split>.html, in *file_name; split 0 read as 1; the page
+// template team_<family>_stats_report_page.tpl with the head bits, and its file opened in
+// the teams folder. Null when the team is not there (reported once), when no game is open
+// or the file cannot be made; the maker is then finished and only returns *file_name.
+DATA_FILE* open_team_stats_page(int32_t team_id, const char* family, int32_t set, int32_t* split,
+                                KWEL_STRING* file_name, TEAM** team, TEMPLATES_ENGINE** page);
+
 // Appends every active, not retired player who has played for the team this season, in
 // database order.
 void collect_team_season_players(int32_t team_id, PTRARRAY* players);

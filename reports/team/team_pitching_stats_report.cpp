@@ -95,30 +95,12 @@ void set_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
 KWEL_STRING make_team_pitching_stats_report(int32_t team_id, int32_t set, int32_t split)
 {
     using namespace team_pitching_stats_report_impl;
-    const std::string name = "team_" + std::to_string(team_id) + "_pitching_stats_" + std::to_string(set) +
-                             "_" + std::to_string(split) + ".html";
-    KWEL_STRING file_name(name.c_str());
-    report_file_needs_update();
-    if (split == 0)
-        split = 1;
-    TEAM* team = db ? db->get_team(team_id) : nullptr;
-    FOLDER folder;
-    if (!team)
-    {
-        // Nothing is opened for a team that is not there, so no empty page is left.
-        if (db)
-            report_page_error("Wrong Team ID in team report!");
-        finish_report_maker();
+    KWEL_STRING file_name;
+    TEAM* team = nullptr;
+    TEMPLATES_ENGINE* page = nullptr;
+    DATA_FILE* file = open_team_stats_page(team_id, "pitching", set, &split, &file_name, &team, &page);
+    if (!file)
         return file_name;
-    }
-    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
-    {
-        finish_report_maker();
-        return file_name;
-    }
-    TEMPLATES_ENGINE* page = get_template("team_pitching_stats_report_page.tpl", true, TEMPLATE_KIND_REPORT);
-    add_head_bits(page);
-    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
     if (file)
     {
         const SET_TEMPLATES chosen = templates_of(set);
