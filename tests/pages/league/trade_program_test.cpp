@@ -403,23 +403,11 @@ class TradeProgram : public SchedulePagesTest
     pid_t start()
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = "continue_current_league";
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        return program_process::start_program(s);
+        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
     }
     Window wait_for_window(Display* peer)
     {
-        Window window = 0;
-        kwel_test::wait_until(
-            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
-            [] { usleep(50000); });
-        return window;
+        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     }
     // Waits until the rectangle has not changed for `quiet` polls in a row.
     bool wait_for_quiet(Display* peer, Window window, const RECT& r, int quiet, int ms)

@@ -304,21 +304,11 @@ class Rule5Program : public SchedulePagesTest
     void start_and_settle()
     {
         log = home + "/stderr.txt";
-        program_process::PROGRAM_START s;
-        s.program = fs::canonical(PROGRAM).string();
-        s.argument = "continue_current_league";
-        s.home = home;
-        s.display = display_name;
-        s.log = log;
-        s.append_log = true;
-        s.noninteractive = true;
-        pid = program_process::start_program(s);
+        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
         ASSERT_GT(pid, 0);
         peer = XOpenDisplay(display_name.c_str());
         ASSERT_NE(peer, nullptr);
-        kwel_test::wait_until(
-            60000, [&] { return (window = program_process::find_window_named(peer, WINDOW_TITLE)) != 0; },
-            [] { usleep(50000); });
+        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
         ASSERT_NE(0u, window);
         ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
     }
