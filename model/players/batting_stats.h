@@ -6,6 +6,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class BASIC_BATTING_STATS;
 class DATA_DEVICE;
 
@@ -61,6 +63,9 @@ class BATTING_STATS final : public DATA_DEVICE_CLIENT
     // hp + ab + sf + sh + bb.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of a dump table of batting totals (the record's own year and ids first);
+    // false, with an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table) const;
 
     // Adds one line, recomputes s, tb and ebh and the rates. Answers this total.
     BATTING_STATS* add_basic(const BASIC_BATTING_STATS* line);

@@ -5,6 +5,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class BASIC_FIELDING_STATS;
 class DATA_DEVICE;
 
@@ -42,6 +44,11 @@ class FIELDING_STATS final : public DATA_DEVICE_CLIENT
     // pb, sba, rto, tp, ip, ipf, er, pct, range, rtop, cera.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of a dump table of fielding totals: year, league and sub-league as given,
+    // team, level and split as the record holds them; false, with an error box, without
+    // a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t league_id, int32_t year,
+                                             int32_t sub_league_id) const;
 
     // Adds one line (innings carried) and recomputes the rates. Answers this total.
     FIELDING_STATS* add_basic(const BASIC_FIELDING_STATS* line);

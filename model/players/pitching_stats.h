@@ -5,6 +5,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class BASIC_PITCHING_STATS;
 class DATA_DEVICE;
 
@@ -89,6 +91,9 @@ class PITCHING_STATS final : public DATA_DEVICE_CLIENT
     // 380 bytes.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of a dump table of pitching totals (the record's own year and ids first);
+    // false, with an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table) const;
 
     // Every count and rate back to zero; the keys (year, team, game, league, level,
     // split) stay.

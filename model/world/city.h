@@ -7,6 +7,8 @@
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 
+class SQL_COLUMN_SETTER;
+
 // What distance_to answers when either city has no coordinates (a middling distance,
 // so a city without coordinates is neither near nor far).
 constexpr int32_t CITY_UNKNOWN_DISTANCE = 1099;
@@ -33,4 +35,7 @@ class CITY : public DATA_DEVICE_CLIENT
     // city_id, name, region, latitude, longitude (doubles), population.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's cities table but its nation_id, which the list owner sets;
+    // false, with an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table) const;
 };

@@ -22,6 +22,8 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
+class SQL_COLUMN_SETTER;
+
 class DATABASE;
 class PLAYER;
 class PLAYOFF_FIXTURE;
@@ -351,6 +353,9 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // flags of the world being read (league_serialisation.cpp).
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's leagues table (type 0, the only one); false, with an error
+    // box, without a table or for another type (league_id is set then).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type) const;
     // The same with the version and flags given (world readers and tests).
     bool read_record(DATA_DEVICE* device, int32_t version, bool old_data_format,
                      bool check_historical_database);

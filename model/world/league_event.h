@@ -7,6 +7,8 @@
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 
+class SQL_COLUMN_SETTER;
+
 // What a calendar entry stands for (LEAGUE_EVENT::type).
 enum LEAGUE_EVENT_TYPE : int32_t
 {
@@ -69,4 +71,6 @@ class LEAGUE_EVENT : public DATA_DEVICE_CLIENT
     // flags (over, deleted, needs human action) as bytes.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's league_events table; false, with an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table) const;
 };

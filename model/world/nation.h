@@ -10,6 +10,8 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
+class SQL_COLUMN_SETTER;
+
 class CITY;
 class DATABASE;
 
@@ -84,6 +86,8 @@ class NATION : public DATA_DEVICE_CLIENT
     // The nation record of world.dat (sets quality_total and population on reading).
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's nations table; false, with an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table) const;
 
     // The nations2.dat record: nation id, then the five ethnic shares.
     bool read_nations2_record(DATA_DEVICE* device);

@@ -16,6 +16,8 @@
 #include "platform/image.h"
 #include "platform/kwel_string.h"
 
+class SQL_COLUMN_SETTER;
+
 class DATA_DEVICE;
 class DATABASE;
 
@@ -87,6 +89,8 @@ class PARK final : public DATA_DEVICE_CLIENT
     bool get_from_data_device(DATA_DEVICE* device) override;
     // Always the newest layout. False at the first failed write.
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's parks table; false, with an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table) const;
     // get_from_data_device under a given data version (loaders and tests).
     bool read_record(DATA_DEVICE* device, int32_t version);
 

@@ -423,6 +423,10 @@ class RECORDING_ROW : public SQL_COLUMN_SETTER
         add(column, date.is_set() ? std::to_string(date.get_year()) : "NULL");
     }
     void set_uchar(const char* column, uint8_t value) override { add(column, std::to_string(value)); }
+    void set_ushort(const char* column, uint16_t value) override { add(column, std::to_string(value)); }
+    void set_ulong(const char* column, uint32_t value) override { add(column, std::to_string(value)); }
+    void set_char(const char* column, int8_t value) override { add(column, std::to_string(value)); }
+    void set_double(const char* column, double value) override { add(column, std::to_string(value)); }
     std::string find(const std::string& column) const
     {
         for (const std::string& entry : columns)
