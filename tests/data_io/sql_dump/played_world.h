@@ -1,0 +1,90 @@
+#pragma once
+// A fictional league of eight clubs (one sub-league, two divisions of four) made as a
+// new game makes it and played for a month of its season. Its league, a nation, a city,
+// a park and a player carry hostile names, so every form of the dump has to keep them.
+#include <string>
+
+#include "data_io/creation/league_structure.h"
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/world/city.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "tests/data_io/creation/new_world_fixture.h"
+#include "tests/data_io/creation/new_world_runner.h"
+#include "util/random_numbers.h"
+
+namespace played_world
+{
+constexpr const char* HOSTILE_LEAGUE = "x'); DROP TABLE leagues; --";
+constexpr const char* HOSTILE_NATION = "Quote \" and 'apostrophe' \\";
+constexpr const char* HOSTILE_CITY = "Back\\slash\r\nNew line\tTab\x1A";
+constexpr const char* HOSTILE_PARK = "\xDDves \"Park\", the \x01,0141\x01od";
+
+class PlayedWorldTest : public new_world_fixture::NEW_WORLD_TEST
+{
+  protected:
+    int32_t league_id = 0;
+
+    void SetUp() override
+    {
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data();
+        seed_random_generator(1987);
+    }
+
+    // Builds and plays the league; days_of_games regular-season days are played.
+    bool make_world(int32_t days_of_games, std::string* error)
+    {
+        create_blank_game();
+        if (db_new == nullptr)
+        {
+            *error = "no blank game";
+            return false;
+        }
+        LEAGUE_STRUCTURE shape;
+        shape.sub_league_count = 1;
+        shape.division_count[0] = 2;
+        shape.team_count[0][0] = 4;
+        shape.team_count[0][1] = 4;
+        league_id = db_new->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
+        if (league_id == 0 || !new_world_runner::make_playable(error))
+            return false;
+        int32_t played = 0;
+        const int32_t open_at_start = new_world_runner::unplayed_games(league_id);
+        int32_t open = open_at_start;
+        for (int32_t day = 0; day < 400 && played < days_of_games; ++day)
+        {
+            if (!db->world->simulate_day(false))
+            {
+                *error = "a day did not run";
+                return false;
+            }
+            const int32_t now = new_world_runner::unplayed_games(league_id);
+            if (now < open)
+                ++played;
+            open = now;
+        }
+        give_hostile_names();
+        return played == days_of_games;
+    }
+
+    void give_hostile_names()
+    {
+        LEAGUE* league = db->get_league(league_id);
+        league->name = HOSTILE_LEAGUE;
+        auto* nation = static_cast<NATION*>(db->world->nations.items[0]);
+        nation->name = HOSTILE_NATION;
+        if (nation->cities.count > 0)
+            static_cast<CITY*>(nation->cities.items[0])->name = HOSTILE_CITY;
+        for (int32_t i = 0; i < db->parks.count; ++i)
+            if (auto* park = static_cast<PARK*>(db->parks.items[i]); park != nullptr && park->deleted == 0)
+            {
+                park->name = HOSTILE_PARK;
+                break;
+            }
+    }
+};
+} // namespace played_world
