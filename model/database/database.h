@@ -462,6 +462,25 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // team matches.
     int32_t get_team_id(const KWEL_STRING& name, const KWEL_STRING& nickname) const;
 
+    // --- the CSV exchange files in the game folder (data_io/csv/csv_export.cpp,
+    // csv_import.cpp); texts are written and read by RFC 4180 ---
+    // The three statistics files; the completion text with the folder, "ERROR!" without
+    // a game folder, or the could-not-create (could-not-write) text of the failing file.
+    KWEL_STRING export_stats_csv();
+    // teams.csv, leagues.csv, players.csv and coaches.csv, then the statistics files;
+    // true when all seven were written whole.
+    bool export_structure_csv();
+    // The league's roster file under the typed name, made safe as a file name in the
+    // game folder.
+    KWEL_STRING export_rosters_csv(LEAGUE* league, const KWEL_STRING& file_name);
+    // Replaces every player's yearly records by the statistics files' rows. All three
+    // files are read and checked first: a missing file or a broken row gives its error
+    // text and changes nothing.
+    KWEL_STRING import_stats_csv();
+    // Applies a roster file of the folder to the players it names (moves, names, personal
+    // data, service, ratings); a broken row gives its error text and changes nothing.
+    KWEL_STRING import_rosters_csv(LEAGUE* league, const KWEL_STRING& file_name, const FOLDER& folder);
+
     // --- fictional league structure (data_io/creation/fictional_structure.cpp) ---
     // Builds a fictional league of the requested shape: a new top league (no parent), a
     // minor league whose teams become affiliates of the parent's teams, or, with a
