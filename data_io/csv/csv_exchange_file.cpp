@@ -5,15 +5,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
+#include <cstdio>
+
+#include "platform/file_stream.h"
 #include "platform/folder.h"
 #include "platform/text_file.h"
 
 namespace
 {
-constexpr int16_t READ_PIECE = 16384;
-constexpr size_t LONGEST_LINE = 65536;
+// Exchange files of a whole world stay far below this.
+constexpr size_t LONGEST_FILE = size_t{512} << 20;
 
 bool needs_quotes(const char* text)
 {
@@ -69,131 +71,154 @@ bool read_csv_rows(const FOLDER& folder, const char* file_name, const char* call
                    std::string* problem, int32_t max_rows)
 {
     rows->clear();
-    std::unique_ptr<TEXT_FILE> file(new TEXT_FILE());
-    if (!file->open(folder, file_name, 0, false))
+    FILE* stream = folder.open_file(file_name, "rb");
+    if (stream == nullptr)
     {
         *problem = std::string(caller) + " - could not open the file '" + file_name + "'";
         return false;
     }
-    file->line_limit = READ_PIECE;
-    std::unique_ptr<char[]> piece(new char[READ_PIECE]);
-    std::string line;
+    // The whole file at once: quoted fields may hold line breaks of either kind, which
+    // a line reader would not keep.
+    std::string bytes;
+    char block[65536];
+    size_t got = 0;
+    bool too_big = false;
+    while ((got = std::fread(block, 1, sizeof block, stream)) > 0)
+    {
+        bytes.append(block, got);
+        if (bytes.size() > LONGEST_FILE)
+        {
+            too_big = true;
+            break;
+        }
+    }
+    close_file_stream(stream);
+    if (too_big)
+    {
+        *problem = std::string(caller) + " - " + file_name + ": the file is larger than 512 MB";
+        return false;
+    }
+    std::string text;
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF)))
+    {
+        const bool little = raw[0] == 0xFF;
+        std::vector<uint16_t> units;
+        units.reserve(bytes.size() / 2);
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+            units.push_back(little ? static_cast<uint16_t>(raw[i] | (raw[i + 1] << 8))
+                                   : static_cast<uint16_t>((raw[i] << 8) | raw[i + 1]));
+        text = convert_utf16_to_internal(units.data(), static_cast<int32_t>(units.size()));
+    }
+    else
+    {
+        const size_t skip = bytes.size() >= 3 && raw[0] == 0xEF && raw[1] == 0xBB && raw[2] == 0xBF ? 3 : 0;
+        text = convert_utf8_to_internal(bytes.data() + skip, static_cast<int32_t>(bytes.size() - skip));
+    }
+    bytes.clear();
+
     CSV_ROW row;
     std::string field;
-    bool quoted = false;     // inside a quoted field that goes on past a line end
-    bool in_record = false;  // a record began on an earlier line
-    int32_t line_number = 0;
-    bool ok = true;
-    while (ok)
+    int32_t line = 1;
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n)
     {
-        // One whole line, its pieces joined.
-        line.clear();
-        bool got = false;
-        while (file->read_line(piece.get()))
+        // A record begins here.
+        if (text[i] == '/' || text[i] == '\n' || text[i] == '\r')
         {
-            got = true;
-            line += piece.get();
-            if (line.size() > LONGEST_LINE)
+            // A comment line or a blank line holds no row.
+            while (i < n && text[i] != '\n' && text[i] != '\r')
+                ++i;
+            if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
+                ++i;
+            ++i;
+            ++line;
+            continue;
+        }
+        row = CSV_ROW();
+        row.line = line;
+        field.clear();
+        bool quoted = false;
+        bool field_start = true;
+        bool ended = false;
+        while (!ended)
+        {
+            if (i >= n)
             {
-                *problem = std::string(caller) + " - " + file_name + " line " + std::to_string(line_number + 1) +
-                           ": the line is longer than 64 kB";
-                ok = false;
+                if (quoted)
+                {
+                    *problem = std::string(caller) + " - " + file_name + " line " + std::to_string(row.line) +
+                               ": a quoted field is not closed";
+                    rows->clear();
+                    return false;
+                }
+                row.fields.push_back(field);
                 break;
             }
-            if (file->line_was_complete())
-                break;
-        }
-        if (!ok || !got)
-            break;
-        ++line_number;
-        if (!in_record)
-        {
-            // Comment lines, and blank lines an editor may leave, hold no row.
-            if (line.empty() || line[0] == '/')
-                continue;
-            row = CSV_ROW();
-            row.line = line_number;
-            field.clear();
-        }
-        else
-            field += '\n'; // the line end inside a quoted field
-        size_t i = 0;
-        bool at_field_start = !in_record;
-        while (i <= line.size())
-        {
+            const char c = text[i];
             if (quoted)
             {
-                const size_t close = line.find('"', i);
-                if (close == std::string::npos)
+                if (c == '"')
                 {
-                    field.append(line, i, std::string::npos);
-                    i = line.size() + 1;
-                    break;
-                }
-                field.append(line, i, close - i);
-                if (close + 1 < line.size() && line[close + 1] == '"')
-                {
-                    field += '"';
-                    i = close + 2;
+                    if (i + 1 < n && text[i + 1] == '"')
+                    {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    quoted = false;
+                    ++i;
                     continue;
                 }
-                quoted = false;
-                i = close + 1;
+                if (c == '\n')
+                    ++line;
+                field += c;
+                ++i;
                 continue;
             }
-            if (i == line.size())
+            switch (c)
             {
+            case ',':
                 row.fields.push_back(field);
                 field.clear();
+                field_start = true;
                 ++i;
+                continue;
+            case '\r':
+            case '\n':
+                row.fields.push_back(field);
+                if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+                    ++i;
+                ++i;
+                ++line;
+                ended = true;
+                continue;
+            case '"':
+                if (field_start || trimmed(field).empty())
+                {
+                    field.clear();
+                    quoted = true;
+                    field_start = false;
+                    ++i;
+                    continue;
+                }
                 break;
-            }
-            const char c = line[i];
-            if (c == ',')
-            {
-                row.fields.push_back(field);
-                field.clear();
-                at_field_start = true;
-                ++i;
-                continue;
-            }
-            if (c == '"' && (at_field_start || trimmed(field).empty()))
-            {
-                field.clear();
-                quoted = true;
-                at_field_start = false;
-                ++i;
-                continue;
+            default: break;
             }
             field += c;
-            at_field_start = false;
+            field_start = false;
             ++i;
         }
-        in_record = quoted;
-        if (!quoted)
+        if (static_cast<int32_t>(rows->size()) >= max_rows)
         {
-            if (static_cast<int32_t>(rows->size()) >= max_rows)
-            {
-                *problem = std::string(caller) + " - " + file_name + ": more than " + std::to_string(max_rows) +
-                           " rows";
-                ok = false;
-                break;
-            }
-            rows->push_back(std::move(row));
-            row = CSV_ROW();
+            *problem = std::string(caller) + " - " + file_name + ": more than " + std::to_string(max_rows) + " rows";
+            rows->clear();
+            return false;
         }
+        rows->push_back(std::move(row));
     }
-    TEXT_FILE* raw = file.release();
-    close_text_file(raw);
-    if (ok && quoted)
-    {
-        *problem = std::string(caller) + " - " + file_name + " line " + std::to_string(row.line) +
-                   ": a quoted field is not closed";
-        ok = false;
-    }
-    if (!ok)
-        rows->clear();
-    return ok;
+    return true;
 }
 
 bool csv_field_is_empty(const CSV_ROW& row, int32_t column)

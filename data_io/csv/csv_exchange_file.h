@@ -26,7 +26,8 @@ struct CSV_ROW
 // UTF-8, whose characters up to 255 become the program's 8-bit text; comment lines
 // skipped. False, with the problem in the form "CLASS::method - problem" (the caller's
 // name in front), when the file does not open, a quoted field is not closed, or the
-// file is beyond reason (more than max_rows rows or a line longer than 64 kB).
+// file is beyond reason (more than max_rows rows or larger than 512 MB). Line ends LF,
+// CR LF and CR are all taken; inside a quoted field they stay as they are.
 bool read_csv_rows(const FOLDER& folder, const char* file_name, const char* caller, std::vector<CSV_ROW>* rows,
                    std::string* problem, int32_t max_rows = 5000000);
 

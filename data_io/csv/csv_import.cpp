@@ -460,11 +460,12 @@ KWEL_STRING DATABASE::import_rosters_csv(LEAGUE* league, const KWEL_STRING& file
     const uint16_t service_unit = league->rules_min_service_days;
     int32_t rating_count = 0;
     const PLAYER_EXCHANGE_COLUMN* rating_columns = get_player_rating_columns(&rating_count);
+    // The moves first, each with its club's computer manager; then what the rows say of
+    // each player, so that no later club's roster work changes a value the file gave.
     for (size_t i = 0; i < parsed.size(); ++i)
     {
         const ROSTER_ROW& r = parsed[i];
         PLAYER* player = get_player(r.player->id); // a retired player is read in full
-        const CSV_ROW& row = *r.row;
         const int32_t team_id = static_cast<int32_t>(r.values[2]);
         TEAM* organisation = get_team(player->organization_id);
         if (team_id != 0)
@@ -479,6 +480,14 @@ KWEL_STRING DATABASE::import_rosters_csv(LEAGUE* league, const KWEL_STRING& file
         }
         else if (organisation != nullptr)
             organisation->remove_player_from_organization(player, true, false);
+        if (i % 50 == 0)
+            app_hooks().step_progress_bar();
+    }
+    for (size_t i = 0; i < parsed.size(); ++i)
+    {
+        const ROSTER_ROW& r = parsed[i];
+        PLAYER* player = r.player;
+        const CSV_ROW& row = *r.row;
         player->set_last_name(csv_field(row, 4).c_str(), this);
         player->set_first_name(csv_field(row, 5).c_str(), this);
         player->set_nick_name(csv_field(row, 6).c_str(), this);
@@ -552,8 +561,6 @@ KWEL_STRING DATABASE::import_rosters_csv(LEAGUE* league, const KWEL_STRING& file
         repair(player->yearly_batting_records, static_cast<BASIC_BATTING_STATS*>(nullptr));
         repair(player->yearly_pitching_records, static_cast<BASIC_PITCHING_STATS*>(nullptr));
         repair(player->yearly_fielding_records, static_cast<BASIC_FIELDING_STATS*>(nullptr));
-        if (i % 50 == 0)
-            app_hooks().step_progress_bar();
     }
     app_hooks().close_progress_bar();
     league->compute_league_values();
