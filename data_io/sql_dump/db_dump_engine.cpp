@@ -332,6 +332,12 @@ std::string DB_DUMP_ENGINE::make_create_structure(const SQL_TABLE_OBJECT& table)
 std::string DB_DUMP_ENGINE::make_insert_command(const SQL_TABLE_OBJECT& table) const
 {
     std::string text;
+    append_insert_command(table, text);
+    return text;
+}
+
+void DB_DUMP_ENGINE::append_insert_command(const SQL_TABLE_OBJECT& table, std::string& text) const
+{
     const int32_t count = table.get_field_count();
     if (format == DUMP_FORMAT_CSV)
     {
@@ -342,9 +348,12 @@ std::string DB_DUMP_ENGINE::make_insert_command(const SQL_TABLE_OBJECT& table) c
             text += table.get_field(i).value; // NULL is an empty field
         }
         text += '\n';
-        return text;
+        return;
     }
-    text = std::string("insert into ") + open_quote + table.get_name() + close_quote;
+    text += "insert into ";
+    text += open_quote;
+    text += table.get_name();
+    text += close_quote;
     if (options.include_field_names)
     {
         text += " (";
@@ -352,7 +361,9 @@ std::string DB_DUMP_ENGINE::make_insert_command(const SQL_TABLE_OBJECT& table) c
         {
             if (i > 0)
                 text += ", ";
-            text += open_quote + table.get_field(i).name + close_quote;
+            text += open_quote;
+            text += table.get_field(i).name;
+            text += close_quote;
         }
         text += ")";
     }
@@ -362,10 +373,12 @@ std::string DB_DUMP_ENGINE::make_insert_command(const SQL_TABLE_OBJECT& table) c
         if (i > 0)
             text += ", ";
         const SQL_TABLE_FIELD& field = table.get_field(i);
-        text += field.null ? std::string("NULL") : field.value;
+        if (field.null)
+            text += "NULL";
+        else
+            text += field.value;
     }
     text += ");\n";
-    return text;
 }
 
 void DB_DUMP_ENGINE::write_drop_table(const SQL_TABLE_OBJECT* table)
@@ -395,7 +408,9 @@ void DB_DUMP_ENGINE::write_insert_command(const SQL_TABLE_OBJECT* table)
         error_msgbox("DB_DUMP_ENGINE::write_insert_command - empty table object");
         return;
     }
-    write_text(make_insert_command(*table));
+    statement.clear();
+    append_insert_command(*table, statement);
+    write_text(statement);
 }
 
 bool DB_DUMP_ENGINE::begin_table(SQL_TABLE_OBJECT& table)

@@ -69,6 +69,8 @@ class DB_DUMP_ENGINE
     std::string make_drop_table(const SQL_TABLE_OBJECT& table) const;
     std::string make_create_structure(const SQL_TABLE_OBJECT& table) const;
     std::string make_insert_command(const SQL_TABLE_OBJECT& table) const;
+    // The same, appended to a text the caller keeps for the next row.
+    void append_insert_command(const SQL_TABLE_OBJECT& table, std::string& text) const;
 
     // One poll of the platform; Escape ends the run. Answers whether it still runs.
     bool check_cancel();
@@ -114,6 +116,7 @@ class DB_DUMP_ENGINE
     bool running = false;
     TEXT_FILE* output = nullptr;
     std::string file_name;
+    std::string statement; // the row being written, kept for the next
     bool file_failed = false;
     const char* open_quote;
     const char* close_quote;

@@ -1,7 +1,8 @@
 #pragma once
 // The column lists of the dump's tables, each declared once: name, type, width and key
 // flag in the order of the written rows. The row fillers of the model classes set the
-// same columns by name, in the same order.
+// same columns by name, in the same order. The lists of the players' own records are
+// here with their fillers; the steps that write those tables join the run's step table.
 //
 // Every declared type holds every value its filler writes, so a strict server takes
 // the rows: a column filled with an unsigned 16-bit value is declared LONG, one filled

@@ -80,7 +80,8 @@ void SQL_TABLE_OBJECT::set_long(const char* column, int32_t value)
 void SQL_TABLE_OBJECT::set_text(const char* column, const char* text)
 {
     if (SQL_TABLE_FIELD* field = slot_for(column))
-        append_sql_text(field->value, format, text, field->type == SQL_FIELD_TEXT ? field->size : -1, replace_accents);
+        append_sql_text(field->value, format, text, field->type == SQL_FIELD_TEXT ? field->size : -1, replace_accents,
+                        scratch);
 }
 
 void SQL_TABLE_OBJECT::set_short(const char* column, int16_t value)

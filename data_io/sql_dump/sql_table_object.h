@@ -71,4 +71,5 @@ class SQL_TABLE_OBJECT final : public SQL_COLUMN_SETTER
     std::vector<uint8_t> first_of_name; // per column: no earlier column has its name
     int32_t next_index = 0;
     int32_t unknown_column_sets = 0;
+    std::string scratch; // the text being escaped
 };

@@ -81,6 +81,13 @@ void cut_text(const char* text, int32_t width, bool replace_accents, std::string
 void append_sql_text(std::string& out, DUMP_FORMAT format, const char* text, int32_t width, bool replace_accents)
 {
     std::string plain;
+    append_sql_text(out, format, text, width, replace_accents, plain);
+}
+
+void append_sql_text(std::string& out, DUMP_FORMAT format, const char* text, int32_t width, bool replace_accents,
+                     std::string& plain)
+{
+    plain.clear();
     if (text != nullptr)
         cut_text(text, width, replace_accents, plain);
     if (format == DUMP_FORMAT_MYSQL)

@@ -24,6 +24,9 @@ class CALENDAR_DATE;
 // character above 127 (and any character of an escape run) becomes "?"; the spelling
 // counts toward the width. A null text is an empty one.
 void append_sql_text(std::string& out, DUMP_FORMAT format, const char* text, int32_t width, bool replace_accents);
+// The same with a work text the caller keeps between calls.
+void append_sql_text(std::string& out, DUMP_FORMAT format, const char* text, int32_t width, bool replace_accents,
+                     std::string& scratch);
 // NULL of the format.
 void append_sql_null(std::string& out, DUMP_FORMAT format);
 // A date as year-month-day without leading zeros between the format's quotes; NULL when

@@ -5,6 +5,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class DATA_DEVICE;
 
 class BASIC_BATTING_STATS final : public DATA_DEVICE_CLIENT
@@ -46,6 +48,9 @@ class BASIC_BATTING_STATS final : public DATA_DEVICE_CLIENT
     // 57 bytes. A stored pa of 0 reads back as bb + ab + hp + sf + sh + ci.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's tables of a player's own records, his id first; false, with
+    // an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t player_id) const;
 
     // Adds every count of `line` (keys untouched). Counts stop at their type's maximum
     // instead of wrapping. Answers this line.

@@ -4,6 +4,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class DATA_DEVICE;
 
 class BASIC_FIELDING_STATS final : public DATA_DEVICE_CLIENT
@@ -35,6 +37,9 @@ class BASIC_FIELDING_STATS final : public DATA_DEVICE_CLIENT
     // sba, rto, tp, ip, ipf, er.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's tables of a player's own records, his id first; false, with
+    // an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t player_id) const;
 
     // Adds every count of `line` (keys untouched), carrying three thirds into an inning;
     // counts stop at 32767. Answers this line.

@@ -5,6 +5,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class DATA_DEVICE;
 
 class BASIC_PITCHING_STATS final : public DATA_DEVICE_CLIENT
@@ -65,6 +67,9 @@ class BASIC_PITCHING_STATS final : public DATA_DEVICE_CLIENT
     // 78 bytes, the fields in the order above.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's tables of a player's own records, his id first; false, with
+    // an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t player_id) const;
 
     // Adds every count of `line` (keys untouched), carrying three thirds into an inning.
     // Counts stop at their type's maximum instead of wrapping. Answers this line.

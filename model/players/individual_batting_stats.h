@@ -4,6 +4,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class DATA_DEVICE;
 
 class INDIVIDUAL_BATTING_STATS final : public DATA_DEVICE_CLIENT
@@ -17,4 +19,7 @@ class INDIVIDUAL_BATTING_STATS final : public DATA_DEVICE_CLIENT
     // 7 bytes: opponent, ab, h, hr.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // One row of the dump's tables of a player's own records, his id first; false, with
+    // an error box, without a table.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t player_id) const;
 };

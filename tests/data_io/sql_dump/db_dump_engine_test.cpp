@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,11 @@
 #include "data_io/sql_dump/dump_columns.h"
 #include "data_io/sql_dump/dump_profiles.h"
 #include "data_io/sql_dump/sql_table_object.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/individual_batting_stats.h"
+#include "model/players/short_batting_stats.h"
 #include "platform/keyboard_handler.h"
 #include "tests/common/test_files.h"
 #include "tests/data_io/sql_dump/dump_fixture.h"
@@ -381,6 +387,54 @@ TEST_F(DumpEngineTest, FillersSetEveryColumnInOrderWithATypeThatHoldsIt)
     ASSERT_EQ(progress.errors.size(), 2u);
     EXPECT_EQ(progress.errors[0], "LEAGUE::sqldb_copy_values_into_table_object - empty table object");
     EXPECT_EQ(progress.errors[1], "LEAGUE::sqldb_copy_values_into_table_object - unknown table type");
+}
+
+TEST_F(DumpEngineTest, PlayerRecordFillersMatchTheirColumnLists)
+{
+    const struct
+    {
+        const char* table;
+        int32_t columns;
+        std::function<bool(SQL_COLUMN_SETTER*)> fill;
+    } cases[] = {
+        {"players_career_batting_stats", 30, [](SQL_COLUMN_SETTER* t) { return BASIC_BATTING_STATS().sqldb_copy_values_into_table_object(t, 9); }},
+        {"players_game_batting", 30, [](SQL_COLUMN_SETTER* t) { return BASIC_BATTING_STATS().sqldb_copy_values_into_table_object(t, 9); }},
+        {"players_career_fielding_stats", 21, [](SQL_COLUMN_SETTER* t) { return BASIC_FIELDING_STATS().sqldb_copy_values_into_table_object(t, 9); }},
+        {"players_career_pitching_stats", 49, [](SQL_COLUMN_SETTER* t) { return BASIC_PITCHING_STATS().sqldb_copy_values_into_table_object(t, 9); }},
+        {"players_individual_batting_stats", 5, [](SQL_COLUMN_SETTER* t) { return INDIVIDUAL_BATTING_STATS().sqldb_copy_values_into_table_object(t, 9); }},
+        {"players_at_bat_batting_stats", 19, [](SQL_COLUMN_SETTER* t) { return SHORT_BATTING_STATS().sqldb_copy_values_into_table_object(t, 9); }},
+    };
+    for (const auto& c : cases)
+    {
+        KIND_RECORDER row;
+        EXPECT_TRUE(c.fill(&row));
+        expect_filler_matches(c.table, row, c.columns);
+        EXPECT_FALSE(c.fill(nullptr));
+    }
+    EXPECT_EQ(progress.errors.size(), 6u);
+    // A plate appearance's team id above 32767 is written unsigned; a batting line's
+    // numbers as the record keeps them.
+    SHORT_BATTING_STATS at_bat;
+    at_bat.team_id = static_cast<int16_t>(40000);
+    SQL_TABLE_OBJECT table("players_at_bat_batting_stats", DUMP_FORMAT_CSV, false);
+    const DUMP_TABLE_COLUMNS* columns = find_dump_table_columns("players_at_bat_batting_stats");
+    table.add_fields(columns->columns, columns->count);
+    table.begin_row();
+    at_bat.sqldb_copy_values_into_table_object(&table, 9);
+    EXPECT_EQ(table.get_field(0).value, "9");
+    EXPECT_EQ(table.get_field(3).value, "40000");
+    BASIC_BATTING_STATS line;
+    line.ab = 300;
+    line.d = 12;
+    line.vorp = 1.5;
+    SQL_TABLE_OBJECT batting("players_career_batting_stats", DUMP_FORMAT_MYSQL, false);
+    columns = find_dump_table_columns("players_career_batting_stats");
+    batting.add_fields(columns->columns, columns->count);
+    batting.begin_row();
+    line.sqldb_copy_values_into_table_object(&batting, 4);
+    EXPECT_EQ(batting.get_field(batting.find_field("ab")).value, "300");
+    EXPECT_EQ(batting.get_field(batting.find_field("d")).value, "12");
+    EXPECT_EQ(batting.get_field(batting.find_field("vorp")).value, "1.5000");
 }
 
 TEST_F(DumpEngineTest, RowsOfTheLeagueAndWorldTables)
