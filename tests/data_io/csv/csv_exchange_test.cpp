@@ -109,6 +109,8 @@ TEST_F(CsvExchangeTest, StatisticsExportSortsByNameAndWritesTheRecordsAsTheyAre)
     player(5)->deleted = 1;
     add_batting(player(5), 2011, 1, 99);
     teams[1]->deleted = 1; // a removed team stays in the statistics files' team list
+    // A team name with a line break must not start a data row from the team list.
+    teams[0]->name = "Evil\n999,Row,Made,2011,1";
 
     const KWEL_STRING done = database->export_stats_csv();
     EXPECT_EQ(std::string(done.c_str()), std::string("Export COMPLETED to path:\n ") + database->game_folder->get_path());
@@ -129,7 +131,10 @@ TEST_F(CsvExchangeTest, StatisticsExportSortsByNameAndWritesTheRecordsAsTheyAre)
     EXPECT_EQ(obrien[0].substr(obrien[0].size() - 4), ",.0,");
     EXPECT_EQ(obrien[1].substr(obrien[1].size() - 6), ",-0.3,");
     for (const std::string& row : rows)
+    {
         EXPECT_NE(row.rfind("5,", 0), 0u) << "a deleted player is written";
+        EXPECT_NE(row.rfind("999,", 0), 0u) << "a team name made a row";
+    }
     const std::vector<std::string> pitching = data_lines(read("player_pitching_stats.csv"));
     ASSERT_EQ(pitching.size(), 1u);
     EXPECT_NE(pitching[0].find(",7.2,"), std::string::npos);
