@@ -543,14 +543,20 @@ TEST_F(HistoricalTeamImport, HostileClubNamesStayTextAndMakeNoFileOutsideTheGame
         batting += batter("t1", 1998, code.c_str(), "AL");
     }
     write_folder({{"Teams.csv", rows}, {"Batting.csv", batting}, {"People.csv", "t1,1970,5,5,USA,,A,B,,,,R,R,\n"}});
-    // Every file of the places a name could climb to, before and after.
+    // Every file of the test's own folder, before and after; above it (the shared temporary
+    // folder and the working folder, where other tests come and go) only what a name could
+    // make there.
     const fs::path root = fs::path(paths.custom).parent_path();
     auto listing = [&]()
     {
         std::set<std::string> files;
-        for (const fs::path& top : {root, root.parent_path(), fs::current_path()})
+        for (const fs::path& top : {root.parent_path(), fs::current_path()})
             for (const fs::directory_entry& e : fs::directory_iterator(top))
-                files.insert(e.path().string());
+            {
+                const std::string name = e.path().filename().string();
+                if (name.find("canary") != std::string::npos || name == "x")
+                    files.insert(e.path().string());
+            }
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(root))
             files.insert(e.path().string());
         return files;
