@@ -37,11 +37,6 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
         game->narrate_batter_introduction(a1);
         return;
     }
-    // A game played out on its own keeps no commentary line past its pitch until its
-    // replay records them: until then its plays are told only when somebody watches the
-    // game or every line goes to the in-game log.
-    if (game->auto_play && !game->human_decided && game_dump_commentary_switch == 0)
-        return;
     // The narrators of the plays draw from the game's own commentary stream, so that
     // telling a play leaves the draws that decide the game as they were.
     COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);

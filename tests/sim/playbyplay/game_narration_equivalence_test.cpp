@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/players/player.h"
+#include "model/world/park.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
@@ -76,6 +77,9 @@ class GameNarrationEquivalence : public GameFixture
     {
         make_league_average(*this);
         league->rules_active_roster_limit = 26;
+        // The park has its real field: a park without ball locations draws no landing
+        // point, and would hide a picture's draw taken from the play's generator.
+        park->set_default_geometry(false);
         for (int32_t side = 0; side < 2; ++side)
             for (auto* list : {&pitchers[side], &hitters[side]})
                 for (PLAYER* player : *list)
