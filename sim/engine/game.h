@@ -711,6 +711,11 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t deep_drive_said = 0;
     int32_t steal_line_index = -1;
     void clear_commentary_state();
+    // The usage of the commentary's own text categories back to a game's start (their
+    // shuffles drawn from commentary_stream), and their once-per-half-inning flags
+    // cleared: the news, mail and report categories keep the state the day gave them.
+    void reset_commentary_text_usage();
+    void clear_commentary_x1_usage();
 
     // ==== play descriptions (game_play_descriptions.cpp): each tells one moment of a play ====
     void describe_situation();

@@ -12,7 +12,6 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
-#include "text/text_engine.h"
 
 namespace game_step_impl
 {
@@ -437,8 +436,8 @@ void GAME::end_half_inning()
     strikes = 0;
     recycle_pitches();
     // Texts allowed once per half-inning become available again in a watched game.
-    if (!auto_play && g_text_engine != nullptr)
-        g_text_engine->clear_x1_usage();
+    if (!auto_play)
+        clear_commentary_x1_usage();
 
     if (current_batter != nullptr && current_batter->game.game_faced_current_pitcher < 255)
         ++current_batter->game.game_faced_current_pitcher;

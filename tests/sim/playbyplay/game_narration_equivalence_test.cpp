@@ -27,6 +27,7 @@ using namespace game_fixture;
 
 enum MODE
 {
+    SILENT,   // nobody sees the game: no play-by-play, no box score, nothing dumped
     RECORDED, // play-by-play on, as replays_from covering the game makes it
     DUMPED,   // every commentary line to the in-game log
 };
@@ -124,6 +125,8 @@ class GameNarrationEquivalence : public GameFixture
         prepare_league();
         seed_random_generator(seed);
         options.auto_play = 1;
+        // Box scores for no club unless the game is told: the silent game keeps none.
+        database->world->box_scores_from = mode == SILENT ? 4 : 0;
         game_dump_commentary_switch = mode == DUMPED ? 1 : 0;
         narration.silenced = !told;
         narration.lines = 0;
@@ -182,5 +185,24 @@ TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
     }
     // The games were told for real: well over a hundred lines a game.
     EXPECT_GT(lines, 100 * 100);
+}
+
+// A game nobody sees and the same game told, recorded or dumped, plays the same: the
+// pitch locations, the introductions and every narrator draw from the commentary stream.
+TEST_F(GameNarrationEquivalence, AGameToldPlaysAsTheSameGameNobodySees)
+{
+    for (uint32_t seed = 1; seed <= 50; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const OUTCOME silent = play(seed, SILENT, false);
+        ASSERT_FALSE(silent.text.empty());
+        EXPECT_EQ(silent.lines, 0);
+        for (MODE mode : {RECORDED, DUMPED})
+        {
+            const OUTCOME told = play(seed, mode, true);
+            EXPECT_GT(told.lines, 50);
+            EXPECT_EQ(told.text, silent.text) << (mode == RECORDED ? "recorded" : "dumped");
+        }
+    }
 }
 } // namespace
