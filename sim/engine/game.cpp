@@ -218,6 +218,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 
 GAME::~GAME()
 {
+    store_replay();
     free_pitches();
     clear_pbp_lists();
 }

@@ -52,6 +52,7 @@
 #include "platform/ptrarray.h"
 #include "util/random_numbers.h"
 
+class GAME_REPLAY;
 class LEAGUE;
 class PARK;
 class PLAYER;
@@ -716,6 +717,19 @@ class GAME final : public DATA_DEVICE_CLIENT
     // cleared: the news, mail and report categories keep the state the day gave them.
     void reset_commentary_text_usage();
     void clear_commentary_x1_usage();
+
+    // ==== the replay (game_replay_recording.cpp) ====
+    // Appends a snapshot of the field, the scoreboard and the commentary lines made since
+    // the list was last emptied; the first one creates the replay with the game's header.
+    void record_replay_entry();
+    // Writes the replay as name + ".rpl" in the replays folder. False for a name
+    // check_typed_file_name refuses, when no replay was recorded, when the file exists
+    // and force is false, or when the write failed (an existing file stays as it was).
+    bool save_replay_as(const KWEL_STRING& name, bool force);
+    // The automatic replay_<id>.rpl of a game that recorded one (the destructor calls it):
+    // has_replay is set only once the file stands whole under its name.
+    void store_replay();
+    GAME_REPLAY* replay = nullptr; // owned; null until the first snapshot
 
     // ==== play descriptions (game_play_descriptions.cpp): each tells one moment of a play ====
     void describe_situation();

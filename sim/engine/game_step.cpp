@@ -135,10 +135,17 @@ bool GAME::step(int32_t type)
     // 9. After the pitch (phase 6).
     if (type == 0 || type == 6)
     {
+        // The replay keeps a snapshot of every pitch, and one more of the game's end.
+        if (pbp_on)
+            record_replay_entry();
         score_runs();
         check_game_over();
         if (game_over)
+        {
             add_pbp_event(GAME_EVENT_GAME_OVER);
+            if (pbp_on)
+                record_replay_entry();
+        }
         else
         {
             if (pa_finished)
