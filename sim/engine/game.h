@@ -552,6 +552,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     bool try_air_triple_play();
     bool try_line_drive_double_play();
     void play_foul_ball();
+    // The foul a viewer sees: where it went, its event and the fielders after it.
+    void place_foul_for_viewer();
     // --- ground balls, double plays and the triple play (game_ground_balls.cpp,
     // game_double_plays.cpp) ---
     void play_groundball();

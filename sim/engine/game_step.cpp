@@ -46,7 +46,9 @@ bool GAME::step(int32_t type)
             resolve_ball_in_play();
         new_pa_pending = 0;
     };
-    if (new_pa_pending)
+    // A screen that steps phase by phase draws it at the pitch's first phase, where a
+    // whole step draws it, so that a game watched draws in the order of one played out.
+    if (new_pa_pending && (type == 0 || type == 1))
         draw_outcome();
 
     // 2. The user's decisions stay in force until a cycle ends.
@@ -94,10 +96,12 @@ bool GAME::step(int32_t type)
     }
 
     // 6. Pitching around, holding runners or hitting the batter change what the
-    // plate appearance comes to.
+    // plate appearance comes to: drawn once a pitch, right after the defence decided,
+    // also when a screen steps the phases one by one.
     half_inning_start = 0;
-    if (pitching_decision == PITCHING_PITCH_AROUND || pitching_decision == PITCHING_HOLD_RUNNERS ||
-        pitching_decision == PITCHING_HIT_BATTER)
+    if ((type == 0 || type == 3) &&
+        (pitching_decision == PITCHING_PITCH_AROUND || pitching_decision == PITCHING_HOLD_RUNNERS ||
+         pitching_decision == PITCHING_HIT_BATTER))
         draw_outcome();
 
     // 7. The offence's running decisions (phase 4).

@@ -30,6 +30,7 @@ enum MODE
     SILENT,   // nobody sees the game: no play-by-play, no box score, nothing dumped
     RECORDED, // play-by-play on, as replays_from covering the game makes it
     DUMPED,   // every commentary line to the in-game log
+    WATCHED,  // on screen, the computer managing both sides, stepped phase by phase
 };
 
 struct OUTCOME
@@ -124,7 +125,7 @@ class GameNarrationEquivalence : public GameFixture
         build(new DATABASE("league.lg"));
         prepare_league();
         seed_random_generator(seed);
-        options.auto_play = 1;
+        options.auto_play = mode == WATCHED ? 0 : 1;
         // Box scores for no club unless the game is told: the silent game keeps none.
         database->world->box_scores_from = mode == SILENT ? 4 : 0;
         game_dump_commentary_switch = mode == DUMPED ? 1 : 0;
@@ -139,7 +140,17 @@ class GameNarrationEquivalence : public GameFixture
             if (mode == RECORDED)
                 game.pbp_on = 1;
             for (int32_t pitch = 0; !game.game_over && pitch < 3000; ++pitch)
-                game.step(0);
+            {
+                if (mode != WATCHED)
+                {
+                    game.step(0);
+                    continue;
+                }
+                // The live screen's phases, its lines read and dropped after each pitch.
+                for (int32_t phase = 1; phase <= 6 && !game.game_over; ++phase)
+                    game.step(phase);
+                game.clear_pbp_lists();
+            }
             std::string& t = outcome.text;
             t += "runs " + std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1);
             t += " innings " + std::to_string(scheduled->innings) + " line";
@@ -197,11 +208,11 @@ TEST_F(GameNarrationEquivalence, AGameToldPlaysAsTheSameGameNobodySees)
         const OUTCOME silent = play(seed, SILENT, false);
         ASSERT_FALSE(silent.text.empty());
         EXPECT_EQ(silent.lines, 0);
-        for (MODE mode : {RECORDED, DUMPED})
+        for (MODE mode : {RECORDED, DUMPED, WATCHED})
         {
             const OUTCOME told = play(seed, mode, true);
             EXPECT_GT(told.lines, 50);
-            EXPECT_EQ(told.text, silent.text) << (mode == RECORDED ? "recorded" : "dumped");
+            EXPECT_EQ(told.text, silent.text) << (mode == RECORDED ? "recorded" : mode == DUMPED ? "dumped" : "watched");
         }
     }
 }
