@@ -52,6 +52,7 @@
 #include "platform/ptrarray.h"
 #include "util/random_numbers.h"
 
+class GAME_REPLAY;
 class LEAGUE;
 class PARK;
 class PLAYER;
@@ -551,6 +552,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     bool try_air_triple_play();
     bool try_line_drive_double_play();
     void play_foul_ball();
+    // The foul a viewer sees: where it went, its event and the fielders after it.
+    void place_foul_for_viewer();
     // --- ground balls, double plays and the triple play (game_ground_balls.cpp,
     // game_double_plays.cpp) ---
     void play_groundball();
@@ -711,6 +714,24 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t deep_drive_said = 0;
     int32_t steal_line_index = -1;
     void clear_commentary_state();
+    // The usage of the commentary's own text categories back to a game's start (their
+    // shuffles drawn from commentary_stream), and their once-per-half-inning flags
+    // cleared: the news, mail and report categories keep the state the day gave them.
+    void reset_commentary_text_usage();
+    void clear_commentary_x1_usage();
+
+    // ==== the replay (game_replay_recording.cpp) ====
+    // Appends a snapshot of the field, the scoreboard and the commentary lines made since
+    // the list was last emptied; the first one creates the replay with the game's header.
+    void record_replay_entry();
+    // Writes the replay as name + ".rpl" in the replays folder. False for a name
+    // check_typed_file_name refuses, when no replay was recorded, when the file exists
+    // and force is false, or when the write failed (an existing file stays as it was).
+    bool save_replay_as(const KWEL_STRING& name, bool force);
+    // The automatic replay_<id>.rpl of a game that recorded one (the destructor calls it):
+    // has_replay is set only once the file stands whole under its name.
+    void store_replay();
+    GAME_REPLAY* replay = nullptr; // owned; null until the first snapshot
 
     // ==== play descriptions (game_play_descriptions.cpp): each tells one moment of a play ====
     void describe_situation();

@@ -181,10 +181,18 @@ bool BUNT::foul()
         event(BUNT_FOUL, 0);
         game.new_pa_pending = 1;
     }
-    // Someone watches: the field shows the foul where the commentary put it.
+    // The play's foul is the one of a game nobody sees. Someone watches: the field
+    // shows it where the commentary put it, drawn from the commentary stream.
     const bool watched = !game.auto_play || game.human_decided;
-    game.hit_location = watched ? foul_location_from_commentary(game.pbp_lines) : HL_2F;
+    game.hit_location = HL_2F;
     game.compute_landing_point(false, 0);
+    if (watched)
+    {
+        COMMENTARY_RANDOM_SCOPE picture_draws(game.commentary_stream);
+        game.hit_location = foul_location_from_commentary(game.pbp_lines);
+        game.compute_landing_point(false, 0);
+        game.hit_location = HL_2F;
+    }
     game.landing_point_stale = 1;
     if (!strike_three)
         return false;

@@ -351,7 +351,7 @@ void GAME::finish_game()
     if (scheduled_game != nullptr)
     {
         scheduled_game->played = 1;
-        // The replay recorder does not exist yet: no replay is offered.
+        // A replay is offered once the game object has stored its file.
         scheduled_game->has_replay = 0;
     }
 }

@@ -25,28 +25,17 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     if (game == nullptr || !game->is_commentary_wanted())
         return;
     const int32_t a1 = details != nullptr ? details[0] : 0;
-    // The game's and the batters' introductions draw from the simulation's generator, as
-    // the recorded games of today's worlds were played with those draws.
-    if (code == GAME_EVENT_INTRODUCTION)
-    {
-        game->narrate_game_introduction();
-        return;
-    }
-    if (code == GAME_EVENT_PLAYER_ENTERS)
-    {
-        game->narrate_batter_introduction(a1);
-        return;
-    }
-    // A game played out on its own keeps no commentary line past its pitch until its
-    // replay records them: until then its plays are told only when somebody watches the
-    // game or every line goes to the in-game log.
-    if (game->auto_play && !game->human_decided && game_dump_commentary_switch == 0)
-        return;
-    // The narrators of the plays draw from the game's own commentary stream, so that
-    // telling a play leaves the draws that decide the game as they were.
+    // Every narrator, the introductions too, draws from the game's own commentary stream,
+    // so that telling a game leaves the draws that decide it as they were.
     COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
     switch (code)
     {
+    case GAME_EVENT_INTRODUCTION:
+        game->narrate_game_introduction();
+        break;
+    case GAME_EVENT_PLAYER_ENTERS:
+        game->narrate_batter_introduction(a1);
+        break;
     case GAME_EVENT_CALLED_STRIKE:
         game->narrate_called_strike();
         break;

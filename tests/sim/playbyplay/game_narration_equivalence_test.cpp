@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/players/player.h"
+#include "model/world/park.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
@@ -26,8 +27,10 @@ using namespace game_fixture;
 
 enum MODE
 {
+    SILENT,   // nobody sees the game: no play-by-play, no box score, nothing dumped
     RECORDED, // play-by-play on, as replays_from covering the game makes it
     DUMPED,   // every commentary line to the in-game log
+    WATCHED,  // on screen, the computer managing both sides, stepped phase by phase
 };
 
 struct OUTCOME
@@ -76,6 +79,9 @@ class GameNarrationEquivalence : public GameFixture
     {
         make_league_average(*this);
         league->rules_active_roster_limit = 26;
+        // The park has its real field: a park without ball locations draws no landing
+        // point, and would hide a picture's draw taken from the play's generator.
+        park->set_default_geometry(false);
         for (int32_t side = 0; side < 2; ++side)
             for (auto* list : {&pitchers[side], &hitters[side]})
                 for (PLAYER* player : *list)
@@ -119,7 +125,9 @@ class GameNarrationEquivalence : public GameFixture
         build(new DATABASE("league.lg"));
         prepare_league();
         seed_random_generator(seed);
-        options.auto_play = 1;
+        options.auto_play = mode == WATCHED ? 0 : 1;
+        // Box scores for no club unless the game is told: the silent game keeps none.
+        database->world->box_scores_from = mode == SILENT ? 4 : 0;
         game_dump_commentary_switch = mode == DUMPED ? 1 : 0;
         narration.silenced = !told;
         narration.lines = 0;
@@ -132,7 +140,17 @@ class GameNarrationEquivalence : public GameFixture
             if (mode == RECORDED)
                 game.pbp_on = 1;
             for (int32_t pitch = 0; !game.game_over && pitch < 3000; ++pitch)
-                game.step(0);
+            {
+                if (mode != WATCHED)
+                {
+                    game.step(0);
+                    continue;
+                }
+                // The live screen's phases, its lines read and dropped after each pitch.
+                for (int32_t phase = 1; phase <= 6 && !game.game_over; ++phase)
+                    game.step(phase);
+                game.clear_pbp_lists();
+            }
             std::string& t = outcome.text;
             t += "runs " + std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1);
             t += " innings " + std::to_string(scheduled->innings) + " line";
@@ -178,5 +196,24 @@ TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
     }
     // The games were told for real: well over a hundred lines a game.
     EXPECT_GT(lines, 100 * 100);
+}
+
+// A game nobody sees and the same game told, recorded or dumped, plays the same: the
+// pitch locations, the introductions and every narrator draw from the commentary stream.
+TEST_F(GameNarrationEquivalence, AGameToldPlaysAsTheSameGameNobodySees)
+{
+    for (uint32_t seed = 1; seed <= 50; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const OUTCOME silent = play(seed, SILENT, false);
+        ASSERT_FALSE(silent.text.empty());
+        EXPECT_EQ(silent.lines, 0);
+        for (MODE mode : {RECORDED, DUMPED, WATCHED})
+        {
+            const OUTCOME told = play(seed, mode, true);
+            EXPECT_GT(told.lines, 50);
+            EXPECT_EQ(told.text, silent.text) << (mode == RECORDED ? "recorded" : mode == DUMPED ? "dumped" : "watched");
+        }
+    }
 }
 } // namespace
