@@ -764,6 +764,28 @@ class GAME final : public DATA_DEVICE_CLIENT
     void narrate_single(int32_t kind);
     void narrate_double_hit(int32_t kind);
     void narrate_triple();
+    // ==== swinging strikes, fouls and air outs (game_out_narrators.cpp) ====
+    void narrate_swinging_strike();
+    // tracked 0 a foul with no ball set up, 1 a foul fly or grounder set up with its fielder.
+    void narrate_foul_ball(int32_t tracked);
+    void narrate_air_out();
+    // ==== ground-ball, double and triple plays (game_ground_ball_narrators.cpp) ====
+    void narrate_ground_ball_play(int32_t kind, int32_t base, int32_t safe, int32_t tag);
+    void narrate_triple_play(int32_t kind, int32_t batter_safe);
+    void narrate_double_play(int32_t kind, int32_t base, int32_t back_safe, int32_t failed, int32_t no_throw);
+    // ==== runners and the new fielder (game_runner_narrators.cpp) ====
+    // base 0 first .. 2 third; bases 1..3 (0 for the runner on third, who scores).
+    void narrate_runner_advance(int32_t base, int32_t bases);
+    // base 1 first .. 3 third; tag_up 1 after a catch.
+    void narrate_runner_going(int32_t base, int32_t tag_up);
+    // base 0 first .. 2 third; result 0 back safely, 1 picked off, 2 throwing error.
+    void narrate_pickoff_throw(int32_t base, int32_t result);
+    void narrate_catcher_pickoff(int32_t base, int32_t result);
+    void narrate_runner_throw(int32_t base, int32_t out, int32_t tag_up, int32_t result, int32_t trailing);
+    void narrate_defensive_change(int32_t position);
+    // ==== bunts and errors (game_bunt_error_narrators.cpp) ====
+    void narrate_bunt(int32_t kind, int32_t detail, int32_t result);
+    void narrate_error(int32_t kind, int32_t position, int32_t detail, int32_t extra);
 
   private:
     void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);

@@ -25,6 +25,10 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     if (game == nullptr || !game->is_commentary_wanted())
         return;
     const int32_t a1 = details != nullptr ? details[0] : 0;
+    const int32_t a2 = details != nullptr ? details[1] : 0;
+    const int32_t a3 = details != nullptr ? details[2] : 0;
+    const int32_t a4 = details != nullptr ? details[3] : 0;
+    const int32_t a5 = details != nullptr ? details[4] : 0;
     // Every narrator, the introductions too, draws from the game's own commentary stream,
     // so that telling a game leaves the draws that decide it as they were.
     COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
@@ -71,6 +75,48 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
         break;
     case GAME_EVENT_TRIPLE:
         game->narrate_triple();
+        break;
+    case GAME_EVENT_SWINGING_STRIKE:
+        game->narrate_swinging_strike();
+        break;
+    case GAME_EVENT_FOUL:
+        game->narrate_foul_ball(a1);
+        break;
+    case GAME_EVENT_AIR_OUT:
+        game->narrate_air_out();
+        break;
+    case GAME_EVENT_GROUND_PLAY:
+        game->narrate_ground_ball_play(a1, a2, a3, a4);
+        break;
+    case GAME_EVENT_DOUBLE_PLAY:
+        game->narrate_double_play(a1, a2, a3, a4, a5);
+        break;
+    case GAME_EVENT_TRIPLE_PLAY:
+        game->narrate_triple_play(a1, a2);
+        break;
+    case GAME_EVENT_ERROR:
+        game->narrate_error(a1, a2, a3, a4);
+        break;
+    case GAME_EVENT_RUNNER_ADVANCES:
+        game->narrate_runner_advance(a1, a2);
+        break;
+    case GAME_EVENT_RUNNER_TRIES:
+        game->narrate_runner_going(a1, a2);
+        break;
+    case GAME_EVENT_RUNNER_PLAY:
+        game->narrate_runner_throw(a1, a2, a3, a4, a5);
+        break;
+    case GAME_EVENT_PICKOFF:
+        game->narrate_pickoff_throw(a1, a2);
+        break;
+    case GAME_EVENT_CATCHER_PICKOFF:
+        game->narrate_catcher_pickoff(a1, a2);
+        break;
+    case GAME_EVENT_BUNT:
+        game->narrate_bunt(a1, a2, a3);
+        break;
+    case GAME_EVENT_NEW_FIELDER:
+        game->narrate_defensive_change(a1);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 // game's commentary stream when the dispatcher calls them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -305,5 +306,327 @@ TEST_F(GameNarrators, DispatcherNarratesFromTheCommentaryStream)
     for (int32_t i = 0; i < 4; ++i)
         after.push_back(get_random_number(1000000));
     EXPECT_EQ(after, expected);
+}
+
+// ---- the play narrators: swinging strikes, fouls, caught balls, ground balls, double and
+// triple plays, runners, bunts and errors. Each is told over many seeds, so that a rule
+// holds for every draw and not only for one scripted path.
+class GamePlayNarrators : public GameNarrators
+{
+  protected:
+    template <typename NARRATE> std::vector<LINES> over_seeds(int32_t n, NARRATE narrator)
+    {
+        std::vector<LINES> runs;
+        for (int32_t seed = 1; seed <= n; ++seed)
+        {
+            game->clear_pbp_lists();
+            game->clear_commentary_state();
+            seed_random_generator(static_cast<uint32_t>(seed));
+            narrator();
+            runs.push_back(lines());
+        }
+        return runs;
+    }
+    static bool holds(const LINES& told, const std::string& line)
+    {
+        return std::find(told.begin(), told.end(), line) != told.end();
+    }
+    static std::string t(int32_t id) { return "t" + std::to_string(id) + "."; }
+    static int32_t count_holding(const std::vector<LINES>& runs, const std::string& line)
+    {
+        int32_t n = 0;
+        for (const LINES& told : runs)
+            n += holds(told, line) ? 1 : 0;
+        return n;
+    }
+    void set_ground_ball(int32_t fielder)
+    {
+        game->ball_type = BALL_TYPE_GROUND_BALL;
+        game->fielder = fielder;
+        game->ball_speed = 1;
+        game->range_class = 2;
+        game->hit_location = HL_6;
+        game->infield_lane = 4;
+        game->infield_depth = 2;
+    }
+};
+
+TEST_F(GamePlayNarrators, SwingingStrikeWithARunnerGoingNeverChecksTheSwing)
+{
+    game->runner_on[0] = runner(FIRST_BASE);
+    game->runner_going[0] = 1;
+    const auto runs = over_seeds(300, [&] { game->narrate_swinging_strike(); });
+    EXPECT_EQ(count_holding(runs, t(PBP_TEXT_CHECK_SWING)), 0);
+    EXPECT_GT(count_holding(runs, t(PBP_TEXT_SWINGING_STRIKE_AFTER_SWING)), 0);
+    EXPECT_GT(count_holding(runs, t(PBP_TEXT_SWINGING_STRIKE)), 0);
+    game->runner_going[0] = 0;
+    const auto free_runs = over_seeds(300, [&] { game->narrate_swinging_strike(); });
+    EXPECT_GT(count_holding(free_runs, t(PBP_TEXT_CHECK_SWING_STRIKE)), 0);
+}
+
+TEST_F(GamePlayNarrators, LongFoulDrivesComeWithPowerAndTheWindPushesThemFoul)
+{
+    batter()->batting_ratings_overall.power = 0;
+    auto runs = over_seeds(200, [&] { game->narrate_foul_ball(0); });
+    EXPECT_EQ(count_holding(runs, t(PBP_TEXT_LONG_FOUL_DRIVE)), 0);
+    // At power 10000 every foul is a long drive down a line, and on the picture the ball
+    // lands there with the corner outfielder after it.
+    batter()->batting_ratings_overall.power = 10000;
+    game->wind_direction = 0;
+    runs = over_seeds(100, [&] { game->narrate_foul_ball(1); });
+    EXPECT_EQ(count_holding(runs, t(PBP_TEXT_LONG_FOUL_DRIVE)), 100);
+    EXPECT_EQ(count_holding(runs, t(PBP_TEXT_FOUL_WIND)), 0);
+    EXPECT_TRUE(game->hit_location == HL_7LDF || game->hit_location == HL_9LDF);
+    EXPECT_EQ(game->fielder, game->hit_location == HL_7LDF ? POSITION_LEFT_FIELD : POSITION_RIGHT_FIELD);
+    // In from right at 9 mph carries a drive down the left-field line foul on most draws,
+    // never one down the right-field line.
+    game->wind_direction = 6;
+    game->wind_speed = 9;
+    int32_t left_with_wind = 0, right_with_wind = 0;
+    for (int32_t seed = 1; seed <= 200; ++seed)
+    {
+        game->clear_pbp_lists();
+        seed_random_generator(static_cast<uint32_t>(seed));
+        game->narrate_foul_ball(1);
+        const bool wind = holds(lines(), t(PBP_TEXT_FOUL_WIND));
+        (game->hit_location == HL_7LDF ? left_with_wind : right_with_wind) += wind ? 1 : 0;
+    }
+    EXPECT_GT(left_with_wind, 0);
+    EXPECT_EQ(right_with_wind, 0);
+}
+
+TEST_F(GamePlayNarrators, APopUpFoulLandsOnlyOutOfPlay)
+{
+    batter()->batting_ratings_overall.power = 0;
+    game->ball_type = BALL_TYPE_POP_UP;
+    game->fielder = POSITION_CATCHER;
+    game->range_class = 1;
+    const std::set<std::string> out_of_play = {"it's out of play, foul ball...", "it's in the seats, foul ball...",
+                                               "out of play, foul ball..."};
+    const std::set<std::string> in_play_words = {"foul ball...", "it lands foul...", "the ball lands in foul ground..."};
+    const auto runs = over_seeds(200, [&] { game->narrate_foul_ball(1); });
+    int32_t endings = 0;
+    for (const LINES& told : runs)
+    {
+        for (const std::string& line : told)
+            EXPECT_EQ(in_play_words.count(line), 0u) << line;
+        endings += !told.empty() && out_of_play.count(told.back()) ? 1 : 0;
+    }
+    EXPECT_GT(endings, 150);
+}
+
+TEST_F(GamePlayNarrators, ALinerCaughtByThePitcherHasNoDirectionNorChase)
+{
+    game->ball_type = BALL_TYPE_LINE_DRIVE;
+    game->fielder = POSITION_PITCHER;
+    game->range_class = 1;
+    game->pa_outcome = PA_AIR_OUT;
+    const auto runs = over_seeds(100, [&] { game->narrate_air_out(); });
+    for (const LINES& told : runs)
+    {
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), "and Pike catches it! Good reaction!");
+        for (int32_t id = PBP_TEXT_TO_LEFT_LINE; id <= PBP_TEXT_FIELDER_RACING; ++id)
+            EXPECT_FALSE(holds(told, t(id))) << id;
+    }
+}
+
+TEST_F(GamePlayNarrators, QuickGroundOutsOnlyWithTheBasesEmptyAndNotLateAndClose)
+{
+    set_ground_ball(POSITION_SHORTSTOP);
+    game->second_fielder = POSITION_FIRST_BASE;
+    auto runs = over_seeds(300, [&] { game->narrate_ground_ball_play(GROUND_PLAY_THROWN_OUT, 1, 0, 0); });
+    const int32_t quick = count_holding(runs, t(PBP_TEXT_QUICK_OUT_SHORT));
+    EXPECT_GT(quick, 60);
+    EXPECT_LT(quick, 140);
+    game->runner_on[0] = runner(FIRST_BASE);
+    runs = over_seeds(200, [&] { game->narrate_ground_ball_play(GROUND_PLAY_THROWN_OUT, 1, 0, 0); });
+    EXPECT_EQ(count_holding(runs, t(PBP_TEXT_QUICK_OUT_SHORT)), 0);
+    game->runner_on[0] = nullptr;
+    scheduled->innings = 9;
+    runs = over_seeds(200, [&] { game->narrate_ground_ball_play(GROUND_PLAY_THROWN_OUT, 1, 0, 0); });
+    EXPECT_EQ(count_holding(runs, t(PBP_TEXT_QUICK_OUT_SHORT)), 0);
+}
+
+TEST_F(GamePlayNarrators, AFielderWhoTagsTheBatterNamesBothOnTwoLines)
+{
+    set_ground_ball(POSITION_FIRST_BASE);
+    game->runner_on[0] = runner(FIRST_BASE); // no quick out
+    const auto runs = over_seeds(50, [&] { game->narrate_ground_ball_play(GROUND_PLAY_FIELDER_TAKES_BASE, 1, 0, 1); });
+    for (const LINES& told : runs)
+    {
+        ASSERT_GE(told.size(), 2u);
+        EXPECT_EQ(told[told.size() - 2], "Abel is tagged for the out...");
+        EXPECT_EQ(told.back(), "Finn got to the line quickly...");
+    }
+    const auto at_second =
+        over_seeds(50, [&] { game->narrate_ground_ball_play(GROUND_PLAY_FIELDER_TAKES_BASE, 2, 0, 1); });
+    for (const LINES& told : at_second)
+        EXPECT_EQ(told.back(), "he tags the runner for the out...");
+}
+
+TEST_F(GamePlayNarrators, DoublePlaysByKind)
+{
+    set_ground_ball(POSITION_SHORTSTOP);
+    game->runner_on[0] = runner(FIRST_BASE);
+    game->second_fielder = POSITION_SECOND_BASE;
+    game->third_fielder = POSITION_FIRST_BASE;
+    for (const LINES& told : over_seeds(50, [&] { game->narrate_double_play(DOUBLE_PLAY_PIVOT_TO_FIRST, 2, 1, 0, 0); }))
+        EXPECT_EQ(told.back(), "They turned a 6-4-3 double play!");
+    EXPECT_EQ(game->text_context, 4);
+    // Doubled off after a catch: no swing, and no too-far line for a base outside 1..3.
+    game->ball_type = BALL_TYPE_LINE_DRIVE;
+    for (const LINES& told : over_seeds(50, [&] { game->narrate_double_play(DOUBLE_PLAY_DOUBLED_OFF_BY_THROW, 1, 0, 0, 0); }))
+    {
+        EXPECT_FALSE(holds(told, t(PBP_TEXT_SWING)));
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front(), "the runner is too far off first...");
+    }
+    EXPECT_EQ(game->text_context, 5);
+    for (const LINES& told : over_seeds(20, [&] { game->narrate_double_play(DOUBLE_PLAY_DOUBLED_OFF_BY_FIELDER, 4, 1, 0, 0); }))
+        EXPECT_EQ(told, LINES{"but he makes it back safely..."});
+    // A turned throw to second ends with the praise only when the ball was hard to play.
+    game->ball_type = BALL_TYPE_GROUND_BALL;
+    game->range_class = 3;
+    for (const LINES& told : over_seeds(30, [&] { game->narrate_double_play(DOUBLE_PLAY_THROW_TO_SECOND, 2, 1, 0, 0); }))
+        EXPECT_EQ(told.back(), t(PBP_TEXT_GREAT_DEFENSE));
+    game->range_class = 2;
+    for (const LINES& told : over_seeds(60, [&] { game->narrate_double_play(DOUBLE_PLAY_THROW_TO_SECOND, 2, 1, 0, 0); }))
+        EXPECT_NE(told.back(), t(PBP_TEXT_GREAT_DEFENSE));
+}
+
+TEST_F(GamePlayNarrators, RunnersMoveUpToTheBaseTheyReach)
+{
+    game->runner_on[0] = runner(FIRST_BASE);
+    game->runner_on[2] = runner(SHORTSTOP);
+    const struct
+    {
+        int32_t base, bases;
+        LINES told;
+    } rows[] = {{0, 1, {t(PBP_TEXT_RUNNER_TO_SECOND)}}, {0, 3, {t(PBP_TEXT_RUNNER_SCORES)}}, {0, 0, {}},
+                {2, 0, {t(PBP_TEXT_RUNNER_SCORES)}},    {1, 1, {}} /* second is empty */};
+    for (const auto& row : rows)
+        EXPECT_EQ(narrate({}, [&] { game->narrate_runner_advance(row.base, row.bases); }), row.told)
+            << row.base << " " << row.bases;
+}
+
+TEST_F(GamePlayNarrators, ARunnerFromSecondGoingInTheHomeHalfExcitesTheCrowd)
+{
+    game->runner_on[0] = runner(FIRST_BASE);
+    game->runner_on[1] = runner(SHORTSTOP);
+    const auto cue_count = [&](int32_t base)
+    {
+        game->clear_pbp_lists();
+        seed_random_generator(5);
+        game->narrate_runner_going(base, 0);
+        const auto* pbp = static_cast<GAME_PBP*>(game->pbp_lines.items[0]);
+        return pbp->sound_cues.count;
+    };
+    game->batting_side = 1;
+    EXPECT_EQ(cue_count(2), 1);
+    EXPECT_EQ(cue_count(1), 0);
+    game->batting_side = 0;
+    EXPECT_EQ(cue_count(2), 0);
+    EXPECT_NE(narrate({number(3, 4)}, [&] { game->narrate_runner_going(2, 0); }).front().find("Baird"),
+              std::string::npos);
+}
+
+TEST_F(GamePlayNarrators, PickoffsAndTheCatchersThrow)
+{
+    game->runner_on[2] = runner(SHORTSTOP);
+    EXPECT_EQ(narrate({}, [&] { game->narrate_pickoff_throw(2, 1); }), LINES{t(PBP_TEXT_PICKOFF_THIRD_OUT)});
+    EXPECT_EQ(narrate({}, [&] { game->narrate_pickoff_throw(0, 1); }), LINES{});
+    EXPECT_EQ(narrate({}, [&] { game->narrate_catcher_pickoff(0, 0); }), LINES{});
+    game->runner_on[0] = runner(FIRST_BASE);
+    EXPECT_EQ(narrate({}, [&] { game->narrate_catcher_pickoff(0, 2); }), LINES{t(PBP_TEXT_CATCHER_PICKOFF_ERROR)});
+    EXPECT_EQ(narrate({}, [&] { game->narrate_catcher_pickoff(1, 2); }), LINES{});
+}
+
+TEST_F(GamePlayNarrators, TheCollisionAtThePlateNamesTheCatcher)
+{
+    game->runner_on[2] = runner(SHORTSTOP);
+    game->home_plate_collision = 1;
+    game->second_fielder = POSITION_PITCHER;
+    for (const LINES& told : over_seeds(40, [&] { game->narrate_runner_throw(3, 1, 0, 0, 0); }))
+    {
+        ASSERT_GE(told.size(), 3u);
+        EXPECT_NE(told.back().find("Cole"), std::string::npos) << told.back();
+        EXPECT_NE(told.back().find("OUT!"), std::string::npos);
+    }
+    game->home_plate_collision = 0;
+}
+
+TEST_F(GamePlayNarrators, ASafeTagUpFromSecondShowsNoThrow)
+{
+    game->runner_on[1] = runner(SHORTSTOP);
+    game->fielder = POSITION_RIGHT_FIELD;
+    for (const LINES& told : over_seeds(40, [&] { game->narrate_runner_throw(2, 0, 1, 1, 0); }))
+        for (const std::string& line : told)
+            EXPECT_EQ(line.find("t26"), std::string::npos) << line;
+    // The (nl) of the second text breaks the line in two.
+    bool broken = false;
+    for (const LINES& told : over_seeds(60, [&] { game->narrate_runner_throw(2, 0, 1, 1, 0); }))
+        broken = broken || holds(told, "so Reyes does not risk a throw...");
+    EXPECT_TRUE(broken);
+}
+
+TEST_F(GamePlayNarrators, BuntsFromTheTakeToTheSqueeze)
+{
+    game->balls = 3;
+    EXPECT_EQ(narrate({coin(false), number(2, 3)}, [&] { game->narrate_bunt(BUNT_TAKEN, 0, 0); }).back(),
+              "that's ball four!");
+    EXPECT_EQ(game->text_context, 6);
+    game->balls = 1;
+    game->strikes = 1;
+    EXPECT_EQ(narrate({}, [&] { game->narrate_bunt(BUNT_MISSED, BUNT_MISS_STRIKE, 0); }), LINES{t(PBP_TEXT_BUNT_MISSED)});
+    // With the bases loaded the play at the plate on a squeeze has no tag text.
+    game->runner_on[0] = runner(FIRST_BASE);
+    game->runner_on[1] = runner(SHORTSTOP);
+    game->runner_on[2] = runner(CENTER_FIELD - 1);
+    set_ground_ball(POSITION_CATCHER);
+    for (const LINES& told : over_seeds(30, [&] { game->narrate_bunt(BUNT_IN_PLAY, BUNT_SQUEEZE, 3); }))
+        EXPECT_FALSE(holds(told, t(PBP_TEXT_FIELDER_TAG)));
+    game->runner_on[0] = nullptr;
+    for (const LINES& told : over_seeds(30, [&] { game->narrate_bunt(BUNT_IN_PLAY, BUNT_SQUEEZE, 3); }))
+        EXPECT_TRUE(holds(told, t(PBP_TEXT_FIELDER_TAG)));
+    // A squeeze whose batter is thrown out for the third out neither says the play was at
+    // first nor that it worked.
+    game->outs = 2;
+    for (const LINES& told : over_seeds(30, [&] { game->narrate_bunt(BUNT_IN_PLAY, BUNT_SQUEEZE, 1); }))
+    {
+        EXPECT_FALSE(holds(told, "his only play is at first base..."));
+        EXPECT_FALSE(holds(told, "The squeeze play worked!"));
+    }
+}
+
+TEST_F(GamePlayNarrators, TheErrorCountLineOnlyInTheRegularSeason)
+{
+    set_ground_ball(POSITION_SHORTSTOP);
+    game->batting_decision = 1;
+    const auto count_lines = [&](int16_t type)
+    {
+        scheduled->game_type = type;
+        std::set<std::string> found;
+        for (const LINES& told : over_seeds(60, [&] { game->narrate_error(ERROR_FIELDING, POSITION_SHORTSTOP, 0, 0); }))
+            for (const std::string& line : told)
+                if (line.rfind("That's", 0) == 0 || line.rfind("He commits", 0) == 0)
+                    found.insert(line);
+        return found;
+    };
+    const std::set<std::string> regular = count_lines(GAME_TYPE_REGULAR_SEASON);
+    EXPECT_TRUE(regular.count("That's his 1st error this year at shortstop...")) << regular.size();
+    EXPECT_TRUE(regular.count("That's error number 1 for Shaw..."));
+    EXPECT_TRUE(count_lines(GAME_TYPE_EXHIBITION).empty());
+    EXPECT_TRUE(count_lines(GAME_TYPE_PLAYOFF).empty());
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+}
+
+TEST_F(GamePlayNarrators, ANewFielderIsAnnouncedByHisPosition)
+{
+    fielder_at(7)->set_first_name("Ray", database);
+    fielder_at(6)->set_first_name("Jon", database);
+    EXPECT_EQ(narrate({}, [&] { game->narrate_defensive_change(7); }), LINES{"Now in LF: Ray Lund..."});
+    EXPECT_EQ(narrate({}, [&] { game->narrate_defensive_change(6); }), LINES{"Now at SS: Jon 'Whiz' Shaw..."});
+    EXPECT_EQ(narrate({}, [&] { game->narrate_defensive_change(10); }), LINES{});
 }
 } // namespace
