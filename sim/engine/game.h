@@ -786,6 +786,17 @@ class GAME final : public DATA_DEVICE_CLIENT
     // ==== bunts and errors (game_bunt_error_narrators.cpp) ====
     void narrate_bunt(int32_t kind, int32_t detail, int32_t result);
     void narrate_error(int32_t kind, int32_t position, int32_t detail, int32_t extra);
+    // ==== the game's story (game_story_narrators.cpp) ====
+    // base 1 second, 2 third, 3 home, 4 the steal called off; outcome 1 caught.
+    void narrate_steal(int32_t base, int32_t outcome, int32_t easy, int32_t strikeout);
+    void narrate_pitcher_introduction();
+    void narrate_half_inning_end();
+    // The ordinary double once the batter stands on second (1: a close play at third follows).
+    void narrate_double(int32_t close_play_at_third);
+    void narrate_home_run(int32_t inside_the_park, int32_t long_drive);
+    void narrate_game_end();
+    void narrate_playoff_series();
+    uint8_t wall_catch_said = 0; // a catch attempt at the wall was told in this game
 
   private:
     void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);

@@ -118,13 +118,43 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     case GAME_EVENT_NEW_FIELDER:
         game->narrate_defensive_change(a1);
         break;
+    case GAME_EVENT_STEAL:
+        game->narrate_steal(a1, a2, a3, a4);
+        break;
+    case GAME_EVENT_NEW_PITCHER:
+        game->narrate_pitcher_introduction();
+        break;
+    case GAME_EVENT_AFTER_DOUBLE:
+        game->narrate_double(a1);
+        break;
+    case GAME_EVENT_HOME_RUN:
+        game->narrate_home_run(a1, a2);
+        break;
     default:
         break;
     }
 }
-void GAME_EVENT_OUTLETS::narrate_half_inning_summary(GAME*) {}
-void GAME_EVENT_OUTLETS::narrate_end_of_game(GAME*) {}
-void GAME_EVENT_OUTLETS::narrate_playoff_series(GAME*) {}
+void GAME_EVENT_OUTLETS::narrate_half_inning_summary(GAME* game)
+{
+    if (game == nullptr || !game->is_commentary_wanted())
+        return;
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
+    game->narrate_half_inning_end();
+}
+void GAME_EVENT_OUTLETS::narrate_end_of_game(GAME* game)
+{
+    if (game == nullptr || !game->is_commentary_wanted())
+        return;
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
+    game->narrate_game_end();
+}
+void GAME_EVENT_OUTLETS::narrate_playoff_series(GAME* game)
+{
+    if (game == nullptr || !game->is_commentary_wanted())
+        return;
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
+    game->narrate_playoff_series();
+}
 void GAME_EVENT_OUTLETS::clear_pbp_lists(GAME* game)
 {
     if (game != nullptr)
@@ -148,7 +178,7 @@ bool keeps_narrator_when_short(int32_t code)
     return is_announcement(code) || code == GAME_EVENT_HALF_INNING_OVER || code == GAME_EVENT_PA_FINISHED;
 }
 
-void narrate_half_inning_end(GAME* game, GAME_EVENT_OUTLETS* outlets)
+void tell_half_inning_end(GAME* game, GAME_EVENT_OUTLETS* outlets)
 {
     if (game->is_game_over())
     {
@@ -202,7 +232,7 @@ void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32
         {
             short_pbp_active = 1;
             if (code == GAME_EVENT_HALF_INNING_OVER)
-                narrate_half_inning_end(this, outlets);
+                tell_half_inning_end(this, outlets);
             else if (keeps_narrator_when_short(code))
                 outlets->narrate(this, code, details);
             else if (code != GAME_EVENT_HALF_INNING_STARTS)
@@ -210,7 +240,7 @@ void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32
             short_pbp_active = 0;
         }
         else if (code == GAME_EVENT_HALF_INNING_OVER)
-            narrate_half_inning_end(this, outlets);
+            tell_half_inning_end(this, outlets);
         else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
             outlets->narrate(this, code, details);
     }

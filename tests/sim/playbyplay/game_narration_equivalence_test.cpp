@@ -4,6 +4,8 @@
 // whether it is recorded with play-by-play or every line is dumped to the in-game log.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "sim/playbyplay/narrator_text_categories.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/game_fixture.h"
+#include "tests/text/english_xml_lint.h"
 #include "text/text_category.h"
 #include "text/text_engine.h"
 #include "text/text_object.h"
@@ -52,17 +55,29 @@ struct NARRATION_SWITCH final : GAME_EVENT_OUTLETS
         const int32_t before = game->pbp_lines.count;
         GAME_EVENT_OUTLETS::narrate(game, code, details);
         lines += game->pbp_lines.count - before;
+        if (game->pbp_lines.count > before)
+            ++told_codes[code];
     }
     void narrate_half_inning_summary(GAME* game) override
     {
         if (!silenced)
+        {
             GAME_EVENT_OUTLETS::narrate_half_inning_summary(game);
+            ++told_codes[HALF_INNING_SUMMARY];
+        }
     }
     void narrate_end_of_game(GAME* game) override
     {
         if (!silenced)
+        {
             GAME_EVENT_OUTLETS::narrate_end_of_game(game);
+            ++told_codes[END_OF_GAME];
+        }
     }
+    // The codes whose narrator told at least one line, and how often.
+    static constexpr int32_t HALF_INNING_SUMMARY = -1;
+    static constexpr int32_t END_OF_GAME = -2;
+    std::map<int32_t, int32_t> told_codes;
 };
 
 class GameNarrationEquivalence : public GameFixture
@@ -86,6 +101,20 @@ class GameNarrationEquivalence : public GameFixture
             for (auto* list : {&pitchers[side], &hitters[side]})
                 for (PLAYER* player : *list)
                     ASSERT_TRUE(player->set_last_name(("P" + std::to_string(player->id)).c_str(), database));
+        if (!shipped_text_folder.empty())
+        {
+            // The file is read once; each game starts from its first usage.
+            if (!shipped_text_loaded)
+            {
+                FOLDER folder;
+                folder.set_from_absolute_path(shipped_text_folder.c_str());
+                set_path_variable("$MYCUSTDATA", folder);
+                english_xml_lint::load_shipped_file(shipped_text_folder);
+                shipped_text_loaded = true;
+            }
+            g_text_engine->reset_text_usage();
+            return;
+        }
         // Every narrator category answers with one plain text, so the lines are made.
         reset_text_engine();
         g_text_engine = new TEXT_ENGINE();
@@ -107,6 +136,8 @@ class GameNarrationEquivalence : public GameFixture
     void TearDown() override
     {
         install_game_event_outlets(outlets_before);
+        if (!shipped_text_folder.empty())
+            remove_path_variable("$MYCUSTDATA");
         game_dump_commentary_switch = 0;
         reset_text_engine();
         GameFixture::TearDown();
@@ -149,6 +180,9 @@ class GameNarrationEquivalence : public GameFixture
                 // The live screen's phases, its lines read and dropped after each pitch.
                 for (int32_t phase = 1; phase <= 6 && !game.game_over; ++phase)
                     game.step(phase);
+                if (collected != nullptr)
+                    for (int32_t i = 0; i < game.pbp_lines.count; ++i)
+                        collected->emplace_back(static_cast<GAME_PBP*>(game.pbp_lines.items[i])->text.c_str());
                 game.clear_pbp_lists();
             }
             std::string& t = outcome.text;
@@ -177,6 +211,11 @@ class GameNarrationEquivalence : public GameFixture
 
     NARRATION_SWITCH narration;
     GAME_EVENT_OUTLETS* outlets_before = nullptr;
+    // Set, the games are told with the shipped text file (written into this folder).
+    std::string shipped_text_folder;
+    bool shipped_text_loaded = false;
+    // Set, a watched game's lines are gathered here as the screen would show them.
+    std::vector<std::string>* collected = nullptr;
 };
 
 TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
@@ -215,5 +254,43 @@ TEST_F(GameNarrationEquivalence, AGameToldPlaysAsTheSameGameNobodySees)
             EXPECT_EQ(told.text, silent.text) << (mode == RECORDED ? "recorded" : mode == DUMPED ? "dumped" : "watched");
         }
     }
+}
+
+// Watched games told with the shipped text file: every narrator of a common play speaks,
+// and no line shows a text the file could not make nor a placeholder left unfilled.
+TEST_F(GameNarrationEquivalence, WatchedGamesAreToldInFullWithTheShippedTexts)
+{
+    shipped_text_folder = kwel_test::make_temp_folder("narration_texts");
+    std::vector<std::string> lines;
+    collected = &lines;
+    narration.told_codes.clear();
+    constexpr uint32_t GAMES = 60;
+    for (uint32_t seed = 1; seed <= GAMES; ++seed)
+        ASSERT_FALSE(play(seed, WATCHED, true).text.empty()) << seed;
+    collected = nullptr;
+    const std::regex unfilled("%[a-z]|\\[%[A-Za-z]");
+    int32_t bad = 0;
+    for (const std::string& line : lines)
+        if (line.find("#Error") != std::string::npos || line.find("Content...") != std::string::npos ||
+            std::regex_search(line, unfilled))
+        {
+            ADD_FAILURE() << line;
+            if (++bad > 20)
+                break;
+        }
+    EXPECT_GT(lines.size(), GAMES * 150u);
+    // The plays of every game and the ones sixty games surely hold (the fixture's average
+    // runners seldom steal: the steal's narrator has tests of its own).
+    for (int32_t code :
+         {int32_t{GAME_EVENT_CALLED_STRIKE}, int32_t{GAME_EVENT_SWINGING_STRIKE}, int32_t{GAME_EVENT_BALL},
+          int32_t{GAME_EVENT_FOUL}, int32_t{GAME_EVENT_STRIKEOUT}, int32_t{GAME_EVENT_WALK}, int32_t{GAME_EVENT_SINGLE},
+          int32_t{GAME_EVENT_DOUBLE}, int32_t{GAME_EVENT_AFTER_DOUBLE}, int32_t{GAME_EVENT_HOME_RUN},
+          int32_t{GAME_EVENT_GROUND_PLAY}, int32_t{GAME_EVENT_AIR_OUT}, int32_t{GAME_EVENT_DOUBLE_PLAY},
+          int32_t{GAME_EVENT_ERROR}, int32_t{GAME_EVENT_RUNNER_ADVANCES}, int32_t{GAME_EVENT_RUNNER_TRIES},
+          int32_t{GAME_EVENT_RUNNER_PLAY}, int32_t{GAME_EVENT_PICKOFF},
+          int32_t{GAME_EVENT_NEW_PITCHER}, int32_t{GAME_EVENT_PLAYER_ENTERS}, int32_t{GAME_EVENT_INTRODUCTION},
+          NARRATION_SWITCH::HALF_INNING_SUMMARY, NARRATION_SWITCH::END_OF_GAME})
+        EXPECT_GT(narration.told_codes[code], 0) << "code " << code;
+
 }
 } // namespace

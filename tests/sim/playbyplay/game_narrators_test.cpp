@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/world/playoff_fixture.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_event_dispatch.h"
@@ -628,5 +631,244 @@ TEST_F(GamePlayNarrators, ANewFielderIsAnnouncedByHisPosition)
     EXPECT_EQ(narrate({}, [&] { game->narrate_defensive_change(7); }), LINES{"Now in LF: Ray Lund..."});
     EXPECT_EQ(narrate({}, [&] { game->narrate_defensive_change(6); }), LINES{"Now at SS: Jon 'Whiz' Shaw..."});
     EXPECT_EQ(narrate({}, [&] { game->narrate_defensive_change(10); }), LINES{});
+}
+
+// ---- the game's story: half-innings, the final call, steals, new pitchers, home runs and
+// the series ----
+class GameStoryNarrators : public GamePlayNarrators
+{
+  protected:
+    void SetUp() override
+    {
+        GamePlayNarrators::SetUp();
+        teams[0]->name.assign("Boston");
+        teams[1]->name.assign("Denver");
+    }
+    void score(int32_t away, int32_t home)
+    {
+        scheduled->runs0 = static_cast<uint8_t>(away);
+        scheduled->runs1 = static_cast<uint8_t>(home);
+    }
+    void half(int32_t runs, int32_t hits, int32_t errors, int32_t left)
+    {
+        game->half_inning_runs = static_cast<int16_t>(runs);
+        game->half_hits = static_cast<int16_t>(hits);
+        game->half_errors = static_cast<int16_t>(errors);
+        game->half_left_on_base = static_cast<int16_t>(left);
+    }
+    static const std::set<std::string>& closing_phrases()
+    {
+        static const std::set<std::string> phrases = {"That's three down...", "That retires the side...",
+                                                      "The top of the 4th is over..."};
+        return phrases;
+    }
+};
+
+TEST_F(GameStoryNarrators, AOneTwoThreeHalfInningAtNoScoreSaysNoMore)
+{
+    scheduled->innings = 4;
+    score(0, 0);
+    half(0, 0, 0, 0);
+    for (const LINES& told : over_seeds(40, [&] { game->narrate_half_inning_end(); }))
+    {
+        ASSERT_EQ(told.size(), 3u);
+        EXPECT_EQ(closing_phrases().count(told[0]), 1u) << told[0];
+        EXPECT_EQ(told[1], "No runs, no hits, no errors.");
+        EXPECT_EQ(told[2], "nobody left on...");
+    }
+}
+
+TEST_F(GameStoryNarrators, HalfInningSummariesByRuns)
+{
+    // Two hits and an error, nobody scores, 2-1 for the visitors who bat.
+    score(2, 1);
+    half(0, 2, 1, 2);
+    std::set<std::string> score_lines;
+    for (const LINES& told : over_seeds(60, [&] { game->narrate_half_inning_end(); }))
+    {
+        ASSERT_GE(told.size(), 4u);
+        EXPECT_EQ(told[1], "No runs, 2 hits, one error.");
+        EXPECT_EQ(told[2], "two runners left on...");
+        score_lines.insert(told[3]);
+    }
+    EXPECT_EQ(score_lines, (std::set<std::string>{"The Rovers lead this game, 2-1.",
+                                                  "The score is still 2-1 in favor of the Rovers.",
+                                                  "And Denver still trails this game, 2-1."}));
+    // Five runs, two of them on the third-out play not yet on the board: a big inning, no
+    // left-on-base line, and the score counts the two.
+    score(3, 1);
+    half(5, 4, 0, 3);
+    game->pending_runs.add(hitter(0, FIRST_BASE));
+    game->pending_runs.add(hitter(0, SHORTSTOP));
+    for (const LINES& told : over_seeds(30, [&] { game->narrate_half_inning_end(); }))
+    {
+        ASSERT_GE(told.size(), 4u);
+        EXPECT_EQ(told[1], "BIG inning!");
+        EXPECT_EQ(told[2], "they score 5 runs on 4 hits.");
+        EXPECT_NE(told[3].find("5-1"), std::string::npos) << told[3];
+    }
+    game->pending_runs.clear();
+    // A single run that ties the game at one: the escape line is told after the bases are
+    // left loaded, and the tie reads "run apiece".
+    score(1, 1);
+    half(1, 2, 0, 3);
+    bool apiece = false;
+    for (const LINES& told : over_seeds(60, [&] { game->narrate_half_inning_end(); }))
+    {
+        ASSERT_GE(told.size(), 4u);
+        EXPECT_EQ(told[1], "they leave the bases loaded...");
+        EXPECT_TRUE(told[2] == "Pike gets out of a jam nicely..." || told[2] == "Pike works out of the jam...") << told[2];
+        apiece = apiece || told.back() == "And the game is now tied at 1 run apiece.";
+    }
+    EXPECT_TRUE(apiece);
+}
+
+TEST_F(GameStoryNarrators, TheFinalCall)
+{
+    // An eight-run win destroys; a seven-run win wins it or beats.
+    score(1, 9);
+    for (const LINES& told : over_seeds(20, [&] { game->narrate_game_end(); }))
+        EXPECT_EQ(told.back(), "Denver destroys Boston, 9 to 1.");
+    score(1, 8);
+    for (const LINES& told : over_seeds(20, [&] { game->narrate_game_end(); }))
+        EXPECT_TRUE(told.back() == "Denver wins it, 8 to 1." || told.back() == "Denver beats Boston, 8 to 1.")
+            << told.back();
+    // The home starter alone, no hit allowed: a perfect game with 27 batters, no walk and no
+    // error, else a no-hitter.
+    BASIC_PITCHING_STATS line;
+    line.bf = 27;
+    line.k = 10;
+    home_pitcher()->game_pitching_line = &line;
+    home_pitcher()->set_first_name("Al", database);
+    game->pitchers_used[1].add(home_pitcher());
+    score(0, 2);
+    scheduled->hits0 = 0;
+    auto told = over_seeds(1, [&] { game->narrate_game_end(); }).front();
+    EXPECT_TRUE(holds(told, "Al Pike HAS PITCHED A PERFECT GAME!"));
+    EXPECT_TRUE(holds(told, "but not before he waved to the crowd!"));
+    EXPECT_TRUE(holds(told, "striking out 10!"));
+    scheduled->errors1 = 1;
+    told = over_seeds(1, [&] { game->narrate_game_end(); }).front();
+    EXPECT_TRUE(holds(told, "Al Pike HAS PITCHED A NO-HITTER!"));
+    // Six hits allowed: the shutout with the loser's hits; nine strikeouts are no "What a game".
+    scheduled->errors1 = 0;
+    line.ha = 6;
+    line.k = 9;
+    scheduled->hits0 = 6;
+    told = over_seeds(1, [&] { game->narrate_game_end(); }).front();
+    EXPECT_TRUE(holds(told, "Al Pike shuts out Boston on 6 hits,"));
+    EXPECT_EQ(told.back(), "striking out 9!");
+    game->pitchers_used[1].clear();
+    home_pitcher()->game_pitching_line = nullptr;
+}
+
+TEST_F(GameStoryNarrators, AStealCalledOffTakesItsAnnouncementBack)
+{
+    game->runner_on[0] = runner(FIRST_BASE);
+    game->clear_pbp_lists();
+    game->add_pbp_line("he is going!");
+    game->add_pbp_line("the pitch...");
+    game->steal_line_index = 0;
+    game->held_runner = runner(FIRST_BASE);
+    game->narrate_steal(4, 0, 0, 0);
+    EXPECT_EQ(lines(), LINES{"the pitch..."});
+    EXPECT_EQ(game->steal_line_index, -1);
+    // With a human at the batting side's controls the called-off line follows.
+    game->manual_batting[game->batting_side] = 1;
+    game->steal_line_index = 7; // past the lines: nothing is removed
+    game->narrate_steal(4, 0, 0, 0);
+    EXPECT_EQ(lines(), (LINES{"the pitch...", t(PBP_TEXT_STEAL_CALLED_OFF)}));
+    game->manual_batting[game->batting_side] = 0;
+}
+
+TEST_F(GameStoryNarrators, AStolenBaseAndAThrowOutCountTheSeason)
+{
+    game->runner_on[0] = runner(FIRST_BASE);
+    game->fielder = POSITION_SECOND_BASE;
+    // His first steal of the season: 1st, 100 percent, one of the first four texts.
+    std::set<std::string> season;
+    for (const LINES& told : over_seeds(60, [&] { game->narrate_steal(1, 0, 1, 0); }))
+        season.insert(told.back());
+    EXPECT_EQ(season, (std::set<std::string>{"Cobb collects stolen base number 1...", "Cobb steals base number 1 this season...",
+                                             "Cobb steals his 1st base this year...",
+                                             "That's his 1st stolen base this year..."}));
+    // A catcher with two earlier attempts against him and none thrown out: 1 of 3, 33.
+    BASIC_FIELDING_STATS earlier;
+    earlier.year = static_cast<int16_t>(league->season_year);
+    earlier.league_id = league->league_id;
+    earlier.position = POSITION_CATCHER;
+    earlier.sba = 2;
+    fielder_at(2)->yearly_fielding_records.add(new BASIC_FIELDING_STATS(earlier));
+    std::set<std::string> catcher;
+    for (const LINES& told : over_seeds(60, [&] { game->narrate_steal(1, 1, 0, 0); }))
+        catcher.insert(told.back());
+    EXPECT_EQ(catcher, (std::set<std::string>{"Cole has gunned down 1 of 3 base-stealers this season, that's 33%...",
+                                              "Cole has thrown out runners at a 33 percent clip this year...",
+                                              "Cole is 1 for 3 in throwing out runners this season..."}));
+    scheduled->game_type = GAME_TYPE_EXHIBITION;
+    for (const LINES& told : over_seeds(20, [&] { game->narrate_steal(1, 1, 0, 0); }))
+        EXPECT_EQ(told.back().find("Cole"), std::string::npos);
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+}
+
+TEST_F(GameStoryNarrators, PitchersAreIntroducedAsStartersOrRelievers)
+{
+    game->pitchers_used[1].add(home_pitcher());
+    league->league_state = 1; // spring training: no starter is introduced
+    EXPECT_EQ(narrate({}, [&] { game->narrate_pitcher_introduction(); }), LINES{});
+    game->pitchers_used[1].add(pitcher(1, FIRST_STARTER + 1));
+    game->current_pitcher = pitcher(1, FIRST_STARTER + 1);
+    name(game->current_pitcher, "Vance");
+    game->current_pitcher->set_first_name("Bo", database);
+    game->current_pitcher->throws = 2;
+    const LINES told = narrate({}, [&] { game->narrate_pitcher_introduction(); });
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "Now pitching for Denver: LHP Bo Vance...");
+    game->pitchers_used[1].clear();
+    game->current_pitcher = home_pitcher();
+}
+
+TEST_F(GameStoryNarrators, ALongHomeRunIsCalledShort)
+{
+    game->ball_distance = 450;
+    game->ball_type = BALL_TYPE_FLY_BALL;
+    game->fielder = POSITION_CENTER_FIELD;
+    for (const LINES& told : over_seeds(20, [&] { game->narrate_home_run(0, 0); }))
+    {
+        ASSERT_GE(told.size(), 3u);
+        EXPECT_EQ((LINES{told.end() - 3, told.end()}),
+                  (LINES{t(PBP_TEXT_SWING), t(PBP_TEXT_LONG_DRIVE_CALL), t(PBP_TEXT_LONG_DRIVE_REMARK)}));
+    }
+    game->ball_distance = 449;
+    for (const LINES& told : over_seeds(20, [&] { game->narrate_home_run(0, 0); }))
+        EXPECT_FALSE(holds(told, t(PBP_TEXT_LONG_DRIVE_CALL)));
+}
+
+TEST_F(GameStoryNarrators, APlayoffGameEndsWithTheSeries)
+{
+    scheduled->game_type = GAME_TYPE_PLAYOFF;
+    league->playoffs.max_round = 2;
+    league->playoffs.round_names[0].assign("Semifinal");
+    league->playoffs.round_names[1].assign("Final");
+    auto* fixture = new PLAYOFF_FIXTURE();
+    fixture->team_id0 = static_cast<uint32_t>(teams[1]->team_id);
+    fixture->team_id1 = static_cast<uint32_t>(teams[0]->team_id);
+    fixture->best_of = 7;
+    fixture->round = 0;
+    fixture->result0 = 2;
+    fixture->result1 = 3;
+    league->playoff_fixtures.add(fixture);
+    score(1, 4); // the home side (team_id0) wins: 3-3
+    EXPECT_EQ(narrate({}, [&] { game->narrate_playoff_series(); }), LINES{"Denver ties up the Semifinal, it's 3-3 now!"});
+    fixture->result0 = 3;
+    EXPECT_EQ(narrate({}, [&] { game->narrate_playoff_series(); }),
+              (LINES{"So Denver wins the Semifinal and advances to the Final!", "Congratulations!"}));
+    EXPECT_EQ(fixture->result0, 3) << "the series record is the end-of-game step's to change";
+    fixture->round = 1;
+    const LINES told = narrate({}, [&] { game->narrate_playoff_series(); });
+    EXPECT_EQ(told, (LINES{"DENVER WINS THE FINAL!", "DENVER WINS THE FINAL!", "DENVER WINS THE FINAL!",
+                           "Another VORN season in the books. And this year Denver is the winner! Congratulations!"}));
+    scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+    EXPECT_EQ(narrate({}, [&] { game->narrate_playoff_series(); }), LINES{});
 }
 } // namespace
