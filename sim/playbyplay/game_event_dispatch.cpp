@@ -178,6 +178,13 @@ bool keeps_narrator_when_short(int32_t code)
     return is_announcement(code) || code == GAME_EVENT_HALF_INNING_OVER || code == GAME_EVENT_PA_FINISHED;
 }
 
+// A game that ends before its third out (the home side's winning run) has no end of a
+// half-inning to tell it: its final call comes with the game-over event.
+bool is_walk_off(const GAME* game, int32_t code)
+{
+    return code == GAME_EVENT_GAME_OVER && game->outs < 3 && game->is_game_over();
+}
+
 void tell_half_inning_end(GAME* game, GAME_EVENT_OUTLETS* outlets)
 {
     if (game->is_game_over())
@@ -237,9 +244,11 @@ void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32
                 outlets->narrate(this, code, details);
             else if (code != GAME_EVENT_HALF_INNING_STARTS)
                 outlets->write_scoring_log_line(this, code, details);
+            if (is_walk_off(this, code))
+                tell_half_inning_end(this, outlets);
             short_pbp_active = 0;
         }
-        else if (code == GAME_EVENT_HALF_INNING_OVER)
+        else if (code == GAME_EVENT_HALF_INNING_OVER || is_walk_off(this, code))
             tell_half_inning_end(this, outlets);
         else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
             outlets->narrate(this, code, details);

@@ -291,6 +291,8 @@ TEST_F(GameNarrationEquivalence, WatchedGamesAreToldInFullWithTheShippedTexts)
           int32_t{GAME_EVENT_NEW_PITCHER}, int32_t{GAME_EVENT_PLAYER_ENTERS}, int32_t{GAME_EVENT_INTRODUCTION},
           NARRATION_SWITCH::HALF_INNING_SUMMARY, NARRATION_SWITCH::END_OF_GAME})
         EXPECT_GT(narration.told_codes[code], 0) << "code " << code;
+    // Every game gets its final call, a walk-off's included.
+    EXPECT_EQ(narration.told_codes[NARRATION_SWITCH::END_OF_GAME], static_cast<int32_t>(GAMES));
 
 }
 } // namespace
