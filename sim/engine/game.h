@@ -796,6 +796,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     void narrate_home_run(int32_t inside_the_park, int32_t long_drive);
     void narrate_game_end();
     void narrate_playoff_series();
+    // After a finished plate appearance (its PA_OUTCOME, 12 after a stolen base).
+    void narrate_at_bat_highlights(int32_t outcome);
     uint8_t wall_catch_said = 0; // a catch attempt at the wall was told in this game
 
   private:

@@ -130,6 +130,9 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     case GAME_EVENT_HOME_RUN:
         game->narrate_home_run(a1, a2);
         break;
+    case GAME_EVENT_PA_FINISHED:
+        game->narrate_at_bat_highlights(a1);
+        break;
     default:
         break;
     }

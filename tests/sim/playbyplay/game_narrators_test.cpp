@@ -871,4 +871,152 @@ TEST_F(GameStoryNarrators, APlayoffGameEndsWithTheSeries)
     scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
     EXPECT_EQ(narrate({}, [&] { game->narrate_playoff_series(); }), LINES{});
 }
+
+// ---- after the plate appearance ----
+class GameHighlights : public GameStoryNarrators
+{
+  protected:
+    void SetUp() override
+    {
+        GameStoryNarrators::SetUp();
+        batter()->set_first_name("Tom", database);
+        batter()->game_batting_line = &line;
+        home_pitcher()->game_pitching_line = &pitching;
+    }
+    void TearDown() override
+    {
+        batter()->game_batting_line = nullptr;
+        home_pitcher()->game_pitching_line = nullptr;
+        game->pending_runs.clear();
+        GameStoryNarrators::TearDown();
+    }
+    void scoring(int32_t n)
+    {
+        game->pending_runs.clear();
+        for (int32_t i = 0; i < n; ++i)
+            game->pending_runs.add(hitter(0, FIRST_BASE + i));
+    }
+    std::vector<LINES> tell(int32_t outcome, int32_t seeds = 40)
+    {
+        return over_seeds(seeds, [&] { game->narrate_at_bat_highlights(outcome); });
+    }
+    BASIC_BATTING_STATS line;
+    BASIC_PITCHING_STATS pitching;
+};
+
+TEST_F(GameHighlights, AWalkOffNeedsTheHomeSideInTheNinth)
+{
+    scheduled->innings = 9;
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    score(3, 3);
+    scoring(1);
+    line.h = 1;
+    for (const LINES& told : tell(PA_SINGLE))
+    {
+        ASSERT_FALSE(told.empty());
+        const std::string& call = told.front();
+        EXPECT_TRUE(call.find("walk-off") != std::string::npos || call.find("game is over") != std::string::npos ||
+                    call.find("sends them home") != std::string::npos)
+            << call;
+        EXPECT_NE(call.find("Tom Abel"), std::string::npos);
+        for (const std::string& l : told)
+            EXPECT_EQ(l.find("RBI number"), std::string::npos);
+    }
+    scheduled->innings = 8;
+    for (const LINES& told : tell(PA_SINGLE))
+        EXPECT_EQ(told.front().find("walk-off"), std::string::npos) << told.front();
+}
+
+TEST_F(GameHighlights, ARunnerWhoReachedOnAnErrorDrivesInNoRunInThePhrase)
+{
+    score(0, 5);
+    scoring(2);
+    hitter(0, FIRST_BASE)->game.reached_on_error = 1;
+    game->runs_unearned_on_play = 1;
+    std::set<std::string> calls;
+    for (const LINES& told : tell(PA_SINGLE, 60))
+        calls.insert(told.front());
+    for (const std::string& call : calls)
+        EXPECT_TRUE(call.find("run-scoring single") != std::string::npos || call.find("RBI single") != std::string::npos)
+            << call;
+    hitter(0, FIRST_BASE)->game.reached_on_error = 0;
+    game->runs_unearned_on_play = 0;
+}
+
+TEST_F(GameHighlights, HomeRunsByRunsAndInARow)
+{
+    score(0, 9);
+    scoring(4);
+    line.h = 1;
+    line.hr = 1;
+    for (const LINES& told : tell(PA_HOME_RUN))
+        EXPECT_NE(told.front().find("GRAND SLAM"), std::string::npos) << told.front();
+    scoring(1);
+    int32_t* recent = game->recent_outcomes[0];
+    recent[9] = PA_HOME_RUN;
+    recent[8] = PA_HOME_RUN;
+    for (const LINES& told : tell(PA_HOME_RUN))
+        EXPECT_TRUE(holds(told, "They go BACK-TO-BACK-TO-BACK!"));
+    recent[7] = PA_HOME_RUN;
+    for (const LINES& told : tell(PA_HOME_RUN))
+        EXPECT_TRUE(holds(told, "They go BACK-TO-BACK-TO-BACK-TO-BACK! CRAZY!"));
+    recent[8] = PA_SINGLE;
+    for (const LINES& told : tell(PA_HOME_RUN))
+        EXPECT_TRUE(holds(told, "They go deep BACK-TO-BACK!"));
+}
+
+TEST_F(GameHighlights, TheFirstHitTheCycleAndTheStreak)
+{
+    score(0, 2);
+    scoring(0);
+    scheduled->hits0 = 1;
+    line.h = 1;
+    const auto first_hit = [&](int32_t inning)
+    {
+        scheduled->innings = static_cast<uint8_t>(inning);
+        std::set<std::string> found;
+        for (const LINES& told : tell(PA_SINGLE, 10))
+            for (const std::string& l : told)
+                if (l.find("first hit") != std::string::npos || l.find("no-hitter") != std::string::npos)
+                    found.insert(l);
+        return found;
+    };
+    EXPECT_TRUE(first_hit(3).empty());
+    EXPECT_EQ(first_hit(5), (std::set<std::string>{"That's the first hit of the ballgame for the Rovers."}));
+    EXPECT_EQ(first_hit(7), (std::set<std::string>{"Gone is the no-hitter. Abel breaks it up!"}));
+    // A single completes the cycle; a second single tells nothing more.
+    scheduled->hits0 = 4;
+    line.h = 4;
+    line.d = 1;
+    line.t = 1;
+    line.hr = 1;
+    for (const LINES& told : tell(PA_SINGLE, 10))
+        EXPECT_TRUE(holds(told, "HE HAS HIT FOR THE CYCLE!"));
+    line.h = 5;
+    for (const LINES& told : tell(PA_SINGLE, 10))
+        EXPECT_FALSE(holds(told, "HE HAS HIT FOR THE CYCLE!"));
+}
+
+TEST_F(GameHighlights, AThirdStrikeoutTodayIsTheHatTrick)
+{
+    line.k = 3;
+    pitching.k = 2;
+    int32_t hat_tricks = 0, pitcher_lines = 0;
+    for (const LINES& told : tell(PA_STRIKEOUT, 100))
+    {
+        hat_tricks += holds(told, "Tom Abel strikes out for the third time today, that's the hat-trick!") ? 1 : 0;
+        for (const std::string& l : told)
+            pitcher_lines += l.find("today") != std::string::npos && l.find("Abel") == std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(hat_tricks, 30);
+    EXPECT_GT(pitcher_lines, 10);
+    // Ten strikeouts by the pitcher today: always his line.
+    pitching.k = 10;
+    for (const LINES& told : tell(PA_STRIKEOUT, 30))
+    {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().find("Abel"), std::string::npos) << told.front();
+    }
+}
 } // namespace
