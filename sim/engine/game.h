@@ -999,6 +999,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The two crowd loops follow crowd_level (the second 20 lower) when the ballpark
     // sound exists.
     void update_crowd_volume();
+    // A watched game starts the two loops at crowd_level when it starts, and stops every
+    // channel when it ends; both do nothing without a ballpark sound.
+    void start_crowd_sound();
+    void stop_ballpark_sound();
     // ==== end of season values ====
     // ==== scoring log, game log and box score (game_scoring_log.cpp,
     // game_scoring_log_lines.cpp, game_log_file.cpp, game_box_score.cpp) ====

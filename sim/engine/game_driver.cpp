@@ -288,6 +288,8 @@ void GAME::start_game()
     crowd_mood = starting_crowd_level(*this);
     crowd_mood_extra = 0;
     crowd_level = crowd_mood;
+    if (!auto_play)
+        start_crowd_sound();
     injury_factor = injury_rate_factor(db != nullptr && db->world != nullptr ? db->world->injury_frequency : 0);
 
     // A watched game and an all-star game keep everything; a game nobody watches what
@@ -302,6 +304,8 @@ void GAME::start_game()
 
 void GAME::finish_game()
 {
+    if (!auto_play)
+        stop_ballpark_sound();
     recycle_pitches();
     finish_other_games();
     // The page and the log read the players' game lines, which end below.
