@@ -4,6 +4,7 @@
 // whether it is recorded with play-by-play or every line is dumped to the in-game log.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -12,11 +13,15 @@
 
 #include "model/players/player.h"
 #include "model/world/park.h"
+#include "model/world/playoff_fixture.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/narrator_text_categories.h"
 #include "tests/sim/engine/average_players.h"
+#include "common/test_files.h"
+#include "common/test_support.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "tests/text/english_xml_lint.h"
 #include "text/text_category.h"
@@ -100,7 +105,10 @@ class GameNarrationEquivalence : public GameFixture
         for (int32_t side = 0; side < 2; ++side)
             for (auto* list : {&pitchers[side], &hitters[side]})
                 for (PLAYER* player : *list)
+                {
                     ASSERT_TRUE(player->set_last_name(("P" + std::to_string(player->id)).c_str(), database));
+                    ASSERT_TRUE(player->set_first_name(side == 0 ? "Ray" : "Sam", database));
+                }
         if (!shipped_text_folder.empty())
         {
             // The file is read once; each game starts from its first usage.
@@ -143,6 +151,21 @@ class GameNarrationEquivalence : public GameFixture
         GameFixture::TearDown();
     }
 
+    // A playoff game is the third of a best-of-seven final the visitors lead 2-0.
+    void make_series()
+    {
+        scheduled->game_type = GAME_TYPE_PLAYOFF;
+        league->playoffs.max_round = 1;
+        league->playoffs.round_names[0].assign("Championship Series");
+        auto* series = new PLAYOFF_FIXTURE();
+        series->team_id0 = static_cast<uint32_t>(teams[0]->team_id);
+        series->team_id1 = static_cast<uint32_t>(teams[1]->team_id);
+        series->best_of = 7;
+        series->result0 = 2;
+        series->played = 2;
+        league->playoff_fixtures.add(series);
+    }
+
     // Every game starts from a fresh league: a finished game moves the rotations, the
     // players' fatigue and their records on.
     OUTCOME play(uint32_t seed, MODE mode, bool told)
@@ -155,6 +178,8 @@ class GameNarrationEquivalence : public GameFixture
         }
         build(new DATABASE("league.lg"));
         prepare_league();
+        if (game_type == GAME_TYPE_PLAYOFF)
+            make_series();
         seed_random_generator(seed);
         options.auto_play = mode == WATCHED ? 0 : 1;
         // Box scores for no club unless the game is told: the silent game keeps none.
@@ -182,7 +207,21 @@ class GameNarrationEquivalence : public GameFixture
                     game.step(phase);
                 if (collected != nullptr)
                     for (int32_t i = 0; i < game.pbp_lines.count; ++i)
-                        collected->emplace_back(static_cast<GAME_PBP*>(game.pbp_lines.items[i])->text.c_str());
+                    {
+                        const auto* line = static_cast<GAME_PBP*>(game.pbp_lines.items[i]);
+                        std::string told = line->text.c_str();
+                        if (with_cues)
+                            for (int32_t c = 0; c < line->sound_cues.count; ++c)
+                            {
+                                const auto* cue = static_cast<GAME_PBP_SOUND*>(line->sound_cues.items[c]);
+                                told += " [" + std::to_string(cue->category) + "/" + std::to_string(cue->volume) +
+                                        "/" + std::to_string(cue->excitement) +
+                                        (cue->named ? std::string(cue->random ? " random" : " ") + cue->name.c_str()
+                                                    : std::string()) +
+                                        "]";
+                            }
+                        collected->push_back(told);
+                    }
                 game.clear_pbp_lists();
             }
             std::string& t = outcome.text;
@@ -216,6 +255,8 @@ class GameNarrationEquivalence : public GameFixture
     bool shipped_text_loaded = false;
     // Set, a watched game's lines are gathered here as the screen would show them.
     std::vector<std::string>* collected = nullptr;
+    int16_t game_type = GAME_TYPE_REGULAR_SEASON; // of every game played
+    bool with_cues = false; // each gathered line followed by its cues [category/volume/excitement name]
 };
 
 TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
@@ -294,5 +335,50 @@ TEST_F(GameNarrationEquivalence, WatchedGamesAreToldInFullWithTheShippedTexts)
     // Every game gets its final call, a walk-off's included.
     EXPECT_EQ(narration.told_codes[NARRATION_SWITCH::END_OF_GAME], static_cast<int32_t>(GAMES));
 
+}
+
+// Two seeded games told with the shipped texts, every line with its cues, against their
+// checked-in commentary: a regular-season game of nine innings and a playoff game the home
+// side wins in the tenth. KWEL_UPDATE_GOLDEN=1 writes them again; read the diff.
+TEST_F(GameNarrationEquivalence, SeededGamesAreToldAsTheirGoldenCommentary)
+{
+    shipped_text_folder = kwel_test::make_temp_folder("narration_texts");
+    with_cues = true;
+    const struct
+    {
+        uint32_t seed;
+        int16_t type;
+        int32_t innings;
+        const char* file;
+    } games[] = {{1, GAME_TYPE_REGULAR_SEASON, 9, "regular_season_game.txt"},
+                 {25, GAME_TYPE_PLAYOFF, 10, "extra_inning_playoff_game.txt"}};
+    for (const auto& g : games)
+    {
+        game_type = g.type;
+        std::vector<std::string> lines;
+        collected = &lines;
+        ASSERT_FALSE(play(g.seed, WATCHED, true).text.empty());
+        collected = nullptr;
+        EXPECT_EQ(scheduled->innings, g.innings) << g.file;
+        std::string told;
+        for (const std::string& line : lines)
+            told += line + "\n";
+        const std::string path = kwel_test::source_folder() + "/tests/sim/playbyplay/golden/" + g.file;
+        const char* update = std::getenv("KWEL_UPDATE_GOLDEN");
+        if (update != nullptr && std::string(update) == "1")
+        {
+            kwel_test::write_file(path, told);
+            continue;
+        }
+        const std::string golden = kwel_test::read_file(path);
+        if (told == golden)
+            continue;
+        size_t at = 0;
+        while (at < told.size() && at < golden.size() && told[at] == golden[at])
+            ++at;
+        const size_t from = at > 80 ? at - 80 : 0;
+        ADD_FAILURE() << g.file << " differs at byte " << at << "\n told:   " << told.substr(from, 200)
+                      << "\n golden: " << golden.substr(from, 200);
+    }
 }
 } // namespace
