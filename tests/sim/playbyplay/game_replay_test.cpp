@@ -3,6 +3,10 @@
 // a write that fails at any step leaves no file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
+#include <cstdlib>
+#include <random>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/game_replay.h"
+#include "tests/common/fuzz_mutator.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
 
@@ -340,5 +345,53 @@ TEST_F(GameReplayFile, AFailedWriteLeavesNoFileAndTheOldOneAsItWas)
     EXPECT_EQ(read_bytes(path("old.rpl")), (BYTES{1, 2, 3}));
     // Nor does a missing file read as a replay.
     EXPECT_EQ(read_replay_file(folder, "missing.rpl"), nullptr);
+}
+
+// The three-play replay is checked in: the writer keeps writing exactly its bytes, so a
+// replay saved by one version reads in the next. KWEL_UPDATE_GOLDEN=1 writes it again.
+TEST_F(GameReplayFile, TheWriterWritesTheCheckedInReplayByteForByte)
+{
+    const BYTES bytes = written();
+    const std::string golden = kwel_test::source_folder() + "/tests/sim/playbyplay/golden/three_plays.rpl";
+    const char* update = std::getenv("KWEL_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1")
+        write_bytes(golden, bytes);
+    EXPECT_EQ(read_bytes(golden), bytes);
+    EXPECT_LT(bytes.size(), 2048u);
+}
+
+// Damaged replays, mutated at random from the checked-in one and from an empty one, load
+// whole or are refused within a second of processor time, without undefined behaviour;
+// one that loads writes and reads back again. KWEL_FUZZ_RUNS sets the mutations per seed.
+TEST_F(GameReplayFile, DamagedReplaysAreReadOrRefusedSafely)
+{
+    std::vector<BYTES> seeds = {written()};
+    GAME_REPLAY empty;
+    ASSERT_TRUE(write_replay_file(empty, folder, "empty.rpl"));
+    seeds.push_back(read_bytes(path("empty.rpl")));
+    const char* runs_text = std::getenv("KWEL_FUZZ_RUNS");
+    const int32_t runs = runs_text != nullptr ? std::max(1, std::atoi(runs_text)) : 100;
+    std::mt19937 random(20261229);
+    int32_t loaded = 0;
+    for (const BYTES& seed : seeds)
+        for (int32_t run = 0; run < runs; ++run)
+        {
+            const BYTES input = kwel_fuzz::mutate(seed, random);
+            const std::clock_t start = std::clock();
+            write_bytes(path("damaged.rpl"), input);
+            std::unique_ptr<GAME_REPLAY> replay(read_replay_file(folder, "damaged.rpl"));
+            if (replay != nullptr)
+            {
+                ++loaded;
+                ASSERT_TRUE(write_replay_file(*replay, folder, "again.rpl"));
+                std::unique_ptr<GAME_REPLAY> again(read_replay_file(folder, "again.rpl"));
+                EXPECT_NE(again, nullptr);
+            }
+            const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            ASSERT_LT(seconds, 1.0) << "run " << run;
+        }
+    // Some mutations leave a readable file (a changed text or volume): the reader is not
+    // merely refusing everything.
+    EXPECT_GT(loaded, 0);
 }
 } // namespace
