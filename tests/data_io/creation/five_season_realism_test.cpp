@@ -19,9 +19,18 @@
 // before the Rule 5 draft took only players who would make the active roster and before
 // opening day stopped wandering) this league's seasons spread .061, .061, .067, .068
 // and .068 on average (the inaugural draft makes even clubs; trades, free agency and
-// the drafts then make lasting differences). A drift is mended in the rules of
-// development, aging or the making of players that cause it, never here, and the list
-// of worlds stays seeds 1 to 3.
+// the drafts then make lasting differences). Measured again over seeds 1-24 once the
+// play-by-play drew from its own commentary stream: .063, .062, .064, .068 and .072,
+// each season's worlds scattering by .008 to .009 (seeds 1-3 gave .052 in their third
+// season, two standard errors below that mean), and from the first season to the fifth
+// runs moved +1.7% (worlds scatter 2.5%), home runs -1.3% (4.7%), strikeouts -1.8%
+// (2.8%) and walks +5.1% (3.1%). What evens the first seasons is the growth of the
+// young: the active rosters the new game makes hold players below their talent (the
+// weakest fifth by 15 to 25 points), who grow to it within the first season; over
+// seeds 1-6 the first season spreads .066, .077 without that growth, and .059 to .061
+// without the prime changes, the aging or the development events instead. A drift is
+// mended in the rules of development, aging or the making of players that cause it,
+// never here, and the list of worlds stays seeds 1 to 3.
 //
 // Clubs trade in every season and every winter after the first holds its Rule 5 draft:
 // the talent moves between the clubs as the program moves it.
