@@ -877,6 +877,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     static PLAY_TALLIES play_tallies;
     PITCH_POOL pitch_pool;
     OTHER_GAMES other_games;
+    // A game played alongside a watched one draws from a stream of its own, seeded from the
+    // run's seed and its id, from its construction to its end: the watched game's draws
+    // stay those it would take alone, with the world in the background or without.
+    COMMENTARY_RANDOM_STREAM alongside_stream;
     uint8_t keep_decisions = 0;        // the user's decisions stay until a cycle ends
     uint8_t human_decision_fixed = 0;  // the live screen plays out the user's pitch
     uint8_t no_auto_substitutions = 0; // the live screen keeps the computer off a manual side

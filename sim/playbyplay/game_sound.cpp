@@ -138,18 +138,19 @@ void GAME_SOUND::play_named_sound(const char* name, bool random)
         sink->play(GAME_SOUND_NAMED, folder, file->c_str(), NAMED_VOLUME, false);
 }
 
+void GAME_SOUND::play_cue(const GAME_PBP_SOUND& cue)
+{
+    if (cue.named != 0 || cue.category == GAME_SOUND_OTHER)
+        play_named_sound(cue.name.c_str(), cue.random != 0);
+    else if (cue.category > GAME_SOUND_NONE)
+        play_sound(cue.category, cue.volume, false);
+}
+
 void GAME_SOUND::play_cues(const PTRARRAY& cues)
 {
     for (int32_t i = 0; i < cues.count; ++i)
-    {
-        const auto* cue = static_cast<const GAME_PBP_SOUND*>(cues.items[i]);
-        if (cue == nullptr)
-            continue;
-        if (cue->named != 0 || cue->category == GAME_SOUND_OTHER)
-            play_named_sound(cue->name.c_str(), cue->random != 0);
-        else if (cue->category > GAME_SOUND_NONE)
-            play_sound(cue->category, cue->volume, false);
-    }
+        if (const auto* cue = static_cast<const GAME_PBP_SOUND*>(cues.items[i]); cue != nullptr)
+            play_cue(*cue);
 }
 
 void GAME_SOUND::start_crowd(int32_t level)

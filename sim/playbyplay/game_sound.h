@@ -57,7 +57,10 @@ class GAME_SOUND final : public DATA_DEVICE_CLIENT
     // A name cue on channel 13: a random named sound, or the first whose file name
     // contains name; it replaces whatever the channel plays.
     void play_named_sound(const char* name, bool random);
-    // Every cue of a commentary line (GAME_PBP_SOUND items) as the line is shown.
+    // One cue of a commentary line as the line is shown: a name cue by its name, any
+    // other of a category above 0 from its bank; a cue of excitement alone plays nothing.
+    void play_cue(const class GAME_PBP_SOUND& cue);
+    // Every cue of a commentary line (GAME_PBP_SOUND items).
     void play_cues(const PTRARRAY& cues);
     // The two crowd loops at the crowd's level and 20 under it.
     void start_crowd(int32_t level);
