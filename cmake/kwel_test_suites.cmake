@@ -7,10 +7,12 @@
 # ("[  FAILED  ] Suite.Case"), and `ctest -R` still picks a suite.
 #
 # A suite whose name ends in "Chain" is a chain of long steps instead: each case is its own
-# CTest test, "<folder>:<suite>.<case>", run after the case listed before it and only when
-# that one passed (a fixture each case sets up and the next requires), so that no step
-# comes near the time limit and `ctest -R` of one step brings the steps before it along
-# (`-FA '.*'` runs it alone, from what the steps before left).
+# CTest test, "<folder>:<suite>.<case>", run after the case it follows and only when that
+# one passed (a fixture each case sets up and the next requires), so that no step comes
+# near the time limit and `ctest -R` of one step brings the steps before it along
+# (`-FA '.*'` runs it alone, from what the steps before left). Cases named
+# "<chain>Season<n>" follow the step before them in their own chain, so that the chains
+# run side by side; any other case follows the last step of every chain.
 #
 # Inputs: TEST_EXECUTABLE, TEST_FOLDER, TEST_WORKING_DIR, TEST_ENVIRONMENT, CTEST_FILE,
 # DISCOVERY_TIMEOUT, MAX_CASES (a larger suite is run in parts of at most this many cases).
@@ -57,18 +59,38 @@ endfunction()
 
 # A chain's steps cost more than any suite: they are started as soon as they may.
 function(kwel_emit_chain)
-  set(before "")
+  # Steps named <chain>Season<n> form chains of their own, one per <chain>, run side by
+  # side: each step requires the one before it in its chain. Any other step requires the
+  # last step of every chain before it (a judge of them all).
+  set(groups "")
   foreach(c IN LISTS cases)
     set(name "${TEST_FOLDER}:${suite}.${c}")
     kwel_emit_test("${name}" "${suite}.${c}" 1000)
     kwel_quote(qname "${name}")
     kwel_quote(qstep "${name}")
     string(APPEND script "set_tests_properties(${qname} PROPERTIES FIXTURES_SETUP ${qstep})\n")
-    if(NOT before STREQUAL "")
-      kwel_quote(qbefore "${before}")
+    set(required "")
+    if(c MATCHES "^(.+)Season[0-9]+$")
+      set(group "${CMAKE_MATCH_1}")
+      if(DEFINED last_of_${group})
+        set(required "${last_of_${group}}")
+      else()
+        list(APPEND groups "${group}")
+      endif()
+      set(last_of_${group} "${name}")
+    else()
+      foreach(g IN LISTS groups)
+        list(APPEND required "${last_of_${g}}")
+      endforeach()
+      if(required STREQUAL "" AND DEFINED previous)
+        set(required "${previous}")
+      endif()
+    endif()
+    if(NOT required STREQUAL "")
+      kwel_quote(qbefore "${required}")
       string(APPEND script "set_tests_properties(${qname} PROPERTIES FIXTURES_REQUIRED ${qbefore})\n")
     endif()
-    set(before "${name}")
+    set(previous "${name}")
   endforeach()
   set(script "${script}" PARENT_SCOPE)
 endfunction()

@@ -128,6 +128,14 @@ uint32_t get_commentary_stream_seed(int32_t game_id)
     return seed != 0 ? seed : 1;
 }
 
+uint32_t get_alongside_stream_seed(int32_t game_id)
+{
+    // The commentary's mix of the same id turned by a fixed odd constant: the two streams
+    // of one game never start alike.
+    const uint32_t seed = get_commentary_stream_seed(game_id) ^ 0xA5C3E1F7u;
+    return seed != 0 ? seed : 1;
+}
+
 void script_random_draws(const std::vector<int32_t>& draws)
 {
     random_numbers_impl::scripted_draws.insert(random_numbers_impl::scripted_draws.end(), draws.begin(),

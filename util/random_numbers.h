@@ -116,6 +116,9 @@ int32_t count_scripted_commentary_random_draws();
 // The seed of a game's commentary stream: the run's seed and the game's id mixed, never
 // a draw of the simulation.
 uint32_t get_commentary_stream_seed(int32_t game_id);
+// The seed of the stream a game played alongside a watched one plays from: the run's seed
+// and the game's id mixed otherwise than for its commentary.
+uint32_t get_alongside_stream_seed(int32_t game_id);
 
 inline int32_t get_random_number(int32_t n)
 {

@@ -406,6 +406,7 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
     if (app_sound == nullptr)
     {
         app_sound = new GAME_SOUND();
+        app_sound->load_custom_data_sounds();
         ballpark_sound = app_sound;
     }
 

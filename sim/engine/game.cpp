@@ -15,7 +15,6 @@
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "sim/engine/leader_rank_cache.h"
-#include "text/text_engine.h"
 #include "util/random_numbers.h"
 
 uint8_t game_pitch_by_pitch_switch = 0;
@@ -202,8 +201,9 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
     // The text engine reads games through hooks that the first game puts in place.
     install_game_text_hooks();
 
-    if (!auto_play && g_text_engine != nullptr)
-        g_text_engine->reset_text_usage();
+    // A watched game tells its commentary afresh; the day's news keeps its own usage.
+    if (!auto_play)
+        reset_commentary_text_usage();
 
     // team_played_on starts clear (member initialiser).
 
@@ -218,6 +218,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 
 GAME::~GAME()
 {
+    store_replay();
     free_pitches();
     clear_pbp_lists();
 }

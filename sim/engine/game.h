@@ -52,6 +52,7 @@
 #include "platform/ptrarray.h"
 #include "util/random_numbers.h"
 
+class GAME_REPLAY;
 class LEAGUE;
 class PARK;
 class PLAYER;
@@ -551,6 +552,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     bool try_air_triple_play();
     bool try_line_drive_double_play();
     void play_foul_ball();
+    // The foul a viewer sees: where it went, its event and the fielders after it.
+    void place_foul_for_viewer();
     // --- ground balls, double plays and the triple play (game_ground_balls.cpp,
     // game_double_plays.cpp) ---
     void play_groundball();
@@ -711,6 +714,24 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint8_t deep_drive_said = 0;
     int32_t steal_line_index = -1;
     void clear_commentary_state();
+    // The usage of the commentary's own text categories back to a game's start (their
+    // shuffles drawn from commentary_stream), and their once-per-half-inning flags
+    // cleared: the news, mail and report categories keep the state the day gave them.
+    void reset_commentary_text_usage();
+    void clear_commentary_x1_usage();
+
+    // ==== the replay (game_replay_recording.cpp) ====
+    // Appends a snapshot of the field, the scoreboard and the commentary lines made since
+    // the list was last emptied; the first one creates the replay with the game's header.
+    void record_replay_entry();
+    // Writes the replay as name + ".rpl" in the replays folder. False for a name
+    // check_typed_file_name refuses, when no replay was recorded, when the file exists
+    // and force is false, or when the write failed (an existing file stays as it was).
+    bool save_replay_as(const KWEL_STRING& name, bool force);
+    // The automatic replay_<id>.rpl of a game that recorded one (the destructor calls it):
+    // has_replay is set only once the file stands whole under its name.
+    void store_replay();
+    GAME_REPLAY* replay = nullptr; // owned; null until the first snapshot
 
     // ==== play descriptions (game_play_descriptions.cpp): each tells one moment of a play ====
     void describe_situation();
@@ -743,6 +764,41 @@ class GAME final : public DATA_DEVICE_CLIENT
     void narrate_single(int32_t kind);
     void narrate_double_hit(int32_t kind);
     void narrate_triple();
+    // ==== swinging strikes, fouls and air outs (game_out_narrators.cpp) ====
+    void narrate_swinging_strike();
+    // tracked 0 a foul with no ball set up, 1 a foul fly or grounder set up with its fielder.
+    void narrate_foul_ball(int32_t tracked);
+    void narrate_air_out();
+    // ==== ground-ball, double and triple plays (game_ground_ball_narrators.cpp) ====
+    void narrate_ground_ball_play(int32_t kind, int32_t base, int32_t safe, int32_t tag);
+    void narrate_triple_play(int32_t kind, int32_t batter_safe);
+    void narrate_double_play(int32_t kind, int32_t base, int32_t back_safe, int32_t failed, int32_t no_throw);
+    // ==== runners and the new fielder (game_runner_narrators.cpp) ====
+    // base 0 first .. 2 third; bases 1..3 (0 for the runner on third, who scores).
+    void narrate_runner_advance(int32_t base, int32_t bases);
+    // base 1 first .. 3 third; tag_up 1 after a catch.
+    void narrate_runner_going(int32_t base, int32_t tag_up);
+    // base 0 first .. 2 third; result 0 back safely, 1 picked off, 2 throwing error.
+    void narrate_pickoff_throw(int32_t base, int32_t result);
+    void narrate_catcher_pickoff(int32_t base, int32_t result);
+    void narrate_runner_throw(int32_t base, int32_t out, int32_t tag_up, int32_t result, int32_t trailing);
+    void narrate_defensive_change(int32_t position);
+    // ==== bunts and errors (game_bunt_error_narrators.cpp) ====
+    void narrate_bunt(int32_t kind, int32_t detail, int32_t result);
+    void narrate_error(int32_t kind, int32_t position, int32_t detail, int32_t extra);
+    // ==== the game's story (game_story_narrators.cpp) ====
+    // base 1 second, 2 third, 3 home, 4 the steal called off; outcome 1 caught.
+    void narrate_steal(int32_t base, int32_t outcome, int32_t easy, int32_t strikeout);
+    void narrate_pitcher_introduction();
+    void narrate_half_inning_end();
+    // The ordinary double once the batter stands on second (1: a close play at third follows).
+    void narrate_double(int32_t close_play_at_third);
+    void narrate_home_run(int32_t inside_the_park, int32_t long_drive);
+    void narrate_game_end();
+    void narrate_playoff_series();
+    // After a finished plate appearance (its PA_OUTCOME, 12 after a stolen base).
+    void narrate_at_bat_highlights(int32_t outcome);
+    uint8_t wall_catch_said = 0; // a catch attempt at the wall was told in this game
 
   private:
     void queue_sound_cue(int32_t category, int32_t volume, int32_t excitement);
@@ -821,6 +877,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     static PLAY_TALLIES play_tallies;
     PITCH_POOL pitch_pool;
     OTHER_GAMES other_games;
+    // A game played alongside a watched one draws from a stream of its own, seeded from the
+    // run's seed and its id, from its construction to its end: the watched game's draws
+    // stay those it would take alone, with the world in the background or without.
+    COMMENTARY_RANDOM_STREAM alongside_stream;
     uint8_t keep_decisions = 0;        // the user's decisions stay until a cycle ends
     uint8_t human_decision_fixed = 0;  // the live screen plays out the user's pitch
     uint8_t no_auto_substitutions = 0; // the live screen keeps the computer off a manual side
@@ -943,6 +1003,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The two crowd loops follow crowd_level (the second 20 lower) when the ballpark
     // sound exists.
     void update_crowd_volume();
+    // A watched game starts the two loops at crowd_level when it starts, and stops every
+    // channel when it ends; both do nothing without a ballpark sound.
+    void start_crowd_sound();
+    void stop_ballpark_sound();
     // ==== end of season values ====
     // ==== scoring log, game log and box score (game_scoring_log.cpp,
     // game_scoring_log_lines.cpp, game_log_file.cpp, game_box_score.cpp) ====

@@ -141,7 +141,10 @@ bool GAME::try_wild_pitch_or_passed_ball()
     if (result == PITCH_BALL && (check_chance(430, w, wp_factor) || check_chance(700, 2, wp_factor)))
     {
         if (pbp_on)
+        {
+            COMMENTARY_RANDOM_SCOPE location_draws(commentary_stream);
             choose_pitch_location(0);
+        }
         add_pbp_event(GAME_EVENT_WILD_PITCH);
         advance_all_runners();
         add_pitching_event(&BASIC_PITCHING_STATS::wp);
@@ -160,7 +163,10 @@ bool GAME::try_wild_pitch_or_passed_ball()
             (rare >= 1 && get_random_number(rare) == 1))
         {
             if (pbp_on)
+            {
+                COMMENTARY_RANDOM_SCOPE location_draws(commentary_stream);
                 choose_pitch_location(result == PITCH_CALLED_STRIKE ? 3 : 1);
+            }
             add_pbp_event(GAME_EVENT_PASSED_BALL);
             if (runner_on[2] != nullptr)
                 runs_unearned_on_play = 1;

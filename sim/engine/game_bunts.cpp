@@ -8,6 +8,7 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/game_event_details.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
@@ -22,24 +23,6 @@ constexpr int32_t FIRST_BASEMAN = 3;
 constexpr int32_t SECOND_BASEMAN = 4;
 constexpr int32_t THIRD_BASEMAN = 5;
 constexpr int32_t SHORTSTOP = 6;
-
-// Event 1027: what became of the bunt, and the play of a bunt in play.
-constexpr int32_t BUNT_PULLED_BACK = 0;
-constexpr int32_t BUNT_MISSED = 1;
-constexpr int32_t BUNT_FOUL = 2;
-constexpr int32_t BUNT_IN_PLAY = 3;
-constexpr int32_t PLAY_FOR_A_HIT = 0;
-constexpr int32_t PLAY_SACRIFICE = 1;
-constexpr int32_t PLAY_FORCE_AT_SECOND = 2;
-constexpr int32_t PLAY_FORCE_AT_THIRD = 3;
-constexpr int32_t PLAY_SQUEEZE = 4;
-constexpr int32_t PLAY_POP_UP = 5;
-// A missed bunt: a strike, strike three, strike three with the runner thrown out, strike
-// three after a running play.
-constexpr int32_t MISS_STRIKE = 0;
-constexpr int32_t MISS_STRIKE_THREE = 1;
-constexpr int32_t MISS_RUNNER_OUT = 2;
-constexpr int32_t MISS_AFTER_RUNNING = 3;
 
 // One bunt: the situation it began in and the steps it may take.
 class BUNT
@@ -111,7 +94,7 @@ bool BUNT::play()
     // The batter pulls the bat back on a ball, unless the runner is already on his way.
     if (code != BATTING_SQUEEZE && ball && get_random_number(400) < batter->batting_ratings_overall.strikeouts + 100)
     {
-        event(BUNT_PULLED_BACK);
+        event(BUNT_TAKEN);
         if (game.balls < 3)
             return false;
         game.play_walk(false, true);
@@ -143,16 +126,16 @@ bool BUNT::miss()
     if (game.strikes < 2 || game.outs >= 3)
     {
         if (!running_play)
-            event(BUNT_MISSED, MISS_STRIKE);
+            event(BUNT_MISSED, BUNT_MISS_STRIKE);
         game.new_pa_pending = 1;
         return true;
     }
     if (game.outs == start_outs)
-        event(BUNT_MISSED, running_play ? MISS_AFTER_RUNNING : MISS_STRIKE_THREE);
+        event(BUNT_MISSED, running_play ? BUNT_MISS_AFTER_RUNNING : BUNT_MISS_STRIKE_THREE);
     else
     {
         // The runner was thrown out on the same pitch: a strikeout double play.
-        event(BUNT_MISSED, MISS_RUNNER_OUT);
+        event(BUNT_MISSED, BUNT_MISS_RUNNER_OUT);
         game.fielder = CATCHER;
         game.record_double_play(CATCHER, 0);
     }
@@ -181,10 +164,18 @@ bool BUNT::foul()
         event(BUNT_FOUL, 0);
         game.new_pa_pending = 1;
     }
-    // Someone watches: the field shows the foul where the commentary put it.
+    // The play's foul is the one of a game nobody sees. Someone watches: the field
+    // shows it where the commentary put it, drawn from the commentary stream.
     const bool watched = !game.auto_play || game.human_decided;
-    game.hit_location = watched ? foul_location_from_commentary(game.pbp_lines) : HL_2F;
+    game.hit_location = HL_2F;
     game.compute_landing_point(false, 0);
+    if (watched)
+    {
+        COMMENTARY_RANDOM_SCOPE picture_draws(game.commentary_stream);
+        game.hit_location = foul_location_from_commentary(game.pbp_lines);
+        game.compute_landing_point(false, 0);
+        game.hit_location = HL_2F;
+    }
     game.landing_point_stale = 1;
     if (!strike_three)
         return false;
@@ -201,7 +192,7 @@ bool BUNT::pop_up()
         const bool by_pitcher = get_random_bool();
         game.fielder = by_pitcher ? PITCHER : CATCHER;
         game.hit_location = by_pitcher ? HL_15 : HL_25;
-        event(BUNT_IN_PLAY, PLAY_POP_UP, 1);
+        event(BUNT_IN_PLAY, BUNT_POPPED_UP, 1);
         game.record_out();
         game.credit_putout(THIRD_BASEMAN);
         game.credit_assist(game.fielder);
@@ -228,7 +219,7 @@ bool BUNT::pop_up()
             game.fielder = by_pitcher ? PITCHER : CATCHER;
             game.hit_location = by_pitcher ? HL_15 : HL_25;
         }
-        event(BUNT_IN_PLAY, PLAY_POP_UP, 0);
+        event(BUNT_IN_PLAY, BUNT_POPPED_UP, 0);
         game.credit_putout(game.fielder);
         game.record_out();
     }
@@ -299,14 +290,14 @@ bool BUNT::squeeze()
     game.second_fielder = CATCHER;
     if (check_chance(1000, v, get_engine_factors().GAME_BUNTING_SUCCESS))
     {
-        event(BUNT_IN_PLAY, PLAY_SQUEEZE, 2);
+        event(BUNT_IN_PLAY, BUNT_SQUEEZE, 2);
         game.advance_runner(2, 1);
         move_up(0);
         batter_to_first();
         record_lines(PA_GROUND_OUT, true, false);
         return finish(PA_GROUND_OUT);
     }
-    event(BUNT_IN_PLAY, PLAY_SQUEEZE, 3);
+    event(BUNT_IN_PLAY, BUNT_SQUEEZE, 3);
     game.credit_assist(game.fielder);
     game.credit_putout(CATCHER);
     game.record_out();
@@ -326,12 +317,12 @@ bool BUNT::squeeze_to_first()
     game.second_fielder = cover;
     if (check_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
     {
-        event(BUNT_IN_PLAY, PLAY_SQUEEZE, 0);
+        event(BUNT_IN_PLAY, BUNT_SQUEEZE, 0);
         game.advance_runner(2, 1);
         game.play_single(true);
         return finish(PA_SINGLE);
     }
-    event(BUNT_IN_PLAY, PLAY_SQUEEZE, 1);
+    event(BUNT_IN_PLAY, BUNT_SQUEEZE, 1);
     game.credit_assist(game.fielder);
     game.credit_putout(cover);
     game.record_out();
@@ -359,11 +350,11 @@ bool BUNT::for_a_hit()
     game.second_fielder = cover;
     if (check_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
     {
-        event(BUNT_IN_PLAY, PLAY_FOR_A_HIT, 0);
+        event(BUNT_IN_PLAY, BUNT_NO_SACRIFICE, 0);
         game.play_single(true);
         return finish(PA_SINGLE);
     }
-    event(BUNT_IN_PLAY, PLAY_FOR_A_HIT, 1);
+    event(BUNT_IN_PLAY, BUNT_NO_SACRIFICE, 1);
     move_up(0);
     game.credit_assist(game.fielder);
     game.credit_putout(cover);
@@ -393,7 +384,7 @@ bool BUNT::force_lead_runner()
 {
     const bool to_third = started_on(1);
     const int32_t cover = to_third ? (game.fielder == THIRD_BASEMAN ? SHORTSTOP : THIRD_BASEMAN) : SHORTSTOP;
-    const int32_t kind = to_third ? PLAY_FORCE_AT_THIRD : PLAY_FORCE_AT_SECOND;
+    const int32_t kind = to_third ? BUNT_PLAY_AT_THIRD : BUNT_PLAY_AT_SECOND;
     const int32_t lead_base = to_third ? 1 : 0;
     if (game.check_throwing_error(game.fielder, lead_base + 1, true))
         return after_error(true);
@@ -456,12 +447,12 @@ bool BUNT::batter_out_at_first()
     game.second_fielder = cover;
     if (check_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
     {
-        event(BUNT_IN_PLAY, PLAY_SACRIFICE, 0);
+        event(BUNT_IN_PLAY, BUNT_SACRIFICE, 0);
         move_up(1);
         game.play_single(true);
         return finish(PA_SINGLE);
     }
-    event(BUNT_IN_PLAY, PLAY_SACRIFICE, 1);
+    event(BUNT_IN_PLAY, BUNT_SACRIFICE, 1);
     move_up(1);
     move_up(0);
     if (!unassisted)

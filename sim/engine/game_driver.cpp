@@ -288,6 +288,8 @@ void GAME::start_game()
     crowd_mood = starting_crowd_level(*this);
     crowd_mood_extra = 0;
     crowd_level = crowd_mood;
+    if (!auto_play)
+        start_crowd_sound();
     injury_factor = injury_rate_factor(db != nullptr && db->world != nullptr ? db->world->injury_frequency : 0);
 
     // A watched game and an all-star game keep everything; a game nobody watches what
@@ -302,6 +304,8 @@ void GAME::start_game()
 
 void GAME::finish_game()
 {
+    if (!auto_play)
+        stop_ballpark_sound();
     recycle_pitches();
     finish_other_games();
     // The page and the log read the players' game lines, which end below.
@@ -351,7 +355,7 @@ void GAME::finish_game()
     if (scheduled_game != nullptr)
     {
         scheduled_game->played = 1;
-        // The replay recorder does not exist yet: no replay is offered.
+        // A replay is offered once the game object has stored its file.
         scheduled_game->has_replay = 0;
     }
 }
@@ -397,7 +401,10 @@ void GAME::advance_other_games()
     {
         GAME* other = static_cast<GAME*>(other_games.games.items[i]);
         if (other != nullptr && !other->game_over && now >= game_driver_impl::time_of_day(*other))
+        {
+            COMMENTARY_RANDOM_SCOPE own_draws(other->alongside_stream);
             other->step(0);
+        }
     }
 }
 
@@ -408,6 +415,7 @@ void GAME::finish_other_games()
         GAME* other = static_cast<GAME*>(other_games.games.items[i]);
         if (other == nullptr)
             continue;
+        COMMENTARY_RANDOM_SCOPE own_draws(other->alongside_stream);
         game_driver_impl::play_to_end(*other);
         other->finish_game();
     }
@@ -539,24 +547,29 @@ void GAME::start_other_games()
         set_home_options(*other_options, scheduled);
         other_options->auto_play = 1;
         other_options->live_display = 0;
-        auto* other = new GAME(scheduled, other_options);
-        // The roster check has posted its notice for a game that cannot be played.
-        if (!other->prepare_game())
+        COMMENTARY_RANDOM_STREAM own;
+        own.seed(get_alongside_stream_seed(scheduled->game_id));
+        GAME* other = nullptr;
+        bool prepared = false;
+        {
+            COMMENTARY_RANDOM_SCOPE own_draws(own);
+            other = new GAME(scheduled, other_options);
+            // The roster check has posted its notice for a game that cannot be played.
+            prepared = other->prepare_game();
+            if (prepared)
+                other->start_game();
+        }
+        if (!prepared || !other_games.games.add(other))
         {
             delete other;
             delete other_options;
             continue;
         }
-        other->start_game();
-        if (!other_games.games.add(other))
-        {
-            delete other;
-            delete other_options;
-            continue;
-        }
+        other->alongside_stream = own;
         // A game that began earlier in the day is brought level with this one's first
         // pitch; one that starts later waits for the clock.
         const int32_t lead = start_minutes(scheduled_game) - start_minutes(scheduled);
+        COMMENTARY_RANDOM_SCOPE own_draws(other->alongside_stream);
         for (int32_t pitches = 0; lead > 0 && !other->game_over && other->get_game_clock() < lead; ++pitches)
         {
             if (pitches > MAX_PITCHES)

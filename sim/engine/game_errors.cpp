@@ -9,21 +9,13 @@
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/random_numbers.h"
 
 namespace game_errors_impl
 {
-// Event 1017's kinds.
-constexpr int32_t ERROR_FIELDING = 0;
-constexpr int32_t ERROR_THROWING = 1;
-constexpr int32_t ERROR_FOUL_FLY = 2;
-constexpr int32_t ERROR_CATCHING = 3;
-constexpr int32_t ERROR_OUTFIELD_ON_HIT = 4;
-constexpr int32_t ERROR_OUTFIELD_THROW = 5;
-constexpr int32_t ERROR_CATCHER_ON_STEAL = 6;
-
 // Hit-location codes and depths of the spots where a foul fly comes down.
 struct FOUL_FLY_SPOT
 {

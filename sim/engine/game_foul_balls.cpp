@@ -85,6 +85,40 @@ void set_up_ball_in_play(GAME& game)
 }
 } // namespace game_foul_balls_impl
 
+void GAME::place_foul_for_viewer()
+{
+    using namespace game_foul_balls_impl;
+    if (get_random_number(100) <= 79)
+    {
+        ball_type = BALL_TYPE_GROUND_BALL;
+        hit_location = HL_2F;
+        add_pbp_event(GAME_EVENT_FOUL, 0);
+        choose_batted_ball(foul_location_from_commentary(pbp_lines), false);
+        return;
+    }
+    const int32_t column = current_pitch != nullptr ? current_pitch->column : 3;
+    const bool left_side = column <= (batter_bats_left ? 3 : 2);
+    int32_t location = 0;
+    if (get_random_number(100) >= 60)
+    {
+        ball_type = BALL_TYPE_GROUND_BALL;
+        location = ground_fouls[get_random_number(10) - 1];
+    }
+    else
+    {
+        if (get_random_bool())
+            ball_type = BALL_TYPE_POP_UP;
+        else
+            ball_type = get_random_bool() ? BALL_TYPE_FLY_BALL : BALL_TYPE_LINE_DRIVE;
+        const int32_t k = get_random_number(3) - 1;
+        location = left_side ? left_air_fouls[k] : right_air_fouls[k];
+    }
+    choose_batted_ball(location, false);
+    compute_landing_point(true, location);
+    set_up_ball_in_play(*this);
+    add_pbp_event(GAME_EVENT_FOUL, 1);
+}
+
 void GAME::play_foul_ball()
 {
     using namespace game_foul_balls_impl;
@@ -93,37 +127,32 @@ void GAME::play_foul_ball()
     ball_is_foul = 1;
     // Nobody watches a game played on its own, so nothing has to agree with the commentary.
     const bool unwatched = auto_play != 0 && human_decided == 0;
-    if (unwatched || get_random_number(100) <= 79)
+    if (unwatched)
     {
         ball_type = BALL_TYPE_GROUND_BALL;
         hit_location = HL_2F;
         add_pbp_event(GAME_EVENT_FOUL, 0);
-        const int32_t location = unwatched ? HL_2F : foul_location_from_commentary(pbp_lines);
-        choose_batted_ball(location, false);
+        choose_batted_ball(HL_2F, false);
     }
     else
     {
-        const int32_t column = current_pitch != nullptr ? current_pitch->column : 3;
-        const bool left_side = column <= (batter_bats_left ? 3 : 2);
-        int32_t location = 0;
-        if (get_random_number(100) >= 60)
+        // Where a viewer sees the foul go is drawn from the commentary stream; the play
+        // then takes the foul of a game nobody sees, so that watching never changes it,
+        // and the picture keeps the viewer's landing point.
         {
-            ball_type = BALL_TYPE_GROUND_BALL;
-            location = ground_fouls[get_random_number(10) - 1];
+            COMMENTARY_RANDOM_SCOPE picture_draws(commentary_stream);
+            place_foul_for_viewer();
         }
-        else
-        {
-            if (get_random_bool())
-                ball_type = BALL_TYPE_POP_UP;
-            else
-                ball_type = get_random_bool() ? BALL_TYPE_FLY_BALL : BALL_TYPE_LINE_DRIVE;
-            const int32_t k = get_random_number(3) - 1;
-            location = left_side ? left_air_fouls[k] : right_air_fouls[k];
-        }
-        choose_batted_ball(location, false);
-        compute_landing_point(true, location);
-        set_up_ball_in_play(*this);
-        add_pbp_event(GAME_EVENT_FOUL, 1);
+        const int16_t picture[6] = {landing_x, landing_y, ball_start_x, ball_start_y, home_plate_x, home_plate_y};
+        ball_type = BALL_TYPE_GROUND_BALL;
+        hit_location = HL_2F;
+        choose_batted_ball(HL_2F, false);
+        landing_x = picture[0];
+        landing_y = picture[1];
+        ball_start_x = picture[2];
+        ball_start_y = picture[3];
+        home_plate_x = picture[4];
+        home_plate_y = picture[5];
     }
 
     hit_location = saved_location;

@@ -247,8 +247,15 @@ void GAME::play_double()
         else
             add_pbp_event(GAME_EVENT_AFTER_DOUBLE, 0);
     }
+    // The picture puts the ball where the commentary said it went. Only the picture reads
+    // the landing point, so the new one is drawn from the commentary stream and a told
+    // double leaves the play's draws as an untold one does; the word holds for this hit only.
     if (gap_text_said)
+    {
+        gap_text_said = 0;
+        COMMENTARY_RANDOM_SCOPE picture_draws(commentary_stream);
         place_ball_down_the_line(*this);
+    }
     record_hit_statistics(PA_DOUBLE);
     if (thrown_out)
         return;

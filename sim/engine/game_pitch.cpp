@@ -181,9 +181,11 @@ void GAME::throw_pitch()
     const bool hitters_count = is_hitters_count(balls, strikes);
     const bool pitchers_count = is_pitchers_count(balls, strikes);
 
-    // Step 5: location, only for a pitch somebody sees.
+    // Step 5: location, only for a pitch somebody sees. Nothing of the play reads it, so it
+    // is drawn from the commentary stream: a pitch told draws for the play as one untold.
     if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
     {
+        COMMENTARY_RANDOM_SCOPE location_draws(commentary_stream);
         if (pitching_decision == PITCHING_PITCH_OUT)
         {
             pitch->row = 7;
@@ -252,11 +254,12 @@ void GAME::throw_pitch()
             p -= 15;
         const int32_t threshold = hitters_count ? p + 20 : p;
         int32_t kind = list.kinds[0];
+        // A high pitch would call for the primary kind more often, but the play sees the
+        // row of a pitch nobody watches (the middle, row 4) in every game, so that a
+        // location drawn for the viewer never picks the pitch.
         if (get_random_number(100) > threshold && list.count > 1)
         {
-            if (pitch->row > 4 && get_random_number(4) != 1)
-                kind = list.kinds[0];
-            else if (list.count == 2)
+            if (list.count == 2)
                 kind = list.kinds[1];
             else
             {

@@ -72,12 +72,19 @@ int32_t try_third_strike_gets_away(GAME& game)
         return STRIKEOUT_PASSED_BALL;
     }
 
-    // A ball in the dirt (or, when nobody sees where it went, now and then) that the
-    // catcher has to pick up and throw to first.
-    const int32_t row = game.current_pitch->row;
-    const bool in_the_dirt = row == 0 || row == 1 || (game.auto_play && get_random_number(25) == 1);
+    // A ball in the dirt, now and then, that the catcher has to pick up and throw to
+    // first. It is the same draw in every game: the location a viewer sees is drawn for
+    // him alone, so it never decides the play; the picture follows the play instead.
+    const bool in_the_dirt = get_random_number(25) == 1;
     if (in_the_dirt && get_random_number(4) == 1 && game.count_runners_on_base() == 0)
     {
+        if (game.is_commentary_wanted() && game.current_pitch->row > 1)
+        {
+            COMMENTARY_RANDOM_SCOPE location_draws(game.commentary_stream);
+            game.current_pitch->row = 1;
+            game.current_pitch->set_location();
+            game.pitch_on_edge = 0;
+        }
         game.fielder = POSITION_CATCHER_CODE;
         game.second_fielder = POSITION_FIRST_BASE_CODE;
         game.add_pbp_event(GAME_EVENT_STRIKEOUT, STRIKEOUT_THROWN_OUT);

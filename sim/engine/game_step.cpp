@@ -12,7 +12,6 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
-#include "text/text_engine.h"
 
 namespace game_step_impl
 {
@@ -47,7 +46,9 @@ bool GAME::step(int32_t type)
             resolve_ball_in_play();
         new_pa_pending = 0;
     };
-    if (new_pa_pending)
+    // A screen that steps phase by phase draws it at the pitch's first phase, where a
+    // whole step draws it, so that a game watched draws in the order of one played out.
+    if (new_pa_pending && (type == 0 || type == 1))
         draw_outcome();
 
     // 2. The user's decisions stay in force until a cycle ends.
@@ -95,10 +96,12 @@ bool GAME::step(int32_t type)
     }
 
     // 6. Pitching around, holding runners or hitting the batter change what the
-    // plate appearance comes to.
+    // plate appearance comes to: drawn once a pitch, right after the defence decided,
+    // also when a screen steps the phases one by one.
     half_inning_start = 0;
-    if (pitching_decision == PITCHING_PITCH_AROUND || pitching_decision == PITCHING_HOLD_RUNNERS ||
-        pitching_decision == PITCHING_HIT_BATTER)
+    if ((type == 0 || type == 3) &&
+        (pitching_decision == PITCHING_PITCH_AROUND || pitching_decision == PITCHING_HOLD_RUNNERS ||
+         pitching_decision == PITCHING_HIT_BATTER))
         draw_outcome();
 
     // 7. The offence's running decisions (phase 4).
@@ -136,10 +139,17 @@ bool GAME::step(int32_t type)
     // 9. After the pitch (phase 6).
     if (type == 0 || type == 6)
     {
+        // The replay keeps a snapshot of every pitch, and one more of the game's end.
+        if (pbp_on)
+            record_replay_entry();
         score_runs();
         check_game_over();
         if (game_over)
+        {
             add_pbp_event(GAME_EVENT_GAME_OVER);
+            if (pbp_on)
+                record_replay_entry();
+        }
         else
         {
             if (pa_finished)
@@ -437,8 +447,8 @@ void GAME::end_half_inning()
     strikes = 0;
     recycle_pitches();
     // Texts allowed once per half-inning become available again in a watched game.
-    if (!auto_play && g_text_engine != nullptr)
-        g_text_engine->clear_x1_usage();
+    if (!auto_play)
+        clear_commentary_x1_usage();
 
     if (current_batter != nullptr && current_batter->game.game_faced_current_pitcher < 255)
         ++current_batter->game.game_faced_current_pitcher;

@@ -3,14 +3,20 @@
 // before it; with the dump setting on the lines are copied into the in-game log.
 #include "sim/playbyplay/game_commentary.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include "platform/folder.h"
 #include "platform/text_file.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_text_categories.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
+#include "sim/playbyplay/narrator_text_categories.h"
+#include "text/text_category.h"
+#include "text/text_engine.h"
+#include "util/random_numbers.h"
 #include "util/open_game.h"
 
 namespace game_commentary_impl
@@ -123,6 +129,40 @@ void GAME::clear_commentary_state()
     deep_drive_said = 0;
     text_context = 0;
     steal_line_index = -1;
+}
+
+namespace game_commentary_impl
+{
+// Calls f once for every category of the commentary's tables the engine holds.
+template <typename F> void for_each_commentary_category(F f)
+{
+    if (g_text_engine == nullptr)
+        return;
+    // A category asked for by several narrators is listed once a narrator; its usage is
+    // reset once all the same, as a second reset would draw a second shuffle.
+    std::unordered_set<int32_t> seen;
+    auto visit = [&](const TEXT_CATEGORY_USE& use) {
+        if (!seen.insert(use.id).second)
+            return;
+        if (TEXT_CATEGORY* category = g_text_engine->find_category(use.id))
+            f(*category);
+    };
+    for (const TEXT_CATEGORY_USE& use : NARRATOR_TEXT_CATEGORIES)
+        visit(use);
+    for (const TEXT_CATEGORY_USE& use : GAME_TEXT_CATEGORIES)
+        visit(use);
+}
+} // namespace game_commentary_impl
+
+void GAME::reset_commentary_text_usage()
+{
+    COMMENTARY_RANDOM_SCOPE commentary_draws(commentary_stream);
+    game_commentary_impl::for_each_commentary_category([](TEXT_CATEGORY& category) { category.reset_usage(); });
+}
+
+void GAME::clear_commentary_x1_usage()
+{
+    game_commentary_impl::for_each_commentary_category([](TEXT_CATEGORY& category) { category.clear_x1_usage(); });
 }
 
 void append_to_in_game_log(const GAME*, const char* text)

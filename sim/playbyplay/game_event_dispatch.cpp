@@ -25,28 +25,21 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     if (game == nullptr || !game->is_commentary_wanted())
         return;
     const int32_t a1 = details != nullptr ? details[0] : 0;
-    // The game's and the batters' introductions draw from the simulation's generator, as
-    // the recorded games of today's worlds were played with those draws.
-    if (code == GAME_EVENT_INTRODUCTION)
-    {
-        game->narrate_game_introduction();
-        return;
-    }
-    if (code == GAME_EVENT_PLAYER_ENTERS)
-    {
-        game->narrate_batter_introduction(a1);
-        return;
-    }
-    // A game played out on its own keeps no commentary line past its pitch until its
-    // replay records them: until then its plays are told only when somebody watches the
-    // game or every line goes to the in-game log.
-    if (game->auto_play && !game->human_decided && game_dump_commentary_switch == 0)
-        return;
-    // The narrators of the plays draw from the game's own commentary stream, so that
-    // telling a play leaves the draws that decide the game as they were.
+    const int32_t a2 = details != nullptr ? details[1] : 0;
+    const int32_t a3 = details != nullptr ? details[2] : 0;
+    const int32_t a4 = details != nullptr ? details[3] : 0;
+    const int32_t a5 = details != nullptr ? details[4] : 0;
+    // Every narrator, the introductions too, draws from the game's own commentary stream,
+    // so that telling a game leaves the draws that decide it as they were.
     COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
     switch (code)
     {
+    case GAME_EVENT_INTRODUCTION:
+        game->narrate_game_introduction();
+        break;
+    case GAME_EVENT_PLAYER_ENTERS:
+        game->narrate_batter_introduction(a1);
+        break;
     case GAME_EVENT_CALLED_STRIKE:
         game->narrate_called_strike();
         break;
@@ -83,13 +76,88 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     case GAME_EVENT_TRIPLE:
         game->narrate_triple();
         break;
+    case GAME_EVENT_SWINGING_STRIKE:
+        game->narrate_swinging_strike();
+        break;
+    case GAME_EVENT_FOUL:
+        game->narrate_foul_ball(a1);
+        break;
+    case GAME_EVENT_AIR_OUT:
+        game->narrate_air_out();
+        break;
+    case GAME_EVENT_GROUND_PLAY:
+        game->narrate_ground_ball_play(a1, a2, a3, a4);
+        break;
+    case GAME_EVENT_DOUBLE_PLAY:
+        game->narrate_double_play(a1, a2, a3, a4, a5);
+        break;
+    case GAME_EVENT_TRIPLE_PLAY:
+        game->narrate_triple_play(a1, a2);
+        break;
+    case GAME_EVENT_ERROR:
+        game->narrate_error(a1, a2, a3, a4);
+        break;
+    case GAME_EVENT_RUNNER_ADVANCES:
+        game->narrate_runner_advance(a1, a2);
+        break;
+    case GAME_EVENT_RUNNER_TRIES:
+        game->narrate_runner_going(a1, a2);
+        break;
+    case GAME_EVENT_RUNNER_PLAY:
+        game->narrate_runner_throw(a1, a2, a3, a4, a5);
+        break;
+    case GAME_EVENT_PICKOFF:
+        game->narrate_pickoff_throw(a1, a2);
+        break;
+    case GAME_EVENT_CATCHER_PICKOFF:
+        game->narrate_catcher_pickoff(a1, a2);
+        break;
+    case GAME_EVENT_BUNT:
+        game->narrate_bunt(a1, a2, a3);
+        break;
+    case GAME_EVENT_NEW_FIELDER:
+        game->narrate_defensive_change(a1);
+        break;
+    case GAME_EVENT_STEAL:
+        game->narrate_steal(a1, a2, a3, a4);
+        break;
+    case GAME_EVENT_NEW_PITCHER:
+        game->narrate_pitcher_introduction();
+        break;
+    case GAME_EVENT_AFTER_DOUBLE:
+        game->narrate_double(a1);
+        break;
+    case GAME_EVENT_HOME_RUN:
+        game->narrate_home_run(a1, a2);
+        break;
+    case GAME_EVENT_PA_FINISHED:
+        game->narrate_at_bat_highlights(a1);
+        break;
     default:
         break;
     }
 }
-void GAME_EVENT_OUTLETS::narrate_half_inning_summary(GAME*) {}
-void GAME_EVENT_OUTLETS::narrate_end_of_game(GAME*) {}
-void GAME_EVENT_OUTLETS::narrate_playoff_series(GAME*) {}
+void GAME_EVENT_OUTLETS::narrate_half_inning_summary(GAME* game)
+{
+    if (game == nullptr || !game->is_commentary_wanted())
+        return;
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
+    game->narrate_half_inning_end();
+}
+void GAME_EVENT_OUTLETS::narrate_end_of_game(GAME* game)
+{
+    if (game == nullptr || !game->is_commentary_wanted())
+        return;
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
+    game->narrate_game_end();
+}
+void GAME_EVENT_OUTLETS::narrate_playoff_series(GAME* game)
+{
+    if (game == nullptr || !game->is_commentary_wanted())
+        return;
+    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
+    game->narrate_playoff_series();
+}
 void GAME_EVENT_OUTLETS::clear_pbp_lists(GAME* game)
 {
     if (game != nullptr)
@@ -113,7 +181,14 @@ bool keeps_narrator_when_short(int32_t code)
     return is_announcement(code) || code == GAME_EVENT_HALF_INNING_OVER || code == GAME_EVENT_PA_FINISHED;
 }
 
-void narrate_half_inning_end(GAME* game, GAME_EVENT_OUTLETS* outlets)
+// A game that ends before its third out (the home side's winning run) has no end of a
+// half-inning to tell it: its final call comes with the game-over event.
+bool is_walk_off(const GAME* game, int32_t code)
+{
+    return code == GAME_EVENT_GAME_OVER && game->outs < 3 && game->is_game_over();
+}
+
+void tell_half_inning_end(GAME* game, GAME_EVENT_OUTLETS* outlets)
 {
     if (game->is_game_over())
     {
@@ -167,15 +242,17 @@ void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32
         {
             short_pbp_active = 1;
             if (code == GAME_EVENT_HALF_INNING_OVER)
-                narrate_half_inning_end(this, outlets);
+                tell_half_inning_end(this, outlets);
             else if (keeps_narrator_when_short(code))
                 outlets->narrate(this, code, details);
             else if (code != GAME_EVENT_HALF_INNING_STARTS)
                 outlets->write_scoring_log_line(this, code, details);
+            if (is_walk_off(this, code))
+                tell_half_inning_end(this, outlets);
             short_pbp_active = 0;
         }
-        else if (code == GAME_EVENT_HALF_INNING_OVER)
-            narrate_half_inning_end(this, outlets);
+        else if (code == GAME_EVENT_HALF_INNING_OVER || is_walk_off(this, code))
+            tell_half_inning_end(this, outlets);
         else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
             outlets->narrate(this, code, details);
     }

@@ -5,7 +5,7 @@
 // drafts, free agency, trades and the players' development and aging in between. Era
 // adjustments are off (no era file is read and no league rule follows the years), so
 // nothing but the players themselves can move the league's line. The worlds are seeds 1
-// to 3, in order. From the first season to the fifth, runs per team-game, batting
+// to 8, in order. From the first season to the fifth, runs per team-game, batting
 // average, home runs and strikeouts per team-game move less than 5% on the mean of the
 // worlds, and each season spreads its clubs' winning percentages with a standard
 // deviation between .055 and .080 on that mean; each world keeps the same bands widened
@@ -19,9 +19,24 @@
 // before the Rule 5 draft took only players who would make the active roster and before
 // opening day stopped wandering) this league's seasons spread .061, .061, .067, .068
 // and .068 on average (the inaugural draft makes even clubs; trades, free agency and
-// the drafts then make lasting differences). A drift is mended in the rules of
-// development, aging or the making of players that cause it, never here, and the list
-// of worlds stays seeds 1 to 3.
+// the drafts then make lasting differences). Measured again over seeds 1-24 once the
+// play-by-play drew from its own commentary stream: .063, .062, .064, .068 and .072,
+// each season's worlds scattering by .008 to .009 (seeds 1-3 gave .052 in their third
+// season, two standard errors below that mean), and from the first season to the fifth
+// runs moved +1.7% (worlds scatter 2.5%), home runs -1.3% (4.7%), strikeouts -1.8%
+// (2.8%) and walks +5.1% (3.1%). What evens the first seasons is the growth of the
+// young: the active rosters the new game makes hold players below their talent (the
+// weakest fifth by 15 to 25 points), who grow to it within the first season; over
+// seeds 1-6 the first season spreads .066, .077 without that growth, and .059 to .061
+// without the prime changes, the aging or the development events instead. A drift is
+// mended in the rules of development, aging or the making of players that cause it,
+// never here. Three worlds were too few to judge a band by: with a world scattering .0085
+// a season, the mean of three scatters .005, and a league whose seasons spread .062 on
+// the mean left the .055 floor in some season of those three worlds about four times in
+// ten. The mean of eight scatters .003; over seeds 1-8 the seasons spread .067, .063,
+// .059, .066 and .075, and runs, AVG, HR and SO moved +2.5%, -0.2%, 0.0% and -2.1%. The
+// list is seeds 1 to 8 and stays so; each world is a chain of its own, run beside the
+// others.
 //
 // Clubs trade in every season and every winter after the first holds its Rule 5 draft:
 // the talent moves between the clubs as the program moves it.
@@ -70,7 +85,7 @@ namespace
 using season_line::SEASON_LINE;
 constexpr int32_t SEASONS = 5;
 // The worlds the test plays: seeds 1 to WORLDS, in order.
-constexpr int32_t WORLDS = 3;
+constexpr int32_t WORLDS = 8;
 constexpr int32_t CLUBS = 30;
 constexpr int32_t GAMES_PER_TEAM = 162;
 // The affiliates play a short season: their players develop by the same rules, and
@@ -367,6 +382,11 @@ class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
 KWEL_WORLD_SEASONS(1)
 KWEL_WORLD_SEASONS(2)
 KWEL_WORLD_SEASONS(3)
+KWEL_WORLD_SEASONS(4)
+KWEL_WORLD_SEASONS(5)
+KWEL_WORLD_SEASONS(6)
+KWEL_WORLD_SEASONS(7)
+KWEL_WORLD_SEASONS(8)
 #undef KWEL_WORLD_SEASONS
 
 TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)

@@ -233,6 +233,8 @@ TEST_F(Bunts, AFoulBuntIsShownWhereTheCommentarySaidItWent)
     EXPECT_EQ(pitch.result, PITCH_FOUL);
     reset_random_generator();
 
+    // Watched, the picture places it from the commentary stream; the play keeps the
+    // foul of a game nobody sees.
     game->auto_play = 0;
     auto* line = new GAME_PBP();
     line->text = "He bunts it foul, down the left field line.";
@@ -240,7 +242,8 @@ TEST_F(Bunts, AFoulBuntIsShownWhereTheCommentarySaidItWent)
     pitch.result = PITCH_CALLED_STRIKE;
     script({{7000, 7000}, {1, 7000}, {1, 2}});
     EXPECT_FALSE(game->play_bunt());
-    EXPECT_EQ(game->hit_location, 54);
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+    EXPECT_EQ(game->hit_location, 86);
     game->clear_pbp_lists();
 }
 

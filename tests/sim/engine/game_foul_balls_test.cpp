@@ -1,11 +1,13 @@
-// Foul balls: placed where their commentary says, or near a fielder, and the plate
-// appearance's own ball in play restored.
+// Foul balls: a viewer sees them where their commentary says, or near a fielder, drawn
+// from the commentary stream; the play takes the foul of a game nobody sees, and the
+// plate appearance's own ball in play is restored.
 #include <gtest/gtest.h>
 
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/ball_play_fixture.h"
+#include "util/random_numbers.h"
 
 namespace
 {
@@ -45,6 +47,15 @@ class FoulBalls : public BallPlayFixture
         game->clear_pbp_lists();
     }
 
+    // The draws of get_random_number(n) answering k, for the commentary stream.
+    static void script_viewer(const std::vector<std::pair<int32_t, int32_t>>& draws)
+    {
+        std::vector<int32_t> raw;
+        for (const auto& [k, n] : draws)
+            raw.push_back(game_fixture::raw_draw(k, n));
+        script_commentary_random_draws(raw);
+    }
+
     PITCH pitch;
 };
 
@@ -73,13 +84,48 @@ TEST_F(FoulBalls, IntoTheStandsWhereTheCommentarySaysItWent)
         start_foul();
         recorder.line_to_say = c.line;
         script({{79, 100}});
-        game->play_foul_ball();
+        game->place_foul_for_viewer();
+        EXPECT_EQ(count_scripted_random_draws(), 0);
         EXPECT_EQ(kind_of(GAME_EVENT_FOUL), 0);
         expect_placed_at(c.location);
-        EXPECT_EQ(game->hit_location, -1); // no ball in play of its own: none after
-        EXPECT_EQ(game->ball_type, -1);
-        EXPECT_TRUE(game->ball_is_foul);
-        EXPECT_TRUE(game->landing_point_stale);
+    }
+}
+
+TEST_F(FoulBalls, AWatchedFoulPlaysAsTheFoulOfAGameNobodySees)
+{
+    recorder.say_for_code = GAME_EVENT_FOUL;
+    recorder.line_to_say = "Fouled down the left field line.";
+    struct RUN
+    {
+        int32_t ball_sector, infield_lane, infield_depth, fielder, hit_location, ball_type, next_draw;
+        int16_t landing_x, landing_y;
+    };
+    auto run = [&](bool watched, const std::vector<std::pair<int32_t, int32_t>>& viewer) {
+        start_foul();
+        game->auto_play = watched ? 0 : 1;
+        game->human_decided = 0;
+        script_viewer(viewer);
+        seed_random_generator(5);
+        game->play_foul_ball();
+        EXPECT_EQ(count_scripted_commentary_random_draws(), 0);
+        return RUN{game->ball_sector, game->infield_lane, game->infield_depth, game->fielder, game->hit_location,
+                   game->ball_type, get_random_number(RANDOM_DRAW_MAX), game->landing_x, game->landing_y};
+    };
+    const RUN unseen = run(false, {});
+    // Behind the plate as the words say, and high in the air near a fielder.
+    for (const auto& viewer : {std::vector<std::pair<int32_t, int32_t>>{{79, 100}},
+                               std::vector<std::pair<int32_t, int32_t>>{{80, 100}, {59, 100}, {1, 2}, {3, 3}}})
+    {
+        SCOPED_TRACE(viewer.size());
+        const RUN seen = run(true, viewer);
+        EXPECT_EQ(seen.ball_sector, unseen.ball_sector);
+        EXPECT_EQ(seen.infield_lane, unseen.infield_lane);
+        EXPECT_EQ(seen.infield_depth, unseen.infield_depth);
+        EXPECT_EQ(seen.hit_location, unseen.hit_location);
+        EXPECT_EQ(seen.ball_type, unseen.ball_type);
+        EXPECT_EQ(seen.next_draw, unseen.next_draw) << "the play's generator moved differently";
+        // The picture keeps where the viewer saw it go.
+        EXPECT_TRUE(seen.landing_x != unseen.landing_x || seen.landing_y != unseen.landing_y);
     }
 }
 
@@ -121,10 +167,10 @@ TEST_F(FoulBalls, InPlayNearAFielder)
         game->batter_bats_left = c.left_batter ? 1 : 0;
         pitch.column = c.column;
         script(c.draws);
-        game->play_foul_ball();
+        game->place_foul_for_viewer();
+        EXPECT_EQ(count_scripted_random_draws(), 0);
         EXPECT_EQ(kind_of(GAME_EVENT_FOUL), 1);
         expect_placed_at(c.location);
-        EXPECT_EQ(game->hit_location, -1);
     }
 }
 
@@ -134,8 +180,9 @@ TEST_F(FoulBalls, ThePlateAppearancesBallInPlayIsDrawnAgain)
     game->pa_outcome = PA_SINGLE;
     game->hit_location = HL_8LM;
     game->ball_type = BALL_TYPE_LINE_DRIVE;
-    script({{80, 100}, {60, 100}, {1, 10}});
+    script_viewer({{80, 100}, {60, 100}, {1, 10}});
     game->play_foul_ball();
+    EXPECT_EQ(count_scripted_commentary_random_draws(), 0);
     EXPECT_EQ(kind_of(GAME_EVENT_FOUL), 1);
     EXPECT_GE(game->hit_location, 0);
     EXPECT_LE(game->hit_location, HIT_LOCATION_LAST_IN_PLAY);

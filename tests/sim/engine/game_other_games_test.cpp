@@ -163,6 +163,39 @@ TEST_F(OtherGamesTest, StartsTheComputerGamesOfTheDateLevelWithTheWatchedOne)
     EXPECT_EQ(late->played, 1);
 }
 
+// The date's other games play from streams of their own: the watched game, stepped with
+// them alongside, ends exactly as it ends alone, and leaves the simulation's generator
+// where it leaves it alone.
+TEST_F(OtherGamesTest, TheWatchedGamePlaysAsItWouldWithoutTheOthers)
+{
+    scheduled->time = 1905;
+    TEAM* clubs[4] = {};
+    for (TEAM*& club : clubs)
+        club = add_club();
+    schedule(clubs[0], clubs[1], 1305);
+    schedule(clubs[2], clubs[3], 1905);
+    const auto play = [&](bool alongside)
+    {
+        scheduled->clear_result();
+        seed_random_generator(4242);
+        std::unique_ptr<GAME> game = start_watched_game();
+        if (alongside)
+            game->start_other_games();
+        EXPECT_EQ(game->other_games.games.count, alongside ? 2 : 0);
+        for (int32_t pitch = 0; !game->game_over && pitch < 3000; ++pitch)
+            game->step(0);
+        std::string outcome = std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1) + " in " +
+                              std::to_string(scheduled->innings) + ", " + std::to_string(pitches_thrown(*game)) +
+                              " pitches, next";
+        for (int32_t i = 0; i < 8; ++i)
+            outcome += " " + std::to_string(get_random_number(1000000));
+        game.reset();
+        return outcome;
+    };
+    const std::string alone = play(false);
+    EXPECT_EQ(play(true), alone);
+}
+
 TEST_F(OtherGamesTest, AGameThatCannotBePlayedIsLeftOut)
 {
     TEAM* away = add_club();

@@ -6,6 +6,8 @@
 #include "tests/sim/engine/game_text_fixture.h"
 #include "tests/text/fake_text_game.h"
 #include "sim/engine/game_text_hooks.h"
+#include "sim/playbyplay/narrator_text_categories.h"
+#include "util/random_numbers.h"
 
 namespace
 {
@@ -150,40 +152,58 @@ TEST_F(GameTextConditionsTest, FactsCarryTheInjuryTextAndTheHomeTeam)
 
 TEST_F(GameTextConditionsTest, AWatchedGameStartsTheCommentaryAfreshABackgroundGameDoesNot)
 {
-    TEXT_OBJECT* text = add_category(3, "once", {});
+    // A category of the commentary and one only the day's news asks for.
+    TEXT_OBJECT* text = add_category(PBP_TEXT_SITUATION, "once", {});
     text->only_once_per_x2 = 1;
-    EXPECT_EQ(ask(3, {}), "once");
-    EXPECT_NE(ask(3, {}), "once");
+    TEXT_OBJECT* news = add_category(3, "news once", {});
+    news->only_once_per_x2 = 1;
+    EXPECT_EQ(ask(PBP_TEXT_SITUATION, {}), "once");
+    EXPECT_NE(ask(PBP_TEXT_SITUATION, {}), "once");
+    EXPECT_EQ(ask(3, {}), "news once");
 
     options.auto_play = 1;
     game = make_game();
     EXPECT_EQ(text->usage_count, 1);
-    EXPECT_NE(ask(3, {}), "once");
+    EXPECT_NE(ask(PBP_TEXT_SITUATION, {}), "once");
 
+    // The watched game starts its commentary afresh, drawing nothing for the play, and
+    // leaves the news its usage.
     options.auto_play = 0;
+    seed_random_generator(7);
     game = make_game();
+    const int32_t after_watched = get_random_number(RANDOM_DRAW_MAX);
     EXPECT_EQ(text->usage_count, 0);
-    EXPECT_EQ(ask(3, {}), "once");
+    EXPECT_EQ(ask(PBP_TEXT_SITUATION, {}), "once");
+    EXPECT_EQ(news->usage_count, 1);
+    EXPECT_NE(ask(3, {}), "news once");
+    options.auto_play = 1;
+    seed_random_generator(7);
+    game = make_game();
+    EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), after_watched);
 }
 
 TEST_F(GameTextConditionsTest, AWatchedGamesHalfInningFreesItsOncePerInningTexts)
 {
     options.auto_play = 0;
     game = make_game();
-    TEXT_OBJECT* text = add_category(4, "once an inning", {});
+    TEXT_OBJECT* text = add_category(PBP_TEXT_SITUATION, "once an inning", {});
     text->only_once_per_x1 = 1;
-    EXPECT_EQ(ask(4, {}), "once an inning");
-    EXPECT_NE(ask(4, {}), "once an inning");
+    TEXT_OBJECT* news = add_category(4, "news once an inning", {});
+    news->only_once_per_x1 = 1;
+    EXPECT_EQ(ask(PBP_TEXT_SITUATION, {}), "once an inning");
+    EXPECT_NE(ask(PBP_TEXT_SITUATION, {}), "once an inning");
+    EXPECT_EQ(ask(4, {}), "news once an inning");
     game->outs = 3;
     game->end_half_inning();
-    EXPECT_EQ(ask(4, {}), "once an inning");
+    EXPECT_EQ(ask(PBP_TEXT_SITUATION, {}), "once an inning");
+    EXPECT_NE(ask(4, {}), "news once an inning");
 
     // A game played in the background leaves the commentary's state alone.
     options.auto_play = 1;
     game = make_game();
-    EXPECT_NE(ask(4, {}), "once an inning");
+    EXPECT_NE(ask(PBP_TEXT_SITUATION, {}), "once an inning");
     game->end_half_inning();
-    EXPECT_NE(ask(4, {}), "once an inning");
+    EXPECT_NE(ask(PBP_TEXT_SITUATION, {}), "once an inning");
 }
 
 TEST_F(GameTextConditionsTest, TheFirstGameInstallsItsHooksButLeavesAFakeInPlace)

@@ -173,6 +173,26 @@ TEST_F(Dispatch, EndOfHalfInning)
     game->pending_runs.clear();
 }
 
+// A walk-off ends the game before a third out: its final call comes with the game-over
+// event, once, and a game over at the third out is not called twice.
+TEST_F(Dispatch, AWalkOffGetsItsFinalCall)
+{
+    game->auto_play = 0;
+    scheduled->innings = 9;
+    scheduled->runs0 = 3;
+    scheduled->runs1 = 4;
+    scheduled->game_type = GAME_TYPE_PLAYOFF;
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    game->outs = 1;
+    game->add_pbp_event(GAME_EVENT_GAME_OVER);
+    EXPECT_EQ(outlets.calls, (CALLS{"end", "series"}));
+    outlets.calls.clear();
+    game->outs = 3;
+    game->add_pbp_event(GAME_EVENT_GAME_OVER);
+    EXPECT_EQ(outlets.calls, CALLS{});
+}
+
 // Without outlets installed every event goes through and nothing happens.
 TEST_F(Dispatch, SilentWithoutOutlets)
 {

@@ -59,6 +59,25 @@ class GameIntroductions : public GameTextFixture
         GameTextFixture::TearDown();
     }
 
+    // The lines the dispatcher's narrator writes with exactly the scripted draws of the
+    // commentary stream, and not one of the simulation's.
+    template <typename NARRATE> LINES dispatch(const std::vector<int32_t>& draws, NARRATE narrator)
+    {
+        game->clear_pbp_lists();
+        std::vector<int32_t> scripted = draws;
+        scripted.push_back(sentinel);
+        script_commentary_random_draws(scripted);
+        script_random_draws({sentinel});
+        narrator();
+        EXPECT_EQ(count_scripted_commentary_random_draws(), 1) << "not every commentary draw was taken, or one more";
+        EXPECT_EQ(count_scripted_random_draws(), 1) << "the simulation's generator was drawn from";
+        reset_random_generator();
+        LINES lines;
+        for (int32_t i = 0; i < game->pbp_lines.count; ++i)
+            lines.emplace_back(static_cast<GAME_PBP*>(game->pbp_lines.items[i])->text.c_str());
+        return lines;
+    }
+
     // The commentary lines a narrator writes with exactly the scripted draws.
     template <typename NARRATE> LINES narrate(const std::vector<int32_t>& draws, NARRATE narrator)
     {
@@ -416,16 +435,17 @@ TEST_F(GameIntroductions, DispatcherNarratesOnlyFollowedGames)
     game->pbp_on = 0;
     game->box_score_wanted = 1;
     game->scoring_log_on = 1;
-    LINES lines = narrate({}, [this] {
+    LINES lines = dispatch({}, [this] {
         game->add_pbp_event(GAME_EVENT_INTRODUCTION);
         game->add_pbp_event(GAME_EVENT_PLAYER_ENTERS, 0);
     });
     EXPECT_TRUE(lines.empty());
 
+    // Told, the introductions draw from the game's commentary stream only.
     game->pbp_on = 1;
-    lines = narrate({number(1, 3), number(1, 5), number(1, 3)}, [this] { game->add_pbp_event(GAME_EVENT_INTRODUCTION); });
+    lines = dispatch({number(1, 3), number(1, 5), number(1, 3)}, [this] { game->add_pbp_event(GAME_EVENT_INTRODUCTION); });
     EXPECT_EQ(lines.size(), 3u);
-    lines = narrate({}, [this] { game->add_pbp_event(GAME_EVENT_PLAYER_ENTERS, 0); });
+    lines = dispatch({}, [this] { game->add_pbp_event(GAME_EVENT_PLAYER_ENTERS, 0); });
     EXPECT_EQ(lines, LINES{"Stepping in."});
 }
 

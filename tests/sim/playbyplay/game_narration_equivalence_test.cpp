@@ -4,17 +4,26 @@
 // whether it is recorded with play-by-play or every line is dumped to the in-game log.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "model/players/player.h"
+#include "model/world/park.h"
+#include "model/world/playoff_fixture.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/narrator_text_categories.h"
 #include "tests/sim/engine/average_players.h"
+#include "common/test_files.h"
+#include "common/test_support.h"
 #include "tests/sim/engine/game_fixture.h"
+#include "tests/text/english_xml_lint.h"
 #include "text/text_category.h"
 #include "text/text_engine.h"
 #include "text/text_object.h"
@@ -26,8 +35,10 @@ using namespace game_fixture;
 
 enum MODE
 {
+    SILENT,   // nobody sees the game: no play-by-play, no box score, nothing dumped
     RECORDED, // play-by-play on, as replays_from covering the game makes it
     DUMPED,   // every commentary line to the in-game log
+    WATCHED,  // on screen, the computer managing both sides, stepped phase by phase
 };
 
 struct OUTCOME
@@ -49,17 +60,29 @@ struct NARRATION_SWITCH final : GAME_EVENT_OUTLETS
         const int32_t before = game->pbp_lines.count;
         GAME_EVENT_OUTLETS::narrate(game, code, details);
         lines += game->pbp_lines.count - before;
+        if (game->pbp_lines.count > before)
+            ++told_codes[code];
     }
     void narrate_half_inning_summary(GAME* game) override
     {
         if (!silenced)
+        {
             GAME_EVENT_OUTLETS::narrate_half_inning_summary(game);
+            ++told_codes[HALF_INNING_SUMMARY];
+        }
     }
     void narrate_end_of_game(GAME* game) override
     {
         if (!silenced)
+        {
             GAME_EVENT_OUTLETS::narrate_end_of_game(game);
+            ++told_codes[END_OF_GAME];
+        }
     }
+    // The codes whose narrator told at least one line, and how often.
+    static constexpr int32_t HALF_INNING_SUMMARY = -1;
+    static constexpr int32_t END_OF_GAME = -2;
+    std::map<int32_t, int32_t> told_codes;
 };
 
 class GameNarrationEquivalence : public GameFixture
@@ -76,10 +99,30 @@ class GameNarrationEquivalence : public GameFixture
     {
         make_league_average(*this);
         league->rules_active_roster_limit = 26;
+        // The park has its real field: a park without ball locations draws no landing
+        // point, and would hide a picture's draw taken from the play's generator.
+        park->set_default_geometry(false);
         for (int32_t side = 0; side < 2; ++side)
             for (auto* list : {&pitchers[side], &hitters[side]})
                 for (PLAYER* player : *list)
+                {
                     ASSERT_TRUE(player->set_last_name(("P" + std::to_string(player->id)).c_str(), database));
+                    ASSERT_TRUE(player->set_first_name(side == 0 ? "Ray" : "Sam", database));
+                }
+        if (!shipped_text_folder.empty())
+        {
+            // The file is read once; each game starts from its first usage.
+            if (!shipped_text_loaded)
+            {
+                FOLDER folder;
+                folder.set_from_absolute_path(shipped_text_folder.c_str());
+                set_path_variable("$MYCUSTDATA", folder);
+                english_xml_lint::load_shipped_file(shipped_text_folder);
+                shipped_text_loaded = true;
+            }
+            g_text_engine->reset_text_usage();
+            return;
+        }
         // Every narrator category answers with one plain text, so the lines are made.
         reset_text_engine();
         g_text_engine = new TEXT_ENGINE();
@@ -101,9 +144,26 @@ class GameNarrationEquivalence : public GameFixture
     void TearDown() override
     {
         install_game_event_outlets(outlets_before);
+        if (!shipped_text_folder.empty())
+            remove_path_variable("$MYCUSTDATA");
         game_dump_commentary_switch = 0;
         reset_text_engine();
         GameFixture::TearDown();
+    }
+
+    // A playoff game is the third of a best-of-seven final the visitors lead 2-0.
+    void make_series()
+    {
+        scheduled->game_type = GAME_TYPE_PLAYOFF;
+        league->playoffs.max_round = 1;
+        league->playoffs.round_names[0].assign("Championship Series");
+        auto* series = new PLAYOFF_FIXTURE();
+        series->team_id0 = static_cast<uint32_t>(teams[0]->team_id);
+        series->team_id1 = static_cast<uint32_t>(teams[1]->team_id);
+        series->best_of = 7;
+        series->result0 = 2;
+        series->played = 2;
+        league->playoff_fixtures.add(series);
     }
 
     // Every game starts from a fresh league: a finished game moves the rotations, the
@@ -118,8 +178,12 @@ class GameNarrationEquivalence : public GameFixture
         }
         build(new DATABASE("league.lg"));
         prepare_league();
+        if (game_type == GAME_TYPE_PLAYOFF)
+            make_series();
         seed_random_generator(seed);
-        options.auto_play = 1;
+        options.auto_play = mode == WATCHED ? 0 : 1;
+        // Box scores for no club unless the game is told: the silent game keeps none.
+        database->world->box_scores_from = mode == SILENT ? 4 : 0;
         game_dump_commentary_switch = mode == DUMPED ? 1 : 0;
         narration.silenced = !told;
         narration.lines = 0;
@@ -132,7 +196,34 @@ class GameNarrationEquivalence : public GameFixture
             if (mode == RECORDED)
                 game.pbp_on = 1;
             for (int32_t pitch = 0; !game.game_over && pitch < 3000; ++pitch)
-                game.step(0);
+            {
+                if (mode != WATCHED)
+                {
+                    game.step(0);
+                    continue;
+                }
+                // The live screen's phases, its lines read and dropped after each pitch.
+                for (int32_t phase = 1; phase <= 6 && !game.game_over; ++phase)
+                    game.step(phase);
+                if (collected != nullptr)
+                    for (int32_t i = 0; i < game.pbp_lines.count; ++i)
+                    {
+                        const auto* line = static_cast<GAME_PBP*>(game.pbp_lines.items[i]);
+                        std::string told = line->text.c_str();
+                        if (with_cues)
+                            for (int32_t c = 0; c < line->sound_cues.count; ++c)
+                            {
+                                const auto* cue = static_cast<GAME_PBP_SOUND*>(line->sound_cues.items[c]);
+                                told += " [" + std::to_string(cue->category) + "/" + std::to_string(cue->volume) +
+                                        "/" + std::to_string(cue->excitement) +
+                                        (cue->named ? std::string(cue->random ? " random" : " ") + cue->name.c_str()
+                                                    : std::string()) +
+                                        "]";
+                            }
+                        collected->push_back(told);
+                    }
+                game.clear_pbp_lists();
+            }
             std::string& t = outcome.text;
             t += "runs " + std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1);
             t += " innings " + std::to_string(scheduled->innings) + " line";
@@ -159,6 +250,13 @@ class GameNarrationEquivalence : public GameFixture
 
     NARRATION_SWITCH narration;
     GAME_EVENT_OUTLETS* outlets_before = nullptr;
+    // Set, the games are told with the shipped text file (written into this folder).
+    std::string shipped_text_folder;
+    bool shipped_text_loaded = false;
+    // Set, a watched game's lines are gathered here as the screen would show them.
+    std::vector<std::string>* collected = nullptr;
+    int16_t game_type = GAME_TYPE_REGULAR_SEASON; // of every game played
+    bool with_cues = false; // each gathered line followed by its cues [category/volume/excitement name]
 };
 
 TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
@@ -178,5 +276,109 @@ TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
     }
     // The games were told for real: well over a hundred lines a game.
     EXPECT_GT(lines, 100 * 100);
+}
+
+// A game nobody sees and the same game told, recorded or dumped, plays the same: the
+// pitch locations, the introductions and every narrator draw from the commentary stream.
+TEST_F(GameNarrationEquivalence, AGameToldPlaysAsTheSameGameNobodySees)
+{
+    for (uint32_t seed = 1; seed <= 50; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const OUTCOME silent = play(seed, SILENT, false);
+        ASSERT_FALSE(silent.text.empty());
+        EXPECT_EQ(silent.lines, 0);
+        for (MODE mode : {RECORDED, DUMPED, WATCHED})
+        {
+            const OUTCOME told = play(seed, mode, true);
+            EXPECT_GT(told.lines, 50);
+            EXPECT_EQ(told.text, silent.text) << (mode == RECORDED ? "recorded" : mode == DUMPED ? "dumped" : "watched");
+        }
+    }
+}
+
+// Watched games told with the shipped text file: every narrator of a common play speaks,
+// and no line shows a text the file could not make nor a placeholder left unfilled.
+TEST_F(GameNarrationEquivalence, WatchedGamesAreToldInFullWithTheShippedTexts)
+{
+    shipped_text_folder = kwel_test::make_temp_folder("narration_texts");
+    std::vector<std::string> lines;
+    collected = &lines;
+    narration.told_codes.clear();
+    constexpr uint32_t GAMES = 60;
+    for (uint32_t seed = 1; seed <= GAMES; ++seed)
+        ASSERT_FALSE(play(seed, WATCHED, true).text.empty()) << seed;
+    collected = nullptr;
+    const std::regex unfilled("%[a-z]|\\[%[A-Za-z]");
+    int32_t bad = 0;
+    for (const std::string& line : lines)
+        if (line.find("#Error") != std::string::npos || line.find("Content...") != std::string::npos ||
+            std::regex_search(line, unfilled))
+        {
+            ADD_FAILURE() << line;
+            if (++bad > 20)
+                break;
+        }
+    EXPECT_GT(lines.size(), GAMES * 150u);
+    // The plays of every game and the ones sixty games surely hold (the fixture's average
+    // runners seldom steal: the steal's narrator has tests of its own).
+    for (int32_t code :
+         {int32_t{GAME_EVENT_CALLED_STRIKE}, int32_t{GAME_EVENT_SWINGING_STRIKE}, int32_t{GAME_EVENT_BALL},
+          int32_t{GAME_EVENT_FOUL}, int32_t{GAME_EVENT_STRIKEOUT}, int32_t{GAME_EVENT_WALK}, int32_t{GAME_EVENT_SINGLE},
+          int32_t{GAME_EVENT_DOUBLE}, int32_t{GAME_EVENT_AFTER_DOUBLE}, int32_t{GAME_EVENT_HOME_RUN},
+          int32_t{GAME_EVENT_GROUND_PLAY}, int32_t{GAME_EVENT_AIR_OUT}, int32_t{GAME_EVENT_DOUBLE_PLAY},
+          int32_t{GAME_EVENT_ERROR}, int32_t{GAME_EVENT_RUNNER_ADVANCES}, int32_t{GAME_EVENT_RUNNER_TRIES},
+          int32_t{GAME_EVENT_RUNNER_PLAY}, int32_t{GAME_EVENT_PICKOFF},
+          int32_t{GAME_EVENT_NEW_PITCHER}, int32_t{GAME_EVENT_PLAYER_ENTERS}, int32_t{GAME_EVENT_INTRODUCTION},
+          NARRATION_SWITCH::HALF_INNING_SUMMARY, NARRATION_SWITCH::END_OF_GAME})
+        EXPECT_GT(narration.told_codes[code], 0) << "code " << code;
+    // Every game gets its final call, a walk-off's included.
+    EXPECT_EQ(narration.told_codes[NARRATION_SWITCH::END_OF_GAME], static_cast<int32_t>(GAMES));
+
+}
+
+// Two seeded games told with the shipped texts, every line with its cues, against their
+// checked-in commentary: a regular-season game of nine innings and a playoff game the home
+// side wins in the tenth. KWEL_UPDATE_GOLDEN=1 writes them again; read the diff.
+TEST_F(GameNarrationEquivalence, SeededGamesAreToldAsTheirGoldenCommentary)
+{
+    shipped_text_folder = kwel_test::make_temp_folder("narration_texts");
+    with_cues = true;
+    const struct
+    {
+        uint32_t seed;
+        int16_t type;
+        int32_t innings;
+        const char* file;
+    } games[] = {{1, GAME_TYPE_REGULAR_SEASON, 9, "regular_season_game.txt"},
+                 {25, GAME_TYPE_PLAYOFF, 10, "extra_inning_playoff_game.txt"}};
+    for (const auto& g : games)
+    {
+        game_type = g.type;
+        std::vector<std::string> lines;
+        collected = &lines;
+        ASSERT_FALSE(play(g.seed, WATCHED, true).text.empty());
+        collected = nullptr;
+        EXPECT_EQ(scheduled->innings, g.innings) << g.file;
+        std::string told;
+        for (const std::string& line : lines)
+            told += line + "\n";
+        const std::string path = kwel_test::source_folder() + "/tests/sim/playbyplay/golden/" + g.file;
+        const char* update = std::getenv("KWEL_UPDATE_GOLDEN");
+        if (update != nullptr && std::string(update) == "1")
+        {
+            kwel_test::write_file(path, told);
+            continue;
+        }
+        const std::string golden = kwel_test::read_file(path);
+        if (told == golden)
+            continue;
+        size_t at = 0;
+        while (at < told.size() && at < golden.size() && told[at] == golden[at])
+            ++at;
+        const size_t from = at > 80 ? at - 80 : 0;
+        ADD_FAILURE() << g.file << " differs at byte " << at << "\n told:   " << told.substr(from, 200)
+                      << "\n golden: " << golden.substr(from, 200);
+    }
 }
 } // namespace

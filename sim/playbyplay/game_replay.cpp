@@ -1,0 +1,382 @@
+// The replay records and the replay file: written field by field in one fixed order,
+// read back with every count and length bounded, refused whole when anything fails.
+#include "sim/playbyplay/game_replay.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/data_device.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_pbp_sound.h"
+#include "util/log_file.h"
+
+namespace game_replay_impl
+{
+REPLAY_WRITE_FAULT installed_fault = nullptr;
+
+bool fails(REPLAY_WRITE_STEP step) { return installed_fault != nullptr && installed_fault(step); }
+
+// Replay files are little-endian whatever the machine: the device swaps on a big-endian
+// one.
+constexpr int32_t FILE_SWAP = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 1;
+
+bool put_text(DATA_DEVICE* device, const KWEL_STRING& text)
+{
+    const int32_t length = text.length();
+    if (!device->write_long(static_cast<uint32_t>(length)))
+        return false;
+    return length == 0 || device->check_transfer(device->write(text.c_str(), length), length);
+}
+
+// A stored text of at most cap bytes and no more than the bytes left.
+bool get_text(DATA_DEVICE* device, KWEL_STRING& text, int32_t cap)
+{
+    text.assign("");
+    int32_t length = 0;
+    if (!device->read_long(&length))
+        return false;
+    if (length < 0 || length > cap || length > device->get_bytes_left())
+    {
+        device->mark_failed();
+        return false;
+    }
+    if (length == 0)
+        return true;
+    std::string bytes(static_cast<size_t>(length), '\0');
+    if (!device->check_transfer(device->read(bytes.data(), length), length))
+        return false;
+    // A NUL inside the stored text would cut it short; the text keeps what it can show.
+    text.assign(bytes.c_str());
+    return true;
+}
+
+// A stored count of at most cap items of at least min_bytes each.
+bool get_count(DATA_DEVICE* device, int32_t* count, int32_t cap, int32_t min_bytes)
+{
+    if (!device->read_long(count))
+        return false;
+    if (*count < 0 || *count > cap || static_cast<int64_t>(*count) * min_bytes > device->get_bytes_left())
+    {
+        device->mark_failed();
+        return false;
+    }
+    return true;
+}
+
+bool put_bytes(DATA_DEVICE* device, const uint8_t* bytes, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (!device->write_byte(bytes[i]))
+            return false;
+    return true;
+}
+
+bool get_bytes(DATA_DEVICE* device, uint8_t* bytes, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (!device->read_byte(&bytes[i]))
+            return false;
+    return true;
+}
+
+bool put_texts(DATA_DEVICE* device, const KWEL_STRING* texts, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (!put_text(device, texts[i]))
+            return false;
+    return true;
+}
+
+bool get_texts(DATA_DEVICE* device, KWEL_STRING* texts, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (!get_text(device, texts[i], REPLAY_MAX_TEXT))
+            return false;
+    return true;
+}
+
+// The least stored sizes: a line is its text length and its cue count, a cue three
+// values, an entry everything but its texts' bytes and its lines.
+constexpr int32_t LINE_MIN_BYTES = 8;
+constexpr int32_t CUE_BYTES = 12;
+constexpr int32_t ENTRY_MIN_BYTES = 2 + 4 + 3 + (REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3) * 4 +
+                                    (REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3) * 4 + REPLAY_LINEUP_SLOTS +
+                                    12 + 2 * REPLAY_LINE_SCORE_INNINGS + REPLAY_RESERVED_BYTES + 4;
+
+void delete_lines(PTRARRAY& lines)
+{
+    for (int32_t i = 0; i < lines.count; ++i)
+        delete static_cast<GAME_PBP*>(lines.items[i]);
+    lines.free_all();
+}
+
+// The bytes of a written temporary reach the disk before the rename makes them the file.
+bool sync_file(const FOLDER& folder, const char* name)
+{
+    const int fd = ::open(folder.get_path(name), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+} // namespace game_replay_impl
+
+REPLAY_WRITE_FAULT install_replay_write_fault(REPLAY_WRITE_FAULT fault)
+{
+    REPLAY_WRITE_FAULT before = game_replay_impl::installed_fault;
+    game_replay_impl::installed_fault = fault;
+    return before;
+}
+
+bool put_pbp_line_to_data_device(const GAME_PBP& line, DATA_DEVICE* device)
+{
+    using namespace game_replay_impl;
+    if (!put_text(device, line.text) || !device->write_long(static_cast<uint32_t>(line.sound_cues.count)))
+        return false;
+    for (int32_t i = 0; i < line.sound_cues.count; ++i)
+    {
+        const auto* cue = static_cast<const GAME_PBP_SOUND*>(line.sound_cues.items[i]);
+        const int32_t values[3] = {cue != nullptr ? cue->category : 0, cue != nullptr ? cue->volume : 0,
+                                   cue != nullptr ? cue->excitement : 0};
+        if (!device->write_longs(values, 3))
+            return false;
+    }
+    return true;
+}
+
+bool get_pbp_line_from_data_device(GAME_PBP& line, DATA_DEVICE* device)
+{
+    using namespace game_replay_impl;
+    int32_t count = 0;
+    if (!get_text(device, line.text, REPLAY_MAX_TEXT) || !get_count(device, &count, REPLAY_MAX_CUES, CUE_BYTES))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int32_t values[3] = {};
+        if (!device->read_longs(values, 3))
+            return false;
+        auto* cue = new GAME_PBP_SOUND();
+        cue->category = values[0];
+        cue->volume = values[1];
+        cue->excitement = values[2];
+        if (!line.sound_cues.add(cue))
+        {
+            delete cue;
+            device->mark_failed();
+            return false;
+        }
+    }
+    return true;
+}
+
+GAME_REPLAY_ENTRY::~GAME_REPLAY_ENTRY() { game_replay_impl::delete_lines(lines); }
+
+bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device)
+{
+    using namespace game_replay_impl;
+    const uint8_t head[2] = {half, inning};
+    if (!put_bytes(device, head, 2) || !device->write_short(static_cast<uint16_t>(ball_x)) ||
+        !device->write_short(static_cast<uint16_t>(ball_y)))
+        return false;
+    const uint8_t ball[3] = {ball_type, ball_speed, crowd_mood};
+    if (!put_bytes(device, ball, 3) || !put_texts(device, fielder_names, REPLAY_FIELDER_SLOTS) ||
+        !put_texts(device, batter_names, REPLAY_LINEUP_SLOTS) ||
+        !device->write_longs(fielder_ids, REPLAY_FIELDER_SLOTS) ||
+        !device->write_longs(batter_ids, REPLAY_LINEUP_SLOTS) ||
+        !put_bytes(device, batter_positions, REPLAY_LINEUP_SLOTS) || !put_texts(device, runner_names, 3) ||
+        !device->write_longs(runner_ids, 3))
+        return false;
+    const uint8_t state[12] = {batting_slot, foul,    bats_left, outs,      balls,     strikes,
+                               runs[0],      runs[1], hits[0],   hits[1],   errors[0], errors[1]};
+    const uint8_t reserved[REPLAY_RESERVED_BYTES] = {};
+    if (!put_bytes(device, state, 12) || !put_bytes(device, line_score[0], REPLAY_LINE_SCORE_INNINGS) ||
+        !put_bytes(device, line_score[1], REPLAY_LINE_SCORE_INNINGS) ||
+        !put_bytes(device, reserved, REPLAY_RESERVED_BYTES) ||
+        !device->write_long(static_cast<uint32_t>(lines.count)))
+        return false;
+    for (int32_t i = 0; i < lines.count; ++i)
+        if (!put_pbp_line_to_data_device(*get_line(i), device))
+            return false;
+    return true;
+}
+
+bool GAME_REPLAY_ENTRY::get_from_data_device(DATA_DEVICE* device)
+{
+    using namespace game_replay_impl;
+    uint8_t head[2] = {};
+    uint8_t ball[3] = {};
+    if (!get_bytes(device, head, 2) || !device->read_short(&ball_x) || !device->read_short(&ball_y) ||
+        !get_bytes(device, ball, 3) || !get_texts(device, fielder_names, REPLAY_FIELDER_SLOTS) ||
+        !get_texts(device, batter_names, REPLAY_LINEUP_SLOTS) ||
+        !device->read_longs(fielder_ids, REPLAY_FIELDER_SLOTS) ||
+        !device->read_longs(batter_ids, REPLAY_LINEUP_SLOTS) ||
+        !get_bytes(device, batter_positions, REPLAY_LINEUP_SLOTS) || !get_texts(device, runner_names, 3) ||
+        !device->read_longs(runner_ids, 3))
+        return false;
+    half = head[0];
+    inning = head[1];
+    ball_type = ball[0];
+    ball_speed = ball[1];
+    crowd_mood = ball[2];
+    uint8_t state[12] = {};
+    uint8_t reserved[REPLAY_RESERVED_BYTES] = {};
+    if (!get_bytes(device, state, 12) || !get_bytes(device, line_score[0], REPLAY_LINE_SCORE_INNINGS) ||
+        !get_bytes(device, line_score[1], REPLAY_LINE_SCORE_INNINGS) ||
+        !get_bytes(device, reserved, REPLAY_RESERVED_BYTES))
+        return false;
+    batting_slot = state[0];
+    foul = state[1];
+    bats_left = state[2];
+    outs = state[3];
+    balls = state[4];
+    strikes = state[5];
+    runs[0] = state[6];
+    runs[1] = state[7];
+    hits[0] = state[8];
+    hits[1] = state[9];
+    errors[0] = state[10];
+    errors[1] = state[11];
+    visitors_batting = half != 1 ? 1 : 0;
+    // Values the viewer indexes with must name a real place.
+    if (half > 1 || batting_slot >= REPLAY_LINEUP_SLOTS)
+    {
+        device->mark_failed();
+        return false;
+    }
+    for (uint8_t position : batter_positions)
+        if (position >= 13)
+        {
+            device->mark_failed();
+            return false;
+        }
+    int32_t count = 0;
+    if (!get_count(device, &count, REPLAY_MAX_LINES, LINE_MIN_BYTES))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        auto* line = new GAME_PBP();
+        if (!lines.add(line))
+        {
+            delete line;
+            device->mark_failed();
+            return false;
+        }
+        if (!get_pbp_line_from_data_device(*line, device))
+            return false;
+    }
+    return true;
+}
+
+GAME_REPLAY::~GAME_REPLAY()
+{
+    for (int32_t i = 0; i < entries.count; ++i)
+        delete get_entry(i);
+    entries.free_all();
+}
+
+bool GAME_REPLAY::put_to_data_device(DATA_DEVICE* device)
+{
+    using namespace game_replay_impl;
+    const int32_t ids[4] = {crowd_base_level, park_id, away_team_id, home_team_id};
+    if (!put_text(device, title) || !device->write_longs(ids, 4) || !put_text(device, away_name) ||
+        !put_text(device, home_name) || !put_text(device, away_abbr) || !put_text(device, home_abbr) ||
+        !device->write_long(static_cast<uint32_t>(game_id)) || !put_text(device, box_score_html) ||
+        !device->write_long(static_cast<uint32_t>(entries.count)))
+        return false;
+    for (int32_t i = 0; i < entries.count; ++i)
+        if (!get_entry(i)->put_to_data_device(device))
+            return false;
+    return true;
+}
+
+bool GAME_REPLAY::get_from_data_device(DATA_DEVICE* device)
+{
+    using namespace game_replay_impl;
+    int32_t ids[4] = {};
+    if (!get_text(device, title, REPLAY_MAX_TEXT) || !device->read_longs(ids, 4) ||
+        !get_text(device, away_name, REPLAY_MAX_TEXT) || !get_text(device, home_name, REPLAY_MAX_TEXT) ||
+        !get_text(device, away_abbr, REPLAY_MAX_TEXT) || !get_text(device, home_abbr, REPLAY_MAX_TEXT) ||
+        !device->read_long(&game_id) || !get_text(device, box_score_html, REPLAY_MAX_BOX_SCORE))
+        return false;
+    crowd_base_level = ids[0];
+    park_id = ids[1];
+    away_team_id = ids[2];
+    home_team_id = ids[3];
+    int32_t count = 0;
+    if (!get_count(device, &count, REPLAY_MAX_ENTRIES, ENTRY_MIN_BYTES))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        auto* entry = new GAME_REPLAY_ENTRY();
+        if (!entries.add(entry))
+        {
+            delete entry;
+            device->mark_failed();
+            return false;
+        }
+        if (!entry->get_from_data_device(device))
+            return false;
+    }
+    return true;
+}
+
+KWEL_STRING get_replay_file_name(int32_t game_id)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "replay_%d.rpl", static_cast<int>(game_id));
+    return KWEL_STRING(name);
+}
+
+bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name)
+{
+    using namespace game_replay_impl;
+    if (name == nullptr || name[0] == '\0')
+        return false;
+    const std::string temporary = std::string(name) + ".tmp";
+    DATA_FILE* file = fails(REPLAY_WRITE_OPEN) ? nullptr : folder.open_data_file(temporary.c_str(), 1, FILE_SWAP);
+    if (file == nullptr)
+    {
+        log_error(KWEL_STRING("GAME_REPLAY::write - could not create the replay file"), name);
+        return false;
+    }
+    // The writer only reads the replay; the device interface is not const.
+    bool written = const_cast<GAME_REPLAY&>(replay).put_to_data_device(file) && !fails(REPLAY_WRITE_DATA);
+    written = close_data_file(file) && written && sync_file(folder, temporary.c_str());
+    bool placed = written && !fails(REPLAY_WRITE_RENAME) && folder.rename_file(temporary.c_str(), folder, name);
+    if (!placed)
+    {
+        folder.delete_file(temporary.c_str());
+        log_error(KWEL_STRING("GAME_REPLAY::write - the replay file could not be written"), name);
+    }
+    return placed;
+}
+
+GAME_REPLAY* read_replay_file(const FOLDER& folder, const char* name)
+{
+    using namespace game_replay_impl;
+    DATA_FILE* file = name != nullptr && name[0] != '\0' ? folder.open_data_file(name, 0, FILE_SWAP) : nullptr;
+    if (file == nullptr)
+    {
+        log_error(KWEL_STRING("GAME_REPLAY::read - the replay file could not be opened"), name);
+        return nullptr;
+    }
+    auto* replay = new GAME_REPLAY();
+    bool ok = replay->get_from_data_device(file) && !file->has_failed();
+    // Bytes after the last entry mean the file is not what its counts say.
+    if (ok && file->get_bytes_left() != 0)
+        ok = false;
+    close_data_file(file);
+    if (!ok)
+    {
+        log_error(KWEL_STRING("GAME_REPLAY::read - the replay file is damaged"), name);
+        delete replay;
+        return nullptr;
+    }
+    return replay;
+}

@@ -1,0 +1,166 @@
+// A game with play-by-play records a snapshot of every pitch step and one of its end,
+// stores replay_<id>.rpl when the game object goes (has_replay only once the file is
+// whole), and saves under a name the user typed only when the name is a safe one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "platform/folder.h"
+#include "sim/engine/game.h"
+#include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_replay.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
+#include "tests/sim/engine/average_players.h"
+#include "tests/sim/engine/game_fixture.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+using namespace game_fixture;
+
+REPLAY_WRITE_STEP failing_step = REPLAY_WRITE_OPEN;
+bool fail_at_step(REPLAY_WRITE_STEP step) { return step == failing_step; }
+
+class GameReplayRecording : public GameFixture
+{
+  protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        make_league_average(*this);
+        league->rules_active_roster_limit = 26;
+        park->set_default_geometry(false);
+        dir = kwel_test::make_temp_folder("replays");
+        database->replays_folder = new FOLDER(kwel_test::folder_at(dir));
+        seed_random_generator(11);
+    }
+    void TearDown() override
+    {
+        install_replay_write_fault(nullptr);
+        GameFixture::TearDown();
+    }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+    std::string automatic_name() const { return get_replay_file_name(scheduled->game_id).c_str(); }
+
+    // Plays the game out with play-by-play; answers the pitch steps it took.
+    int32_t play_out(GAME& game)
+    {
+        EXPECT_TRUE(game.prepare_game());
+        game.start_game();
+        game.pbp_on = 1;
+        int32_t steps = 0;
+        while (!game.game_over && steps < 3000)
+        {
+            game.step(0);
+            ++steps;
+        }
+        return steps;
+    }
+
+    std::string dir;
+};
+
+TEST_F(GameReplayRecording, EveryPitchStepAndTheEndAreRecordedAndStoredWhenTheGameGoes)
+{
+    {
+        GAME game(scheduled, &options);
+        const int32_t steps = play_out(game);
+        ASSERT_TRUE(game.game_over);
+        ASSERT_NE(game.replay, nullptr);
+        EXPECT_EQ(game.replay->entries.count, steps + 1);
+        EXPECT_EQ(game.replay->game_id, scheduled->game_id);
+        EXPECT_NE(std::string(game.replay->title.c_str()).find(", "), std::string::npos);
+        EXPECT_NE(std::string(game.replay->title.c_str()).find(" vs. "), std::string::npos);
+        // The last snapshot shows the final score.
+        const GAME_REPLAY_ENTRY* last = game.replay->get_entry(game.replay->entries.count - 1);
+        EXPECT_EQ(last->runs[0], scheduled->runs0);
+        EXPECT_EQ(last->runs[1], scheduled->runs1);
+        int32_t lines = 0;
+        for (int32_t i = 0; i < game.replay->entries.count; ++i)
+            lines += game.replay->get_entry(i)->lines.count;
+        // Without a text file only the narrators' fixed lines are made, and each is kept.
+        EXPECT_GT(lines, 0);
+        game.finish_game();
+        EXPECT_EQ(scheduled->has_replay, 0);
+    }
+    EXPECT_EQ(scheduled->has_replay, 1);
+    std::unique_ptr<GAME_REPLAY> read(read_replay_file(*database->replays_folder, automatic_name().c_str()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_GT(read->entries.count, 50);
+}
+
+TEST_F(GameReplayRecording, AFailedStoreLeavesNoFileAndNoReplayOffered)
+{
+    for (REPLAY_WRITE_STEP step : {REPLAY_WRITE_OPEN, REPLAY_WRITE_DATA, REPLAY_WRITE_RENAME})
+    {
+        SCOPED_TRACE(static_cast<int>(step));
+        scheduled->has_replay = 1;
+        {
+            GAME game(scheduled, &options);
+            game.record_replay_entry();
+            failing_step = step;
+            install_replay_write_fault(fail_at_step);
+        }
+        install_replay_write_fault(nullptr);
+        EXPECT_EQ(scheduled->has_replay, 0);
+        EXPECT_FALSE(std::filesystem::exists(path(automatic_name())));
+    }
+}
+
+TEST_F(GameReplayRecording, AGameNeverStartedStoresNoReplay)
+{
+    {
+        GAME game(scheduled, &options);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path(automatic_name())));
+    EXPECT_EQ(scheduled->has_replay, 0);
+}
+
+TEST_F(GameReplayRecording, SavingUnderATypedName)
+{
+    GAME game(scheduled, &options);
+    EXPECT_FALSE(game.save_replay_as(KWEL_STRING("first"), true)) << "no replay recorded yet";
+    EXPECT_FALSE(std::filesystem::exists(path("first.rpl")));
+    game.record_replay_entry();
+
+    ASSERT_TRUE(game.save_replay_as(KWEL_STRING("first"), false));
+    ASSERT_TRUE(std::filesystem::exists(path("first.rpl")));
+    kwel_test::write_file(path("mine.rpl"), "my own file");
+    EXPECT_FALSE(game.save_replay_as(KWEL_STRING("mine"), false));
+    EXPECT_EQ(kwel_test::read_file(path("mine.rpl")), "my own file");
+    // A failed write over it keeps the user's file.
+    failing_step = REPLAY_WRITE_DATA;
+    install_replay_write_fault(fail_at_step);
+    EXPECT_FALSE(game.save_replay_as(KWEL_STRING("mine"), true));
+    install_replay_write_fault(nullptr);
+    EXPECT_EQ(kwel_test::read_file(path("mine.rpl")), "my own file");
+    EXPECT_TRUE(game.save_replay_as(KWEL_STRING("mine"), true));
+    std::unique_ptr<GAME_REPLAY> read(read_replay_file(*database->replays_folder, "mine.rpl"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->entries.count, 1);
+
+    const std::string hostile[] = {"../x", "a/b", ".x", "", std::string("a\x01") + "b"};
+    for (const std::string& name : hostile)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(game.save_replay_as(KWEL_STRING(name.c_str()), true));
+    }
+    // Nothing but the two good names was written, inside the folder or beside it.
+    int32_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+    {
+        ++files;
+        EXPECT_TRUE(entry.path().filename() == "first.rpl" || entry.path().filename() == "mine.rpl")
+            << entry.path();
+    }
+    EXPECT_EQ(files, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/../x.rpl"));
+}
+} // namespace
