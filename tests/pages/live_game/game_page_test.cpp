@@ -79,7 +79,7 @@ TEST_F(GamePageTest, TheGameTravelsWithEveryTabAndCancelDeletesItOnce)
     EXPECT_EQ(GAME_TAB_OPTIONS, p->mode);
     EXPECT_NE(p->cancel_button, nullptr);
     ASSERT_NE(p->start_button, nullptr);
-    EXPECT_FALSE(p->start_button->enabled) << "Start Game waits for the game loop";
+    EXPECT_TRUE(p->start_button->enabled);
     const int32_t innings = scheduled->innings;
     for (int32_t tab : {GAME_TAB_TEAM_STATS, GAME_TAB_AWAY_LINEUP, GAME_TAB_HOME_LINEUP, GAME_TAB_OPTIONS})
     {
