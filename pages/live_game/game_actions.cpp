@@ -73,6 +73,15 @@ std::string read_box_score_page(int32_t game_id)
 
 namespace gai = game_actions_impl;
 
+const char* check_replay_name(const std::string& name)
+{
+    if (const char* problem = check_typed_file_name(name); problem != nullptr)
+        return problem;
+    if (name.size() > static_cast<size_t>(gai::REPLAY_NAME_LENGTH))
+        return "This name is too long. Please enter a shorter name.";
+    return nullptr;
+}
+
 const char* GAME_PAGE::get_mound_visit_comment(int32_t grade)
 {
     static constexpr const char* COMMENTS[] = {
@@ -342,7 +351,7 @@ void GAME_PAGE::open_file_name_dialog()
 void GAME_PAGE::save_replay(const char* typed, bool replace)
 {
     const std::string name = typed != nullptr ? typed : "";
-    if (const char* problem = check_typed_file_name(name); problem != nullptr)
+    if (const char* problem = check_replay_name(name); problem != nullptr)
     {
         message_box_ok_help(translate("Error!"), translate(problem), 0);
         return;

@@ -298,6 +298,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void delete_game();
 };
 
+// The check of a name typed for a saved replay: the program's file-name check, and at
+// most 32 characters (what the name's entry takes); null when the name may be used.
+const char* check_replay_name(const std::string& name);
+
 // A batted-ball cue of a shown line plays its sound: installed with the ballpark sound,
 // null until then (the lines play silently).
 class GAME_PBP_SOUND;
