@@ -15,6 +15,7 @@
 
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
+#include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
@@ -33,6 +34,8 @@
 #include "platform/platform_poll.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
+#include "util/vocabulary_texts.h"
+#include <functional>
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/game_replay.h"
@@ -123,6 +126,26 @@ class GameLoopTest : public SchedulePagesTest
             }
         return nullptr;
     }
+    // Every text of a box: its labels, buttons and text areas.
+    static std::string box_text(WM_SCREEN_OBJECT* object)
+    {
+        std::string out;
+        if (object == nullptr)
+            return out;
+        if (const auto* area = dynamic_cast<const TEXT_BOX_BASE*>(object))
+            out += area->get_text() + "\n";
+        std::vector<std::string> texts;
+        if (dynamic_cast<WM_BUTTON*>(object) != nullptr || dynamic_cast<WM_SCRIPT*>(object) != nullptr)
+        {
+            collect_texts(object, texts);
+            for (const std::string& t : texts)
+                out += t + "\n";
+            return out;
+        }
+        for (WM_SCREEN_OBJECT* child : object->get_children())
+            out += box_text(child);
+        return out;
+    }
     static std::vector<std::string> decision_captions(GAME_PAGE* p)
     {
         std::vector<std::string> out;
@@ -178,5 +201,185 @@ TEST_F(GameLoopTest, AWholeGameThroughTheLoopEndsOnTheBoxScoresAndLeaves)
     ASSERT_NE(replay, nullptr);
     EXPECT_GT(replay->entries.count, 100);
     delete replay;
+}
+} // namespace
+
+namespace
+{
+// The decision buttons as one table: who decides, the bases, the strikes, the mound
+// visit and the pause give the buttons and their numbers.
+TEST_F(GameLoopTest, TheDecisionButtonsFollowTheSituation)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    PLAYER* runner = g->get_lineup_player(0, 5);
+    ASSERT_NE(runner, nullptr);
+    struct CASE
+    {
+        const char* what;
+        bool human_fields; // else the human bats
+        bool computer_only;
+        bool first, second, third;
+        int16_t strikes;
+        bool visited, pause;
+        int32_t phase;
+        std::vector<std::string> buttons;
+    };
+    const CASE cases[] = {
+        {"bases empty, fielding", true, false, false, false, false, 0, false, false, 3,
+         {"1 - Pitch", "2 - Pitch Around", "3 - Pitch Out", "4 - Intentional Walk", "5 - Hit Batter", "6 - Visit Mound"}},
+        {"first and third, fielding", true, false, true, false, true, 0, false, false, 3,
+         {"1 - Pitch", "2 - Pitch Around", "3 - Hold Runner(s)", "4 - Throw to 1st", "5 - Throw to 3rd", "6 - Pitch Out",
+          "7 - Intentional Walk", "8 - Hit Batter", "9 - Visit Mound"}},
+        {"loaded, fielding, visit used", true, false, true, true, true, 0, true, false, 3,
+         {"1 - Pitch", "2 - Pitch Around", "3 - Hold Runner(s)", "4 - Throw to 3rd", "5 - Pitch Out",
+          "6 - Intentional Walk", "7 - Hit Batter"}},
+        {"first and third, one strike, batting", false, false, true, false, true, 1, false, false, 4,
+         {"1 - Swing Away", "2 - Take Pitch", "3 - Bunt", "4 - Squeeze Bunt", "5 - Safety Squeeze", "6 - Steal 2nd Base",
+          "7 - Steal Home", "8 - Send Forced", "9 - Hit & Run", "10 - Run & Hit"}},
+        {"loaded, batting", false, false, true, true, true, 0, false, false, 4,
+         {"1 - Swing Away", "2 - Take Pitch", "3 - Squeeze Bunt", "4 - Steal Home", "5 - Send Forced", "6 - Hit & Run",
+          "7 - Run & Hit"}},
+        {"bases empty, two strikes, batting", false, false, false, false, false, 2, false, false, 4,
+         {"1 - Swing Away", "2 - Bunt for Hit"}},
+        {"computer game, pause", false, true, false, false, false, 0, false, true, 5, {"1 - Continue"}},
+        {"computer game, no pause", false, true, false, false, false, 0, false, false, 5, {}},
+        {"human game at the pitch", false, false, false, false, false, 0, false, true, 5, {}},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g->batting_side = c.human_fields ? 1 : 0;
+        g->fielding_side = c.human_fields ? 0 : 1;
+        for (int32_t side = 0; side < 2; ++side)
+            g->manual_batting[side] = g->manual_pitching[side] = !c.computer_only && side == 0 ? 1 : 0;
+        g->runner_on[0] = c.first ? runner : nullptr;
+        g->runner_on[1] = c.second ? runner : nullptr;
+        g->runner_on[2] = c.third ? runner : nullptr;
+        g->strikes = c.strikes;
+        g->mound_visit_made[0] = c.visited ? 1 : 0;
+        game_view_settings.pause_after_each_play = c.pause;
+        p->phase = c.phase;
+        p->create_decisions_panel();
+        EXPECT_EQ(c.buttons, decision_captions(p));
+    }
+    g->runner_on[0] = g->runner_on[1] = g->runner_on[2] = nullptr;
+    g->strikes = 0;
+}
+
+// Start Game checks each side the user runs: the first problem shows its box and the
+// game does not start; the computer's side is never checked.
+TEST_F(GameLoopTest, StartGameRefusesALineupWithAProblemOfASideTheUserRuns)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    TEAM* mine = g->teams[0];
+    TEAM* theirs = g->teams[1];
+    const std::string name = mine->get_name(false).c_str();
+    PLAYER* starter = database->get_player(mine->game_starting_pitcher_id);
+    ASSERT_NE(starter, nullptr);
+    PLAYER* batter = database->get_player(mine->game_lineup[2].player_id);
+    ASSERT_NE(batter, nullptr);
+    const TEAM_LINEUP_SPOT saved[9] = {mine->game_lineup[0], mine->game_lineup[1], mine->game_lineup[2],
+                                       mine->game_lineup[3], mine->game_lineup[4], mine->game_lineup[5],
+                                       mine->game_lineup[6], mine->game_lineup[7], mine->game_lineup[8]};
+    const int32_t their_second = theirs->game_lineup[1].player_id;
+    auto restore = [&] {
+        for (int32_t i = 0; i < 9; ++i)
+            mine->game_lineup[i] = saved[i];
+        starter->injury_is_injured = starter->injury_dtd_injury = 0;
+        batter->injury_is_injured = batter->injury_dtd_injury = 0;
+    };
+    struct CASE
+    {
+        const char* what;
+        std::function<void()> spoil;
+        std::string message; // empty: the check passes
+    };
+    const std::vector<CASE> cases = {
+        {"injured starter", [&] { starter->injury_is_injured = 1; },
+         name + " has no starting pitcher selected or one that is injured. Please select a starting pitcher who is "
+                "eligible to play!"},
+        {"day-to-day starter", [&] { starter->injury_is_injured = starter->injury_dtd_injury = 1; }, ""},
+        {"injured batter", [&] { batter->injury_is_injured = 1; },
+         name + " has an injured player in the lineup: " + batter->get_full_name(false).c_str()},
+        {"unknown slot", [&] { mine->game_lineup[4].player_id = 999999; }, name + " has an injured player in the lineup: "},
+        {"twice", [&] { mine->game_lineup[5].player_id = mine->game_lineup[2].player_id; },
+         name + " has a player in the lineup listed twice!"},
+        {"position missing", [&] {
+             for (TEAM_LINEUP_SPOT& spot : mine->game_lineup)
+                 if (spot.position == 2)
+                     spot.position = 0;
+         },
+         name + " has a position missing in its lineup: " + get_position_string(2, true).c_str()},
+        {"the computer's side is not checked", [&] { theirs->game_lineup[1].player_id = theirs->game_lineup[0].player_id; },
+         ""},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        restore();
+        c.spoil();
+        int32_t help = 0;
+        EXPECT_EQ(c.message, p->check_lineups(&help));
+        EXPECT_EQ(c.message.empty(), help == 0);
+    }
+    restore();
+    // A refused start leaves the page before the game with the box open.
+    starter->injury_is_injured = 1;
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(p->start_button, GAME_START, 0));
+    EXPECT_EQ(p, page());
+    EXPECT_NE(0, p->game->not_started);
+    EXPECT_NE(p->message_box, nullptr);
+    restore();
+    theirs->game_lineup[1].player_id = their_second;
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, p->handle(nullptr, GAME_BOX_OK, 0));
+    manager->close_all_dialogs(true);
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->start_button, GAME_START, 0));
+    manager->show_area(3);
+    ASSERT_NE(page()->game, nullptr);
+    EXPECT_EQ(0, page()->game->not_started);
+}
+
+// The mound visit's comment follows the pitcher's pitches against his limit; "Visit
+// Mound" is gone for the rest of the game.
+TEST_F(GameLoopTest, AMoundVisitHearsThePitchersGradeOnce)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    g->batting_side = 1;
+    g->fielding_side = 0;
+    g->current_pitcher = database->get_player(g->teams[0]->game_starting_pitcher_id);
+    ASSERT_NE(g->current_pitcher, nullptr);
+    struct CASE
+    {
+        int16_t pitches;
+        int32_t grade;
+    };
+    const CASE cases[] = {{86, 1}, {104, 2}, {112, 3}, {118, 4}, {130, 5}, {135, 6}, {50, 0}};
+    for (const CASE& c : cases)
+    {
+        g->current_pitcher->game.game_pitch_limit = 100;
+        g->current_pitcher->game.game_pitches_thrown = c.pitches;
+        EXPECT_EQ(c.grade, g->get_pitcher_fatigue_grade()) << c.pitches;
+    }
+    g->current_pitcher->game.game_pitches_thrown = 118;
+    p->phase = 3;
+    p->create_decisions_panel();
+    ASSERT_NE(find_decision(p, "Visit Mound"), nullptr);
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(find_decision(p, "Visit Mound"), GAME_VISIT_MOUND, 0));
+    ASSERT_NE(p->message_box, nullptr);
+    EXPECT_NE(box_text(p->message_box).find("I'm pretty much done, time for the shower."), std::string::npos)
+        << box_text(p->message_box);
+    EXPECT_EQ(1, g->mound_visit_made[0]);
+    EXPECT_EQ(nullptr, find_decision(p, "Visit Mound"));
+    p->handle(nullptr, GAME_BOX_OK, 0);
+    manager->close_all_dialogs(true);
+    // A second visit does nothing.
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(nullptr, GAME_VISIT_MOUND, 0));
+    EXPECT_EQ(nullptr, p->message_box);
 }
 } // namespace
