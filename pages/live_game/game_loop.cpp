@@ -348,13 +348,7 @@ WM_RESULT_CODE GAME_PAGE::run_loop_frame()
     if (playing)
     {
         const int32_t count = game->pbp_lines.count;
-        int64_t delay = game_view_settings.delay_ms;
-        if (game_view_settings.delay_mode == DELAY_PER_CHARACTER && pbp_index >= 0 && pbp_index < count)
-        {
-            const auto* line = static_cast<const GAME_PBP*>(game->pbp_lines.items[pbp_index]);
-            delay = delay * (line != nullptr ? line->text.length() : 0);
-        }
-        line_delay = static_cast<int32_t>(std::clamp<int64_t>(delay, 0, GAME_VIEW_MAX_DELAY_MS * 1000LL));
+        line_delay = get_line_delay();
         glide_crowd_volume();
         if (ball_marker != nullptr && ball_marker->visible)
             step_ball();
@@ -472,6 +466,19 @@ void GAME_PAGE::advance_phase()
     }
 }
 
+int32_t GAME_PAGE::get_line_delay() const
+{
+    // Per character the wait before a line is the length of the line shown before it.
+    int64_t delay = game_view_settings.delay_ms;
+    const int32_t count = game != nullptr ? game->pbp_lines.count : 0;
+    if (game_view_settings.delay_mode == DELAY_PER_CHARACTER && pbp_index >= 0 && pbp_index < count)
+    {
+        const auto* line = static_cast<const GAME_PBP*>(game->pbp_lines.items[pbp_index]);
+        delay = delay * (line != nullptr ? line->text.length() : 0);
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(delay, 0, GAME_VIEW_MAX_DELAY_MS * 1000LL));
+}
+
 int32_t GAME_PAGE::get_next_frame_wait() const
 {
     if (is_loop_idle())
@@ -501,7 +508,7 @@ int32_t GAME_PAGE::get_next_frame_wait() const
                                              game->crowd_level > target ? gli::GLIDE_DOWN_MS : gli::GLIDE_UP_MS));
     if (playing)
         return gli::least(wait, line_timer_started
-                                    ? gli::left_of(now, last_line_time, static_cast<uint32_t>(line_delay))
+                                    ? gli::left_of(now, last_line_time, static_cast<uint32_t>(get_line_delay()))
                                     : 0);
     if (game->game_over != 0 || is_decision_awaited())
         return wait;

@@ -137,6 +137,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // the wait after a play; -1 when only input can move the page on (a decision or a
     // click is awaited), so the loop sleeps on input.
     int32_t get_next_frame_wait() const;
+    // The wait before the next line of the play (milliseconds).
+    int32_t get_line_delay() const;
     // The loop does nothing (no game, a player shown, a tab that does not play, a box
     // open); the game waits for a decision or for "Continue".
     bool is_loop_idle() const;

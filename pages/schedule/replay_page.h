@@ -90,6 +90,7 @@ class REPLAY_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void start_ball_flight();
     // How long the main loop may rest before the next frame (-1: until input).
     int32_t get_next_frame_wait() const;
+    int32_t get_line_delay() const;
     // Back to idle on the current play (the continue prompt) or on the next one.
     void stop_playing();
 

@@ -312,13 +312,7 @@ WM_RESULT_CODE REPLAY_PAGE::run_playback_frame()
     if (playing)
     {
         const int32_t count = entry->lines.count;
-        int64_t delay = game_view_settings.delay_ms;
-        if (game_view_settings.delay_mode == DELAY_PER_CHARACTER && pbp_index >= 0 && pbp_index < count)
-        {
-            const GAME_PBP* line = entry->get_line(pbp_index);
-            delay *= line != nullptr ? line->text.length() : 0;
-        }
-        line_delay = static_cast<int32_t>(std::clamp<int64_t>(delay, 0, GAME_VIEW_MAX_DELAY_MS * 1000LL));
+        line_delay = get_line_delay();
         glide_crowd_volume();
         if (ball_marker != nullptr && ball_marker->visible)
             step_ball();
@@ -372,6 +366,18 @@ WM_RESULT_CODE REPLAY_PAGE::run_playback_frame()
     return WM_RESULT_NOTHING;
 }
 
+int32_t REPLAY_PAGE::get_line_delay() const
+{
+    int64_t delay = game_view_settings.delay_ms;
+    const int32_t count = entry != nullptr ? entry->lines.count : 0;
+    if (game_view_settings.delay_mode == DELAY_PER_CHARACTER && pbp_index >= 0 && pbp_index < count)
+    {
+        const GAME_PBP* line = entry->get_line(pbp_index);
+        delay *= line != nullptr ? line->text.length() : 0;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(delay, 0, GAME_VIEW_MAX_DELAY_MS * 1000LL));
+}
+
 int32_t REPLAY_PAGE::get_next_frame_wait() const
 {
     if (replay == nullptr || entry == nullptr || tab != REPLAY_TAB_BROADCAST || count_visible_top_level_objects() > 0)
@@ -393,7 +399,7 @@ int32_t REPLAY_PAGE::get_next_frame_wait() const
         wait = rpb::least(wait, rpb::left_of(now, last_crowd_step_time,
                                              crowd_volume > target ? rpb::GLIDE_DOWN_MS : rpb::GLIDE_UP_MS));
     if (playing)
-        return rpb::least(wait, line_timer_started ? rpb::left_of(now, last_line_time, static_cast<uint32_t>(line_delay))
+        return rpb::least(wait, line_timer_started ? rpb::left_of(now, last_line_time, static_cast<uint32_t>(get_line_delay()))
                                                    : 0);
     return wait;
 }

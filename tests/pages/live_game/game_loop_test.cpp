@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -381,5 +382,261 @@ TEST_F(GameLoopTest, AMoundVisitHearsThePitchersGradeOnce)
     // A second visit does nothing.
     EXPECT_EQ(WM_RESULT_NOTHING, p->handle(nullptr, GAME_VISIT_MOUND, 0));
     EXPECT_EQ(nullptr, p->message_box);
+}
+} // namespace
+
+namespace
+{
+class GameLoopTimingTest : public GameLoopTest
+{
+  protected:
+    // The started game's broadcast page with nobody deciding, showing lines of its own.
+    GAME_PAGE* playing_page(const std::vector<std::string>& texts, int32_t batted_line = -1)
+    {
+        GAME_PAGE* p = start();
+        if (p == nullptr)
+            return nullptr;
+        GAME* g = p->game;
+        for (int32_t side = 0; side < 2; ++side)
+            g->manual_batting[side] = g->manual_pitching[side] = 0;
+        g->clear_pbp_lists();
+        for (size_t i = 0; i < texts.size(); ++i)
+        {
+            auto* line = new GAME_PBP();
+            line->text.assign(texts[i].c_str());
+            if (static_cast<int32_t>(i) == batted_line)
+            {
+                auto* cue = new GAME_PBP_SOUND();
+                cue->category = GAME_SOUND_HIT_NORMAL;
+                cue->excitement = 5;
+                line->sound_cues.add(cue);
+            }
+            g->pbp_lines.add(line);
+        }
+        p->phase = 6;
+        p->playing = true;
+        p->pbp_index = -1;
+        p->line_timer_started = false;
+        return p;
+    }
+};
+
+TEST_F(GameLoopTimingTest, PerCharacterWaitsTheLinesLengthAndTheClockMayWrap)
+{
+    GAME_PAGE* p = playing_page({std::string(40, 'a'), "second", "third"});
+    ASSERT_NE(p, nullptr);
+    game_view_settings.pbp_speed = PBP_SPEED_CUSTOM;
+    game_view_settings.delay_mode = DELAY_PER_CHARACTER;
+    game_view_settings.delay_ms = 35;
+    for (const uint32_t start_clock : {1000u, 0xFFFFFFFFu - 700u})
+    {
+        SCOPED_TRACE(start_clock);
+        set_milliseconds_clock(start_clock);
+        p->pbp_grid->clear(true);
+        p->playing = true;
+        p->waiting = false;
+        p->pbp_index = -1;
+        p->line_timer_started = false;
+        p->monitor();
+        EXPECT_EQ(0, p->pbp_index) << "the first line of a play does not wait";
+        EXPECT_EQ(1401, p->get_next_frame_wait());
+        advance_milliseconds_clock(1400);
+        p->monitor();
+        EXPECT_EQ(0, p->pbp_index) << "1,400 ms is not yet more than 35 x 40";
+        EXPECT_EQ(1, p->get_next_frame_wait());
+        advance_milliseconds_clock(1);
+        p->monitor();
+        EXPECT_EQ(1, p->pbp_index);
+        EXPECT_EQ(2, p->pbp_grid->row_count);
+        // "second" is six bytes: 210 ms.
+        advance_milliseconds_clock(210);
+        p->monitor();
+        EXPECT_EQ(1, p->pbp_index);
+        advance_milliseconds_clock(1);
+        p->monitor();
+        EXPECT_EQ(2, p->pbp_index);
+        EXPECT_TRUE(p->pbp_box->visible);
+    }
+}
+
+TEST_F(GameLoopTimingTest, InstantShowsEveryLineInOneFrameAndPutsTheBallOnItsSpot)
+{
+    game_view_settings.delay_ms = 0;
+    game_view_settings.ball_animation = true;
+    GAME_PAGE* p = playing_page({"one", "two hits it", "three"}, 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->ball_marker, nullptr);
+    p->game->landing_x = 320;
+    p->game->landing_y = 100;
+    const int32_t excitement = p->game->crowd_excitement;
+    p->monitor();
+    EXPECT_EQ(3, p->pbp_grid->row_count);
+    EXPECT_TRUE(p->waiting);
+    EXPECT_EQ(excitement, p->game->crowd_excitement) << "no cue plays in the instant mode";
+    EXPECT_TRUE(p->ball_marker->visible);
+    EXPECT_EQ(p->field_view->x + static_cast<int32_t>(std::lround(320 * p->field_x_scale)), p->ball_marker->x);
+    EXPECT_EQ(p->field_view->y + static_cast<int32_t>(std::lround(100 * p->field_y_scale)), p->ball_marker->y);
+    EXPECT_EQ(320, p->ball_x);
+}
+
+TEST_F(GameLoopTimingTest, TheBallFliesOnePixelAStepOnItsMajorAxis)
+{
+    game_view_settings.ball_animation = true;
+    GAME_PAGE* p = playing_page({"x"});
+    ASSERT_NE(p, nullptr);
+    p->game->landing_x = 10;
+    p->game->landing_y = 3;
+    p->ball_x = 0;
+    p->ball_y = 0;
+    p->ball_step_interval = 10;
+    p->last_ball_step_time = 0;
+    p->ball_direction = 0;
+    p->ball_slope = p->ball_x_exact = p->ball_y_exact = 0.0;
+    std::vector<int32_t> ys;
+    int32_t steps = 0;
+    for (int32_t i = 0; i < 30 && (p->ball_x != 10 || p->ball_y != 3); ++i)
+    {
+        const int16_t before = p->ball_x;
+        p->step_ball();
+        if (p->ball_x != before)
+        {
+            ++steps;
+            EXPECT_EQ(before + 1, p->ball_x);
+            ys.push_back(p->ball_y);
+        }
+        advance_milliseconds_clock(11);
+    }
+    EXPECT_EQ(10, steps);
+    // 0.3 a step, rounded half away from zero.
+    EXPECT_EQ((std::vector<int32_t>{0, 1, 1, 1, 2, 2, 2, 2, 3, 3}), ys);
+    EXPECT_EQ(7, p->ball_direction);
+}
+
+TEST_F(GameLoopTimingTest, TheCrowdGlidesUpEvery60AndDownEvery150Milliseconds)
+{
+    GAME_PAGE* p = playing_page({"x"});
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    g->crowd_mood = 40;
+    g->crowd_mood_extra = 0;
+    g->crowd_excitement = 0;
+    struct CASE
+    {
+        int32_t level, interval, after;
+    };
+    for (const CASE& c : {CASE{30, 60, 31}, CASE{50, 150, 49}})
+    {
+        g->crowd_level = c.level;
+        p->last_crowd_step_time = get_milliseconds();
+        advance_milliseconds_clock(static_cast<uint32_t>(c.interval));
+        p->glide_crowd_volume();
+        EXPECT_EQ(c.level, g->crowd_level);
+        advance_milliseconds_clock(1);
+        p->glide_crowd_volume();
+        EXPECT_EQ(c.after, g->crowd_level);
+    }
+}
+
+TEST_F(GameLoopTimingTest, AfterAPlayTheLoopWaits700MillisecondsOrAClickLeftOfTheScrollBar)
+{
+    GAME_PAGE* p = playing_page({"x"});
+    ASSERT_NE(p, nullptr);
+    p->monitor();
+    p->monitor();
+    ASSERT_TRUE(p->waiting);
+    advance_milliseconds_clock(700);
+    p->monitor();
+    EXPECT_TRUE(p->waiting);
+    EXPECT_EQ(1, p->get_next_frame_wait());
+    // A click on the scroll bar (the box's right-most 50 pixels) does not go on. (The
+    // headless screen is small: the box is given a width to click in.)
+    p->pbp_box->width = 400;
+    set_mouse_position(static_cast<int16_t>(p->pbp_box->x + p->pbp_box->width - 20),
+                       static_cast<int16_t>(p->pbp_box->y + 30));
+    set_mouse_button_state(MOUSE_BUTTON_LEFT, true);
+    p->monitor();
+    EXPECT_TRUE(p->waiting);
+    set_mouse_position(static_cast<int16_t>(p->pbp_box->x + 60), static_cast<int16_t>(p->pbp_box->y + 30));
+    p->monitor();
+    EXPECT_FALSE(p->waiting);
+    set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
+    // The next play: 700 ms and no click.
+    p->playing = true;
+    p->pbp_index = -1;
+    p->line_timer_started = false;
+    p->monitor();
+    p->monitor();
+    ASSERT_TRUE(p->waiting);
+    advance_milliseconds_clock(701);
+    p->monitor();
+    EXPECT_FALSE(p->waiting);
+    EXPECT_EQ(0, p->get_next_frame_wait()) << "stepping on";
+    // With the pause only input goes on: the page sleeps on it.
+    game_view_settings.pause_after_each_play = true;
+    p->playing = true;
+    p->pbp_index = -1;
+    p->line_timer_started = false;
+    p->monitor();
+    p->monitor();
+    advance_milliseconds_clock(5000);
+    p->monitor();
+    EXPECT_TRUE(p->waiting);
+    EXPECT_EQ(-1, p->get_next_frame_wait());
+    set_last_key('x');
+    p->monitor();
+    EXPECT_FALSE(p->waiting);
+}
+
+// Digits choose the numbered buttons once a press; a digit without a button is dropped;
+// an open box, a page of another tab halts the game; the page sleeps on input while a
+// decision is awaited.
+TEST_F(GameLoopTest, DigitsChooseButtonsAndTheGameHaltsWhereItShould)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    // The user's club bats first: the loop stops at the batting decision.
+    for (int32_t i = 0; i < 20 && !(p->phase == 4 && p->is_decision_awaited()); ++i)
+    {
+        frame();
+        p = page();
+    }
+    ASSERT_EQ(4, p->phase);
+    EXPECT_EQ(-1, p->get_next_frame_wait() > 0 ? -1 : p->get_next_frame_wait());
+    frame();
+    EXPECT_EQ(4, page()->phase) << "the game waits for the decision";
+    const std::vector<std::string> offered = decision_captions(page());
+    ASSERT_LT(offered.size(), 9u);
+    push_typed_char('9');
+    frame();
+    EXPECT_EQ(4, page()->phase) << "a digit without a button is dropped";
+    EXPECT_EQ(0, get_typed_char_count());
+    // An open box halts the game.
+    page()->message_box_ok_help("t", "x", 0);
+    push_typed_char('1');
+    frame();
+    EXPECT_EQ(4, page()->phase);
+    page()->handle(nullptr, GAME_BOX_OK, 0);
+    manager->close_all_dialogs(true);
+    set_typed_char_buffer(get_typed_char_capacity());
+    // "111": one decision, the copies swallowed.
+    for (int i = 0; i < 3; ++i)
+        push_typed_char('1');
+    frame();
+    EXPECT_EQ(5, page()->phase);
+    EXPECT_EQ(0, get_typed_char_count());
+    // The options tab never plays.
+    p = page();
+    p->panel_frame->selected_id = GAME_TAB_OPTIONS;
+    p->handle(p->panel_frame, 0, 0);
+    manager->show_area(3);
+    const int32_t pitches = g->pitches.count;
+    const int32_t spot = g->lineup_spot[0];
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(GAME_TAB_OPTIONS, page()->mode);
+    EXPECT_EQ(pitches, g->pitches.count);
+    EXPECT_EQ(spot, g->lineup_spot[0]);
+    EXPECT_EQ(-1, page()->get_next_frame_wait());
 }
 } // namespace
