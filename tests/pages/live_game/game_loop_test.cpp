@@ -22,6 +22,7 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/mail/mail_message.h"
+#include <iterator>
 #include "model/players/player.h"
 #include "pages/live_game/game_page.h"
 #include "reports/games/report_box_score_hooks.h"
@@ -638,5 +639,312 @@ TEST_F(GameLoopTest, DigitsChooseButtonsAndTheGameHaltsWhereItShould)
     EXPECT_EQ(pitches, g->pitches.count);
     EXPECT_EQ(spot, g->lineup_spot[0]);
     EXPECT_EQ(-1, page()->get_next_frame_wait());
+}
+} // namespace
+
+namespace
+{
+// What a finished game leaves: the score by inning, every player's line of the game,
+// the standings and the next draws of the simulation.
+std::string describe_outcome(DATABASE* database, SCHEDULED_GAME* scheduled, const GAME& game)
+{
+    std::string t = "runs " + std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1) + " line";
+    for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        t += " " + std::to_string(scheduled->line_score0[i]) + "/" + std::to_string(scheduled->line_score1[i]);
+    for (const TEAM* team : game.teams)
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (const auto* player = static_cast<const PLAYER*>(team->player_list.items[i]))
+            {
+                const PLAYER_GAME_BLOCK& g = player->game;
+                t += " p" + std::to_string(player->id) + ":" + std::to_string(g.game_plate_appearances) + "," +
+                     std::to_string(g.game_pitches_thrown) + "," + std::to_string(g.game_entry_inning) + "," +
+                     std::to_string(g.game_position);
+            }
+    (void)database;
+    return t;
+}
+
+std::string describe_after(DATABASE* database)
+{
+    std::string t = "standings";
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database->teams.items[i]))
+            t += " " + std::to_string(team->record.w) + "-" + std::to_string(team->record.l) + "/" +
+                 std::to_string(team->record.gb);
+    t += " draws";
+    for (int32_t i = 0; i < 16; ++i)
+        t += " " + std::to_string(get_random_number(RANDOM_DRAW_MAX));
+    return t;
+}
+
+// The game watched on the page, the user answering "Pitch" and "Swing Away" at every
+// decision, plays exactly as the same game stepped by a harness through the same engine
+// calls the page makes, from the same world and seed.
+TEST_F(GameLoopTest, AGameWatchedOnThePagePlaysAsTheSameGameSteppedByAHarness)
+{
+    seed_random_generator(4242);
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 200000 && page()->mode != GAME_TAB_BOX_SCORES; ++i)
+    {
+        p = page();
+        if (!decision_captions(p).empty() && p->is_decision_awaited())
+            push_typed_char('1');
+        if (p->waiting)
+            set_last_key('x');
+        frame();
+        advance_milliseconds_clock(5);
+    }
+    p = page();
+    ASSERT_EQ(GAME_TAB_BOX_SCORES, p->mode);
+    const std::string watched = describe_outcome(database, scheduled, *p->game);
+    const int32_t entries = p->game->replay != nullptr ? p->game->replay->entries.count : 0;
+    ASSERT_EQ(WM_RESULT_RECREATE_ALL_PAGES, p->handle(p->leave_button, GAME_LEAVE, 0));
+    const std::string watched_after = describe_after(database);
+    const int32_t game_id = scheduled->game_id;
+
+    // The same world again, the game stepped by hand.
+    TearDown();
+    paths = database_test_paths::register_database_test_paths();
+    saved_games = kwel_test::make_temp_folder("saved");
+    saved_db = db;
+    SetUp();
+    ASSERT_EQ(game_id, scheduled->game_id);
+    seed_random_generator(4242);
+    GAME* game = create_scheduled_game(scheduled);
+    ASSERT_NE(game, nullptr);
+    game->start_game();
+    game->pitch_by_pitch_mode = 0;
+    int32_t pitches = 0;
+    while (game->game_over == 0 && ++pitches < 5000)
+    {
+        game->step(1);
+        game->step(2);
+        if (game->manual_pitching[game->fielding_side] != 0)
+            game->pitching_decision = 1;
+        game->step(3);
+        if (game->manual_batting[game->batting_side] != 0)
+            game->batting_decision = 1;
+        else
+            game->step(4);
+        game->step(5);
+        game->step(6);
+        game->clear_pbp_lists();
+    }
+    // The page writes the box score when it turns to it (the writer orders the lists).
+    game->write_box_score();
+    const std::string stepped = describe_outcome(database, scheduled, *game);
+    const int32_t stepped_entries = game->replay != nullptr ? game->replay->entries.count : 0;
+    game->finish_game();
+    game->league->compute_games_behind();
+    const std::string stepped_after = describe_after(database);
+    GAME_OPTIONS* options = game->options;
+    delete game;
+    delete options;
+    EXPECT_EQ(stepped, watched);
+    EXPECT_EQ(stepped_after, watched_after);
+    EXPECT_EQ(stepped_entries, entries);
+    EXPECT_GT(entries, 100) << "one entry a pitch and one at the end";
+}
+
+// "Half Inning" plays to the other side's turn and shows the next batter; "GAME" plays
+// to the end without a closing step; a page released on the box scores records the
+// game once.
+TEST_F(GameLoopTest, PlayingAheadStopsWhereItShouldAndAReleasedPageFinishesTheGameOnce)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    for (int32_t i = 0; i < 20 && p->phase < 3; ++i)
+    {
+        frame();
+        p = page();
+    }
+    ASSERT_EQ(0, g->batting_side);
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->half_inning_button, GAME_PLAY_HALF_INNING, 0));
+    EXPECT_EQ(1, g->batting_side);
+    EXPECT_EQ(2, p->phase) << "the closing step showed the next batter";
+    EXPECT_EQ(0, g->auto_play);
+    EXPECT_EQ(0, g->no_auto_substitutions);
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->inning_button, GAME_PLAY_TO_INNING + 4, 0));
+    EXPECT_EQ(4, g->get_inning());
+    const int16_t wins = database->get_team(scheduled->away_team)->record.w + database->get_team(scheduled->home_team)->record.w;
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->game_button, GAME_PLAY_GAME, 0));
+    EXPECT_NE(0, g->game_over);
+    EXPECT_EQ(1, p->phase);
+    manager->show_area(3);
+    frame();
+    ASSERT_EQ(GAME_TAB_BOX_SCORES, page()->mode) << "the end is handled on the next frame";
+    EXPECT_EQ(0, scheduled->played);
+    // A tab click and back keeps the game unfinished; the page released then records it.
+    p = page();
+    p->panel_frame->selected_id = GAME_TAB_BROADCAST;
+    p->handle(p->panel_frame, 0, 0);
+    manager->show_area(3);
+    frame();
+    EXPECT_EQ(GAME_TAB_BROADCAST, page()->mode) << "the end is handled once";
+    new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+    manager->show_area(3);
+    EXPECT_EQ(1, scheduled->played);
+    EXPECT_EQ(1, scheduled->has_replay);
+    EXPECT_EQ(wins + 1, database->get_team(scheduled->away_team)->record.w +
+                            database->get_team(scheduled->home_team)->record.w);
+}
+
+// The recap written on the box scores goes into the page escaped, and with "Send as
+// league news too" into a news item whose links are the program's own.
+TEST_F(GameLoopTest, TheRecapIsEscapedInTheBoxScoreAndPostedAsNewsOnLeaving)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    p->handle(p->game_button, GAME_PLAY_GAME, 0);
+    manager->show_area(3);
+    frame();
+    p = page();
+    ASSERT_EQ(GAME_TAB_BOX_SCORES, p->mode);
+    ASSERT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->recap_button, GAME_WRITE_RECAP, 0));
+    manager->request_rebuild(3);
+    frame();
+    p = page();
+    ASSERT_TRUE(p->writing_recap);
+    ASSERT_NE(p->recap_text_box, nullptr);
+    const std::string hostile = "<script>alert(1)</script> & \"O'Neil\"\nsecond line " +
+                                std::string(p->game->teams[1]->get_name(false).c_str());
+    dynamic_cast<TEXT_BOX_BASE*>(p->recap_text_box)->set_text(hostile.c_str());
+    p->handle(p->recap_text_box, GAME_RECAP_TEXT, 0);
+    dynamic_cast<WM_TEXT_EDIT*>(p->recap_headline_entry)->set_text("Big win");
+    p->handle(p->recap_headline_entry, GAME_RECAP_HEADLINE, 0);
+    ASSERT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->recap_button, GAME_WRITE_RECAP, 0));
+    const std::string box = "game_box_" + std::to_string(scheduled->game_id) + ".html";
+    std::ifstream in(database->html_box_scores_folder->get_path(box.c_str()));
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(html.find("<script>alert"), std::string::npos);
+    EXPECT_NE(html.find("&#060;script&#062;alert(1)&#060;/script&#062; &amp; &quot;O&#039;Neil&quot;<BR>second line"),
+              std::string::npos);
+    manager->show_area(3);
+    p = page();
+    const int32_t messages = database->messages.count;
+    ASSERT_EQ(WM_RESULT_RECREATE_ALL_PAGES, p->handle(p->leave_button, GAME_LEAVE, 0));
+    ASSERT_EQ(messages + 1, database->messages.count);
+    const auto* message = static_cast<const MAIL_MESSAGE*>(database->messages.items[database->messages.count - 1]);
+    EXPECT_STREQ("Big win", message->subject.c_str());
+    const std::string body = message->body.c_str();
+    EXPECT_EQ(body.find("<script>"), std::string::npos) << body;
+    EXPECT_NE(body.find(":team#"), std::string::npos) << "the home club is linked: " << body;
+}
+
+// "Save Replay as..." on the box scores: a checked name, a failed write reported with the
+// old file kept, and no button for a game that recorded no replay.
+TEST_F(GameLoopTest, TheGamesReplaySavesUnderACheckedNameAndAFailureKeepsTheOldFile)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    p->handle(p->game_button, GAME_PLAY_GAME, 0);
+    manager->show_area(3);
+    frame();
+    p = page();
+    ASSERT_EQ(GAME_TAB_BOX_SCORES, p->mode);
+    ASSERT_NE(p->save_replay_button, nullptr);
+    auto save_as = [&](const char* typed) {
+        EXPECT_EQ(WM_RESULT_NOTHING, p->handle(p->save_replay_button, GAME_SAVE_REPLAY, 0));
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(p->file_name_dialog);
+        ASSERT_NE(dialog, nullptr);
+        dialog->get_input()->set_text(typed);
+        p->handle(nullptr, GAME_SAVE_REPLAY_OK, 0);
+    };
+    const std::string path = database->replays_folder->get_path("keep.rpl");
+    save_as("keep");
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_NE(box_text(p->message_box).find("File saved as:"), std::string::npos);
+    GAME_REPLAY* saved = read_replay_file(*database->replays_folder, "keep.rpl");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_GT(saved->box_score_html.length(), 100) << "the box score page travels with the replay";
+    delete saved;
+    p->handle(nullptr, GAME_BOX_OK, 0);
+    manager->close_all_dialogs(true);
+    save_as("../keep");
+    EXPECT_NE(box_text(p->message_box).find("must not contain"), std::string::npos);
+    p->handle(nullptr, GAME_BOX_OK, 0);
+    manager->close_all_dialogs(true);
+    // A failing write: the box says so and the file saved before stays as it was.
+    const auto size = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, size - 1);
+    const REPLAY_WRITE_FAULT before =
+        install_replay_write_fault([](REPLAY_WRITE_STEP step) { return step == REPLAY_WRITE_RENAME; });
+    save_as("keep");
+    ASSERT_EQ("keep", p->pending_replay_name) << "an existing name is asked about first";
+    p->handle(nullptr, GAME_REPLACE_REPLAY, 0);
+    install_replay_write_fault(before);
+    EXPECT_NE(box_text(p->message_box).find("could not write"), std::string::npos) << box_text(p->message_box);
+    EXPECT_EQ(size - 1, std::filesystem::file_size(path));
+    p->handle(nullptr, GAME_BOX_OK, 0);
+    manager->close_all_dialogs(true);
+    // Without a replay there is nothing to save.
+    GAME_REPLAY* kept = p->game->replay;
+    p->game->replay = nullptr;
+    manager->request_rebuild(3);
+    frame();
+    EXPECT_EQ(nullptr, page()->save_replay_button);
+    EXPECT_EQ(WM_RESULT_NOTHING, page()->handle(nullptr, GAME_SAVE_REPLAY, 0));
+    EXPECT_EQ(nullptr, page()->file_name_dialog);
+    page()->game->replay = kept;
+}
+} // namespace
+
+namespace
+{
+// A game of two computer clubs watched plays as the same game played out unseen from
+// the same state; watched with "Simulate World in Background", every other game of the
+// date ends with its box score too. (The date's games then share the simulation's draws
+// pitch by pitch, so the watched game is not the one played alone.)
+TEST_F(GameLoopTest, AComputerGameWatchedPlaysAsTheGameUnseenAndTheWorldPlaysAlongside)
+{
+    auto fresh_world = [&] {
+        TearDown();
+        paths = database_test_paths::register_database_test_paths();
+        saved_games = kwel_test::make_temp_folder("saved");
+        saved_db = db;
+        SetUp();
+        club->human_team = 0;
+        human->team_id = 0;
+        seed_random_generator(77);
+    };
+    auto watch = [&](bool background) {
+        game_view_settings.simulate_world_in_background = background;
+        GAME_PAGE* p = start();
+        EXPECT_NE(p, nullptr);
+        if (p == nullptr)
+            return std::string();
+        EXPECT_EQ(background, p->game->other_games.games.count > 0);
+        for (int32_t i = 0; i < 200000 && page()->mode != GAME_TAB_BOX_SCORES; ++i)
+        {
+            if (page()->waiting)
+                set_last_key('x');
+            frame();
+            advance_milliseconds_clock(5);
+        }
+        p = page();
+        EXPECT_EQ(GAME_TAB_BOX_SCORES, p->mode);
+        const std::string line = describe_outcome(database, scheduled, *p->game);
+        EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, p->handle(p->leave_button, GAME_LEAVE, 0));
+        return line.substr(0, line.find(" p"));
+    };
+    fresh_world();
+    watch(true);
+    for (SCHEDULED_GAME* other : games_today())
+    {
+        EXPECT_EQ(1, other->played) << other->game_id;
+        const std::string box = "game_box_" + std::to_string(other->game_id) + ".html";
+        EXPECT_TRUE(std::filesystem::exists(database->html_box_scores_folder->get_path(box.c_str()))) << box;
+    }
+    fresh_world();
+    const std::string watched = watch(false);
+    fresh_world();
+    play_scheduled_game(scheduled);
+    ASSERT_EQ(1, scheduled->played);
+    std::string unseen = "runs " + std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1) + " line";
+    for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
+        unseen += " " + std::to_string(scheduled->line_score0[i]) + "/" + std::to_string(scheduled->line_score1[i]);
+    EXPECT_EQ(unseen, watched);
 }
 } // namespace
