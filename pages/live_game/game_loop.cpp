@@ -403,6 +403,28 @@ WM_RESULT_CODE GAME_PAGE::run_loop_frame()
     return WM_RESULT_NOTHING;
 }
 
+void GAME_PAGE::remember_shown_situation()
+{
+    if (game == nullptr)
+        return;
+    shown_situation[0] = game->current_batter;
+    shown_situation[1] = game->current_pitcher;
+    for (int32_t b = 0; b < 3; ++b)
+        shown_situation[2 + b] = game->runner_on[b];
+    shown_batting_side = game->batting_side;
+}
+
+bool GAME_PAGE::shown_situation_changed() const
+{
+    if (game == nullptr || shown_batting_side != game->batting_side || shown_situation[0] != game->current_batter ||
+        shown_situation[1] != game->current_pitcher)
+        return true;
+    for (int32_t b = 0; b < 3; ++b)
+        if (shown_situation[2 + b] != game->runner_on[b])
+            return true;
+    return false;
+}
+
 void GAME_PAGE::advance_phase()
 {
     const bool offence = game->manual_batting[game->batting_side] != 0;
@@ -415,9 +437,12 @@ void GAME_PAGE::advance_phase()
     case 1:
         game->step(1);
         phase = 2;
-        // The new batter's situation is drawn afresh.
-        if (manager != nullptr)
+        // A new situation (batter, pitcher, side at bat or runners) is drawn afresh; the
+        // next pitch to the same batter only moves the count and the line score.
+        if (manager != nullptr && shown_situation_changed())
             manager->request_rebuild(gli::AREA_FULL);
+        else
+            update_scoreboard();
         return;
     case 2:
         game->step(2);

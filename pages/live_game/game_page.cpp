@@ -430,6 +430,7 @@ void GAME_PAGE::create_game_screen()
     }
     if (mode == GAME_TAB_BROADCAST || mode == GAME_TAB_WEBCAST)
         update_scoreboard();
+    remember_shown_situation();
 }
 
 void GAME_PAGE::create_bottom_strip()

@@ -211,6 +211,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The line clock runs: the next line waits its delay (the first one of a play does
     // not wait).
     bool line_timer_started = false;
+    // What the last build showed: batter, pitcher, the three runners, the side at bat.
+    const PLAYER* shown_situation[5] = {};
+    int32_t shown_batting_side = -1;
     PANEL_FRAME* panel_frame = nullptr;
     int32_t mode = GAME_TAB_OPTIONS;
     WM_STYLE_SET pbp_style;
@@ -290,6 +293,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void show_pending_lines(bool instant);
     WM_RESULT_CODE run_loop_frame();
     void advance_phase();
+    void remember_shown_situation();
+    bool shown_situation_changed() const;
     void clear_widgets();
     void create_game_screen();
     void create_bottom_strip();
