@@ -363,6 +363,9 @@ WM_RESULT_CODE GAME_PAGE::run_loop_frame()
             {
                 if (continue_button != nullptr)
                     continue_button->refresh();
+                // The pitch just told is marked in the webcast's at-bat view.
+                if (mode == GAME_TAB_WEBCAST)
+                    create_at_bat_view();
                 waiting = true;
                 gli::empty_typed_chars();
                 get_last_key();

@@ -1,5 +1,6 @@
 #include "pages/live_game/game_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/framework/app_framework.h"
@@ -254,7 +255,7 @@ void GAME_PAGE::clear_widgets()
     matchup_panel = matchup_inner = nullptr;
     live_panel = live_overlay = nullptr;
     field_view = nullptr;
-    ball_marker = controls_panel = defense_label = pbp_box = nullptr;
+    ball_marker = controls_panel = defense_label = pbp_box = at_bat_panel = nullptr;
     for (int32_t k = 0; k < 10; ++k)
     {
         decision_buttons[k] = nullptr;
@@ -405,10 +406,19 @@ void GAME_PAGE::create_game_screen()
             create_decisions_panel();
         break;
     case GAME_TAB_WEBCAST:
-        // The webcast's field view comes later; its controls stand under where it goes.
+        // The webcast's field view comes later; its controls stand under where it goes,
+        // and the at-bat view above them.
         create_game_controls();
         if (build_decisions)
             create_decisions_panel();
+        if (panel_frame != nullptr && panel_frame->get_content() != nullptr)
+        {
+            at_bat_x = 355;
+            at_bat_y = 0;
+            at_bat_width = static_cast<int16_t>(panel_frame->get_content()->width - 356);
+            at_bat_height = static_cast<int16_t>(std::max(field_height - 1, 230));
+            create_at_bat_view();
+        }
         break;
     case GAME_TAB_BOX_SCORES:
         create_box_score_tab();

@@ -117,6 +117,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The batter against pitcher panel left of the picture.
     void create_matchup_panel();
     void create_game_controls();
+    // The webcast tab's at-bat view on its rectangle (game_at_bat_view.cpp).
+    void create_at_bat_view();
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
@@ -184,6 +186,7 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     int32_t lineup_team = 0;
     uint32_t last_line_time = 0;
     int32_t field_width = 0, field_height = 0;
+    int16_t at_bat_x = 0, at_bat_y = 0, at_bat_width = 0, at_bat_height = 0;
     double field_x_scale = 0.0, field_y_scale = 0.0;
     bool large_text = false;
     bool playing = false;
@@ -268,6 +271,7 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_BUTTON* game_button = nullptr;
     WM_BUTTON* quick_play_inning_buttons[10] = {};
     WM_SCRIPT* pbp_box = nullptr;
+    WM_SCRIPT* at_bat_panel = nullptr;
     WM_GRID* pbp_grid = nullptr;
     WM_BUTTON* continue_button = nullptr;
     WM_SCRIPT* lineup_title_label = nullptr;

@@ -42,7 +42,6 @@
 #include "util/page_link.h"
 #include "sim/playbyplay/game_replay.h"
 #include "util/season_almanac.h"
-#include "util/standard_folders.h"
 #include "util/size_texts.h"
 
 namespace upper_area_commands_impl
@@ -521,13 +520,12 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
             error_msgbox(translate(REPLAY_NOT_LOADED));
             return WM_RESULT_NOTHING;
         }
-        init_standard_folders();
         const DIALOG_BUTTON_SPEC buttons[2] = {
             uac::button(translate("Open"), MAIN_MENU_LOAD_REPLAY, DIALOG_BUTTON_POSITIVE),
             uac::button(translate("Cancel"), MAIN_MENU_CLOSE, DIALOG_BUTTON_CANCEL)};
         auto* chooser = new SELECT_FILE_DIALOG(&get_gui_skin(), translate("Watch Saved Replay"), *db->replays_folder,
                                                nullptr, 0, "rpl", &get_recent_paths_config(), "REPLAYS", buttons, 2,
-                                               standard_folders, standard_folder_count);
+                                               nullptr, 0);
         if (chooser == nullptr)
             fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create select file dialog");
         uac::open_over_top_area(chooser);

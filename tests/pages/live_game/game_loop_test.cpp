@@ -21,6 +21,7 @@
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_grid_row.h"
 #include "model/mail/mail_message.h"
 #include <iterator>
 #include "model/players/player.h"
@@ -946,5 +947,90 @@ TEST_F(GameLoopTest, AComputerGameWatchedPlaysAsTheGameUnseenAndTheWorldPlaysAlo
     for (int32_t i = 0; i < SCHEDULED_GAME_LINE_SCORE_SIZE; ++i)
         unseen += " " + std::to_string(scheduled->line_score0[i]) + "/" + std::to_string(scheduled->line_score1[i]);
     EXPECT_EQ(unseen, watched);
+}
+} // namespace
+
+namespace
+{
+// The rows of the at-bat view's pitch list: the grid under the strike zone.
+std::vector<std::string> pitch_list_rows(GAME_PAGE* p)
+{
+    std::vector<std::string> rows;
+    std::vector<WM_GRID*> grids;
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* o) {
+        if (auto* g = dynamic_cast<WM_GRID*>(o))
+            grids.push_back(g);
+        for (WM_SCREEN_OBJECT* child : o->get_children())
+            walk(child);
+    };
+    walk(p->at_bat_panel);
+    if (grids.empty())
+        return rows;
+    WM_GRID* list = grids.front();
+    for (int32_t r = 0; r < list->row_count; ++r)
+    {
+        std::string row;
+        const WM_GRID_ROW* cells = list->get_row(r);
+        for (int16_t c = 0; cells != nullptr && c < 5; ++c)
+            if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cells->get_cell_object(c)))
+                row += std::string(row.empty() ? "" : "|") + (l->text.value.text != nullptr ? l->text.value.text : "");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The webcast's at-bat view: the pitches of the plate appearance with the count before
+// each (the strikes stop at two), the zone on the batter's side, the split of the
+// ratings by the other man's hand.
+TEST_F(GameLoopTest, TheAtBatViewListsThePitchesWithTheCountBeforeEach)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    p->panel_frame->selected_id = GAME_TAB_WEBCAST;
+    p->handle(p->panel_frame, 0, 0);
+    manager->show_area(3);
+    p = page();
+    ASSERT_EQ(GAME_TAB_WEBCAST, p->mode);
+    // The view on its own rectangle (the headless screen is small).
+    p->at_bat_x = 0;
+    p->at_bat_y = 0;
+    p->at_bat_width = 420;
+    p->at_bat_height = 330;
+    p->create_at_bat_view();
+    ASSERT_NE(p->at_bat_panel, nullptr);
+    GAME* g = p->game;
+    auto pitches = [&](std::vector<int32_t> results) {
+        for (int32_t i = 0; i < g->pitches.count; ++i)
+            delete static_cast<PITCH*>(g->pitches.items[i]);
+        g->pitches.clear();
+        for (int32_t r : results)
+        {
+            auto* pitch = new PITCH();
+            pitch->result = r;
+            pitch->speed = 91;
+            pitch->x = 10;
+            pitch->y = 20;
+            g->pitches.add(pitch);
+        }
+        p->create_at_bat_view();
+    };
+    pitches({});
+    EXPECT_EQ((std::vector<std::string>{"Pitch Sequence"}), pitch_list_rows(p));
+    pitches({2, 1, 3, 3, 3});
+    const std::vector<std::string> fouls = pitch_list_rows(p);
+    ASSERT_EQ(6u, fouls.size());
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(std::to_string(i + 1) + ")|" + (i == 0 ? "0-0" : i == 1 ? "0-1" : "0-2"),
+                  fouls[i + 1].substr(0, fouls[i + 1].find('|', fouls[i + 1].find('|') + 1)))
+            << fouls[i + 1];
+    EXPECT_NE(fouls[1].find("Called Strike"), std::string::npos);
+    EXPECT_NE(fouls[2].find("Swinging Strike"), std::string::npos);
+    EXPECT_NE(fouls[3].find("|Foul|"), std::string::npos);
+    EXPECT_NE(fouls[5].find("91 Mph"), std::string::npos);
+    pitches({0, 0, 0, 0});
+    const std::vector<std::string> walk = pitch_list_rows(p);
+    ASSERT_EQ(5u, walk.size());
+    EXPECT_EQ(0u, walk[4].find("4)|3-0|Ball"));
+    pitches({});
 }
 } // namespace
