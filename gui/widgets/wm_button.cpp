@@ -677,3 +677,11 @@ WM_RESULT_CODE WM_BUTTON::monitor()
         armed = false;
     return r;
 }
+
+void WM_BUTTON::set_text_colour(COLOUR colour)
+{
+    // The redraw is queued; the frame paints with the colour stored here.
+    if (visible)
+        redraw();
+    text_colour = colour;
+}

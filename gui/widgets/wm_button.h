@@ -113,6 +113,8 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
                     int16_t spacing_x, int16_t spacing_y, uint8_t click_flags);
 
     bool set_text(const char* text, bool grow);
+    // A new caption colour; a shown button is drawn again with it.
+    void set_text_colour(COLOUR colour);
     // The caption cut at its end to the button's inner width (null: empty).
     void set_fitted_text(const char* text);
     const char* get_text() const { return caption.c_str(); }

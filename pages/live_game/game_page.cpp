@@ -1,5 +1,6 @@
 #include "pages/live_game/game_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/framework/app_framework.h"
@@ -170,6 +171,10 @@ void GAME_PAGE::delete_game()
         return;
     if (game->not_started != 0 && game->scheduled_game != nullptr && innings_before >= 0)
         game->scheduled_game->innings = static_cast<uint8_t>(innings_before);
+    // A game over that was not left through "LEAVE GAME" still counts, once, before its
+    // replay is written.
+    if (game->game_over != 0)
+        finish_game_once();
     // The game's builder gave it its options; the owner of the game frees both.
     GAME_OPTIONS* options = game->options;
     delete game;
@@ -190,6 +195,9 @@ GAME_PAGE* GAME_PAGE::hand_over(int32_t new_mode, int32_t new_player_id)
     auto* next = new GAME_PAGE(new_mode, new_player_id);
     next->game = moving;
     next->innings_before = innings_before;
+    next->end_handled = end_handled;
+    next->game_finished = game_finished;
+    next->last_crowd_step_time = last_crowd_step_time;
     return next;
 }
 
@@ -237,6 +245,8 @@ void GAME_PAGE::clear_widgets()
     start_button = cancel_button = nullptr;
     scouting_menu = nullptr;
     message_box = nullptr;
+    recap_button = leave_button = save_replay_button = nullptr;
+    recap_headline_entry = recap_text_box = nullptr;
     for (auto& row : inning_run_labels)
         for (WM_SCRIPT*& label : row)
             label = nullptr;
@@ -245,7 +255,7 @@ void GAME_PAGE::clear_widgets()
     matchup_panel = matchup_inner = nullptr;
     live_panel = live_overlay = nullptr;
     field_view = nullptr;
-    ball_marker = controls_panel = defense_label = pbp_box = nullptr;
+    ball_marker = controls_panel = defense_label = pbp_box = at_bat_panel = nullptr;
     for (int32_t k = 0; k < 10; ++k)
     {
         decision_buttons[k] = nullptr;
@@ -296,13 +306,15 @@ void GAME_PAGE::create_game_screen()
     const int32_t H = get_height();
     const bool pre_game = is_pre_game();
     // During the game a side that makes its own changes and has a hole in its lineup
-    // is shown its lineup tab first: the fielding side before the batting side.
-    if (!pre_game && mode != GAME_TAB_AWAY_LINEUP && mode != GAME_TAB_HOME_LINEUP && game->options != nullptr)
+    // is shown its lineup tab first: the fielding side before the batting side
+    // (validate_lineup answers true for a lineup with a hole).
+    if (!pre_game && game->game_over == 0 && mode != GAME_TAB_AWAY_LINEUP && mode != GAME_TAB_HOME_LINEUP &&
+        game->options != nullptr)
     {
         const int32_t fielding = game->fielding_side, batting = game->batting_side;
-        if (!game->validate_lineup(fielding, false) && game->options->manual_substitutions[fielding] != 0)
+        if (game->options->manual_substitutions[fielding] != 0 && game->validate_lineup(fielding, false))
             mode = GAME_TAB_AWAY_LINEUP + fielding;
-        else if (!game->validate_lineup(batting, true) && game->options->manual_substitutions[batting] != 0)
+        else if (game->options->manual_substitutions[batting] != 0 && game->validate_lineup(batting, true))
             mode = GAME_TAB_AWAY_LINEUP + batting;
     }
     last_game_tab = mode;
@@ -354,9 +366,6 @@ void GAME_PAGE::create_game_screen()
         const WM_STYLE_SET& action = skin.get_style_set("PANEL_ACTION_BUTTON");
         start_button = new WM_BUTTON(0, 0, -1, -1, action, translate("Start Game"), nullptr, page_handle_callback,
                                      GAME_START, 0, 2);
-        // The game is started by the game loop, which comes later; until then the
-        // button shows where it will be.
-        start_button->set_enabled(false);
         panel_frame->add_bottom_object(start_button);
         cancel_button = new WM_BUTTON(0, 0, -1, -1, action, translate("Cancel Game"), nullptr,
                                       page_handle_callback, GAME_CANCEL, 0, 2);
@@ -393,10 +402,26 @@ void GAME_PAGE::create_game_screen()
         create_matchup_panel();
         create_live_panel();
         create_game_controls();
+        if (build_decisions)
+            create_decisions_panel();
         break;
     case GAME_TAB_WEBCAST:
-        // The webcast's field view comes later; its controls stand under where it goes.
+        // The webcast's field view comes later; its controls stand under where it goes,
+        // and the at-bat view above them.
         create_game_controls();
+        if (build_decisions)
+            create_decisions_panel();
+        if (panel_frame != nullptr && panel_frame->get_content() != nullptr)
+        {
+            at_bat_x = 355;
+            at_bat_y = 0;
+            at_bat_width = static_cast<int16_t>(panel_frame->get_content()->width - 356);
+            at_bat_height = static_cast<int16_t>(std::max(field_height - 1, 230));
+            create_at_bat_view();
+        }
+        break;
+    case GAME_TAB_BOX_SCORES:
+        create_box_score_tab();
         break;
     case GAME_TAB_AWAY_LINEUP:
     case GAME_TAB_HOME_LINEUP:
@@ -409,12 +434,13 @@ void GAME_PAGE::create_game_screen()
         create_options_panel(true);
         break;
     default:
-        // The webcast's field view, the box score, the game log and the network come with
-        // the game loop's work.
+        // The webcast's field view, the game log and the network come with the webcast's
+        // work.
         break;
     }
     if (mode == GAME_TAB_BROADCAST || mode == GAME_TAB_WEBCAST)
         update_scoreboard();
+    remember_shown_situation();
 }
 
 void GAME_PAGE::create_bottom_strip()
@@ -435,12 +461,18 @@ void GAME_PAGE::create_bottom_strip()
         auto* leave = new WM_BUTTON(12, gpi::to16(H - 32), -1, gpi::to16(H - 1), style, translate("LEAVE GAME "),
                                     nullptr, page_handle_callback, GAME_LEAVE, 0, 2);
         add_object(leave, true);
-        const int32_t x = 12 + leave->width;
-        auto* save = new WM_BUTTON(gpi::to16(x), gpi::to16(H - 32), -1, gpi::to16(H - 1), style,
-                                   translate("Save Replay as..."), nullptr, page_handle_callback, GAME_SAVE_REPLAY,
-                                   0, 2);
-        add_object(save, true);
-        right_x = x + save->width;
+        leave_button = leave;
+        right_x = 12 + leave->width;
+        // A game that recorded no replay has none to save.
+        if (game->replay != nullptr)
+        {
+            auto* save = new WM_BUTTON(gpi::to16(right_x), gpi::to16(H - 32), -1, gpi::to16(H - 1), style,
+                                       translate("Save Replay as..."), nullptr, page_handle_callback,
+                                       GAME_SAVE_REPLAY, 0, 2);
+            add_object(save, true);
+            save_replay_button = save;
+            right_x += save->width;
+        }
     }
     add_object(new WM_SCRIPT(gpi::to16(right_x), gpi::to16(H - 32), gpi::to16(W - 1), gpi::to16(H - 1),
                              skin.get_style_set("GAME_SCREEN_BOTTOM_FAKE_BUTTON_RIGHT"), ""),
@@ -482,6 +514,16 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
 {
     const int32_t command = static_cast<int32_t>(command_word);
     const int32_t value = static_cast<int32_t>(value_word);
+    // What works while a play's lines are shown: the continue prompt, the check boxes,
+    // the file-name dialog, the recap switch and the boxes' "OK", so a box opened
+    // meanwhile can always be closed.
+    if (command == GAME_CONTINUE_PROMPT)
+    {
+        go_on_after_play();
+        if (game != nullptr)
+            game->clear_pbp_lists();
+        return WM_RESULT_NOTHING;
+    }
     if (command == GAME_PAUSE_AFTER_PLAY)
     {
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
@@ -491,6 +533,15 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         }
         return WM_RESULT_NOTHING;
     }
+    if (command == GAME_RECAP_AS_NEWS)
+    {
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
+            send_recap_as_news = box->checked;
+        return WM_RESULT_NOTHING;
+    }
+    if (command == GAME_SAVE_REPLAY || command == GAME_SAVE_REPLAY_OK || command == GAME_SAVE_REPLAY_CANCEL ||
+        command == GAME_REPLACE_REPLAY || command == GAME_WRITE_RECAP)
+        return handle_game_command(object, command, value);
     if (command == GAME_BOX_OK)
     {
         message_box = nullptr;
@@ -500,6 +551,8 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         return WM_RESULT_NOTHING;
     if (game == nullptr)
         return WM_RESULT_NOTHING;
+    if (command == GAME_RECAP_TEXT || command == GAME_RECAP_HEADLINE)
+        return handle_game_command(object, command, value);
     // The name links of the texts open the player views, which come later.
     if (command == -1005)
         return WM_RESULT_NOTHING;
@@ -518,8 +571,7 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         return WM_RESULT_NOTHING;
     }
     if (command == GAME_START)
-        // The start of the game comes with the game loop.
-        return WM_RESULT_NOTHING;
+        return is_pre_game() ? start_game() : WM_RESULT_NOTHING;
     if (command == GAME_CANCEL)
         return is_pre_game() ? cancel_game() : WM_RESULT_NOTHING;
     if (command >= GAME_OPTION_OFFENSE && command <= GAME_OPTION_SOUND && command != GAME_PITCH_MODE &&
@@ -536,7 +588,8 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
     if (command == GAME_INFIELD_MENU || command == GAME_OUTFIELD_MENU)
     {
         const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);
-        if (list == nullptr)
+        // The alignment is the fielding side's, for whoever runs it.
+        if (list == nullptr || !may_change_decisions(game->fielding_side))
             return WM_RESULT_NOTHING;
         const int32_t v = list->selected_value;
         if (command == GAME_INFIELD_MENU && v >= 1 && v <= 8)
@@ -576,13 +629,7 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         APP_FRAMEWORK::open_help_for_id(command, 0, 0);
         return WM_RESULT_NOTHING;
     }
-    return WM_RESULT_NOTHING;
-}
-
-WM_RESULT_CODE GAME_PAGE::monitor()
-{
-    // The pitch-by-pitch loop comes with the game's start.
-    return WM_RESULT_NOTHING;
+    return handle_game_command(object, command, value);
 }
 
 WM_RESULT_CODE GAME_PAGE::cancel_game()

@@ -117,6 +117,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The batter against pitcher panel left of the picture.
     void create_matchup_panel();
     void create_game_controls();
+    // The webcast tab's at-bat view on its rectangle (game_at_bat_view.cpp).
+    void create_at_bat_view();
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
@@ -124,6 +126,36 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
 
     // The options column's choices (commands 200 .. 225); -1 when the command is not one.
     WM_RESULT_CODE apply_option_choice(int32_t command, int32_t team, int32_t value, const char* text);
+
+    // --- the game loop (game_loop.cpp) ---
+    // One step of the ball marker's flight towards the engine's landing point, and one
+    // step of the crowd volume towards its level.
+    void step_ball();
+    void glide_crowd_volume();
+    // A batted-ball cue starts the marker's flight from the ball's start position.
+    void start_ball_flight();
+    // How long the main loop may rest before this page needs its next frame: 0 while the
+    // game steps, the time left to the next line, ball step, crowd step or the end of
+    // the wait after a play; -1 when only input can move the page on (a decision or a
+    // click is awaited), so the loop sleeps on input.
+    int32_t get_next_frame_wait() const;
+    // The wait before the next line of the play (milliseconds).
+    int32_t get_line_delay() const;
+    // The loop does nothing (no game, a player shown, a tab that does not play, a box
+    // open); the game waits for a decision or for "Continue".
+    bool is_loop_idle() const;
+    bool is_decision_awaited() const;
+    // The play-by-play of the last play taken away: back to stepping.
+    void go_on_after_play();
+    // The buttons of the current phase (game_decisions.cpp).
+    void create_decisions_panel();
+    // The first lineup problem of a side the current manager runs, as the box's text
+    // (team name first) with its help id; empty when both sides may start.
+    std::string check_lineups(int32_t* help_id) const;
+    // The fielding team's pitcher's comment at a mound visit.
+    static const char* get_mound_visit_comment(int32_t grade);
+    // The box score tab with the recap editor (game_box_score_tab.cpp).
+    void create_box_score_tab();
 
     // --- DROP_PAGE ---
     int32_t get_drop_tab() const override { return player_id == 0 ? mode : 0; }
@@ -154,6 +186,7 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     int32_t lineup_team = 0;
     uint32_t last_line_time = 0;
     int32_t field_width = 0, field_height = 0;
+    int16_t at_bat_x = 0, at_bat_y = 0, at_bat_width = 0, at_bat_height = 0;
     double field_x_scale = 0.0, field_y_scale = 0.0;
     bool large_text = false;
     bool playing = false;
@@ -162,6 +195,28 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     bool continue_requested = false;
     bool writing_recap = false;
     bool send_recap_as_news = true;
+    // The game's end was handled (logs written, box scores shown): once per game, so it
+    // travels with the game from page to page.
+    bool end_handled = false;
+    // The game's statistics and results were recorded (by "LEAVE GAME", or by the page
+    // released on the box scores): once.
+    bool game_finished = false;
+    // The name whose stored replay the user was asked about replacing.
+    std::string pending_replay_name;
+    // The ball marker's flight in the 640 x 480 field coordinates: the page's own copy
+    // of the ball, so the engine's values stay as the play left them.
+    int32_t ball_step_interval = 12;
+    uint32_t last_crowd_step_time = 0;
+    uint32_t last_ball_step_time = 0;
+    int32_t ball_direction = 0;
+    double ball_slope = 0.0, ball_x_exact = 0.0, ball_y_exact = 0.0;
+    int16_t ball_x = 0, ball_y = 0;
+    // The line clock runs: the next line waits its delay (the first one of a play does
+    // not wait).
+    bool line_timer_started = false;
+    // What the last build showed: batter, pitcher, the three runners, the side at bat.
+    const PLAYER* shown_situation[5] = {};
+    int32_t shown_batting_side = -1;
     PANEL_FRAME* panel_frame = nullptr;
     int32_t mode = GAME_TAB_OPTIONS;
     WM_STYLE_SET pbp_style;
@@ -180,6 +235,12 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_BUTTON* cancel_button = nullptr;
     WM_SCREEN_OBJECT* scouting_menu = nullptr;
     WM_SCREEN_OBJECT* message_box = nullptr;
+    WM_SCREEN_OBJECT* file_name_dialog = nullptr;
+    WM_BUTTON* recap_button = nullptr;
+    WM_SCREEN_OBJECT* recap_headline_entry = nullptr;
+    WM_SCREEN_OBJECT* recap_text_box = nullptr;
+    WM_BUTTON* leave_button = nullptr;
+    WM_BUTTON* save_replay_button = nullptr;
     // The count header (tab 1).
     WM_SCRIPT* inning_run_labels[2][10] = {};
     WM_SCRIPT* run_labels[2] = {};
@@ -210,6 +271,7 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_BUTTON* game_button = nullptr;
     WM_BUTTON* quick_play_inning_buttons[10] = {};
     WM_SCRIPT* pbp_box = nullptr;
+    WM_SCRIPT* at_bat_panel = nullptr;
     WM_GRID* pbp_grid = nullptr;
     WM_BUTTON* continue_button = nullptr;
     WM_SCRIPT* lineup_title_label = nullptr;
@@ -222,6 +284,21 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* lineup_stolen_base_labels[9] = {};
 
   private:
+    WM_RESULT_CODE handle_game_command(WM_SCREEN_OBJECT* object, int32_t command, int32_t value);
+    WM_RESULT_CODE start_game();
+    WM_RESULT_CODE visit_mound();
+    WM_RESULT_CODE apply_decision(int32_t command);
+    WM_RESULT_CODE play_plate_appearance();
+    WM_RESULT_CODE play_ahead(int32_t command);
+    WM_RESULT_CODE leave_game();
+    void finish_game_once();
+    void open_file_name_dialog();
+    void save_replay(const char* typed, bool replace);
+    void show_pending_lines(bool instant);
+    WM_RESULT_CODE run_loop_frame();
+    void advance_phase();
+    void remember_shown_situation();
+    bool shown_situation_changed() const;
     void clear_widgets();
     void create_game_screen();
     void create_bottom_strip();
@@ -231,6 +308,15 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_RESULT_CODE change_position(int32_t spot, int32_t position);
     void delete_game();
 };
+
+// The check of a name typed for a saved replay: the program's file-name check, and at
+// most 32 characters (what the name's entry takes); null when the name may be used.
+const char* check_replay_name(const std::string& name);
+
+// A batted-ball cue of a shown line plays its sound: installed with the ballpark sound,
+// null until then (the lines play silently).
+class GAME_PBP_SOUND;
+extern void (*game_cue_sound_hook)(GAME* game, const GAME_PBP_SOUND& cue);
 
 // The first page of a game: the scheduled game prepared for the user's decisions, the
 // park's picture loaded, the other areas hidden and the page built on "Options &

@@ -19,11 +19,25 @@ enum GAME_PAGE_MODE : int32_t
 
 enum GAME_PAGE_COMMAND : int32_t
 {
+    GAME_ONE_PITCH = 1,
     GAME_LEAVE = 2,
     GAME_START = 3,
     GAME_MATCHUP_SWITCH = 4,
     GAME_RETURN = 5,
     GAME_CANCEL = 6,
+    GAME_CONTINUE = 7,
+    // 10 + pitching code (1 .. 9); 29 the mound visit.
+    GAME_PITCHING_FIRST = 10,
+    GAME_VISIT_MOUND = 29,
+    // 50 + batting code (1 .. 13).
+    GAME_BATTING_FIRST = 50,
+    GAME_BATTING_LAST = 69,
+    GAME_PLAY_INNING = 70,
+    GAME_PLAY_HALF_INNING = 71,
+    GAME_PLAY_AT_BAT = 72,
+    GAME_PLAY_GAME = 73,
+    // 80 + inning n: play to the n-th inning.
+    GAME_PLAY_TO_INNING = 80,
     GAME_INFIELD_MENU = 30,
     GAME_OUTFIELD_MENU = 40,
     // 100 + lineup spot 0..10: a spot's position list.
@@ -48,6 +62,15 @@ enum GAME_PAGE_COMMAND : int32_t
     GAME_OPTION_ANIMATION = 221,
     GAME_SAVE_REPLAY = 222,
     GAME_OPTION_SOUND = 225,
+    GAME_WRITE_RECAP = 217,
+    GAME_RECAP_TEXT = 218,
+    GAME_RECAP_HEADLINE = 219,
+    GAME_SAVE_REPLAY_OK = 223,
+    GAME_SAVE_REPLAY_CANCEL = 224,
+    // "Yes" of the box that asks before a stored replay of the name is replaced.
+    GAME_REPLACE_REPLAY = 226,
+    GAME_RECAP_AS_NEWS = 250,
+    GAME_CONTINUE_PROMPT = 300,
     GAME_PAUSE_AFTER_PLAY = 301,
     // + a scout's coach id: his ratings are shown.
     GAME_SCOUT_FIRST = 2000000,

@@ -1,4 +1,5 @@
 #include "pages/schedule/league_schedule_page.h"
+#include "pages/schedule/replay_page.h"
 
 #include <algorithm>
 #include <string>
@@ -294,11 +295,8 @@ WM_RESULT_CODE LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intpt
             return WM_RESULT_NOTHING;
         return open_live_game(game);
     }
-    if (game_id_in_band(command, SCHEDULE_BAND_WATCH_REPLAY) != 0)
-    {
-        error_msgbox(translate("This replay could not be loaded!"));
-        return WM_RESULT_NOTHING;
-    }
+    if (const int32_t id = game_id_in_band(command, SCHEDULE_BAND_WATCH_REPLAY); id != 0)
+        return open_game_replay(id);
     if (const int32_t id = game_id_in_band(command, SCHEDULE_BAND_BOX))
     {
         if (db == nullptr || db->html_box_scores_folder == nullptr)

@@ -12,8 +12,10 @@
 #include "app/framework/page_registry.h"
 #include "app/framework/vorn_style_sets.h"
 #include "dialogs/application/product_settings.h"
+#include "dialogs/application/select_file_dialog.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
+#include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
 #include "gui/core/wm_page_manager.h"
@@ -24,6 +26,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "pages/schedule/replay_page.h"
 #include "pages/shell/global_find_page.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/shell_pages.h"
@@ -34,8 +37,10 @@
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
 #include "platform/mouse_handler.h"
+#include "platform/temp_string_ring.h"
 #include "platform/translation.h"
 #include "util/page_link.h"
+#include "sim/playbyplay/game_replay.h"
 #include "util/season_almanac.h"
 #include "util/size_texts.h"
 
@@ -509,11 +514,53 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
             create_season_almanac(db->world->date.get_year());
         return WM_RESULT_CLOSE_TOP_LEVEL;
     case MAIN_MENU_WATCH_REPLAY:
+    {
+        if (db == nullptr || db->game_loaded == 0 || db->replays_folder == nullptr)
+        {
+            error_msgbox(translate(REPLAY_NOT_LOADED));
+            return WM_RESULT_NOTHING;
+        }
+        const DIALOG_BUTTON_SPEC buttons[2] = {
+            uac::button(translate("Open"), MAIN_MENU_LOAD_REPLAY, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("Cancel"), MAIN_MENU_CLOSE, DIALOG_BUTTON_CANCEL)};
+        auto* chooser = new SELECT_FILE_DIALOG(&get_gui_skin(), translate("Watch Saved Replay"), *db->replays_folder,
+                                               nullptr, 0, "rpl", &get_recent_paths_config(), "REPLAYS", buttons, 2,
+                                               nullptr, 0);
+        if (chooser == nullptr)
+            fatal_error("%s", "UPPER_AREA_PAGE::handle - unable to create select file dialog");
+        uac::open_over_top_area(chooser);
+        return WM_RESULT_NOTHING;
+    }
     case MAIN_MENU_LOAD_REPLAY:
-        // Stored replays are read by the replay viewer's validating loader, which does
-        // not exist yet: no replay file can be trusted until then.
-        error_msgbox(translate("This replay could not be loaded!"));
-        return command == MAIN_MENU_LOAD_REPLAY ? WM_RESULT_STOP : WM_RESULT_NOTHING;
+    {
+        // Only a file of the game's replays folder is read, by its plain name, through
+        // the validating reader.
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(object));
+        std::string name;
+        auto without_slash = [](std::string path) {
+            while (path.size() > 1 && path.back() == '/')
+                path.pop_back();
+            return path;
+        };
+        if (chooser != nullptr && db != nullptr && db->replays_folder != nullptr &&
+            without_slash(chooser->current_folder.get_path()) == without_slash(db->replays_folder->get_path()))
+        {
+            TEMP_STRING_RING ring;
+            const char* chosen = chooser->get_selected_path(&ring);
+            name = chosen != nullptr ? chosen : "";
+            if (const size_t slash = name.find_last_of('/'); slash != std::string::npos)
+                name = name.substr(slash + 1);
+        }
+        if (app_page_manager != nullptr)
+            app_page_manager->close_all_dialogs(true);
+        if (name.empty())
+        {
+            error_msgbox(translate(REPLAY_NOT_LOADED));
+            return WM_RESULT_STOP;
+        }
+        const int32_t result = open_replay_file(name.c_str());
+        return result != WM_RESULT_NOTHING ? result : WM_RESULT_STOP;
+    }
     case MAIN_MENU_SELECT_MANAGER:
     {
         auto* dialog = new SELECT_MANAGER_DIALOG(false);

@@ -173,7 +173,9 @@ std::string make_recap(GAME* game)
         recap->set_escaped_value("SUBJECT", game->recap_headline.c_str());
     if (game->recap_text.length() > 0)
     {
-        KWEL_STRING text(game->recap_text);
+        // Typed text: escaped first, so only the line breaks and the program's own
+        // name links below become markup.
+        KWEL_STRING text = get_html_escaped_string(game->recap_text);
         while (text.replace("\n", "<BR>"))
         {
         }

@@ -79,7 +79,7 @@ TEST_F(GamePageTest, TheGameTravelsWithEveryTabAndCancelDeletesItOnce)
     EXPECT_EQ(GAME_TAB_OPTIONS, p->mode);
     EXPECT_NE(p->cancel_button, nullptr);
     ASSERT_NE(p->start_button, nullptr);
-    EXPECT_FALSE(p->start_button->enabled) << "Start Game waits for the game loop";
+    EXPECT_TRUE(p->start_button->enabled);
     const int32_t innings = scheduled->innings;
     for (int32_t tab : {GAME_TAB_TEAM_STATS, GAME_TAB_AWAY_LINEUP, GAME_TAB_HOME_LINEUP, GAME_TAB_OPTIONS})
     {
@@ -372,7 +372,9 @@ TEST_F(GamePageInGame, TheBroadcastTabsCountHeaderReadsTheGame)
     ASSERT_NE(p, nullptr);
     GAME* game = p->game;
     // As the game loop leaves it in the bottom of the 3rd: the away side scored 2 in the 2nd.
-    game->not_started = 0;
+    // Started as "Start Game" starts it: a side with a hole in its lineup (no pitcher on
+    // the mound) would be shown its lineup tab first.
+    game->start_game();
     scheduled->innings = 3;
     scheduled->line_score0[1] = 2;
     scheduled->runs0 = 2;
@@ -385,6 +387,7 @@ TEST_F(GamePageInGame, TheBroadcastTabsCountHeaderReadsTheGame)
     p = click_tab(p, GAME_TAB_BROADCAST);
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->inning_label, nullptr);
+    EXPECT_EQ(GAME_TAB_BROADCAST, p->mode);
     EXPECT_STREQ("Btm 3", p->inning_label->text.value.text);
     EXPECT_STREQ("3", p->balls_label->text.value.text);
     EXPECT_STREQ("1", p->strikes_label->text.value.text);

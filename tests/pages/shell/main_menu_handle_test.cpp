@@ -13,6 +13,7 @@
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
 #include "dialogs/application/load_game_dialog.h"
+#include "dialogs/application/select_file_dialog.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
 #include "gui/app/text_box_base.h"
@@ -248,13 +249,19 @@ TEST_F(MainMenuTest, QuickPlayRefusesAnotherClubsGameAGameNotTodayAndAPlayedOne)
     EXPECT_TRUE(may_play_scheduled_game(other)) << "the commissioner may play every game of the day";
 }
 
-TEST_F(MainMenuTest, AReplayCannotBeLoadedYetAndTheAlmanacAsksFirst)
+TEST_F(MainMenuTest, WatchReplayOffersTheReplaysFolderAndTheAlmanacAsksFirst)
 {
     hooks.errors.clear();
     EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_WATCH_REPLAY));
+    bool chooser = false;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        chooser = chooser || dynamic_cast<SELECT_FILE_DIALOG*>(o) != nullptr;
+    EXPECT_TRUE(chooser) << "the file chooser opens on the replays folder";
+    EXPECT_TRUE(hooks.errors.empty());
+    // "Open" without a file chosen in the replays folder reads nothing.
     EXPECT_EQ(WM_RESULT_STOP, menu(MAIN_MENU_LOAD_REPLAY));
-    ASSERT_EQ(2u, hooks.errors.size());
-    EXPECT_EQ("This replay could not be loaded!", hooks.errors[1]);
+    ASSERT_EQ(1u, hooks.errors.size());
+    EXPECT_EQ("This replay could not be loaded!", hooks.errors[0]);
     EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_GENERATE_ALMANAC));
     bool asked = false;
     for (WM_SCREEN_OBJECT* o : top_level_list)

@@ -1,0 +1,350 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// continuing a small game whose starting page is its schedule page and whose manager
+// runs a club that plays today: "Manage" opens the live game screen, "Start Game"
+// starts the game, "GAME" plays it to its end, the screen turns to the box scores,
+// "LEAVE GAME" brings the schedule page back, and the game's "Watch Replay " link opens
+// the replay viewer. Every point clicked and every picture waited for comes from the
+// same pages built headless in the same skin at the program's size. The game the program
+// saves on its way out is played, its replay is stored and reads back, and its box score
+// page names the final score the schedule records.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <thread>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "gui/app/panel_frame.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/game_view_settings.h"
+#include "pages/schedule/replay_page.h"
+#include "pages/schedule/schedule_page_commands.h"
+#include "platform/image_cache.h"
+#include "platform/platform_clock.h"
+#include "sim/engine/game.h"
+#include "sim/playbyplay/game_replay.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using program_driver::POINT;
+using program_driver::RECT;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+class LiveGameWholeGameProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("wholegamehome");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        simulate_until(make_date(2, 4, 2010));
+        const std::vector<SCHEDULED_GAME*> today = games_today();
+        ASSERT_FALSE(today.empty());
+        scheduled = today.front();
+        game_id = scheduled->game_id;
+        TEAM* club = database->get_team(scheduled->away_team);
+        ASSERT_NE(club, nullptr);
+        human->team_id = club->team_id;
+        human->league_id = 1;
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        club->human_team = 1;
+        club->human_id = human->id;
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        PAGE_LINK schedule;
+        schedule.page_id = SCHEDULE_PAGE_ID;
+        schedule.write_long(1);
+        schedule.write_byte(0);
+        schedule.set_title_string("Test League Schedule");
+        page_link_lists.home_link.copy_from(schedule);
+        APP_FRAMEWORK::save_bookmark_page_links();
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        manager->close_all_dialogs(true);
+        reset_game_page_state();
+        reset_platform_clock();
+        reset_gui_skin();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        SchedulePagesTest::TearDown();
+    }
+
+    WM_PAGE_BASE* area_page(int16_t area) const
+    {
+        return static_cast<WM_PAGE_BASE*>(manager->get_area(area)->current().page);
+    }
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            manager->run_frame(false);
+        manager->draw_dirty_rectangles();
+    }
+    struct TARGET
+    {
+        POINT point;
+        RECT rect;
+        std::vector<unsigned long> pixels;
+    };
+    static TARGET target_of(WM_SCREEN_OBJECT* o)
+    {
+        TARGET t;
+        t.point = program_driver::centre_of(o);
+        t.rect = program_driver::rect_of(o);
+        t.pixels = program_driver::headless_rect(t.rect);
+        return t;
+    }
+
+    // The pages the program will show, built headless in the shipped skin at its size,
+    // and the game played through them; the files that game left are removed again so
+    // that only the program's own run can make them.
+    void compute_points()
+    {
+        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        new LEAGUE_SCHEDULE_PAGE();
+        ASSERT_NE(show_content<LEAGUE_SCHEDULE_PAGE>(), nullptr);
+        manager->draw_dirty_rectangles();
+        content_band = {0, manager->get_area_container(AREA_CONTENT)->y, WIDTH, 24};
+        WM_BUTTON* manage = find_button(AREA_CONTENT, SCHEDULE_BAND_MANAGE + game_id);
+        ASSERT_NE(manage, nullptr);
+        manage_point = program_driver::centre_of(manage);
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, page_handle_callback(manage, SCHEDULE_BAND_MANAGE + game_id, 0));
+        auto* page = dynamic_cast<GAME_PAGE*>(area_page(3));
+        ASSERT_NE(page, nullptr);
+        manager->draw_dirty_rectangles();
+        start = target_of(page->start_button);
+        set_milliseconds_clock(1000);
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->start_button, GAME_START, 0));
+        manager->show_area(3);
+        for (int i = 0; i < 50 && !(dynamic_cast<GAME_PAGE*>(area_page(3))->is_decision_awaited()); ++i)
+            manager->run_frame(false);
+        page = dynamic_cast<GAME_PAGE*>(area_page(3));
+        ASSERT_TRUE(page->is_decision_awaited());
+        settle();
+        page = dynamic_cast<GAME_PAGE*>(area_page(3));
+        ASSERT_NE(page->game_button, nullptr);
+        ASSERT_TRUE(page->game_button->visible);
+        play_game = target_of(page->game_button);
+        ASSERT_EQ(WM_RESULT_RECREATE_PAGE, page->handle(page->game_button, GAME_PLAY_GAME, 0));
+        manager->request_rebuild(3);
+        settle();
+        page = dynamic_cast<GAME_PAGE*>(area_page(3));
+        ASSERT_EQ(GAME_TAB_BOX_SCORES, page->mode);
+        settle();
+        page = dynamic_cast<GAME_PAGE*>(area_page(3));
+        leave = target_of(page->leave_button);
+        ASSERT_EQ(WM_RESULT_RECREATE_ALL_PAGES, page->handle(page->leave_button, GAME_LEAVE, 0));
+        manager->request_rebuild(AREA_CONTENT);
+        manager->show_area(AREA_CONTENT);
+        settle();
+        ASSERT_EQ(1, scheduled->has_replay);
+        WM_BUTTON* replay_link = find_button(AREA_CONTENT, SCHEDULE_BAND_WATCH_REPLAY + game_id);
+        ASSERT_NE(replay_link, nullptr) << "the played game offers its replay";
+        replay_point = program_driver::centre_of(replay_link);
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1,
+                  area_page(AREA_CONTENT)->handle(replay_link, SCHEDULE_BAND_WATCH_REPLAY + game_id, 0))
+            << ::testing::PrintToString(hooks.errors);
+        auto* viewer = dynamic_cast<REPLAY_PAGE*>(area_page(3));
+        ASSERT_NE(viewer, nullptr);
+        settle();
+        viewer = dynamic_cast<REPLAY_PAGE*>(area_page(3));
+        ASSERT_NE(viewer->leave_button, nullptr);
+        leave_replay = target_of(viewer->leave_button);
+        viewer->handle(viewer->leave_button, REPLAY_LEAVE, 0);
+        reset_platform_clock();
+        fs::remove(database->replays_folder->get_path(get_replay_file_name(game_id).c_str()));
+        fs::remove(database->html_box_scores_folder->get_path(box_name().c_str()));
+    }
+    WM_BUTTON* find_button(int16_t area, intptr_t command)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        program_driver::collect(manager->get_area_container(area), all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == command)
+                return b;
+        return nullptr;
+    }
+    std::string box_name() const { return "game_box_" + std::to_string(game_id) + ".html"; }
+
+    pid_t start_program()
+    {
+        log = home + "/stderr.txt";
+        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+    }
+    void stop(pid_t pid)
+    {
+        kill(pid, SIGTERM);
+        const int status = program_process::wait_for_exit(pid, 60000);
+        if (status == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        const std::string output = kwel_test::read_file(log);
+        ASSERT_NE(status, -1) << output;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    }
+    // The process's user and system time so far (from /proc).
+    static double cpu_seconds(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos)
+            return 0.0;
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        unsigned long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+        {
+            if (i == 14)
+                utime = std::stoull(field);
+            if (i == 15)
+                stime = std::stoull(field);
+        }
+        return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    bool shows(Display* peer, Window window, const TARGET& t)
+    {
+        return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
+    }
+
+    std::string display_name, home, log;
+    SCHEDULED_GAME* scheduled = nullptr;
+    int32_t game_id = 0;
+    POINT manage_point, replay_point;
+    RECT content_band;
+    TARGET start, play_game, leave, leave_replay;
+};
+
+TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndItsReplayOpens)
+{
+    const pid_t pid = start_program();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 10, 60000));
+    const fs::path pictures = fs::current_path() / "test_work" / "live_game_whole_game";
+    fs::create_directories(pictures);
+    auto picture = [&](const char* name) {
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name);
+    };
+    program_driver::send_click(peer, window, manage_point);
+    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, start); }))
+        << "the pre-game page did not open\n"
+        << kwel_test::read_file(log);
+    program_driver::send_click(peer, window, start.point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
+        << "the game did not start\n"
+        << kwel_test::read_file(log);
+    picture("started.png");
+    // Waiting for the user's decision the program sleeps on input.
+    {
+        const double before = cpu_seconds(pid);
+        const auto wall = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const double used = cpu_seconds(pid) - before;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+        std::cerr << "cpu while a decision is awaited: " << 100.0 * used / seconds << "%" << std::endl;
+        EXPECT_LT(used / seconds, 0.05);
+    }
+    program_driver::send_click(peer, window, play_game.point);
+    EXPECT_TRUE(program_driver::wait_for(60000, [&] { return shows(peer, window, leave); }))
+        << "the box scores did not show\n"
+        << kwel_test::read_file(log);
+    picture("box_scores.png");
+    program_driver::send_click(peer, window, leave.point);
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
+    picture("schedule_after.png");
+    program_driver::send_click(peer, window, replay_point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, leave_replay); }))
+        << "the replay viewer did not open\n"
+        << kwel_test::read_file(log);
+    picture("replay.png");
+    program_driver::send_click(peer, window, leave_replay.point);
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
+    XCloseDisplay(peer);
+    stop(pid);
+
+    // The world the program saved: the game played, its replay stored and whole.
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    auto* played = static_cast<SCHEDULED_GAME*>(database->world->scheduled_games.items[game_id - 1]);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(1, played->played);
+    EXPECT_EQ(1, played->has_replay);
+    GAME_REPLAY* replay = read_replay_file(*database->replays_folder, get_replay_file_name(game_id).c_str());
+    ASSERT_NE(replay, nullptr);
+    ASSERT_GT(replay->entries.count, 50);
+    const GAME_REPLAY_ENTRY* last = replay->get_entry(replay->entries.count - 1);
+    EXPECT_EQ(played->runs0, last->runs[0]);
+    EXPECT_EQ(played->runs1, last->runs[1]);
+    delete replay;
+    // The box score page shows each club's runs in its line.
+    std::ifstream in(database->html_box_scores_folder->get_path(box_name().c_str()));
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(html.empty());
+    EXPECT_NE(html.find(">" + std::to_string(played->runs0) + "<"), std::string::npos);
+    EXPECT_NE(html.find(">" + std::to_string(played->runs1) + "<"), std::string::npos);
+}
+} // namespace
