@@ -1,9 +1,9 @@
 // The help walk: the whole application on a headless screen with the shipped skin and
 // the shipped major-league game open. Every page the registry can build, the start
-// screen, the full-screen live game screen and every dialog are shown in turn; on each, F1, the main menu's "HELP (F1)"
-// and every Help button it shows must open exactly one help window whose browser shows
-// a written page of the help folder with real content (no stub, no missing page), and
-// leave no help request or key behind. The dialogs and the pages outside the registry
+// screen, the full-screen live game screen and every dialog are shown in turn; on each,
+// F1, the main menu's "HELP (F1)" and every Help button it shows must open exactly one
+// help window whose browser shows a written page of the help folder with real content
+// (no stub, no missing page), and leave no help request or key behind. The dialogs and the pages outside the registry
 // walked are tables; a source check fails when a dialog or such a page class of the
 // program has no row, so neither a new dialog nor a new full-screen page escapes the
 // walk. With the help mode set to the desktop browser the same requests each hand one
