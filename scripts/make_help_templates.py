@@ -93,7 +93,7 @@ TEAM_TABS = {
     'history': ('History & News: Team History', 'The team\'s history season by season: records, standings, playoff results and leaders.'),
     'front_office_charts': ('Front Office Charts', 'The team\'s finances drawn as charts over the season.'),
     'advanced_financial_info': ('Front Office: Advanced Info', 'The detailed financial figures of the team: every source of revenue and every expense.'),
-    'team_scouting': ('Scouting', 'The club\'s scouting department. The "Scouting Budget Settings" give the "Total Scouting Budget" and its "Scouting Budget Distribution" between "Major League Scouting", "Minor League Scouting", "Amateur Scouting" and "International Scouting", beside the "League Average Scouting Budget" and the "Remaining Budget". With a negative projected balance the scouting budget is cut.', 'The "Scouting Director Details" show the scouting director\'s personal data, contract and "Scouting Ratings", since his reports are the ones the club\'s pages show.'),
+    'team_scouting': ('Scouting', 'The club\'s scouting department. The "Scouting Budget Settings" give the "Total Scouting Budget" and its "Scouting Budget Distribution" between "Major League Scouting", "Minor League Scouting", "Amateur Scouting" and "International Scouting", beside the "League Average Scouting Budget" and the "Remaining Budget". With a negative projected balance the scouting budget must stay below half the league average.', 'The "Scouting Director Details" show the scouting director\'s personal data, contract and "Scouting Ratings", since his reports are the ones the club\'s pages show.'),
 }
 
 PLAYER_TABS = {
