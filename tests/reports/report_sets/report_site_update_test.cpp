@@ -185,8 +185,13 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
 }
 
 // Every report key and league switch on, at the complete level: every statistics set and
-// split of every team, the players' and the prospects' lists, the history section.
-TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesWithEveryKeyEqualsOneFullRun)
+// split of every team, the players' and the prospects' lists, the history section. A
+// suite of its own, so that it runs beside the other month rather than after it.
+class ReportSiteUpdateEveryKeyTest : public ReportSiteUpdateTest
+{
+};
+
+TEST_F(ReportSiteUpdateEveryKeyTest, AMonthOfDailyUpdatesEqualsOneFullRun)
 {
     expect_daily_updates_equal_a_full_run(
         [](REPORTS_SET& set)
