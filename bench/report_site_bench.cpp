@@ -7,6 +7,12 @@
 // every year (under 5 ms), a typical player (under 1 ms), the league's and a team's
 // home page (under 10 ms each); and a player link of a box score in a browser panel,
 // from the click to the painted page (rewrite, parse, layout, paint; under 100 ms).
+// Then the whole site of the played season with every key and switch on at the complete
+// level (every statistics set and split: under 10 s, a statistics page under 0.5 ms on
+// average), single pages of the roster, statistics and players families outside a run
+// (a batting page of split 40 under 5 ms, a players letter page under 2 ms, the weekly
+// power rankings with their store under 5 ms), and the online set's daily update with
+// these families against the same update with their stand-ins (at most 0.2 s apart).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,17 +42,20 @@
 #include "platform/platform_clock.h"
 #include "reports/games/report_box_score_hooks.h"
 #include "reports/league/league_home_page.h"
+#include "reports/league/team_power_rankings_page.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
+#include "reports/report_sets/reports_set_league.h"
 #include "reports/team/team_report_page.h"
 #include "season/engine/schedule_generator2.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/model/teams/gm_world.h"
 #include "util/open_game.h"
 #include "util/random_numbers.h"
+#include "util/settings_profile.h"
 
 namespace report_site_bench
 {
@@ -370,4 +379,135 @@ void BM_PlayerLinkToPaintedPage(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_PlayerLinkToPaintedPage)->Unit(benchmark::kMillisecond);
+
+// The whole site of the played season with every report key and league switch on at the
+// complete level: every statistics set and split of every team (about 7,400 pages), the
+// players' lists, rosters, ratings, prospects, draft pool and free agents. The counters
+// give the families, and the statistics pages' average, which the run's team index keeps
+// low.
+void BM_CompleteSiteAfterASeason(benchmark::State& state)
+{
+    auto database = make_played_league(400);
+    set_up_makers();
+    for (auto _ : state)
+    {
+        reset_key_times();
+        REPORTS_SET set;
+        set.load(REPORTS_SET_ONLINE_LEAGUE);
+        for (int32_t id = 0; id < set.get_profile()->get_count(); ++id)
+            set.get_profile()->set_value(id, 1);
+        for (int32_t i = 0; i < set.get_league_count(); ++i)
+            for (uint8_t& flag : set.get_league_entry(i)->flags)
+                flag = 1;
+        set.online_league_level = 0;
+        set.set_days_back(0);
+        KWEL_STRING title;
+        const auto start = clock_type::now();
+        set.create_reports(title);
+        state.counters["run_s"] = std::chrono::duration<double>(clock_type::now() - start).count();
+    }
+    report_families(state);
+    const int32_t stats_pages =
+        key_pages[REPORT_TEAM_BATTING_STATS_REPORT] + key_pages[REPORT_TEAM_PITCHING_STATS_REPORT];
+    state.counters["stats_pages"] = stats_pages;
+    if (stats_pages > 0)
+        state.counters["stats_page_ms"] =
+            1000.0 *
+            (key_seconds[REPORT_TEAM_BATTING_STATS_REPORT] + key_seconds[REPORT_TEAM_PITCHING_STATS_REPORT]) /
+            stats_pages;
+    for (const auto& [key, name] :
+         {std::pair{REPORT_TEAM_ROSTER_PAGE, "roster"}, std::pair{REPORT_TEAM_RATINGS_REPORT, "ratings"},
+          std::pair{REPORT_TEAM_POTENTIAL_RATINGS_REPORT, "potential"},
+          std::pair{REPORT_LEAGUE_PLAYERS_PAGE_LETTER, "players_letter"},
+          std::pair{REPORT_TEAM_MINOR_LEAGUE_SYSTEM_REPORT, "minor_system"},
+          std::pair{REPORT_LEAGUE_TOP_PROSPECTS_PAGE, "top_100"}})
+        if (key_pages[key] > 0)
+            state.counters[std::string(name) + "_ms"] = 1000.0 * key_seconds[key] / key_pages[key];
+    reset_report_makers();
+    install_open_game_hooks(nullptr);
+    db = nullptr;
+}
+BENCHMARK(BM_CompleteSiteAfterASeason)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Single pages of these families outside a run, as the team page and the in-game
+// browser ask for them: a batting page of split 40 (the maker lists the one team's
+// players itself), a players letter page, and the weekly power rankings of the 30 teams
+// with their store.
+void BM_FamilyPagesOutsideARun(benchmark::State& state)
+{
+    auto database = make_played_league(90);
+    set_up_makers();
+    int32_t team = 0;
+    for (int32_t t = 1; t <= database->teams.count && team == 0; ++t)
+        if (database->get_team(t) != nullptr)
+            team = t;
+    const REPORT_MAKER_ARGS batting{team, 0, 40, 0, ""};
+    const REPORT_MAKER_ARGS letter{1, 0, 0, 0, "s"};
+    for (auto _ : state)
+    {
+        state.counters["batting_split_40_ms"] =
+            time_page([&] { make_report_page(REPORT_TEAM_BATTING_STATS_REPORT, batting); }, 100);
+        state.counters["players_letter_ms"] =
+            time_page([&] { make_report_page(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, letter); }, 100);
+        state.counters["power_rankings_store_ms"] =
+            time_page([&] { make_league_team_power_rankings_page(1, 1); }, 100);
+    }
+    reset_report_makers();
+    install_open_game_hooks(nullptr);
+    db = nullptr;
+}
+BENCHMARK(BM_FamilyPagesOutsideARun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The online set's daily update in mid-season, side by side in one run: with this
+// program's makers, and with the keys of the rosters, statistics, ratings, prospects,
+// players, draft pool and free agents families back on their stand-ins.
+void BM_DailyUpdateSideBySide(benchmark::State& state)
+{
+    static constexpr int32_t FAMILY_KEYS[] = {
+        REPORT_LEAGUE_PLAYERS_PAGE,        REPORT_LEAGUE_PLAYERS_PAGE_LETTER,  REPORT_TEAM_ROSTER_PAGE,
+        REPORT_TEAM_BATTING_STATS_REPORT,  REPORT_TEAM_PITCHING_STATS_REPORT,  REPORT_TEAM_POTENTIAL_RATINGS_REPORT,
+        REPORT_TEAM_RATINGS_REPORT,        REPORT_TEAM_TOP_PROSPECTS_PAGE,     REPORT_TEAM_MINOR_LEAGUE_SYSTEM_REPORT,
+        REPORT_LEAGUE_TOP_PROSPECTS_PAGE,  REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, REPORT_LEAGUE_FREE_AGENTS_REPORT};
+    auto database = make_played_league(90);
+    set_up_makers();
+    REPORTS_SET set;
+    set.load(REPORTS_SET_ONLINE_LEAGUE);
+    set.set_days_back(0);
+    KWEL_STRING title;
+    set.create_reports(title);
+    double with_families = 0.0, with_stand_ins = 0.0;
+    int32_t days = 0;
+    for (auto _ : state)
+    {
+        // Two days: the first updated with the families' makers, the second with their
+        // stand-ins (the site written whole by the stand-ins first, so neither day
+        // rewrites more than its changes).
+        state.PauseTiming();
+        database->world->simulate_day(false);
+        state.ResumeTiming();
+        auto start = clock_type::now();
+        set.update_reports(title);
+        with_families += std::chrono::duration<double>(clock_type::now() - start).count();
+        state.PauseTiming();
+        for (int32_t key : FAMILY_KEYS)
+            key_makers[key] = nullptr;
+        database->world->simulate_day(false);
+        state.ResumeTiming();
+        start = clock_type::now();
+        set.update_reports(title);
+        with_stand_ins += std::chrono::duration<double>(clock_type::now() - start).count();
+        state.PauseTiming();
+        set_up_makers();
+        state.ResumeTiming();
+        ++days;
+    }
+    state.counters["update_s"] = with_families / days;
+    state.counters["update_stand_ins_s"] = with_stand_ins / days;
+    state.counters["families_cost_s"] = (with_families - with_stand_ins) / days;
+    reset_report_site_snapshots();
+    reset_report_makers();
+    install_open_game_hooks(nullptr);
+    db = nullptr;
+}
+BENCHMARK(BM_DailyUpdateSideBySide)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace report_site_bench

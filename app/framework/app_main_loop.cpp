@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/framework/app_globals.h"
+#include "app/framework/page_base.h"
 #include "html/browser_history.h"
 #include "code/config_file.h"
 #include "gui/app/table.h"
@@ -91,6 +92,9 @@ bool APP_FRAMEWORK::main_loop_step()
 bool APP_FRAMEWORK::run_gui_frame()
 {
     const WM_RESULT_CODE result = aml::run_frame();
+    // The full-screen pages are no content pages: their help step comes after the frame.
+    if (result == WM_RESULT_NOTHING)
+        serve_full_screen_page_help();
     // The splash's clock (its whole-second end) and its loading animation move without input.
     if (app_splash_showing)
         request_next_frame(aml::frame_interval_ms);

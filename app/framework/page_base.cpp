@@ -1,10 +1,12 @@
 #include "app/framework/page_base.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
+#include "app/framework/drag_and_drop.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
@@ -441,18 +443,22 @@ void PAGE_BASE::get_page_help(int32_t* help_number, int32_t* sub_number) const
     *sub_number = 0;
 }
 
-void PAGE_BASE::serve_help_request()
+namespace page_base_impl
+{
+// The help request of the frame (F1 queued, or the main menu's request) for the page in
+// area: the newest dialog over it answers with its own help; any other object over it (a
+// menu, a pop-up) keeps the key for itself. The request is cleared either way. True when
+// the page's own help is to be shown (the key consumed).
+bool take_page_help_request(WM_PAGE_MANAGER* manager, int16_t area)
 {
     const bool key = peek_last_key() == PC_KEY_F1;
     if (!key && !help_requested)
-        return;
+        return false;
     help_requested = false;
-    // A dialog over the page answers with its own help (the newest one); any other
-    // object over it (a menu, a pop-up) keeps the key for itself. The main menu's
-    // request passes its own menu, which may still be closing.
+    // The main menu's request passes its own menu, which may still be closing.
     std::vector<WM_SCREEN_OBJECT*> over(top_level_list.begin(), top_level_list.end());
     if (manager != nullptr)
-        if (WM_MANAGER* container = manager->get_area_container(area == -1 ? manager->current_area_index : static_cast<int16_t>(area)))
+        if (WM_MANAGER* container = manager->get_area_container(area == -1 ? manager->current_area_index : area))
             for (WM_SCREEN_OBJECT* child : container->children)
                 if (child != nullptr && (child->kind_flags & WM_KIND_DIALOG) != 0)
                     over.push_back(child);
@@ -472,17 +478,50 @@ void PAGE_BASE::serve_help_request()
             else if (dialog_help_hook != nullptr)
                 dialog_help_hook(dialog);
         }
-        return;
+        return false;
     }
     if (key)
         get_last_key();
+    return true;
+}
+
+void open_page_help(int32_t help_number, int32_t sub_number)
+{
+    if (services.open_help != nullptr)
+        services.open_help(help_number, sub_number, 0);
+    else if (help_engine != nullptr)
+        help_engine->show_page_help(nullptr, help_number, sub_number, 0);
+}
+} // namespace page_base_impl
+
+void PAGE_BASE::serve_help_request()
+{
+    if (!pbi::take_page_help_request(manager, static_cast<int16_t>(area)))
+        return;
     int32_t help_number = page_id;
     int32_t sub_number = 0;
     get_page_help(&help_number, &sub_number);
-    if (pbi::services.open_help != nullptr)
-        pbi::services.open_help(help_number, sub_number, 0);
-    else if (help_engine != nullptr)
-        help_engine->show_page_help(nullptr, help_number, sub_number, 0);
+    pbi::open_page_help(help_number, sub_number);
+}
+
+void serve_full_screen_page_help()
+{
+    // The game screen's entry of the help table; its tabs are its sub-numbers.
+    constexpr int32_t GAME_SCREEN_HELP_NUMBER = 29;
+    constexpr int16_t AREA_FULL_SCREEN = 3;
+    WM_PAGE_MANAGER* manager = app_page_manager;
+    if (manager == nullptr || manager->get_area(AREA_FULL_SCREEN) == nullptr)
+        return;
+    WM_PAGE_AREA* full = manager->get_area(AREA_FULL_SCREEN);
+    if (!full->container.visible || full->current().page == nullptr)
+        return;
+    auto* page = static_cast<WM_PAGE_BASE*>(full->current().page);
+    auto* game_screen = dynamic_cast<DROP_PAGE*>(page);
+    if (game_screen == nullptr || dynamic_cast<PAGE_BASE*>(page) != nullptr ||
+        game_screen->get_drop_area() != AREA_FULL_SCREEN)
+        return;
+    if (pbi::take_page_help_request(manager, AREA_FULL_SCREEN))
+        pbi::open_page_help(GAME_SCREEN_HELP_NUMBER, std::max(0, game_screen->get_drop_tab()));
 }
 
 void PAGE_BASE::update_history_entry()

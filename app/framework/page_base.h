@@ -96,6 +96,11 @@ struct PAGE_BASE_SERVICES
 PAGE_BASE_SERVICES& page_base_services();
 // The quit flags, the pending action and the last link title cleared, the hooks removed.
 void reset_page_base_state();
+// F1 or the main menu's help request while a full-screen page of the game screen (the
+// live game, the replay viewer) is shown: the help of the dialog over it, or the game
+// screen's help on the tab it shows. The frame loop calls it after the pages' monitors,
+// so a page that serves the key itself keeps it.
+void serve_full_screen_page_help();
 
 class PAGE_BASE : public WM_PAGE_BASE
 {

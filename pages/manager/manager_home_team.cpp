@@ -312,12 +312,12 @@ void MANAGER_HOME_PAGE::build_information_center(WM_SCRIPT* box, TEAM* team, LEA
     int16_t y = 152;
     if (league != nullptr && league->parent_league_id == 0)
     {
-        mhb::add_link(box, x, y, "Diamond Digest - Top Prospects", HOME_LEAGUE_REPORT, 119);
+        mhb::add_link(box, x, y, "VSA Top Prospects", HOME_LEAGUE_REPORT, 119);
         y = static_cast<int16_t>(y + 14);
     }
     if (league != nullptr && league->has_child_leagues())
     {
-        mhb::add_link(box, x, y, "Diamond Digest - Top Minor Leagues", HOME_LEAGUE_REPORT, 123);
+        mhb::add_link(box, x, y, "Top Minor League Systems", HOME_LEAGUE_REPORT, 123);
         y = static_cast<int16_t>(y + 14);
     }
     if (y + 13 < t)

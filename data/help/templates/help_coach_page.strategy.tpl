@@ -1,4 +1,5 @@
 <h2>Coach: Strategy</h2>
-<p>The coach's strategy tendencies.</p>
+<p>The "Strategy Preferences" tab shows how the staff member runs a club when he is its manager. The "Offensive Strategy Tendencies" (stealing bases, base-running, sacrifice and squeeze bunts, bunting for a hit, hit and run, run and hit) and the "Pitching &amp; Defensive Strategy Tendencies" (hooking starting pitchers and relievers, intentional walks, pitching around batters, holding baserunners, playing the infield or the corners in, guarding the lines, infield shifts) each read from "Never" to "Frequently", or from "Slow" to "Quick" for the hooks.</p>
+<p>The "Substitution Strategy Tendencies" tell how readily he pinch-hits for pitchers and position players and uses pinch runners; the "Overall Roster Strategy" whether he favours veterans or prospects, offence or defence, hitting or pitching, power or speed, average or on-base percentage, and left-right matchups. A club's own strategy settings start from its manager's tendencies.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,4 +1,4 @@
 <h2>The Live Game: Network</h2>
-<p>The network tab of the The Live Game page: it shows the network of the the live game.</p>
+<p>The "Network" tab of an online league game played by two managers: who is connected and whose turn it is.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,5 +1,6 @@
 <h2>Team Page: Strategy: Overall Strategy</h2>
-<p>The manager's tendencies in games: how often the team steals, bunts, hits and runs, how long starters stay in and when the bullpen is used.</p>
+<p>The club's game strategy: how often its manager steals, bunts, plays hit and run, walks batters on purpose, brings the infield in, and how quickly he goes to the bullpen. The tendencies are grouped as on a coach's strategy tab: offence, "Pitching &amp; Defensive Strategy for ", "Substitution Strategy for " and the "Overall Roster Strategy", each from "Never" to "Frequently" (or "Slow" to "Quick").</p>
+<p>The strategy can differ by the time of the game and the score: "Game Strategy Time" and "Game Score Situation" (such as "Tied Ballgame") choose which set is shown. "Copy to all times", "Copy to all situations" and "Copy to all times &amp; situations" spread the set shown to the others; "Reset Strategy" goes back to the manager's own tendencies, and the "Action" menu asks the manager, the bench coach or the computer for a strategy.</p>
 <p>The tabs along the top of the page choose what the team page shows; the "Action" menu offers the tasks the AI can do for the team, and the arrows beside the team name move to the other teams of the league.</p>
 <h3>See also</h3>
 <ul><li><a href="help_team_page.home.html">Team home page</a></li><li><a href="help_index.html">Help Index</a></li></ul>

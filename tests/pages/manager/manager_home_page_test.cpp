@@ -438,6 +438,26 @@ TEST_F(ManagerHomeTest, TheInformationCentresStandingsLinkOpensTheStandings)
     EXPECT_EQ(opened[0].page_id, LEAGUE_STANDINGS_PAGE::PAGE_ID);
 }
 
+// The scouting body's reports carry the names their pages are written under.
+TEST_F(ManagerHomeTest, TheProspectReportLinksCarryTheScoutingBodysNames)
+{
+    show_home(1);
+    WM_SCREEN_OBJECT* content = manager->get_area_container(AREA_CONTENT);
+    const struct
+    {
+        const char* caption;
+        intptr_t report;
+    } links[] = {{"VSA Top Prospects", 119}, {"Top Minor League Systems", 123}};
+    for (const auto& link : links)
+    {
+        WM_BUTTON* button = find_button(content, link.caption);
+        ASSERT_NE(button, nullptr) << link.caption;
+        EXPECT_EQ(button->user_data_2, link.report) << link.caption;
+    }
+    for (const std::string& caption : button_captions(content))
+        EXPECT_EQ(caption.find("Diamond Digest"), std::string::npos) << caption;
+}
+
 TEST_F(ManagerHomeTest, AutoPlayTodayPlaysOneDayAndOnlyWhereAllowed)
 {
     db->game_loaded = 1;

@@ -1,10 +1,11 @@
 // The help walk: the whole application on a headless screen with the shipped skin and
 // the shipped major-league game open. Every page the registry can build, the start
-// screen and every dialog are shown in turn; on each, F1, the main menu's "HELP (F1)"
-// and every Help button it shows must open exactly one help window whose browser shows
-// a written page of the help folder with real content (no stub, no missing page), and
-// leave no help request or key behind. The dialogs walked are a table; a source check
-// fails when a dialog class of the program has no row, so no new dialog escapes the
+// screen, the full-screen live game screen and every dialog are shown in turn; on each,
+// F1, the main menu's "HELP (F1)" and every Help button it shows must open exactly one
+// help window whose browser shows a written page of the help folder with real content
+// (no stub, no missing page), and leave no help request or key behind. The dialogs and the pages outside the registry
+// walked are tables; a source check fails when a dialog or such a page class of the
+// program has no row, so neither a new dialog nor a new full-screen page escapes the
 // walk. With the help mode set to the desktop browser the same requests each hand one
 // file address to the desktop's opener (a recording script) and open no window.
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/live_game/game_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
 #include "platform/keyboard_handler.h"
@@ -87,6 +89,8 @@ constexpr int32_t MENU_BACKUP = 35;
 constexpr int32_t MENU_RESTORE = 38;
 constexpr int32_t MENU_PREFERENCES = 48;
 constexpr int32_t MENU_BOOKMARKS = 69;
+// The screen area of the full-screen pages (the live game screen).
+constexpr int16_t AREA_FULL_SCREEN = 3;
 
 std::vector<HELP_DIALOG*> open_help_windows()
 {
@@ -441,6 +445,76 @@ TEST(HelpWalkSources, EveryDialogClassHasARowInTheWalk)
         EXPECT_TRUE(classes.count(name) == 1) << name << " has a row but is no dialog class of the sources";
 }
 
+// ---- the pages outside the registry -------------------------------------------------------
+
+// The pages that are no content page of the registry: the shell's three fixed pages
+// (walked as the start screen and under every page) and the full-screen pages, each with
+// a maker that builds it as its opener does. A full-screen page class the sources gain
+// (the replay viewer) needs its row here, so it is walked as soon as it exists.
+struct SCREEN_PAGE_ROW
+{
+    const char* class_name;
+    std::function<void()> make;
+};
+
+const std::vector<SCREEN_PAGE_ROW>& screen_page_rows()
+{
+    static const std::vector<SCREEN_PAGE_ROW> rows = {
+        {"ENTRY_PAGE", nullptr},
+        {"UPPER_AREA_PAGE", nullptr},
+        {"LOWER_AREA_PAGE", nullptr},
+        // The live game screen on its first tab, the other areas hidden as its opener
+        // hides them (the walk's game is in its preseason: no club has a roster to play).
+        {"GAME_PAGE",
+         []
+         {
+             for (int16_t area : {static_cast<int16_t>(0), static_cast<int16_t>(1), static_cast<int16_t>(2)})
+                 if (WM_MANAGER* container = app_page_manager->get_area_container(area))
+                     container->hide(false, true);
+             new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+             app_page_manager->show_area(AREA_FULL_SCREEN);
+             if (WM_MANAGER* full = app_page_manager->get_area_container(AREA_FULL_SCREEN))
+                 full->refresh();
+             app_page_manager->set_current_area(AREA_FULL_SCREEN);
+         }},
+    };
+    return rows;
+}
+
+// Every class of the sources that derives from the toolkit's page but not from the
+// content pages' base.
+std::set<std::string> screen_page_classes_in_sources()
+{
+    const std::regex declaration(R"(class\s+([A-Z_0-9]+)\s*(?:final\s*)?:\s*public\s+WM_PAGE_BASE\b)");
+    std::set<std::string> out;
+    const std::string source = kwel_test::source_folder();
+    for (const char* top : {"app", "pages", "dialogs", "html"})
+        for (const auto& entry : fs::recursive_directory_iterator(source + "/" + top))
+        {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))
+                continue;
+            const std::string text = kwel_test::read_file(entry.path().string());
+            for (std::sregex_iterator m(text.begin(), text.end(), declaration), end; m != end; ++m)
+                out.insert((*m)[1].str());
+        }
+    out.erase("PAGE_BASE");
+    return out;
+}
+
+TEST(HelpWalkSources, EveryPageOutsideTheRegistryHasARowInTheWalk)
+{
+    std::set<std::string> rows;
+    for (const SCREEN_PAGE_ROW& row : screen_page_rows())
+        rows.insert(row.class_name);
+    const std::set<std::string> classes = screen_page_classes_in_sources();
+    EXPECT_TRUE(classes.count("GAME_PAGE") == 1) << "the source check is not reading the sources";
+    for (const std::string& name : classes)
+        EXPECT_TRUE(rows.count(name) == 1) << name << " is a page outside the registry but has no row in the help walk";
+    for (const std::string& name : rows)
+        EXPECT_TRUE(classes.count(name) == 1) << name << " has a row but is no page class of the sources";
+}
+
 TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
 {
     // The start screen's first frames check the folders and the last run's end.
@@ -537,7 +611,24 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         app_page_manager->close_all_dialogs(true);
         frames(1);
     }
+
+    // The full-screen pages last: they hide the shell's areas while they are shown.
+    for (const SCREEN_PAGE_ROW& row : screen_page_rows())
+    {
+        if (!row.make)
+            continue;
+        SCOPED_TRACE(row.class_name);
+        app_page_manager->close_all_dialogs(true);
+        reset_pending_alert();
+        row.make();
+        frames(3);
+        WM_PAGE_AREA* full = app_page_manager->get_area(AREA_FULL_SCREEN);
+        ASSERT_NE(full, nullptr);
+        ASSERT_NE(full->current().page, nullptr) << "nothing is shown on the full screen";
+        walk_requests(row.class_name, app_page_manager->get_area_container(AREA_FULL_SCREEN));
+    }
     EXPECT_GT(shown.size(), 20u) << "the walk showed too few different help pages";
+    EXPECT_TRUE(shown.count("help_game_page.options.html") == 1) << "the live game screen showed another page";
 }
 
 TEST_F(HelpWalk, WithTheDesktopBrowserEachRequestHandsOnOneAddressAndOpensNoWindow)

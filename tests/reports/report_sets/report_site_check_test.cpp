@@ -1,7 +1,8 @@
 // The whole report site of a league made as the new game makes it, after a month of
-// play, with every report key and league switch of the online league's set on. It is
-// written for scripts/site_check, which checks its links, parses every page and opens
-// pages in a browser; that check runs it (it is skipped in the ordinary test run).
+// play, with every report key and league switch of the online league's set on, at the
+// complete level. It is written for scripts/site_check, which checks its links, parses
+// every page and opens pages in a browser; that check runs it (it is skipped in the
+// ordinary test run).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +39,9 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheWholeSite)
             flag = 1;
     set.set_days_back(0);
     set.copy_images = 1;
+    // The complete level: every set and split of the statistics families, so the link
+    // check follows every option of their lists.
+    set.online_league_level = 0;
     KWEL_STRING title;
     ASSERT_TRUE(set.create_reports(title));
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();

@@ -4,14 +4,18 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
+#include "reports/report_sets/reports_set_league.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/report_sets/simulated_league.h"
+#include "util/settings_profile.h"
 
 namespace report_site_update_test
 {
@@ -88,9 +92,11 @@ std::vector<std::string> broken_links(const std::string& root)
             if (target.empty() || target.find(':') != std::string::npos)
                 continue;
             // A name with a space or a sign in it is written percent-encoded.
-            for (size_t percent = target.find('%'); percent != std::string::npos && percent + 2 < target.size();
+            for (size_t percent = target.find('%');
+                 percent != std::string::npos && percent + 2 < target.size();
                  percent = target.find('%', percent + 1))
-                target.replace(percent, 3, 1, static_cast<char>(std::stoi(target.substr(percent + 1, 2), nullptr, 16)));
+                target.replace(percent, 3, 1,
+                               static_cast<char>(std::stoi(target.substr(percent + 1, 2), nullptr, 16)));
             if (!std::filesystem::exists(entry.path().parent_path() / target))
                 broken.push_back(entry.path().string().substr(root.size()) + " -> " + target);
         }
@@ -103,15 +109,23 @@ std::string live_folder()
     return std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/news/html";
 }
 
-using ReportSiteUpdateTest = simulated_league::SimulatedLeagueTest;
+class ReportSiteUpdateTest : public simulated_league::SimulatedLeagueTest
+{
+  protected:
+    // A month of play with the site kept current daily by the set as configure leaves
+    // it; then the site, file for file, against one full run of the same set.
+    void expect_daily_updates_equal_a_full_run(const std::function<void(REPORTS_SET&)>& configure);
+};
 
-TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
+void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
+    const std::function<void(REPORTS_SET&)>& configure)
 {
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
     // The user keeps the site current daily: the day step updates it after each day.
     REPORTS_SET set;
     ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
     set.set_days_back(0);
+    configure(set);
     ASSERT_TRUE(set.save());
     app_config_hooks().write_app_config_string("report_site_daily_update", "1");
     install_report_set_service(true);
@@ -124,7 +138,8 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
 
     // The site is whole after every day, and news/html, where the user opens it, is it.
     ASSERT_TRUE(std::filesystem::is_symlink(live_folder()));
-    ASSERT_TRUE(std::filesystem::equivalent(live_folder(), get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()));
+    ASSERT_TRUE(
+        std::filesystem::equivalent(live_folder(), get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()));
     const std::vector<std::string> broken = broken_links(live_folder() + "/");
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken links, such as " << broken.front();
 
@@ -164,4 +179,30 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
     EXPECT_TRUE(std::filesystem::exists(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) +
                                         "/index.html"));
 }
+TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
+{
+    expect_daily_updates_equal_a_full_run([](REPORTS_SET&) {});
+}
+
+// Every report key and league switch on, at the complete level: every statistics set and
+// split of every team, the players' and the prospects' lists, the history section. A
+// suite of its own, so that it runs beside the other month rather than after it.
+class ReportSiteUpdateEveryKeyTest : public ReportSiteUpdateTest
+{
+};
+
+TEST_F(ReportSiteUpdateEveryKeyTest, AMonthOfDailyUpdatesEqualsOneFullRun)
+{
+    expect_daily_updates_equal_a_full_run(
+        [](REPORTS_SET& set)
+        {
+            for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+                set.get_profile()->set_value(id, 1);
+            for (int32_t i = 0; i < set.get_league_count(); ++i)
+                for (uint8_t& flag : set.get_league_entry(i)->flags)
+                    flag = 1;
+            set.online_league_level = 0;
+        });
+}
+
 } // namespace report_site_update_test

@@ -1,0 +1,212 @@
+// The in-game browser on a played league: a link of each of the league and team report
+// families (players index and letter, roster, batting and pitching statistics, ratings,
+// potential ratings, prospects, minor league system, draft pool, free agents, power
+// rankings) writes the family's real page, never its stand-in, and the panel shows it
+// parsed without a fault; a set chosen in a batting page's drop-down list opens the page
+// of that set, which shows the set chosen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "gui/core/wm_screen_object.h"
+#include "html/browser.h"
+#include "html/browser_history.h"
+#include "html/browser_panel.h"
+#include "html/html_element_node.h"
+#include "html/html_list_box.h"
+#include "html/html_parser.h"
+#include "html/report_link_resolver.h"
+#include "model/teams/team.h"
+#include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/window.h"
+#include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_setting_ids.h"
+#include "tests/common/test_files.h"
+#include "tests/reports/report_sets/simulated_league.h"
+#include "util/open_game.h"
+
+namespace report_family_links_test
+{
+class ReportFamilyLinks : public simulated_league::SimulatedLeagueTest
+{
+  protected:
+    void SetUp() override
+    {
+        SimulatedLeagueTest::SetUp();
+        init_font_system();
+        reset_window_state();
+        reset_toolkit_state();
+        ASSERT_TRUE(open_headless_screen(1024, 768));
+        BROWSER_PANEL::requested_file = "";
+        BROWSER_PANEL::pending_file = "";
+        BROWSER_PANEL::reload_requested = false;
+        BROWSER_PANEL::navigating_history = false;
+        free_browser_histories();
+        page_history = new BROWSER_HISTORY();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        free_browser_histories();
+        // The site's style sheet, read once for every page shown.
+        free_html_style_cache();
+        BROWSER_PANEL::free_kept_pages();
+        BROWSER_PANEL::pending_file = "";
+        BROWSER_PANEL::reload_requested = false;
+        reset_toolkit_state();
+        reset_window_state();
+        close_font_system();
+        SimulatedLeagueTest::TearDown();
+    }
+
+    // The link clicked, as the site's pages write it from another folder's page; the
+    // panel's next frame shows what it wrote. Answers the page's text.
+    std::string follow(const std::string& link, const std::string& expected_file, OPEN_GAME_FOLDER folder)
+    {
+        SCOPED_TRACE(link);
+        KWEL_STRING clicked(link.c_str());
+        BROWSER_PANEL::open_report_link(clicked);
+        EXPECT_TRUE(BROWSER_PANEL::reload_requested) << "the link opened nothing";
+        EXPECT_STREQ(BROWSER_PANEL::pending_file.c_str(), expected_file.c_str());
+        const std::string path = std::string(get_open_game_folder(folder)->get_path()) + "/" + expected_file;
+        EXPECT_STREQ(BROWSER_PANEL::pending_folder().get_path(), get_open_game_folder(folder)->get_path());
+        if (!std::filesystem::exists(path))
+        {
+            ADD_FAILURE() << path << " was not written";
+            return std::string();
+        }
+        const std::string page = kwel_test::read_file(path);
+        EXPECT_EQ(page.find("class=\"stand-in\""), std::string::npos) << expected_file << " is the stand-in";
+        EXPECT_NE(page.find("</html>"), std::string::npos) << expected_file << " is not whole";
+        if (!panel)
+            panel = std::make_unique<BROWSER_PANEL>(0, 0, 1000, 700, *get_open_game_folder(folder),
+                                                    KWEL_STRING(expected_file.c_str()), nullptr, false, true,
+                                                    false);
+        else
+            panel->monitor();
+        BROWSER* browser = panel->get_browser();
+        if (browser == nullptr)
+        {
+            ADD_FAILURE() << "the panel shows no page";
+            return page;
+        }
+        EXPECT_STREQ(browser->get_shown_file().c_str(), expected_file.c_str());
+        EXPECT_STREQ(browser->get_shown_folder().get_path(), get_open_game_folder(folder)->get_path());
+        EXPECT_NE(browser->get_parser(), nullptr);
+        if (browser->get_parser() != nullptr)
+        {
+            EXPECT_EQ(browser->get_parser()->get_record().errors, 0)
+                << expected_file << ": " << browser->get_parser()->get_record().first_deviation;
+        }
+        EXPECT_GT(browser->get_title().length(), 0) << expected_file << " has no title";
+        return page;
+    }
+
+    static HTML_ELEMENT_NODE* find_select(HTML_ELEMENT_NODE* node, const char* name)
+    {
+        if (node == nullptr)
+            return nullptr;
+        if (node->element_type == HTML_SELECT && std::string(node->id.c_str()) == name)
+            return node;
+        for (int i = 0; i < node->get_child_count(); ++i)
+            if (HTML_ELEMENT_NODE* found = find_select(node->get_child(i), name))
+                return found;
+        return nullptr;
+    }
+
+    std::unique_ptr<BROWSER_PANEL> panel;
+};
+
+TEST_F(ReportFamilyLinks, EachFamilysLinkWritesAndShowsItsRealPage)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, true));
+    ASSERT_NO_FATAL_FAILURE(play_days(4));
+    // A club of the top league: it has the affiliate whose system the pages show.
+    int32_t club = 0;
+    for (int32_t i = 0; i < db->teams.count && club == 0; ++i)
+        if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == top)
+            club = t->team_id;
+    ASSERT_GT(club, 0);
+
+    // The players index first: its letter tabs name the letter pages that exist.
+    const std::string index =
+        follow("../leagues/league_" + std::to_string(top) + "_players.html",
+               get_report_page_file_name(REPORT_LEAGUE_PLAYERS_PAGE, {top, 0, 0, 0, ""}).c_str(),
+               OPEN_GAME_FOLDER_HTML_LEAGUES);
+    std::smatch letter;
+    const std::regex letter_link("league_" + std::to_string(top) + "_players_([a-z])\\.html");
+    ASSERT_TRUE(std::regex_search(index, letter, letter_link)) << "the index links no letter page";
+    const std::string letter_text = letter[1].str();
+    follow("../leagues/" + letter[0].str(),
+           get_report_page_file_name(REPORT_LEAGUE_PLAYERS_PAGE_LETTER, {top, 0, 0, 0, letter_text.c_str()})
+               .c_str(),
+           OPEN_GAME_FOLDER_HTML_LEAGUES);
+
+    const struct
+    {
+        int32_t key;
+        REPORT_MAKER_ARGS args;
+        const char* folder_name;
+        OPEN_GAME_FOLDER folder;
+    } families[] = {
+        {REPORT_TEAM_ROSTER_PAGE, {club, 0, 0, 0, ""}, "teams", OPEN_GAME_FOLDER_HTML_TEAMS},
+        {REPORT_TEAM_BATTING_STATS_REPORT, {club, 0, 40, 0, ""}, "teams", OPEN_GAME_FOLDER_HTML_TEAMS},
+        {REPORT_TEAM_PITCHING_STATS_REPORT, {club, 1, 1, 0, ""}, "teams", OPEN_GAME_FOLDER_HTML_TEAMS},
+        {REPORT_TEAM_RATINGS_REPORT, {club, 0, 0, 0, ""}, "teams", OPEN_GAME_FOLDER_HTML_TEAMS},
+        {REPORT_TEAM_POTENTIAL_RATINGS_REPORT, {club, 0, 0, 0, ""}, "teams", OPEN_GAME_FOLDER_HTML_TEAMS},
+        {REPORT_TEAM_TOP_PROSPECTS_PAGE, {club, 0, 0, 0, ""}, "teams", OPEN_GAME_FOLDER_HTML_TEAMS},
+        {REPORT_TEAM_MINOR_LEAGUE_SYSTEM_REPORT, {club, 0, 0, 0, ""}, "teams", OPEN_GAME_FOLDER_HTML_TEAMS},
+        {REPORT_LEAGUE_TOP_PROSPECTS_PAGE, {top, 0, 0, 0, ""}, "leagues", OPEN_GAME_FOLDER_HTML_LEAGUES},
+        {REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT,
+         {top, 0, 0, 0, ""},
+         "leagues",
+         OPEN_GAME_FOLDER_HTML_LEAGUES},
+        {REPORT_LEAGUE_FREE_AGENTS_REPORT, {top, 0, 0, 0, ""}, "leagues", OPEN_GAME_FOLDER_HTML_LEAGUES},
+        {REPORT_LEAGUE_FREE_AGENTS_REPORT, {top, 0, 1, 0, ""}, "leagues", OPEN_GAME_FOLDER_HTML_LEAGUES},
+        {REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE,
+         {top, 0, 0, 0, ""},
+         "leagues",
+         OPEN_GAME_FOLDER_HTML_LEAGUES},
+    };
+    for (const auto& family : families)
+    {
+        SCOPED_TRACE(family.key);
+        ASSERT_NE(get_report_maker(family.key), nullptr) << "the family has no maker";
+        const std::string file = get_report_page_file_name(family.key, family.args).c_str();
+        const REPORT_LINK_TARGET target =
+            resolve_report_link(("../" + std::string(family.folder_name) + "/" + file).c_str());
+        EXPECT_EQ(target.maker_key, family.key) << file << " resolves to another family";
+        follow("../" + std::string(family.folder_name) + "/" + file, file, family.folder);
+        if (HasFatalFailure())
+            return;
+    }
+
+    // A set chosen in the batting page's list: the page of that set, with the set chosen.
+    const std::string overall =
+        get_report_page_file_name(REPORT_TEAM_BATTING_STATS_REPORT, {club, 0, 1, 0, ""}).c_str();
+    follow("../teams/" + overall, overall, OPEN_GAME_FOLDER_HTML_TEAMS);
+    ASSERT_NE(panel->get_browser(), nullptr);
+    HTML_ELEMENT_NODE* select = find_select(panel->get_browser()->get_parser()->get_body(), "set");
+    ASSERT_NE(select, nullptr) << "the batting page has no set list";
+    ASSERT_NE(select->list_box, nullptr);
+    EXPECT_EQ(select->list_box->selected_value, 0);
+    select->list_box->selected_value = 1;
+    BROWSER_PANEL::follow_html_link(select->list_box, 0, 0);
+    const std::string expanded =
+        get_report_page_file_name(REPORT_TEAM_BATTING_STATS_REPORT, {club, 1, 1, 0, ""}).c_str();
+    ASSERT_TRUE(BROWSER_PANEL::reload_requested);
+    EXPECT_STREQ(BROWSER_PANEL::pending_file.c_str(), expanded.c_str());
+    panel->monitor();
+    ASSERT_NE(panel->get_browser(), nullptr);
+    EXPECT_STREQ(panel->get_browser()->get_shown_file().c_str(), expanded.c_str());
+    select = find_select(panel->get_browser()->get_parser()->get_body(), "set");
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(select->list_box, nullptr);
+    EXPECT_EQ(select->list_box->selected_value, 1) << "the set's page shows another set chosen";
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+}
+} // namespace report_family_links_test
