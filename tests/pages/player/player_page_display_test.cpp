@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <memory>
 #include <set>
@@ -27,6 +28,7 @@
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
@@ -494,5 +496,68 @@ TEST_F(PlayerPageOnDisplay, ANameInTheTeamRosterListOpensHisPageAndNextFollowsTh
     page = shown();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->user_id, following->id);
+}
+} // namespace player_page_display_test
+
+namespace player_page_display_test
+{
+// The commissioner's editor in the window: a click puts the caret into the BABIP field
+// against right-handers, Backspace clears it key by key and "175" typed key by key is
+// stored as it is typed; the frame after the last key shows the preview's new hits.
+TEST_F(PlayerPageOnDisplay, ACommissionerTypesARatingByKeysAndThePreviewFollowsTheNextFrame)
+{
+    if (!ready())
+        return;
+    PLAYER* player = players[0];
+    player->batting_ratings_vsr.babip = 80;
+    player->batting_ratings_vsl.babip = 80;
+    player->batting_ratings_overall.babip = 80;
+    db->current_manager->set_commissioner_mode(true);
+    new PLAYER_PAGE(player->id, PLAYER_TAB_EDITOR);
+    manager_->show_area(AREA_CONTENT);
+    frames(3);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->frame->selected_id, PLAYER_TAB_EDITOR);
+    WM_TEXT_EDIT* babip = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; r < grid->row_count; ++r)
+                for (int16_t c = 0; c < 12; ++c)
+                    if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(grid->get_cell(c, r));
+                        edit != nullptr && edit->user_data_1 == 349)
+                        babip = edit;
+    ASSERT_NE(babip, nullptr);
+    ASSERT_GE(page->editor_batting_labels.size(), 2u);
+    ASSERT_NE(page->editor_batting_labels[1], nullptr);
+    const std::string hits_before = page->editor_batting_labels[1]->text.value.text;
+
+    click(babip->x + babip->width - 4, babip->y + babip->height / 2);
+    const auto key = [&](KeySym symbol)
+    {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = peer_;
+        e.xkey.window = window_;
+        e.xkey.root = DefaultRootWindow(peer_);
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(peer_, symbol);
+        XSendEvent(peer_, window_, False, KeyPressMask, &e);
+        e.xkey.type = KeyRelease;
+        XSendEvent(peer_, window_, False, KeyReleaseMask, &e);
+        flush();
+        frames(1);
+    };
+    for (int i = 0; i < 4; ++i)
+        key(XK_End), key(XK_BackSpace);
+    for (KeySym digit : {XK_1, XK_7, XK_5})
+        key(digit);
+    EXPECT_STREQ(babip->text.c_str(), "175");
+    EXPECT_EQ(player->batting_ratings_vsr.babip, 175);
+    const std::string hits_after = page->editor_batting_labels[1]->text.value.text;
+    EXPECT_NE(hits_after, hits_before);
+    EXPECT_EQ(hits_after.find("nan"), std::string::npos);
+    // The window shows the label the program drew for it.
+    EXPECT_EQ(count_matching(page->editor_batting_labels[1]), 25);
 }
 } // namespace player_page_display_test
