@@ -10,6 +10,8 @@
 #include <X11/keysym.h>
 
 #include <memory>
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -41,6 +43,8 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/nation.h"
+#include "pages/player/player_header_rows.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
@@ -559,5 +563,70 @@ TEST_F(PlayerPageOnDisplay, ACommissionerTypesARatingByKeysAndThePreviewFollowsT
     EXPECT_EQ(hits_after.find("nan"), std::string::npos);
     // The window shows the label the program drew for it.
     EXPECT_EQ(count_matching(page->editor_batting_labels[1]), 25);
+}
+} // namespace player_page_display_test
+
+namespace player_page_display_test
+{
+// The window's pixels of the rectangle that are exactly the colour.
+int count_colour(Display* peer, Window window, const WM_SCREEN_OBJECT* o, uint32_t colour)
+{
+    int found = 0;
+    for (const X_RGB& p : grab_window_rgb(peer, window, o->x, o->y, o->width, o->height))
+        found += static_cast<uint32_t>((p.r << 16) | (p.g << 8) | p.b) == colour;
+    return found;
+}
+
+// The header in the window: the nation's flag (a red 20 x 12 picture) beside the
+// nationality, and the shipped skin's mood icon beside the morale.
+TEST_F(PlayerPageOnDisplay, TheHeaderShowsTheNationsFlagAndTheMoodIcon)
+{
+    if (!ready())
+        return;
+    auto* nation = new NATION();
+    nation->nation_id = 5;
+    nation->name = "Redland";
+    nation->flag.set_size(20, 12);
+    nation->flag.fill_rect(0, 0, 19, 11, make_colour(255, 200, 10, 10), false);
+    db->world->nations.add(nation);
+    players[0]->nation_id = 5;
+    db->world->morale_system = 1;
+    new PLAYER_PAGE(players[0]->id, PLAYER_TAB_PROFILE);
+    manager_->show_area(AREA_CONTENT);
+    frames(3);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* nationality = nullptr;
+    WM_SCRIPT* morale = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o))
+            for (int16_t r = 1; r < panel->rows; ++r)
+            {
+                WM_SCREEN_OBJECT* value = panel->get_row_object(r);
+                if (auto* b = dynamic_cast<WM_BUTTON*>(value); b != nullptr && b->user_data_1 == -1012)
+                    nationality = b;
+                const WM_SCRIPT* label = panel->get_row_label(r);
+                if (label != nullptr && label->text.value.text != nullptr &&
+                    std::string(label->text.value.text) == "Morale")
+                    morale = dynamic_cast<WM_SCRIPT*>(value);
+            }
+    ASSERT_NE(nationality, nullptr);
+    ASSERT_NE(morale, nullptr);
+    // The flag's red fills its picture wherever the button's row lets it show.
+    EXPECT_GE(count_colour(peer_, window_, nationality, 0xC80A0Au), 100);
+    // The mood icon: its most common opaque colour shows in the morale value's box.
+    const IMAGE* icon = get_gui_skin().get_image(get_mood_text(players[0]->calculate_morale()).icon);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_GT(icon->get_width(), 0);
+    std::map<uint32_t, int> colours;
+    for (int16_t y = 0; y < icon->get_height(); ++y)
+        for (int16_t x = 0; x < icon->get_width(); ++x)
+            if (const COLOUR c = icon->get_pixel(x, y); (c >> 24) == 0xFF)
+                ++colours[c & 0xFFFFFFu];
+    ASSERT_FALSE(colours.empty());
+    const auto most = std::max_element(colours.begin(), colours.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GE(count_colour(peer_, window_, morale, most->first), most->second / 2)
+        << std::hex << most->first;
 }
 } // namespace player_page_display_test
