@@ -132,6 +132,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     void show_selected_message();
     // The staff, one table per post (tab 28); read-only.
     void create_personnel_tab();
+    // "Options & Ballpark" (tab 3): the club's identity, place, fans, market and money,
+    // and its ballpark.
+    void create_team_editor_tab();
     // The front office's Advanced Info (tab 34): payroll, cost efficiency and
     // attendance against the league, with the chart of this season's home crowds.
     void create_advanced_info_tab();
@@ -270,6 +273,14 @@ void register_team_seven_day_tab();
 // The builders and commands of the front office tabs (24 and 27).
 void register_team_finances_tab();
 void register_team_advanced_info_tab();
+void register_team_editor_tab();
+// A number typed into the team editor: leading digits with a sign in base 10 (none: 0),
+// held to min .. max.
+int32_t parse_team_editor_number(const char* text, int32_t min, int32_t max);
+// Whether the user sees the editor's rows (not online, or the commissioner), and the
+// commissioner's Roster AI row (the club's parent leaves its roster moves to him).
+bool team_editor_rows_shown(const TEAM& team);
+bool team_editor_roster_ai_shown(const TEAM& team);
 // "1) SP Al Arm": the line's number, the position (the pitcher's role) and the name.
 std::string get_team_info_player_line(int32_t number, const PLAYER& player);
 // The club's rank among the listed clubs by their sort keys ("3rd", "t-4th"; "-" for a
