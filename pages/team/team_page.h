@@ -274,6 +274,11 @@ void register_team_seven_day_tab();
 void register_team_finances_tab();
 void register_team_advanced_info_tab();
 void register_team_editor_tab();
+void register_team_scouting_requests();
+// The Scouting view's "Send Scout" drop-down: every scout of the user's organisation with
+// "Scout Team", "Quick-Scout Team", "Scout Organization" and "Quick-Scout Organization"
+// for the club shown; null without scouts or without the right to run the club.
+WM_MENU* make_team_scouting_request_menu(const TEAM* team);
 // A number typed into the team editor: leading digits with a sign in base 10 (none: 0),
 // held to min .. max.
 int32_t parse_team_editor_number(const char* text, int32_t min, int32_t max);

@@ -110,6 +110,16 @@ enum COMMAND : int32_t
     CMD_EDIT_FINANCIALS = 530,
     // The team editor (tab 3): the identity entries report on Enter, the numbers and
     // money on every change.
+    // Scouting requests of the Scouting view (base + the scout's id) and the OK of
+    // their question.
+    CMD_SCOUT_TEAM_BASE = 3000000,
+    CMD_QUICK_SCOUT_TEAM_BASE = 4000000,
+    CMD_SCOUT_ORGANIZATION_BASE = 5000000,
+    CMD_QUICK_SCOUT_ORGANIZATION_BASE = 6000000,
+    CMD_SCOUT_TEAM_OK = 20,
+    CMD_SCOUT_ORGANIZATION_OK = 21,
+    CMD_QUICK_SCOUT_TEAM_OK = 22,
+    CMD_QUICK_SCOUT_ORGANIZATION_OK = 23,
     CMD_EDIT_NAME = 500,
     CMD_EDIT_NATION = 501,
     CMD_EDIT_HISTORICAL_ID = 502,
