@@ -1,4 +1,5 @@
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/manager_available_jobs_page.h"
 #include "pages/manager/manager_general_manager_stats_page.h"
 #include "pages/manager/manager_owner_confidence_page.h"
 
@@ -192,6 +193,7 @@ void register_manager_pages()
     register_page_maker(MANAGER_NEWS_PAGE_ID, make_manager_news_page);
     register_manager_owner_confidence_page();
     register_manager_general_manager_stats_page();
+    register_manager_available_jobs_page();
     // Values: the user id, then the message to show (0 or none: the page chooses).
     register_page_opener(MANAGER_NEWS_PAGE_ID,
                          [](const int32_t* values, int32_t count)
