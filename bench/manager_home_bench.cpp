@@ -2,7 +2,8 @@
 // clubs after half a season: 1,500 players with their game lines, 1,215 played games,
 // and 30,000 recipient entries of which 5,000 are the manager's. Tab 1 and tab 2 built
 // and painted; the inbox opened (collect, choose, first table page, a message with its
-// card); another message shown.
+// card); another message shown. The jobs page built for the commissioner over every
+// club, and the player search page over the game's active players.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -22,6 +23,8 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "pages/manager/manager_available_jobs_page.h"
+#include "pages/manager/manager_player_search_page.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
@@ -192,6 +195,30 @@ void BM_HomeTab(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HomeTab)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_JobsPageForTheCommissioner(benchmark::State& state)
+{
+    BENCH_HOME& game = home();
+    db->current_manager->set_commissioner_mode(true);
+    for (auto _ : state)
+    {
+        new MANAGER_AVAILABLE_JOBS_PAGE();
+        game.show();
+    }
+    db->current_manager->set_commissioner_mode(false);
+}
+BENCHMARK(BM_JobsPageForTheCommissioner)->Unit(benchmark::kMillisecond);
+
+void BM_PlayerSearchPage(benchmark::State& state)
+{
+    BENCH_HOME& game = home();
+    for (auto _ : state)
+    {
+        new MANAGER_PLAYER_SEARCH_PAGE(1);
+        game.show();
+    }
+}
+BENCHMARK(BM_PlayerSearchPage)->Unit(benchmark::kMillisecond);
 
 void BM_InboxOpen(benchmark::State& state)
 {

@@ -4,7 +4,10 @@
 // name and by a statistics column with its rows rebuilt, a lineup drop through the
 // rebuild and repaint, the player action menu, a drag between two small lists of the
 // Transactions overview through its question, its answer and the rebuild, and each
-// entry of the player action menu carried out (and undone outside the timing).
+// entry of the player action menu carried out (and undone outside the timing). The
+// front office's views are built over the same world, whose top clubs form the major
+// league's one division, each with its park, ten past seasons and every player with his
+// season line; the Options & Ballpark view also as the commissioner sees it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +18,7 @@
 #include "app/framework/drag_and_drop.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/vorn_style_sets.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
 #include "gui/app/message_box.h"
@@ -27,7 +31,12 @@
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
+#include "model/teams/team_history.h"
+#include "model/world/division.h"
+#include "model/world/park.h"
+#include "model/world/sub_league.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -118,6 +127,7 @@ struct BENCH_TEAM_GAME
             if (first == nullptr)
                 first = top;
         }
+        add_front_office_detail();
         user.id = 1;
         user.team_id = first->team_id;
         db->current_manager = &user;
@@ -131,6 +141,59 @@ struct BENCH_TEAM_GAME
         screen.manager->show_area(AREA_BOTTOM_BAR);
         register_team_page();
         // The rows' own working folders (list tables) live in the scratch root.
+    }
+    // The major league's structure, the clubs' parks and past seasons, the players'
+    // season lines: what the front office's views rank and total.
+    void add_front_office_detail()
+    {
+        // The shipped skin's row height, which the front office's grids are laid out by.
+        vorn_layout.PROFILE_PANEL_ROW_HEIGHT = 18;
+        auto* sub = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        sub->divisions.add(division);
+        db->get_league(1)->sub_leagues.add(sub);
+        for (int32_t i = 0; i < db->teams.count; ++i)
+        {
+            auto* team = static_cast<TEAM*>(db->teams.items[i]);
+            if (team == nullptr || team->parent_team_id != 0)
+                continue;
+            division->add_team_id(team->team_id);
+            auto* park = new PARK();
+            park->name = ("Park " + std::to_string(team->team_id)).c_str();
+            park->capacity = 40000;
+            db->parks.add(park);
+            park->park_id = db->parks.count;
+            team->park_id = park->park_id;
+            team->record.w = static_cast<int16_t>(40 + get_random_number(20));
+            team->record.l = static_cast<int16_t>(40 + get_random_number(20));
+            team->finances.player_expenses = 50000000 + get_random_number(50000000);
+            team->finances.attendance = 1000000 + get_random_number(1000000);
+            team->last_finances.attendance = 2000000 + get_random_number(1000000);
+            for (int32_t year = 2002; year < 2012; ++year)
+            {
+                auto* season = new TEAM_HISTORY();
+                season->year = year;
+                season->finances.attendance = 1500000 + get_random_number(1000000);
+                team->team_histories.add(season);
+            }
+        }
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* p = static_cast<PLAYER*>(db->players.items[i]);
+            auto* line = new BASIC_BATTING_STATS();
+            line->year = 2012;
+            line->team_id = p->team_id;
+            line->league_id = p->league_id;
+            line->level_id = p->league_id;
+            line->split_id = 1;
+            line->g = 80;
+            line->ab = 300;
+            line->vorp = get_random_number(40) - 10;
+            p->yearly_batting_records.add(line);
+            p->contract.is_major = 1;
+            p->contract.years = 3;
+            p->contract.set_salary(0, 400000 + get_random_number(10000000));
+        }
     }
     ~BENCH_TEAM_GAME()
     {
@@ -268,6 +331,18 @@ void BM_SevenDayTab(benchmark::State& state)
 void BM_StrategyTab(benchmark::State& state)
 {
     build_and_paint(state, 22);
+}
+// The front office's views: Options & Ballpark, Finances, Scouting, Personnel and
+// Advanced Info.
+void BM_FrontOfficeTab(benchmark::State& state)
+{
+    build_and_paint(state, static_cast<int32_t>(state.range(0)));
+}
+void BM_TeamEditorTabForTheCommissioner(benchmark::State& state)
+{
+    game().user.set_commissioner_mode(true);
+    build_and_paint(state, 3);
+    game().user.set_commissioner_mode(false);
 }
 
 // The open question box's OK, pressed: its callback answers and closes the box.
@@ -490,6 +565,8 @@ BENCHMARK(BM_DepthChartTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineupDepthChartTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenDayTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StrategyTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontOfficeTab)->Arg(3)->Arg(24)->Arg(27)->Arg(28)->Arg(34)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamEditorTabForTheCommissioner)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RosterTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineupsTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PitchingTab)->Unit(benchmark::kMillisecond);

@@ -366,7 +366,7 @@ const char* get_message_folder_label(int32_t folder)
     case 14:
         return "Contracts";
     case 15:
-        return "RVX News Network";
+        return "RVX Network News";
     default:
         return "";
     }

@@ -477,6 +477,9 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     const WM_RESULT_CODE password_result = handle_passwords(command, object, &handled);
     if (handled)
         return password_result;
+    const WM_RESULT_CODE settings_result = handle_settings(command, object, &handled);
+    if (handled)
+        return settings_result;
     switch (command)
     {
     case HOME_VACATION:

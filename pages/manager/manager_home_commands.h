@@ -5,6 +5,17 @@
 enum MANAGER_HOME_COMMAND : int32_t
 {
     // Options tab: the password and commissioner prompts.
+    // The settings grid of "Manager Options": the control and vacation rows send their
+    // own ids (1-10, 35, 36, 60, 61); the exit conditions and the news these.
+    HOME_INJURY_LIMIT = 11,
+    HOME_STOP_ON_INJURY = 12,
+    HOME_STOP_ON_DTD_INJURY = 13,
+    HOME_DTD_LIMIT = 14,
+    HOME_STOP_ON_PERSONAL_MESSAGE = 15,
+    HOME_STOP_ON_TRADE_PROPOSAL = 16,
+    HOME_NEWS_SUBSCRIPTION = 17,
+    HOME_SHORTLIST_NEWS = 18,
+    HOME_STOP_ON_DL_RETURN = 33,
     HOME_USE_PASSWORD = 19,
     HOME_SET_PASSWORD = 20,
     HOME_NEW_PASSWORD_OK = 23,

@@ -1,4 +1,9 @@
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/manager_available_jobs_page.h"
+#include "pages/manager/manager_player_search_page.h"
+#include "pages/manager/manager_staff_search_page.h"
+#include "pages/manager/manager_general_manager_stats_page.h"
+#include "pages/manager/manager_owner_confidence_page.h"
 
 #include <cmath>
 
@@ -188,6 +193,11 @@ void register_manager_pages()
                              return true;
                          });
     register_page_maker(MANAGER_NEWS_PAGE_ID, make_manager_news_page);
+    register_manager_owner_confidence_page();
+    register_manager_general_manager_stats_page();
+    register_manager_available_jobs_page();
+    register_manager_player_search_page();
+    register_manager_staff_search_page();
     // Values: the user id, then the message to show (0 or none: the page chooses).
     register_page_opener(MANAGER_NEWS_PAGE_ID,
                          [](const int32_t* values, int32_t count)

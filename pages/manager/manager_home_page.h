@@ -17,6 +17,7 @@
 class LEAGUE;
 class MESSAGE_LIST_PANEL;
 class PANEL_FRAME;
+class WM_GRID;
 class SCHEDULED_GAME;
 class TEAM;
 class WM_IMAGE;
@@ -77,6 +78,10 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
     void forget_prompt(int32_t slot);
     WM_RESULT_CODE open_navigation(int32_t command, int32_t argument);
     WM_RESULT_CODE handle_passwords(int32_t command, WM_SCREEN_OBJECT* object, bool* handled);
+    // The settings grid of "Manager Options" (team control, vacation, auto-play exit,
+    // news) and the commands of its controls.
+    WM_GRID* create_settings_grid(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    WM_RESULT_CODE handle_settings(int32_t command, WM_SCREEN_OBJECT* object, bool* handled);
     void open_prompt(int32_t slot, const char* title, const char* label, int32_t ok, int32_t cancel);
     std::string read_prompt(int32_t slot) const;
     WM_RESULT_CODE auto_play_to_game(int32_t game_id);

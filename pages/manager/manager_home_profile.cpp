@@ -1,7 +1,9 @@
 // The "Manager Options" tab: the manager's profile with his password and play mode,
 // and the action buttons of the frame's bottom bar.
+#include <algorithm>
 #include <string>
 
+#include "app/framework/vorn_style_sets.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
@@ -84,6 +86,12 @@ void MANAGER_HOME_PAGE::create_profile_tab()
     check("Cannot be fired", mhpri::COMMAND_CANNOT_BE_FIRED, hm->cannot_be_fired != 0);
     grid->update_visible_rows();
     frame->add_object(grid, true);
+
+    // Below the profile's rows (all of them, so none is covered), the settings grid.
+    const int16_t R = std::max<int16_t>(1, vorn_layout.PROFILE_PANEL_ROW_HEIGHT);
+    const int16_t split = static_cast<int16_t>(W * 3 / 5 + 20 - skin.get_style_set("PANEL_FRAME_CENTRE").x_spacing);
+    if (WM_GRID* settings = create_settings_grid(0, static_cast<int16_t>(4 + std::max(8, grid->row_count) * R + 8), split, static_cast<int16_t>(H - 1)))
+        frame->add_object(settings, true);
 
     const WM_STYLE_SET& action = skin.get_style_set("PANEL_ACTION_BUTTON");
     auto button = [&](const char* caption, int32_t command)

@@ -18,6 +18,7 @@
 #include "model/world/sub_league.h"
 #include "pages/player/player_award_rows.h"
 #include "pages/player/player_page.h"
+#include "pages/player/player_text_box.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/player/player_panel_grid.h"
 #include "platform/ptrarray.h"
@@ -171,17 +172,7 @@ void PLAYER_PAGE::create_awards_tab()
                                     static_cast<int16_t>(bh - 4), "BLACK");
         // The file holds what users typed; only the program's own tags become links.
         text->set_text(keep_only_program_link_tags(read_player_history(player->id).c_str()).c_str());
-        if (text->get_text_height() > bh - 28)
-        {
-            auto* scroller = new WM_GRID(4, 24, static_cast<int16_t>(bw - 4), static_cast<int16_t>(bh - 4),
-                                         static_cast<int16_t>(text->get_text_height()), 1, one,
-                                         style("BLANK"), style("HTML_SCROLLBAR"), nullptr, 0, 0);
-            scroller->set_cell(0, 0, text);
-            scroller->new_cell_label(0, 1, "", style("BLANK"));
-            box->add_object(scroller, true);
-        }
-        else
-            box->add_object(text, true);
+        add_player_text_box(box, text, 4, 24, static_cast<int16_t>(bw - 4), static_cast<int16_t>(bh - 4), bh - 28);
     }
     else
     {

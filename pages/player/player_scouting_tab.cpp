@@ -16,6 +16,7 @@
 #include "pages/player/player_page.h"
 #include "pages/player/player_panel_grid.h"
 #include "pages/player/player_scouting_lines.h"
+#include "pages/player/player_text_box.h"
 
 namespace player_scouting_tab_impl
 {
@@ -73,21 +74,6 @@ void PLAYER_PAGE::create_scouting_reports_tab()
     auto* text = new HYPER_TEXT(nullptr, 4, 24, static_cast<int16_t>(4 + bw - 8), static_cast<int16_t>(24 + bh - 28),
                                 "BLACK");
     text->set_text(write_scouting_box_text(content.box_report).c_str());
-    if (text->get_text_height() <= bh - 28)
-    {
-        box->add_object(text, true);
-        return;
-    }
     // A long report scrolls inside the box.
-    const int16_t one[] = {1};
-    auto* scroller = new WM_GRID(4, 24, static_cast<int16_t>(bw - 4), static_cast<int16_t>(bh - 4),
-                                 static_cast<int16_t>(text->get_text_height()), 1, one, WM_STYLE_SET(),
-                                 psct::style("HTML_SCROLLBAR"), nullptr, 0, 0);
-    scroller->set_cell(0, 0, text);
-    scroller->new_cell_label(0, 1, "", psct::style("BLANK"));
-    scroller->set_row_height(
-        static_cast<int16_t>(std::max<int32_t>(1, scroller->get_height() / 4 - scroller->style.y_spacing)));
-    scroller->line_step = 14;
-    scroller->page_step = bh - 28;
-    box->add_object(scroller, true);
+    add_player_text_box(box, text, 4, 24, static_cast<int16_t>(bw - 4), static_cast<int16_t>(bh - 4), bh - 28);
 }

@@ -31,6 +31,8 @@ class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 struct SMALL_LIST_STATE;
 class HYPER_TEXT;
+class LEAGUE;
+class PLAYER;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
@@ -130,6 +132,13 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     void show_selected_message();
     // The staff, one table per post (tab 28); read-only.
     void create_personnel_tab();
+    // "Options & Ballpark" (tab 3): the club's identity, place, fans, market and money,
+    // and its ballpark.
+    void create_team_editor_tab();
+    // The front office's Advanced Info (tab 34): payroll, cost efficiency and
+    // attendance against the league, with the chart of this season's home crowds.
+    void create_advanced_info_tab();
+    void create_attendance_chart(WM_SCRIPT* box, const LEAGUE& league);
     // The front office's Finances (tab 24): general information and budget, this
     // season's and last season's balance sheets.
     void create_finances_tab();
@@ -263,6 +272,29 @@ void register_team_player_strategy_tab();
 void register_team_seven_day_tab();
 // The builders and commands of the front office tabs (24 and 27).
 void register_team_finances_tab();
+void register_team_advanced_info_tab();
+void register_team_editor_tab();
+void register_team_scouting_requests();
+// The Scouting view's "Send Scout" drop-down: every scout of the user's organisation with
+// "Scout Team", "Quick-Scout Team", "Scout Organization" and "Quick-Scout Organization"
+// for the club shown; null without scouts or without the right to run the club.
+WM_MENU* make_team_scouting_request_menu(const TEAM* team);
+// A number typed into the team editor: leading digits with a sign in base 10 (none: 0),
+// held to min .. max.
+int32_t parse_team_editor_number(const char* text, int32_t min, int32_t max);
+// Whether the user sees the editor's rows (not online, or the commissioner), and the
+// commissioner's Roster AI row (the club's parent leaves its roster moves to him).
+bool team_editor_rows_shown(const TEAM& team);
+bool team_editor_roster_ai_shown(const TEAM& team);
+// "1) SP Al Arm": the line's number, the position (the pitcher's role) and the name.
+std::string get_team_info_player_line(int32_t number, const PLAYER& player);
+// The club's rank among the listed clubs by their sort keys ("3rd", "t-4th"; "-" for a
+// club not listed); the list is left sorted.
+std::string get_team_rank_text(const LEAGUE& league, PTRARRAY* teams, int32_t team_id, bool larger_first);
+// This season's crowds per home game against last season's per half season, in percent
+// with one decimal ("+25.0%", "-3.1%", ".0%") and its style; "-" without a last season.
+std::string get_attendance_change_text(int32_t last_season, int32_t games_per_season, int32_t this_season,
+                                       int32_t home_games, const char** style_name);
 void register_team_scouting_budget_tab();
 // The builder and message selection of the News tab 30.
 void register_team_news_tab();

@@ -73,6 +73,9 @@ void register_team_page()
     register_team_player_strategy_tab();
     register_team_seven_day_tab();
     register_team_finances_tab();
+    register_team_advanced_info_tab();
+    register_team_editor_tab();
+    register_team_scouting_requests();
     register_team_scouting_budget_tab();
     register_team_news_tab();
     register_team_personnel_tab();

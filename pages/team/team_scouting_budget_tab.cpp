@@ -308,6 +308,9 @@ void TEAM_PAGE::create_scouting_budget_tab()
             action->icon.copy_from(*arrow);
         panel_frame->add_bottom_object(action);
     }
+    // The user's scouts, sent to scout this club or its organisation.
+    if (WM_MENU* scouts = make_team_scouting_request_menu(team))
+        panel_frame->add_bottom_object(scouts);
     const int16_t left = static_cast<int16_t>(profile_width + 4);
     const int16_t right = static_cast<int16_t>(W - 1);
     const LEAGUE* league = nullptr;

@@ -293,7 +293,7 @@ TEST_F(LeagueTransactionsPage, AnEmptyNewsFolderSelectsNoMessageAndAFolderChoice
     frame();
     ASSERT_NE(page->message_list_panel, nullptr);
     ASSERT_NE(page->message_list_panel->table, nullptr);
-    EXPECT_TRUE(shows_label(page->message_list_panel->table, "Filter: RVX News Network"));
+    EXPECT_TRUE(shows_label(page->message_list_panel->table, "Filter: RVX Network News"));
     EXPECT_EQ(page->message_list_panel->listed_messages.count, 0);
 }
 

@@ -202,7 +202,7 @@ TEST_F(ManagerNewsTest, FoldersAndTheAllCommandsActOnTheListedMessagesOnly)
     page->handle_page(nullptr, NEWS_READ_ALL, 0);
     EXPECT_EQ(db->find_message_recipient(general->message_id, hm->id)->is_read, 1);
     // Another manager's folder is not touched.
-    EXPECT_EQ(get_message_folder_label(15), std::string("RVX News Network"));
+    EXPECT_EQ(get_message_folder_label(15), std::string("RVX Network News"));
 }
 
 TEST_F(ManagerNewsTest, AnOfferThatNoLongerStandsExpiresAtTheClickAndMovesNobody)

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <memory>
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -27,6 +30,7 @@
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
@@ -39,6 +43,8 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/nation.h"
+#include "pages/player/player_header_rows.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
@@ -494,5 +500,133 @@ TEST_F(PlayerPageOnDisplay, ANameInTheTeamRosterListOpensHisPageAndNextFollowsTh
     page = shown();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->user_id, following->id);
+}
+} // namespace player_page_display_test
+
+namespace player_page_display_test
+{
+// The commissioner's editor in the window: a click puts the caret into the BABIP field
+// against right-handers, Backspace clears it key by key and "175" typed key by key is
+// stored as it is typed; the frame after the last key shows the preview's new hits.
+TEST_F(PlayerPageOnDisplay, ACommissionerTypesARatingByKeysAndThePreviewFollowsTheNextFrame)
+{
+    if (!ready())
+        return;
+    PLAYER* player = players[0];
+    player->batting_ratings_vsr.babip = 80;
+    player->batting_ratings_vsl.babip = 80;
+    player->batting_ratings_overall.babip = 80;
+    db->current_manager->set_commissioner_mode(true);
+    new PLAYER_PAGE(player->id, PLAYER_TAB_EDITOR);
+    manager_->show_area(AREA_CONTENT);
+    frames(3);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->frame->selected_id, PLAYER_TAB_EDITOR);
+    WM_TEXT_EDIT* babip = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; r < grid->row_count; ++r)
+                for (int16_t c = 0; c < 12; ++c)
+                    if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(grid->get_cell(c, r));
+                        edit != nullptr && edit->user_data_1 == 349)
+                        babip = edit;
+    ASSERT_NE(babip, nullptr);
+    ASSERT_GE(page->editor_batting_labels.size(), 2u);
+    ASSERT_NE(page->editor_batting_labels[1], nullptr);
+    const std::string hits_before = page->editor_batting_labels[1]->text.value.text;
+
+    click(babip->x + babip->width - 4, babip->y + babip->height / 2);
+    const auto key = [&](KeySym symbol)
+    {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = peer_;
+        e.xkey.window = window_;
+        e.xkey.root = DefaultRootWindow(peer_);
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(peer_, symbol);
+        XSendEvent(peer_, window_, False, KeyPressMask, &e);
+        e.xkey.type = KeyRelease;
+        XSendEvent(peer_, window_, False, KeyReleaseMask, &e);
+        flush();
+        frames(1);
+    };
+    for (int i = 0; i < 4; ++i)
+        key(XK_End), key(XK_BackSpace);
+    for (KeySym digit : {XK_1, XK_7, XK_5})
+        key(digit);
+    EXPECT_STREQ(babip->text.c_str(), "175");
+    EXPECT_EQ(player->batting_ratings_vsr.babip, 175);
+    const std::string hits_after = page->editor_batting_labels[1]->text.value.text;
+    EXPECT_NE(hits_after, hits_before);
+    EXPECT_EQ(hits_after.find("nan"), std::string::npos);
+    // The window shows the label the program drew for it.
+    EXPECT_EQ(count_matching(page->editor_batting_labels[1]), 25);
+}
+} // namespace player_page_display_test
+
+namespace player_page_display_test
+{
+// The window's pixels of the rectangle that are exactly the colour.
+int count_colour(Display* peer, Window window, const WM_SCREEN_OBJECT* o, uint32_t colour)
+{
+    int found = 0;
+    for (const X_RGB& p : grab_window_rgb(peer, window, o->x, o->y, o->width, o->height))
+        found += static_cast<uint32_t>((p.r << 16) | (p.g << 8) | p.b) == colour;
+    return found;
+}
+
+// The header in the window: the nation's flag (a red 20 x 12 picture) beside the
+// nationality, and the shipped skin's mood icon beside the morale.
+TEST_F(PlayerPageOnDisplay, TheHeaderShowsTheNationsFlagAndTheMoodIcon)
+{
+    if (!ready())
+        return;
+    auto* nation = new NATION();
+    nation->nation_id = 5;
+    nation->name = "Redland";
+    nation->flag.set_size(20, 12);
+    nation->flag.fill_rect(0, 0, 19, 11, make_colour(255, 200, 10, 10), false);
+    db->world->nations.add(nation);
+    players[0]->nation_id = 5;
+    db->world->morale_system = 1;
+    new PLAYER_PAGE(players[0]->id, PLAYER_TAB_PROFILE);
+    manager_->show_area(AREA_CONTENT);
+    frames(3);
+    PLAYER_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* nationality = nullptr;
+    WM_SCRIPT* morale = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* panel = dynamic_cast<VORN_PROFILE_PANEL_GRID*>(o))
+            for (int16_t r = 1; r < panel->rows; ++r)
+            {
+                WM_SCREEN_OBJECT* value = panel->get_row_object(r);
+                if (auto* b = dynamic_cast<WM_BUTTON*>(value); b != nullptr && b->user_data_1 == -1012)
+                    nationality = b;
+                const WM_SCRIPT* label = panel->get_row_label(r);
+                if (label != nullptr && label->text.value.text != nullptr &&
+                    std::string(label->text.value.text) == "Morale")
+                    morale = dynamic_cast<WM_SCRIPT*>(value);
+            }
+    ASSERT_NE(nationality, nullptr);
+    ASSERT_NE(morale, nullptr);
+    // The flag's red fills its picture wherever the button's row lets it show.
+    EXPECT_GE(count_colour(peer_, window_, nationality, 0xC80A0Au), 100);
+    // The mood icon: its most common opaque colour shows in the morale value's box.
+    const IMAGE* icon = get_gui_skin().get_image(get_mood_text(players[0]->calculate_morale()).icon);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_GT(icon->get_width(), 0);
+    std::map<uint32_t, int> colours;
+    for (int16_t y = 0; y < icon->get_height(); ++y)
+        for (int16_t x = 0; x < icon->get_width(); ++x)
+            if (const COLOUR c = icon->get_pixel(x, y); (c >> 24) == 0xFF)
+                ++colours[c & 0xFFFFFFu];
+    ASSERT_FALSE(colours.empty());
+    const auto most = std::max_element(colours.begin(), colours.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GE(count_colour(peer_, window_, morale, most->first), most->second / 2)
+        << std::hex << most->first;
 }
 } // namespace player_page_display_test

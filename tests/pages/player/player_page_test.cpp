@@ -33,6 +33,12 @@
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/scouting_report.h"
+#include "model/database/scouting_set.h"
+#include "app/framework/vorn_style_sets.h"
+#include "gui/core/wm_ptm_app_info.h"
+#include "tests/app/program_screen.h"
+#include "model/people/scouting_report_text.h"
+#include "platform/mouse_handler.h"
 #include "model/people/scouting_tasks.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -1758,6 +1764,99 @@ TEST_F(PlayerPageTest, TheScoutingTabShowsTheGridAndTheReportBox)
         }
     EXPECT_TRUE(title);
     EXPECT_TRUE(none);
+    EXPECT_TRUE(hooks.errors.empty());
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// Paragraphs of some forty words each, as the text file's longer ones run.
+KWEL_STRING long_paragraph(int32_t, const PLAYER*, const COACH*, int32_t)
+{
+    std::string text;
+    for (int32_t i = 0; i < 8; ++i)
+        text += "He squares the ball up well and uses the whole field. ";
+    return KWEL_STRING(text.c_str());
+}
+
+// The association's report of a hitter is far taller than the box the small screen
+// leaves under the grid: the text sits in a scrolling grid, and the wheel over the box
+// moves it up by whole steps until its end shows.
+TEST_F(PlayerPageTest, AScoutingReportTallerThanItsBoxScrollsWithTheWheel)
+{
+    struct SOURCE_SCOPE
+    {
+        SCOUTING_TEXT_SOURCE before = install_scouting_text_source(long_paragraph);
+        ~SOURCE_SCOPE() { install_scouting_text_source(before); }
+    } source;
+    // The shipped skin wraps the report's words into lines, as the program shows them.
+    struct SKIN_SCOPE
+    {
+        ~SKIN_SCOPE()
+        {
+            reset_gui_skin();
+            reset_skin_database_state();
+        }
+    } skin;
+    ASSERT_TRUE(program_screen::load_shipped_skin("scouting_box_skin"));
+    load_vorn_style_sets(get_gui_skin());
+    db->world->complete_scouting_system = 0;
+    auto* set = new SCOUTING_SET();
+    set->owner_id = SCOUTING_REPORT_VSA_SCOUT_ID;
+    auto* report = new SCOUTING_REPORT();
+    report->player_id = hitter->id;
+    report->scout_id = SCOUTING_REPORT_VSA_SCOUT_ID;
+    report->league_id = 1;
+    report->date.set_date(1, 3, 2007);
+    report->ability_grade = 45;
+    report->potential_grade = 60;
+    set->reports.add(report);
+    db->scouting_sets.add(set);
+
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_SCOUTING_REPORTS);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* scroller = nullptr;
+    HYPER_TEXT* text = nullptr;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        for (WM_SCREEN_OBJECT* inner : o->children)
+            if (auto* grid = dynamic_cast<WM_GRID*>(inner);
+                grid != nullptr && grid->column_count == 1 && grid->row_count > 0)
+                if (auto* held = dynamic_cast<HYPER_TEXT*>(grid->get_cell(0, 0)); held != nullptr)
+                {
+                    scroller = grid;
+                    text = held;
+                }
+    ASSERT_NE(scroller, nullptr) << "the long report was not put into a scrolling grid";
+    ASSERT_GT(text->get_text_height(), scroller->get_inner_height());
+    frame();
+    ASSERT_TRUE(scroller->is_scrolling());
+    ASSERT_NE(scroller->scrollbar, nullptr);
+    EXPECT_EQ(scroller->get_offset(), 0);
+    const int16_t top = text->y;
+
+    pointer(static_cast<int16_t>(scroller->x + scroller->width / 2),
+            static_cast<int16_t>(scroller->y + scroller->height / 2));
+    frame();
+    add_mouse_wheel(-1);
+    frame();
+    frame();
+    const int32_t one_step = scroller->get_offset();
+    EXPECT_GT(one_step, 0);
+    EXPECT_EQ(text->y, top - one_step);
+    // Turned far enough, the wheel stops at the text's end: its last line at the box's
+    // bottom, never past it.
+    for (int32_t i = 0; i < 200; ++i)
+    {
+        add_mouse_wheel(-1);
+        frame();
+    }
+    const int32_t end = scroller->get_offset();
+    EXPECT_GT(end, one_step);
+    // The text's end shows, and nothing past a thin empty row after it.
+    EXPECT_GE(end, text->get_text_height() - scroller->get_inner_height());
+    EXPECT_LE(end, text->get_text_height() - scroller->get_inner_height() + 4);
+    // The text's object holds all its lines, none cut off below.
+    EXPECT_EQ(text->height, text->get_text_height());
     EXPECT_TRUE(hooks.errors.empty());
 }
 } // namespace player_page_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/app/panel_frame.h"
+#include "gui/app/table.h"
 #include "gui/core/wm_script.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/database/database.h"
@@ -97,8 +98,22 @@ TEST_F(TeamNewsTabTest, APickedSubjectOfTheListIsShownInPlace)
     }
 }
 
+// Whether a label of the object or below it reads the text.
+bool shows_text(WM_SCREEN_OBJECT* object, const std::string& text)
+{
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(object);
+        label != nullptr && label->text.value.text != nullptr && text == label->text.value.text)
+        return true;
+    for (WM_SCREEN_OBJECT* child : object->get_children())
+        if (shows_text(child, text))
+            return true;
+    return false;
+}
+
 TEST_F(TeamNewsTabTest, EachFilterListsWhatTheDatabaseCollects)
 {
+    const char* const names[] = {"All Messages", "Unread Messages", "Transactions",
+                                 "General Messages", "Contracts", "RVX Network News"};
     post("One", top->team_id, 2);
     post("Two", top->team_id, 4);
     for (int32_t filter = team_page::CMD_NEWS_FILTER_FIRST; filter <= team_page::CMD_NEWS_FILTER_LAST; ++filter)
@@ -113,6 +128,9 @@ TEST_F(TeamNewsTabTest, EachFilterListsWhatTheDatabaseCollects)
         for (int32_t i = 0; i < expected.count; ++i)
             EXPECT_EQ(page->message_list.items[i], expected.items[i]);
         EXPECT_EQ(page->message_panel != nullptr, expected.count > 0) << filter;
+        ASSERT_NE(page->message_list_panel->table, nullptr);
+        EXPECT_TRUE(shows_text(page->message_list_panel->table, std::string("Filter: ") + names[filter - 10]))
+            << filter;
     }
 
 }

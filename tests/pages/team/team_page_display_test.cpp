@@ -25,6 +25,7 @@
 #include "gui/app/table.h"
 #include "gui/core/shaded_box.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/core/wm_scrollbar.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -846,5 +847,91 @@ TEST_F(TeamPageOnDisplay, AMenuActionADropAndASliderOutliveThePagesTheyRebuild)
     page = current();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->tab_item_id, 22);
+}
+} // namespace
+
+namespace
+{
+// The front office in the window: the Finances view's ticket price typed key by key,
+// then Advanced Info, its three columns drawn as the program drew them, and back to
+// Finances, where the price typed shows.
+TEST_F(TeamPageOnDisplay, ATicketPriceTypedByKeysShowsAgainAfterAdvancedInfo)
+{
+    if (!ready())
+        return;
+    league(1)->rules_financials = true;
+    database->world->financial_coefficient = 1.0;
+    top->finances.ticket_price = 9.0;
+    const auto open_tab = [&](int32_t tab)
+    {
+        new TEAM_PAGE(top->team_id, tab, 0);
+        manager_->set_current_area(AREA_CONTENT);
+        manager_->show_area(AREA_CONTENT);
+        frame();
+        frame();
+        return current();
+    };
+    const auto price_field = [](TEAM_PAGE* page) -> WM_TEXT_EDIT*
+    {
+        for (WM_SCREEN_OBJECT* o : page->panel_frame->get_content()->get_children())
+            if (auto* grid = dynamic_cast<WM_GRID*>(o))
+                for (int32_t r = 0; r < grid->row_count; ++r)
+                    for (int16_t c = 0; c < 5; ++c)
+                        if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(grid->get_cell(c, r));
+                            edit != nullptr && edit->user_data_1 == team_page::CMD_TICKET_PRICE)
+                            return edit;
+        return nullptr;
+    };
+    TEAM_PAGE* page = open_tab(team_page::TAB_FINANCES);
+    ASSERT_NE(page, nullptr);
+    WM_TEXT_EDIT* price = price_field(page);
+    ASSERT_NE(price, nullptr);
+    click(price->x + price->width - 3, price->y + price->height / 2);
+    const auto key = [&](KeySym symbol)
+    {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = peer_;
+        e.xkey.window = window_;
+        e.xkey.root = DefaultRootWindow(peer_);
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(peer_, symbol);
+        XSendEvent(peer_, window_, False, KeyPressMask, &e);
+        e.xkey.type = KeyRelease;
+        XSendEvent(peer_, window_, False, KeyReleaseMask, &e);
+        flush();
+        frame();
+    };
+    for (int i = 0; i < 12; ++i)
+        key(XK_End), key(XK_BackSpace);
+    for (KeySym k : {XK_2, XK_4, XK_period, XK_5, XK_0})
+        key(k);
+    EXPECT_DOUBLE_EQ(top->finances.ticket_price, 24.5);
+
+    page = open_tab(team_page::TAB_ADVANCED);
+    ASSERT_NE(page, nullptr);
+    int32_t grids = 0;
+    for (WM_SCREEN_OBJECT* o : page->panel_frame->get_content()->get_children())
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+        {
+            ++grids;
+            // The window shows the grid as the program drew it, point for point.
+            const IMAGE* screen = get_screen_image(0);
+            int same = 0;
+            for (int j = 1; j < 6; ++j)
+                for (int i = 1; i < 6; ++i)
+                {
+                    const int x = grid->x + grid->width * i / 6, y = grid->y + grid->height * j / 6;
+                    same += count(x, y, 1, 1, screen->get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y))) == 1;
+                }
+            EXPECT_EQ(same, 25);
+        }
+    EXPECT_EQ(grids, 3);
+
+    page = open_tab(team_page::TAB_FINANCES);
+    ASSERT_NE(page, nullptr);
+    price = price_field(page);
+    ASSERT_NE(price, nullptr);
+    EXPECT_NE(std::string(price->text.c_str()).find("24.5"), std::string::npos) << price->text.c_str();
 }
 } // namespace

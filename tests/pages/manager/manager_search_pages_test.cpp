@@ -1,0 +1,117 @@
+// The player and staff search pages: the search tab lists every active player (not one
+// signed in the last fourteen days, nor a retired, deleted or hidden one) or every active
+// staff member, the shortlist tab exactly the manager's shortlist; the links round-trip
+// in either byte order, the staff page's link without a tab opening on the search.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "gui/core/wm_page_base.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "pages/manager/manager_player_search_page.h"
+#include "pages/manager/manager_staff_search_page.h"
+#include "tests/pages/manager/manager_pages_fixture.h"
+#include "util/page_link.h"
+
+using namespace manager_pages_fixture;
+
+namespace manager_search_pages_test
+{
+class SearchPagesTest : public ManagerPagesTest
+{
+  protected:
+    template <typename PAGE> PAGE* shown(PAGE* page)
+    {
+        (void)page;
+        manager->show_area(AREA_CONTENT);
+        manager->set_current_area(AREA_CONTENT);
+        return dynamic_cast<PAGE*>(WM_PAGE_BASE::get_current_page());
+    }
+    template <typename T> static std::vector<T*> items(const PTRARRAY& list)
+    {
+        std::vector<T*> out;
+        for (int32_t i = 0; i < list.count; ++i)
+            out.push_back(static_cast<T*>(list.items[i]));
+        return out;
+    }
+};
+
+TEST_F(SearchPagesTest, TheSearchListsActivePlayersAndTheShortlistExactlyTheShortlist)
+{
+    ASSERT_GE(db->players.count, 5);
+    auto* signed_today = static_cast<PLAYER*>(db->players.items[0]);
+    auto* retired = static_cast<PLAYER*>(db->players.items[1]);
+    auto* deleted = static_cast<PLAYER*>(db->players.items[2]);
+    auto* hidden = static_cast<PLAYER*>(db->players.items[3]);
+    signed_today->signing_hold_days = 14;
+    retired->retired = 1;
+    deleted->deleted = 1;
+    hidden->hidden = 1;
+    MANAGER_PLAYER_SEARCH_PAGE* page = shown(new MANAGER_PLAYER_SEARCH_PAGE(1));
+    ASSERT_NE(page, nullptr);
+    std::vector<PLAYER*> expected;
+    for (int32_t i = 4; i < db->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]);
+            p->retired == 0 && p->deleted == 0 && p->hidden == 0 && p->signing_hold_days == 0)
+            expected.push_back(p);
+    EXPECT_EQ(items<PLAYER>(page->listed), expected);
+    ASSERT_NE(page->list_panel, nullptr);
+
+    hm->player_shortlist.clear();
+    hm->player_shortlist.add(signed_today);
+    hm->player_shortlist.add(retired);
+    page = shown(new MANAGER_PLAYER_SEARCH_PAGE(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(items<PLAYER>(page->listed), (std::vector<PLAYER*>{signed_today, retired}));
+    hm->player_shortlist.clear();
+}
+
+TEST_F(SearchPagesTest, TheStaffSearchLeavesOutRetiredAndDeletedStaff)
+{
+    for (int32_t i = 0; i < 3; ++i)
+        db->add_coach(new COACH());
+    auto* retired = static_cast<COACH*>(db->coaches.items[db->coaches.count - 2]);
+    auto* deleted = static_cast<COACH*>(db->coaches.items[db->coaches.count - 1]);
+    retired->retired = 1;
+    deleted->deleted = 1;
+    MANAGER_STAFF_SEARCH_PAGE* page = shown(new MANAGER_STAFF_SEARCH_PAGE(1));
+    ASSERT_NE(page, nullptr);
+    const std::vector<COACH*> listed = items<COACH>(page->listed);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), retired), 0);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), deleted), 0);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(),
+                         static_cast<COACH*>(db->coaches.items[db->coaches.count - 3])),
+              1);
+}
+
+TEST_F(SearchPagesTest, TheLinksRoundTripAndTheStaffLinkOpensOnTheSearch)
+{
+    for (bool swapped : {false, true})
+    {
+        auto* page = new MANAGER_PLAYER_SEARCH_PAGE(2);
+        page->user_id = 5;
+        PAGE_LINK link;
+        link.set_swap(swapped);
+        ASSERT_TRUE(page->write_to_page_link(&link));
+        EXPECT_EQ(link.get_size(), 8);
+        link.set_position(0, false);
+        auto* again = new MANAGER_PLAYER_SEARCH_PAGE(link);
+        EXPECT_EQ(again->user_id, 5);
+        EXPECT_EQ(again->tab_item_id, 2);
+
+        auto* staff = new MANAGER_STAFF_SEARCH_PAGE(2);
+        staff->user_id = 6;
+        PAGE_LINK staff_link;
+        staff_link.set_swap(swapped);
+        ASSERT_TRUE(staff->write_to_page_link(&staff_link));
+        EXPECT_EQ(staff_link.get_size(), 4);
+        staff_link.set_position(0, false);
+        auto* staff_again = new MANAGER_STAFF_SEARCH_PAGE(staff_link);
+        EXPECT_EQ(staff_again->user_id, 6);
+        EXPECT_EQ(staff_again->tab_item_id, 1);
+    }
+}
+} // namespace manager_search_pages_test
