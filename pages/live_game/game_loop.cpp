@@ -29,7 +29,17 @@
 #include "sim/playbyplay/game_sound.h"
 #include "util/random_numbers.h"
 
-void (*game_cue_sound_hook)(GAME* game, const GAME_PBP_SOUND& cue) = nullptr;
+namespace
+{
+// A line's cue as the line is shown, on the program's ballpark sound.
+void play_cue_on_ballpark_sound(GAME*, const GAME_PBP_SOUND& cue)
+{
+    if (ballpark_sound != nullptr)
+        ballpark_sound->play_cue(cue);
+}
+} // namespace
+
+void (*game_cue_sound_hook)(GAME* game, const GAME_PBP_SOUND& cue) = play_cue_on_ballpark_sound;
 
 namespace game_loop_impl
 {

@@ -373,6 +373,8 @@ WM_RESULT_CODE GAME_PAGE::apply_option_choice(int32_t command, int32_t team, int
     case GAME_OPTION_SOUND:
         s.game_sound = v == 1;
         store_game_view_settings();
+        // The option is the program's in-game sound switch.
+        game_sound_enabled = s.game_sound;
         if (ballpark_sound != nullptr && game_crowd_sound_hook != nullptr)
             game_crowd_sound_hook(game, s.game_sound);
         return rebuild();

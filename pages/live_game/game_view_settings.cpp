@@ -10,7 +10,22 @@
 #include "sim/playbyplay/game_sound.h"
 
 GAME_VIEW_SETTINGS game_view_settings;
-void (*game_crowd_sound_hook)(GAME*, bool) = nullptr;
+namespace
+{
+// The crowd of a game on the screen: on, its loops start again at its level; off (the
+// game's end, the replay left, the sound switched off), every channel stops.
+void switch_crowd_sound(GAME* game, bool on)
+{
+    if (ballpark_sound == nullptr)
+        return;
+    if (on && game != nullptr && game->game_over == 0)
+        ballpark_sound->start_crowd(game->crowd_level);
+    else
+        ballpark_sound->stop_all();
+}
+} // namespace
+
+void (*game_crowd_sound_hook)(GAME*, bool) = switch_crowd_sound;
 
 void reset_game_view_settings()
 {

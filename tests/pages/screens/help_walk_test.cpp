@@ -60,6 +60,8 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
+#include "pages/schedule/replay_page.h"
+#include "sim/playbyplay/game_replay.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
 #include "platform/keyboard_handler.h"
@@ -477,6 +479,9 @@ const std::vector<SCREEN_PAGE_ROW>& screen_page_rows()
                  full->refresh();
              app_page_manager->set_current_area(AREA_FULL_SCREEN);
          }},
+        // The replay viewer on a replay with nothing recorded yet, opened as the schedule
+        // page's link opens it.
+        {"REPLAY_PAGE", [] { open_replay_viewer(new GAME_REPLAY()); }},
     };
     return rows;
 }
