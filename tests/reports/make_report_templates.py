@@ -464,9 +464,12 @@ br_ = grid('', 'Batting Ratings', ['Contact', 'Gap', 'Power', 'DisciplineEye', '
 for x, l in [('RunningSpeed', 'Speed'), ('StealingAbility', 'Stealing'), ('BaserunningInstincts', 'Baserunning'), ('SacrificeBunt', 'Sacrifice bunt'), ('BuntForHit', 'Bunt for hit'), ('HitterType', 'Hitter type')]:
     br_ += f'<tr><td class="l b">{l}</td><td class="l" colspan="4">[%{x}]</td></tr>\n'
 br_ += '<tr class="hd"><td>Fielding</td><td colspan="4"></td></tr>\n'
-for i, pos in enumerate(['P', 'C', '1B', '2B', '3B', 'SS', 'LF', 'CF', 'RF'], 1):
-    br_ += f'<tr><td class="l b">{pos}</td><td class="l" colspan="4">[%FR_{i}]</td></tr>\n'
+# Each FR_n holds one row of the fielding rating line, in order, only for the positions
+# the player can play: the line names its position.
+for i in range(1, 10):
+    br_ += f'[%FR_{i}]\n'
 w('player_report_batting_ratings.tpl', br_ + '</table>\n')
+w('player_report_fielding_rating_line.tpl', '<tr><td class="l" colspan="5">[%FIELDING_RATING]</td></tr>\n')
 for kind in ['batting', 'pitching']:
     lp = PH[f'player_report_{kind}_game_log_line.tpl']
     lp2 = [x for x in lp if x not in ('Opponent_Abbr',)]
