@@ -27,6 +27,7 @@
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
+#include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_pitching_stats_report.h"
 #include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
@@ -298,6 +299,10 @@ KWEL_STRING team_batting_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_batting_stats_report(args.id, args.a, args.b);
 }
+KWEL_STRING team_fielding_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_fielding_stats_report(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -517,6 +522,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
     install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
+    install_report_maker(REPORT_TEAM_FIELDING_STATS_REPORT, team_fielding_stats_maker);
     install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);
