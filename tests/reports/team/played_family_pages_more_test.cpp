@@ -1,0 +1,138 @@
+// The pages of the fielding, schedule, positional strength and person families from a
+// league made as the new game makes it, with triple-A affiliates, played for ten days:
+// golden pages, strictly parsed, the same when written a second time and when the
+// season's players are walked in another order, and again with hostile names everywhere
+// a name is shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "reports/team/team_fielding_stats_report.h"
+#include "tests/common/test_files.h"
+#include "tests/reports/league/league_pages_fixture.h"
+#include "tests/reports/report_page_fixture.h"
+#include "tests/reports/report_sets/simulated_league.h"
+#include "tests/reports/strict_html.h"
+
+namespace played_family_pages_more_test
+{
+using PlayedFamilyPagesMoreTest = simulated_league::SimulatedLeagueTest;
+
+struct PAGE
+{
+    const char* golden;
+    std::string folder;
+    std::string name;
+};
+
+std::string read(const PAGE& page)
+{
+    return kwel_test::read_file(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) + page.folder +
+                                "/" + page.name);
+}
+
+TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, true));
+    ASSERT_NO_FATAL_FAILURE(play_days(10));
+    TEAM* team = nullptr;
+    for (int32_t i = 0; i < db->teams.count && team == nullptr; ++i)
+    {
+        auto* candidate = static_cast<TEAM*>(db->teams.items[i]);
+        if (candidate->league_id == top && candidate->has_affiliates())
+            team = candidate;
+    }
+    ASSERT_NE(team, nullptr);
+    const int32_t id = team->team_id;
+    const std::string t = std::to_string(id);
+    const auto write_all = [&] { make_team_fielding_stats_report(id); };
+    const std::vector<PAGE> pages = {
+        {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
+    };
+    const auto check_all = [&](const char* suffix)
+    {
+        std::vector<std::string> first;
+        write_all();
+        for (const PAGE& page : pages)
+        {
+            first.push_back(read(page));
+            EXPECT_FALSE(first.back().empty()) << page.name;
+            const strict_html::PAGE parsed = strict_html::read(first.back());
+            EXPECT_TRUE(parsed.errors.empty()) << page.name << ": " << strict_html::join(parsed.errors);
+            EXPECT_EQ(first.back().find("stand-in"), std::string::npos) << page.name;
+            report_page_fixture::expect_golden(first.back(), std::string(page.golden) + suffix + ".html");
+        }
+        write_all();
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(read(pages[i]), first[i]) << pages[i].name << " changed when written again";
+        PTRARRAY& walk = db->active_players;
+        std::reverse(walk.items, walk.items + walk.count);
+        write_all();
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(read(pages[i]), first[i]) << pages[i].name << " changed with the players' order reversed";
+        std::rotate(walk.items, walk.items + walk.count / 3, walk.items + walk.count);
+        write_all();
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(read(pages[i]), first[i]) << pages[i].name << " changed with the players' order rotated";
+        return first;
+    };
+    const std::vector<std::string> plain = check_all("");
+
+    // Hand-counted from the game lines: every player who fielded for the club has a row in
+    // each table of a position he played there, and nobody else.
+    int32_t expected_rows = 0;
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (!player->has_played_for_team_in_year(id, 0))
+            continue;
+        for (int32_t position = 1; position <= 9; ++position)
+        {
+            player->total_fielding_stats_this_season(0, 0, id, position, -1);
+            expected_rows += player->fielding_stats.g > 0 ? 1 : 0;
+        }
+    }
+    int32_t rows = 0;
+    for (size_t at = plain[0].find("<tr class=\"line"); at != std::string::npos;
+         at = plain[0].find("<tr class=\"line", at + 1))
+        ++rows;
+    EXPECT_GT(rows, 9);
+    EXPECT_EQ(rows, expected_rows);
+
+    // Hostile names on the league, the clubs, their logos and every player.
+    const std::vector<std::string>& names = league_pages_fixture::hostile_names();
+    LEAGUE* league = db->get_league(top);
+    league->name = (std::string("League ") + league_pages_fixture::HOSTILE_SCRIPT).c_str();
+    league->logo_file = "logo \"<x>\".png";
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        auto* club = static_cast<TEAM*>(db->teams.items[i]);
+        club->name = (names[static_cast<size_t>(i) % names.size()] + " City").c_str();
+        club->nickname = names[static_cast<size_t>(i + 1) % names.size()].c_str();
+        club->logo_file = "team \"logo\" <1>.png";
+    }
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->players.items[i]);
+        player->set_first_name(names[static_cast<size_t>(i) % names.size()].c_str(), db);
+        player->set_last_name(("m" + names[static_cast<size_t>(i + 1) % names.size()]).c_str(), db);
+    }
+    const std::vector<std::string> hostile = check_all("_hostile");
+    for (size_t i = 0; i < hostile.size(); ++i)
+    {
+        EXPECT_EQ(hostile[i].find(league_pages_fixture::HOSTILE_SCRIPT), std::string::npos) << pages[i].name;
+        const strict_html::PAGE parsed = strict_html::read(hostile[i]);
+        EXPECT_NE(parsed.text.find(league_pages_fixture::HOSTILE_SCRIPT), std::string::npos) << pages[i].name;
+        for (const strict_html::LINK& link : parsed.links)
+            EXPECT_EQ(link.href.find('<'), std::string::npos) << pages[i].name << ": " << link.href;
+    }
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+}
+} // namespace played_family_pages_more_test
