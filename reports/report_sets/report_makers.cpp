@@ -33,6 +33,7 @@
 #include "reports/team/team_ratings_reports.h"
 #include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
+#include "reports/team/team_schedule_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
@@ -303,6 +304,11 @@ KWEL_STRING team_fielding_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_fielding_stats_report(args.id);
 }
+// The run passes the month as the first number.
+KWEL_STRING team_schedule_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_schedule_page(args.id, args.a);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -523,6 +529,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
     install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
     install_report_maker(REPORT_TEAM_FIELDING_STATS_REPORT, team_fielding_stats_maker);
+    install_report_maker(REPORT_TEAM_SCHEDULE_PAGE, team_schedule_maker);
     install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);

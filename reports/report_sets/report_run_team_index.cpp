@@ -11,6 +11,8 @@
 #include "model/players/batting_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "platform/ptrarray.h"
 
 namespace report_run_team_index_impl
@@ -39,6 +41,8 @@ template <typename TOTAL> struct TEAM_TOTALS
     }
 };
 
+extern REPORT_RUN_TEAM_INDEX_COUNTS counts;
+
 struct INDEX
 {
     int32_t depth = 0;
@@ -46,15 +50,40 @@ struct INDEX
     std::unordered_map<int32_t, std::vector<PLAYER*>> players_of_team;
     TEAM_TOTALS<BATTING_STATS> batting;
     TEAM_TOTALS<PITCHING_STATS> pitching;
+    bool schedule_scanned = false;
+    std::unordered_map<int32_t, std::vector<const SCHEDULED_GAME*>> games_of_month; // year * 16 + month
 };
+
+int32_t month_key(int32_t year, int32_t month)
+{
+    return year * 16 + (month & 15);
+}
+
+// One pass over the world's schedule, every game that is not deleted put under its month.
+void scan_schedule(std::unordered_map<int32_t, std::vector<const SCHEDULED_GAME*>>& by_month, int32_t only_key)
+{
+    ++counts.schedule_scans;
+    if (db == nullptr || db->world == nullptr)
+        return;
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+        if (game == nullptr || game->deleted || game->month < 1 || game->month > 12)
+            continue;
+        const int32_t key = month_key(game->year, game->month);
+        if (only_key < 0 || key == only_key)
+            by_month[key].push_back(game);
+    }
+}
+
+REPORT_RUN_TEAM_INDEX_COUNTS counts;
 
 INDEX& index()
 {
     static INDEX kept;
     return kept;
 }
-
-REPORT_RUN_TEAM_INDEX_COUNTS counts;
 
 template <typename LINE> void add_teams(const PTRARRAY& lines, std::unordered_set<int32_t>& teams)
 {
@@ -145,6 +174,8 @@ REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
         kept.batting.team_id = 0;
         kept.pitching.by_player.clear();
         kept.pitching.team_id = 0;
+        kept.schedule_scanned = false;
+        kept.games_of_month.clear();
     }
 }
 
@@ -180,6 +211,33 @@ void fill_team_pitching_total(PLAYER* player, int32_t team_id, int32_t split)
     using namespace report_run_team_index_impl;
     if (player != nullptr)
         fill(index().pitching, player->pitching_stats, player, team_id, split, total_pitching);
+}
+
+void get_report_run_month_games(int32_t year, int32_t month, std::vector<const SCHEDULED_GAME*>* games)
+{
+    using namespace report_run_team_index_impl;
+    if (games == nullptr)
+        return;
+    games->clear();
+    if (month < 1 || month > 12)
+        return;
+    const int32_t key = month_key(year, month);
+    INDEX& kept = index();
+    if (kept.depth == 0)
+    {
+        std::unordered_map<int32_t, std::vector<const SCHEDULED_GAME*>> one;
+        scan_schedule(one, key);
+        games->swap(one[key]);
+        return;
+    }
+    if (!kept.schedule_scanned)
+    {
+        kept.schedule_scanned = true;
+        scan_schedule(kept.games_of_month, -1);
+    }
+    const auto found = kept.games_of_month.find(key);
+    if (found != kept.games_of_month.end())
+        *games = found->second;
 }
 
 REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts()

@@ -6,8 +6,11 @@
 // browser) nothing is kept and each page collects and totals for itself.
 #include <cstdint>
 
+#include <vector>
+
 class PLAYER;
 class PTRARRAY;
+class SCHEDULED_GAME;
 
 // Opens the index for the run's lifetime; nested scopes share the outer one.
 class REPORT_RUN_TEAM_INDEX_SCOPE
@@ -34,6 +37,11 @@ bool get_report_run_team_players(int32_t team_id, PTRARRAY* players);
 void fill_team_batting_total(PLAYER* player, int32_t team_id, int32_t split);
 void fill_team_pitching_total(PLAYER* player, int32_t team_id, int32_t split);
 
+// Sets *games to the world's scheduled games of the month of the year that are not
+// deleted, in stored order: from one scan of the schedule per run, shared by every team's
+// monthly pages, or from a scan now when no run is open.
+void get_report_run_month_games(int32_t year, int32_t month, std::vector<const SCHEDULED_GAME*>* games);
+
 // Counts for the benchmarks: walks of the active players, totals worked out, totals
 // reused.
 struct REPORT_RUN_TEAM_INDEX_COUNTS
@@ -41,5 +49,6 @@ struct REPORT_RUN_TEAM_INDEX_COUNTS
     int64_t walks = 0;
     int64_t totalled = 0;
     int64_t reused = 0;
+    int64_t schedule_scans = 0;
 };
 REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts();

@@ -834,7 +834,8 @@ w('team_scheduler_page_day_table_empty.tpl', '<td class="empty"></td>')
 w('team_scheduler_page_day_table_off.tpl', '<td class="off" valign="top"><span class="day">[%DAY]</span><br>Off</td>')
 w('team_scheduler_page_day_table_home.tpl', f'<td class="home" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
 w('team_scheduler_page_day_table_away.tpl', f'<td class="away" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
-box_link = '<a href="../box_scores/game_box_[%GAME_ID].html">[%RESULT]</a>'
+# The maker links each result to its own game's box score when the site keeps it.
+box_link = '<span class="result" title="game [%GAME_ID]">[%RESULT]</span>'
 w('team_scheduler_page_day_table_won.tpl', f'<td class="won" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
 w('team_scheduler_page_day_table_lost.tpl', f'<td class="lost" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
 asg = '<a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br>[%TIME]'

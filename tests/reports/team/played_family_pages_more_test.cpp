@@ -14,7 +14,10 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "reports/team/team_fielding_stats_report.h"
+#include "reports/team/team_schedule_page.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/report_page_fixture.h"
@@ -52,9 +55,15 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
     ASSERT_NE(team, nullptr);
     const int32_t id = team->team_id;
     const std::string t = std::to_string(id);
-    const auto write_all = [&] { make_team_fielding_stats_report(id); };
+    const int32_t month = db->world->date.get_month();
+    const auto write_all = [&]
+    {
+        make_team_fielding_stats_report(id);
+        make_team_schedule_page(id, month);
+    };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
+        {"team_schedule_played", "/teams", "team_" + t + "_schedule_" + std::to_string(month) + ".html"},
     };
     const auto check_all = [&](const char* suffix)
     {
@@ -105,6 +114,34 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         ++rows;
     EXPECT_GT(rows, 9);
     EXPECT_EQ(rows, expected_rows);
+
+    // Hand-counted from the schedule: one played cell per day the club played this month,
+    // one coming cell per day it has only games to come.
+    std::vector<int32_t> played_days, coming_days;
+    for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+        if (game->deleted || game->month != month || game->year != db->world->date.get_year() ||
+            (game->home_team != id && game->away_team != id) || game->game_type == 4)
+            continue;
+        std::vector<int32_t>& days = game->played ? played_days : coming_days;
+        if (std::find(days.begin(), days.end(), game->day) == days.end())
+            days.push_back(game->day);
+    }
+    const auto count_of = [](const std::string& text, const std::string& what)
+    {
+        int32_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_GT(played_days.size(), 5u);
+    EXPECT_EQ(count_of(plain[1], "<td class=\"won\"") + count_of(plain[1], "<td class=\"lost\""),
+              static_cast<int32_t>(played_days.size()));
+    int32_t coming_only = 0;
+    for (const int32_t day : coming_days)
+        coming_only += std::find(played_days.begin(), played_days.end(), day) == played_days.end() ? 1 : 0;
+    EXPECT_EQ(count_of(plain[1], "<td class=\"home\"") + count_of(plain[1], "<td class=\"away\""), coming_only);
 
     // Hostile names on the league, the clubs, their logos and every player.
     const std::vector<std::string>& names = league_pages_fixture::hostile_names();
