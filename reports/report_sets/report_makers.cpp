@@ -29,6 +29,7 @@
 #include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_pitching_stats_report.h"
+#include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
 #include "reports/team/team_report_page.h"
@@ -309,6 +310,10 @@ KWEL_STRING team_schedule_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_schedule_page(args.id, args.a);
 }
+KWEL_STRING team_positional_strength_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_positional_strength_overview(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -530,6 +535,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
     install_report_maker(REPORT_TEAM_FIELDING_STATS_REPORT, team_fielding_stats_maker);
     install_report_maker(REPORT_TEAM_SCHEDULE_PAGE, team_schedule_maker);
+    install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
     install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);

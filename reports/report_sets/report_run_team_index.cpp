@@ -46,6 +46,7 @@ extern REPORT_RUN_TEAM_INDEX_COUNTS counts;
 struct INDEX
 {
     int32_t depth = 0;
+    int64_t serial = 0;
     bool walked = false;
     std::unordered_map<int32_t, std::vector<PLAYER*>> players_of_team;
     TEAM_TOTALS<BATTING_STATS> batting;
@@ -159,7 +160,9 @@ void fill(TEAM_TOTALS<TOTAL>& store, TOTAL& working, PLAYER* player, int32_t tea
 
 REPORT_RUN_TEAM_INDEX_SCOPE::REPORT_RUN_TEAM_INDEX_SCOPE() : opened_(true)
 {
-    ++report_run_team_index_impl::index().depth;
+    report_run_team_index_impl::INDEX& kept = report_run_team_index_impl::index();
+    if (kept.depth++ == 0)
+        ++kept.serial;
 }
 
 REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
@@ -177,6 +180,12 @@ REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
         kept.schedule_scanned = false;
         kept.games_of_month.clear();
     }
+}
+
+int64_t get_report_run_serial()
+{
+    const report_run_team_index_impl::INDEX& kept = report_run_team_index_impl::index();
+    return kept.depth > 0 ? kept.serial : 0;
 }
 
 bool is_report_run_team_index_open()

@@ -26,6 +26,9 @@ class REPORT_RUN_TEAM_INDEX_SCOPE
 };
 
 bool is_report_run_team_index_open();
+// A number that differs for every run (an outermost scope) and is 0 outside one: what a
+// page family keeps for the run's other pages is valid while it matches.
+int64_t get_report_run_serial();
 
 // Appends the team's players of this season (active, not retired, in database order)
 // from the index; false, and nothing appended, when no index is open.

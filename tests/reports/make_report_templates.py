@@ -853,8 +853,9 @@ for k, cell in zip(range(1, 8), ['empty', 'off', 'home', 'away', 'won', 'lost', 
 # positional strength and personnel
 ph = PH['team_positional_strength_overview_page.tpl']
 w('team_positional_strength_overview_page.tpl', team_page(ph, block('CONTENT')))
-psc = [col('Position', 'Position', 'hsc', 'l'), link_col('PLAYER_NAME', PLAYER_LINK, 'Best Player'), col('TeamRanking', 'Team Rank', 'hsc'),
-       link_col('TOP_PROSPECT_NAME', '../players/[%TOP_PROSPECT_URL]', 'Top Prospect'), col('OrganizationalRanking', 'Organization Rank', 'hsc'), col('OverallRanking', 'Overall Rank', 'hsc')]
+# The maker writes the best player's and the top prospect's links, only for a player there is.
+psc = [col('Position', 'Position', 'hsc', 'l'), col('PLAYER_NAME', 'Best Player', 'hsc', 'l'), col('TeamRanking', 'Team Rank', 'hsc'),
+       col('TOP_PROSPECT_NAME', 'Top Prospect', 'hsc', 'l'), col('OrganizationalRanking', 'Organization Rank', 'hsc'), col('OverallRanking', 'Overall Rank', 'hsc')]
 w('team_positional_strength_overview_header.tpl', cols_start(psc, 'Positional Strength'))
 w('team_positional_strength_overview_line.tpl', cols_row(psc, 'G'))
 w('team_positional_strength_overview_data_footer.tpl', '</table>\n')

@@ -17,6 +17,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "reports/team/team_fielding_stats_report.h"
+#include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_schedule_page.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -60,10 +61,12 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
     {
         make_team_fielding_stats_report(id);
         make_team_schedule_page(id, month);
+        make_team_positional_strength_overview(id);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
         {"team_schedule_played", "/teams", "team_" + t + "_schedule_" + std::to_string(month) + ".html"},
+        {"team_positional_strength_played", "/teams", "team_" + t + "_positional_strength_overview.html"},
     };
     const auto check_all = [&](const char* suffix)
     {
