@@ -15,6 +15,7 @@
 #include "reports/games/game_log_page.h"
 #include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_home_page.h"
+#include "reports/league/league_news_article_page.h"
 #include "reports/league/league_players_page.h"
 #include "reports/league/league_report_makers.h"
 #include "reports/league/league_rookie_draft_pool_report.h"
@@ -314,6 +315,11 @@ KWEL_STRING team_positional_strength_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_positional_strength_overview(args.id);
 }
+// The run passes the message id as the first number.
+KWEL_STRING league_news_article_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_news_article_page(args.id, args.a);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -536,6 +542,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_FIELDING_STATS_REPORT, team_fielding_stats_maker);
     install_report_maker(REPORT_TEAM_SCHEDULE_PAGE, team_schedule_maker);
     install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
+    install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
     install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);

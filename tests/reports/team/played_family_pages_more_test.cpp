@@ -16,6 +16,8 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "model/mail/mail_message.h"
+#include "reports/league/league_news_article_page.h"
 #include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_schedule_page.h"
@@ -57,16 +59,30 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
     const int32_t id = team->team_id;
     const std::string t = std::to_string(id);
     const int32_t month = db->world->date.get_month();
+    // A news item of the league as the game posts one, naming a player of the club.
+    auto* news = new MAIL_MESSAGE();
+    news->distribution = MAIL_DISTRIBUTION_NEWS;
+    news->add_league_link(top);
+    news->add_team_link(id);
+    news->stamp_date(db->world);
+    news->subject = "Opening stretch";
+    news->body = "The club has played ten days.";
+    db->post_message(news, false);
+    const int32_t article = news->message_id;
+    ASSERT_GT(article, 0);
     const auto write_all = [&]
     {
         make_team_fielding_stats_report(id);
         make_team_schedule_page(id, month);
         make_team_positional_strength_overview(id);
+        make_league_news_article_page(top, article);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
         {"team_schedule_played", "/teams", "team_" + t + "_schedule_" + std::to_string(month) + ".html"},
         {"team_positional_strength_played", "/teams", "team_" + t + "_positional_strength_overview.html"},
+        {"league_news_article_played", "/leagues",
+         "league_" + std::to_string(top) + "_news_" + std::to_string(article) + ".html"},
     };
     const auto check_all = [&](const char* suffix)
     {
@@ -164,6 +180,9 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         player->set_first_name(names[static_cast<size_t>(i) % names.size()].c_str(), db);
         player->set_last_name(("m" + names[static_cast<size_t>(i + 1) % names.size()]).c_str(), db);
     }
+    // A forged link and a script in the article's own texts.
+    news->subject = (std::string("News ") + league_pages_fixture::HOSTILE_SCRIPT).c_str();
+    news->body = (std::string("<a href=\"http://evil.example\">click</a> ") + league_pages_fixture::HOSTILE_SCRIPT).c_str();
     const std::vector<std::string> hostile = check_all("_hostile");
     for (size_t i = 0; i < hostile.size(); ++i)
     {
@@ -171,7 +190,10 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         const strict_html::PAGE parsed = strict_html::read(hostile[i]);
         EXPECT_NE(parsed.text.find(league_pages_fixture::HOSTILE_SCRIPT), std::string::npos) << pages[i].name;
         for (const strict_html::LINK& link : parsed.links)
+        {
             EXPECT_EQ(link.href.find('<'), std::string::npos) << pages[i].name << ": " << link.href;
+            EXPECT_EQ(link.href.find("evil"), std::string::npos) << pages[i].name << ": " << link.href;
+        }
     }
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
