@@ -24,6 +24,7 @@
 #include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/person/coach_report.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
@@ -320,6 +321,14 @@ KWEL_STRING league_news_article_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_news_article_page(args.id, args.a);
 }
+KWEL_STRING coach_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_coach_report(args.id);
+}
+KWEL_STRING human_manager_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_human_manager_report(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -543,6 +552,8 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_SCHEDULE_PAGE, team_schedule_maker);
     install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
     install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
+    install_report_maker(REPORT_COACH_REPORT, coach_report_maker);
+    install_report_maker(REPORT_HUMAN_MANAGER_REPORT, human_manager_report_maker);
     install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);

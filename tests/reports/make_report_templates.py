@@ -896,11 +896,11 @@ ROWS2.append((b + '_data.tpl', 'CONTENT', '+'.join([b + '_data_header.tpl', b + 
 
 # coach and manager pages
 def person_team_box():
-    return ('<tr><td class="boxtitle" colspan="2"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a> '
-            '(<a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUENAME]</a>)</td></tr>\n')
+    # The maker links the team and its league, only when they exist.
+    return '<tr><td class="boxtitle" colspan="2">[%TEAM_NAME] ([%LEAGUENAME])</td></tr>\n'
 def facts(rows_):
     return ''.join(f'<tr class="{"g" if i % 2 == 0 else ""}"><td class="l b">{l}</td><td class="l">[%{x}]</td></tr>\n' for i, (l, x) in enumerate(rows_))
-HISTORY = [col('Year'), link_col('League_Name', '../leagues/league_[%League_ID]_home.html', 'League'), link_col('Team_Name', '../teams/team_[%Team_ID].html', 'Team'),
+HISTORY = [col('Year'), col('League_Name', 'League', 'hsc', 'l'), col('Team_Name', 'Team', 'hsc', 'l'),
            col('G'), col('W'), col('L'), col('WPct', 'PCT'), col('Finish', 'Finish'), col('PostSeasonWins', 'Postseason', 'hsc', 'l')]
 w('coach_report_managing_history.tpl', cols_row(HISTORY, None))
 def person_page(ph, photo, rows_):

@@ -18,6 +18,9 @@
 #include "model/world/world.h"
 #include "model/mail/mail_message.h"
 #include "reports/league/league_news_article_page.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "reports/person/coach_report.h"
 #include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_schedule_page.h"
@@ -70,12 +73,30 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
     db->post_message(news, false);
     const int32_t article = news->message_id;
     ASSERT_GT(article, 0);
+    // The club's first staff member, and a human manager taking the club over.
+    COACH* coach = nullptr;
+    for (int32_t i = 0; i < db->coaches.count && coach == nullptr; ++i)
+    {
+        auto* candidate = static_cast<COACH*>(db->coaches.items[i]);
+        if (candidate != nullptr && candidate->team_id == id)
+            coach = candidate;
+    }
+    ASSERT_NE(coach, nullptr);
+    auto* manager = new HUMAN_MANAGER();
+    manager->set_first_name("Pat", db);
+    manager->set_last_name("Player", db);
+    db->add_human_manager(manager);
+    manager->team_id = id;
+    manager->league_id = top;
+    manager->date_of_birth.set_date(1, 5, 1975);
     const auto write_all = [&]
     {
         make_team_fielding_stats_report(id);
         make_team_schedule_page(id, month);
         make_team_positional_strength_overview(id);
         make_league_news_article_page(top, article);
+        make_coach_report(coach->id);
+        make_human_manager_report(manager->id);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
@@ -83,6 +104,8 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         {"team_positional_strength_played", "/teams", "team_" + t + "_positional_strength_overview.html"},
         {"league_news_article_played", "/leagues",
          "league_" + std::to_string(top) + "_news_" + std::to_string(article) + ".html"},
+        {"coach_played", "/coaches", "coach_" + std::to_string(coach->id) + ".html"},
+        {"human_manager_played", "/coaches", "human_manager_" + std::to_string(manager->id) + ".html"},
     };
     const auto check_all = [&](const char* suffix)
     {
@@ -180,6 +203,10 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         player->set_first_name(names[static_cast<size_t>(i) % names.size()].c_str(), db);
         player->set_last_name(("m" + names[static_cast<size_t>(i + 1) % names.size()]).c_str(), db);
     }
+    // The coach named like a path, the manager with markup.
+    coach->set_first_name("../x", db);
+    coach->set_last_name(league_pages_fixture::HOSTILE_SCRIPT, db);
+    manager->set_last_name(league_pages_fixture::HOSTILE_SCRIPT, db);
     // A forged link and a script in the article's own texts.
     news->subject = (std::string("News ") + league_pages_fixture::HOSTILE_SCRIPT).c_str();
     news->body = (std::string("<a href=\"http://evil.example\">click</a> ") + league_pages_fixture::HOSTILE_SCRIPT).c_str();
