@@ -37,6 +37,7 @@
 #include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
 #include "reports/team/team_schedule_page.h"
+#include "reports/team/team_stats_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
@@ -329,6 +330,10 @@ KWEL_STRING human_manager_report_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_human_manager_report(args.id);
 }
+KWEL_STRING team_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_stats_report(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -550,6 +555,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
     install_report_maker(REPORT_TEAM_FIELDING_STATS_REPORT, team_fielding_stats_maker);
     install_report_maker(REPORT_TEAM_SCHEDULE_PAGE, team_schedule_maker);
+    install_report_maker(REPORT_TEAM_STATS_REPORT, team_stats_maker);
     install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
     install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
     install_report_maker(REPORT_COACH_REPORT, coach_report_maker);

@@ -51,6 +51,8 @@ struct INDEX
     std::unordered_map<int32_t, std::vector<PLAYER*>> players_of_team;
     TEAM_TOTALS<BATTING_STATS> batting;
     TEAM_TOTALS<PITCHING_STATS> pitching;
+    int32_t record_year = -1; // the year of players_with_record; -1 before the first walk
+    std::unordered_map<int32_t, std::vector<PLAYER*>> players_with_record;
     bool schedule_scanned = false;
     std::unordered_map<int32_t, std::vector<const SCHEDULED_GAME*>> games_of_month; // year * 16 + month
 };
@@ -120,6 +122,38 @@ void walk_active_players(INDEX& kept)
     }
 }
 
+template <typename RECORD>
+void add_teams_of_year(const PTRARRAY& records, int32_t year, std::unordered_set<int32_t>& teams)
+{
+    for (int32_t i = 0; i < records.count; ++i)
+        if (const auto* record = static_cast<const RECORD*>(records.items[i]); record && record->year == year)
+            teams.insert(record->team_id);
+}
+
+// One walk of every player: the teams his records of the year name, each confirmed.
+void walk_record_players(INDEX& kept, int32_t year)
+{
+    kept.record_year = year;
+    kept.players_with_record.clear();
+    ++counts.record_walks;
+    if (db == nullptr)
+        return;
+    std::unordered_set<int32_t> teams;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->is_deleted())
+            continue;
+        player->load_records_if_needed();
+        teams.clear();
+        add_teams_of_year<BASIC_BATTING_STATS>(player->yearly_batting_records, year, teams);
+        add_teams_of_year<BASIC_PITCHING_STATS>(player->yearly_pitching_records, year, teams);
+        for (const int32_t team : teams)
+            if (team > 0 && player->has_stats_record_with_team_in_year(team, year))
+                kept.players_with_record[team].push_back(player);
+    }
+}
+
 void total_batting(PLAYER* player, int32_t team_id, int32_t split)
 {
     if (split <= LAST_SEASON_RECORD_SPLIT)
@@ -177,6 +211,8 @@ REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
         kept.batting.team_id = 0;
         kept.pitching.by_player.clear();
         kept.pitching.team_id = 0;
+        kept.record_year = -1;
+        kept.players_with_record.clear();
         kept.schedule_scanned = false;
         kept.games_of_month.clear();
     }
@@ -203,6 +239,21 @@ bool get_report_run_team_players(int32_t team_id, PTRARRAY* players)
         walk_active_players(kept);
     const auto found = kept.players_of_team.find(team_id);
     if (found != kept.players_of_team.end())
+        for (PLAYER* player : found->second)
+            players->add(player);
+    return true;
+}
+
+bool get_report_run_team_record_players(int32_t team_id, int32_t year, PTRARRAY* players)
+{
+    using namespace report_run_team_index_impl;
+    INDEX& kept = index();
+    if (kept.depth == 0 || players == nullptr)
+        return false;
+    if (kept.record_year != year)
+        walk_record_players(kept, year);
+    const auto found = kept.players_with_record.find(team_id);
+    if (found != kept.players_with_record.end())
         for (PLAYER* player : found->second)
             players->add(player);
     return true;

@@ -34,6 +34,11 @@ int64_t get_report_run_serial();
 // from the index; false, and nothing appended, when no index is open.
 bool get_report_run_team_players(int32_t team_id, PTRARRAY* players);
 
+// Appends every player of the database, retired ones included, who has a batting or
+// pitching record with the team in the year, in database order, from one walk of the
+// players per run and year; false, and nothing appended, when no index is open.
+bool get_report_run_team_record_players(int32_t team_id, int32_t year, PTRARRAY* players);
+
 // Sets the player's working batting (or pitching) total to his total with the team for
 // the split (1 to 3 from the season records, any other code by period), from the run's
 // store or worked out now and kept; without an open index it is worked out alone.
@@ -53,5 +58,6 @@ struct REPORT_RUN_TEAM_INDEX_COUNTS
     int64_t totalled = 0;
     int64_t reused = 0;
     int64_t schedule_scans = 0;
+    int64_t record_walks = 0;
 };
 REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts();

@@ -679,7 +679,8 @@ w('team_stats_leaders_line.tpl', '<tr><td width="25%" valign="top">[%Box1]</td><
 w('team_stats_leaders_table_end.tpl', '</table>\n')
 box = '<table class="box" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="3">[%Title]</td></tr>\n'
 for k in range(1, 6):
-    box += f'<tr class="[%CLASS{k}]"><td class="l"><a class="[%LINKCLASS{k}]" href="../players/player_[%Player_ID{k}].html">[%Player_Name{k}]</a></td><td class="l">[%Team_Name{k}]</td><td>[%Value{k}]</td></tr>\n'
+    # The maker writes each leader's link with his LINKCLASS, only for a leader there is.
+    box += f'<tr class="[%CLASS{k}]"><td class="l">[%Player_Name{k}]</td><td class="l">[%Team_Name{k}]</td><td>[%Value{k}]</td></tr>\n'
 w('team_stats_leaders_box.tpl', box + '</table>\n')
 SEQ2.append(['team_stats_leaders_table_start.tpl', 'team_stats_leaders_line.tpl', 'team_stats_leaders_table_end.tpl'])
 ROWS2.append(('team_stats_leaders_line.tpl', 'Box1', 'team_stats_leaders_box.tpl'))

@@ -24,6 +24,7 @@
 #include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_schedule_page.h"
+#include "reports/team/team_stats_report.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/report_page_fixture.h"
@@ -92,6 +93,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
     const auto write_all = [&]
     {
         make_team_fielding_stats_report(id);
+        make_team_stats_report(id);
         make_team_schedule_page(id, month);
         make_team_positional_strength_overview(id);
         make_league_news_article_page(top, article);
@@ -100,6 +102,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
+        {"team_leaders_played", "/teams", "team_" + t + "_stats.html"},
         {"team_schedule_played", "/teams", "team_" + t + "_schedule_" + std::to_string(month) + ".html"},
         {"team_positional_strength_played", "/teams", "team_" + t + "_positional_strength_overview.html"},
         {"league_news_article_played", "/leagues",
@@ -178,12 +181,12 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         return n;
     };
     EXPECT_GT(played_days.size(), 5u);
-    EXPECT_EQ(count_of(plain[1], "<td class=\"won\"") + count_of(plain[1], "<td class=\"lost\""),
+    EXPECT_EQ(count_of(plain[2], "<td class=\"won\"") + count_of(plain[2], "<td class=\"lost\""),
               static_cast<int32_t>(played_days.size()));
     int32_t coming_only = 0;
     for (const int32_t day : coming_days)
         coming_only += std::find(played_days.begin(), played_days.end(), day) == played_days.end() ? 1 : 0;
-    EXPECT_EQ(count_of(plain[1], "<td class=\"home\"") + count_of(plain[1], "<td class=\"away\""), coming_only);
+    EXPECT_EQ(count_of(plain[2], "<td class=\"home\"") + count_of(plain[2], "<td class=\"away\""), coming_only);
 
     // Hostile names on the league, the clubs, their logos and every player.
     const std::vector<std::string>& names = league_pages_fixture::hostile_names();
