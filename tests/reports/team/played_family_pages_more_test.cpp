@@ -23,6 +23,7 @@
 #include "reports/person/coach_report.h"
 #include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_positional_strength_overview.h"
+#include "reports/team/team_personnel_page.h"
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_report.h"
 #include "tests/common/test_files.h"
@@ -99,6 +100,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         make_league_news_article_page(top, article);
         make_coach_report(coach->id);
         make_human_manager_report(manager->id);
+        make_team_personnel_report(id);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
@@ -109,6 +111,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
          "league_" + std::to_string(top) + "_news_" + std::to_string(article) + ".html"},
         {"coach_played", "/coaches", "coach_" + std::to_string(coach->id) + ".html"},
         {"human_manager_played", "/coaches", "human_manager_" + std::to_string(manager->id) + ".html"},
+        {"team_personnel_played", "/teams", "team_" + t + "_personnel.html"},
     };
     const auto check_all = [&](const char* suffix)
     {
