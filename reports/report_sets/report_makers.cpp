@@ -30,6 +30,7 @@
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "reports/team/team_fielding_stats_report.h"
+#include "reports/team/team_financial_report.h"
 #include "reports/team/team_personnel_page.h"
 #include "reports/team/team_pitching_stats_report.h"
 #include "reports/team/team_positional_strength_overview.h"
@@ -339,6 +340,10 @@ KWEL_STRING team_personnel_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_personnel_report(args.id);
 }
+KWEL_STRING team_financial_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_financial_report(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -562,6 +567,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_SCHEDULE_PAGE, team_schedule_maker);
     install_report_maker(REPORT_TEAM_STATS_REPORT, team_stats_maker);
     install_report_maker(REPORT_TEAM_PERSONNEL_REPORT, team_personnel_maker);
+    install_report_maker(REPORT_TEAM_FINANCIAL_REPORT, team_financial_maker);
     install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
     install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
     install_report_maker(REPORT_COACH_REPORT, coach_report_maker);

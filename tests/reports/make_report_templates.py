@@ -784,7 +784,8 @@ fin = ('<table class="box" width="100%" cellspacing="0" cellpadding="2">\n'
        '<tr><td class="l">Average salary</td><td>[%AveragePlayerSalary]</td></tr>\n<tr><td class="l">League average salary</td><td>[%LeagueAverageSalary]</td></tr>\n'
        '</table>\n</td><td width="50%" valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Highest paid players</td></tr>\n')
 for k in range(1, 6):
-    fin += f'<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID{k}].html">[%HighestPaidPlayerName{k}]</a></td><td>[%HighestPaidPlayerSalary{k}]</td></tr>\n'
+    # The maker links each player, only for a player there is.
+    fin += f'<tr><td class="l">[%HighestPaidPlayerName{k}]</td><td>[%HighestPaidPlayerSalary{k}]</td></tr>\n'
 fin += ('</table>\n</td></tr>\n<tr><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">This season</td></tr>\n'
         + money_rows(SEASON, 'Curr') + '</table>\n</td><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Last season</td></tr>\n'
         + money_rows(SEASON, 'LastSeason') + '</table>\n</td></tr>\n</table>\n')

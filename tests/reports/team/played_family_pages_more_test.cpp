@@ -23,6 +23,7 @@
 #include "reports/person/coach_report.h"
 #include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_positional_strength_overview.h"
+#include "reports/team/team_financial_report.h"
 #include "reports/team/team_personnel_page.h"
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_report.h"
@@ -101,6 +102,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         make_coach_report(coach->id);
         make_human_manager_report(manager->id);
         make_team_personnel_report(id);
+        make_team_financial_report(id);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
@@ -112,6 +114,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         {"coach_played", "/coaches", "coach_" + std::to_string(coach->id) + ".html"},
         {"human_manager_played", "/coaches", "human_manager_" + std::to_string(manager->id) + ".html"},
         {"team_personnel_played", "/teams", "team_" + t + "_personnel.html"},
+        {"team_financial_played", "/teams", "team_" + t + "_financial_report.html"},
     };
     const auto check_all = [&](const char* suffix)
     {
