@@ -13,6 +13,7 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
+#include "reports/league/league_financial_page.h"
 #include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_news_article_page.h"
@@ -344,6 +345,10 @@ KWEL_STRING team_financial_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_financial_report(args.id);
 }
+KWEL_STRING league_financial_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_financial_page(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -568,6 +573,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_STATS_REPORT, team_stats_maker);
     install_report_maker(REPORT_TEAM_PERSONNEL_REPORT, team_personnel_maker);
     install_report_maker(REPORT_TEAM_FINANCIAL_REPORT, team_financial_maker);
+    install_report_maker(REPORT_LEAGUE_FINANCIAL_PAGE, league_financial_maker);
     install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
     install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
     install_report_maker(REPORT_COACH_REPORT, coach_report_maker);

@@ -43,25 +43,6 @@ std::string colour_text(int32_t colour)
     return text;
 }
 
-// This year's salary of his contract, 0 without one; the contract year index is kept in
-// 0..9 whatever the record says.
-int32_t current_salary(const PLAYER& player)
-{
-    if (player.contract.get_years() == 0)
-        return 0;
-    return player.contract.get_salary(std::min<int32_t>(player.contract.current_year, LAST_CONTRACT_YEAR));
-}
-
-// Highest salary of the year first, as the page reads it; equal salaries by name.
-int32_t compare_by_current_salary(const void* a, const void* b, int32_t)
-{
-    const int32_t x = current_salary(*static_cast<const PLAYER*>(a));
-    const int32_t y = current_salary(*static_cast<const PLAYER*>(b));
-    if (x != y)
-        return x > y ? -1 : 1;
-    return compare_players_by_name(a, b, 0);
-}
-
 void set_money_and_colour(TEMPLATES_ENGINE* t, const char* name, int64_t amount)
 {
     t->set_value(name, money(amount).c_str());
@@ -82,6 +63,24 @@ void set_season(TEMPLATES_ENGINE* t, const TEAM_FINANCES& f, const char* suffix,
     set_money_and_colour(t, ("BALANCE" + s).c_str(), balance);
 }
 } // namespace team_financial_report_impl
+
+int32_t get_current_year_salary(const PLAYER& player)
+{
+    using namespace team_financial_report_impl;
+    // The contract year index is kept in 0..9 whatever the record says.
+    if (player.contract.get_years() == 0)
+        return 0;
+    return player.contract.get_salary(std::min<int32_t>(player.contract.current_year, LAST_CONTRACT_YEAR));
+}
+
+int32_t compare_players_by_current_salary(const void* a, const void* b, int32_t)
+{
+    const int32_t x = get_current_year_salary(*static_cast<const PLAYER*>(a));
+    const int32_t y = get_current_year_salary(*static_cast<const PLAYER*>(b));
+    if (x != y)
+        return x > y ? -1 : 1;
+    return compare_players_by_name(a, b, 0);
+}
 
 const char* get_balance_colour(int64_t amount)
 {
@@ -122,7 +121,7 @@ void add_team_financial_block(TEAM* team, const LEAGUE* league, KWEL_STRING& tex
     content->set_value("LeagueAverageSalary", money(league->get_average_salary()).c_str());
 
     team->build_organization_player_list();
-    team->player_list.sort(compare_by_current_salary, 0);
+    team->player_list.sort(compare_players_by_current_salary, 0);
     for (int32_t n = 1; n <= HIGHEST_PAID && n <= team->player_list.count; ++n)
     {
         const auto* player = static_cast<const PLAYER*>(team->player_list.items[n - 1]);
@@ -135,7 +134,7 @@ void add_team_financial_block(TEAM* team, const LEAGUE* league, KWEL_STRING& tex
                            make_site_link("players", player->get_html_file_name(),
                                           (number + ") " + player->get_full_name(false).c_str()).c_str())
                                .c_str());
-        content->set_value(("HighestPaidPlayerSalary" + number).c_str(), money(current_salary(*player)).c_str());
+        content->set_value(("HighestPaidPlayerSalary" + number).c_str(), money(get_current_year_salary(*player)).c_str());
     }
 
     content->set_value("AttendanceCurr", long_to_string_with_commas(team->finances.attendance).c_str());

@@ -12,6 +12,7 @@
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
+#include "util/baseball_code_texts.h"
 #include "util/file_operations.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"

@@ -805,7 +805,7 @@ w('league_financial_report_box_end.tpl', '</table>\n')
 w('league_financial_report_players_start.tpl', '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="4">Highest Paid Players</td></tr>\n'
   '<tr class="hd"><td class="hsn">#</td><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsu">Salary</td></tr>\n')
 w('league_financial_report_players_line.tpl', '<tr class="[%CLASS]"><td>[%RANK]</td><td class="l"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td>'
-  '<td class="l"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a></td><td>[%VALUE]</td></tr>\n')
+  '<td class="l">[%TEAM_NAME]</td><td>[%VALUE]</td></tr>\n')  # the maker links a team there is
 w('league_financial_report_players_end.tpl', '</table>\n')
 w('league_financial_report_team.tpl', block('CONTENT'))
 w('league_financial_report_end.tpl', page_bottom(PH['league_financial_report_end.tpl']))

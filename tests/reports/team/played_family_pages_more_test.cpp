@@ -17,6 +17,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "model/mail/mail_message.h"
+#include "reports/league/league_financial_page.h"
 #include "reports/league/league_news_article_page.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -103,6 +104,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         make_human_manager_report(manager->id);
         make_team_personnel_report(id);
         make_team_financial_report(id);
+        make_league_financial_page(top);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
@@ -115,6 +117,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         {"human_manager_played", "/coaches", "human_manager_" + std::to_string(manager->id) + ".html"},
         {"team_personnel_played", "/teams", "team_" + t + "_personnel.html"},
         {"team_financial_played", "/teams", "team_" + t + "_financial_report.html"},
+        {"league_financial_played", "/leagues", "league_" + std::to_string(top) + "_financial_report.html"},
     };
     const auto check_all = [&](const char* suffix)
     {
