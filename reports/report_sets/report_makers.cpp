@@ -34,6 +34,7 @@
 #include "reports/team/team_financial_report.h"
 #include "reports/team/team_personnel_page.h"
 #include "reports/team/team_pitching_stats_report.h"
+#include "reports/team/team_player_salary_report.h"
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
@@ -349,6 +350,10 @@ KWEL_STRING league_financial_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_league_financial_page(args.id);
 }
+KWEL_STRING team_player_salary_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_player_salary_report(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -574,6 +579,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_PERSONNEL_REPORT, team_personnel_maker);
     install_report_maker(REPORT_TEAM_FINANCIAL_REPORT, team_financial_maker);
     install_report_maker(REPORT_LEAGUE_FINANCIAL_PAGE, league_financial_maker);
+    install_report_maker(REPORT_TEAM_PLAYER_SALARY_REPORT, team_player_salary_maker);
     install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
     install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
     install_report_maker(REPORT_COACH_REPORT, coach_report_maker);

@@ -817,7 +817,8 @@ for k in range(1, 7):
     ROWS2.append(('league_financial_report_start.tpl', f'BOX{k}', 'league_financial_report_box_start.tpl+league_financial_report_box_line.tpl+league_financial_report_box_line.tpl+league_financial_report_box_end.tpl'))
 ROWS2.append(('league_financial_report_start.tpl', 'PLAYERS', 'league_financial_report_players_start.tpl+league_financial_report_players_line.tpl+league_financial_report_players_end.tpl'))
 ph = PH['team_player_salary_page.tpl']
-sal = [link_col('Player_Name', '../players/player_[%Player_ID].html')] + [(f'[%Year{i}]', 'hsu', f'<td>[%Year{i}]</td>') for i in range(10)]
+# The maker links each player; the TOTAL row has no page to link.
+sal = [col('Player_Name', 'Player', 'hsc', 'l')] + [(f'[%Year{i}]', 'hsu', f'<td>[%Year{i}]</td>') for i in range(10)]
 w('team_player_salary_page.tpl', team_page(ph, '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n' + cols_head(sal) + '[%CONTENT]\n</table>\n'))
 w('team_player_salary_line.tpl', cols_row(sal, 'CLASS'))
 ROWS2.append(('team_player_salary_page.tpl', 'CONTENT', 'team_player_salary_line.tpl'))

@@ -26,6 +26,7 @@
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_financial_report.h"
 #include "reports/team/team_personnel_page.h"
+#include "reports/team/team_player_salary_report.h"
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_report.h"
 #include "tests/common/test_files.h"
@@ -105,6 +106,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         make_team_personnel_report(id);
         make_team_financial_report(id);
         make_league_financial_page(top);
+        make_team_player_salary_report(id);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
@@ -118,6 +120,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         {"team_personnel_played", "/teams", "team_" + t + "_personnel.html"},
         {"team_financial_played", "/teams", "team_" + t + "_financial_report.html"},
         {"league_financial_played", "/leagues", "league_" + std::to_string(top) + "_financial_report.html"},
+        {"team_salary_played", "/teams", "team_" + t + "_player_salary_report.html"},
     };
     const auto check_all = [&](const char* suffix)
     {
