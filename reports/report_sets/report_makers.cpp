@@ -22,6 +22,7 @@
 #include "reports/league/league_rookie_draft_pool_report.h"
 #include "reports/league/league_top_prospects_page.h"
 #include "reports/league/rvx_home_page.h"
+#include "reports/league/schedule_evaluation_page.h"
 #include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/news/txt_news_pages.h"
@@ -354,6 +355,11 @@ KWEL_STRING team_player_salary_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_player_salary_report(args.id);
 }
+// An empty name when nothing was written; the run then lists no page.
+KWEL_STRING schedule_evaluation_maker(const REPORT_MAKER_ARGS& args)
+{
+    return evaluate_schedule(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -580,6 +586,7 @@ void install_built_report_makers()
     install_report_maker(REPORT_TEAM_FINANCIAL_REPORT, team_financial_maker);
     install_report_maker(REPORT_LEAGUE_FINANCIAL_PAGE, league_financial_maker);
     install_report_maker(REPORT_TEAM_PLAYER_SALARY_REPORT, team_player_salary_maker);
+    install_report_maker(REPORT_EVALUATE_SCHEDULE, schedule_evaluation_maker);
     install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
     install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
     install_report_maker(REPORT_COACH_REPORT, coach_report_maker);

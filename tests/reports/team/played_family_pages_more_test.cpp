@@ -19,6 +19,7 @@
 #include "model/mail/mail_message.h"
 #include "reports/league/league_financial_page.h"
 #include "reports/league/league_news_article_page.h"
+#include "reports/league/schedule_evaluation_page.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "reports/person/coach_report.h"
@@ -107,6 +108,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         make_team_financial_report(id);
         make_league_financial_page(top);
         make_team_player_salary_report(id);
+        evaluate_schedule(top);
     };
     const std::vector<PAGE> pages = {
         {"team_fielding_stats_played", "/teams", "team_" + t + "_fielding_stats.html"},
@@ -121,6 +123,7 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
         {"team_financial_played", "/teams", "team_" + t + "_financial_report.html"},
         {"league_financial_played", "/leagues", "league_" + std::to_string(top) + "_financial_report.html"},
         {"team_salary_played", "/teams", "team_" + t + "_player_salary_report.html"},
+        {"schedule_evaluation_played", "/leagues", "league_" + std::to_string(top) + "_schedule_evaluation.html"},
     };
     const auto check_all = [&](const char* suffix)
     {
