@@ -932,7 +932,7 @@ def card(ph, extra):
     s = doc_open(ph, '[%NAME] - [%TITLE]')
     s += ('<table class="card" width="100%" cellspacing="0" cellpadding="4">\n'
           '<tr><td class="boxtitle" colspan="2" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="30" height="30"> '
-          '<a href="../teams/team_[%Team_ID].html">[%TEAM_NAME_NICK]</a></td></tr>\n'
+          '[%TEAM_NAME_NICK]</td></tr>\n'  # the maker links a team there is
           '<tr><td width="1" valign="top"><img src="[%PICTURE_FILE_NAME]" alt="" width="90" height="135"></td>\n<td class="l" valign="top">'
           '<span class="b">[%NAME_NICK]</span><br><span class="subtitle">[%TITLE]</span>' + extra + '</td></tr>\n</table>\n')
     return s + '[%PAGE_BOTTOM_LINE]\n</body>\n</html>\n'
