@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "reports/person/coach_report.h"
+#include "reports/person/person_cards.h"
 #include "reports/team/team_fielding_stats_report.h"
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_financial_report.h"
@@ -243,3 +246,83 @@ TEST_F(PlayedFamilyPagesMoreTest, GoldenPagesOfAPlayedLeague)
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 } // namespace played_family_pages_more_test
+
+namespace played_family_more_saved_bytes_test
+{
+using PlayedFamilyMoreSavedBytesTest = simulated_league::SimulatedLeagueTest;
+
+// Every file of the saved game outside its report folders, with each data file's save
+// time blanked and the save's checksums left out (they change with it).
+std::map<std::string, std::string> saved_files()
+{
+    constexpr size_t SAVE_TIME_AT = 1 + 86, SAVE_TIME_SIZE = 6 * 4;
+    std::map<std::string, std::string> files;
+    const std::filesystem::path game = get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game))
+    {
+        const std::string relative = std::filesystem::relative(entry.path(), game).string();
+        if (!entry.is_regular_file() || relative.rfind("news", 0) == 0 || relative == "save.sums")
+            continue;
+        std::string bytes = kwel_test::read_file(entry.path().string());
+        if (entry.path().extension() == ".dat" && bytes.size() >= SAVE_TIME_AT + SAVE_TIME_SIZE)
+            bytes.replace(SAVE_TIME_AT, SAVE_TIME_SIZE, SAVE_TIME_SIZE, '\0');
+        files[relative] = bytes;
+    }
+    return files;
+}
+
+// Writing every page of these families and the three cards changes nothing the game
+// saves: the working totals, lists and scratch values stay out of the saved records.
+TEST_F(PlayedFamilyMoreSavedBytesTest, ASaveAfterThePagesAndCardsIsTheSaveBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, true));
+    ASSERT_NO_FATAL_FAILURE(play_days(10));
+    auto* manager = new HUMAN_MANAGER();
+    manager->set_first_name("Pat", db);
+    manager->set_last_name("Player", db);
+    db->add_human_manager(manager);
+    ASSERT_TRUE(db->save_database(false));
+    const std::map<std::string, std::string> before = saved_files();
+    ASSERT_GT(before.size(), 5u);
+    for (const int32_t league_id : {top, triple_a})
+    {
+        make_league_financial_page(league_id);
+        evaluate_schedule(league_id);
+        for (int32_t i = 1; i <= db->messages.count; ++i)
+            make_league_news_article_page(league_id, i);
+    }
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        const int32_t id = static_cast<TEAM*>(db->teams.items[i])->team_id;
+        make_team_fielding_stats_report(id);
+        make_team_stats_report(id);
+        make_team_financial_report(id);
+        make_team_player_salary_report(id);
+        for (int32_t month = 1; month <= 12; ++month)
+            make_team_schedule_page(id, month);
+        make_team_positional_strength_overview(id);
+        make_team_personnel_report(id);
+    }
+    for (int32_t i = 0; i < db->coaches.count; ++i)
+        if (const auto* coach = static_cast<const COACH*>(db->coaches.items[i]))
+        {
+            make_coach_report(coach->id);
+            make_coach_card(coach->id);
+        }
+    make_human_manager_report(manager->id);
+    make_manager_card(manager);
+    for (int32_t i = 0; i < db->active_players.count && i < 20; ++i)
+        make_player_card(static_cast<const PLAYER*>(db->active_players.items[i])->id);
+    ASSERT_TRUE(db->save_database(false));
+    const std::map<std::string, std::string> after = saved_files();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before)
+    {
+        size_t at = 0;
+        const std::string& now = after.at(name);
+        while (at < now.size() && at < bytes.size() && now[at] == bytes[at])
+            ++at;
+        EXPECT_TRUE(now == bytes) << name << " changed at " << at << " of " << bytes.size() << "/" << now.size();
+    }
+}
+} // namespace played_family_more_saved_bytes_test
