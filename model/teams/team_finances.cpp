@@ -72,9 +72,9 @@ double TEAM::get_remaining_season_share() const
     if (league == nullptr)
         return 1.0;
     const int32_t games = league->rules_schedule_games_per_team;
-    // A league without a schedule has no season left to charge.
+    // A league without a schedule would divide by zero: charge the whole season.
     if (games == 0)
-        return 0.0;
+        return 1.0;
     const int32_t played = league->league_state == OFFSEASON ? 0 : record.g;
     return static_cast<double>(games - played) / games;
 }

@@ -155,7 +155,10 @@ std::string make_managing_history_rows(const PTRARRAY& history)
         row->set_value("W", long_to_string(season->record.w));
         row->set_value("L", long_to_string(season->record.l));
         row->set_value("WPct", get_managing_history_pct_text(season->record.pct).c_str());
-        row->set_value("Finish", get_ordinal_number_string(season->position_in_division).c_str());
+        // A season still running has no finish yet.
+        row->set_value("Finish", season->position_in_division > 0
+                                     ? get_ordinal_number_string(season->position_in_division).c_str()
+                                     : "-");
         row->set_value("PostSeasonWins",
                        get_managing_history_post_season_text(season->made_playoffs != 0, season->won_playoffs != 0));
         rows += row->get_work_buffer();

@@ -838,7 +838,7 @@ w('team_scheduler_page_day_table_off.tpl', '<td class="off" valign="top"><span c
 w('team_scheduler_page_day_table_home.tpl', f'<td class="home" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
 w('team_scheduler_page_day_table_away.tpl', f'<td class="away" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
 # The maker links each result to its own game's box score when the site keeps it.
-box_link = '<span class="result" title="game [%GAME_ID]">[%RESULT]</span>'
+box_link = '<span class="result" title="game [%GAME_ID]"></span>[%RESULT]'
 w('team_scheduler_page_day_table_won.tpl', f'<td class="won" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
 w('team_scheduler_page_day_table_lost.tpl', f'<td class="lost" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
 asg = '<a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br>[%TIME]'
@@ -931,7 +931,7 @@ ROWS2.append(('human_manager_report_page.tpl', 'ManagingHistory', 'coach_report_
 def card(ph, extra):
     s = doc_open(ph, '[%NAME] - [%TITLE]')
     s += ('<table class="card" width="100%" cellspacing="0" cellpadding="4">\n'
-          '<tr><td class="boxtitle" colspan="2" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="30" height="30"> '
+          '<tr><td class="boxtitle" colspan="2" data-team="[%Team_ID]" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="30" height="30"> '
           '[%TEAM_NAME_NICK]</td></tr>\n'  # the maker links a team there is
           '<tr><td width="1" valign="top"><img src="[%PICTURE_FILE_NAME]" alt="" width="90" height="135"></td>\n<td class="l" valign="top">'
           '<span class="b">[%NAME_NICK]</span><br><span class="subtitle">[%TITLE]</span>' + extra + '</td></tr>\n</table>\n')

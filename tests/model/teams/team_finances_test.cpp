@@ -121,7 +121,7 @@ TEST_F(TeamFinancesTest, BudgetChargesTheShareOfTheSeasonStillToPlay)
         {"offseason: the whole season", 4, 162, 81, payroll + 1000000},
         {"half played: half", 2, 162, 81, (payroll + 1000000) / 2},
         {"none played", 2, 162, 0, payroll + 1000000},
-        {"no schedule: no season left to charge, no division by zero", 2, 0, 10, 0},
+        {"no schedule: the whole season, no division by zero", 2, 0, 10, payroll + 1000000},
     };
     for (const CASE& c : cases)
     {
@@ -132,7 +132,6 @@ TEST_F(TeamFinancesTest, BudgetChargesTheShareOfTheSeasonStillToPlay)
     }
     // A list stands for the organisation: only its players are charged.
     league(1)->league_state = 4;
-    league(1)->rules_schedule_games_per_team = 162;
     PTRARRAY list;
     list.add(database->get_player(top->active_roster[0]));
     list.add(database->get_player(low_a->active_roster[0]));

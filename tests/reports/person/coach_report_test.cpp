@@ -102,6 +102,7 @@ TEST_F(CoachReportTest, TheCoachPageShowsRatingsContractAndHistory)
     season(coach->history, teams[0]->team_id, league->league_id, 2009, 90, 72, 12, 1, 1);
     season(coach->history, teams[1]->team_id, league->league_id, 2010, 81, 81, 22, 1, 0);
     season(coach->history, 999, 555, 2011, 50, 50, 3, 0, 0);
+    season(coach->history, teams[0]->team_id, league->league_id, 2012, 1, 0, 0, 0, 0); // still running
     const std::string name = "coach_" + std::to_string(coach->id) + ".html";
     EXPECT_STREQ(make_coach_report(coach->id).c_str(), name.c_str());
     const std::string page = read(name);
@@ -113,7 +114,9 @@ TEST_F(CoachReportTest, TheCoachPageShowsRatingsContractAndHistory)
     EXPECT_EQ(history_rows(page),
               (std::vector<std::string>{"2009|FXL|" + t0 + "|162|90|72|.556|12th|Won Championship|",
                                         "2010|FXL|" + t1 + "|162|81|81|.500|22nd|Made Playoffs|",
-                                        "2011| ||100|50|50|.500|3rd|-|"}));
+                                        "2011| ||100|50|50|.500|3rd|-|",
+                                        "2012|FXL|" + std::string(teams[0]->get_name_in_year(2012, false).c_str()) +
+                                            "|1|1|0|1.000|-|-|"}));
     // A team and a league that are gone link nowhere.
     EXPECT_EQ(page.find("team_999"), std::string::npos);
     EXPECT_EQ(page.find("league_555"), std::string::npos);
