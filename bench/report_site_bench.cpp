@@ -1,6 +1,8 @@
 // The report run of a 30-team league as the online league's report set writes it: a full
 // run after a whole 162-game season (league pages, 365 daily scores pages, 2,430 game
-// logs, news, the pages still written as stand-ins) under 5 s, and the daily update of a
+// logs, news, every team, person and league family) under 10 s with the average page of
+// each family in the run, single pages of those families alone, the schedule evaluation
+// over 50,000 games, and the daily update of a
 // season in its middle under 0.5 s, optimised, one core. The counters give seconds per
 // report key family and the number of pages. Then single pages of a played league: a
 // 15-season veteran of two leagues with records in every split and leader-board rows
@@ -41,8 +43,18 @@
 #include "platform/mouse_handler.h"
 #include "platform/platform_clock.h"
 #include "reports/games/report_box_score_hooks.h"
+#include "model/mail/mail_message.h"
+#include "model/people/coach.h"
+#include "reports/league/league_financial_page.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/team_power_rankings_page.h"
+#include "reports/league/league_news_article_page.h"
+#include "reports/league/schedule_evaluation_page.h"
+#include "reports/person/coach_report.h"
+#include "reports/person/person_cards.h"
+#include "reports/team/team_positional_strength_overview.h"
+#include "reports/team/team_schedule_page.h"
+#include "reports/team/team_stats_report.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -113,6 +125,25 @@ void report_families(benchmark::State& state)
         pages += figures.second;
     }
     state.counters["pages"] = pages;
+    // The average page of each family built last, within the run (milliseconds).
+    const struct
+    {
+        const char* name;
+        int32_t key;
+    } averages[] = {{"in_run_schedule_ms", REPORT_TEAM_SCHEDULE_PAGE},
+                    {"in_run_leaders_ms", REPORT_TEAM_STATS_REPORT},
+                    {"in_run_positional_strength_ms", REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW},
+                    {"in_run_fielding_ms", REPORT_TEAM_FIELDING_STATS_REPORT},
+                    {"in_run_team_financial_ms", REPORT_TEAM_FINANCIAL_REPORT},
+                    {"in_run_salary_ms", REPORT_TEAM_PLAYER_SALARY_REPORT},
+                    {"in_run_personnel_ms", REPORT_TEAM_PERSONNEL_REPORT},
+                    {"in_run_league_financial_ms", REPORT_LEAGUE_FINANCIAL_PAGE},
+                    {"in_run_schedule_evaluation_ms", REPORT_EVALUATE_SCHEDULE},
+                    {"in_run_news_article_ms", REPORT_LEAGUE_NEWS_ARTICLE_PAGE},
+                    {"in_run_coach_ms", REPORT_COACH_REPORT}};
+    for (const auto& a : averages)
+        if (key_pages[a.key] > 0)
+            state.counters[a.name] = 1000.0 * key_seconds[a.key] / key_pages[a.key];
 }
 
 int32_t open_games(const DATABASE& database)
@@ -510,4 +541,56 @@ void BM_DailyUpdateSideBySide(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_DailyUpdateSideBySide)->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace report_site_bench
+
+namespace report_site_bench
+{
+// The pages of the fielding to cards families alone, outside a run, after the same
+// season; and the schedule evaluation over a world schedule of 50,000 games (the
+// season's games copied into earlier years).
+void BM_SingleFamilyPages(benchmark::State& state)
+{
+    auto database = make_played_league(400);
+    set_up_makers();
+    const int32_t team = 1;
+    auto* news = new MAIL_MESSAGE();
+    news->distribution = MAIL_DISTRIBUTION_NEWS;
+    news->add_league_link(1);
+    news->stamp_date(database->world);
+    news->subject = "Season review";
+    news->body = "The season is over.";
+    database->post_message(news, false);
+    const COACH* coach = database->coaches.count > 0 ? static_cast<const COACH*>(database->coaches.items[0]) : nullptr;
+    for (auto _ : state)
+    {
+        state.counters["schedule_ms"] = time_page([&] { make_team_schedule_page(team, 6); }, 100);
+        state.counters["leaders_ms"] = time_page([&] { make_team_stats_report(team); }, 20);
+        state.counters["positional_strength_ms"] = time_page([&] { make_team_positional_strength_overview(team); }, 10);
+        state.counters["league_financial_ms"] = time_page([&] { make_league_financial_page(1); }, 10);
+        state.counters["news_article_ms"] = time_page([&] { make_league_news_article_page(1, news->message_id); }, 200);
+        if (coach != nullptr)
+        {
+            state.counters["coach_ms"] = time_page([&] { make_coach_report(coach->id); }, 200);
+            state.counters["coach_card_ms"] = time_page([&] { make_coach_card(coach->id); }, 200);
+        }
+        state.counters["player_card_ms"] = time_page([&] { make_player_card(30); }, 200);
+    }
+    // A world schedule of 50,000 games.
+    PTRARRAY& games = database->world->scheduled_games;
+    const int32_t season = games.count;
+    for (int32_t copy = 1; games.count < 50000; ++copy)
+        for (int32_t i = 0; i < season && games.count < 50000; ++i)
+        {
+            auto* game = new SCHEDULED_GAME(*static_cast<const SCHEDULED_GAME*>(games.items[i]));
+            game->year = static_cast<int16_t>(game->year - copy);
+            games.add(game);
+            game->game_id = games.count;
+        }
+    state.counters["evaluation_games"] = games.count;
+    state.counters["evaluate_schedule_ms"] = time_page([&] { evaluate_schedule(1); }, 5);
+    reset_report_makers();
+    install_open_game_hooks(nullptr);
+    db = nullptr;
+}
+BENCHMARK(BM_SingleFamilyPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace report_site_bench

@@ -1,1 +1,1 @@
-<tr><td>[%Year]</td><td class="l"><a href="../leagues/league_[%League_ID]_home.html">[%League_Name]</a></td><td class="l"><a href="../teams/team_[%Team_ID].html">[%Team_Name]</a></td><td>[%G]</td><td>[%W]</td><td>[%L]</td><td>[%WPct]</td><td>[%Finish]</td><td class="l">[%PostSeasonWins]</td></tr>
+<tr><td>[%Year]</td><td class="l">[%League_Name]</td><td class="l">[%Team_Name]</td><td>[%G]</td><td>[%W]</td><td>[%L]</td><td>[%WPct]</td><td>[%Finish]</td><td class="l">[%PostSeasonWins]</td></tr>

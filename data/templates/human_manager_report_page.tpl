@@ -10,7 +10,7 @@
 <h1>[%TITLE]</h1>
 <span class="subtitle">[%SUBTITLE]</span>
 <table class="personal" width="100%" cellspacing="0" cellpadding="2">
-<tr><td class="boxtitle" colspan="2"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a> (<a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUENAME]</a>)</td></tr>
+<tr><td class="boxtitle" colspan="2">[%TEAM_NAME] ([%LEAGUENAME])</td></tr>
 <tr><td width="1" valign="top"><img src="[%MANAGERPHOTO]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>
 <td valign="top"><table class="data" width="100%" cellspacing="0" cellpadding="1">
 <tr><td class="l b">Name</td><td class="l"><a href="../coaches/human_manager_[%COACH_ID].html">[%FirstName] [%LastName]</a></td></tr>

@@ -1,1 +1,1 @@
-<tr class="[%CLASS]"><td>[%RANK]</td><td class="l"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td><td class="l"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a></td><td>[%VALUE]</td></tr>
+<tr class="[%CLASS]"><td>[%RANK]</td><td class="l"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td><td class="l">[%TEAM_NAME]</td><td>[%VALUE]</td></tr>

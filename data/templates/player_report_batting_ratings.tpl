@@ -13,13 +13,13 @@
 <tr><td class="l b">Bunt for hit</td><td class="l" colspan="4">[%BuntForHit]</td></tr>
 <tr><td class="l b">Hitter type</td><td class="l" colspan="4">[%HitterType]</td></tr>
 <tr class="hd"><td>Fielding</td><td colspan="4"></td></tr>
-<tr><td class="l b">P</td><td class="l" colspan="4">[%FR_1]</td></tr>
-<tr><td class="l b">C</td><td class="l" colspan="4">[%FR_2]</td></tr>
-<tr><td class="l b">1B</td><td class="l" colspan="4">[%FR_3]</td></tr>
-<tr><td class="l b">2B</td><td class="l" colspan="4">[%FR_4]</td></tr>
-<tr><td class="l b">3B</td><td class="l" colspan="4">[%FR_5]</td></tr>
-<tr><td class="l b">SS</td><td class="l" colspan="4">[%FR_6]</td></tr>
-<tr><td class="l b">LF</td><td class="l" colspan="4">[%FR_7]</td></tr>
-<tr><td class="l b">CF</td><td class="l" colspan="4">[%FR_8]</td></tr>
-<tr><td class="l b">RF</td><td class="l" colspan="4">[%FR_9]</td></tr>
+[%FR_1]
+[%FR_2]
+[%FR_3]
+[%FR_4]
+[%FR_5]
+[%FR_6]
+[%FR_7]
+[%FR_8]
+[%FR_9]
 </table>

@@ -13,11 +13,11 @@
 </td><td width="50%" valign="top">
 <table class="data" width="100%" cellspacing="0" cellpadding="2">
 <tr class="hd"><td class="l" colspan="2">Highest paid players</td></tr>
-<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID1].html">[%HighestPaidPlayerName1]</a></td><td>[%HighestPaidPlayerSalary1]</td></tr>
-<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID2].html">[%HighestPaidPlayerName2]</a></td><td>[%HighestPaidPlayerSalary2]</td></tr>
-<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID3].html">[%HighestPaidPlayerName3]</a></td><td>[%HighestPaidPlayerSalary3]</td></tr>
-<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID4].html">[%HighestPaidPlayerName4]</a></td><td>[%HighestPaidPlayerSalary4]</td></tr>
-<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID5].html">[%HighestPaidPlayerName5]</a></td><td>[%HighestPaidPlayerSalary5]</td></tr>
+<tr><td class="l">[%HighestPaidPlayerName1]</td><td>[%HighestPaidPlayerSalary1]</td></tr>
+<tr><td class="l">[%HighestPaidPlayerName2]</td><td>[%HighestPaidPlayerSalary2]</td></tr>
+<tr><td class="l">[%HighestPaidPlayerName3]</td><td>[%HighestPaidPlayerSalary3]</td></tr>
+<tr><td class="l">[%HighestPaidPlayerName4]</td><td>[%HighestPaidPlayerSalary4]</td></tr>
+<tr><td class="l">[%HighestPaidPlayerName5]</td><td>[%HighestPaidPlayerSalary5]</td></tr>
 </table>
 </td></tr>
 <tr><td valign="top">

@@ -1,1 +1,1 @@
-<tr class="[%LINE]"><td class="l">[%Position]</td><td class="l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%TeamRanking]</td><td class="l"><a href="../players/[%TOP_PROSPECT_URL]">[%TOP_PROSPECT_NAME]</a></td><td>[%OrganizationalRanking]</td><td>[%OverallRanking]</td></tr>
+<tr class="[%LINE]"><td class="l">[%Position]</td><td class="l">[%PLAYER_NAME]</td><td>[%TeamRanking]</td><td class="l">[%TOP_PROSPECT_NAME]</td><td>[%OrganizationalRanking]</td><td>[%OverallRanking]</td></tr>

@@ -1,1 +1,1 @@
-<td class="asg" valign="top"><span class="day">[%DAY]</span><br>All-Star Game<br><a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br>[%TIME]<br><a href="../box_scores/game_box_[%GAME_ID].html">[%RESULT]</a></td>
+<td class="asg" valign="top"><span class="day">[%DAY]</span><br>All-Star Game<br><a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br>[%TIME]<br><span class="result" title="game [%GAME_ID]"></span>[%RESULT]</td>

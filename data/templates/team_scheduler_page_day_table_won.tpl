@@ -1,1 +1,1 @@
-<td class="won" valign="top"><span class="day">[%DAY]</span><br>[%VS_AT] <a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a><br><img src="[%TEAM_LOGO]" alt="" width="30" height="30"><br>[%TIME]<br><a href="../box_scores/game_box_[%GAME_ID].html">[%RESULT]</a></td>
+<td class="won" valign="top"><span class="day">[%DAY]</span><br>[%VS_AT] <a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a><br><img src="[%TEAM_LOGO]" alt="" width="30" height="30"><br>[%TIME]<br><span class="result" title="game [%GAME_ID]"></span>[%RESULT]</td>

@@ -220,3 +220,12 @@ bool sort_coaches_by_column(PTRARRAY* coaches, int32_t column_id, uint8_t ascend
     coaches->sort(comparator, get_coach_column_sort_argument(column_id, ascending));
     return true;
 }
+
+int32_t compare_coaches_by_role(const void* a, const void* b, int32_t ascending)
+{
+    const auto* x = static_cast<const COACH*>(a);
+    const auto* y = static_cast<const COACH*>(b);
+    if (x->position != y->position)
+        return (x->position < y->position) == (ascending != 0) ? -1 : 1;
+    return compare_coaches_by_name(a, b, 0);
+}

@@ -23,3 +23,7 @@ int32_t compare_coaches_by_hitting_coach_value(const void* a, const void* b, int
 int32_t compare_coaches_by_scout_value(const void* a, const void* b, int32_t ascending);
 int32_t compare_coaches_by_doctor_value(const void* a, const void* b, int32_t ascending);
 int32_t compare_coaches_by_strategy_knowledge(const void* a, const void* b, int32_t ascending);
+// The staff role (position: manager, bench coach ... owner) ascending with a nonzero
+// argument, then the names A to Z whatever the argument (equal names: the larger id
+// first), so the staff of one role read like every other list.
+int32_t compare_coaches_by_role(const void* a, const void* b, int32_t ascending);

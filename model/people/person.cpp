@@ -326,8 +326,11 @@ const char* PERSON::get_html_file_name() const
     const char* pattern = "%d.html";
     if (person_type == PERSON_TYPE_PLAYER)
         pattern = "player_%d.html";
-    else if (person_type == PERSON_TYPE_STAFF || person_type == PERSON_TYPE_HUMAN_MANAGER)
+    else if (person_type == PERSON_TYPE_STAFF)
         pattern = "coach_%d.html";
+    // A human manager's page is a page of its own, beside the staff's.
+    else if (person_type == PERSON_TYPE_HUMAN_MANAGER)
+        pattern = "human_manager_%d.html";
     std::snprintf(name, sizeof(name), pattern, static_cast<int>(id));
     person_impl::text_buffer.assign(name);
     return person_impl::text_buffer.c_str();

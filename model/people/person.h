@@ -110,8 +110,8 @@ class PERSON : public DATA_DEVICE_CLIENT
     KWEL_STRING get_link_markup(bool full) const;
     KWEL_STRING get_first_name_link_markup() const;
     KWEL_STRING get_last_name_link_markup() const;
-    // "player_12.html", "coach_7.html" (staff and human managers) or "12.html", in the
-    // module's text buffer.
+    // "player_12.html", "coach_7.html" (staff), "human_manager_3.html" or "12.html", in
+    // the module's text buffer.
     const char* get_html_file_name() const;
     // <a href="../players/player_12.html">J. Smith</a> with the name HTML-escaped, in
     // the module's link buffer (valid until the next call).

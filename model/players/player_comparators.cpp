@@ -156,6 +156,14 @@ int32_t compare_players_by_at_bats(const void* a, const void* b, int32_t ascendi
     return result != 0 ? result : compare_players_by_name(a, b, 0);
 }
 
+int32_t compare_players_by_position_games(const void* a, const void* b, int32_t ascending)
+{
+    using player_comparators_impl::player_of;
+    const int32_t result =
+        compare_keys(player_of(a)->fielding_stats.g, player_of(b)->fielding_stats.g, ascending);
+    return result != 0 ? result : compare_players_by_name(a, b, ascending);
+}
+
 int32_t compare_players_by_era(const void* a, const void* b, int32_t ascending)
 {
     using player_comparators_impl::player_of;

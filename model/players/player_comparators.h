@@ -32,6 +32,10 @@ int32_t compare_players_by_draft_slot(const void* a, const void* b, int32_t asce
 // The working batting total's at-bats (largest first with argument 0); equal at-bats
 // by compare_players_by_name A to Z (equal names: the larger id first).
 int32_t compare_players_by_at_bats(const void* a, const void* b, int32_t ascending);
+// The working fielding total's games at the position last totalled (most first with
+// argument 0); equal games by compare_players_by_name in the same direction (A to Z
+// with argument 0; equal names: the larger id first).
+int32_t compare_players_by_position_games(const void* a, const void* b, int32_t ascending);
 // The working pitching total's ERA (lowest first with argument 1); a pitcher without an
 // out after every pitcher with one in both directions; equal ERAs by
 // compare_players_by_name in the same direction (Z to A with argument 1; equal names:

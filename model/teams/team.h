@@ -608,6 +608,10 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // the code's leader order. Kinds as the league's leader lists: batting and fielding
     // 1 rookies, 2 everybody who played; pitching 1 relievers, 2 rookies, 3 everybody.
     void build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t position, int32_t kind, int32_t year);
+    // The same list of the current season (kind 0, every position) from candidates whose
+    // working batting or pitching totals already hold their overall totals with the club
+    // for the season: a page that shows many codes totals each player once.
+    void select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code) const;
     // One new PLAYER_LEAGUE_LEADER (player id, year, value) per qualifying season with
     // the club, sorted; the caller deletes the entries. Fielding codes give none.
     void build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t position);

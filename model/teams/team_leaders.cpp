@@ -177,6 +177,34 @@ void TEAM::build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t positio
     sort_players(list, code);
 }
 
+void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code) const
+{
+    using namespace team_leaders_impl;
+    if (list == nullptr)
+        return;
+    list->clear();
+    const int32_t n = record.g;
+    const bool minimum = has_minimum(find_stat_code(code));
+    const bool batting = is_batting_stat_code(code);
+    if (!batting && !is_pitching_stat_code(code))
+        return;
+    for (int32_t i = 0; i < candidates.count; ++i)
+    {
+        PLAYER* player = player_at(candidates, i);
+        if (player == nullptr)
+            continue;
+        if (batting)
+        {
+            if (player->batting_stats.g < 1 || (minimum && player->batting_stats.pa < round_to_long(3.1 * n)))
+                continue;
+        }
+        else if (player->pitching_stats.g <= 0 || (minimum && player->pitching_stats.ip < round_to_long(1.0 * n)))
+            continue;
+        list->add(player);
+    }
+    sort_players(list, code);
+}
+
 void TEAM::build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t position)
 {
     using namespace team_leaders_impl;

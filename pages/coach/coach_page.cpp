@@ -23,7 +23,11 @@
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
+#include "pages/player/player_page.h"
+#include "pages/shell/browser_page.h"
+#include "platform/folder.h"
 #include "platform/translation.h"
+#include "reports/person/person_cards.h"
 #include "util/page_link.h"
 
 namespace coach_page_impl
@@ -44,6 +48,13 @@ bool is_commissioner()
 const WM_STYLE_SET& style(const char* name)
 {
     return get_gui_skin().get_style_set(name);
+}
+
+// The card is offered where the player page offers its own: a debug build or
+// commissioner mode.
+bool may_show_card(const HUMAN_MANAGER* manager)
+{
+    return player_page_debug_commands || (manager != nullptr && manager->is_commissioner());
 }
 
 COLOUR rgb(int32_t c)
@@ -154,6 +165,16 @@ WM_RESULT_CODE COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_d
     case COACH_COMMAND_UNSHORTLIST:
         manager->remove_coach_from_shortlist(coach->id);
         return WM_RESULT_RECREATE_PAGE;
+    case COACH_COMMAND_CARD:
+    {
+        FOLDER temp;
+        if (!coach_pgi::may_show_card(manager))
+            return WM_RESULT_NOTHING;
+        const KWEL_STRING card = make_coach_card(coach->id);
+        if (!get_card_folder(&temp) || !open_browser_page(temp, card.c_str()))
+            return WM_RESULT_NOTHING;
+        return WM_RESULT_SHOW_AREAS;
+    }
     default:
         break;
     }
@@ -259,6 +280,9 @@ void COACH_PAGE::create_page()
     if (shortlist_button == nullptr)
         fatal_error("COACH_PAGE::create_page - unable to create a button");
     frame->add_bottom_object(shortlist_button);
+    if (coach_pgi::may_show_card(manager))
+        frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, button_style, translate("Card"), nullptr,
+                                               page_handle_callback, COACH_COMMAND_CARD, 0, WM_CLICK_RELEASE));
     switch (frame->selected_id)
     {
     case COACH_TAB_PROFILE:

@@ -13,6 +13,8 @@ enum : int32_t
 
     COACH_COMMAND_SHORTLIST = 1,
     COACH_COMMAND_UNSHORTLIST = 2,
+    // The coach's card, a debugging and commissioner's view like the player page's.
+    COACH_COMMAND_CARD = 234,
 
     // The global commands the page's buttons send.
     COACH_GLOBAL_ACTION_MENU = -1011,

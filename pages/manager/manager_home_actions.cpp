@@ -22,6 +22,8 @@
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/live_game/game_page.h"
 #include "pages/manager/manager_home_commands.h"
+#include "pages/player/player_page.h"
+#include "reports/person/person_cards.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/manager_news_page.h"
 #include "pages/shell/browser_page.h"
@@ -480,6 +482,16 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     const WM_RESULT_CODE settings_result = handle_settings(command, object, &handled);
     if (handled)
         return settings_result;
+    if (command == HOME_MANAGER_CARD)
+    {
+        if (!hm->is_commissioner() && !player_page_debug_commands)
+            return WM_RESULT_NOTHING;
+        FOLDER temp;
+        const KWEL_STRING card = make_manager_card(hm);
+        if (card.length() == 0 || !get_card_folder(&temp) || !open_browser_page(temp, card.c_str()))
+            return WM_RESULT_NOTHING;
+        return WM_RESULT_SHOW_AREAS;
+    }
     switch (command)
     {
     case HOME_VACATION:

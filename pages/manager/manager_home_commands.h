@@ -73,6 +73,9 @@ enum MANAGER_HOME_COMMAND : int32_t
     HOME_TEAM_COLOURS = 285,
     HOME_CHECK_LEAGUE_FILES = 286,
     HOME_AUTO_PLAY_TO_GAME = 287,
+    // The current manager's card (the player page's card command is taken here by the
+    // news stories), shown in a debug build or commissioner mode.
+    HOME_MANAGER_CARD = 288,
     HOME_FTP_SETTINGS = 243,
     // The last game panel: the game id travels in the argument.
     HOME_BOX_SCORE = 600000,

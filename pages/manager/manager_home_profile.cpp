@@ -18,6 +18,7 @@
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_commands.h"
+#include "pages/player/player_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "platform/translation.h"
 
@@ -105,4 +106,6 @@ void MANAGER_HOME_PAGE::create_profile_tab()
     button("Set Password", HOME_SET_PASSWORD);
     if (hm->is_commissioner())
         button("Set Commish Password", HOME_SET_COMMISH_PASSWORD);
+    if (hm->is_commissioner() || player_page_debug_commands)
+        button("Card", HOME_MANAGER_CARD);
 }

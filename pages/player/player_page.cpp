@@ -31,7 +31,9 @@
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
+#include "platform/folder.h"
 #include "platform/translation.h"
+#include "reports/person/person_cards.h"
 #include "util/open_game.h"
 #include "util/page_link.h"
 #include "util/txt_file_cache.h"
@@ -562,6 +564,15 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
         player->stats_value2_cached = 0;
         player->calculate_values(nullptr, nullptr, false, false);
         return WM_RESULT_RECREATE_PAGE;
+    case PLAYER_COMMAND_PLAYER_CARD:
+    {
+        // The card is written into the site's temp folder and shown in the browser page.
+        FOLDER temp;
+        const KWEL_STRING card = make_player_card(player->id);
+        if (!get_card_folder(&temp) || !open_browser_page(temp, card.c_str()))
+            return WM_RESULT_NOTHING;
+        return WM_RESULT_SHOW_AREAS;
+    }
     case PLAYER_COMMAND_FACIAL_TYPE:
         if (value < 1 || value > 5)
             return WM_RESULT_NOTHING;

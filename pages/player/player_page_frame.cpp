@@ -304,6 +304,11 @@ void PLAYER_PAGE::create_holder_area_menus(PLAYER* player)
                       translate(listed ? "Unshortlist" : "Shortlist"), nullptr, page_handle_callback,
                       listed ? PLAYER_COMMAND_UNSHORTLIST : PLAYER_COMMAND_SHORTLIST, 0, WM_CLICK_RELEASE);
     frame->add_bottom_object(shortlist);
+    // The card is a debugging and commissioner's view, as the command is.
+    if (is_player_command_allowed(PLAYER_COMMAND_PLAYER_CARD, 0, player))
+        frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, ppf::style("PANEL_ACTION_BUTTON"), translate("Card"),
+                                               nullptr, page_handle_callback, PLAYER_COMMAND_PLAYER_CARD, 0,
+                                               WM_CLICK_RELEASE));
 }
 
 void PLAYER_PAGE::create_page()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -14,6 +15,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -23,39 +25,18 @@
 
 namespace league_positional_strength_pages_impl
 {
-constexpr int32_t POSITIONS[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
-constexpr int32_t POSITION_COUNT = static_cast<int32_t>(sizeof POSITIONS / sizeof POSITIONS[0]);
-constexpr int32_t MODES = 3;
+constexpr const int32_t (&POSITIONS)[LEAGUE_POSITION_STRENGTHS::POSITION_COUNT] = LEAGUE_POSITION_STRENGTHS::POSITIONS;
+constexpr int32_t POSITION_COUNT = LEAGUE_POSITION_STRENGTHS::POSITION_COUNT;
+constexpr int32_t MODES = LEAGUE_POSITION_STRENGTHS::MODES;
 constexpr int8_t DATE_FORM_NUMERIC = 2;
 constexpr uint8_t MAJOR_LEAGUE_LEVEL = 1;
 
-// Every team's strength at every position in every mode, computed once per page: the
-// rankings of a position do not depend on the team being written.
+// The table of the league with the rank texts of its cells.
 struct STRENGTHS
 {
-    std::vector<TEAM*> teams;
-    // [position][mode][team]
-    std::vector<double> values[POSITION_COUNT][MODES];
-
-    void compute(const PTRARRAY& list)
-    {
-        for (int32_t i = 0; i < list.count; ++i)
-            if (list.items[i])
-                teams.push_back(static_cast<TEAM*>(list.items[i]));
-        for (int32_t p = 0; p < POSITION_COUNT; ++p)
-        {
-            for (std::vector<double>& mode : values[p])
-                mode.assign(teams.size(), 0.0);
-            for (size_t t = 0; t < teams.size(); ++t)
-            {
-                const double now = teams[t]->get_strength_score(0, POSITIONS[p]);
-                const double farm = teams[t]->get_strength_score(1, POSITIONS[p]);
-                values[p][0][t] = now;
-                values[p][1][t] = farm;
-                values[p][2][t] = now + 0.5 * farm;
-            }
-        }
-    }
+    const std::vector<TEAM*>& teams;
+    const std::vector<double> (&values)[POSITION_COUNT][MODES];
+    explicit STRENGTHS(const LEAGUE_POSITION_STRENGTHS& kept) : teams(kept.teams), values(kept.values) {}
     std::string rank(int32_t position, int32_t mode, size_t team) const
     {
         const std::vector<double>& v = values[position][mode];
@@ -63,6 +44,48 @@ struct STRENGTHS
             .c_str();
     }
 };
+
+// Outside a run one scratch table; within a run one per league, dropped when the next
+// run starts.
+struct KEPT_STRENGTHS
+{
+    LEAGUE_POSITION_STRENGTHS scratch;
+    int64_t run_serial = 0;
+    std::unordered_map<int32_t, LEAGUE_POSITION_STRENGTHS> of_league;
+};
+
+KEPT_STRENGTHS& kept_strengths()
+{
+    static KEPT_STRENGTHS kept;
+    return kept;
+}
+
+int64_t strengths_computed = 0;
+
+void compute(LEAGUE_POSITION_STRENGTHS& table, LEAGUE& league)
+{
+    ++strengths_computed;
+    PTRARRAY list(30);
+    league.get_teams(&list);
+    table.league_id = league.league_id;
+    table.teams.clear();
+    for (int32_t i = 0; i < list.count; ++i)
+        if (list.items[i])
+            table.teams.push_back(static_cast<TEAM*>(list.items[i]));
+    for (int32_t p = 0; p < POSITION_COUNT; ++p)
+    {
+        for (std::vector<double>& mode : table.values[p])
+            mode.assign(table.teams.size(), 0.0);
+        for (size_t t = 0; t < table.teams.size(); ++t)
+        {
+            const double now = table.teams[t]->get_strength_score(0, POSITIONS[p]);
+            const double farm = table.teams[t]->get_strength_score(1, POSITIONS[p]);
+            table.values[p][0][t] = now;
+            table.values[p][1][t] = farm;
+            table.values[p][2][t] = now + 0.5 * farm;
+        }
+    }
+}
 
 struct VIEW_TEMPLATES
 {
@@ -178,6 +201,36 @@ KWEL_STRING make_view(int32_t league_id, const char* view, const char* suffix, c
 }
 } // namespace league_positional_strength_pages_impl
 
+const LEAGUE_POSITION_STRENGTHS& get_league_position_strengths(LEAGUE& league)
+{
+    using namespace league_positional_strength_pages_impl;
+    KEPT_STRENGTHS& kept = kept_strengths();
+    const int64_t serial = get_report_run_serial();
+    if (serial == 0)
+    {
+        kept.of_league.clear();
+        compute(kept.scratch, league);
+        return kept.scratch;
+    }
+    if (kept.run_serial != serial)
+    {
+        kept.of_league.clear();
+        kept.run_serial = serial;
+    }
+    const auto found = kept.of_league.find(league.league_id);
+    if (found != kept.of_league.end())
+        return found->second;
+    LEAGUE_POSITION_STRENGTHS& table = kept.of_league[league.league_id];
+    compute(table, league);
+    table.run_serial = serial;
+    return table;
+}
+
+int64_t get_league_position_strengths_computed()
+{
+    return league_positional_strength_pages_impl::strengths_computed;
+}
+
 KWEL_STRING get_strength_rank_text(const double* strengths, int32_t count, int32_t index)
 {
     if (!strengths || index < 0 || index >= count)
@@ -202,10 +255,7 @@ KWEL_STRING make_league_positional_strength_overview_positions(int32_t league_id
         "Positional Strength Overview By Positions",
         [&](LEAGUE& league, VIEW_TEMPLATES& t, DATA_FILE* file)
         {
-            PTRARRAY list(30);
-            league.get_teams(&list);
-            STRENGTHS strengths;
-            strengths.compute(list);
+            const STRENGTHS strengths(get_league_position_strengths(league));
             const PROGRESS progress(show_progress, POSITION_COUNT);
             for (int32_t p = 0; p < POSITION_COUNT; ++p)
             {
@@ -246,10 +296,7 @@ KWEL_STRING make_league_positional_strength_overview_teams(int32_t league_id, bo
         league_id, "teams", "_positional_strength_overview_teams", "Positional Strength Overview By Teams",
         [&](LEAGUE& league, VIEW_TEMPLATES& t, DATA_FILE* file)
         {
-            PTRARRAY list(30);
-            league.get_teams(&list);
-            STRENGTHS strengths;
-            strengths.compute(list);
+            const STRENGTHS strengths(get_league_position_strengths(league));
             std::vector<size_t> order(strengths.teams.size());
             for (size_t i = 0; i < order.size(); ++i)
                 order[i] = i;

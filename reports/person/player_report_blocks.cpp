@@ -142,8 +142,11 @@ void write_batting_ratings(PLAYER* player, DATA_FILE* file)
     t->set_value("SacrificeBunt", other(player->shown_batting_misc.bunt));
     t->set_value("BuntForHit", other(player->shown_batting_misc.bunt_for_hit));
     t->set_value("HitterType", get_hitter_type_string(player->batting_ratings_misc.hitter_type).c_str());
+    // One row per position he can play, in position order; each row names its position,
+    // so no fixed label stands beside another position's value.
+    TEMPLATES_ENGINE* row = fetch("player_report_fielding_rating_line.tpl");
     int32_t line = 1;
-    for (int16_t position = 1; position <= 9; ++position)
+    for (int16_t position = 1; row && position <= 9; ++position)
     {
         const int16_t rating = player->get_shown_fielding_rating_at(position, true);
         if (rating <= 0)
@@ -155,7 +158,9 @@ void write_batting_ratings(PLAYER* player, DATA_FILE* file)
             text += std::string(" (Arm: ") + other(player->shown_fielding_ratings.outfield_arm) + ")";
         else if (position == 2)
             text += std::string(" (Arm: ") + other(player->shown_fielding_ratings.catcher_arm) + ")";
-        t->set_value(("FR_" + std::to_string(line++)).c_str(), text.c_str());
+        row->clear_values();
+        row->set_value("FIELDING_RATING", text.c_str());
+        t->set_value(("FR_" + std::to_string(line++)).c_str(), row->get_work_buffer());
     }
     t->append_buffer_to_file(file);
 }

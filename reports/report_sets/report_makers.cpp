@@ -13,25 +13,36 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
+#include "reports/league/league_financial_page.h"
 #include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_home_page.h"
+#include "reports/league/league_news_article_page.h"
 #include "reports/league/league_players_page.h"
 #include "reports/league/league_report_makers.h"
 #include "reports/league/league_rookie_draft_pool_report.h"
 #include "reports/league/league_top_prospects_page.h"
 #include "reports/league/rvx_home_page.h"
+#include "reports/league/schedule_evaluation_page.h"
 #include "reports/league/schedule_grid_page.h"
 #include "reports/league/team_power_rankings_page.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/person/coach_report.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/standings/standings_page.h"
 #include "reports/team/team_batting_stats_report.h"
+#include "reports/team/team_fielding_stats_report.h"
+#include "reports/team/team_financial_report.h"
+#include "reports/team/team_personnel_page.h"
 #include "reports/team/team_pitching_stats_report.h"
+#include "reports/team/team_player_salary_report.h"
+#include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
 #include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
+#include "reports/team/team_schedule_page.h"
+#include "reports/team/team_stats_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
@@ -298,6 +309,57 @@ KWEL_STRING team_batting_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_batting_stats_report(args.id, args.a, args.b);
 }
+KWEL_STRING team_fielding_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_fielding_stats_report(args.id);
+}
+// The run passes the month as the first number.
+KWEL_STRING team_schedule_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_schedule_page(args.id, args.a);
+}
+KWEL_STRING team_positional_strength_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_positional_strength_overview(args.id);
+}
+// The run passes the message id as the first number.
+KWEL_STRING league_news_article_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_news_article_page(args.id, args.a);
+}
+KWEL_STRING coach_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_coach_report(args.id);
+}
+KWEL_STRING human_manager_report_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_human_manager_report(args.id);
+}
+KWEL_STRING team_stats_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_stats_report(args.id);
+}
+KWEL_STRING team_personnel_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_personnel_report(args.id);
+}
+KWEL_STRING team_financial_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_financial_report(args.id);
+}
+KWEL_STRING league_financial_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_league_financial_page(args.id);
+}
+KWEL_STRING team_player_salary_maker(const REPORT_MAKER_ARGS& args)
+{
+    return make_team_player_salary_report(args.id);
+}
+// An empty name when nothing was written; the run then lists no page.
+KWEL_STRING schedule_evaluation_maker(const REPORT_MAKER_ARGS& args)
+{
+    return evaluate_schedule(args.id);
+}
 KWEL_STRING team_pitching_stats_maker(const REPORT_MAKER_ARGS& args)
 {
     return make_team_pitching_stats_report(args.id, args.a, args.b);
@@ -517,6 +579,18 @@ void install_built_report_makers()
     install_report_maker(REPORT_SCHEDULE_REPORT_GRID_PAGE, schedule_grid_maker);
     install_report_maker(REPORT_TEAM_BATTING_STATS_REPORT, team_batting_stats_maker);
     install_report_maker(REPORT_TEAM_PITCHING_STATS_REPORT, team_pitching_stats_maker);
+    install_report_maker(REPORT_TEAM_FIELDING_STATS_REPORT, team_fielding_stats_maker);
+    install_report_maker(REPORT_TEAM_SCHEDULE_PAGE, team_schedule_maker);
+    install_report_maker(REPORT_TEAM_STATS_REPORT, team_stats_maker);
+    install_report_maker(REPORT_TEAM_PERSONNEL_REPORT, team_personnel_maker);
+    install_report_maker(REPORT_TEAM_FINANCIAL_REPORT, team_financial_maker);
+    install_report_maker(REPORT_LEAGUE_FINANCIAL_PAGE, league_financial_maker);
+    install_report_maker(REPORT_TEAM_PLAYER_SALARY_REPORT, team_player_salary_maker);
+    install_report_maker(REPORT_EVALUATE_SCHEDULE, schedule_evaluation_maker);
+    install_report_maker(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, team_positional_strength_maker);
+    install_report_maker(REPORT_LEAGUE_NEWS_ARTICLE_PAGE, league_news_article_maker);
+    install_report_maker(REPORT_COACH_REPORT, coach_report_maker);
+    install_report_maker(REPORT_HUMAN_MANAGER_REPORT, human_manager_report_maker);
     install_report_maker(REPORT_TEAM_RATINGS_REPORT, team_ratings_maker);
     install_report_maker(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, team_potential_ratings_maker);
     install_report_maker(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, league_rookie_draft_pool_maker);

@@ -11,6 +11,8 @@
 #include "model/players/batting_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "platform/ptrarray.h"
 
 namespace report_run_team_index_impl
@@ -39,22 +41,52 @@ template <typename TOTAL> struct TEAM_TOTALS
     }
 };
 
+extern REPORT_RUN_TEAM_INDEX_COUNTS counts;
+
 struct INDEX
 {
     int32_t depth = 0;
+    int64_t serial = 0;
     bool walked = false;
     std::unordered_map<int32_t, std::vector<PLAYER*>> players_of_team;
     TEAM_TOTALS<BATTING_STATS> batting;
     TEAM_TOTALS<PITCHING_STATS> pitching;
+    int32_t record_year = -1; // the year of players_with_record; -1 before the first walk
+    std::unordered_map<int32_t, std::vector<PLAYER*>> players_with_record;
+    bool schedule_scanned = false;
+    std::unordered_map<int32_t, std::vector<const SCHEDULED_GAME*>> games_of_month; // year * 16 + month
 };
+
+int32_t month_key(int32_t year, int32_t month)
+{
+    return year * 16 + (month & 15);
+}
+
+// One pass over the world's schedule, every game that is not deleted put under its month.
+void scan_schedule(std::unordered_map<int32_t, std::vector<const SCHEDULED_GAME*>>& by_month, int32_t only_key)
+{
+    ++counts.schedule_scans;
+    if (db == nullptr || db->world == nullptr)
+        return;
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+        if (game == nullptr || game->deleted || game->month < 1 || game->month > 12)
+            continue;
+        const int32_t key = month_key(game->year, game->month);
+        if (only_key < 0 || key == only_key)
+            by_month[key].push_back(game);
+    }
+}
+
+REPORT_RUN_TEAM_INDEX_COUNTS counts;
 
 INDEX& index()
 {
     static INDEX kept;
     return kept;
 }
-
-REPORT_RUN_TEAM_INDEX_COUNTS counts;
 
 template <typename LINE> void add_teams(const PTRARRAY& lines, std::unordered_set<int32_t>& teams)
 {
@@ -87,6 +119,38 @@ void walk_active_players(INDEX& kept)
         for (const int32_t team : teams)
             if (team > 0 && player->has_played_for_team_in_year(team, 0))
                 kept.players_of_team[team].push_back(player);
+    }
+}
+
+template <typename RECORD>
+void add_teams_of_year(const PTRARRAY& records, int32_t year, std::unordered_set<int32_t>& teams)
+{
+    for (int32_t i = 0; i < records.count; ++i)
+        if (const auto* record = static_cast<const RECORD*>(records.items[i]); record && record->year == year)
+            teams.insert(record->team_id);
+}
+
+// One walk of every player: the teams his records of the year name, each confirmed.
+void walk_record_players(INDEX& kept, int32_t year)
+{
+    kept.record_year = year;
+    kept.players_with_record.clear();
+    ++counts.record_walks;
+    if (db == nullptr)
+        return;
+    std::unordered_set<int32_t> teams;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->is_deleted())
+            continue;
+        player->load_records_if_needed();
+        teams.clear();
+        add_teams_of_year<BASIC_BATTING_STATS>(player->yearly_batting_records, year, teams);
+        add_teams_of_year<BASIC_PITCHING_STATS>(player->yearly_pitching_records, year, teams);
+        for (const int32_t team : teams)
+            if (team > 0 && player->has_stats_record_with_team_in_year(team, year))
+                kept.players_with_record[team].push_back(player);
     }
 }
 
@@ -130,7 +194,9 @@ void fill(TEAM_TOTALS<TOTAL>& store, TOTAL& working, PLAYER* player, int32_t tea
 
 REPORT_RUN_TEAM_INDEX_SCOPE::REPORT_RUN_TEAM_INDEX_SCOPE() : opened_(true)
 {
-    ++report_run_team_index_impl::index().depth;
+    report_run_team_index_impl::INDEX& kept = report_run_team_index_impl::index();
+    if (kept.depth++ == 0)
+        ++kept.serial;
 }
 
 REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
@@ -145,7 +211,17 @@ REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
         kept.batting.team_id = 0;
         kept.pitching.by_player.clear();
         kept.pitching.team_id = 0;
+        kept.record_year = -1;
+        kept.players_with_record.clear();
+        kept.schedule_scanned = false;
+        kept.games_of_month.clear();
     }
+}
+
+int64_t get_report_run_serial()
+{
+    const report_run_team_index_impl::INDEX& kept = report_run_team_index_impl::index();
+    return kept.depth > 0 ? kept.serial : 0;
 }
 
 bool is_report_run_team_index_open()
@@ -168,6 +244,21 @@ bool get_report_run_team_players(int32_t team_id, PTRARRAY* players)
     return true;
 }
 
+bool get_report_run_team_record_players(int32_t team_id, int32_t year, PTRARRAY* players)
+{
+    using namespace report_run_team_index_impl;
+    INDEX& kept = index();
+    if (kept.depth == 0 || players == nullptr)
+        return false;
+    if (kept.record_year != year)
+        walk_record_players(kept, year);
+    const auto found = kept.players_with_record.find(team_id);
+    if (found != kept.players_with_record.end())
+        for (PLAYER* player : found->second)
+            players->add(player);
+    return true;
+}
+
 void fill_team_batting_total(PLAYER* player, int32_t team_id, int32_t split)
 {
     using namespace report_run_team_index_impl;
@@ -180,6 +271,33 @@ void fill_team_pitching_total(PLAYER* player, int32_t team_id, int32_t split)
     using namespace report_run_team_index_impl;
     if (player != nullptr)
         fill(index().pitching, player->pitching_stats, player, team_id, split, total_pitching);
+}
+
+void get_report_run_month_games(int32_t year, int32_t month, std::vector<const SCHEDULED_GAME*>* games)
+{
+    using namespace report_run_team_index_impl;
+    if (games == nullptr)
+        return;
+    games->clear();
+    if (month < 1 || month > 12)
+        return;
+    const int32_t key = month_key(year, month);
+    INDEX& kept = index();
+    if (kept.depth == 0)
+    {
+        std::unordered_map<int32_t, std::vector<const SCHEDULED_GAME*>> one;
+        scan_schedule(one, key);
+        games->swap(one[key]);
+        return;
+    }
+    if (!kept.schedule_scanned)
+    {
+        kept.schedule_scanned = true;
+        scan_schedule(kept.games_of_month, -1);
+    }
+    const auto found = kept.games_of_month.find(key);
+    if (found != kept.games_of_month.end())
+        *games = found->second;
 }
 
 REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts()

@@ -6,8 +6,11 @@
 // browser) nothing is kept and each page collects and totals for itself.
 #include <cstdint>
 
+#include <vector>
+
 class PLAYER;
 class PTRARRAY;
+class SCHEDULED_GAME;
 
 // Opens the index for the run's lifetime; nested scopes share the outer one.
 class REPORT_RUN_TEAM_INDEX_SCOPE
@@ -23,16 +26,29 @@ class REPORT_RUN_TEAM_INDEX_SCOPE
 };
 
 bool is_report_run_team_index_open();
+// A number that differs for every run (an outermost scope) and is 0 outside one: what a
+// page family keeps for the run's other pages is valid while it matches.
+int64_t get_report_run_serial();
 
 // Appends the team's players of this season (active, not retired, in database order)
 // from the index; false, and nothing appended, when no index is open.
 bool get_report_run_team_players(int32_t team_id, PTRARRAY* players);
+
+// Appends every player of the database, retired ones included, who has a batting or
+// pitching record with the team in the year, in database order, from one walk of the
+// players per run and year; false, and nothing appended, when no index is open.
+bool get_report_run_team_record_players(int32_t team_id, int32_t year, PTRARRAY* players);
 
 // Sets the player's working batting (or pitching) total to his total with the team for
 // the split (1 to 3 from the season records, any other code by period), from the run's
 // store or worked out now and kept; without an open index it is worked out alone.
 void fill_team_batting_total(PLAYER* player, int32_t team_id, int32_t split);
 void fill_team_pitching_total(PLAYER* player, int32_t team_id, int32_t split);
+
+// Sets *games to the world's scheduled games of the month of the year that are not
+// deleted, in stored order: from one scan of the schedule per run, shared by every team's
+// monthly pages, or from a scan now when no run is open.
+void get_report_run_month_games(int32_t year, int32_t month, std::vector<const SCHEDULED_GAME*>* games);
 
 // Counts for the benchmarks: walks of the active players, totals worked out, totals
 // reused.
@@ -41,5 +57,7 @@ struct REPORT_RUN_TEAM_INDEX_COUNTS
     int64_t walks = 0;
     int64_t totalled = 0;
     int64_t reused = 0;
+    int64_t schedule_scans = 0;
+    int64_t record_walks = 0;
 };
 REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts();

@@ -464,9 +464,12 @@ br_ = grid('', 'Batting Ratings', ['Contact', 'Gap', 'Power', 'DisciplineEye', '
 for x, l in [('RunningSpeed', 'Speed'), ('StealingAbility', 'Stealing'), ('BaserunningInstincts', 'Baserunning'), ('SacrificeBunt', 'Sacrifice bunt'), ('BuntForHit', 'Bunt for hit'), ('HitterType', 'Hitter type')]:
     br_ += f'<tr><td class="l b">{l}</td><td class="l" colspan="4">[%{x}]</td></tr>\n'
 br_ += '<tr class="hd"><td>Fielding</td><td colspan="4"></td></tr>\n'
-for i, pos in enumerate(['P', 'C', '1B', '2B', '3B', 'SS', 'LF', 'CF', 'RF'], 1):
-    br_ += f'<tr><td class="l b">{pos}</td><td class="l" colspan="4">[%FR_{i}]</td></tr>\n'
+# Each FR_n holds one row of the fielding rating line, in order, only for the positions
+# the player can play: the line names its position.
+for i in range(1, 10):
+    br_ += f'[%FR_{i}]\n'
 w('player_report_batting_ratings.tpl', br_ + '</table>\n')
+w('player_report_fielding_rating_line.tpl', '<tr><td class="l" colspan="5">[%FIELDING_RATING]</td></tr>\n')
 for kind in ['batting', 'pitching']:
     lp = PH[f'player_report_{kind}_game_log_line.tpl']
     lp2 = [x for x in lp if x not in ('Opponent_Abbr',)]
@@ -676,7 +679,8 @@ w('team_stats_leaders_line.tpl', '<tr><td width="25%" valign="top">[%Box1]</td><
 w('team_stats_leaders_table_end.tpl', '</table>\n')
 box = '<table class="box" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="3">[%Title]</td></tr>\n'
 for k in range(1, 6):
-    box += f'<tr class="[%CLASS{k}]"><td class="l"><a class="[%LINKCLASS{k}]" href="../players/player_[%Player_ID{k}].html">[%Player_Name{k}]</a></td><td class="l">[%Team_Name{k}]</td><td>[%Value{k}]</td></tr>\n'
+    # The maker writes each leader's link with his LINKCLASS, only for a leader there is.
+    box += f'<tr class="[%CLASS{k}]"><td class="l">[%Player_Name{k}]</td><td class="l">[%Team_Name{k}]</td><td>[%Value{k}]</td></tr>\n'
 w('team_stats_leaders_box.tpl', box + '</table>\n')
 SEQ2.append(['team_stats_leaders_table_start.tpl', 'team_stats_leaders_line.tpl', 'team_stats_leaders_table_end.tpl'])
 ROWS2.append(('team_stats_leaders_line.tpl', 'Box1', 'team_stats_leaders_box.tpl'))
@@ -780,7 +784,8 @@ fin = ('<table class="box" width="100%" cellspacing="0" cellpadding="2">\n'
        '<tr><td class="l">Average salary</td><td>[%AveragePlayerSalary]</td></tr>\n<tr><td class="l">League average salary</td><td>[%LeagueAverageSalary]</td></tr>\n'
        '</table>\n</td><td width="50%" valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Highest paid players</td></tr>\n')
 for k in range(1, 6):
-    fin += f'<tr><td class="l"><a href="../players/player_[%HighestPaidPlayerID{k}].html">[%HighestPaidPlayerName{k}]</a></td><td>[%HighestPaidPlayerSalary{k}]</td></tr>\n'
+    # The maker links each player, only for a player there is.
+    fin += f'<tr><td class="l">[%HighestPaidPlayerName{k}]</td><td>[%HighestPaidPlayerSalary{k}]</td></tr>\n'
 fin += ('</table>\n</td></tr>\n<tr><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">This season</td></tr>\n'
         + money_rows(SEASON, 'Curr') + '</table>\n</td><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Last season</td></tr>\n'
         + money_rows(SEASON, 'LastSeason') + '</table>\n</td></tr>\n</table>\n')
@@ -800,7 +805,7 @@ w('league_financial_report_box_end.tpl', '</table>\n')
 w('league_financial_report_players_start.tpl', '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="4">Highest Paid Players</td></tr>\n'
   '<tr class="hd"><td class="hsn">#</td><td class="hsc">Player</td><td class="hsc">Team</td><td class="hsu">Salary</td></tr>\n')
 w('league_financial_report_players_line.tpl', '<tr class="[%CLASS]"><td>[%RANK]</td><td class="l"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td>'
-  '<td class="l"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a></td><td>[%VALUE]</td></tr>\n')
+  '<td class="l">[%TEAM_NAME]</td><td>[%VALUE]</td></tr>\n')  # the maker links a team there is
 w('league_financial_report_players_end.tpl', '</table>\n')
 w('league_financial_report_team.tpl', block('CONTENT'))
 w('league_financial_report_end.tpl', page_bottom(PH['league_financial_report_end.tpl']))
@@ -812,7 +817,8 @@ for k in range(1, 7):
     ROWS2.append(('league_financial_report_start.tpl', f'BOX{k}', 'league_financial_report_box_start.tpl+league_financial_report_box_line.tpl+league_financial_report_box_line.tpl+league_financial_report_box_end.tpl'))
 ROWS2.append(('league_financial_report_start.tpl', 'PLAYERS', 'league_financial_report_players_start.tpl+league_financial_report_players_line.tpl+league_financial_report_players_end.tpl'))
 ph = PH['team_player_salary_page.tpl']
-sal = [link_col('Player_Name', '../players/player_[%Player_ID].html')] + [(f'[%Year{i}]', 'hsu', f'<td>[%Year{i}]</td>') for i in range(10)]
+# The maker links each player; the TOTAL row has no page to link.
+sal = [col('Player_Name', 'Player', 'hsc', 'l')] + [(f'[%Year{i}]', 'hsu', f'<td>[%Year{i}]</td>') for i in range(10)]
 w('team_player_salary_page.tpl', team_page(ph, '<table class="data sortable" width="100%" cellspacing="0" cellpadding="2">\n' + cols_head(sal) + '[%CONTENT]\n</table>\n'))
 w('team_player_salary_line.tpl', cols_row(sal, 'CLASS'))
 ROWS2.append(('team_player_salary_page.tpl', 'CONTENT', 'team_player_salary_line.tpl'))
@@ -831,7 +837,8 @@ w('team_scheduler_page_day_table_empty.tpl', '<td class="empty"></td>')
 w('team_scheduler_page_day_table_off.tpl', '<td class="off" valign="top"><span class="day">[%DAY]</span><br>Off</td>')
 w('team_scheduler_page_day_table_home.tpl', f'<td class="home" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
 w('team_scheduler_page_day_table_away.tpl', f'<td class="away" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]</td>')
-box_link = '<a href="../box_scores/game_box_[%GAME_ID].html">[%RESULT]</a>'
+# The maker links each result to its own game's box score when the site keeps it.
+box_link = '<span class="result" title="game [%GAME_ID]"></span>[%RESULT]'
 w('team_scheduler_page_day_table_won.tpl', f'<td class="won" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
 w('team_scheduler_page_day_table_lost.tpl', f'<td class="lost" valign="top"><span class="day">[%DAY]</span><br>{opp}<br>[%TIME]<br>{box_link}</td>')
 asg = '<a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br>[%TIME]'
@@ -849,8 +856,9 @@ for k, cell in zip(range(1, 8), ['empty', 'off', 'home', 'away', 'won', 'lost', 
 # positional strength and personnel
 ph = PH['team_positional_strength_overview_page.tpl']
 w('team_positional_strength_overview_page.tpl', team_page(ph, block('CONTENT')))
-psc = [col('Position', 'Position', 'hsc', 'l'), link_col('PLAYER_NAME', PLAYER_LINK, 'Best Player'), col('TeamRanking', 'Team Rank', 'hsc'),
-       link_col('TOP_PROSPECT_NAME', '../players/[%TOP_PROSPECT_URL]', 'Top Prospect'), col('OrganizationalRanking', 'Organization Rank', 'hsc'), col('OverallRanking', 'Overall Rank', 'hsc')]
+# The maker writes the best player's and the top prospect's links, only for a player there is.
+psc = [col('Position', 'Position', 'hsc', 'l'), col('PLAYER_NAME', 'Best Player', 'hsc', 'l'), col('TeamRanking', 'Team Rank', 'hsc'),
+       col('TOP_PROSPECT_NAME', 'Top Prospect', 'hsc', 'l'), col('OrganizationalRanking', 'Organization Rank', 'hsc'), col('OverallRanking', 'Overall Rank', 'hsc')]
 w('team_positional_strength_overview_header.tpl', cols_start(psc, 'Positional Strength'))
 w('team_positional_strength_overview_line.tpl', cols_row(psc, 'G'))
 w('team_positional_strength_overview_data_footer.tpl', '</table>\n')
@@ -891,11 +899,11 @@ ROWS2.append((b + '_data.tpl', 'CONTENT', '+'.join([b + '_data_header.tpl', b + 
 
 # coach and manager pages
 def person_team_box():
-    return ('<tr><td class="boxtitle" colspan="2"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_NAME]</a> '
-            '(<a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUENAME]</a>)</td></tr>\n')
+    # The maker links the team and its league, only when they exist.
+    return '<tr><td class="boxtitle" colspan="2">[%TEAM_NAME] ([%LEAGUENAME])</td></tr>\n'
 def facts(rows_):
     return ''.join(f'<tr class="{"g" if i % 2 == 0 else ""}"><td class="l b">{l}</td><td class="l">[%{x}]</td></tr>\n' for i, (l, x) in enumerate(rows_))
-HISTORY = [col('Year'), link_col('League_Name', '../leagues/league_[%League_ID]_home.html', 'League'), link_col('Team_Name', '../teams/team_[%Team_ID].html', 'Team'),
+HISTORY = [col('Year'), col('League_Name', 'League', 'hsc', 'l'), col('Team_Name', 'Team', 'hsc', 'l'),
            col('G'), col('W'), col('L'), col('WPct', 'PCT'), col('Finish', 'Finish'), col('PostSeasonWins', 'Postseason', 'hsc', 'l')]
 w('coach_report_managing_history.tpl', cols_row(HISTORY, None))
 def person_page(ph, photo, rows_):
@@ -923,8 +931,8 @@ ROWS2.append(('human_manager_report_page.tpl', 'ManagingHistory', 'coach_report_
 def card(ph, extra):
     s = doc_open(ph, '[%NAME] - [%TITLE]')
     s += ('<table class="card" width="100%" cellspacing="0" cellpadding="4">\n'
-          '<tr><td class="boxtitle" colspan="2" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="30" height="30"> '
-          '<a href="../teams/team_[%Team_ID].html">[%TEAM_NAME_NICK]</a></td></tr>\n'
+          '<tr><td class="boxtitle" colspan="2" data-team="[%Team_ID]" bgcolor="[%TEAM_BG_COLOR]" style="color:[%TEAM_FG_COLOR]"><img src="[%TEAM_LOGO]" alt="" width="30" height="30"> '
+          '[%TEAM_NAME_NICK]</td></tr>\n'  # the maker links a team there is
           '<tr><td width="1" valign="top"><img src="[%PICTURE_FILE_NAME]" alt="" width="90" height="135"></td>\n<td class="l" valign="top">'
           '<span class="b">[%NAME_NICK]</span><br><span class="subtitle">[%TITLE]</span>' + extra + '</td></tr>\n</table>\n')
     return s + '[%PAGE_BOTTOM_LINE]\n</body>\n</html>\n'

@@ -664,6 +664,8 @@ add(g, 'player_list_from_table_td.tpl', ['LINE', 'ALIGN', 'VALUE'])
 add(g, 'player_list_from_table_newline.tpl', [])
 add(g, 'player_list_from_table_footer.tpl', ['PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
 # ---- end of the list report block ----
+g = 'player report fielding rating line'
+add(g, 'player_report_fielding_rating_line.tpl', ['FIELDING_RATING'])
 names = [n for _, n, _ in T]
 assert len(names) == len(set(names)), [n for n in names if names.count(n) > 1]
 if __name__ == '__main__':

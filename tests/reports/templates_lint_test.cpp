@@ -521,9 +521,8 @@ TEST(TemplatesDialectTest, NumberedRunRowsHoldNoTextOfTheirOwn)
 
 TEST(TemplatesDialectTest, EveryNumberedRunOfTheTableKeepsToTheRule)
 {
-    // The batting ratings block still writes position labels beside bare ratings; it
-    // changes together with its maker, which then gives the labelled values.
-    const std::set<std::string> waiting = {"player_report_batting_ratings.tpl"};
+    // No template waits for its maker any more; a new one that must wait is named here.
+    const std::set<std::string> waiting = {};
     for (const NUMBERED_RUN& run : numbered_runs())
         for (const std::string& name : run.templates)
         {

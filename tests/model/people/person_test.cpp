@@ -319,7 +319,7 @@ TEST_F(PersonFixture, HtmlFileNamesAndLinks)
     };
     const CASE cases[] = {
         {PERSON_TYPE_STAFF, "coach_7.html", "<a href=\"../coaches/coach_7.html\">J. Smith</a>"},
-        {PERSON_TYPE_HUMAN_MANAGER, "coach_7.html", "<a href=\"../coaches/coach_7.html\">J. Smith</a>"},
+        {PERSON_TYPE_HUMAN_MANAGER, "human_manager_7.html", "<a href=\"../coaches/human_manager_7.html\">J. Smith</a>"},
         {PERSON_TYPE_PLAYER, "player_7.html", "<a href=\"../players/player_7.html\">J. Smith</a>"},
         {9, "7.html", "<a href=\"../players/7.html\">J. Smith</a>"},
     };

@@ -74,6 +74,7 @@
 #include "pages/player/player_stat_grid.h"
 #include "pages/player/player_stat_lines.h"
 #include "pages/shell/browser_page.h"
+#include "text/template_cache.h"
 #include "platform/folder.h"
 #include "platform/keyboard_handler.h"
 #include "platform/message.h"
@@ -607,8 +608,8 @@ TEST_F(PlayerPageTest, TheHolderMenusFollowControlAndTheUniformMenuListsFreeNumb
     PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->holder_menu, nullptr);
-    // Action, position, uniform number, shortlist.
-    EXPECT_EQ(page->frame->bottom_objects.count, 4);
+    // Action, position, uniform number, shortlist, and the card of a debug build.
+    EXPECT_EQ(page->frame->bottom_objects.count, 5);
     WM_FLOATING_MENU* numbers = page->holder_menu->popup_menu;
     ASSERT_NE(numbers, nullptr);
     // The range 0 to 9 lists his own 7 and leaves out the reliever's... none there; the
@@ -630,10 +631,10 @@ TEST_F(PlayerPageTest, TheHolderMenusFollowControlAndTheUniformMenuListsFreeNumb
     const std::vector<std::string> teen_numbers = listed(teens);
     EXPECT_EQ(std::find(teen_numbers.begin(), teen_numbers.end(), "12"), teen_numbers.end());
     EXPECT_EQ(teen_numbers.size(), 9u);
-    // Another club's player: Action and Shortlist only.
+    // Another club's player: Action, Shortlist and the card only.
     page = open(stranger, PLAYER_TAB_PROFILE);
     EXPECT_EQ(page->holder_menu, nullptr);
-    EXPECT_EQ(page->frame->bottom_objects.count, 2);
+    EXPECT_EQ(page->frame->bottom_objects.count, 3);
 }
 
 // ---- header ----
@@ -1858,5 +1859,44 @@ TEST_F(PlayerPageTest, AScoutingReportTallerThanItsBoxScrollsWithTheWheel)
     // The text's object holds all its lines, none cut off below.
     EXPECT_EQ(text->height, text->get_text_height());
     EXPECT_TRUE(hooks.errors.empty());
+}
+
+// An open game whose site folder is a temporary one.
+class SITE_GAME : public OPEN_GAME_HOOKS
+{
+  public:
+    FOLDER folder;
+    bool is_game_open() const override { return true; }
+    const FOLDER* get_folder(OPEN_GAME_FOLDER which) const override
+    {
+        return which == OPEN_GAME_FOLDER_HTML ? &folder : nullptr;
+    }
+    void load_almanac_list() override {}
+};
+
+TEST_F(PlayerPageTest, TheCardCommandWritesThePlayersCardAndShowsIt)
+{
+    SITE_GAME game;
+    game.folder = database_test_paths::folder_at_path(kwel_test::make_temp_folder("site"));
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_PLAYER_CARD, 0), WM_RESULT_SHOW_AREAS);
+    const std::string card = "card_player_" + std::to_string(hitter->id) + ".html";
+    EXPECT_TRUE(std::filesystem::exists(std::string(game.folder.get_path()) + "/temp/" + card));
+    manager->set_current_area(AREA_CONTENT);
+    manager->show_area(AREA_CONTENT);
+    auto* browser = dynamic_cast<BROWSER_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_STREQ(browser->html_filename.c_str(), card.c_str());
+    // Outside a debug build and commissioner mode the command does nothing.
+    player_page_debug_commands = false;
+    PLAYER_PAGE* plain = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->frame->bottom_objects.count, 4);
+    EXPECT_EQ(plain->handle_page(nullptr, PLAYER_COMMAND_PLAYER_CARD, 0), WM_RESULT_NOTHING);
+    install_open_game_hooks(before);
+    clear_templates(); // the card's templates stay cached for the next card
+
 }
 } // namespace player_page_test

@@ -326,3 +326,79 @@ TEST_F(PlayerReportTest, HostileNamesAndHistoryStayText)
             }
 }
 } // namespace player_report_test
+
+namespace player_report_fielding_lines_test
+{
+using PlayerReportFieldingLinesTest = league_pages_fixture::LeaguePagesTest;
+
+// The fielding rows of the batting ratings block, between its "Fielding" head and the end
+// of the table, each row's text.
+std::vector<std::string> fielding_rows(const std::string& page)
+{
+    std::vector<std::string> rows;
+    const size_t start = page.find("<td>Fielding</td>");
+    if (start == std::string::npos)
+        return rows;
+    const size_t end = page.find("</table>", start);
+    const std::string block = page.substr(start, end - start);
+    const std::string open = "<td class=\"l\" colspan=\"5\">";
+    for (size_t at = block.find(open); at != std::string::npos; at = block.find(open, at + 1))
+    {
+        const size_t from = at + open.size();
+        rows.push_back(block.substr(from, block.find("</td>", from) - from));
+    }
+    // A fixed position label (P, C, 1B ...) must never stand in the block.
+    EXPECT_EQ(block.find("class=\"l b\""), std::string::npos) << block;
+    return rows;
+}
+
+// Fielding ratings (the page shows the league scouts' view of the true ones, which a
+// fresh league sees as they are); experience opens a position.
+FIELDING_RATINGS& set_fielding(PLAYER* player, std::initializer_list<int16_t> played)
+{
+    player->fielding_ratings = FIELDING_RATINGS();
+    std::fill(std::begin(player->fielding_experience), std::end(player->fielding_experience), uint8_t{0});
+    for (int16_t position : played)
+        player->fielding_experience[position] = 200;
+    return player->fielding_ratings;
+}
+
+TEST_F(PlayerReportFieldingLinesTest, EachRowNamesTheOnePositionItShows)
+{
+    // Without the scouting system every page shows the true ratings.
+    db->world->complete_scouting_system = 0;
+    PLAYER* catcher = hitters[0][0];
+    FIELDING_RATINGS& c = set_fielding(catcher, {2, 3});
+    // On the 1-20 scale a rating r shows as 1 + r / 10. Catcher: ability 82 and arm 85
+    // above their floor of 10 count (82 - 10) * 200 / 190 = 75.8 and 78.9, so
+    // (0.3 * 75.8 + 0.65 * 78.9 + 0.05 * 38) / 0.8 = 95, shown as 10; the arm 85 as 9.
+    // First base: 38 in every infield rating / 0.55 = 69, shown as 7.
+    c.catcher_ability = 82;
+    c.catcher_arm = 85;
+    c.infield_range = c.infield_error = c.infield_arm = c.turn_doubleplay = 38;
+    const std::string name = "player_" + std::to_string(catcher->id) + ".html";
+    make_player_report(catcher->id);
+    EXPECT_EQ(fielding_rows(read_page(OPEN_GAME_FOLDER_HTML_PLAYERS, name)),
+              (std::vector<std::string>{"Catcher 10 (Arm: 9)", "First Base 7"}));
+
+    // A pitcher who can also play right field: his own line first, then the outfield one
+    // with its arm.
+    PLAYER* pitcher = pitchers[0][0];
+    FIELDING_RATINGS& p = set_fielding(pitcher, {1, 9});
+    p.infield_range = p.infield_error = p.infield_arm = p.turn_doubleplay = 60;
+    p.outfield_range = p.outfield_error = p.outfield_arm = 100;
+    const std::string pitcher_name = "player_" + std::to_string(pitcher->id) + ".html";
+    make_player_report(pitcher->id);
+    const std::vector<std::string> rows = fielding_rows(read_page(OPEN_GAME_FOLDER_HTML_PLAYERS, pitcher_name));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].rfind("Pitcher ", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[0].find("Arm"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[1].rfind("Right Field ", 0), 0u) << rows[1];
+    EXPECT_NE(rows[1].find(" (Arm: "), std::string::npos) << rows[1];
+
+    // Nothing he can play: no fielding row at all.
+    set_fielding(catcher, {});
+    make_player_report(catcher->id);
+    EXPECT_TRUE(fielding_rows(read_page(OPEN_GAME_FOLDER_HTML_PLAYERS, name)).empty());
+}
+} // namespace player_report_fielding_lines_test

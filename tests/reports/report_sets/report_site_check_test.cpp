@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/world/league.h"
 #include "model/world/world.h"
 #include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -29,6 +32,15 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheWholeSite)
     ASSERT_NE(out, nullptr) << "KWEL_SITE_OUT names the folder the site goes into";
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(4));
     ASSERT_NO_FATAL_FAILURE(play_days(30));
+    // A news item of the first league, as the league's news posts one, with the program's
+    // own link tag and text that must stay text.
+    auto* news = new MAIL_MESSAGE();
+    news->distribution = MAIL_DISTRIBUTION_NEWS;
+    news->add_league_link(static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id);
+    news->stamp_date(db->world);
+    news->subject = "A month of baseball & more";
+    news->body = "The first month is over. <script>alert(1)</script>";
+    db->post_message(news, false);
 
     REPORTS_SET set;
     ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));

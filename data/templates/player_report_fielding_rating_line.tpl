@@ -1,0 +1,1 @@
+<tr><td class="l" colspan="5">[%FIELDING_RATING]</td></tr>

@@ -1,0 +1,11 @@
+#pragma once
+// One news message of a league as a page of its own, league_<league>_news_<message>.html:
+// its picture, date, subject and body. The headlines of the home pages link to it.
+#include <cstdint>
+
+#include "platform/kwel_string.h"
+
+// Writes the page and answers its file name in every case. A page is written only for a
+// message that exists, is not deleted, is not personal mail and names the league in one
+// of its two league fields: no private or foreign text reaches the league's site.
+KWEL_STRING make_league_news_article_page(int32_t league_id, int32_t message_id);

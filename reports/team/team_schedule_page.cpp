@@ -1,0 +1,241 @@
+#include "reports/team/team_schedule_page.h"
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "platform/calendar_date.h"
+#include "platform/folder.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/games/box_score_page.h"
+#include "reports/report_sets/report_run_team_index.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/baseball_code_texts.h"
+#include "util/date_texts.h"
+#include "util/file_operations.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+
+namespace team_schedule_page_impl
+{
+constexpr int16_t GAME_TYPE_ALL_STAR = 4;
+constexpr int32_t DAYS = 31;
+constexpr int32_t WEEKS = 6;
+
+TEMPLATES_ENGINE* fetch(const char* name)
+{
+    return get_template(name, true, TEMPLATE_KIND_REPORT);
+}
+
+// Puts the game on its day; a later game of the day replaces what the earlier one left,
+// its result added after the earlier one's.
+void record(SCHEDULE_DAY_CELL& cell, const SCHEDULED_GAME& game, int32_t team_id, bool all_star)
+{
+    cell.all_star = all_star ? 1 : 0;
+    cell.game_id = game.game_id;
+    cell.time = get_time_string(game.time, false);
+    if (cell.away_team_id > 0)
+        cell.second_game = 1;
+    cell.home_team_id = game.home_team;
+    cell.away_team_id = game.away_team;
+    cell.home_team = db->get_team(game.home_team);
+    cell.away_team = db->get_team(game.away_team);
+    cell.home_abbr = cell.home_team ? cell.home_team->abbr : KWEL_STRING("");
+    cell.away_abbr = cell.away_team ? cell.away_team->abbr : KWEL_STRING("");
+    if (!game.played)
+        return;
+    std::string line;
+    if (all_star)
+        line = std::to_string(game.runs1) + "-" + std::to_string(game.runs0);
+    else
+    {
+        const bool home = game.home_team == team_id;
+        const int32_t own = home ? game.runs1 : game.runs0;
+        const int32_t opp = home ? game.runs0 : game.runs1;
+        // A game ending level counts as no win.
+        if (own > opp)
+            cell.won = 1;
+        line = std::string(own > opp ? "WIN, " : "LOSS, ") + std::to_string(own) + "-" + std::to_string(opp);
+    }
+    // Each result opens its own game's box score when the site keeps it, so both games of
+    // a doubleheader can be reached.
+    if (is_box_score_kept(game.game_id))
+        line = "<a href=\"../box_scores/" + std::string(get_box_score_file_name(game.game_id).c_str()) + "\">" +
+               line + "</a>";
+    if (cell.result.length() > 0)
+        cell.result.append("<br>");
+    cell.result.append(line.c_str());
+}
+
+// The filled text of one day of the grid.
+std::string day_text(const SCHEDULE_DAY_CELL& cell, int32_t team_id)
+{
+    const bool played = cell.result.length() > 0;
+    const bool away = cell.away_team_id == team_id;
+    const bool home = cell.home_team_id == team_id;
+    const char* name = "team_scheduler_page_day_table_off.tpl";
+    if (cell.all_star)
+        name = played ? "team_scheduler_page_day_table_asg_played.tpl" : "team_scheduler_page_day_table_asg.tpl";
+    else if (played)
+        name = cell.won ? "team_scheduler_page_day_table_won.tpl" : "team_scheduler_page_day_table_lost.tpl";
+    else if (away)
+        name = "team_scheduler_page_day_table_away.tpl";
+    else if (home)
+        name = "team_scheduler_page_day_table_home.tpl";
+    TEMPLATES_ENGINE* t = fetch(name);
+    if (!t)
+        return "";
+    t->clear_values();
+    t->set_value("DAY", long_to_string(cell.day));
+    const bool off = !cell.all_star && !played && !away && !home;
+    if (off)
+        return t->get_work_buffer();
+    const std::string suffix = cell.second_game ? " (2)" : "";
+    if (cell.all_star)
+    {
+        t->set_value("TEAM_ID1", long_to_string(cell.away_team_id));
+        t->set_escaped_value("TEAM_ABBR1", cell.away_abbr.c_str());
+        t->set_value("TEAM_ID2", long_to_string(cell.home_team_id));
+        t->set_escaped_value("TEAM_ABBR2", (std::string(cell.home_abbr.c_str()) + suffix).c_str());
+    }
+    else
+    {
+        const TEAM* opponent = away ? cell.home_team : cell.away_team;
+        t->set_value("TEAM_ID", long_to_string(away ? cell.home_team_id : cell.away_team_id));
+        t->set_escaped_value("TEAM_ABBR",
+                             (std::string(away ? cell.home_abbr.c_str() : cell.away_abbr.c_str()) + suffix).c_str());
+        t->set_value("VS_AT", away ? "@" : "vs");
+        // Only a logo the site holds; a missing one shows the blank picture.
+        t->set_value("TEAM_LOGO", get_report_image_url(opponent ? opponent->logo_file.c_str() : "").c_str());
+    }
+    t->set_value("TIME", cell.time.c_str());
+    if (played)
+    {
+        t->set_value("RESULT", cell.result.c_str());
+        t->set_value("GAME_ID", long_to_string(cell.game_id));
+    }
+    return t->get_work_buffer();
+}
+} // namespace team_schedule_page_impl
+
+KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
+{
+    using namespace team_schedule_page_impl;
+    const CALENDAR_DATE today = db && db->world ? db->world->date : CALENDAR_DATE();
+    // Any month outside the year's twelve means the current one.
+    if (month < 1 || month > 12)
+        month = today.get_month() >= 1 && today.get_month() <= 12 ? today.get_month() : 1;
+    const int32_t year = today.get_year();
+    const std::string name = "team_" + std::to_string(team_id) + "_schedule_" + std::to_string(month) + ".html";
+    KWEL_STRING file_name(name.c_str());
+    report_file_needs_update();
+    const TEAM* team = db ? db->get_team(team_id) : nullptr;
+    if (!team)
+    {
+        // Nothing is opened for a team that is not there, so no empty page is left.
+        if (db)
+            report_page_error("Wrong Team ID in team scheduler page");
+        finish_report_maker();
+        return file_name;
+    }
+    FOLDER folder;
+    TEMPLATES_ENGINE* page = fetch("team_scheduler_page.tpl");
+    if (page)
+        page->clear_values();
+    add_head_bits(page);
+    DATA_FILE* file = page && get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder)
+                          ? page->open_target_file(folder, name.c_str())
+                          : nullptr;
+    if (!file)
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    const std::string title = std::string(team->get_name(true).c_str()) + " Schedule " +
+                              get_month_string(static_cast<uint8_t>(month), true).c_str() + " " +
+                              std::to_string(year);
+    set_team_page_head(page, team, title.c_str());
+
+    std::string links;
+    for (int32_t m = 1; m <= 12; ++m)
+    {
+        TEMPLATES_ENGINE* link =
+            fetch(m == month ? "team_scheduler_page_link_current.tpl" : "team_scheduler_page_link_other.tpl");
+        if (link)
+        {
+            link->clear_values();
+            link->set_value("TEAM_ID", long_to_string(team_id));
+            link->set_value("MONTH", long_to_string(m));
+            link->set_value("MONTH_STRING", get_month_string(static_cast<uint8_t>(m), false).c_str());
+            links += link->get_work_buffer();
+        }
+        TEMPLATES_ENGINE* delimiter = fetch("team_scheduler_page_link_delimiter.tpl");
+        if (m < 12 && delimiter)
+        {
+            delimiter->clear_values();
+            links += delimiter->get_work_buffer();
+        }
+    }
+    page->set_value("LINKS", links.c_str());
+
+    SCHEDULE_DAY_CELL cells[DAYS];
+    for (int32_t d = 0; d < DAYS; ++d)
+        cells[d].day = static_cast<int16_t>(d + 1);
+    std::vector<const SCHEDULED_GAME*> games;
+    get_report_run_month_games(year, month, &games);
+    for (const SCHEDULED_GAME* game : games)
+    {
+        if (game->day < 1 || game->day > DAYS)
+            continue;
+        SCHEDULE_DAY_CELL& cell = cells[game->day - 1];
+        const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
+        const bool plays = game->home_team == team_id || game->away_team == team_id;
+        // The all-star game of the league shows only on a day the team has no game of its own.
+        if (plays && !all_star)
+            record(cell, *game, team_id, false);
+        else if (all_star && (plays || game->league_id == team->league_id) && cell.away_team_id == -1)
+            record(cell, *game, team_id, true);
+    }
+
+    CALENDAR_DATE first;
+    first.set_date(1, static_cast<int8_t>(month), static_cast<int16_t>(year));
+    const int32_t w0 = first.get_day_of_week() - 1;
+    const int32_t n = get_days_in_month(month, year);
+    TEMPLATES_ENGINE* line = fetch("team_scheduler_page_line.tpl");
+    TEMPLATES_ENGINE* empty = fetch("team_scheduler_page_day_table_empty.tpl");
+    for (int32_t r = 1; line && r <= WEEKS; ++r)
+    {
+        std::vector<std::string> texts(7);
+        bool any_day = false;
+        for (int32_t k = 1; k <= 7; ++k)
+        {
+            const int32_t c = 7 * (r - 1) + k;
+            if (c > w0 && c <= w0 + n)
+            {
+                any_day = true;
+                texts[static_cast<size_t>(k - 1)] = day_text(cells[c - w0 - 1], team_id);
+            }
+            else if (empty)
+            {
+                empty->clear_values();
+                texts[static_cast<size_t>(k - 1)] = empty->get_work_buffer();
+            }
+        }
+        if (!any_day)
+            continue;
+        line->clear_values();
+        for (int32_t k = 1; k <= 7; ++k)
+            line->set_value(("DAY_" + std::to_string(k)).c_str(), texts[static_cast<size_t>(k - 1)].c_str());
+        page->set_value(("LINE_" + std::to_string(r)).c_str(), line->get_work_buffer());
+    }
+    page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
+    set_page_footer_and_bottom_line(page);
+    page->write_buffer_to_target_file(file);
+    page->close_target_file(file);
+    finish_report_maker();
+    return file_name;
+}

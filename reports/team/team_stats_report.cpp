@@ -1,0 +1,270 @@
+#include "reports/team/team_stats_report.h"
+
+#include <iterator>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/players/batting_stats.h"
+#include "model/players/pitching_stats.h"
+#include "model/players/player.h"
+#include "model/players/stat_codes.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "platform/folder.h"
+#include "platform/ptrarray.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/league/league_report_parts.h"
+#include "reports/report_sets/report_run_team_index.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/file_operations.h"
+#include "util/number_texts.h"
+#include "util/open_game.h"
+#include "util/random_numbers.h"
+
+namespace team_stats_report_impl
+{
+constexpr int32_t LEADERS_PER_BOX = 5;
+constexpr int32_t BOXES_PER_ROW = 4;
+
+enum VALUE_FORM : uint8_t
+{
+    WHOLE,
+    ONE_DECIMAL,
+    TWO_DECIMALS,
+    TWO_DECIMALS_NO_LEAD,
+    THREE_DECIMALS_NO_LEAD,
+    INNINGS,
+};
+
+// The value of each category is the one its leader order reads (get_player_stat_value).
+struct CATEGORY
+{
+    const char* title;
+    int32_t code;
+    VALUE_FORM form;
+    bool batting;
+};
+
+const CATEGORY BATTING[] = {
+    {"Batting AVG", 526, THREE_DECIMALS_NO_LEAD, true},
+    {"On-Base PCT", 527, THREE_DECIMALS_NO_LEAD, true},
+    {"Slugging PCT", 528, THREE_DECIMALS_NO_LEAD, true},
+    {"On-Base + Slugging", 533, THREE_DECIMALS_NO_LEAD, true},
+    {"VORP", 536, ONE_DECIMAL, true},
+    {"Runs Created", 529, ONE_DECIMAL, true},
+    {"Runs Created / 27 outs", 530, TWO_DECIMALS_NO_LEAD, true},
+    {"Isolated Power", 531, THREE_DECIMALS_NO_LEAD, true},
+    {"Games", 501, WHOLE, true},
+    {"At-Bats", 504, WHOLE, true},
+    {"Runs", 515, WHOLE, true},
+    {"Hits", 505, WHOLE, true},
+    {"Total Bases", 507, WHOLE, true},
+    {"Singles", 508, WHOLE, true},
+    {"Doubles", 509, WHOLE, true},
+    {"Triples", 510, WHOLE, true},
+    {"Home Runs", 511, WHOLE, true},
+    {"Runs Batted In", 514, WHOLE, true},
+    {"Stolen Bases", 512, WHOLE, true},
+    {"Bases-On-Balls", 516, WHOLE, true},
+    {"Intentional Walks", 517, WHOLE, true},
+    {"Hit-By-Pitch", 518, WHOLE, true},
+    {"Strikeouts", 506, WHOLE, true},
+    {"Sacrifice Hits", 519, WHOLE, true},
+    {"Sacrifice Flies", 520, WHOLE, true},
+};
+
+const CATEGORY PITCHING[] = {
+    {"ERA", 634, TWO_DECIMALS, false},
+    {"Wins", 603, WHOLE, false},
+    {"Losses", 604, WHOLE, false},
+    {"Winning PCT", 605, THREE_DECIMALS_NO_LEAD, false},
+    {"Saves", 607, WHOLE, false},
+    {"Games Pitched", 601, WHOLE, false},
+    {"Games Started", 602, WHOLE, false},
+    {"Complete Games", 657, WHOLE, false},
+    {"Shutouts", 659, WHOLE, false},
+    {"Innings Pitched", 612, INNINGS, false},
+    {"Hits Allowed", 615, WHOLE, false},
+    {"Home Runs Allowed", 619, WHOLE, false},
+    {"Walks Allowed", 624, WHOLE, false},
+    {"Walks per 9 IP", 647, ONE_DECIMAL, false},
+    {"Strikeouts", 625, WHOLE, false},
+    {"Strikeouts per 9 IP", 648, ONE_DECIMAL, false},
+    {"K/BB", 643, TWO_DECIMALS, false},
+    {"WHIP", 642, TWO_DECIMALS, false},
+    {"Hits per 9 IP", 646, ONE_DECIMAL, false},
+    {"Opponents AVG", 637, THREE_DECIMALS_NO_LEAD, false},
+    {"Opponents OBP", 638, THREE_DECIMALS_NO_LEAD, false},
+    {"Opponents SLG", 639, THREE_DECIMALS_NO_LEAD, false},
+    {"Opponents OPS", 640, THREE_DECIMALS_NO_LEAD, false},
+    {"BABIP", 641, THREE_DECIMALS_NO_LEAD, false},
+    {"VORP", 651, WHOLE, false},
+};
+
+std::string value_text(const CATEGORY& c, const PLAYER* player)
+{
+    // Innings from their two fields, so equal innings give equal texts.
+    if (c.form == INNINGS)
+        return std::to_string(player->pitching_stats.ip) + "." + std::to_string(player->pitching_stats.ipf);
+    const double value = get_player_stat_value(player, c.code);
+    switch (c.form)
+    {
+    case WHOLE:
+        return std::to_string(round_to_long(value));
+    case ONE_DECIMAL:
+        return double_to_string_1(value);
+    case TWO_DECIMALS:
+        return double_to_string_2(value);
+    case TWO_DECIMALS_NO_LEAD:
+        return double_to_string_2_no_lead_zero(value);
+    default:
+        return double_to_string_3_no_lead_zero(value);
+    }
+}
+
+struct TEMPLATES
+{
+    TEMPLATES_ENGINE* table_start = get_template("team_stats_leaders_table_start.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* table_end = get_template("team_stats_leaders_table_end.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* line = get_template("team_stats_leaders_line.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* box = get_template("team_stats_leaders_box.tpl", true, TEMPLATE_KIND_REPORT);
+    bool complete() const { return table_start && table_end && line && box; }
+};
+
+// The box of one category from its leader list.
+void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders, int32_t year)
+{
+    box->clear_values();
+    box->set_value("Title", c.title);
+    std::string previous;
+    int32_t distinct = 0;
+    for (int32_t n = 1; n <= LEADERS_PER_BOX && n <= leaders.count; ++n)
+    {
+        const auto* player = static_cast<const PLAYER*>(leaders.items[n - 1]);
+        if (!player)
+            continue;
+        const std::string number = std::to_string(n);
+        const std::string value = value_text(c, player);
+        if (value != previous)
+        {
+            ++distinct;
+            previous = value;
+        }
+        const bool best = distinct == 1;
+        if (best)
+            box->set_value(("CLASS" + number).c_str(), "b");
+        box->set_value(("LINKCLASS" + number).c_str(), best ? "bold" : "a1");
+        box->set_value(("Player_ID" + number).c_str(), long_to_string(player->id));
+        // The link is written only for a leader there is, so an empty place links nowhere.
+        box->set_value(("Player_Name" + number).c_str(),
+                       make_site_link("players", player->get_html_file_name(), player->get_short_name(true).c_str(),
+                                      best ? "bold" : "a1")
+                           .c_str());
+        const int32_t team_id = c.batting ? player->batting_stats.team_id : player->pitching_stats.team_id;
+        const TEAM* team = db->get_team(team_id);
+        box->set_escaped_value(("Team_Name" + number).c_str(), team ? team->get_abbr_in_year(year).c_str() : " ");
+        box->set_value(("Value" + number).c_str(), value.c_str());
+    }
+}
+
+void append_section(KWEL_STRING& content, TEMPLATES& t, TEAM* team, const char* title, const CATEGORY* categories,
+                    size_t count, const PTRARRAY& candidates, int32_t year)
+{
+    t.table_start->clear_values();
+    t.table_start->set_value("Title", title);
+    content.append(t.table_start->get_work_buffer());
+    PTRARRAY leaders(64);
+    int32_t next_box = 0; // 0: no row open
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (next_box == 0)
+        {
+            t.line->clear_values();
+            next_box = 1;
+        }
+        team->select_season_stat_leaders(&leaders, candidates, categories[i].code);
+        fill_box(t.box, categories[i], leaders, year);
+        t.line->set_value(("Box" + std::to_string(next_box)).c_str(), t.box->get_work_buffer());
+        if (++next_box > BOXES_PER_ROW)
+        {
+            content.append(t.line->get_work_buffer());
+            next_box = 0;
+        }
+    }
+    if (next_box != 0)
+        content.append(t.line->get_work_buffer());
+    leaders.clear();
+    t.table_end->clear_values();
+    content.append(t.table_end->get_work_buffer());
+}
+
+// Every player with a record for the team in the year, retired ones included, in
+// database order.
+void collect_candidates(int32_t team_id, int32_t year, PTRARRAY* candidates)
+{
+    if (get_report_run_team_record_players(team_id, year, candidates))
+        return;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (player && !player->is_deleted() && player->has_stats_record_with_team_in_year(team_id, year))
+            candidates->add(player);
+    }
+}
+} // namespace team_stats_report_impl
+
+KWEL_STRING make_team_stats_report(int32_t team_id)
+{
+    using namespace team_stats_report_impl;
+    const std::string name = "team_" + std::to_string(team_id) + "_stats.html";
+    KWEL_STRING file_name(name.c_str());
+    report_file_needs_update();
+    TEAM* team = db ? db->get_team(team_id) : nullptr;
+    if (!team)
+    {
+        // Nothing is opened for a team that is not there, so no empty page is left.
+        if (db)
+            report_page_error("Wrong Team ID in team report!");
+        finish_report_maker();
+        return file_name;
+    }
+    FOLDER folder;
+    TEMPLATES_ENGINE* page = get_template("team_stats_report_page.tpl", true, TEMPLATE_KIND_REPORT);
+    add_head_bits(page);
+    DATA_FILE* file = page && get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder)
+                          ? page->open_target_file(folder, name.c_str())
+                          : nullptr;
+    if (!file)
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    set_team_page_head(page, team, "Team Leaders");
+    TEMPLATES t;
+    KWEL_STRING content("", REPORT_CONTENT_RESERVE);
+    const LEAGUE* league = db->get_league(team->league_id);
+    const int32_t year = league ? league->season_year : 0;
+    if (t.complete())
+    {
+        PTRARRAY candidates(64);
+        collect_candidates(team_id, year, &candidates);
+        // Each candidate is totalled once per section; every category of the section
+        // reads the same totals.
+        for (int32_t i = 0; i < candidates.count; ++i)
+            static_cast<PLAYER*>(candidates.items[i])->total_batting_stats_for_year(year, 0, team_id, 1, -1, 0);
+        append_section(content, t, team, "Team Batting Leaderboards", BATTING, std::size(BATTING), candidates, year);
+        for (int32_t i = 0; i < candidates.count; ++i)
+            static_cast<PLAYER*>(candidates.items[i])->total_pitching_stats_for_year(year, 0, team_id, 1, -1, 0);
+        append_section(content, t, team, "Team Pitching Leaderboards", PITCHING, std::size(PITCHING), candidates,
+                       year);
+        candidates.clear();
+    }
+    page->set_value("CONTENT", content.c_str());
+    page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
+    set_page_footer_and_bottom_line(page);
+    page->write_buffer_to_target_file(file);
+    page->close_target_file(file);
+    finish_report_maker();
+    return file_name;
+}
