@@ -644,6 +644,10 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
 
 WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::monitor()
 {
+    // A loaded template has every area built again, the bars with their menus on; they
+    // stay off while a game is being made (switching them off again changes nothing).
+    if (local_user.template_loaded != 0 && shell_services().enable_menus != nullptr)
+        shell_services().enable_menus(false);
     if (start_new_game_requested)
     {
         start_new_game_requested = false;

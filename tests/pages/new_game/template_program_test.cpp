@@ -58,6 +58,14 @@ void type_text(Display* peer, Window window, const char* text)
 {
     kwel_test::send_program_text(peer, window, text, 60000, 60000);
 }
+std::string listing(const std::string& folder)
+{
+    std::string out;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            out += entry.path().filename().string() + (entry.is_directory() ? "/ " : " ");
+    return out;
+}
 bool wait_for(int ms, const std::function<bool()>& condition)
 {
     return program_process::wait_within(ms, 100000, condition);
@@ -88,7 +96,11 @@ class TemplateProgram : public ::testing::Test
         XSetErrorHandler(kwel_test::ignore_x_errors);
         setenv("KWEL_RANDOM_SEED", "2008", 1);
     }
-    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
+    void TearDown() override
+    {
+        unsetenv("KWEL_RANDOM_SEED");
+        remove_own_files();
+    }
 
     pid_t start()
     {
@@ -142,7 +154,17 @@ class TemplateProgram : public ::testing::Test
         usleep(500000);
         return shown;
     }
-    std::string templates() const { return home + "/.Vornworks/VORN Baseball 9/world_templates"; }
+    // Without user data installed the program's custom data is the build's data folder
+    // (as for the historical sample): the test's templates carry a name of their own
+    // there and are removed afterwards.
+    std::string templates() const { return (fs::current_path() / "data" / "world_templates").string(); }
+    void remove_own_files() const
+    {
+        for (const std::string& name : {base + ".wtp", upper + ".WTP", base + "_folder.wtp"})
+            fs::remove_all(templates() + "/" + name);
+    }
+    const std::string base = "tpl" + std::to_string(getpid());
+    const std::string upper = "TPL" + std::to_string(getpid());
 
     std::string display_name, home, log, pictures;
 };
@@ -169,33 +191,41 @@ TEST_F(TemplateProgram, TheSetupSavedAsATemplateIsListedAndLoadedBackIntoThePage
     picture(peer, window, "2_templates_menu.png");
     EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, TEMPLATES_X, MENU_SAVE_Y); }))
         << "no name dialog";
-    type_text(peer, window, "Classic");
+    remove_own_files();
+    type_text(peer, window, base.c_str());
     usleep(300000);
     picture(peer, window, "3_name_typed.png");
     EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { press_key(peer, window, XK_Return); }))
         << "nothing after Save Template";
     picture(peer, window, "4_saved_box.png");
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(templates() + "/Classic.wtp"); }))
-        << "no template file" << kwel_test::read_file(log);
-    EXPECT_GT(fs::file_size(templates() + "/Classic.wtp"), 1000u);
+    const std::string saved = templates() + "/" + base + ".wtp";
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(saved); }))
+        << "no template file in " << listing(templates()) << kwel_test::read_file(log);
+    EXPECT_GT(fs::file_size(saved), 1000u);
     EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { press_key(peer, window, XK_Return); }))
         << "the box did not close";
 
     // Beside it an upper-case copy and a folder named like a template.
-    fs::copy_file(templates() + "/Classic.wtp", templates() + "/EXTRA.WTP");
-    fs::create_directories(templates() + "/Folder.wtp");
-    EXPECT_TRUE(after(peer, window, 0, 560, 400, 100, [&] { click(peer, window, TEMPLATES_X, TEMPLATES_Y); }))
-        << "no Templates menu";
+    fs::copy_file(saved, templates() + "/" + upper + ".WTP");
+    fs::create_directories(templates() + "/" + base + "_folder.wtp");
+    // The first click after the box only gives the page the input back.
+    usleep(500000);
+    if (!after(peer, window, 0, 560, 400, 60, [&] { click(peer, window, TEMPLATES_X, TEMPLATES_Y); }))
+    {
+        EXPECT_TRUE(after(peer, window, 0, 560, 400, 60, [&] { click(peer, window, TEMPLATES_X, TEMPLATES_Y); }))
+            << "no Templates menu";
+    }
     EXPECT_TRUE(after(peer, window, DIALOG_LEFT, DIALOG_TOP, 500, 300,
                       [&] { click(peer, window, TEMPLATES_X, MENU_LOAD_Y); }))
         << "no template dialog";
     usleep(300000);
     picture(peer, window, "5_template_dialog.png");
-    // Rows under the heading: Classic.wtp, then EXTRA.WTP, then nothing (the folder).
-    const int row = 22;
-    const int first_row_y = DIALOG_TOP + 30 + 8 + row + row / 2;
-    const std::vector<RGB> third_row = grab(peer, window, DIALOG_LEFT + 20, first_row_y + 2 * row - 6, 200, 12);
-    const std::vector<RGB> second_row = grab(peer, window, DIALOG_LEFT + 20, first_row_y + row - 6, 200, 12);
+    // Rows under the heading: the upper-case copy, the saved template (byte order), then
+    // nothing: the folder is not listed.
+    const int row = 19;
+    const int first_row_y = DIALOG_TOP + 67;
+    const std::vector<RGB> third_row = grab(peer, window, DIALOG_LEFT + 20, first_row_y + 2 * row - 4, 150, 8);
+    const std::vector<RGB> second_row = grab(peer, window, DIALOG_LEFT + 20, first_row_y + row - 4, 150, 8);
     auto has_ink = [](const std::vector<RGB>& pixels)
     {
         for (const RGB& p : pixels)
