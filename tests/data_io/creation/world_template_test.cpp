@@ -6,7 +6,10 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <filesystem>
@@ -286,6 +289,28 @@ TEST_F(WorldTemplateTest, AnEntryOfTheNameIsNeverWrittenThroughEvenALinkToNothin
     KWEL_STRING name("Linked");
     EXPECT_FALSE(db->save_world_template(name));
     EXPECT_FALSE(fs::exists(target)) << "the link was followed";
+}
+
+TEST_F(WorldTemplateTest, AWriteThatFailsHalfWayLeavesNoFileAndSaysSo)
+{
+    db = make_world("a.lg");
+    fs::create_directories(templates());
+    // Files may grow to 4 KB only: the write stops short, as on a full disk.
+    struct rlimit before = {};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &before));
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    KWEL_STRING name("Full");
+    const bool saved = db->save_world_template(name);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(fs::exists(templates() + "/Full.wtp")) << "the half-written file stayed";
+    // Room again: the same name saves.
+    KWEL_STRING again("Full");
+    EXPECT_TRUE(db->save_world_template(again));
 }
 
 TEST_F(WorldTemplateTest, TheWorldsSecretsStayOutOfTheFileAndInTheGame)
