@@ -538,9 +538,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // year. The file is read whole into objects of its own first; a file that fails
     // anywhere is refused and leaves this database exactly as it was.
     bool load_world_template(const char* file_name);
-    // The last step of filling a database from files: persons linked to their names in
-    // the pool, persons without names given "Joe" and "Unknown", a "NULL" nickname
-    // cleared, and the default name ids found.
+    // The last step of a template load: persons linked to their names in the pool,
+    // persons without names given "Joe" and "Unknown", a "NULL" nickname cleared, and the
+    // default name ids found. (A saved game's load links the names by id only, so a game
+    // shows after a load exactly what it showed before its save.)
     void finalize_load();
 
     // Rebuilds almanac_files from the "almanac_" folders of the game's news folder,

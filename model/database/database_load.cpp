@@ -210,6 +210,17 @@ PERSON* find_face_owner(const PTRARRAY& persons, int32_t id)
     return nullptr;
 }
 
+// Resolves the name ids of every person into entries of the pool.
+void link_person_names(DATABASE* database, PTRARRAY& persons)
+{
+    for (int32_t i = 0; i < persons.count; ++i)
+        if (PERSON* person = static_cast<PERSON*>(persons.items[i]))
+        {
+            person->first_name = database->get_name_entry(person->first_name_id);
+            person->last_name = database->get_name_entry(person->last_name_id);
+            person->nick_name = database->get_name_entry(person->nick_name_id);
+        }
+}
 } // namespace database_load_impl
 
 // --- opening ---
@@ -328,7 +339,9 @@ bool DATABASE::load_database()
         if (!(this->*step.loader)() && step.failure != nullptr)
             return fail(step.failure);
     }
-    finalize_load();
+    link_person_names(this, players);
+    link_person_names(this, coaches);
+    link_person_names(this, human_managers);
 
     std::string side_problem;
     if (!load_database_side_files(this, &side_problem))

@@ -25,6 +25,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
+#include "util/rating_scales.h"
 
 namespace database_world_template_impl
 {
@@ -145,7 +146,11 @@ bool DATABASE::save_world_template(KWEL_STRING& name)
     bool ok = device.write_byte(0) && device.write_long(static_cast<uint32_t>(template_format_mark));
     {
         const WORLD_SECRETS_BLANKED blanked(*world);
+        // Writing a world publishes its rating scales; the template of the game under
+        // creation must not change how the open game shows its ratings.
+        const RATING_DISPLAY_SETTINGS shown = rating_display_settings;
         ok = ok && world->put_to_data_device(&device) && !device.has_failed();
+        rating_display_settings = shown;
     }
     ok = ok && write_list<TEAM>(device, teams) && write_list<PLAYER>(device, players) &&
          write_list<COACH>(device, coaches) && write_list<PARK>(device, parks) &&

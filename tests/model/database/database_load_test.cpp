@@ -339,14 +339,8 @@ TEST_P(DatabaseLoadOldFormatTest, OpensAndIsRewrittenWithHeaders)
     EXPECT_TRUE(hooks.errors.empty());
     EXPECT_EQ(database->game_loaded, 1);
     EXPECT_EQ(database->world->get_format_version(), WORLD_FORMAT_VERSION);
-    // The pool's two names, then the default last and first names every load makes
-    // sure of.
-    ASSERT_EQ(database->names.count, 4);
+    ASSERT_EQ(database->names.count, 2);
     EXPECT_STREQ(database->get_name_entry(1)->text.c_str(), "Walter");
-    EXPECT_STREQ(database->get_name_entry(3)->text.c_str(), "Unknown");
-    EXPECT_STREQ(database->get_name_entry(4)->text.c_str(), "Joe");
-    EXPECT_EQ(database->default_last_name_id, 3);
-    EXPECT_EQ(database->default_first_name_id, 4);
     Bytes names = read_bytes(game_path("names.dat"));
     ASSERT_GT(names.size(), 5u);
     EXPECT_EQ(std::string(names.begin() + 1, names.begin() + 5), "VORN");
