@@ -57,6 +57,7 @@ LOCAL_USER::LOCAL_USER() { reset(); }
 void LOCAL_USER::reset()
 {
     list_panel_setting = 1;
+    template_loaded = 0;
     text_1.clear();
     text_2.clear();
     text_3.clear();

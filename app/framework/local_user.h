@@ -79,6 +79,9 @@ class LOCAL_USER final : public DATA_DEVICE_CLIENT
     uint8_t standings_option;            // 45
     uint8_t live_game_option_6;          // 46
     uint8_t schedule_option;             // 47
+    // Set when the world template dialog loaded a template; its owners clear it before
+    // they open the dialog and read it after. Not stored.
+    uint8_t template_loaded = 0;
 
   private:
     template <typename IO> bool transfer(IO& io);

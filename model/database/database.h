@@ -541,6 +541,28 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // game is then rewritten in the current format (into a copy that replaces the
     // original only once it is saved whole) and opened again.
     bool open_database();
+    // --- world templates (database_world_template.cpp; the reader is world creation's) ---
+    // Writes the game as $MYCUSTDATA/world_templates/<name>.wtp; name gets ".wtp"
+    // appended. False (nothing written, an existing file untouched) for a name
+    // check_template_name refuses, a template that exists, or a file that cannot be
+    // created or written whole; a half-written file is removed. The commissioner
+    // password and the online league's secrets stay out of the file.
+    bool save_world_template(KWEL_STRING& name);
+    // Null when the typed text may name a template: letters, digits, blank, "_", "-"
+    // and "." only, not empty, no leading "." and no "..". Else the message to show.
+    static const char* check_template_name(const char* name);
+    // Reads the template file (its name in $MYCUSTDATA/world_templates, as the template
+    // dialog lists it) into this database: every object it brings gets a free id here,
+    // every id inside them is rewritten to match and every date moves to this world's
+    // year. The file is read whole into objects of its own first; a file that fails
+    // anywhere is refused and leaves this database exactly as it was.
+    bool load_world_template(const char* file_name);
+    // The last step of a template load: persons linked to their names in the pool,
+    // persons without names given "Joe" and "Unknown", a "NULL" nickname cleared, and the
+    // default name ids found. (A saved game's load links the names by id only, so a game
+    // shows after a load exactly what it showed before its save.)
+    void finalize_load();
+
     // Rebuilds almanac_files from the "almanac_" folders of the game's news folder,
     // lower-cased, in the order of the listing (empty without a news folder).
     void load_almanac_list();

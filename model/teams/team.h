@@ -734,6 +734,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void load_logo_image(FOLDER* folder, bool create_missing, DATABASE* game = nullptr);
     // Translates every stored id through a world template's id map.
     void reassign_ids(const TEAM_ID_MAP& map);
+    // The same through the maps of a world-template load, which also rewrites the
+    // players and scouts its scouting reports and draft lists name.
+    void remap_template_ids(const struct TEMPLATE_ID_MAPS& maps);
 
     // --- who runs the club and hiring: is_computer_controlled, hire_staff_member ---
     // Whether an aspect (0..6) of running the club is left to the computer: a human-run

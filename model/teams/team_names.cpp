@@ -10,7 +10,10 @@
 #include "model/world/league.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/draft_list.h"
 #include "model/teams/team_history.h"
+#include "model/people/scouting_report.h"
+#include "model/world/template_id_map.h"
 #include "util/tagged_text.h"
 
 namespace team_names_impl
@@ -41,13 +44,18 @@ void translate(const TEAM_ID_LIST& list, int32_t& id)
     id = translate_team_map_id(list, id);
 }
 
-void translate_all(const TEAM_ID_LIST& list, int32_t* ids, int32_t count)
+void translate(const TEMPLATE_ID_MAP* map, int32_t& id)
+{
+    id = TEMPLATE_ID_MAPS::map_id(map, id);
+}
+
+template <typename LIST> void translate_all(const LIST& list, int32_t* ids, int32_t count)
 {
     for (int32_t i = 0; i < count; i++)
         translate(list, ids[i]);
 }
 
-void translate_spots(const TEAM_ID_LIST& list, TEAM_LINEUP_SPOT* spots)
+template <typename LIST> void translate_spots(const LIST& list, TEAM_LINEUP_SPOT* spots)
 {
     for (int32_t i = 0; i < TEAM_LINEUP_SPOTS; i++)
         translate(list, spots[i].player_id);
@@ -151,22 +159,24 @@ void TEAM::get_former_names(KWEL_STRING& output) const
     }
 }
 
-void TEAM::reassign_ids(const TEAM_ID_MAP& map)
+namespace team_names_impl
 {
-    using team_names_impl::translate;
-    using team_names_impl::translate_all;
-    translate(map.nations, nation_id);
-    translate(map.leagues, league_id);
-    translate(map.parks, park_id);
-    translate(map.teams, parent_team_id);
+// Every stored id of the team through the maps (MAPS: a kind's member for each of
+// nations, leagues, parks, teams, players and coaches, which translate() reads).
+template <typename MAPS> void remap_team_ids(TEAM& team, const MAPS& map)
+{
+    translate(map.nations, team.nation_id);
+    translate(map.leagues, team.league_id);
+    translate(map.parks, team.park_id);
+    translate(map.teams, team.parent_team_id);
     // A template's human managers do not exist in the new game.
-    human_team = 0;
-    human_id = 0;
-    translate_all(map.teams, affiliates, TEAM_MAX_AFFILIATES);
+    team.human_team = 0;
+    team.human_id = 0;
+    translate_all(map.teams, team.affiliates, TEAM_MAX_AFFILIATES);
 
-    for (int32_t i = 0; i < team_histories.count; i++)
+    for (int32_t i = 0; i < team.team_histories.count; i++)
     {
-        TEAM_HISTORY* history = static_cast<TEAM_HISTORY*>(team_histories.items[i]);
+        TEAM_HISTORY* history = static_cast<TEAM_HISTORY*>(team.team_histories.items[i]);
         if (history == nullptr)
             continue;
         translate(map.teams, history->team_id);
@@ -179,18 +189,22 @@ void TEAM::reassign_ids(const TEAM_ID_MAP& map)
         for (TEAM_HISTORY_TABLE_ENTRY& entry : history->value_table)
             translate(map.teams, entry.id);
         for (int32_t k = 0; k < history->count_values(); k++)
-            history->set_value(k, translate_team_map_id(map.players, history->get_value(k)));
+        {
+            int32_t value = history->get_value(k);
+            translate(map.players, value);
+            history->set_value(k, value);
+        }
     }
-    for (int32_t i = 0; i < game_results.count; i++)
-        if (GAME_RESULT* result = static_cast<GAME_RESULT*>(game_results.items[i]))
+    for (int32_t i = 0; i < team.game_results.count; i++)
+        if (GAME_RESULT* result = static_cast<GAME_RESULT*>(team.game_results.items[i]))
             translate(map.teams, result->opponent_id);
 
-    translate_all(map.players, roster, TEAM_ROSTER_SIZE);
-    translate_all(map.players, active_roster, TEAM_ROSTER_SIZE);
-    translate_all(map.players, forty_man_roster, TEAM_ROSTER_SIZE);
-    translate_all(map.players, disabled_list, TEAM_ROSTER_SIZE);
+    translate_all(map.players, team.roster, TEAM_ROSTER_SIZE);
+    translate_all(map.players, team.active_roster, TEAM_ROSTER_SIZE);
+    translate_all(map.players, team.forty_man_roster, TEAM_ROSTER_SIZE);
+    translate_all(map.players, team.disabled_list, TEAM_ROSTER_SIZE);
 
-    for (auto& chart : depth_charts)
+    for (auto& chart : team.depth_charts)
         for (TEAM_DEPTH_CHART_ENTRY& entry : chart)
         {
             translate(map.players, entry.starter);
@@ -199,15 +213,15 @@ void TEAM::reassign_ids(const TEAM_ID_MAP& map)
             translate(map.players, entry.defensive_sub.player_id);
             translate(map.players, entry.spare.player_id);
         }
-    for (auto& lineup : lineups)
+    for (auto& lineup : team.lineups)
         team_names_impl::translate_spots(map.players, lineup);
     // The seven-day lineups and starters hold player ids as well; left untranslated they
     // would name other players of the new game.
-    for (auto& lineup : seven_day_lineups)
+    for (auto& lineup : team.seven_day_lineups)
         team_names_impl::translate_spots(map.players, lineup);
-    translate_all(map.players, seven_day_starters, TEAM_DAYS_PER_WEEK);
+    translate_all(map.players, team.seven_day_starters, TEAM_DAYS_PER_WEEK);
 
-    TEAM_PITCHING_STAFF& staff = pitching_staff;
+    TEAM_PITCHING_STAFF& staff = team.pitching_staff;
     translate_all(map.players, staff.rotation, 6);
     translate_all(map.players, staff.mop_up, 2);
     translate_all(map.players, staff.middle_relief, 4);
@@ -215,11 +229,48 @@ void TEAM::reassign_ids(const TEAM_ID_MAP& map)
     translate_all(map.players, staff.closers, 2);
     translate_all(map.players, staff.spot_starters, 2);
 
-    int32_t* staff_slots[] = {&head_scout,  &scouts0, &scouts1,         &scouts2,        &scouts3,
-                              &scouts4,     &manager, &general_manager, &pitching_coach, &hitting_coach,
-                              &bench_coach, &owner,   &doctor};
+    int32_t* staff_slots[] = {&team.head_scout,     &team.scouts0,        &team.scouts1,       &team.scouts2,
+                              &team.scouts3,        &team.scouts4,        &team.manager,       &team.general_manager,
+                              &team.pitching_coach, &team.hitting_coach,  &team.bench_coach,   &team.owner,
+                              &team.doctor};
     for (int32_t* slot : staff_slots)
         translate(map.coaches, *slot);
+}
+
+// The world-template maps seen through the team's map interface.
+struct TEMPLATE_MAPS_VIEW
+{
+    const TEMPLATE_ID_MAP* nations;
+    const TEMPLATE_ID_MAP* leagues;
+    const TEMPLATE_ID_MAP* parks;
+    const TEMPLATE_ID_MAP* teams;
+    const TEMPLATE_ID_MAP* players;
+    const TEMPLATE_ID_MAP* coaches;
+};
+} // namespace team_names_impl
+
+void TEAM::reassign_ids(const TEAM_ID_MAP& map)
+{
+    team_names_impl::remap_team_ids(*this, map);
+}
+
+void TEAM::remap_template_ids(const TEMPLATE_ID_MAPS& maps)
+{
+    const team_names_impl::TEMPLATE_MAPS_VIEW view{maps.nations, maps.leagues, maps.parks,
+                                                   maps.teams,   maps.players, maps.coaches};
+    team_names_impl::remap_team_ids(*this, view);
+    // Scouting reports and draft lists name players (and scouts) of the template too.
+    for (int32_t i = 0; i < scouting_reports.count; i++)
+        if (auto* report = static_cast<SCOUTING_REPORT*>(scouting_reports.items[i]))
+        {
+            report->player_id = TEMPLATE_ID_MAPS::map_id(maps.players, report->player_id);
+            if (report->scout_id > 0)
+                report->scout_id = TEMPLATE_ID_MAPS::map_id(maps.coaches, report->scout_id);
+            report->team_id = TEMPLATE_ID_MAPS::map_id(maps.teams, report->team_id);
+        }
+    for (int32_t i = 0; i < draft_lists.count; i++)
+        if (auto* entry = static_cast<DRAFT_LIST*>(draft_lists.items[i]))
+            entry->player_id = TEMPLATE_ID_MAPS::map_id(maps.players, entry->player_id);
 }
 
 bool PLAYER::is_eligible_in_league(const LEAGUE* league) const

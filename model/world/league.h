@@ -363,6 +363,12 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // end after the history): the writer of old files that tests and converters need.
     bool write_record(DATA_DEVICE* device, int32_t version, bool old_data_format);
 
+    // A league of a world template given the ids of the game it is loaded into: every
+    // team, player, league and nation id it stores, in its structure, its playoffs, its
+    // history and its accomplishments, is rewritten through the load's maps
+    // (league_template_ids.cpp).
+    void remap_template_ids(const struct TEMPLATE_ID_MAPS& maps);
+
     // Deletes every history entry and accomplishment and frees both lists.
     void free_history();
     // The sub-league at the index, or null.

@@ -77,6 +77,23 @@ void WORLD::take_contents(WORLD& other)
     current_manager_id = other.current_manager_id;
     unlocked = 0;
     acting_as_notice_shown = other.acting_as_notice_shown;
+    copy_settings_from(other);
+    world_data_version = other.world_data_version;
+    ftp_host = other.ftp_host;
+    ftp_user = other.ftp_user;
+    ftp_password = other.ftp_password;
+    reports_directory = other.reports_directory;
+    team_exports_directory = other.team_exports_directory;
+    ftp_port = other.ftp_port;
+    reserved_ftp_value = other.reserved_ftp_value;
+    league_file_name = other.league_file_name;
+    password = other.password;
+    key_text = other.key_text;
+    beard_table.swap(other.beard_table);
+}
+
+void WORLD::copy_settings_from(const WORLD& other)
+{
     batter_development_speed = other.batter_development_speed;
     batter_aging_speed = other.batter_aging_speed;
     pitcher_development_speed = other.pitcher_development_speed;
@@ -142,7 +159,6 @@ void WORLD::take_contents(WORLD& other)
     dynamic_top_prospects = other.dynamic_top_prospects;
     suspensions_enabled = other.suspensions_enabled;
     drug_suspensions_enabled = other.drug_suspensions_enabled;
-    world_data_version = other.world_data_version;
     automator_backup = other.automator_backup;
     automator_release_dfa = other.automator_release_dfa;
     automator_retrieve_from_server = other.automator_retrieve_from_server;
@@ -155,17 +171,9 @@ void WORLD::take_contents(WORLD& other)
     automator_dfa_days = other.automator_dfa_days;
     automator_auto_play_days = other.automator_auto_play_days;
     automator_import_file_handling = other.automator_import_file_handling;
-    ftp_host = other.ftp_host;
-    ftp_user = other.ftp_user;
-    ftp_password = other.ftp_password;
     reports_directory = other.reports_directory;
     team_exports_directory = other.team_exports_directory;
-    ftp_port = other.ftp_port;
-    reserved_ftp_value = other.reserved_ftp_value;
-    league_file_name = other.league_file_name;
-    password = other.password;
-    key_text = other.key_text;
-    beard_table.swap(other.beard_table);
+    beard_table = other.beard_table;
 }
 
 void WORLD::normalize_evaluation_weights()

@@ -192,6 +192,11 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // Copies the four rating scales and the cut-off flag into the program-wide display
     // settings.
     void publish_rating_scales() const;
+    // Takes over the other world's settings: the options and modifiers of the game
+    // (development and aging speeds, money, scouting, trading, injuries, ratings scales,
+    // pictures, logs, dumps, automator), not its date, lists, texts of the online
+    // league or secrets. A world template loaded into a new game brings them.
+    void copy_settings_from(const WORLD& other);
 
     // --- commissioner password ---
     // A new key text of 21 to 30 characters 'B' .. 'x' (a blank game's world).

@@ -14,6 +14,8 @@
 #include "dialogs/league/import_historical_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "dialogs/application/add_manager_dialog.h"
+#include "dialogs/application/load_template_dialog.h"
+#include "gui/app/enter_text_dialog.h"
 #include "dialogs/application/shell_commands.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -143,9 +145,52 @@ void GAME_CREATE_NEW_GAME_PAGE::request_page_rebuild()
 
 void GAME_CREATE_NEW_GAME_PAGE::show_box(const char* text, int32_t help_id)
 {
+    show_box(translate("Error!"), text, help_id);
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::show_box(const char* title, const char* text, int32_t help_id)
+{
     last_box_text = text;
     last_box_help = help_id;
-    message_box_ok_help(translate("Error!"), text, help_id);
+    message_box_ok_help(title, text, help_id);
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::open_template_dialog()
+{
+    if (db_new == nullptr || db_new->world == nullptr)
+        return;
+    local_user.template_loaded = 0;
+    add_dialog(new LOAD_TEMPLATE_DIALOG(0, &get_gui_skin()), 0);
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::open_template_name_dialog()
+{
+    const DIALOG_BUTTON_SPEC buttons[2] = {
+        {translate("Save Template"), NEW_GAME_SAVE_TEMPLATE_OK, 0, DIALOG_BUTTON_POSITIVE, ngp::page_callback, 0, 0},
+        {translate("Cancel"), NEW_GAME_TEMPLATE_NAME_CANCEL, 0, DIALOG_BUTTON_CANCEL, ngp::page_callback, 0, 0}};
+    auto* dialog = new ENTER_TEXT_DIALOG(&get_gui_skin(), translate("Enter Template Name (i.e. \"my_template\")"),
+                                         translate("Template:"), nullptr, "", ngp::NAME_LENGTH,
+                                         ENTER_TEXT_ALLOW_EMPTY, buttons, 2, 0);
+    add_dialog(dialog, 0);
+}
+
+bool GAME_CREATE_NEW_GAME_PAGE::save_template(WM_SCREEN_OBJECT* button)
+{
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(find_dialog_of_button(button));
+    const std::string typed = dialog != nullptr && dialog->get_text() != nullptr ? dialog->get_text() : "";
+    // A name that could reach outside the templates folder, or hide the file, is
+    // refused before anything is written; the name dialog stays for another try.
+    if (const char* problem = DATABASE::check_template_name(typed.c_str()))
+    {
+        show_box(translate(problem), 20000013);
+        return false;
+    }
+    KWEL_STRING name(typed.c_str());
+    if (db_new != nullptr && db_new->save_world_template(name))
+        show_box(translate("Information"), translate("Saved template successfully!"), 20000004);
+    else
+        show_box(translate("Could not save template! File already exists?"), 20000013);
+    return true;
 }
 
 void GAME_CREATE_NEW_GAME_PAGE::create_page()
@@ -183,8 +228,9 @@ void GAME_CREATE_NEW_GAME_PAGE::create_options_panel()
         build_create_game_tab();
     const int16_t bh = static_cast<int16_t>(get_gui_skin().get_constant("PROFILE_PANEL_ROW_HEIGHT") + 4);
     WM_MENU* templates = ngp::make_menu("Templates", 110, bh);
-    // Templates belong to a later part of the page; the menu stays off until then.
-    templates->set_enabled(false);
+    templates->add_command(translate("Load World Template"), ngp::page_callback, NEW_GAME_LOAD_TEMPLATE, 0, false);
+    templates->add_command(translate("Save this Setup as Template"), ngp::page_callback, NEW_GAME_SAVE_TEMPLATE, 0,
+                           true);
     setup_panel->add_bottom_object(templates);
     setup_panel->add_bottom_object(ngp::make_action_button("Cancel", NEW_GAME_CANCEL, 90, bh));
     start_button = ngp::make_action_button("Start Game", NEW_GAME_START, 110, bh);
@@ -386,6 +432,16 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
         if (get_selected_league() != nullptr)
             db_new->assign_random_nicknames(selected_league_id);
         return WM_RESULT_RECREATE_PAGE;
+    case NEW_GAME_LOAD_TEMPLATE:
+        open_template_dialog();
+        return WM_RESULT_NOTHING;
+    case NEW_GAME_SAVE_TEMPLATE:
+        open_template_name_dialog();
+        return WM_RESULT_NOTHING;
+    case NEW_GAME_SAVE_TEMPLATE_OK:
+        return save_template(object) ? WM_RESULT_CLOSE_TOP_LEVEL : WM_RESULT_NOTHING;
+    case NEW_GAME_TEMPLATE_NAME_CANCEL:
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     case NEW_GAME_CANCEL:
         if (shell_services().enable_menus != nullptr)
             shell_services().enable_menus(true);
@@ -588,6 +644,10 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
 
 WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::monitor()
 {
+    // A loaded template has every area built again, the bars with their menus on; they
+    // stay off while a game is being made (switching them off again changes nothing).
+    if (local_user.template_loaded != 0 && shell_services().enable_menus != nullptr)
+        shell_services().enable_menus(false);
     if (start_new_game_requested)
     {
         start_new_game_requested = false;

@@ -77,6 +77,15 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     void build_create_game_tab();
     void build_league_panel();
     void show_box(const char* text, int32_t help_id);
+    void show_box(const char* title, const char* text, int32_t help_id);
+    // "Load World Template": the template dialog over the page, on the game under
+    // creation.
+    void open_template_dialog();
+    // "Save this Setup as Template": the name dialog.
+    void open_template_name_dialog();
+    // The name dialog's "Save Template": the typed name checked, then the game under
+    // creation written as that template; true when the name dialog may close.
+    bool save_template(WM_SCREEN_OBJECT* button);
     void request_page_rebuild();
     // "Add Historical Major League": the folder chooser, then the import options.
     void open_historical_folder_chooser();

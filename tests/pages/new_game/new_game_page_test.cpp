@@ -18,6 +18,12 @@
 #include "data_io/creation/blank_game.h"
 #include "data_io/creation/new_world.h"
 #include "dialogs/application/add_manager_dialog.h"
+#include "dialogs/application/load_template_dialog.h"
+#include "app/framework/local_user.h"
+#include "gui/app/enter_text_dialog.h"
+#include "gui/app/text_box_base.h"
+#include "gui/widgets/wm_grid.h"
+#include "common/test_files.h"
 #include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/headless_gui.h"
@@ -705,5 +711,83 @@ TEST_F(NewGamePageTest, TheFirstDayPlaysTwoDaysOnlyForAManagerWhoseLeagueOpensWi
     GAME_CREATE_NEW_GAME_PAGE::finish_first_day();
     // The draft day may hold the second day up for the manager's pick.
     EXPECT_GE(db->world->date.get_days_since(start), 1);
+}
+// The Templates menu: the setup saved under a typed name (told in an "Information"
+// box), the same name again refused and the first file kept, names that could leave
+// the folder refused before anything is written, and "Load World Template" loading the
+// saved setup back into a fresh game under creation, whose page then lists its league.
+TEST_F(NewGamePageTest, TheTemplatesMenuSavesTheSetupAndLoadsItBack)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    fs::create_directories(paths.custom + "/database/nation_flags");
+    const int32_t id = add_default_fictional_league(db_new);
+    ASSERT_NE(0, id);
+    auto type_and_save = [&](const char* name) -> WM_RESULT_CODE
+    {
+        EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, NEW_GAME_SAVE_TEMPLATE, 0));
+        ENTER_TEXT_DIALOG* dialog = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<ENTER_TEXT_DIALOG*>(o))
+                dialog = d;
+        EXPECT_NE(nullptr, dialog);
+        if (dialog == nullptr)
+            return WM_RESULT_NOTHING;
+        dialog->input->set_text(name);
+        WM_BUTTON* save = nullptr;
+        for (int32_t i = 0; i < dialog->record_count; ++i)
+            if (dialog->records[i].user_data_1 == NEW_GAME_SAVE_TEMPLATE_OK)
+                save = dialog->records[i].button;
+        EXPECT_NE(nullptr, save);
+        const WM_RESULT_CODE result = page->handle_page(save, NEW_GAME_SAVE_TEMPLATE_OK, 0);
+        manager->close_all_dialogs(true);
+        return result;
+    };
+    const std::string file = paths.custom + "/world_templates/Classic.wtp";
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, type_and_save("Classic"));
+    EXPECT_EQ("Saved template successfully!", page->last_box_text);
+    ASSERT_TRUE(fs::exists(file));
+    const std::string first = kwel_test::read_file(file);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, type_and_save("Classic"));
+    EXPECT_EQ("Could not save template! File already exists?", page->last_box_text);
+    EXPECT_EQ(first, kwel_test::read_file(file));
+    for (const char* bad : {"../x", ".hidden", "x..y", ""})
+    {
+        EXPECT_EQ(WM_RESULT_NOTHING, type_and_save(bad)) << bad;
+        EXPECT_NE(page->last_box_text.find(bad[0] == 0 ? "enter a name" : "may hold only"), std::string::npos)
+            << bad << ": " << page->last_box_text;
+    }
+    EXPECT_EQ(1u, static_cast<size_t>(std::distance(fs::directory_iterator(paths.custom + "/world_templates"),
+                                                     fs::directory_iterator())));
+
+    // A fresh game under creation, then the template dialog over the page.
+    page = open_page();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(get_included_leagues(db_new).empty());
+    local_user.template_loaded = 5;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, NEW_GAME_LOAD_TEMPLATE, 0));
+    LOAD_TEMPLATE_DIALOG* dialog = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<LOAD_TEMPLATE_DIALOG*>(o))
+            dialog = d;
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ(0, local_user.template_loaded) << "the page clears the flag before it opens the dialog";
+    ASSERT_EQ(1, dialog->get_template_count());
+    EXPECT_EQ("Classic.wtp", dialog->get_template_name(0));
+    LOAD_TEMPLATE_DIALOG::handle_callback(dialog->get_grid(), reinterpret_cast<intptr_t>(dialog), 0);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+              LOAD_TEMPLATE_DIALOG::handle_callback(dialog->get_load_button(), reinterpret_cast<intptr_t>(dialog),
+                                                    LOAD_TEMPLATE_DIALOG::LOAD_COMMAND));
+    EXPECT_EQ(1, local_user.template_loaded);
+    ASSERT_EQ(1u, get_included_leagues(db_new).size());
+    EXPECT_FALSE(db_new->teams.count == 0);
+    manager->close_all_dialogs(true);
+    // Every area was asked to rebuild: the page, built again, offers Start Game on the
+    // league.
+    const WM_BUTTON* old_start = page->start_button;
+    EXPECT_FALSE(old_start->enabled);
+    frame();
+    EXPECT_NE(old_start, page->start_button);
+    EXPECT_TRUE(page->start_button->enabled);
 }
 } // namespace

@@ -29,6 +29,7 @@
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/install_user_data_dialog.h"
 #include "dialogs/application/load_quickstart_dialog.h"
+#include "dialogs/application/load_template_dialog.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
 #include "dialogs/application/start_dialog.h"
@@ -391,6 +392,7 @@ const std::vector<DIALOG_ROW>& dialog_rows()
              return new ATTRIBUTE_COACH_FILTER_DIALOG("Attributes", filter, "OK", 0, 2200, "Cancel", 0, 2100,
                                                       nullptr);
          }},
+        {"LOAD_TEMPLATE_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_TEMPLATE_DIALOG(1); }},
     };
     return rows;
 }
