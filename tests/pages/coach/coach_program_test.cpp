@@ -45,6 +45,11 @@
 #include "pages/coach/player_contract_page.h"
 #include "pages/coach/player_contract_page_commands.h"
 #include "pages/list_panels/coach_action_menu.h"
+#include "pages/list_panels/player_action_menu.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/league/league_transactions_page.h"
+#include "gui/app/table.h"
+#include "app/framework/page_base.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
 #include "pages/shell/shell_pages.h"
@@ -117,7 +122,20 @@ class CoachProgram : public SchedulePagesTest
         ASSERT_NE(free_agent_id, 0);
         // The program starts on his page, or on the contract page of a free agent.
         PAGE_LINK start;
-        if (contract_mode)
+        if (list_mode)
+        {
+            // The league's free agents, the first tab of its transactions page.
+            start.page_id = LEAGUE_TRANSACTIONS_PAGE::PAGE_ID;
+            const int32_t fields[7] = {1, 1, 0, 1, 1, 1, 0};
+            for (int32_t v : fields)
+                start.write_long(static_cast<uint32_t>(v));
+            start.write_byte(0);
+            for (int32_t v : {0, -1, 1})
+                start.write_long(static_cast<uint32_t>(v));
+            start.write_byte(0);
+            start.set_title_string("Test League Free Agents");
+        }
+        else if (contract_mode)
         {
             start.page_id = CONTRACT_PAGE_ID;
             start.write_long(static_cast<uint32_t>(free_agent_id));
@@ -205,6 +223,10 @@ class CoachProgram : public SchedulePagesTest
         ASSERT_GT(save_line.y, 0);
         ASSERT_GT(history_line.y, 0);
 
+        if (list_mode)
+            compute_list_points();
+        if (HasFatalFailure())
+            return;
         if (contract_mode)
         {
             compute_contract_points();
@@ -272,6 +294,56 @@ class CoachProgram : public SchedulePagesTest
         ASSERT_GT(yes.y, 0);
         manager->close_all_dialogs(true);
         quit_requested = 0;
+    }
+
+    // The free agents' list headless: the first listed free agent's name, the action menu
+    // a right-click on it opens and its "Offer Contract" line. He is the one the contract
+    // page is then built for.
+    void compute_list_points()
+    {
+        PLAYER_LIST_PANEL::reset_list_state();
+        // The cells the program's start-up installs: names that open the action menu.
+        PLAYER_LIST_PANEL::cell_maker = &make_styled_player_cell;
+        new LEAGUE_TRANSACTIONS_PAGE(1, 0, 0);
+        auto* page = show_content<LEAGUE_TRANSACTIONS_PAGE>();
+        ASSERT_NE(page, nullptr);
+        manager->request_rebuild(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        page = show_content<LEAGUE_TRANSACTIONS_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->list_panel, nullptr) << "the free agents' tab shows no list";
+        manager->draw_dirty_rectangles();
+        TABLE* table = page->list_panel->table;
+        ASSERT_GT(table->get_row_count(), 0) << "no free agent listed";
+        WM_BUTTON* name = nullptr;
+        for (int16_t p = 0; p < table->get_columns() && name == nullptr; ++p)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(table->get_cell(p, 0)); b != nullptr && b->right_callback != nullptr)
+                name = b;
+        ASSERT_NE(name, nullptr) << "the first row has no name to right-click";
+        free_agent_id = static_cast<int32_t>(name->right_user_data_2);
+        name_point = centre_of(name);
+        // The menu as the program opens it: at the pointer, over the content area.
+        set_mouse_position(static_cast<int16_t>(name_point.x), static_cast<int16_t>(name_point.y));
+        open_player_action_menu(free_agent_id, LEAGUE_TRANSACTIONS_PAGE::PAGE_ID);
+        WM_FLOATING_MENU* menu = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* m = dynamic_cast<PLAYER_ACTION_MENU*>(o); m != nullptr && m->visible)
+                menu = m;
+        ASSERT_NE(menu, nullptr) << "no player action menu";
+        settle(menu);
+        manager->draw_dirty_rectangles();
+        for (int32_t row = 0; row < 30; ++row)
+            if (WM_BUTTON* line = menu->get_item(row); line != nullptr && line->user_data_2 == 4)
+            {
+                offer_line = {line->x + 20, line->y + line->height / 2};
+                offer_rect = rect_of(line);
+                offer_rect.width = std::min(offer_rect.width, 80);
+            }
+        ASSERT_GT(offer_line.y, 0) << "no \"Offer Contract\" for a free agent";
+        offer_pixels = headless_rect(offer_rect);
+        manager->close_all_dialogs(true);
+        PLAYER_LIST_PANEL::reset_list_state();
     }
 
     // The contract page headless: "+ $1m" of year 1, the summary after it and "Submit Offer".
@@ -363,6 +435,10 @@ class CoachProgram : public SchedulePagesTest
     }
 
     bool contract_mode = false;
+    bool list_mode = false;
+    POINT name_point, offer_line;
+    RECT offer_rect;
+    std::vector<unsigned long> offer_pixels;
     std::string display_name, home, log, pictures;
     int32_t coach_id = 0, club_id = 0, free_agent_id = 0, offered_salary = 0;
     POINT plus_point;
@@ -471,6 +547,64 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
         << "the summary did not show the new amount";
     picture(peer, window, "contract_page_raised.png");
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    save_and_quit(peer, window, pid);
+    XCloseDisplay(peer);
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    const CONTRACT_OFFER* offer = player->find_pending_offer_from(club_id, 0);
+    ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
+    EXPECT_EQ(offer->salary0, offered_salary);
+}
+// The contract page reached as a user reaches it: a right-click on a free agent's name in
+// the league's free agents list, the action menu's "Offer Contract"; then "+ $1m" and
+// "Submit Offer" as on the page opened directly.
+class FreeAgentListProgram : public CoachProgram
+{
+  protected:
+    void SetUp() override
+    {
+        contract_mode = true;
+        list_mode = true;
+        CoachProgram::SetUp();
+    }
+};
+
+TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    picture(peer, window, "free_agents.png");
+    // The right button on his name: the action menu with "Offer Contract" as drawn headless.
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+    {
+        kwel_test::send_x_button_event(peer, window, ButtonPress, 3, name_point.x, name_point.y);
+        usleep(80000);
+        kwel_test::send_x_button_event(peer, window, ButtonRelease, 3, name_point.x, name_point.y);
+        shown = wait_for(10000, [&] { return grab_rect(peer, window, offer_rect) == offer_pixels; });
+    }
+    EXPECT_TRUE(shown) << "the player action menu did not show \"Offer Contract\"\n" << kwel_test::read_file(log);
+    picture(peer, window, "player_action_menu.png");
+    send_click(peer, window, offer_line);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
+        << "the contract page did not show \"+ $1m\"\n" << kwel_test::read_file(log);
+    picture(peer, window, "contract_page_from_list.png");
+    send_click(peer, window, plus_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
+        << "the summary did not show the new amount";
     send_click(peer, window, submit_point);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     save_and_quit(peer, window, pid);
