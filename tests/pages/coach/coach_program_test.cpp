@@ -37,6 +37,8 @@
 #include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
+#include "model/people/scouting_report.h"
+#include "model/world/world.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -115,6 +117,40 @@ class CoachProgram : public SchedulePagesTest
         coach->contract_years = 1;
         club->bench_coach = coach->id;
         coach_id = coach->id;
+        if (scouting_mode)
+        {
+            // His head scout, under contract, has reported on the first free agent; the
+            // world scouts completely, so the contract page lists that report.
+            auto* scout = new COACH();
+            database->add_coach(scout);
+            scout->set_first_name("Sid", database);
+            scout->set_last_name("Scout", database);
+            scout->age = 52;
+            scout->free_agent = 0;
+            scout->team_id = club->team_id;
+            scout->organization_id = club->team_id;
+            scout->league_id = club->league_id;
+            scout->occupation = 7;
+            scout->position = 7;
+            scout->contract_salary = 200000;
+            scout->contract_years = 1;
+            club->head_scout = scout->id;
+            coach_id = scout->id;
+            database->world->complete_scouting_system = 1;
+            for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
+                if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
+                    free_agent_id = p->id;
+            ASSERT_NE(free_agent_id, 0);
+            auto* report = new SCOUTING_REPORT();
+            report->player_id = free_agent_id;
+            report->scout_id = scout->id;
+            report->team_id = club->team_id;
+            report->league_id = 1;
+            report->ability_grade = 50;
+            report->potential_grade = 60;
+            report->date = database->world->date;
+            database->add_scouting_report(report);
+        }
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
             if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
@@ -230,7 +266,11 @@ class CoachProgram : public SchedulePagesTest
         if (contract_mode)
         {
             compute_contract_points();
-            return;
+            if (!scouting_mode || HasFatalFailure())
+                return;
+            compute_scouting_points();
+            if (HasFatalFailure())
+                return;
         }
         new COACH_PAGE(coach_id, COACH_TAB_PROFILE);
         auto* page = show_content<COACH_PAGE>();
@@ -346,6 +386,38 @@ class CoachProgram : public SchedulePagesTest
         PLAYER_LIST_PANEL::reset_list_state();
     }
 
+    // The contract page's "Scouting Reports" tab and, on that tab, the head scout's name,
+    // which opens his page.
+    void compute_scouting_points()
+    {
+        new PLAYER_CONTRACT_PAGE(free_agent_id, 0, CONTRACT_TAB_OFFER);
+        auto* page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        manager->draw_dirty_rectangles();
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                b != nullptr && b->visible && b->get_text() != nullptr && std::string(b->get_text()) == "Scouting Reports")
+                reports_tab = centre_of(b);
+        ASSERT_GT(reports_tab.y, 0) << "no \"Scouting Reports\" tab";
+        new PLAYER_CONTRACT_PAGE(free_agent_id, 0, CONTRACT_TAB_SCOUTING);
+        page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        manager->draw_dirty_rectangles();
+        all.clear();
+        collect(page->frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (o->user_data_1 == -1010 && o->user_data_2 == coach_id && o->visible)
+            {
+                scout_point = centre_of(o);
+                scout_rect = rect_of(o);
+                scout_rect.width = std::min(scout_rect.width, 80);
+            }
+        ASSERT_GT(scout_point.y, 0) << "the head scout's report has no name to click";
+        scout_pixels = headless_rect(scout_rect);
+    }
+
     // The contract page headless: "+ $1m" of year 1, the summary after it and "Submit Offer".
     void compute_contract_points()
     {
@@ -379,6 +451,7 @@ class CoachProgram : public SchedulePagesTest
         summary_pixels = headless_rect(summary_rect);
         ASSERT_TRUE(page->submit_button->enabled) << page->summary_text;
         submit_point = centre_of(page->submit_button);
+        contract_submit_point = submit_point;
         // Quit's question, as on the coach page.
         quit_requested = 1;
         page->monitor();
@@ -436,6 +509,10 @@ class CoachProgram : public SchedulePagesTest
 
     bool contract_mode = false;
     bool list_mode = false;
+    bool scouting_mode = false;
+    POINT reports_tab, scout_point, contract_submit_point;
+    RECT scout_rect;
+    std::vector<unsigned long> scout_pixels;
     POINT name_point, offer_line;
     RECT offer_rect;
     std::vector<unsigned long> offer_pixels;
@@ -562,6 +639,76 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
     ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
     EXPECT_EQ(offer->salary0, offered_salary);
 }
+// The contract page's "Scouting Reports": the head scout's report, his name opening his
+// page; its "Action", "Offer Extension" and "Submit Offer" in the contract dialog; both
+// offers, the player's and the scout's, saved.
+class ScoutingReportsProgram : public CoachProgram
+{
+  protected:
+    void SetUp() override
+    {
+        contract_mode = true;
+        scouting_mode = true;
+        CoachProgram::SetUp();
+    }
+};
+
+TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToHisPageAndAnExtensionOffer)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
+        << "the contract page did not show \"+ $1m\"\n" << kwel_test::read_file(log);
+    // "+ $1m" and "Submit Offer", then the "Scouting Reports" tab.
+    send_click(peer, window, plus_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
+        << "the summary did not show the new amount";
+    send_click(peer, window, contract_submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    send_click(peer, window, reports_tab);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, scout_rect) == scout_pixels; }))
+        << "the scouting tab did not show the head scout's report\n" << kwel_test::read_file(log);
+    picture(peer, window, "scouting_reports.png");
+    // His name: his page, its "Action" button as drawn headless.
+    send_click(peer, window, scout_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, action_rect) == action_pixels; }))
+        << "the head scout's page did not show\n" << kwel_test::read_file(log);
+    picture(peer, window, "head_scout_page.png");
+    send_click(peer, window, action_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, extension_rect) == extension_pixels; }))
+        << "the coach action menu did not show its extension line";
+    send_click(peer, window, extension_line);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, submit_rect) == submit_pixels; }))
+        << "the contract dialog did not show \"Submit Offer\"";
+    picture(peer, window, "head_scout_contract_dialog.png");
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    save_and_quit(peer, window, pid);
+    XCloseDisplay(peer);
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    const CONTRACT_OFFER* offer = player->find_pending_offer_from(club_id, 0);
+    ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
+    EXPECT_EQ(offer->salary0, offered_salary);
+    COACH* scout = database->get_coach(coach_id);
+    ASSERT_NE(scout, nullptr);
+    const COACH_CONTRACT* extension = scout->find_contract_offer(club_id);
+    ASSERT_NE(extension, nullptr) << "coaches.dat holds no offer to the head scout";
+    EXPECT_EQ(extension->is_extension, 1);
+    EXPECT_EQ(extension->answered, 0);
+}
+
 // The contract page reached as a user reaches it: a right-click on a free agent's name in
 // the league's free agents list, the action menu's "Offer Contract"; then "+ $1m" and
 // "Submit Offer" as on the page opened directly.
