@@ -54,6 +54,8 @@
 #include "app/framework/page_base.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
+#include "pages/schedule/schedule_page_commands.h"
+#include "model/mail/mail_message.h"
 #include "pages/shell/shell_pages.h"
 #include "platform/image_cache.h"
 #include "platform/mouse_handler.h"
@@ -256,6 +258,8 @@ class CoachProgram : public SchedulePagesTest
         quit_line = menu_line(MENU_GAME, MAIN_MENU_QUIT);
         manager_menu = centre_of(upper_area_page->menus[MENU_MANAGER]);
         history_line = menu_line(MENU_MANAGER, MAIN_MENU_MANAGER_HISTORY);
+        play_menu = centre_of(upper_area_page->menus[MENU_PLAY]);
+        week_line = menu_line(MENU_PLAY, AUTO_PLAY_TO_MONDAY);
         ASSERT_GT(save_line.y, 0);
         ASSERT_GT(history_line.y, 0);
 
@@ -502,6 +506,22 @@ class CoachProgram : public SchedulePagesTest
     {
         return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     }
+    // Waits until the process has used under a twentieth of a second of CPU in each of
+    // three seconds in a row (a run of days has ended).
+    static bool wait_for_idle(pid_t pid, int ms)
+    {
+        int quiet = 0;
+        double last = program_process::cpu_seconds(pid);
+        return wait_for(ms,
+                        [&]
+                        {
+                            usleep(900000);
+                            const double now = program_process::cpu_seconds(pid);
+                            quiet = now - last < 0.05 ? quiet + 1 : 0;
+                            last = now;
+                            return quiet >= 3;
+                        });
+    }
     void picture(Display* peer, Window window, const char* name)
     {
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
@@ -510,7 +530,7 @@ class CoachProgram : public SchedulePagesTest
     bool contract_mode = false;
     bool list_mode = false;
     bool scouting_mode = false;
-    POINT reports_tab, scout_point, contract_submit_point;
+    POINT reports_tab, scout_point, contract_submit_point, play_menu, week_line;
     RECT scout_rect;
     std::vector<unsigned long> scout_pixels;
     POINT name_point, offer_line;
@@ -639,9 +659,11 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
     ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
     EXPECT_EQ(offer->salary0, offered_salary);
 }
-// The contract page's "Scouting Reports": the head scout's report, his name opening his
-// page; its "Action", "Offer Extension" and "Submit Offer" in the contract dialog; both
-// offers, the player's and the scout's, saved.
+// The contract page's "+ $1m" and "Submit Offer", then its "Scouting Reports": the head
+// scout's report, his name opening his page; its "Action", "Offer Extension" and "Submit
+// Offer" in the contract dialog; both offers, the player's and the scout's, saved. Started
+// again, more than a week auto-played from the play menu: both have answered, and the
+// manager's inbox holds their answers.
 class ScoutingReportsProgram : public CoachProgram
 {
   protected:
@@ -653,8 +675,9 @@ class ScoutingReportsProgram : public CoachProgram
     }
 };
 
-TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToHisPageAndAnExtensionOffer)
+TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffersAreAnsweredInAWeek)
 {
+    const int32_t manager_id = human->id;
     const pid_t pid = start();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
@@ -707,6 +730,63 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToHisPageAndAnExtensionOf
     ASSERT_NE(extension, nullptr) << "coaches.dat holds no offer to the head scout";
     EXPECT_EQ(extension->is_extension, 1);
     EXPECT_EQ(extension->answered, 0);
+    const int32_t messages_before = database->messages.count;
+
+    // Started again on the saved game: auto-played to the next Monday twice (more than a
+    // week), saved and quit; the player and the scout have answered, and the manager has
+    // their answers.
+    ASSERT_GT(week_line.y, 0) << "no \"Auto-Play until next Week\"";
+    const pid_t again = start();
+    ASSERT_GT(again, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window second = wait_for_window(peer);
+    ASSERT_NE(0u, second);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
+    for (int week = 0; week < 2; ++week)
+    {
+        send_click(peer, second, play_menu);
+        usleep(600000);
+        send_click(peer, second, week_line);
+        usleep(2000000);
+        EXPECT_TRUE(wait_for_idle(again, 240000)) << "the auto-play did not end";
+        ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
+    }
+    picture(peer, second, "after_auto_play.png");
+    // Notices the days brought (a player to assign, say) are read and closed.
+    for (int i = 0; i < 4; ++i)
+    {
+        kwel_test::send_program_key(peer, second, XK_Return, 0, 30000, 30000);
+        wait_for_quiet_rect(peer, second, screen, 6, 20000);
+    }
+    picture(peer, second, "after_auto_play_notices.png");
+    save_and_quit(peer, second, again);
+    XCloseDisplay(peer);
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->find_pending_offer_from(club_id, 0), nullptr) << "the player has not answered";
+    scout = database->get_coach(coach_id);
+    ASSERT_NE(scout, nullptr);
+    const COACH_CONTRACT* left = scout->find_contract_offer(club_id);
+    EXPECT_TRUE(left == nullptr || left->answered != 0) << "the scout has not answered";
+    EXPECT_GE(database->messages.count, messages_before + 2) << "no answers in the inbox";
+    bool player_answer = false, scout_answer = false;
+    const std::string player_name = std::string(player->get_first_name()) + " " + player->get_last_name();
+    for (int32_t i = 0; i < database->messages.count; ++i)
+        if (const auto* m = static_cast<const MAIL_MESSAGE*>(database->messages.items[i]);
+            m != nullptr && m->human_manager_id == manager_id)
+        {
+            const std::string text = std::string(m->subject.c_str() != nullptr ? m->subject.c_str() : "") + " " +
+                                     (m->body.c_str() != nullptr ? m->body.c_str() : "");
+            scout_answer = scout_answer || text.find("Sid Scout") != std::string::npos;
+            player_answer = player_answer || text.find(player_name) != std::string::npos;
+        }
+    EXPECT_TRUE(player_answer) << "no message of the player's answer to the manager";
+    EXPECT_TRUE(scout_answer) << "no message of the scout's answer to the manager";
 }
 
 // The contract page reached as a user reaches it: a right-click on a free agent's name in
