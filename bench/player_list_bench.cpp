@@ -454,7 +454,11 @@ void BM_ListReportOf1000Rows(benchmark::State& state)
     BENCH_OPEN_GAME open(root);
     PANEL_FRAME frame(&get_gui_skin(), 0, 0, 1023, 767, "Players", nullptr, 0, -1, 0, 0, nullptr, nullptr, 0,
                       0);
+    // Whatever an earlier benchmark left chosen (its filter is kept with the table's
+    // state) would shorten the list.
+    PLAYER_LIST_PANEL::reset_list_state();
     PLAYER_LIST_PANEL panel(0, 0, 1023, 747, PLAYER_LIST_LEAGUE, &db->players, 0, &frame, 0, 0);
+    panel.table->clear_filter();
     panel.table->monitor();
     int32_t first = 0, last = -1;
     panel.table->get_shown_row_range(&first, &last);

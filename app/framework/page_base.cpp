@@ -248,6 +248,15 @@ void PAGE_BASE::message_box_ok_cancel(const char* title, const char* text, int32
     open_box(title, text, buttons, count);
 }
 
+void PAGE_BASE::message_box_yes_no(const char* title, const char* text, int32_t yes_command, int32_t no_command)
+{
+    const PAGE_BASE_SERVICES::BOX_BUTTON buttons[] = {
+        {translate("Yes"), yes_command, DIALOG_BUTTON_POSITIVE},
+        {translate("No"), no_command, DIALOG_BUTTON_NEGATIVE},
+    };
+    open_box(title, text, buttons, 2);
+}
+
 void PAGE_BASE::add_dialog(WM_SCREEN_OBJECT* dialog, int32_t)
 {
     if (dialog == nullptr || manager == nullptr)

@@ -133,6 +133,8 @@ class PAGE_BASE : public WM_PAGE_BASE
     // help id below 0: no Help button.
     void message_box_ok_cancel(const char* title, const char* text, int32_t ok_command, int32_t cancel_command,
                                int32_t help_id);
+    // A question with "Yes" and "No", each sending its command to the page.
+    void message_box_yes_no(const char* title, const char* text, int32_t yes_command, int32_t no_command);
     // Shows the dialog over the page (a top-level object of its area).
     void add_dialog(WM_SCREEN_OBJECT* dialog, int32_t placement);
 

@@ -168,6 +168,11 @@ PERSON_PICTURE_GENERATOR* install_person_picture_generator(PERSON_PICTURE_GENERA
     return before;
 }
 
+PERSON_PICTURE_GENERATOR* get_person_picture_generator()
+{
+    return ppi::generator;
+}
+
 KWEL_STRING make_person_picture_name(const PERSON& person, bool cleaned)
 {
     KWEL_STRING raw(person.get_first_name());

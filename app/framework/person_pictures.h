@@ -35,9 +35,13 @@ class PERSON_PICTURE_GENERATOR
     // of a player, and answers the file name in the game's picture folder ("" none).
     virtual KWEL_STRING make_photo(PERSON* person, int32_t mode) = 0;
     virtual KWEL_STRING make_player_photo(PERSON* person) = 0;
+    // How many beard styles its faces can wear (a face's beard runs 0 .. count - 1).
+    virtual int32_t get_beard_style_count() { return 0; }
 };
 // Installs a generator (null: none); answers the one before.
 PERSON_PICTURE_GENERATOR* install_person_picture_generator(PERSON_PICTURE_GENERATOR* generator);
+// The generator installed, or null.
+PERSON_PICTURE_GENERATOR* get_person_picture_generator();
 
 // The person's name part of kinds 1 and 2: first name, "_", last name, made a plain
 // file name ("/" and NUL dropped, no leading "."); cleaned for kinds 3 and 4.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/app/table.h"
@@ -385,7 +386,7 @@ WM_SCREEN_OBJECT* FILTER_DIALOG::make_value_control(int32_t r, int32_t column_ro
     if (column.kind == FILTER_VALUE_NATIONALITY)
     {
         if (c.type != TABLE_FILTER_IS && c.type != TABLE_FILTER_IS_NOT)
-            return make_edit(self, FILTER_COMMAND_TEXT + r, lit, 255, c.string);
+            return remember_shown_text(make_edit(self, FILTER_COMMAND_TEXT + r, lit, 255, c.string));
         WM_LIST_BOX* list = make_list(self, FILTER_COMMAND_VALUE_LIST + r, lit, true);
         if (db != nullptr && db->world != nullptr)
             for (int32_t i = 0; i < db->world->nations.count; ++i)
@@ -469,13 +470,14 @@ WM_SCREEN_OBJECT* FILTER_DIALOG::make_value_control(int32_t r, int32_t column_ro
         return list;
     }
     if (column.kind == FILTER_VALUE_TEXT)
-        return make_edit(self, FILTER_COMMAND_TEXT + r, lit, 255, c.string);
+        return remember_shown_text(make_edit(self, FILTER_COMMAND_TEXT + r, lit, 255, c.string));
     // Numbers.
-    WM_TEXT_EDIT* first = make_edit(self, FILTER_COMMAND_VALUE_EDIT + r, lit, 8, bound_text(id, c.value, shape.coach));
+    WM_TEXT_EDIT* first = remember_shown_text(
+        make_edit(self, FILTER_COMMAND_VALUE_EDIT + r, lit, 8, bound_text(id, c.value, shape.coach)));
     if (!between)
         return first;
-    return pair_grid(first,
-                     make_edit(self, FILTER_COMMAND_SECOND_EDIT + r, lit, 8, bound_text(id, c.secondary_value, shape.coach)));
+    return pair_grid(first, remember_shown_text(make_edit(self, FILTER_COMMAND_SECOND_EDIT + r, lit, 8,
+                                                          bound_text(id, c.secondary_value, shape.coach))));
 }
 
 bool FILTER_DIALOG::create_condition_controls(int32_t first, int32_t last, bool to_end)
@@ -781,6 +783,49 @@ WM_RESULT_CODE FILTER_DIALOG::handle(WM_SCREEN_OBJECT* object, int32_t command)
     return WM_RESULT_NOTHING;
 }
 
+WM_TEXT_EDIT* FILTER_DIALOG::remember_shown_text(WM_TEXT_EDIT* edit)
+{
+    if (edit != nullptr)
+        shown_texts[edit] = edit->text.c_str() != nullptr ? edit->text.c_str() : "";
+    return edit;
+}
+
+void FILTER_DIALOG::take_typed_texts()
+{
+    if (condition_grid == nullptr)
+        return;
+    // An edit reports its text when Return confirms it; a bound typed and then left for
+    // OK is what the user asked for all the same. Only edits whose text differs from
+    // what they were made showing count: a bound shown rounded stays as stored. Only
+    // the edits the grid still holds are looked up, never a remembered one since gone.
+    for (int32_t r = 0; r < condition_grid->row_count; ++r)
+        for (int16_t c = 0; c < condition_grid->column_count; ++c)
+        {
+            WM_SCREEN_OBJECT* cell = condition_grid->get_cell(c, r);
+            std::vector<WM_SCREEN_OBJECT*> edits;
+            if (auto* pair = dynamic_cast<WM_GRID*>(cell))
+            {
+                for (int16_t p = 0; p < pair->column_count; ++p)
+                    edits.push_back(pair->get_cell(p, 0));
+            }
+            else
+                edits.push_back(cell);
+            for (WM_SCREEN_OBJECT* object : edits)
+            {
+                auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
+                if (edit == nullptr || edit->callback != &FILTER_DIALOG::handle_callback ||
+                    edit->user_data_1 != reinterpret_cast<intptr_t>(this))
+                    continue;
+                const std::string typed = edit->text.c_str() != nullptr ? edit->text.c_str() : "";
+                const auto shown = shown_texts.find(edit);
+                if (shown != shown_texts.end() && shown->second == typed)
+                    continue;
+                handle(edit, static_cast<int32_t>(edit->user_data_2));
+                shown_texts[edit] = typed;
+            }
+        }
+}
+
 bool FILTER_DIALOG::action_changes()
 {
     if (table == nullptr)
@@ -788,6 +833,7 @@ bool FILTER_DIALOG::action_changes()
         error_msgbox(message("action_changes", "invalid table").c_str());
         return false;
     }
+    take_typed_texts();
     if (show_filter_columns_box == nullptr)
     {
         error_msgbox(message("action_changes", "invalid show filtering check box").c_str());

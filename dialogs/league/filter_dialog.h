@@ -13,6 +13,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "gui/app/dialog_base.h"
@@ -24,6 +25,7 @@ class WM_BUTTON;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
+class WM_TEXT_EDIT;
 class WM_MENU;
 
 enum FILTER_VALUE_KIND : uint8_t
@@ -116,7 +118,13 @@ class FILTER_DIALOG : public DIALOG_BASE
     bool populate_height_list_box(WM_LIST_BOX* list);
     bool populate_weight_list_box(WM_LIST_BOX* list);
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t owner, intptr_t command);
+    // The typed bounds and texts taken as if each edit's Return confirmed it; then the
+    // filter goes to the table.
     bool action_changes();
+    void take_typed_texts();
+    // Notes the text an edit was made showing.
+    WM_TEXT_EDIT* remember_shown_text(WM_TEXT_EDIT* edit);
+    std::map<const WM_SCREEN_OBJECT*, std::string> shown_texts;
     WM_RESULT_CODE monitor() override;
 
     // The row of the column table of an id (the first with a kind), or -1.

@@ -272,28 +272,76 @@ void TABLE::refresh_rows()
         first = (get_current_page() - 1) * size;
         last = first + size - 1;
     }
-    else if ((flags & TABLE_FILL_VISIBLE_ONLY) != 0)
+    else if ((flags & (TABLE_FILL_VISIBLE_ONLY | TABLE_FILL_ON_SCROLL)) != 0)
         last = (get_fit_rows() - 1) * get_repeat() - 1;
     ++refresh_depth;
     refreshed_inside = refresh_depth > 1;
     if (owner_callback != nullptr)
         owner_callback(this, TABLE_EVENT_FILL_ROWS, first, last, owner_data, nullptr, nullptr);
     --refresh_depth;
+    const bool on_scroll = (flags & TABLE_FILL_ON_SCROLL) != 0 && page_selector == nullptr;
+    if (on_scroll && refresh_depth == 0)
+    {
+        for (int32_t r = first; r <= last && r < row_count; ++r)
+            row_built[static_cast<size_t>(r)] = 1;
+        // Empty rows stand for the records not filled yet, so the scroll bar spans the
+        // whole list.
+        if (grid != nullptr && row_count > 0)
+            grid->set_cell(0, (row_count - 1) / get_repeat() + 1, nullptr);
+    }
     // The rows are laid out once per refresh, not after every cell.
     if (grid != nullptr && refresh_depth == 0)
     {
         if (page_selector == nullptr)
             set_grid_scroll_from_top(grid, kept_scroll_position);
-        if (grid->visible)
+        if (grid->visible || on_scroll)
             grid->update_visible_rows();
+        if (on_scroll)
+            fill_rows_in_view();
     }
     last_refresh_time = get_milliseconds();
+}
+
+void TABLE::fill_missing_rows(int32_t first, int32_t last)
+{
+    if ((flags & TABLE_FILL_ON_SCROLL) == 0 || page_selector != nullptr || owner_callback == nullptr ||
+        extending_rows || refresh_depth > 0 || (pending_work & (ti::PENDING_GRID | ti::PENDING_ROWS)) != 0)
+        return;
+    first = std::max<int32_t>(first, 0);
+    last = std::min<int32_t>(last, std::min<int32_t>(row_count, static_cast<int32_t>(row_built.size())) - 1);
+    while (first <= last && row_built[static_cast<size_t>(first)] != 0)
+        ++first;
+    while (last >= first && row_built[static_cast<size_t>(last)] != 0)
+        --last;
+    if (first > last)
+        return;
+    extending_rows = true;
+    owner_callback(this, TABLE_EVENT_FILL_ROWS, first, last, owner_data, nullptr, nullptr);
+    extending_rows = false;
+    for (int32_t r = first; r <= last; ++r)
+        row_built[static_cast<size_t>(r)] = 1;
+}
+
+void TABLE::fill_rows_in_view()
+{
+    if (grid == nullptr || row_count <= 0)
+        return;
+    grid->update_visible_rows();
+    const int32_t repeat = get_repeat();
+    const int32_t top = std::max<int32_t>(1, grid->first_visible_row);
+    const int32_t bottom = std::max<int32_t>(top, grid->last_visible_row);
+    const int32_t margin = bottom - top + 1;
+    fill_missing_rows((top - 1 - margin) * repeat, (bottom + margin) * repeat - 1);
 }
 
 void TABLE::set_row_count(int32_t count, int32_t first, int32_t last)
 {
     if (count < 0)
         return;
+    // Records added to the rows already counted change neither the count nor a cell.
+    if (extending_rows)
+        return;
+    row_built.assign(static_cast<size_t>(count), 0);
     const size_t needed = static_cast<size_t>(count) * static_cast<size_t>(get_columns() + 1);
     if (needed > cell_values.size())
         cell_values.resize(needed);
@@ -658,6 +706,8 @@ WM_RESULT_CODE TABLE::monitor()
         pending_work = static_cast<uint8_t>(pending_work & ~ti::PENDING_ROWS);
         refresh_rows();
     }
+    if ((flags & TABLE_FILL_ON_SCROLL) != 0 && page_selector == nullptr && pending_work == 0)
+        fill_rows_in_view();
     return WM_SCREEN_OBJECT::monitor();
 }
 

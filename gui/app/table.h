@@ -70,6 +70,10 @@ enum : int32_t
     TABLE_BLANK_BACKGROUND = 0x2000,
     TABLE_FILL_VISIBLE_ONLY = 0x4000,
     TABLE_ABBREVIATE_CATEGORY = 0x8000,
+    // Without a page selector, only the records in and near the rows shown get their
+    // cells; scrolling asks the owner for the rest as they come into view (a long
+    // staff list would otherwise build thousands of widgets nobody scrolls to).
+    TABLE_FILL_ON_SCROLL = 0x10000,
 };
 
 // The X key code of the sub-sort key (held while clicking a heading adds a sort key);
@@ -115,6 +119,13 @@ class TABLE : public WM_SCREEN_OBJECT
     int32_t get_cell_value(int16_t view_column, int32_t record) const;
     void set_row_value(int32_t record, int32_t value);
     int32_t get_row_value(int32_t record) const;
+    // With TABLE_FILL_ON_SCROLL: true while the owner is asked for records of the rows
+    // it last counted (the list, its order and its count stay as they were); it then
+    // only makes the cells of first .. last.
+    bool is_extending_rows() const { return extending_rows; }
+    // Asks the owner for every record of first .. last that has no cells yet (readers
+    // of every cell, such as the list report, call it first).
+    void fill_missing_rows(int32_t first, int32_t last);
     // Only for repeat 1: the highlight of the record's grid row on the page shown.
     void set_row_highlight(int32_t record, bool on);
     bool get_row_highlight(int32_t record) const;
@@ -204,6 +215,8 @@ class TABLE : public WM_SCREEN_OBJECT
     void build(const TABLE_VIEW& template_view);
     int32_t value_index(int16_t view_column, int32_t record) const;
     int32_t highlight_row(int32_t record) const;
+    // The rows shown, with a screen of margin either way, filled when they lack cells.
+    void fill_rows_in_view();
     const TABLE_VIEW& template_view() const { return *preset_views.front(); }
     void load_stored();
     bool load_views(bool reload);
@@ -251,4 +264,7 @@ class TABLE : public WM_SCREEN_OBJECT
     uint32_t refresh_delay = 0;
     int32_t refresh_depth = 0;
     bool refreshed_inside = false;
+    // TABLE_FILL_ON_SCROLL: which records have their cells.
+    std::vector<uint8_t> row_built;
+    bool extending_rows = false;
 };

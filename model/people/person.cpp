@@ -432,6 +432,14 @@ void PERSON::set_deleted(bool flag)
 
 // --- face parameters ---
 
+void PERSON::drop_face()
+{
+    if (face != nullptr)
+        face->set_deleted(true);
+    face = nullptr;
+    photo_status = 0;
+}
+
 bool PERSON::is_picture_outdated() const
 {
     if (face == nullptr)

@@ -148,6 +148,9 @@ class PERSON : public DATA_DEVICE_CLIENT
     void pick_ethnicity(int32_t mix_id);
 
     // --- face parameters (the face generator asks for them) ---
+    // Forgets the face (no longer saved) and the picture look-up, so that the next
+    // picture is made from a new face.
+    void drop_face();
     bool is_picture_outdated() const;
     // May draw height and weight first when they are not set yet.
     double get_body_mass_index();

@@ -5,6 +5,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/person_face_tools.h"
 #include "dialogs/league/coach_contract_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -178,6 +179,8 @@ WM_RESULT_CODE COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_d
     default:
         break;
     }
+    if (command >= COACH_COMMAND_NEW_PICTURE && command <= COACH_COMMAND_FACIAL_TYPE)
+        return handle_picture_command(command, static_cast<int32_t>(user_data_2));
     if ((command >= 10 && command <= 20) || command == 22 || command == 23)
         return handle_task_command(object, command, static_cast<int32_t>(user_data_2));
     if (command >= 100 && command <= 103)
@@ -204,6 +207,7 @@ void COACH_PAGE::create_page()
     action_button = nullptr;
     shortlist_button = nullptr;
     former_player_button = nullptr;
+    picture_menu = nullptr;
     strategy_grid = nullptr;
     history_grid = nullptr;
     title_text.clear();
@@ -270,7 +274,8 @@ void COACH_PAGE::create_page()
                                              COACH_GLOBAL_OPEN_PLAYER, coach->former_player_id, WM_CLICK_RELEASE);
         frame->add_bottom_object(former_player_button);
     }
-    // No face generator exists, so there is no "Picture" menu to offer.
+    if (is_facegen_available())
+        create_picture_menu();
     const HUMAN_MANAGER* manager = coach_pgi::current_manager();
     const bool listed = manager != nullptr && manager->is_coach_on_shortlist(coach->id);
     shortlist_button = new WM_BUTTON(0, 0, -1, -1, button_style, translate(listed ? "Unshortlist" : "Shortlist"),

@@ -45,6 +45,9 @@ class COACH_PAGE : public PAGE_BASE
     // The editor's team section (100 to 103) and the task list's commands (10 to 23).
     WM_RESULT_CODE handle_editor_team_command(int32_t command, int32_t value);
     WM_RESULT_CODE handle_task_command(WM_SCREEN_OBJECT* object, int32_t command, int32_t parameter);
+    // The "Picture" menu (only while faces can be made) and its commands (231 to 244).
+    void create_picture_menu();
+    WM_RESULT_CODE handle_picture_command(int32_t command, int32_t parameter);
 
     COACH* get_coach() const;
 
@@ -67,6 +70,7 @@ class COACH_PAGE : public PAGE_BASE
     WM_BUTTON* action_button = nullptr;
     WM_BUTTON* shortlist_button = nullptr;
     WM_BUTTON* former_player_button = nullptr;
+    class WM_MENU* picture_menu = nullptr;
     WM_GRID* strategy_grid = nullptr;
     WM_GRID* history_grid = nullptr;
     WM_GRID* editor_grid = nullptr;

@@ -121,6 +121,8 @@ COACH_LIST_PANEL::COACH_LIST_PANEL(int16_t left, int16_t top, int16_t right, int
     int32_t flags = TABLE_FLAGS;
     if (source != nullptr && source->count > PAGING_COACHES && PLAYER_LIST_PANEL::lists_use_page_selectors != 0)
         flags |= TABLE_PAGED;
+    else
+        flags |= TABLE_FILL_ON_SCROLL;
     int16_t row_height = vorn_layout.PROFILE_PANEL_ROW_HEIGHT;
     if (row_height <= 0)
         row_height = 16;
@@ -199,7 +201,8 @@ void COACH_LIST_PANEL::table_callback(TABLE* table, int32_t event, int32_t first
     if (event == TABLE_EVENT_FILL_ROWS)
     {
         panel->create_coach_list(table, first, last);
-        panel->create_occupation_menu();
+        if (table == nullptr || !table->is_extending_rows())
+            panel->create_occupation_menu();
     }
     else if (event == TABLE_EVENT_CUSTOMIZE_FILTER)
         panel->customize_filter();

@@ -48,6 +48,8 @@ class COACH_LIST_PANEL : public WM_SCREEN_OBJECT
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* button, intptr_t panel, intptr_t command);
     void customize_filter();
     void create_coach_list(TABLE* table, int32_t first, int32_t last);
+    // The cells of the listed coaches first .. last; false (reported) at an unknown column.
+    bool make_coach_rows(int32_t first, int32_t last);
     void filter_coaches(const TABLE_FILTER& filter);
     void sort_coaches(int32_t column_id, uint8_t direction);
     void clear_unused_filter();

@@ -2,6 +2,7 @@
 // the table's filter, sorted by the view's first sort column, one cell per visible
 // column of each requested row, and the two titles. A bad condition is simply not met
 // and is told once a fill.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -406,6 +407,41 @@ void COACH_LIST_PANEL::sort_coaches(int32_t column_id, uint8_t direction)
     sort_coaches_by_column(&listed_coaches, column_id, direction);
 }
 
+bool COACH_LIST_PANEL::make_coach_rows(int32_t first, int32_t last)
+{
+    using namespace coach_list_rows_impl;
+    TABLE_VIEW view;
+    view.copy_from(table->current_view);
+    const TABLE_VIEW_COLUMN* key = view.get_sort_column(0);
+    const int32_t sort_id = key != nullptr ? key->id : 0;
+    const WM_STYLE_SET& plain = vorn_style_set(VORN_STYLE::TABLE_CELL);
+    const WM_STYLE_SET& plain_icon = vorn_style_set(VORN_STYLE::TABLE_CELL_WITH_ICON);
+    const WM_STYLE_SET& lit = vorn_style_set(VORN_STYLE::TABLE_CELL_HIGHLIGHTED);
+    const WM_STYLE_SET& lit_icon = vorn_style_set(VORN_STYLE::TABLE_CELL_WITH_ICON_HIGHLIGHTED);
+    const int32_t columns = view.get_visible_count();
+    for (int32_t r = std::max<int32_t>(first, 0); r <= last && r < listed_coaches.count; ++r)
+    {
+        auto* coach = static_cast<COACH*>(listed_coaches.items[r]);
+        for (int32_t p = 0; p < columns; ++p)
+        {
+            const TABLE_VIEW_COLUMN* column = view.get_column(p);
+            if (column == nullptr)
+                continue;
+            const bool highlighted = column->id == sort_id;
+            WM_SCREEN_OBJECT* cell = make_coach_cell(coach, column->id, highlighted ? lit : plain,
+                                                     highlighted ? lit_icon : plain_icon, highlighted);
+            if (cell == nullptr)
+            {
+                error_msgbox("COACH_LIST_PANEL::create_coach_list - invalid column id");
+                return false;
+            }
+            if (!table->set_cell_object(static_cast<int16_t>(p), r, cell))
+                delete cell;
+        }
+    }
+    return true;
+}
+
 void COACH_LIST_PANEL::create_coach_list(TABLE* fill_table, int32_t first, int32_t last)
 {
     using namespace coach_list_rows_impl;
@@ -413,6 +449,17 @@ void COACH_LIST_PANEL::create_coach_list(TABLE* fill_table, int32_t first, int32
     if (table == nullptr)
     {
         error_msgbox("COACH_LIST_PANEL::create_coach_list - invalid table");
+        return;
+    }
+    if (table->is_extending_rows())
+    {
+        // Rows scrolled into view: the list as it was counted and sorted.
+        if (table->get_row_count() != listed_coaches.count)
+        {
+            table->request_refresh(0);
+            return;
+        }
+        make_coach_rows(first, std::min(last, listed_coaches.count - 1));
         return;
     }
     clear_unused_filter();
@@ -445,31 +492,8 @@ void COACH_LIST_PANEL::create_coach_list(TABLE* fill_table, int32_t first, int32
             error_msgbox("COACH_LIST_PANEL:: create_coach_list - unable to get current coach");
             return;
         }
-        const WM_STYLE_SET& plain = vorn_style_set(VORN_STYLE::TABLE_CELL);
-        const WM_STYLE_SET& plain_icon = vorn_style_set(VORN_STYLE::TABLE_CELL_WITH_ICON);
-        const WM_STYLE_SET& lit = vorn_style_set(VORN_STYLE::TABLE_CELL_HIGHLIGHTED);
-        const WM_STYLE_SET& lit_icon = vorn_style_set(VORN_STYLE::TABLE_CELL_WITH_ICON_HIGHLIGHTED);
-        const int32_t columns = view.get_visible_count();
-        for (int32_t r = first; r <= last; ++r)
-        {
-            auto* coach = static_cast<COACH*>(listed_coaches.items[r]);
-            for (int32_t p = 0; p < columns; ++p)
-            {
-                const TABLE_VIEW_COLUMN* column = view.get_column(p);
-                if (column == nullptr)
-                    continue;
-                const bool highlighted = column->id == sort_id;
-                WM_SCREEN_OBJECT* cell = make_coach_cell(coach, column->id, highlighted ? lit : plain,
-                                                         highlighted ? lit_icon : plain_icon, highlighted);
-                if (cell == nullptr)
-                {
-                    error_msgbox("COACH_LIST_PANEL::create_coach_list - invalid column id");
-                    return;
-                }
-                if (!table->set_cell_object(static_cast<int16_t>(p), r, cell))
-                    delete cell;
-            }
-        }
+        if (!make_coach_rows(first, last))
+            return;
     }
     std::string title = table->current_view.name.empty() ? std::string(translate("Default View"))
                                                           : table->current_view.name + translate(" View");

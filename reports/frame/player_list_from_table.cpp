@@ -113,6 +113,8 @@ KWEL_STRING make_player_list_from_table(const char* title, const char* filter_te
     view.copy_from(table->current_view);
     int32_t first = 0, last = -1;
     table->get_shown_row_range(&first, &last);
+    // A table that fills its rows as they are scrolled to makes the rest now.
+    table->fill_missing_rows(first, last);
     const int32_t columns = view.get_visible_count();
     for (int32_t p = 0; p < columns; ++p)
     {

@@ -10,6 +10,8 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/person_pictures.h"
+#include "common/test_files.h"
 #include "common/test_support.h"
 #include "dialogs/league/coach_contract_dialog.h"
 #include "gui/app/panel_frame.h"
@@ -22,6 +24,8 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_menu.h"
 #include "gui/core/wm_scrollbar.h"
 #include "gui/widgets/wm_value.h"
 #include "html/browser_history.h"
@@ -29,6 +33,7 @@
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
 #include "model/people/human_manager.h"
+#include "model/people/person_face.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/people/coach_task.h"
@@ -48,7 +53,13 @@
 #include "tests/common/recording_hooks.h"
 #include "tests/platform/byte_buffer_device.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "util/log_file.h"
 #include "util/page_link.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/image.h"
+
+#include <filesystem>
 
 namespace coach_page_test
 {
@@ -1092,5 +1103,288 @@ TEST_F(CoachPageTest, LengthAndSalaryEditsDoNotRebuildAndATeamChangeKeepsThem)
                                            COACH_CONTRACT_DIALOG::TEAM_COMMAND);
     EXPECT_EQ(extension.team_id, top->team_id);
     EXPECT_FALSE(extension.needs_rebuild);
+}
+
+// ---- pictures ----
+
+// Stands in for the face kit: records what it is asked, gives a person without a face a
+// new one and writes his picture as the kit does ("coach_<id>.png", kind 6), each new
+// picture in its own colour.
+class RECORDING_FACES final : public PERSON_PICTURE_GENERATOR
+{
+  public:
+    std::string images;
+    bool available = true;
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<PERSON_FACE>> faces;
+    bool is_available() override { return available; }
+    int32_t get_beard_style_count() override { return 3; }
+    KWEL_STRING make_photo(PERSON* person, int32_t mode) override
+    {
+        const bool fresh = person->face == nullptr;
+        if (fresh)
+        {
+            faces.push_back(std::make_unique<PERSON_FACE>(person->id, person->person_type));
+            person->face = faces.back().get();
+            person->face->hair_color = 1;
+        }
+        calls.push_back(std::string(fresh ? "new" : "same") + " mode " + std::to_string(mode) + " ethnicity " +
+                        std::to_string(person->ethnicity));
+        // The picture now shows the person as he is.
+        person->face->age = person->age;
+        person->face->team_id = person->team_id;
+        person->face->weight = person->weight;
+        person->face->needs_update = 0;
+        IMAGE picture;
+        picture.set_size(PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT);
+        picture.clear(0xFF000000u | static_cast<COLOUR>(faces.size() * 40), true);
+        const std::string name = "coach_" + std::to_string(person->id) + ".png";
+        FOLDER folder = kwel_test::folder_at(images);
+        if (DATA_FILE* file = folder.open_data_file(name.c_str(), DATA_FILE_CREATE, 0))
+        {
+            picture.save_png(file);
+            close_data_file(file);
+        }
+        person->photo_status = 6;
+        return KWEL_STRING(name.c_str());
+    }
+    KWEL_STRING make_player_photo(PERSON* person) override { return make_photo(person, -1); }
+};
+
+class CoachPicturesTest : public CoachPageTest
+{
+  protected:
+    RECORDING_FACES faces;
+    std::string images;
+    void SetUp() override
+    {
+        CoachPageTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        images = kwel_test::make_temp_folder("coach_pictures") + "/news/html/images";
+        db->html_images_folder = new FOLDER(kwel_test::folder_at(images));
+        db->game_loaded = 1;
+        db->world->coach_pictures_for = 1;
+        db->world->facegen_colour_mode = 2;
+        faces.images = images;
+        install_person_picture_generator(&faces);
+    }
+    void TearDown() override
+    {
+        install_person_picture_generator(nullptr);
+        trace_mode = false;
+        if (coach != nullptr)
+            coach->face = nullptr; // the recording kit's faces go with it
+        CoachPageTest::TearDown();
+    }
+    std::vector<std::string> menu_texts(COACH_PAGE* page)
+    {
+        std::vector<std::string> texts;
+        for (int32_t row = 0; page->picture_menu != nullptr && row < 20; ++row)
+            if (WM_BUTTON* line = page->picture_menu->popup_menu->get_item(row))
+                texts.emplace_back(line->get_text());
+        return texts;
+    }
+};
+
+// The menu only while faces can be made: a generator that renders, a loaded game, and
+// in an online league only for the commissioner; "Show info" only in trace mode.
+TEST_F(CoachPicturesTest, ThePictureMenuOnlyWhileFacesCanBeMade)
+{
+    const std::vector<std::string> entries = {"Same picture", "New picture", "Freeze picture", "Change beard",
+                                              "Change hair color", "Set facial type"};
+    EXPECT_EQ(menu_texts(open(COACH_TAB_PROFILE)), entries);
+    trace_mode = true;
+    std::vector<std::string> traced = entries;
+    traced.emplace_back("Show info");
+    EXPECT_EQ(menu_texts(open(COACH_TAB_PROFILE)), traced);
+    trace_mode = false;
+    const struct
+    {
+        const char* what;
+        bool available;
+        uint8_t loaded;
+        uint8_t online;
+        bool commissioner;
+        bool offered;
+    } cases[] = {
+        {"the kit cannot render", false, 1, 0, false, false},
+        {"no game loaded", true, 0, 0, false, false},
+        {"online, a manager", true, 1, 1, false, false},
+        {"online, the commissioner", true, 1, 1, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        faces.available = c.available;
+        db->game_loaded = c.loaded;
+        db->world->online_league_mode = c.online;
+        me->set_commissioner_mode(c.commissioner);
+        EXPECT_EQ(open(COACH_TAB_PROFILE)->picture_menu != nullptr, c.offered) << c.what;
+    }
+    install_person_picture_generator(nullptr);
+    EXPECT_EQ(open(COACH_TAB_PROFILE)->picture_menu, nullptr) << "no generator";
+}
+
+// Commands 231 to 244 as a table over the recording kit: what the kit was asked, the
+// question asked (only when the coach has a picture to lose), the face afterwards and
+// the page's answer.
+TEST_F(CoachPicturesTest, PictureCommandsAsATable)
+{
+    COACH_PAGE* page = open(COACH_TAB_PROFILE);
+    ASSERT_NE(page->picture_menu, nullptr);
+    // The page's first look made his picture from a new face.
+    ASSERT_EQ(faces.calls, (std::vector<std::string>{"new mode 2 ethnicity 0"}));
+    ASSERT_NE(coach->face, nullptr);
+    faces.calls.clear();
+    struct STEP
+    {
+        int32_t command, parameter;
+        WM_RESULT_CODE result;
+        std::vector<std::string> calls;
+        const char* question; // "" none
+    };
+    const STEP steps[] = {
+        // He has a made picture (kind 6): "New picture" asks; "No" keeps it, "Yes" makes a new face.
+        {231, 0, WM_RESULT_NOTHING, {}, "Do you really want to overwrite the current picture?"},
+        {240, 0, WM_RESULT_CLOSE_TOP_LEVEL, {}, ""},
+        {239, 0, WM_RESULT_CLOSE_TOP_LEVEL, {"new mode 2 ethnicity 0"}, ""},
+        {233, 0, WM_RESULT_RECREATE_PAGE, {"same mode 2 ethnicity 0"}, ""},
+        {244, 2, WM_RESULT_RECREATE_PAGE, {"new mode 2 ethnicity 2"}, ""},
+        {244, 9, WM_RESULT_NOTHING, {}, ""},
+        {235, 0, WM_RESULT_NOTHING, {}, "Are you sure you want to freeze the current picture? This picture will no "
+                                        "longer reflect changes in the player's team, age, or BMI."},
+        {242, 0, WM_RESULT_CLOSE_TOP_LEVEL, {}, ""},
+    };
+    for (const STEP& step : steps)
+    {
+        SCOPED_TRACE(step.command);
+        infos.clear();
+        const PERSON_FACE* before = coach->face;
+        EXPECT_EQ(page->handle_page(nullptr, step.command, step.parameter), step.result);
+        EXPECT_EQ(faces.calls, step.calls);
+        EXPECT_EQ(infos, step.question[0] != '\0' ? std::vector<std::string>{step.question}
+                                                  : std::vector<std::string>{});
+        if (!step.calls.empty() && step.calls[0].rfind("new", 0) == 0)
+        {
+            ASSERT_NE(before, nullptr);
+            EXPECT_TRUE(before->is_deleted()) << "the old face is no longer saved";
+            EXPECT_NE(coach->face, before);
+        }
+        else
+            EXPECT_EQ(coach->face, before);
+        faces.calls.clear();
+    }
+    EXPECT_EQ(coach->ethnicity, 2);
+    EXPECT_GT(page->picture.get_width(), 0);
+
+    // Beard 0, 1, 2 and round to 0 over the kit's three styles; hair colour 5 then 1,
+    // anything else 1; the changed face is drawn again at once.
+    PERSON_FACE* face = coach->face;
+    const std::vector<std::string> drawn_again = {"same mode 2 ethnicity 2"};
+    for (const int16_t beard : {1, 2, 0})
+    {
+        faces.calls.clear();
+        EXPECT_EQ(page->handle_page(nullptr, 236, 0), WM_RESULT_RECREATE_PAGE);
+        EXPECT_EQ(face->beard, beard);
+        EXPECT_EQ(faces.calls, drawn_again);
+    }
+    for (const auto& [from, to] : {std::pair{4, 5}, std::pair{5, 1}, std::pair{9, 1}, std::pair{0, 1}})
+    {
+        face->hair_color = from;
+        faces.calls.clear();
+        EXPECT_EQ(page->handle_page(nullptr, 237, 0), WM_RESULT_RECREATE_PAGE);
+        EXPECT_EQ(face->hair_color, to) << from;
+        EXPECT_EQ(faces.calls, drawn_again);
+    }
+    EXPECT_EQ(coach->face, face) << "the same face, changed";
+
+    // "Yes" to freezing: the made picture becomes his own file under his cleaned name.
+    EXPECT_EQ(page->handle_page(nullptr, 241, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_EQ(coach->photo_status, 4);
+    EXPECT_TRUE(std::filesystem::exists(images + "/Carl_Coach.png"));
+    // With a picture file of his own, "New picture" asks again.
+    infos.clear();
+    EXPECT_EQ(page->handle_page(nullptr, 231, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(infos.size(), 1u);
+
+    // A coach who never had a picture looked up gets his new one at once.
+    coach->photo_status = 0;
+    faces.calls.clear();
+    infos.clear();
+    EXPECT_EQ(page->handle_page(nullptr, 231, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_TRUE(infos.empty());
+    EXPECT_EQ(faces.calls, (std::vector<std::string>{"new mode 2 ethnicity 2"}));
+
+    // Once faces can no longer be made nothing acts; a question's answer still closes it.
+    faces.available = false;
+    faces.calls.clear();
+    const PERSON_FACE* kept = coach->face;
+    for (const int32_t command : {231, 233, 236, 237, 244})
+        EXPECT_EQ(page->handle_page(nullptr, command, 3), WM_RESULT_NOTHING) << command;
+    EXPECT_EQ(page->handle_page(nullptr, 239, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_TRUE(faces.calls.empty());
+    EXPECT_EQ(coach->face, kept);
+    EXPECT_EQ(coach->ethnicity, 2);
+}
+
+// "Show info": the picture file name and the face data in one box.
+TEST_F(CoachPicturesTest, ShowInfoTellsTheFileAndTheFaceData)
+{
+    trace_mode = true;
+    COACH_PAGE* page = open(COACH_TAB_PROFILE);
+    ASSERT_NE(coach->face, nullptr);
+    coach->face->beard = 2;
+    coach->face->hair_color = 3;
+    coach->face->bmi_factor = 1.6;
+    hooks.messages.clear();
+    EXPECT_EQ(page->handle_page(nullptr, 238, 0), WM_RESULT_NOTHING);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    const std::string& box = hooks.messages[0];
+    EXPECT_EQ(box.rfind("Info|File name: coach_" + std::to_string(coach->id) + ".png, Face data person ID: ", 0), 0u)
+        << box;
+    for (const char* part : {"Hair color: 3, ", "Beard: 2, ", "BMI factor: 2, ", "Photo status: 6"})
+        EXPECT_NE(box.find(part), std::string::npos) << part << " in " << box;
+}
+
+// Pictures are found only by the coach's id or his name made safe: a coach named
+// "../x" shows nothing from outside the picture folder.
+TEST_F(CoachPicturesTest, ACoachNamedDotDotSlashXOpensNothingOutsideThePictureFolder)
+{
+    install_person_picture_generator(nullptr);
+    const auto plant = [](const std::string& path, COLOUR colour)
+    {
+        IMAGE picture;
+        picture.set_size(PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT);
+        picture.clear(colour, true);
+        const std::filesystem::path at = std::filesystem::path(path).lexically_normal();
+        FOLDER folder = kwel_test::folder_at(at.parent_path().string());
+        DATA_FILE* file = folder.open_data_file(at.filename().c_str(), DATA_FILE_CREATE, 0);
+        ASSERT_NE(file, nullptr) << path;
+        picture.save_png(file);
+        close_data_file(file);
+    };
+    constexpr COLOUR outside = 0xFFFF0000u;
+    constexpr COLOUR club = 0xFF0000FFu;
+    // His club's picture gives the fallback.
+    hire(coach, top, 2);
+    top->logo_image.set_size(200, 200);
+    top->logo_image.clear(club, true);
+    coach->set_first_name("../x", db);
+    coach->set_last_name("y", db);
+    coach->photo_status = 0;
+    plant(images + "/../x_y.png", outside);
+    plant(images + "/../../x_y.png", outside);
+    COACH_PAGE* page = open(COACH_TAB_PROFILE);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(coach->photo_status, 7) << "no picture of his own";
+    ASSERT_GT(page->picture.get_width(), 0) << "the fallback picture";
+    EXPECT_EQ(page->picture.get_pixel(10, 10), club);
+    // His id name is found.
+    constexpr COLOUR own = 0xFF00FF00u;
+    plant(images + "/coach_" + std::to_string(coach->id) + ".png", own);
+    coach->photo_status = 0;
+    page = open(COACH_TAB_PROFILE);
+    EXPECT_EQ(coach->photo_status, 6);
+    EXPECT_EQ(page->picture.get_pixel(10, 10), own);
 }
 } // namespace coach_page_test

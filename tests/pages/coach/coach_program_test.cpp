@@ -37,6 +37,8 @@
 #include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
+#include "model/people/scouting_report.h"
+#include "model/world/world.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -45,8 +47,15 @@
 #include "pages/coach/player_contract_page.h"
 #include "pages/coach/player_contract_page_commands.h"
 #include "pages/list_panels/coach_action_menu.h"
+#include "pages/list_panels/player_action_menu.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/league/league_transactions_page.h"
+#include "gui/app/table.h"
+#include "app/framework/page_base.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
+#include "pages/schedule/schedule_page_commands.h"
+#include "model/mail/mail_message.h"
 #include "pages/shell/shell_pages.h"
 #include "platform/image_cache.h"
 #include "platform/mouse_handler.h"
@@ -110,6 +119,40 @@ class CoachProgram : public SchedulePagesTest
         coach->contract_years = 1;
         club->bench_coach = coach->id;
         coach_id = coach->id;
+        if (scouting_mode)
+        {
+            // His head scout, under contract, has reported on the first free agent; the
+            // world scouts completely, so the contract page lists that report.
+            auto* scout = new COACH();
+            database->add_coach(scout);
+            scout->set_first_name("Sid", database);
+            scout->set_last_name("Scout", database);
+            scout->age = 52;
+            scout->free_agent = 0;
+            scout->team_id = club->team_id;
+            scout->organization_id = club->team_id;
+            scout->league_id = club->league_id;
+            scout->occupation = 7;
+            scout->position = 7;
+            scout->contract_salary = 200000;
+            scout->contract_years = 1;
+            club->head_scout = scout->id;
+            coach_id = scout->id;
+            database->world->complete_scouting_system = 1;
+            for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
+                if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
+                    free_agent_id = p->id;
+            ASSERT_NE(free_agent_id, 0);
+            auto* report = new SCOUTING_REPORT();
+            report->player_id = free_agent_id;
+            report->scout_id = scout->id;
+            report->team_id = club->team_id;
+            report->league_id = 1;
+            report->ability_grade = 50;
+            report->potential_grade = 60;
+            report->date = database->world->date;
+            database->add_scouting_report(report);
+        }
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
             if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
@@ -117,7 +160,20 @@ class CoachProgram : public SchedulePagesTest
         ASSERT_NE(free_agent_id, 0);
         // The program starts on his page, or on the contract page of a free agent.
         PAGE_LINK start;
-        if (contract_mode)
+        if (list_mode)
+        {
+            // The league's free agents, the first tab of its transactions page.
+            start.page_id = LEAGUE_TRANSACTIONS_PAGE::PAGE_ID;
+            const int32_t fields[7] = {1, 1, 0, 1, 1, 1, 0};
+            for (int32_t v : fields)
+                start.write_long(static_cast<uint32_t>(v));
+            start.write_byte(0);
+            for (int32_t v : {0, -1, 1})
+                start.write_long(static_cast<uint32_t>(v));
+            start.write_byte(0);
+            start.set_title_string("Test League Free Agents");
+        }
+        else if (contract_mode)
         {
             start.page_id = CONTRACT_PAGE_ID;
             start.write_long(static_cast<uint32_t>(free_agent_id));
@@ -202,13 +258,23 @@ class CoachProgram : public SchedulePagesTest
         quit_line = menu_line(MENU_GAME, MAIN_MENU_QUIT);
         manager_menu = centre_of(upper_area_page->menus[MENU_MANAGER]);
         history_line = menu_line(MENU_MANAGER, MAIN_MENU_MANAGER_HISTORY);
+        play_menu = centre_of(upper_area_page->menus[MENU_PLAY]);
+        week_line = menu_line(MENU_PLAY, AUTO_PLAY_TO_MONDAY);
         ASSERT_GT(save_line.y, 0);
         ASSERT_GT(history_line.y, 0);
 
+        if (list_mode)
+            compute_list_points();
+        if (HasFatalFailure())
+            return;
         if (contract_mode)
         {
             compute_contract_points();
-            return;
+            if (!scouting_mode || HasFatalFailure())
+                return;
+            compute_scouting_points();
+            if (HasFatalFailure())
+                return;
         }
         new COACH_PAGE(coach_id, COACH_TAB_PROFILE);
         auto* page = show_content<COACH_PAGE>();
@@ -274,6 +340,88 @@ class CoachProgram : public SchedulePagesTest
         quit_requested = 0;
     }
 
+    // The free agents' list headless: the first listed free agent's name, the action menu
+    // a right-click on it opens and its "Offer Contract" line. He is the one the contract
+    // page is then built for.
+    void compute_list_points()
+    {
+        PLAYER_LIST_PANEL::reset_list_state();
+        // The cells the program's start-up installs: names that open the action menu.
+        PLAYER_LIST_PANEL::cell_maker = &make_styled_player_cell;
+        new LEAGUE_TRANSACTIONS_PAGE(1, 0, 0);
+        auto* page = show_content<LEAGUE_TRANSACTIONS_PAGE>();
+        ASSERT_NE(page, nullptr);
+        manager->request_rebuild(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        page = show_content<LEAGUE_TRANSACTIONS_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->list_panel, nullptr) << "the free agents' tab shows no list";
+        manager->draw_dirty_rectangles();
+        TABLE* table = page->list_panel->table;
+        ASSERT_GT(table->get_row_count(), 0) << "no free agent listed";
+        WM_BUTTON* name = nullptr;
+        for (int16_t p = 0; p < table->get_columns() && name == nullptr; ++p)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(table->get_cell(p, 0)); b != nullptr && b->right_callback != nullptr)
+                name = b;
+        ASSERT_NE(name, nullptr) << "the first row has no name to right-click";
+        free_agent_id = static_cast<int32_t>(name->right_user_data_2);
+        name_point = centre_of(name);
+        // The menu as the program opens it: at the pointer, over the content area.
+        set_mouse_position(static_cast<int16_t>(name_point.x), static_cast<int16_t>(name_point.y));
+        open_player_action_menu(free_agent_id, LEAGUE_TRANSACTIONS_PAGE::PAGE_ID);
+        WM_FLOATING_MENU* menu = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* m = dynamic_cast<PLAYER_ACTION_MENU*>(o); m != nullptr && m->visible)
+                menu = m;
+        ASSERT_NE(menu, nullptr) << "no player action menu";
+        settle(menu);
+        manager->draw_dirty_rectangles();
+        for (int32_t row = 0; row < 30; ++row)
+            if (WM_BUTTON* line = menu->get_item(row); line != nullptr && line->user_data_2 == 4)
+            {
+                offer_line = {line->x + 20, line->y + line->height / 2};
+                offer_rect = rect_of(line);
+                offer_rect.width = std::min(offer_rect.width, 80);
+            }
+        ASSERT_GT(offer_line.y, 0) << "no \"Offer Contract\" for a free agent";
+        offer_pixels = headless_rect(offer_rect);
+        manager->close_all_dialogs(true);
+        PLAYER_LIST_PANEL::reset_list_state();
+    }
+
+    // The contract page's "Scouting Reports" tab and, on that tab, the head scout's name,
+    // which opens his page.
+    void compute_scouting_points()
+    {
+        new PLAYER_CONTRACT_PAGE(free_agent_id, 0, CONTRACT_TAB_OFFER);
+        auto* page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        manager->draw_dirty_rectangles();
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                b != nullptr && b->visible && b->get_text() != nullptr && std::string(b->get_text()) == "Scouting Reports")
+                reports_tab = centre_of(b);
+        ASSERT_GT(reports_tab.y, 0) << "no \"Scouting Reports\" tab";
+        new PLAYER_CONTRACT_PAGE(free_agent_id, 0, CONTRACT_TAB_SCOUTING);
+        page = show_content<PLAYER_CONTRACT_PAGE>();
+        ASSERT_NE(page, nullptr);
+        manager->draw_dirty_rectangles();
+        all.clear();
+        collect(page->frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (o->user_data_1 == -1010 && o->user_data_2 == coach_id && o->visible)
+            {
+                scout_point = centre_of(o);
+                scout_rect = rect_of(o);
+                scout_rect.width = std::min(scout_rect.width, 80);
+            }
+        ASSERT_GT(scout_point.y, 0) << "the head scout's report has no name to click";
+        scout_pixels = headless_rect(scout_rect);
+    }
+
     // The contract page headless: "+ $1m" of year 1, the summary after it and "Submit Offer".
     void compute_contract_points()
     {
@@ -307,6 +455,7 @@ class CoachProgram : public SchedulePagesTest
         summary_pixels = headless_rect(summary_rect);
         ASSERT_TRUE(page->submit_button->enabled) << page->summary_text;
         submit_point = centre_of(page->submit_button);
+        contract_submit_point = submit_point;
         // Quit's question, as on the coach page.
         quit_requested = 1;
         page->monitor();
@@ -357,12 +506,36 @@ class CoachProgram : public SchedulePagesTest
     {
         return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     }
+    // Waits until the process has used under a twentieth of a second of CPU in each of
+    // three seconds in a row (a run of days has ended).
+    static bool wait_for_idle(pid_t pid, int ms)
+    {
+        int quiet = 0;
+        double last = program_process::cpu_seconds(pid);
+        return wait_for(ms,
+                        [&]
+                        {
+                            usleep(900000);
+                            const double now = program_process::cpu_seconds(pid);
+                            quiet = now - last < 0.05 ? quiet + 1 : 0;
+                            last = now;
+                            return quiet >= 3;
+                        });
+    }
     void picture(Display* peer, Window window, const char* name)
     {
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
     }
 
     bool contract_mode = false;
+    bool list_mode = false;
+    bool scouting_mode = false;
+    POINT reports_tab, scout_point, contract_submit_point, play_menu, week_line;
+    RECT scout_rect;
+    std::vector<unsigned long> scout_pixels;
+    POINT name_point, offer_line;
+    RECT offer_rect;
+    std::vector<unsigned long> offer_pixels;
     std::string display_name, home, log, pictures;
     int32_t coach_id = 0, club_id = 0, free_agent_id = 0, offered_salary = 0;
     POINT plus_point;
@@ -471,6 +644,194 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
         << "the summary did not show the new amount";
     picture(peer, window, "contract_page_raised.png");
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    save_and_quit(peer, window, pid);
+    XCloseDisplay(peer);
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    const CONTRACT_OFFER* offer = player->find_pending_offer_from(club_id, 0);
+    ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
+    EXPECT_EQ(offer->salary0, offered_salary);
+}
+// The contract page's "+ $1m" and "Submit Offer", then its "Scouting Reports": the head
+// scout's report, his name opening his page; its "Action", "Offer Extension" and "Submit
+// Offer" in the contract dialog; both offers, the player's and the scout's, saved. Started
+// again, more than a week auto-played from the play menu: both have answered, and the
+// manager's inbox holds their answers.
+class ScoutingReportsProgram : public CoachProgram
+{
+  protected:
+    void SetUp() override
+    {
+        contract_mode = true;
+        scouting_mode = true;
+        CoachProgram::SetUp();
+    }
+};
+
+TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffersAreAnsweredInAWeek)
+{
+    const int32_t manager_id = human->id;
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
+        << "the contract page did not show \"+ $1m\"\n" << kwel_test::read_file(log);
+    // "+ $1m" and "Submit Offer", then the "Scouting Reports" tab.
+    send_click(peer, window, plus_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
+        << "the summary did not show the new amount";
+    send_click(peer, window, contract_submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    send_click(peer, window, reports_tab);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, scout_rect) == scout_pixels; }))
+        << "the scouting tab did not show the head scout's report\n" << kwel_test::read_file(log);
+    picture(peer, window, "scouting_reports.png");
+    // His name: his page, its "Action" button as drawn headless.
+    send_click(peer, window, scout_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, action_rect) == action_pixels; }))
+        << "the head scout's page did not show\n" << kwel_test::read_file(log);
+    picture(peer, window, "head_scout_page.png");
+    send_click(peer, window, action_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, extension_rect) == extension_pixels; }))
+        << "the coach action menu did not show its extension line";
+    send_click(peer, window, extension_line);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, submit_rect) == submit_pixels; }))
+        << "the contract dialog did not show \"Submit Offer\"";
+    picture(peer, window, "head_scout_contract_dialog.png");
+    send_click(peer, window, submit_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    save_and_quit(peer, window, pid);
+    XCloseDisplay(peer);
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    const CONTRACT_OFFER* offer = player->find_pending_offer_from(club_id, 0);
+    ASSERT_NE(offer, nullptr) << "offers.dat holds no submitted offer";
+    EXPECT_EQ(offer->salary0, offered_salary);
+    COACH* scout = database->get_coach(coach_id);
+    ASSERT_NE(scout, nullptr);
+    const COACH_CONTRACT* extension = scout->find_contract_offer(club_id);
+    ASSERT_NE(extension, nullptr) << "coaches.dat holds no offer to the head scout";
+    EXPECT_EQ(extension->is_extension, 1);
+    EXPECT_EQ(extension->answered, 0);
+    const int32_t messages_before = database->messages.count;
+
+    // Started again on the saved game: auto-played to the next Monday twice (more than a
+    // week), saved and quit; the player and the scout have answered, and the manager has
+    // their answers.
+    ASSERT_GT(week_line.y, 0) << "no \"Auto-Play until next Week\"";
+    const pid_t again = start();
+    ASSERT_GT(again, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window second = wait_for_window(peer);
+    ASSERT_NE(0u, second);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
+    for (int week = 0; week < 2; ++week)
+    {
+        send_click(peer, second, play_menu);
+        usleep(600000);
+        send_click(peer, second, week_line);
+        usleep(2000000);
+        EXPECT_TRUE(wait_for_idle(again, 240000)) << "the auto-play did not end";
+        ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
+    }
+    picture(peer, second, "after_auto_play.png");
+    // Notices the days brought (a player to assign, say) are read and closed.
+    for (int i = 0; i < 4; ++i)
+    {
+        kwel_test::send_program_key(peer, second, XK_Return, 0, 30000, 30000);
+        wait_for_quiet_rect(peer, second, screen, 6, 20000);
+    }
+    picture(peer, second, "after_auto_play_notices.png");
+    save_and_quit(peer, second, again);
+    XCloseDisplay(peer);
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    player = database->get_player(free_agent_id);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->find_pending_offer_from(club_id, 0), nullptr) << "the player has not answered";
+    scout = database->get_coach(coach_id);
+    ASSERT_NE(scout, nullptr);
+    const COACH_CONTRACT* left = scout->find_contract_offer(club_id);
+    EXPECT_TRUE(left == nullptr || left->answered != 0) << "the scout has not answered";
+    EXPECT_GE(database->messages.count, messages_before + 2) << "no answers in the inbox";
+    bool player_answer = false, scout_answer = false;
+    const std::string player_name = std::string(player->get_first_name()) + " " + player->get_last_name();
+    for (int32_t i = 0; i < database->messages.count; ++i)
+        if (const auto* m = static_cast<const MAIL_MESSAGE*>(database->messages.items[i]);
+            m != nullptr && m->human_manager_id == manager_id)
+        {
+            const std::string text = std::string(m->subject.c_str() != nullptr ? m->subject.c_str() : "") + " " +
+                                     (m->body.c_str() != nullptr ? m->body.c_str() : "");
+            scout_answer = scout_answer || text.find("Sid Scout") != std::string::npos;
+            player_answer = player_answer || text.find(player_name) != std::string::npos;
+        }
+    EXPECT_TRUE(player_answer) << "no message of the player's answer to the manager";
+    EXPECT_TRUE(scout_answer) << "no message of the scout's answer to the manager";
+}
+
+// The contract page reached as a user reaches it: a right-click on a free agent's name in
+// the league's free agents list, the action menu's "Offer Contract"; then "+ $1m" and
+// "Submit Offer" as on the page opened directly.
+class FreeAgentListProgram : public CoachProgram
+{
+  protected:
+    void SetUp() override
+    {
+        contract_mode = true;
+        list_mode = true;
+        CoachProgram::SetUp();
+    }
+};
+
+TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = wait_for_window(peer);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    picture(peer, window, "free_agents.png");
+    // The right button on his name: the action menu with "Offer Contract" as drawn headless.
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt)
+    {
+        kwel_test::send_x_button_event(peer, window, ButtonPress, 3, name_point.x, name_point.y);
+        usleep(80000);
+        kwel_test::send_x_button_event(peer, window, ButtonRelease, 3, name_point.x, name_point.y);
+        shown = wait_for(10000, [&] { return grab_rect(peer, window, offer_rect) == offer_pixels; });
+    }
+    EXPECT_TRUE(shown) << "the player action menu did not show \"Offer Contract\"\n" << kwel_test::read_file(log);
+    picture(peer, window, "player_action_menu.png");
+    send_click(peer, window, offer_line);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
+        << "the contract page did not show \"+ $1m\"\n" << kwel_test::read_file(log);
+    picture(peer, window, "contract_page_from_list.png");
+    send_click(peer, window, plus_point);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
+        << "the summary did not show the new amount";
     send_click(peer, window, submit_point);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     save_and_quit(peer, window, pid);

@@ -32,6 +32,13 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "gui/widgets/wm_list_box.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/app/table_filter.h"
+#include "gui/app/dialog_base.h"
+#include "gui/app/enter_text_dialog.h"
+#include "gui/app/text_box_base.h"
+#include "dialogs/league/player_filter_dialog.h"
 #include "model/people/coach.h"
 #include "model/teams/team.h"
 #include "pages/league/league_transactions_page.h"
@@ -72,6 +79,8 @@ class CoachListProgram : public SchedulePagesTest
   protected:
     // The tab the program starts on.
     virtual int32_t home_tab() const { return TAB_STAFF; }
+    // What a test changes in the game before it is saved for the program.
+    virtual void prepare_game() {}
     void SetUp() override
     {
         if (access(PROGRAM, X_OK) != 0)
@@ -100,6 +109,7 @@ class CoachListProgram : public SchedulePagesTest
             c->free_agent = 1;
             c->scout_major = static_cast<int16_t>(60 + 10 * i);
         }
+        prepare_game();
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         // The starting page: the league transactions page on its staff tab.
         PAGE_LINK staff;
@@ -416,6 +426,302 @@ TEST_F(PlayerPositionProgram, ShowAllPlayersListsTheCatchersOnceCatcherIsChosen)
         << "the list still shows after Open report";
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000));
     save_picture("catchers_4_report_page.png");
+    finish();
+}
+
+// "Player Filter" in the real window: the table's filter menu, "Customize...", a
+// condition "Age" "Is At Least" 30 chosen and typed, OK; the list then shows the players
+// of 30 and over as drawn headless; "Save Filter..." under a name; after a restart the
+// name is in the table's filter menu.
+class PlayerFilterProgram : public CoachListProgram
+{
+  protected:
+    // Typed as keys without Shift.
+    static constexpr const char* FILTER_NAME = "veterans";
+    static constexpr int32_t FILTER_CUSTOMIZE = -14;
+    static constexpr int32_t FILTER_SAVE = -15;
+    int32_t home_tab() const override { return TAB_ALL_PLAYERS; }
+    // Players of every age from 21 to 36, so that "30 or over" keeps some of them.
+    void prepare_game() override
+    {
+        // The program keeps its tables' filters and states in its custom data folder,
+        // which a build's program shares with every run of it: this one gets its own,
+        // the build's data seen through links, with a tables folder of its own.
+        const fs::path data = fs::absolute("data");
+        const fs::path own = home + "/custdata";
+        fs::create_directories(own / "tables");
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename() != "tables")
+                fs::create_directory_symlink(entry.path(), own / entry.path().filename());
+        kwel_test::write_file(home + "/.Vornworks/VORN Baseball 9/data/config/paths",
+                              "path_cust_data\n\t" + own.string() + "\n");
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(database->players.items[i]))
+            {
+                // The age follows the birthday.
+                p->date_of_birth.set_date(1, 1, static_cast<int16_t>(database->world->date.get_year() - 21 - i % 16));
+                p->update_age(database->world->date);
+            }
+    }
+    void SetUp() override
+    {
+        CoachListProgram::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        compute_filter_points();
+    }
+
+    template <typename T> T* top_level()
+    {
+        T* found = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<T*>(o); d != nullptr && d->visible)
+                found = d;
+        return found;
+    }
+    void settle(WM_SCREEN_OBJECT* o)
+    {
+        for (int i = 0, still = 0, last_x = -1, last_y = -1; i < 2000 && still < 20; ++i)
+        {
+            frame();
+            still = o->x == last_x && o->y == last_y ? still + 1 : 0;
+            last_x = o->x;
+            last_y = o->y;
+        }
+        manager->draw_dirty_rectangles();
+    }
+    // Where a line of an open menu or list is, by its value.
+    static POINT line_of(WM_MENU* menu, intptr_t value)
+    {
+        POINT found;
+        menu->open_at_once();
+        for (int32_t row = 0; row < 120 && menu->popup_menu != nullptr; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_2 == value)
+                found = {line->x + 12, line->y + line->height / 2};
+        menu->close_at_once();
+        return found;
+    }
+
+    void compute_filter_points()
+    {
+        P* page = rebuilt();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->list_panel, nullptr);
+        TABLE* table = page->list_panel->table;
+        ASSERT_EQ(table->current_filter.get_condition_count(), 0);
+        unfiltered_rows = PLAYER_LIST_PANEL::listed_players.count;
+        filter_menu_point = centre_of(table->get_filter_menu());
+        customize_line = line_of(table->get_filter_menu(), FILTER_CUSTOMIZE);
+        ASSERT_GT(customize_line.y, 0) << "no \"Customize...\"";
+
+        // The dialog as the menu opens it, and its row: the column, then the comparison
+        // the column offers, then the bound.
+        page->list_panel->customize_filter();
+        PLAYER_FILTER_DIALOG* dialog = top_level<PLAYER_FILTER_DIALOG>();
+        ASSERT_NE(dialog, nullptr);
+        settle(dialog);
+        dialog_title_rect = {dialog->x + 8, dialog->y + 2, std::min<int>(dialog->width - 16, 200), 18};
+        dialog_title_pixels = headless_rect(dialog_title_rect);
+        auto* columns = dynamic_cast<WM_LIST_BOX*>(dialog->condition_grid->get_cell(2, 0));
+        ASSERT_NE(columns, nullptr) << "the first row has no column list";
+        column_point = centre_of(columns);
+        age_line = line_of(columns, 7);
+        ASSERT_GT(age_line.y, 0) << "no \"Age\" in the column list";
+        // As a click on the line chooses it: the list reports its new value.
+        columns->select_value(7, true);
+        FILTER_DIALOG::handle_callback(columns, reinterpret_cast<intptr_t>(dialog), FILTER_COMMAND_COLUMN);
+        dialog->monitor();
+        settle(dialog);
+        auto* types = dynamic_cast<WM_LIST_BOX*>(dialog->condition_grid->get_cell(3, 0));
+        ASSERT_NE(types, nullptr) << "no comparison list after the column";
+        type_point = centre_of(types);
+        at_least_line = line_of(types, TABLE_FILTER_IS_AT_LEAST);
+        ASSERT_GT(at_least_line.y, 0) << "no \"Is At Least\"";
+        types->select_value(TABLE_FILTER_IS_AT_LEAST, true);
+        FILTER_DIALOG::handle_callback(types, reinterpret_cast<intptr_t>(dialog), FILTER_COMMAND_TYPE);
+        dialog->monitor();
+        settle(dialog);
+        auto* bound = dynamic_cast<WM_TEXT_EDIT*>(dialog->condition_grid->get_cell(4, 0));
+        ASSERT_NE(bound, nullptr) << "no bound to type";
+        bound_point = centre_of(bound);
+        for (int32_t i = 0; i < dialog->record_count; ++i)
+            if (dialog->records[i].kind == DIALOG_BUTTON_POSITIVE && dialog->records[i].button != nullptr)
+                ok_point = centre_of(dialog->records[i].button);
+        ASSERT_GT(ok_point.y, 0);
+        manager->close_all_dialogs(true);
+        page->list_panel->filter_dialog = nullptr;
+
+        // The list as the condition leaves it.
+        TABLE_FILTER veterans;
+        TABLE_FILTER_CONDITION age;
+        age.id = 7;
+        age.type = TABLE_FILTER_IS_AT_LEAST;
+        age.value = 30;
+        age.enabled = 1;
+        veterans.add_condition(age);
+        page = rebuilt();
+        table = page->list_panel->table;
+        table->set_filter(veterans);
+        table->monitor();
+        frame();
+        manager->draw_dirty_rectangles();
+        filtered_rows = PLAYER_LIST_PANEL::listed_players.count;
+        ASSERT_GT(filtered_rows, 0) << "nobody of 30 or over";
+        ASSERT_LT(filtered_rows, unfiltered_rows) << "the condition keeps everybody";
+        for (int32_t i = 0; i < filtered_rows; ++i)
+            EXPECT_GE(static_cast<PLAYER*>(PLAYER_LIST_PANEL::listed_players.items[i])->age, 30);
+        WM_GRID* grid = table->get_grid();
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_TRUE(grid->get_cell_area(0, 1, &x1, &y1, &x2, &y2));
+        first_row_rect = {grid->x, y1, grid->width, y2 - y1 + 1};
+        first_row_pixels = headless_rect(first_row_rect);
+        save_headless("headless_veterans.png");
+        filter_menu_point = centre_of(table->get_filter_menu());
+        save_filter_line = line_of(table->get_filter_menu(), FILTER_SAVE);
+        ASSERT_GT(save_filter_line.y, 0) << "no \"Save Filter...\"";
+        // The name prompt: its input and its positive button.
+        {
+            WM_MENU* menu = table->get_filter_menu();
+            menu->open_at_once();
+            WM_BUTTON* entry = nullptr;
+            for (int32_t row = 0; row < 20; ++row)
+                if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_2 == FILTER_SAVE)
+                    entry = line;
+            ASSERT_NE(entry, nullptr);
+            TABLE::handle_menu_callback(entry, reinterpret_cast<intptr_t>(table), FILTER_SAVE);
+            menu->close_at_once();
+        }
+        DIALOG_BASE* prompt = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<DIALOG_BASE*>(o); d != nullptr && d->visible)
+                prompt = d;
+        ASSERT_NE(prompt, nullptr) << "no name prompt";
+        settle(prompt);
+        auto* asking = dynamic_cast<ENTER_TEXT_DIALOG*>(prompt);
+        ASSERT_NE(asking, nullptr);
+        ASSERT_NE(asking->input, nullptr);
+        name_point = centre_of(asking->input);
+        for (int32_t i = 0; i < prompt->record_count; ++i)
+            if (prompt->records[i].kind == DIALOG_BUTTON_POSITIVE && prompt->records[i].button != nullptr)
+                save_point = centre_of(prompt->records[i].button);
+        ASSERT_GT(save_point.y, 0);
+        manager->close_all_dialogs(true);
+
+        // After the restart: the list still under the filter, now named, and its line in
+        // the table's filter menu.
+        // Only in memory: the headless tables share the program's tables folder.
+        veterans.name = FILTER_NAME;
+        auto* kept = new TABLE_FILTER();
+        kept->copy_from(veterans);
+        table->saved_filters.push_back(kept);
+        table->set_filter(veterans);
+        table->monitor();
+        frame();
+        manager->draw_dirty_rectangles();
+        WM_MENU* menu = table->get_filter_menu();
+        restart_menu_point = centre_of(menu);
+        restart_menu_rect = rect_of(menu);
+        restart_menu_pixels = headless_rect(restart_menu_rect);
+        POINT named;
+        menu->open_at_once();
+        for (int32_t row = 0; row < 20; ++row)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                line != nullptr && std::string(line->get_text() != nullptr ? line->get_text() : "") == FILTER_NAME)
+            {
+                named_line_rect = rect_of(line);
+                named_line_rect.width = std::min(named_line_rect.width, 90);
+                named = {line->x, line->y};
+            }
+        manager->draw_dirty_rectangles();
+        named_line_pixels = headless_rect(named_line_rect);
+        menu->close_at_once();
+        table->saved_filters.pop_back();
+        delete kept;
+        // The program starts from the stored state: unfiltered, as a user left it.
+        table->clear_filter();
+        table->monitor();
+        ASSERT_TRUE(table->store());
+        ASSERT_GT(named.y, 0) << "the saved filter is not in the menu";
+
+    }
+
+    std::string start_program()
+    {
+        log = home + "/stderr.txt";
+        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+        if (pid <= 0)
+            return "the program did not start";
+        if (peer == nullptr)
+            peer = XOpenDisplay(display_name.c_str());
+        if (peer == nullptr)
+            return "no display";
+        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+        if (window == 0)
+            return "no window";
+        if (!wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000))
+            return "the tab did not settle";
+        return "";
+    }
+    void click_and_settle(POINT p)
+    {
+        send_click(peer, window, p);
+        wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000);
+    }
+
+    int32_t unfiltered_rows = 0, filtered_rows = 0;
+    POINT filter_menu_point, customize_line, column_point, age_line, type_point, at_least_line, bound_point,
+        ok_point, save_filter_line, name_point, save_point, restart_menu_point;
+    RECT dialog_title_rect, first_row_rect, restart_menu_rect, named_line_rect;
+    std::vector<unsigned long> dialog_title_pixels, first_row_pixels, restart_menu_pixels, named_line_pixels;
+};
+
+TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsThereAfterARestart)
+{
+    const std::string started = start_program();
+    ASSERT_EQ(started, "") << kwel_test::read_file(log);
+    save_picture("filter_0_tab.png");
+    EXPECT_NE(grab_rect(peer, window, first_row_rect), first_row_pixels) << "the list was filtered before";
+    // The filter menu's "Customize...": the "Player Filter" dialog, its title as drawn headless.
+    click_and_settle(filter_menu_point);
+    click_and_settle(customize_line);
+    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog_title_rect) == dialog_title_pixels; }))
+        << "the \"Player Filter\" dialog did not show\n" << kwel_test::read_file(log);
+    save_picture("filter_1_dialog.png");
+    // "Age", "Is At Least", 30, OK.
+    click_and_settle(column_point);
+    click_and_settle(age_line);
+    click_and_settle(type_point);
+    click_and_settle(at_least_line);
+    click_and_settle(bound_point);
+    kwel_test::send_program_text(peer, window, "30", 30000, 30000);
+    wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000);
+    save_picture("filter_2_condition.png");
+    click_and_settle(ok_point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
+    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, first_row_rect) == first_row_pixels; }))
+        << "the first row is not the first player of 30 or over as drawn headless\n" << kwel_test::read_file(log);
+    save_picture("filter_3_filtered.png");
+    // "Save Filter..." under a name.
+    click_and_settle(filter_menu_point);
+    click_and_settle(save_filter_line);
+    click_and_settle(name_point);
+    kwel_test::send_program_text(peer, window, FILTER_NAME, 30000, 30000);
+    wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000);
+    click_and_settle(save_point);
+    save_picture("filter_4_saved.png");
+    finish();
+    if (HasFatalFailure())
+        return;
+
+    // Started again: the list still filtered, the menu names the filter and lists it.
+    const std::string again = start_program();
+    ASSERT_EQ(again, "") << kwel_test::read_file(log);
+    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, restart_menu_rect) == restart_menu_pixels; }))
+        << "the filter menu does not name the saved filter\n" << kwel_test::read_file(log);
+    click_and_settle(restart_menu_point);
+    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, named_line_rect) == named_line_pixels; }))
+        << "the saved filter is not in the filter menu\n" << kwel_test::read_file(log);
+    save_picture("filter_5_restarted_menu.png");
     finish();
 }
 } // namespace

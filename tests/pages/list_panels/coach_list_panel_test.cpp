@@ -1,8 +1,10 @@
 // The coach list: types and their tables, paging at 400 coaches, shared search views,
 // presets, the occupation menu's two captions, the filter's edge cases, sorting both
-// ways by every column and a column the list does not know.
+// ways by every column and a column the list does not know; with scroll bars only the
+// rows in view get their cells, the rest as they are scrolled to.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/headless_gui.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/database/database.h"
@@ -321,5 +325,71 @@ TEST_F(CoachListPanel, AnUnknownColumnStopsTheFillWithTheOldTitles)
     ASSERT_FALSE(hooks.errors.empty());
     EXPECT_EQ(hooks.errors.back(), "COACH_LIST_PANEL::create_coach_list - invalid column id");
     EXPECT_EQ(panel->upper_title, before);
+}
+
+// With scroll bars a long list makes the cells of the rows in view, and of the rows a
+// scroll brings into view when it does; the scroll bar spans the whole list, and a
+// reader of every cell gets them all.
+TEST_F(CoachListPanel, ScrollBarsFillOnlyTheRowsInViewAndTheRestAsTheyAreScrolledTo)
+{
+    PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
+    for (int32_t i = 0; i < 397; ++i)
+    {
+        auto* c = new COACH();
+        db->add_coach(c);
+        c->set_first_name("Lee", db);
+        char last[16];
+        std::snprintf(last, sizeof last, "Zed%03d", i);
+        c->set_last_name(last, db);
+        c->position = 7;
+        c->age = 50;
+        coaches.add(c);
+    }
+    make(COACH_LIST_ALL);
+    TABLE* table = panel->table;
+    ASSERT_EQ(table->get_flags() & TABLE_PAGED, 0);
+    table->monitor();
+    ASSERT_EQ(table->get_row_count(), 401);
+    WM_GRID* grid = table->get_grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->row_count, 402) << "the heading and a row per coach";
+    EXPECT_TRUE(grid->is_scrolling());
+    const auto row_has_name = [&](int32_t record)
+    {
+        const std::string last = static_cast<COACH*>(panel->listed_coaches.items[record])->get_last_name();
+        for (int16_t p = 0; p < table->get_columns(); ++p)
+            if (const auto* button = dynamic_cast<const WM_BUTTON*>(table->get_cell(p, record)))
+                if (std::string(button->get_text()).find(last) != std::string::npos)
+                    return true;
+        return false;
+    };
+    const auto built = [&](int32_t record) { return table->get_cell(0, record) != nullptr; };
+    EXPECT_TRUE(row_has_name(0));
+    EXPECT_FALSE(built(200));
+    EXPECT_FALSE(built(400));
+    const int32_t made_first = [&]
+    {
+        int32_t n = 0;
+        while (n < 401 && built(n))
+            ++n;
+        return n;
+    }();
+    EXPECT_GT(made_first, grid->last_visible_row) << "the rows in view";
+    EXPECT_LT(made_first, 100) << "not the whole list";
+
+    // Scrolled to the end: the last rows come, the middle stays empty.
+    grid->scroll.set_value(0);
+    table->monitor();
+    EXPECT_TRUE(row_has_name(400));
+    EXPECT_FALSE(built(200));
+    // A reader of every row asks for the rest.
+    table->fill_missing_rows(0, 400);
+    for (int32_t r = 0; r < 401; ++r)
+        ASSERT_TRUE(row_has_name(r)) << r;
+    // A refresh starts again from the rows in view.
+    table->request_refresh(0);
+    table->monitor();
+    EXPECT_TRUE(row_has_name(400)) << "the scroll position is kept and its rows filled";
+    EXPECT_FALSE(built(200));
 }
 } // namespace coach_list_panel_test

@@ -246,6 +246,43 @@ TEST_F(PlayerFilterDialog, OpensOnOneBlankRowAndAColumnChoiceTakesItsDefaultsAft
     EXPECT_EQ(condition(0).value, 1.0);
 }
 
+// A bound typed and left without Return counts when OK is clicked; a bound shown rounded
+// and not touched stays as stored; the untouched second bound stays unset.
+TEST_F(PlayerFilterDialog, OkTakesTheBoundsTypedWithoutReturn)
+{
+    make(PLAYER_LIST_LEAGUE);
+    open();
+    pick(2, 0, 7, FILTER_COMMAND_COLUMN);
+    dialog->monitor();
+    pick(3, 0, TABLE_FILTER_IS_AT_LEAST, FILTER_COMMAND_TYPE);
+    dialog->monitor();
+    auto* bound = cell<WM_TEXT_EDIT>(4, 0);
+    ASSERT_NE(bound, nullptr);
+    bound->set_text("30"); // typed, as keys do, no Return
+    EXPECT_EQ(condition(0).value, -1.0);
+    ASSERT_TRUE(dialog->action_changes());
+    ASSERT_EQ(panel->table->current_filter.get_condition_count(), 1);
+    EXPECT_EQ(panel->table->current_filter.conditions[0].value, 30.0);
+
+    // Is Between with 25.9 confirmed shows "25": OK keeps 25.9 and the unset bound.
+    pick(3, 0, TABLE_FILTER_IS_BETWEEN, FILTER_COMMAND_TYPE);
+    dialog->monitor();
+    auto* pair = cell<WM_GRID>(4, 0);
+    ASSERT_NE(pair, nullptr);
+    type_into(dynamic_cast<WM_TEXT_EDIT*>(pair->get_cell(0, 0)), "25.9", FILTER_COMMAND_VALUE_EDIT);
+    dialog->create_condition_controls(0, 0, false);
+    pair = cell<WM_GRID>(4, 0);
+    ASSERT_STREQ(dynamic_cast<WM_TEXT_EDIT*>(pair->get_cell(0, 0))->text.c_str(), "25");
+    ASSERT_TRUE(dialog->action_changes());
+    EXPECT_EQ(panel->table->current_filter.conditions[0].value, 25.9);
+    EXPECT_EQ(panel->table->current_filter.conditions[0].secondary_value, -1.0);
+    // The second bound typed without Return.
+    dynamic_cast<WM_TEXT_EDIT*>(pair->get_cell(2, 0))->set_text("33");
+    ASSERT_TRUE(dialog->action_changes());
+    EXPECT_EQ(panel->table->current_filter.conditions[0].value, 25.9);
+    EXPECT_EQ(panel->table->current_filter.conditions[0].secondary_value, 33.0);
+}
+
 TEST_F(PlayerFilterDialog, BoundsUnitsAndRows)
 {
     make(PLAYER_LIST_LEAGUE);
