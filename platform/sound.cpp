@@ -7,11 +7,13 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace sound_impl
@@ -49,6 +51,7 @@ char device_name[128] = "";
 
 uint32_t min_rate = DEFAULT_SOUND_MIN_RATE;
 uint32_t max_rate = DEFAULT_SOUND_MAX_RATE;
+uint32_t device_rate = 44100; // the rate the device was opened with
 int64_t max_expanded_bytes = DEFAULT_SOUND_MAX_EXPANDED_BYTES;
 
 const char* get_default_device()
@@ -84,6 +87,7 @@ snd_pcm_t* open_device()
              snd_pcm_hw_params_set_periods_near(pcm, params, &periods, &dir) >= 0 &&
              snd_pcm_hw_params(pcm, params) >= 0;
         snd_pcm_hw_params_free(params);
+        device_rate = rate > 0 ? rate : 44100;
     }
     if (!ok)
     {
@@ -92,6 +96,35 @@ snd_pcm_t* open_device()
     }
     return pcm;
 }
+
+// A device that takes frames faster than it plays them (the "null" device, some network
+// sinks) would let the mixer spin through a looping sound at full speed: the mixer keeps
+// itself at most a little ahead of the time the frames it has sent take to play.
+class MIXER_PACE
+{
+  public:
+    void restart()
+    {
+        start = std::chrono::steady_clock::now();
+        frames = 0;
+    }
+    void sent(int64_t n, uint32_t rate)
+    {
+        frames += n;
+        const auto due = start + std::chrono::microseconds(frames * 1000000 / (rate > 0 ? rate : 44100));
+        const auto now = std::chrono::steady_clock::now();
+        if (due - now > std::chrono::milliseconds(AHEAD_MS))
+            std::this_thread::sleep_until(due - std::chrono::milliseconds(AHEAD_MS));
+        // A device that fell behind (a real one that blocked) starts the count again.
+        if (now - due > std::chrono::milliseconds(AHEAD_MS))
+            restart();
+    }
+
+  private:
+    static constexpr int32_t AHEAD_MS = 40;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int64_t frames = 0;
+};
 
 void answer_start(bool opened)
 {
@@ -111,6 +144,7 @@ void* sound_mixer_thread(void*)
         int16_t mix[SOUND_MIX_CHUNK_BYTES / 2] = {};
         int32_t filled = 0;
         int32_t sent = 0;
+        MIXER_PACE pace;
         while (true)
         {
             if (stop_flag.load())
@@ -131,6 +165,7 @@ void* sound_mixer_thread(void*)
                     continue;
                 }
                 sent += static_cast<int32_t>(written) * 4;
+                pace.sent(written, device_rate);
                 if (sent < filled)
                     continue;
                 sent = 0;
@@ -148,6 +183,7 @@ void* sound_mixer_thread(void*)
                 // afterwards recovers it.
                 std::unique_lock<std::mutex> lock(wake_mutex);
                 wake_signal.wait(lock, [seen] { return stop_flag.load() || wake_count != seen; });
+                pace.restart();
             }
         }
         snd_pcm_close(pcm);

@@ -370,6 +370,18 @@ def build():
             groups['Messages'].append((name, words(name).capitalize()))
     out['help_1024.tpl'] = page('Auto-play', 'The "Auto-play to date..." dialog plays the game day by day up to the date chosen. Choose the date and press Ok; the simulation page shows the days as they are played and can stop early.', see=[('help_sim_page.html', 'Simulation'), ('help_index.html', 'Help Index')])
     groups['Dialogs'].append(('1024', 'Auto-play'))
+    # The replay viewer's topic has a number beyond the page table's, as the auto-play
+    # dialog's has.
+    out['help_42.tpl'] = page('Replay Viewer',
+                              'The replay viewer plays a stored game again, play by play, on its broadcast tab: the count and the line score at the top, the ballpark with the players of the play, and the play-by-play lines as they were told, with their sounds.',
+                              ['The buttons below the field go on to the next play, skip to the end of the half-inning or the inning, or jump to an inning you choose.',
+                               '"Save Replay as..." keeps the replay under a name of its own in the game\'s replays folder; the program asks before it replaces a replay of that name.',
+                               'The options set the speed of the lines, whether the viewer waits after each play, the ball\'s flight and the game sound.',
+                               'The box score tab shows the game\'s box score as it was stored with the replay.',
+                               '"LEAVE REPLAY" returns to the page the viewer was opened from.'],
+                              'Replays are stored for the games the world\'s replay setting covers; the schedule page\'s "Watch Replay" link and the main menu\'s "Watch Saved Replay" open them.',
+                              see=[('help_game_page.html', 'The live game screen'), ('help_index.html', 'Help Index')])
+    groups['Pages'].append(('42', 'Replay Viewer'))
     for name, (title, *paras) in TOPICS.items():
         out[name + '.tpl'] = page(title, *paras, see=[('help_index.html', 'Help Index')])
     for name, (title, text) in BROWSER.items():
