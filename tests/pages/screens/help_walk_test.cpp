@@ -459,7 +459,7 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {4, {player_id, 4}}, {13, {league_id}}, {14, {league_id}}, {15, {league_id}}, {17, {league_id}},
         {18, {league_id}}, {16, {}},          {20, {}},          {23, {}},          {24, {}},
         {25, {}},          {28, {league_id}}, {32, {}},          {34, {player_id}}, {35, {league_id}},
-        {40, {}},          {11, {}},          {27, {coach_id}},
+        {40, {}},          {11, {}},          {27, {coach_id}}, {1, {}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.
