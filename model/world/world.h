@@ -207,6 +207,9 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // True when the world has no password, when it is unlocked, or when the text is
     // the password (which unlocks it); a wrong text relocks it.
     bool check_password(const char* text);
+    // True when the commissioner's tools must ask for the password first: an online
+    // league with a password that was not given since loading. Changes nothing.
+    bool is_locked() const { return online_league_mode != 0 && password.length() > 0 && unlocked == 0; }
 
     // --- FTP password (the user's private settings file, never world.dat) ---
     // Stores ftp_password under ftp_user and ftp_host; false when it cannot be written.

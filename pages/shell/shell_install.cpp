@@ -20,6 +20,7 @@
 #include "pages/shell/browser_page.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/shell/credits_page.h"
+#include "pages/shell/database_info_page.h"
 #include "pages/shell/entry_page.h"
 #include "pages/shell/entry_page_write_check.h"
 #include "pages/shell/game_community_page.h"
@@ -168,6 +169,7 @@ void install_shell()
     install_help_window();
     register_schedule_pages();
     register_page_maker(32, make_global_find_page);
+    register_database_info_page();
     register_page_maker(20, make_game_general_manager_status_page);
     register_page_opener(20,
                          [](const int32_t*, int32_t)

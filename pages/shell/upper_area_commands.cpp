@@ -270,8 +270,7 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
     case MAIN_MENU_GAME_SETUP:
     {
         WORLD* world = db != nullptr ? db->world : nullptr;
-        if (world == nullptr || world->online_league_mode == 0 || world->unlocked != 0 ||
-            world->password.length() == 0 ||
+        if (world == nullptr || !world->is_locked() ||
             (db->current_manager != nullptr && db->current_manager->is_commissioner()))
         {
             const int32_t values[3] = {local_user.current_league_id, 6, 8};

@@ -541,7 +541,7 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {18, {league_id}}, {16, {}},          {20, {}},          {23, {}},          {24, {}},
         {25, {}},          {28, {league_id}}, {32, {}},          {34, {player_id}}, {35, {league_id}},
         {40, {}},          {11, {}},          {27, {coach_id}},  {7, {}},           {8, {}},
-        {9, {}},           {10, {}},          {12, {}},
+        {9, {}},           {10, {}},          {12, {}},          {1, {}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.
