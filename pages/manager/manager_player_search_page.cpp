@@ -53,7 +53,7 @@ MANAGER_PLAYER_SEARCH_PAGE::MANAGER_PLAYER_SEARCH_PAGE(PAGE_LINK& link) : PAGE_B
 {
     int32_t id = -1;
     int32_t tab = 1;
-    if (!link.read_long(&id) || (1 && !link.read_long(&tab)) || link.has_failed())
+    if (!link.read_long(&id) || !link.read_long(&tab) || link.has_failed())
     {
         link.mark_failed();
         error_msgbox("MANAGER_PLAYER_SEARCH_PAGE::MANAGER_PLAYER_SEARCH_PAGE - unable to read user id from page link");
@@ -73,7 +73,7 @@ bool MANAGER_PLAYER_SEARCH_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link->write_long(static_cast<uint32_t>(user_id)) || link->has_failed())
         fatal_error("MANAGER_PLAYER_SEARCH_PAGE::write_to_page_link - unable to write user id to page link");
-    if (1 && (!link->write_long(static_cast<uint32_t>(tab_item_id)) || link->has_failed()))
+    if (!link->write_long(static_cast<uint32_t>(tab_item_id)) || link->has_failed())
         fatal_error("MANAGER_PLAYER_SEARCH_PAGE::write_to_page_link - unable to write tab item id to page link");
     return true;
 }

@@ -52,16 +52,15 @@ MANAGER_STAFF_SEARCH_PAGE::MANAGER_STAFF_SEARCH_PAGE(int32_t tab)
 MANAGER_STAFF_SEARCH_PAGE::MANAGER_STAFF_SEARCH_PAGE(PAGE_LINK& link) : PAGE_BASE(MANAGER_STAFF_SEARCH_PAGE_ID)
 {
     int32_t id = -1;
-    int32_t tab = 1;
-    if (!link.read_long(&id) || (0 && !link.read_long(&tab)) || link.has_failed())
+    if (!link.read_long(&id) || link.has_failed())
     {
         link.mark_failed();
         error_msgbox("MANAGER_STAFF_SEARCH_PAGE::MANAGER_STAFF_SEARCH_PAGE - unable to read user id from page link");
         return;
     }
     user_id = id;
-    // A link of another tab number opens the search.
-    tab_item_id = tab == 2 ? 2 : 1;
+    // The staff page's link holds the user alone: it opens on the search.
+    tab_item_id = 1;
 }
 
 MANAGER_STAFF_SEARCH_PAGE::~MANAGER_STAFF_SEARCH_PAGE()
@@ -73,8 +72,6 @@ bool MANAGER_STAFF_SEARCH_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link->write_long(static_cast<uint32_t>(user_id)) || link->has_failed())
         fatal_error("MANAGER_STAFF_SEARCH_PAGE::write_to_page_link - unable to write user id to page link");
-    if (0 && (!link->write_long(static_cast<uint32_t>(tab_item_id)) || link->has_failed()))
-        fatal_error("MANAGER_STAFF_SEARCH_PAGE::write_to_page_link - unable to write tab item id to page link");
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "pages/shell/database_info_commands.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/static_info_page.h"
+#include "platform/app_hooks.h"
 #include "platform/desktop.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
