@@ -6,36 +6,28 @@
 // Main thread only.
 #include <cstdint>
 
-#include "app/framework/page_base.h"
-#include "platform/ptrarray.h"
+#include "pages/manager/manager_search_page.h"
 
-class PANEL_FRAME;
 class COACH_LIST_PANEL;
 
 constexpr int32_t MANAGER_STAFF_SEARCH_PAGE_ID = 9;
 
-class MANAGER_STAFF_SEARCH_PAGE : public PAGE_BASE
+class MANAGER_STAFF_SEARCH_PAGE : public MANAGER_SEARCH_PAGE
 {
   public:
     explicit MANAGER_STAFF_SEARCH_PAGE(int32_t tab = 1);
     explicit MANAGER_STAFF_SEARCH_PAGE(PAGE_LINK& link);
-    ~MANAGER_STAFF_SEARCH_PAGE() override;
 
-    WM_RESULT_CODE monitor() override;
-    WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2) override;
     bool write_to_page_link(PAGE_LINK* link) override;
-    void create_page() override;
 
-    // Carried in the link only.
-    int32_t user_id = -1;
-    int32_t tab_item_id = 1;
-    PTRARRAY listed{10}; // borrowed
     COACH_LIST_PANEL* list_panel = nullptr;
-    PANEL_FRAME* frame = nullptr;
 
-  private:
-    // The search tab's list, in the database's order.
-    void fill_search_list();
+  protected:
+    void open_on_tab(int32_t tab) override;
+    void fill_search_list() override;
+    const PTRARRAY& get_shortlist(const HUMAN_MANAGER& manager) const override;
+    void add_list_panel(WM_MANAGER* centre) override;
+    void forget_list_panel() override;
 };
 
 void register_manager_staff_search_page();
