@@ -13,6 +13,7 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/world/park.h"
+#include "pages/live_game/ball_flight.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/schedule/replay_page.h"
@@ -34,16 +35,8 @@ constexpr uint32_t GLIDE_UP_MS = 60;
 constexpr uint32_t GLIDE_DOWN_MS = 150;
 constexpr int32_t SCROLL_BAR_MARGIN = 50;
 
-int16_t round_half_away(double v)
-{
-    return static_cast<int16_t>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
-}
-
-bool is_batted_ball_cue(const GAME_PBP_SOUND& cue)
-{
-    return cue.category == GAME_SOUND_BUNT || cue.category == GAME_SOUND_HIT_NORMAL ||
-           cue.category == GAME_SOUND_HIT_HARD;
-}
+using ball_flight::is_batted_ball_cue;
+using ball_flight::round_half_away;
 
 const char* marker_text(const GAME_REPLAY_ENTRY& e)
 {
@@ -116,60 +109,13 @@ void REPLAY_PAGE::step_ball()
 {
     if (!game_view_settings.ball_animation || entry == nullptr)
         return;
-    const uint32_t now = get_milliseconds();
-    const uint32_t interval = static_cast<uint32_t>(std::max(1, ball_step_interval));
-    uint32_t elapsed = now - last_ball_step_time;
-    if (last_ball_step_time == 0)
-        elapsed = interval;
-    else if (elapsed <= interval)
+    const uint32_t steps = ball_flight::count_due_steps(get_milliseconds(), last_ball_step_time, ball_step_interval);
+    const ball_flight::STATE ball{ball_x, ball_y, ball_direction, ball_slope, ball_x_exact, ball_y_exact};
+    if (steps == 0 || !ball_flight::move_toward(ball, entry->ball_x, entry->ball_y, steps))
         return;
-    last_ball_step_time = now;
-    const int32_t tx = entry->ball_x, ty = entry->ball_y;
-    int32_t x = ball_x, y = ball_y;
-    if (x == tx && y == ty)
-        return;
-    if (ball_direction == 0)
-    {
-        if (y < ty)
-            ball_direction = x < tx ? (ty - y < tx - x ? 7 : 8) : (ty - y < x - tx ? 5 : 6);
-        else
-            ball_direction = x < tx ? (y - ty < tx - x ? 3 : 4) : (y - ty < x - tx ? 1 : 2);
-    }
-    const uint32_t steps = elapsed / interval;
-    for (uint32_t n = 0; n < steps && (x != tx || y != ty); ++n)
-    {
-        if (ball_direction % 2 == 1)
-        {
-            if (ball_slope == 0.0 && x != tx)
-                ball_slope = std::fabs(static_cast<double>(y - ty) / static_cast<double>(x - tx));
-            if (ball_y_exact == 0.0)
-                ball_y_exact = y;
-            x += x < tx ? 1 : x > tx ? -1 : 0;
-            if (y != ty)
-            {
-                ball_y_exact += y < ty ? ball_slope : -ball_slope;
-                y = rpb::round_half_away(ball_y_exact);
-            }
-        }
-        else
-        {
-            if (ball_slope == 0.0 && y != ty)
-                ball_slope = std::fabs(static_cast<double>(x - tx) / static_cast<double>(y - ty));
-            if (ball_x_exact == 0.0)
-                ball_x_exact = x;
-            y += y < ty ? 1 : y > ty ? -1 : 0;
-            if (x != tx)
-            {
-                ball_x_exact += x < tx ? ball_slope : -ball_slope;
-                x = rpb::round_half_away(ball_x_exact);
-            }
-        }
-    }
-    ball_x = static_cast<int16_t>(x);
-    ball_y = static_cast<int16_t>(y);
     if (ball_marker != nullptr && field_view != nullptr)
-        ball_marker->move_to(static_cast<int16_t>(field_view->x + 1 + rpb::round_half_away(x * field_x_scale)),
-                             static_cast<int16_t>(field_view->y + 1 + rpb::round_half_away(y * field_y_scale)));
+        ball_marker->move_to(static_cast<int16_t>(field_view->x + 1 + rpb::round_half_away(ball_x * field_x_scale)),
+                             static_cast<int16_t>(field_view->y + 1 + rpb::round_half_away(ball_y * field_y_scale)));
 }
 
 void REPLAY_PAGE::glide_crowd_volume()
