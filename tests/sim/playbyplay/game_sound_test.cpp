@@ -5,20 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/recording_hooks.h"
 #include "common/test_files.h"
 #include "common/test_support.h"
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
+#include "platform/sound.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/game_sound.h"
 #include "tests/sim/engine/game_fixture.h"
+#include "tests/text/english_xml_lint.h"
+#include "text/text_engine.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -166,5 +171,54 @@ TEST_F(WatchedGameSound, AWatchedGameStartsFollowsAndStopsTheCrowd)
         EXPECT_EQ(sink.calls.front(), "stop 1");
     }
     ballpark_sound = nullptr;
+}
+
+// The program's own sound on ALSA's null device: a watched game told with the shipped
+// texts plays every cue of every line through the real mixer and the shipped sounds, and
+// ends its crowd; nothing is reported, and the mixer stops with the sound.
+TEST_F(WatchedGameSound, AWatchedGamePlaysEveryCueOnTheNullDevice)
+{
+    RECORDING_HOOKS hooks;
+    set_sound_device_name("null");
+    const std::string custom = kwel_test::make_temp_folder("sound_custom");
+    std::filesystem::create_directory_symlink(kwel_test::source_folder() + "/data/sounds", custom + "/sounds");
+    FOLDER custom_folder;
+    custom_folder.set_from_absolute_path(custom.c_str());
+    set_path_variable("$MYCUSTDATA", custom_folder);
+    english_xml_lint::load_shipped_file(custom);
+    int32_t cues = 0;
+    {
+        GAME_SOUND sound;
+        sound.load_custom_data_sounds();
+        ASSERT_TRUE(is_sound_device_open()) << "ALSA's null device did not open";
+        ASSERT_FALSE(sound.get_bank(GAME_SOUND_HIT_NORMAL).empty());
+        ballpark_sound = &sound;
+        options.auto_play = 0;
+        {
+            auto game = make_game();
+            ASSERT_TRUE(game->prepare_game());
+            game->start_game();
+            for (int32_t pitch = 0; !game->game_over && pitch < 3000; ++pitch)
+            {
+                for (int32_t phase = 1; phase <= 6 && !game->game_over; ++phase)
+                    game->step(phase);
+                for (int32_t i = 0; i < game->pbp_lines.count; ++i)
+                {
+                    const auto* line = static_cast<GAME_PBP*>(game->pbp_lines.items[i]);
+                    sound.play_cues(line->sound_cues);
+                    cues += line->sound_cues.count;
+                }
+                game->clear_pbp_lists();
+            }
+            game->finish_game();
+        }
+        ballpark_sound = nullptr;
+    }
+    EXPECT_FALSE(is_sound_device_open()) << "the mixer outlived the sound";
+    EXPECT_GT(cues, 300);
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+    reset_text_engine();
+    remove_path_variable("$MYCUSTDATA");
+    set_sound_device_name(nullptr);
 }
 } // namespace
