@@ -8,6 +8,7 @@
 #include "model/players/player.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_event_details.h"
@@ -20,18 +21,7 @@
 
 namespace bunt_error_narrators_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
-
-const char* last_name_of(const PLAYER* player) { return player != nullptr ? player->get_last_name() : ""; }
-
-KWEL_STRING named_text(const char* text, const PLAYER* player)
-{
-    return fill_introduction_placeholders(translate(text), {{"%n", last_name_of(player)}});
-}
-
-int32_t speed_of(const PLAYER* player) { return player != nullptr ? player->running_ratings.speed : 0; }
-
-int32_t league_id_of(const GAME& game) { return game.league != nullptr ? game.league->league_id : 0; }
+using namespace narrator_phrases;
 
 // The contact of a bunt: the bunt cue a little under the crowd, then the bunt text.
 constexpr int32_t BUNT_CUE_VOLUME = 85;
@@ -232,13 +222,6 @@ void tell_error_crowd(GAME& game)
         game.add_crowd_reaction_to_offence(1);
     else
         game.add_ooh_sound();
-}
-
-int32_t air_direction_kind(const GAME& game)
-{
-    if (game.fielder > POSITION_SHORTSTOP)
-        return 0;
-    return game.ball_type == BALL_TYPE_LINE_DRIVE ? 1 : 2;
 }
 
 // The swing of kinds 0 (on the ground), 1 and 3: a bunt's contact when the batter bunted.

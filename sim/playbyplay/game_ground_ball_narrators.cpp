@@ -7,6 +7,7 @@
 #include "model/players/player.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_introductions_text.h"
@@ -15,23 +16,7 @@
 
 namespace ground_ball_narrators_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
-
-const char* last_name_of(const PLAYER* player) { return player != nullptr ? player->get_last_name() : ""; }
-
-// A fixed text with %n the player's last name, filled once and never read again.
-KWEL_STRING named_text(const char* text, const PLAYER* player)
-{
-    return fill_introduction_placeholders(translate(text), {{"%n", last_name_of(player)}});
-}
-
-// The player's last name and a fixed tail, as one line.
-KWEL_STRING name_then(const PLAYER* player, const char* tail)
-{
-    KWEL_STRING line(last_name_of(player));
-    line.append(translate(tail));
-    return line;
-}
+using namespace narrator_phrases;
 
 // One of three fixed texts, a third of the time each.
 const char* one_of_three(const char* a, const char* b, const char* c)
@@ -359,7 +344,7 @@ void GAME::narrate_triple_play(int32_t kind, int32_t batter_safe)
     if (kind != TRIPLE_PLAY_UNASSISTED && kind != TRIPLE_PLAY_AFTER_CATCH)
         return;
     describe_ball_in_air();
-    describe_ball_direction(fielder > POSITION_SHORTSTOP ? 0 : ball_type == BALL_TYPE_LINE_DRIVE ? 1 : 2);
+    describe_ball_direction(air_direction_kind(*this));
     describe_fielders_converging();
     describe_catch();
     if (kind == TRIPLE_PLAY_UNASSISTED)

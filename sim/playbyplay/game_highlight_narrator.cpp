@@ -13,13 +13,14 @@
 #include "model/world/scheduled_game.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/playbyplay/game_introductions_text.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
 
 namespace highlight_narrator_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
+using namespace narrator_phrases;
 
 // The period codes of the working totals by game type: the season, then exhibition,
 // spring training, playoff and all-star games.

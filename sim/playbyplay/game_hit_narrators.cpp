@@ -8,6 +8,7 @@
 #include "model/world/park.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_introductions_text.h"
@@ -16,17 +17,7 @@
 
 namespace hit_narrators_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
-
-int32_t speed_of(const PLAYER* player) { return player != nullptr ? player->running_ratings.speed : 0; }
-
-const char* last_name_of(const PLAYER* player) { return player != nullptr ? player->get_last_name() : ""; }
-
-// A fixed text with %n the player's last name, filled once and never read again.
-KWEL_STRING named_text(const char* text, const PLAYER* player)
-{
-    return fill_introduction_placeholders(translate(text), {{"%n", last_name_of(player)}});
-}
+using namespace narrator_phrases;
 
 bool toward_line(const GAME& game) { return game.ball_sector == 0 || game.ball_sector == 6; }
 bool infield_line_drive(const GAME& game)

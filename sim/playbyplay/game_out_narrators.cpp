@@ -7,6 +7,7 @@
 #include "model/players/player.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/narrator_text_categories.h"
@@ -14,20 +15,11 @@
 
 namespace out_narrators_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
+using namespace narrator_phrases;
 
 bool is_runner_going(const GAME& game)
 {
     return game.runner_going[0] || game.runner_going[1] || game.runner_going[2];
-}
-
-// The direction kind of a ball in the air: 1 a liner at an infielder, 2 a fly or pop-up on
-// the infield, 0 anything to the outfield.
-int32_t air_direction_kind(const GAME& game)
-{
-    if (game.fielder > POSITION_SHORTSTOP)
-        return 0;
-    return game.ball_type == BALL_TYPE_LINE_DRIVE ? 1 : 2;
 }
 
 // Which line a wind carries a long foul down: 3 and 4 blow toward right, 6 and 7 toward left.

@@ -6,6 +6,7 @@
 #include "model/players/player.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_introductions_text.h"
 #include "sim/playbyplay/narrator_text_categories.h"
@@ -14,7 +15,7 @@
 
 namespace pitch_narrators_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
+using namespace narrator_phrases;
 
 bool is_runner_going(const GAME& game)
 {

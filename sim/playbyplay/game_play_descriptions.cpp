@@ -7,6 +7,7 @@
 #include "model/players/player.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/playbyplay/game_introductions_text.h"
 #include "sim/playbyplay/narrator_text_categories.h"
@@ -15,9 +16,7 @@
 
 namespace play_descriptions_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
-
-const char* last_name_of(const PLAYER* player) { return player != nullptr ? player->get_last_name() : ""; }
+using namespace narrator_phrases;
 
 // The hit-location codes in foul ground.
 bool is_foul_location(int32_t code)

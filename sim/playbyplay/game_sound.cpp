@@ -6,7 +6,6 @@
 
 #include "platform/folder_scan.h"
 #include "platform/linux_sound_buffer.h"
-#include "platform/ptrarray.h"
 #include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/game_sound_banks.h"
 #include "util/random_numbers.h"
@@ -146,12 +145,6 @@ void GAME_SOUND::play_cue(const GAME_PBP_SOUND& cue)
         play_sound(cue.category, cue.volume, false);
 }
 
-void GAME_SOUND::play_cues(const PTRARRAY& cues)
-{
-    for (int32_t i = 0; i < cues.count; ++i)
-        if (const auto* cue = static_cast<const GAME_PBP_SOUND*>(cues.items[i]); cue != nullptr)
-            play_cue(*cue);
-}
 
 void GAME_SOUND::start_crowd(int32_t level)
 {

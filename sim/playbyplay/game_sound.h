@@ -14,8 +14,6 @@
 #include "platform/folder.h"
 #include "platform/sound.h"
 
-class PTRARRAY;
-
 // Where the ballpark sound goes: a file played on a channel, and the channel's state.
 class GAME_SOUND_SINK
 {
@@ -60,8 +58,6 @@ class GAME_SOUND final : public DATA_DEVICE_CLIENT
     // One cue of a commentary line as the line is shown: a name cue by its name, any
     // other of a category above 0 from its bank; a cue of excitement alone plays nothing.
     void play_cue(const class GAME_PBP_SOUND& cue);
-    // Every cue of a commentary line (GAME_PBP_SOUND items).
-    void play_cues(const PTRARRAY& cues);
     // The two crowd loops at the crowd's level and 20 under it.
     void start_crowd(int32_t level);
     // A channel's new volume, clamped to 0..100; nothing while the switch is off.

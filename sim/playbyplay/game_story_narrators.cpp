@@ -17,6 +17,7 @@
 #include "model/world/sub_league.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
+#include "sim/playbyplay/narrator_phrases.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/engine/leader_rank_cache.h"
@@ -30,24 +31,8 @@
 
 namespace story_narrators_impl
 {
-bool one_in(int32_t n) { return get_random_number(n) == 1; }
+using namespace narrator_phrases;
 
-const char* last_name_of(const PLAYER* player) { return player != nullptr ? player->get_last_name() : ""; }
-
-KWEL_STRING named_text(const char* text, const PLAYER* player)
-{
-    return fill_introduction_placeholders(translate(text), {{"%n", last_name_of(player)}});
-}
-
-KWEL_STRING name_then(const PLAYER* player, const char* tail)
-{
-    KWEL_STRING line(last_name_of(player));
-    line.append(translate(tail));
-    return line;
-}
-
-int32_t speed_of(const PLAYER* player) { return player != nullptr ? player->running_ratings.speed : 0; }
-int32_t league_id_of(const GAME& game) { return game.league != nullptr ? game.league->league_id : 0; }
 bool is_regular_season(const GAME& game) { return game.get_game_type() == GAME_TYPE_REGULAR_SEASON; }
 
 int32_t percent_of(int32_t part, int32_t whole)

@@ -131,7 +131,8 @@ TEST_F(GameSound, ALinesCuesPlayAsTheLineIsShown)
     name->name.assign("jones");
     for (GAME_PBP_SOUND* cue : {hit, excitement, name})
         cues.add(cue);
-    sound->play_cues(cues);
+    for (int32_t i = 0; i < cues.count; ++i)
+        sound->play_cue(*static_cast<GAME_PBP_SOUND*>(cues.items[i]));
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"play 9 hit_normal_1.wav 66", "play 13 announcer_jones.wav 90"}));
     GAME_PBP::delete_sound_cues(cues);
 }
@@ -205,7 +206,8 @@ TEST_F(WatchedGameSound, AWatchedGamePlaysEveryCueOnTheNullDevice)
                 for (int32_t i = 0; i < game->pbp_lines.count; ++i)
                 {
                     const auto* line = static_cast<GAME_PBP*>(game->pbp_lines.items[i]);
-                    sound.play_cues(line->sound_cues);
+                    for (int32_t c = 0; c < line->sound_cues.count; ++c)
+                        sound.play_cue(*static_cast<GAME_PBP_SOUND*>(line->sound_cues.items[c]));
                     cues += line->sound_cues.count;
                 }
                 game->clear_pbp_lists();
