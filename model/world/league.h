@@ -66,12 +66,14 @@ struct EXPANSION_TEAM_ENTRY
 };
 
 // How a new club's first books are opened: a club added to a league (its market from the
-// league's average spending, its fans drawn) or a real club that joins a historical
-// league (a small market, average fans, half the average spending last season).
+// league's average spending, its fans drawn), a real club that joins a historical league
+// (a small market, average fans, half the average spending last season) or a club of a
+// league expansion (a market two below the average's, keen fans, the average ticket).
 enum NEW_TEAM_FINANCES : int32_t
 {
     NEW_TEAM_FINANCES_ADDED = 0,
     NEW_TEAM_FINANCES_HISTORICAL = 1,
+    NEW_TEAM_FINANCES_EXPANSION = 2,
 };
 
 class LEAGUE final : public DATA_DEVICE_CLIENT
@@ -877,6 +879,10 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // in a top league with finances, its first books. The other clubs keep their city
     // and nickname.
     class TEAM* add_new_team(int32_t sub_league_index, int32_t division_index, int32_t parent_team_id);
+    // An expansion club from its entry in the division the entry names (null for a target
+    // the league lacks): colours, a random park, staff and, in a top league with books,
+    // an expansion club's first finances.
+    class TEAM* add_expansion_team(const EXPANSION_TEAM_ENTRY& entry);
     // The first books of a new club of this league (a top league with finances only).
     void set_up_new_team_finances(class TEAM* team, NEW_TEAM_FINANCES kind);
     // Gives every new club as many affiliates as the other clubs have on average, one per

@@ -32,6 +32,24 @@ int32_t draw_park_level()
     return 1 + get_random_number(3);
 }
 
+// A new club's own ballpark, its classes drawn (the hitting class, the wall's, the size
+// that mostly balances the hitting, the capacity), named and given its weather.
+void add_random_park(DATABASE& database, TEAM& team)
+{
+    const int32_t hitting = draw_park_level();
+    const int32_t wall = draw_park_level();
+    int32_t size;
+    if (get_random_bool())
+        size = 6 - hitting;
+    else
+        size = get_random_bool() ? 1 + get_random_number(3) : 0;
+    const int32_t capacity = get_random_bool() ? 1 + get_random_number(3) : get_random_number(5);
+    auto* park = new PARK();
+    park->generate_random_park(team.team_id, capacity, hitting, size, wall, true, &database);
+    team.park_id = database.add_park(park);
+    park->assign_weather(&database);
+}
+
 int32_t count_affiliates(const TEAM& team)
 {
     int32_t n = 0;
@@ -97,23 +115,44 @@ TEAM* LEAGUE::add_new_team(int32_t sub_league_index, int32_t division_index, int
     db->assign_random_nicknames(league_id);
     db->create_random_team_colours(team);
 
-    const int32_t hitting = draw_park_level();
-    const int32_t wall = draw_park_level();
-    int32_t size;
-    if (get_random_bool())
-        size = 6 - hitting;
-    else
-        size = get_random_bool() ? 1 + get_random_number(3) : 0;
-    const int32_t capacity = get_random_bool() ? 1 + get_random_number(3) : get_random_number(5);
-    auto* park = new PARK();
-    park->generate_random_park(team->team_id, capacity, hitting, size, wall, true, db);
-    team->park_id = db->add_park(park);
-    park->assign_weather(db);
+    add_random_park(*db, *team);
 
     team->hire_staff_for_vacancies(1);
     draft.set_up_order();
     if (team_finances::keeps_books(*this))
         set_up_new_team_finances(team, NEW_TEAM_FINANCES_ADDED);
+    return team;
+}
+
+TEAM* LEAGUE::add_expansion_team(const EXPANSION_TEAM_ENTRY& entry)
+{
+    using namespace new_teams_impl;
+    const int32_t sub_league_index = entry.target_division / 100;
+    SUB_LEAGUE* sub_league = entry.target_division >= 0 ? get_sub_league(sub_league_index) : nullptr;
+    DIVISION* division = sub_league != nullptr ? sub_league->get_division(entry.target_division % 100) : nullptr;
+    if (db == nullptr || division == nullptr)
+        return nullptr;
+    auto* team = new TEAM(entry.name.c_str(), entry.abbreviation.c_str(), entry.nickname.c_str());
+    team->set_background_color(1);
+    team->third_color = 2;
+    team->set_text_color(0);
+    team->sub_league_id = sub_league_index;
+    team->league_id = league_id;
+    team->level = league_level;
+    team->expansion_team = 1;
+    if (db->add_team(team, false) == 0)
+    {
+        delete team;
+        return nullptr;
+    }
+    division->add_team_id(team->team_id);
+    team->nation_id = nation_id;
+    team->city_id = db->find_city_id(team->name, nation_id);
+    db->create_random_team_colours(team);
+    add_random_park(*db, *team);
+    team->hire_staff_for_vacancies(0);
+    if (team_finances::keeps_books(*this))
+        set_up_new_team_finances(team, NEW_TEAM_FINANCES_EXPANSION);
     return team;
 }
 
@@ -133,18 +172,23 @@ void LEAGUE::set_up_new_team_finances(TEAM* team, NEW_TEAM_FINANCES kind)
         total += static_cast<int64_t>(other->compute_payroll(true)) + other->compute_staff_salaries();
     }
     const int32_t spending = round_to_long(static_cast<double>(total) / list.count);
-    const bool historical = kind == NEW_TEAM_FINANCES_HISTORICAL;
     TEAM_FINANCES& now = team->finances;
     TEAM_FINANCES& last = team->last_finances;
 
     // Spending set against itself: a club of average spending, so no other club's money
-    // decides the newcomer's market.
-    const int32_t market = historical ? 3 : market_for_expense(spending, spending);
+    // decides the newcomer's market. A real club joins in a small market; an expansion
+    // club a little below the middle.
+    const int32_t band = market_for_expense(spending, spending);
+    const int32_t market = kind == NEW_TEAM_FINANCES_HISTORICAL ? 3
+                           : kind == NEW_TEAM_FINANCES_EXPANSION ? band - 2
+                                                                 : band;
     now.market = static_cast<int16_t>(market);
     now.media_contract = media_contract_for_market(*this, market);
     now.media_contract_expires = historical_league ? 1 : get_random_number(3);
 
-    int32_t interest = historical ? 60 : (market - 5) * get_random_number(7) + 60;
+    int32_t interest = kind == NEW_TEAM_FINANCES_HISTORICAL  ? 60
+                       : kind == NEW_TEAM_FINANCES_EXPANSION ? 70
+                                                             : (market - 5) * get_random_number(7) + 60;
     if (interest > 95)
         interest = 95;
     now.fan_interest = static_cast<int16_t>(interest);
@@ -154,7 +198,8 @@ void LEAGUE::set_up_new_team_finances(TEAM* team, NEW_TEAM_FINANCES kind)
     if (loyalty <= 1)
         loyalty = 2;
     now.fan_loyalty = static_cast<int16_t>(loyalty);
-    now.ticket_price = ticket_price_for_interest(*this, interest);
+    now.ticket_price = kind == NEW_TEAM_FINANCES_EXPANSION ? rules_average_ticket_price
+                                                           : ticket_price_for_interest(*this, interest);
 
     const int64_t average_crowd = rules_average_attendance;
     const int32_t base = round_to_long(0.2 * static_cast<double>(average_crowd));
@@ -165,7 +210,7 @@ void LEAGUE::set_up_new_team_finances(TEAM* team, NEW_TEAM_FINANCES kind)
     const int32_t games = rules_schedule_games_per_team;
     last.attendance = round_to_long(games * 0.5 * crowd);
     last.gate_revenue = static_cast<int32_t>(static_cast<double>(crowd) * (games / 2) * now.ticket_price);
-    last.player_expenses = historical ? round_to_long(spending * 0.5) : spending;
+    last.player_expenses = kind == NEW_TEAM_FINANCES_HISTORICAL ? round_to_long(spending * 0.5) : spending;
     last.staff_expenses = 0;
     now.media_revenue = now.media_contract;
     last.media_revenue = now.media_contract;
@@ -178,7 +223,7 @@ void LEAGUE::set_up_new_team_finances(TEAM* team, NEW_TEAM_FINANCES kind)
         now.scouting_major = 40;
         now.scouting_minor = 20;
         now.scouting_international = 10;
-        if (rules_foreigner_limit == -1 || !world->hidden_players)
+        if (kind != NEW_TEAM_FINANCES_EXPANSION && (rules_foreigner_limit == -1 || !world->hidden_players))
         {
             now.scouting_amateur = 40;
             now.scouting_international = 0;

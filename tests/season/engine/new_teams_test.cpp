@@ -278,4 +278,51 @@ TEST_F(NewTeams, RegeneratingNowSchedulesTheChildLeaguesThatReceivedAffiliates)
     }
     EXPECT_GT(games, 0);
 }
+
+TEST_F(NewTeams, ExpansionClubsGoWhereTheirEntriesSayAndOpenAnExpansionClubsBooks)
+{
+    league->rules_financials = true;
+    league->rules_average_attendance = 30000;
+    league->rules_average_ticket_price = 12.5;
+    league->money_step = 100;
+    // Two sub-leagues of two divisions each.
+    clear_structure();
+    add_sub_league("American", "AL", {teams[0]->team_id, teams[2]->team_id}, 2);
+    add_sub_league("National", "NL", {teams[1]->team_id, teams[3]->team_id}, 2);
+    struct ENTRY
+    {
+        const char* name;
+        int32_t target;
+    } entries[] = {{"Oslo", 101}, {"Bergen", 1}, {"Tromso", 101}};
+    std::vector<int32_t> made;
+    for (const ENTRY& e : entries)
+    {
+        EXPANSION_TEAM_ENTRY entry;
+        entry.name = e.name;
+        entry.target_division = e.target;
+        TEAM* team = league->add_expansion_team(entry);
+        ASSERT_NE(team, nullptr) << e.name;
+        made.push_back(team->team_id);
+        EXPECT_TRUE(team->expansion_team);
+        EXPECT_EQ(team->sub_league_id, e.target / 100);
+        EXPECT_STREQ(team->nickname.c_str(), "Stars");
+        EXPECT_EQ(team->city_id, 0) << "no city of the league's nation has the name";
+        EXPECT_NE(database->get_park(team->park_id), nullptr);
+        EXPECT_EQ(team->finances.market, 4);
+        EXPECT_EQ(team->finances.fan_interest, 70);
+        EXPECT_DOUBLE_EQ(team->finances.ticket_price, 12.5);
+        EXPECT_EQ(team->last_finances.staff_expenses, 0);
+    }
+    const DIVISION* second = league->get_sub_league(1)->get_division(1);
+    ASSERT_EQ(second->teams.count, 3);
+    EXPECT_EQ(second->get_team_id(1), made[0]);
+    EXPECT_EQ(second->get_team_id(2), made[2]);
+    EXPECT_EQ(league->get_sub_league(0)->get_division(1)->get_team_id(1), made[1]);
+    // A target the league lacks makes nothing.
+    EXPANSION_TEAM_ENTRY nowhere;
+    nowhere.target_division = 205;
+    const int32_t teams_before = database->teams.count;
+    EXPECT_EQ(league->add_expansion_team(nowhere), nullptr);
+    EXPECT_EQ(database->teams.count, teams_before);
+}
 } // namespace new_teams_test
