@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/framework/page_base.h"
 
@@ -31,6 +32,21 @@ struct STANDINGS_PAGE_HOOKS
     int32_t (*draw_sub_league_tail)(WM_GRID* grid, LEAGUE* league, int32_t sub_league, int32_t row) = nullptr;
 };
 STANDINGS_PAGE_HOOKS& standings_page_hooks();
+
+// --- the wild-card and half-season section (league_standings_sections.cpp) ---
+// The sub-league's clubs in the wild-card race (every club but an outright division
+// leader), fewest wild-card games behind first; the league's standings must hold the
+// race (LEAGUE::update_standings).
+std::vector<TEAM*> get_wild_card_race(const LEAGUE& league, int32_t sub_league);
+// The division leaders of half 1 or 2 of a split season, one per division that has a
+// club with a game in that half, counted from the world's played regular-season games
+// (the first half is each club's first games_per_team / 2). Each club's work_record
+// holds its half record and sort_value its percentage in thousandths afterwards.
+std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_league, int32_t half);
+// The section from row on in a table of 9 columns (the full tables) or 5 (the compact
+// ones): the wild-card race, or in a split season the two half tables. Answers the next
+// free row; the caller puts the division standings back afterwards.
+int32_t draw_standings_section(WM_GRID* grid, LEAGUE* league, int32_t sub_league, int32_t row, int32_t columns);
 
 class LEAGUE_STANDINGS_PAGE : public PAGE_BASE
 {

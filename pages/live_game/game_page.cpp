@@ -10,6 +10,7 @@
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"

@@ -7,6 +7,8 @@
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 
 namespace
 {
@@ -199,5 +201,111 @@ TEST_F(LeagueStandingsPage, TheLeadersSwitchHoldsForEveryStandingsPageAndATeamNa
             able = t;
     ASSERT_NE(able, nullptr);
     EXPECT_EQ(league_page_fixture::opened_team_pages()[0].values.at(0), able->team_id);
+}
+
+// With wild cards every sub-league's table ends with its race: every club but the outright
+// division leaders, by wild-card games behind, then name. The page puts the division
+// values back afterwards.
+TEST_F(LeagueStandingsPage, TheWildCardRaceFollowsTheDivisionsAndNeverTheHalfTables)
+{
+    build_structure();
+    league->playoffs.num_wild_cards = 1;
+    league->playoffs.split_season = true;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 2u);
+    // Ten rows of divisions, then the race.
+    EXPECT_EQ(cell(g[0], 0, 10), "East Wild Card");
+    EXPECT_EQ(cell(g[0], 4, 10), "GB");
+    EXPECT_EQ(cell(g[0], 8, 10), "Magic #");
+    EXPECT_EQ(cell(g[0], 0, 11), "Fern");
+    EXPECT_EQ(cell(g[0], 4, 11), "-");
+    std::vector<std::string> racing;
+    for (int32_t row = 11; row < 17; ++row)
+        racing.push_back(cell(g[0], 0, row));
+    EXPECT_EQ(racing, (std::vector<std::string>{"Fern", "Bay", "Cove", "Dale", "Echo", "Glen"}));
+    EXPECT_EQ(cell(g[0], 0, 17), "<none>");
+    EXPECT_EQ(cell(g[1], 0, 10), " Wild Card");
+    // The clubs hold their division values again.
+    const TEAM* fern = static_cast<WM_BUTTON*>(g[0]->get_cell(0, 11)) != nullptr
+                           ? database->get_team(static_cast<int32_t>(
+                                 static_cast<WM_BUTTON*>(g[0]->get_cell(0, 11))->user_data_2))
+                           : nullptr;
+    ASSERT_NE(fern, nullptr);
+    EXPECT_DOUBLE_EQ(fern->record.gb, 1.0);
+}
+
+TEST_F(LeagueStandingsPage, NoWildCardSectionWhenEveryClubLeadsItsDivisionAlone)
+{
+    SUB_LEAGUE* sub = add_sub_league("Solo");
+    add_division(sub, "One", {add_club("Able", 5, 5)});
+    add_division(sub, "Two", {add_club("Bay", 4, 6)});
+    league->playoffs.num_wild_cards = 2;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    ASSERT_EQ(grids().size(), 1u);
+    EXPECT_EQ(cell(grids()[0], 0, 4), "<none>");
+}
+
+// A split season without wild cards: each half's division leaders, counted from the
+// played regular-season games (the first half a club's first games_per_team / 2).
+TEST_F(LeagueStandingsPage, ASplitSeasonShowsTheLeadersOfEachHalfFromTheSchedule)
+{
+    SUB_LEAGUE* sub = add_sub_league("East");
+    TEAM* able = add_club("Able", 0, 0);
+    TEAM* bay = add_club("Bay", 0, 0);
+    TEAM* cove = add_club("Cove", 0, 0);
+    add_division(sub, "North", {able, bay});
+    add_division(sub, "South", {cove});
+    league->playoffs.split_season = true;
+    league->rules_schedule_games_per_team = 7; // halves of 3 games
+    auto game = [&](TEAM* away, TEAM* home, int away_runs, int home_runs, int16_t type = 0, bool played = true,
+                    int32_t league_id = 1)
+    {
+        auto* g = new SCHEDULED_GAME();
+        g->league_id = league_id;
+        g->away_team = away->team_id;
+        g->home_team = home->team_id;
+        g->game_type = type;
+        g->played = played ? 1 : 0;
+        g->runs0 = static_cast<uint8_t>(away_runs);
+        g->runs1 = static_cast<uint8_t>(home_runs);
+        database->world->add_scheduled_game(g);
+    };
+    // Games that never count: spring, playoff, unplayed, another league's.
+    game(able, bay, 0, 9, 2);
+    game(able, bay, 0, 9, 3);
+    game(able, bay, 0, 9, 0, false);
+    game(able, bay, 0, 9, 0, true, 7);
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    EXPECT_EQ(cell(grids()[0], 0, 5), "<none>") << "no section before the first game";
+
+    game(able, bay, 5, 1);  // the first half: Able 2-0, Bay 0-3, Cove 0-1
+    game(bay, able, 2, 3);
+    game(cove, bay, 4, 4);  // a tie is a loss for both
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    WM_GRID* grid = grids()[0];
+    EXPECT_EQ(cell(grid, 0, 5), "East 1st Half Leaders");
+    EXPECT_EQ(cell(grid, 3, 5), "PCT");
+    EXPECT_EQ(cell(grid, 5, 5), "G");
+    EXPECT_EQ(cell(grid, 0, 6), "Able");
+    EXPECT_EQ(cell(grid, 1, 6), "2");
+    EXPECT_EQ(cell(grid, 2, 6), "0");
+    EXPECT_EQ(cell(grid, 3, 6), "1.000");
+    EXPECT_EQ(cell(grid, 0, 7), "Cove");
+    EXPECT_EQ(cell(grid, 3, 7), ".000");
+    EXPECT_EQ(cell(grid, 0, 8), "<none>") << "no second half before its first game";
+
+    game(bay, able, 6, 0);  // Bay's fourth game opens its second half; Able's third is its first half's
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    grid = grids()[0];
+    EXPECT_EQ(cell(grid, 0, 8), "East 2nd Half Leaders");
+    EXPECT_EQ(cell(grid, 0, 9), "Bay");
+    EXPECT_EQ(cell(grid, 1, 9), "1");
+    EXPECT_EQ(cell(grid, 0, 10), "<none>");
 }
 } // namespace

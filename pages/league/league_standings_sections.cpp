@@ -1,0 +1,194 @@
+// The section under a sub-league's division tables on the standings page: the wild-card
+// race when the league has wild cards, or in a split season the division leaders of each
+// half, counted from the world's schedule.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/teams/team_comparators.h"
+#include "model/world/division.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "pages/league/league_standings_page.h"
+#include "platform/ptrarray.h"
+#include "platform/translation.h"
+#include "util/number_texts.h"
+#include "util/random_numbers.h"
+#include "util/vocabulary_texts.h"
+
+namespace league_standings_sections_impl
+{
+constexpr int16_t REGULAR_SEASON = 0;
+constexpr const char* FULL_TITLES[] = {"W", "L", "PCT", "GB", "G", "Last 10", "Streak", "Magic #"};
+
+struct STYLES
+{
+    const WM_STYLE_SET& title;
+    const WM_STYLE_SET& title_small;
+    const WM_STYLE_SET& button;
+    const WM_STYLE_SET& number;
+};
+
+STYLES styles()
+{
+    GUI_SKIN& skin = get_gui_skin();
+    return {skin.get_style_set("GRID_TITLE"), skin.get_style_set("GRID_TITLE_SMALL_RIGHT"),
+            skin.get_style_set("GRID_ENTRY_BUTTON"), skin.get_style_set("GRID_ENTRY_SMALL_RIGHT")};
+}
+
+int32_t title_row(WM_GRID* grid, int32_t row, const std::string& title, int32_t columns, const STYLES& s)
+{
+    grid->new_cell_label(0, row, title.c_str(), s.title);
+    for (int16_t c = 0; c < columns - 1; ++c)
+        grid->new_cell_label(static_cast<int16_t>(c + 1), row, translate(FULL_TITLES[c]), s.title_small);
+    return row + 1;
+}
+
+void team_button(WM_GRID* grid, int32_t row, const TEAM& team, const STYLES& s)
+{
+    grid->new_cell_button(0, row, team.get_name(true).c_str(), s.button, APP_FRAMEWORK::global_handle_callback, -1004,
+                          team.team_id, WM_CLICK_RELEASE);
+}
+
+int32_t wild_card_table(WM_GRID* grid, LEAGUE& league, int32_t sub_league, int32_t row, int32_t columns)
+{
+    league.update_standings();
+    const std::vector<TEAM*> racing = get_wild_card_race(league, sub_league);
+    if (racing.empty())
+        return row;
+    const SUB_LEAGUE* sub = league.get_sub_league(sub_league);
+    const STYLES s = styles();
+    row = title_row(grid, row, std::string(sub->name.c_str()) + translate(" Wild Card"), columns, s);
+    for (const TEAM* team : racing)
+    {
+        TEAM_RECORD last_ten;
+        team->compute_record_split(&last_ten, 0, 21, 0);
+        const std::array<std::string, 8> texts = LEAGUE_STANDINGS_PAGE::get_row_texts(team->record, last_ten);
+        team_button(grid, row, *team, s);
+        for (int16_t c = 0; c < columns - 1; ++c)
+            grid->new_cell_label(static_cast<int16_t>(c + 1), row, texts[static_cast<size_t>(c)].c_str(), s.number);
+        ++row;
+    }
+    return row;
+}
+
+int32_t half_tables(WM_GRID* grid, LEAGUE& league, int32_t sub_league, int32_t row, int32_t columns)
+{
+    const SUB_LEAGUE* sub = league.get_sub_league(sub_league);
+    const STYLES s = styles();
+    for (int32_t half = 1; half <= 2; ++half)
+    {
+        const std::vector<TEAM*> leaders = get_half_season_leaders(league, sub_league, half);
+        if (leaders.empty())
+            continue;
+        std::string caption = translate(" %n Half Leaders");
+        if (const size_t at = caption.find("%n"); at != std::string::npos)
+            caption.replace(at, 2, get_ordinal_number_string(half).c_str());
+        row = title_row(grid, row, std::string(sub->name.c_str()) + caption, columns, s);
+        for (const TEAM* team : leaders)
+        {
+            team_button(grid, row, *team, s);
+            grid->new_cell_label(1, row, long_to_temp_string(team->work_record.w).c_str(), s.number);
+            grid->new_cell_label(2, row, long_to_temp_string(team->work_record.l).c_str(), s.number);
+            grid->new_cell_label(3, row, get_double_string(team->work_record.pct, 3).c_str(), s.number);
+            ++row;
+        }
+    }
+    return row;
+}
+} // namespace league_standings_sections_impl
+
+std::vector<TEAM*> get_wild_card_race(const LEAGUE& league, int32_t sub_league)
+{
+    PTRARRAY teams{16};
+    league.get_sub_league_teams(&teams, sub_league);
+    PTRARRAY racing{16};
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (static_cast<const TEAM*>(teams.items[i])->record.pos != 0)
+            racing.add(teams.items[i]);
+    racing.sort(compare_teams_by_games_behind, 1);
+    std::vector<TEAM*> out;
+    for (int32_t i = 0; i < racing.count; ++i)
+        out.push_back(static_cast<TEAM*>(racing.items[i]));
+    return out;
+}
+
+std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_league, int32_t half)
+{
+    using namespace league_standings_sections_impl;
+    std::vector<TEAM*> leaders;
+    const SUB_LEAGUE* sub = league.get_sub_league(sub_league);
+    if (sub == nullptr || db == nullptr || db->world == nullptr)
+        return leaders;
+    const int32_t games_in_half = league.rules_schedule_games_per_team / 2;
+    const PTRARRAY& schedule = db->world->scheduled_games;
+    for (int32_t d = 0; d < sub->divisions.count; ++d)
+    {
+        const DIVISION* division = sub->get_division(d);
+        if (division == nullptr)
+            continue;
+        PTRARRAY played{8};
+        for (int32_t t = 0; t < division->teams.count; ++t)
+        {
+            TEAM* team = db->get_team(division->get_team_id(t));
+            if (team == nullptr)
+                continue;
+            int32_t wins = 0;
+            int32_t losses = 0;
+            int32_t counted = 0;
+            for (int32_t g = 0; g < schedule.count; ++g)
+            {
+                if (half == 1 && counted >= games_in_half)
+                    break;
+                const auto* game = static_cast<const SCHEDULED_GAME*>(schedule.items[g]);
+                if (game == nullptr || game->deleted || !game->played || game->league_id != league.league_id ||
+                    game->game_type != REGULAR_SEASON ||
+                    (game->home_team != team->team_id && game->away_team != team->team_id))
+                    continue;
+                ++counted;
+                if (half == 2 && counted <= games_in_half)
+                    continue;
+                const bool home = game->home_team == team->team_id;
+                const int32_t own = home ? game->runs1 : game->runs0;
+                const int32_t other = home ? game->runs0 : game->runs1;
+                if (own > other)
+                    ++wins;
+                else
+                    ++losses;
+            }
+            const int32_t games = wins + losses;
+            team->sort_value = games > 0 ? round_to_long(1000.0 * wins / games) : 0;
+            team->work_record = TEAM_RECORD();
+            team->work_record.w = static_cast<int16_t>(wins);
+            team->work_record.l = static_cast<int16_t>(losses);
+            team->work_record.pct = games > 0 ? static_cast<double>(wins) / games : 0.0;
+            if (games > 0)
+                played.add(team);
+        }
+        if (played.count == 0)
+            continue;
+        played.sort(compare_teams_by_sort_value, 0);
+        leaders.push_back(static_cast<TEAM*>(played.items[0]));
+    }
+    return leaders;
+}
+
+int32_t draw_standings_section(WM_GRID* grid, LEAGUE* league, int32_t sub_league, int32_t row, int32_t columns)
+{
+    using namespace league_standings_sections_impl;
+    if (grid == nullptr || league == nullptr || league->get_sub_league(sub_league) == nullptr)
+        return row;
+    if (league->playoffs.num_wild_cards != 0)
+        return wild_card_table(grid, *league, sub_league, row, columns);
+    if (league->playoffs.split_season)
+        return half_tables(grid, *league, sub_league, row, columns);
+    return row;
+}
