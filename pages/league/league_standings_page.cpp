@@ -41,6 +41,7 @@ STANDINGS_PAGE_HOOKS& standings_page_hooks()
     static STANDINGS_PAGE_HOOKS hooks = []
     {
         STANDINGS_PAGE_HOOKS built;
+        built.draw_bracket = draw_playoff_bracket;
         built.draw_sub_league_tail = [](WM_GRID* grid, LEAGUE* league, int32_t sub_league, int32_t row)
         { return draw_standings_section(grid, league, sub_league, row, 9); };
         return built;

@@ -47,6 +47,10 @@ std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_lea
 // ones): the wild-card race, or in a split season the two half tables. Answers the next
 // free row; the caller puts the division standings back afterwards.
 int32_t draw_standings_section(WM_GRID* grid, LEAGUE* league, int32_t sub_league, int32_t row, int32_t columns);
+// The playoff bracket across the top of the frame: one column per round, each series as
+// two rows of team and games won, rows twice as high each round so that a series stands
+// level with the two it follows, and the champion's column; answers its height.
+int16_t draw_playoff_bracket(PANEL_FRAME* frame, LEAGUE* league);
 
 class LEAGUE_STANDINGS_PAGE : public PAGE_BASE
 {

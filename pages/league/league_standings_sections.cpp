@@ -1,19 +1,23 @@
-// The section under a sub-league's division tables on the standings page: the wild-card
-// race when the league has wild cards, or in a split season the division leaders of each
-// half, counted from the world's schedule.
+// The sections of the standings page beside its division tables: under each sub-league
+// the wild-card race when the league has wild cards, or in a split season the division
+// leaders of each half, counted from the world's schedule; and in the playoffs and the
+// off-season the bracket of every round with the champion across the top.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "app/framework/app_framework.h"
+#include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"
 #include "model/teams/team_comparators.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
+#include "model/world/playoff_fixture.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
@@ -191,4 +195,89 @@ int32_t draw_standings_section(WM_GRID* grid, LEAGUE* league, int32_t sub_league
     if (league->playoffs.split_season)
         return half_tables(grid, *league, sub_league, row, columns);
     return row;
+}
+
+int16_t draw_playoff_bracket(PANEL_FRAME* frame, LEAGUE* league)
+{
+    if (frame == nullptr || league == nullptr)
+        return 0;
+    GUI_SKIN& skin = get_gui_skin();
+    WM_MANAGER* centre = frame->get_content();
+    const int32_t W = centre->width;
+    const int32_t H = centre->height;
+    const int32_t gap = skin.get_constant("MIDDLE_AREA_PANEL_X_GAP");
+    int32_t row = skin.get_constant("PROFILE_PANEL_ROW_HEIGHT");
+    if (row <= 0)
+        row = 20;
+    const int32_t rounds = league->playoffs.max_round;
+    const int32_t column_width = W / (rounds + 1) - gap;
+    int32_t slots = power_of_two(rounds);
+    int32_t height = row * (slots + 1);
+    if (height > H - 100)
+        height = H - 100;
+    const WM_STYLE_SET& blue = skin.get_style_set("GRID_BLUE");
+    const WM_STYLE_SET& blank_bar = skin.get_style_set("BLANK");
+    const WM_STYLE_SET& title = skin.get_style_set("GRID_TITLE");
+    const WM_STYLE_SET& empty = skin.get_style_set("GRID_ENTRY");
+    constexpr int16_t ONE_COLUMN[] = {1};
+    constexpr int16_t NAME_AND_WINS[] = {4, 1};
+    auto button = [](WM_GRID* grid, int16_t column, int32_t at, int32_t team_id, const WM_STYLE_SET& style)
+    {
+        grid->new_cell_button(column, at, db != nullptr ? db->get_team_name(team_id, false).c_str() : "", style,
+                              APP_FRAMEWORK::global_handle_callback, -1004, team_id, WM_CLICK_RELEASE);
+    };
+    int32_t x = 0;
+    int32_t multiplier = 1;
+    for (int32_t r = 0; r < rounds; ++r)
+    {
+        std::vector<const PLAYOFF_FIXTURE*> series;
+        for (int32_t i = 0; i < league->playoff_fixtures.count; ++i)
+        {
+            const auto* fixture = static_cast<const PLAYOFF_FIXTURE*>(league->playoff_fixtures.items[i]);
+            if (fixture != nullptr && fixture->round == r)
+                series.push_back(fixture);
+        }
+        auto* grid = new WM_GRID(static_cast<int16_t>(x), 0, static_cast<int16_t>(x + column_width),
+                                 static_cast<int16_t>(height), 1, ONE_COLUMN, static_cast<int16_t>(slots + 1), blue,
+                                 blank_bar, nullptr, 0, 0);
+        grid->set_row_height(static_cast<int16_t>(row));
+        grid->new_cell_label(0, 0, r < PLAYOFF_ROUNDS ? league->playoffs.round_names[r].c_str() : "", title);
+        grid->set_row_height(static_cast<int16_t>(multiplier * row));
+        multiplier *= 2;
+        grid->set_columns(2, NAME_AND_WINS);
+        slots /= 2;
+        for (int32_t k = 0; k < slots; ++k)
+        {
+            const int32_t first = 2 * k + 1;
+            if (static_cast<size_t>(k) < series.size())
+            {
+                const PLAYOFF_FIXTURE& s = *series[static_cast<size_t>(k)];
+                const WM_STYLE_SET& name_style =
+                    skin.get_style_set(k % 2 == 1 ? "GRID_ENTRY_BUTTON_CYAN" : "GRID_ENTRY_BUTTON_BLUE");
+                const WM_STYLE_SET& number_style = skin.get_style_set(k % 2 == 1 ? "GRID_ENTRY_CYAN" : "GRID_ENTRY_BLUE");
+                button(grid, 0, first, static_cast<int32_t>(s.team_id0), name_style);
+                grid->new_cell_label(1, first, long_to_temp_string(s.result0).c_str(), number_style);
+                button(grid, 0, first + 1, static_cast<int32_t>(s.team_id1), name_style);
+                grid->new_cell_label(1, first + 1, long_to_temp_string(s.result1).c_str(), number_style);
+            }
+            else
+                for (int32_t line = first; line <= first + 1; ++line)
+                    for (int16_t c = 0; c < 2; ++c)
+                        grid->new_cell_label(c, line, " ", empty);
+        }
+        frame->add_object(grid, true);
+        x += column_width + gap;
+    }
+    auto* champion = new WM_GRID(static_cast<int16_t>(x), 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(height),
+                                 1, ONE_COLUMN, static_cast<int16_t>(slots + 1), blue, blank_bar, nullptr, 0, 0);
+    champion->set_row_height(static_cast<int16_t>(row));
+    champion->new_cell_label(0, 0, translate("WINNER"), title);
+    champion->set_row_height(static_cast<int16_t>(multiplier * row));
+    const int32_t winner = league->playoffs.winner;
+    if (winner != 0 && db != nullptr && db->get_team(winner) != nullptr)
+        button(champion, 0, 1, winner, skin.get_style_set("GRID_ENTRY_BUTTON"));
+    else
+        champion->new_cell_label(0, 1, " ", empty);
+    frame->add_object(champion, true);
+    return static_cast<int16_t>(height);
 }

@@ -7,6 +7,7 @@
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "model/world/playoff_fixture.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 
@@ -307,5 +308,72 @@ TEST_F(LeagueStandingsPage, ASplitSeasonShowsTheLeadersOfEachHalfFromTheSchedule
     EXPECT_EQ(cell(grid, 0, 9), "Bay");
     EXPECT_EQ(cell(grid, 1, 9), "1");
     EXPECT_EQ(cell(grid, 0, 10), "<none>");
+}
+
+// In the playoffs the bracket heads the page: a column per round, the series in the
+// league's order with blank places below, and the champion's column.
+TEST_F(LeagueStandingsPage, InThePlayoffsTheBracketOfEveryRoundHeadsThePage)
+{
+    build_structure();
+    league->playoffs.max_round = 3;
+    for (int32_t r = 0; r < 3; ++r)
+        league->playoffs.round_names[r] = (std::string("Round ") + std::to_string(r + 1)).c_str();
+    std::vector<TEAM*> clubs;
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(database->teams.items[i]); t != nullptr && t->league_id == 1)
+            clubs.push_back(t);
+    auto series = [&](TEAM* a, TEAM* b, uint8_t round, uint8_t won0, uint8_t won1)
+    {
+        auto* f = new PLAYOFF_FIXTURE();
+        f->team_id0 = static_cast<uint32_t>(a->team_id);
+        f->team_id1 = static_cast<uint32_t>(b->team_id);
+        f->round = round;
+        f->result0 = won0;
+        f->result1 = won1;
+        league->playoff_fixtures.add(f);
+    };
+    series(clubs[5], clubs[6], 0, 1, 3);
+    series(clubs[7], clubs[8], 1, 0, 0);
+    series(clubs[1], clubs[2], 0, 3, 2);
+
+    league->league_state = 2; // the regular season: no bracket
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    EXPECT_EQ(grids().size(), 2u);
+
+    league->league_state = 3;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 6u);
+    EXPECT_EQ(cell(g[0], 0, 0), "Round 1");
+    // The league's order, not the results'.
+    EXPECT_EQ(cell(g[0], 0, 1), clubs[5]->name.c_str());
+    EXPECT_EQ(cell(g[0], 1, 1), "1");
+    EXPECT_EQ(cell(g[0], 0, 2), clubs[6]->name.c_str());
+    EXPECT_EQ(cell(g[0], 1, 2), "3");
+    EXPECT_EQ(cell(g[0], 0, 3), clubs[1]->name.c_str());
+    EXPECT_EQ(cell(g[0], 0, 5), " ");
+    EXPECT_EQ(cell(g[0], 1, 8), " ");
+    EXPECT_EQ(cell(g[1], 0, 0), "Round 2");
+    EXPECT_EQ(cell(g[1], 0, 1), clubs[7]->name.c_str());
+    EXPECT_EQ(cell(g[1], 0, 3), " ");
+    EXPECT_EQ(cell(g[2], 0, 1), " ");
+    EXPECT_EQ(cell(g[3], 0, 0), "WINNER");
+    EXPECT_EQ(cell(g[3], 0, 1), " ");
+    // Each round's rows are twice the height of the round's before.
+    int32_t top = 0;
+    int32_t bottom = 0;
+    ASSERT_TRUE(g[0]->get_row_screen_span(1, &top, &bottom));
+    const int32_t first_round_row = bottom - top;
+    ASSERT_TRUE(g[1]->get_row_screen_span(1, &top, &bottom));
+    EXPECT_GT(bottom - top, first_round_row);
+    // The champion once there is one, and the tables below the bracket.
+    league->playoffs.winner = clubs[6]->team_id;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    g = grids();
+    EXPECT_EQ(cell(g[3], 0, 1), clubs[6]->name.c_str());
+    EXPECT_GE(g[4]->y, g[0]->y + g[0]->height - 1);
 }
 } // namespace
