@@ -1,13 +1,16 @@
 // The sections of the standings page beside its division tables: under each sub-league
 // the wild-card race when the league has wild cards, or in a split season the division
-// leaders of each half, counted from the world's schedule; and in the playoffs and the
-// off-season the bracket of every round with the champion across the top.
+// leaders of each half, counted from the world's schedule; in the playoffs and the
+// off-season the bracket of every round with the champion across the top; and the leaders
+// layout, the twelve leader categories of each sub-league at the edges beside compact
+// tables.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
@@ -21,6 +24,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "pages/league/league_leader_box.h"
 #include "pages/league/league_standings_page.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
@@ -280,4 +284,68 @@ int16_t draw_playoff_bracket(PANEL_FRAME* frame, LEAGUE* league)
         champion->new_cell_label(0, 1, " ", empty);
     frame->add_object(champion, true);
     return static_cast<int16_t>(height);
+}
+
+bool draw_standings_leaders_layout(PANEL_FRAME* frame, LEAGUE* league, int16_t top)
+{
+    if (frame == nullptr || league == nullptr)
+        return false;
+    GUI_SKIN& skin = get_gui_skin();
+    WM_MANAGER* centre = frame->get_content();
+    const int32_t W = centre->width;
+    const int32_t H = centre->height;
+    const int32_t gap = skin.get_constant("MIDDLE_AREA_PANEL_X_GAP");
+    int32_t row_height = skin.get_constant("PROFILE_PANEL_ROW_HEIGHT");
+    if (row_height <= 0)
+        row_height = 20;
+    const int32_t half = W / 2 - gap / 2;
+    constexpr int32_t BOX_WIDTH = 150;
+    constexpr int16_t ONE_COLUMN[] = {1};
+    // The leaders boxes at the edges, one per sub-league (later ones where the second is).
+    for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+    {
+        const SUB_LEAGUE* sub = league->get_sub_league(s);
+        const int32_t left = s == 0 ? 0 : W - BOX_WIDTH;
+        auto* box = new WM_SCRIPT(static_cast<int16_t>(left), top, static_cast<int16_t>(left + BOX_WIDTH),
+                                  static_cast<int16_t>(H - 1), skin.get_style_set("BOX_STATS"), "");
+        const int32_t box_width = box->width;
+        const int32_t box_height = box->height;
+        const std::string caption = std::string(sub->name.c_str()) + " " + translate("Leaders");
+        auto* title = new WM_SCRIPT(22, 1, static_cast<int16_t>(box_width - 2), 19, skin.get_style_set("DEFAULT"),
+                                    caption.c_str());
+        title->label_flags = WM_LABEL_LEFT;
+        auto* background = new WM_SCRIPT(2, 22, static_cast<int16_t>(box_width - 2), static_cast<int16_t>(box_height - 2),
+                                          skin.get_style_set("WHITE_TRANSPARENT_BACKGROUND"), "");
+        box->add_object(title, true);
+        box->add_object(background, true);
+        frame->add_object(box, true);
+        // Rows per category: a ninth of the background's height each when that is more
+        // than 32, twelve categories sharing them; else 33 rows of two each.
+        const int32_t v = background->height / 9;
+        const int32_t shown_rows = v > 32 ? v : 33;
+        const int32_t per_category = v > 32 ? v / 12 : 2;
+        auto* grid = new WM_GRID(2, 2, static_cast<int16_t>(background->width - 4),
+                                 static_cast<int16_t>(background->height - 2), 1, ONE_COLUMN,
+                                 static_cast<int16_t>(shown_rows), skin.get_style_set("GRID_WHITE_FILL_LINES"),
+                                 skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+        add_league_leader_categories(grid, *league, s, per_category, LEADER_NAMES_BUTTONS);
+        grid->update_visible_rows();
+        background->add_object(grid, true);
+    }
+    // The compact tables between them.
+    constexpr int16_t COMPACT_WIDTHS[] = {14, 2, 2, 3, 3};
+    for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+    {
+        const int32_t left = s == 0 ? BOX_WIDTH + 4 : half + gap;
+        auto* grid = new WM_GRID(static_cast<int16_t>(left), top, static_cast<int16_t>(left + half - (BOX_WIDTH + 4)),
+                                 static_cast<int16_t>(H - 1), 5, COMPACT_WIDTHS,
+                                 static_cast<int16_t>((H - top) / row_height), skin.get_style_set("GRID_BLUE"),
+                                 skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+        const int32_t row = add_standings_division_rows(grid, league, s, 0, 5);
+        draw_standings_section(grid, league, s, row, 5);
+        league->compute_games_behind();
+        grid->update_visible_rows();
+        frame->add_object(grid, true);
+    }
+    return true;
 }

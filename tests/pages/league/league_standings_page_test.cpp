@@ -68,6 +68,17 @@ TEST(LeagueStandingsRow, CellsOfARecord)
 class LeagueStandingsPage : public LeaguePageTest
 {
   protected:
+    // The switch is the run's: each test starts from the full tables.
+    void SetUp() override
+    {
+        LeaguePageTest::SetUp();
+        LEAGUE_STANDINGS_PAGE::show_leaders = false;
+    }
+    void TearDown() override
+    {
+        LEAGUE_STANDINGS_PAGE::show_leaders = false;
+        LeaguePageTest::TearDown();
+    }
     std::vector<WM_GRID*> grids()
     {
         std::vector<WM_GRID*> out;
@@ -189,9 +200,9 @@ TEST_F(LeagueStandingsPage, TheLeadersSwitchHoldsForEveryStandingsPageAndATeamNa
     new LEAGUE_STANDINGS_PAGE();
     page = static_cast<LEAGUE_STANDINGS_PAGE*>(show());
     EXPECT_TRUE(page->leaders_box->checked);
-    // Until the leaders layout exists the full tables are drawn.
-    ASSERT_EQ(grids().size(), 2u);
-    auto* name = dynamic_cast<WM_BUTTON*>(grids()[0]->get_cell(0, 1));
+    // The leaders layout: a leaders box per sub-league, then the compact tables.
+    ASSERT_EQ(grids().size(), 4u);
+    auto* name = dynamic_cast<WM_BUTTON*>(grids()[2]->get_cell(0, 1));
     ASSERT_NE(name, nullptr);
     name->callback(name, name->user_data_1, name->user_data_2);
     ASSERT_EQ(league_page_fixture::opened_team_pages().size(), 1u);
@@ -375,5 +386,40 @@ TEST_F(LeagueStandingsPage, InThePlayoffsTheBracketOfEveryRoundHeadsThePage)
     g = grids();
     EXPECT_EQ(cell(g[3], 0, 1), clubs[6]->name.c_str());
     EXPECT_GE(g[4]->y, g[0]->y + g[0]->height - 1);
+}
+
+// The leaders layout: a box of the twelve categories at each edge and the compact tables
+// between them (team, W, L, PCT, GB only, in the wild-card section too).
+TEST_F(LeagueStandingsPage, TheLeadersLayoutStandsBoxesAtTheEdgesAndCompactTablesBetween)
+{
+    build_structure();
+    league->playoffs.num_wild_cards = 1;
+    LEAGUE_STANDINGS_PAGE::show_leaders = true;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 4u);
+    WM_MANAGER* content = static_cast<LEAGUE_STANDINGS_PAGE*>(WM_PAGE_BASE::get_current_page())->panel_frame->get_content();
+    const int32_t W = content->width;
+    // The boxes' grids sit inside boxes 150 wide at the edges.
+    EXPECT_LT(g[0]->x - content->x, 150);
+    EXPECT_GE(g[1]->x - content->x, W - 150);
+    // The twelve categories, each its title first.
+    EXPECT_EQ(cell(g[0], 0, 0), "Batting AVG");
+    std::vector<std::string> titles;
+    for (int32_t r = 0; r < 200; ++r)
+        if (const std::string c = cell(g[0], 0, r); c == "Home Runs" || c == "Pitcher VORP" || c == "Hitting Streak")
+            titles.push_back(c);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Home Runs", "Hitting Streak", "Pitcher VORP"}));
+    // The compact tables: five columns, the division rows and the race.
+    EXPECT_EQ(cell(g[2], 0, 0), "East North");
+    EXPECT_EQ(cell(g[2], 4, 0), "GB");
+    EXPECT_EQ(cell(g[2], 5, 0), "<none>");
+    EXPECT_EQ(cell(g[2], 0, 1), "Able");
+    EXPECT_EQ(cell(g[2], 0, 10), "East Wild Card");
+    EXPECT_EQ(cell(g[2], 5, 10), "<none>");
+    EXPECT_EQ(cell(g[2], 5, 11), "<none>");
+    EXPECT_GE(g[2]->x - content->x, 150);
+    EXPECT_LE(g[3]->x + g[3]->width - content->x, W - 150);
 }
 } // namespace
