@@ -21,6 +21,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
+#include "pages/shell/commissioner_gate.h"
 #include "pages/shell/database_info_commands.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/static_info_page.h"
@@ -106,8 +107,6 @@ WM_MENU* make_tools_menu(GUI_SKIN& skin)
 } // namespace database_info_page_impl
 
 namespace dipi = database_info_page_impl;
-
-ENTER_TEXT_DIALOG* DATABASE_INFO_PAGE::password_dialog = nullptr;
 
 DATABASE_DETAILS_COUNTS count_database_details(const DATABASE* database)
 {
@@ -232,22 +231,6 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::monitor_page()
     return WM_RESULT_NOTHING;
 }
 
-bool DATABASE_INFO_PAGE::pass_password_gate(int32_t ok_command)
-{
-    const WORLD* world = db != nullptr ? db->world : nullptr;
-    if (world == nullptr || !world->is_locked())
-        return true;
-    const DIALOG_BUTTON_SPEC buttons[] = {
-        {translate("OK"), ok_command, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0},
-        {translate("Cancel"), DATABASE_INFO_PASSWORD_CANCEL, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0},
-    };
-    password_dialog = new ENTER_TEXT_DIALOG(&get_gui_skin(), translate("Enter Commish Password"), nullptr,
-                                            translate("Password:"), "", 32,
-                                            ENTER_TEXT_PASSWORD | ENTER_TEXT_ALLOW_EMPTY, buttons, 2, 0);
-    add_dialog(password_dialog, 0);
-    return false;
-}
-
 void DATABASE_INFO_PAGE::request_area_rebuild()
 {
     if (manager != nullptr)
@@ -287,20 +270,15 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comma
     case DATABASE_INFO_DUMP_ACCESS:
     case DATABASE_INFO_DUMP_MYSQL:
     case DATABASE_INFO_DUMP_CSV:
-        if (pass_password_gate(static_cast<int32_t>(command) + 3))
+        if (pass_commissioner_gate(this, static_cast<int32_t>(command) + 3, DATABASE_INFO_PASSWORD_CANCEL))
             run_dump(static_cast<int32_t>(command));
         return WM_RESULT_NOTHING;
     case DATABASE_INFO_DUMP_ACCESS_PASSWORD:
     case DATABASE_INFO_DUMP_MYSQL_PASSWORD:
     case DATABASE_INFO_DUMP_CSV_PASSWORD:
     {
-        WORLD* world = db != nullptr ? db->world : nullptr;
-        const char* entered = password_dialog != nullptr ? password_dialog->get_text() : "";
-        const bool right = world != nullptr && world->check_password(entered);
-        password_dialog = nullptr;
-        if (!right)
+        if (!check_commissioner_answer(this))
         {
-            message_box_ok_help(translate("Error!"), translate("Wrong Commish Password entered!"), 0);
             request_area_rebuild();
             return WM_RESULT_CLOSE_TOP_LEVEL;
         }
@@ -308,7 +286,7 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comma
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
     case DATABASE_INFO_PASSWORD_CANCEL:
-        password_dialog = nullptr;
+        forget_commissioner_prompt();
         request_area_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;
     case DATABASE_INFO_OPEN_IMPORT_EXPORT:

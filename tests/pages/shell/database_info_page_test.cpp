@@ -25,6 +25,7 @@
 #include "model/players/player.h"
 #include "model/world/park.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
+#include "pages/shell/commissioner_gate.h"
 #include "pages/shell/database_info_commands.h"
 #include "pages/shell/database_info_page.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -79,7 +80,7 @@ class DatabaseInfoPageTest : public SchedulePagesTest
     void TearDown() override
     {
         app_settings.enable_developer_tools = false;
-        DATABASE_INFO_PAGE::password_dialog = nullptr;
+        forget_commissioner_prompt();
         SchedulePagesTest::TearDown();
         boxes.clear();
     }
@@ -221,13 +222,13 @@ TEST_F(DatabaseInfoPageTest, TheDumpAsksTheCommissionerPasswordOnlyInALockedOnli
         DATABASE_INFO_PAGE* page = open_page();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, DATABASE_INFO_DUMP_MYSQL, 0));
-        EXPECT_EQ(c.prompt, DATABASE_INFO_PAGE::password_dialog != nullptr);
-        if (c.prompt && DATABASE_INFO_PAGE::password_dialog != nullptr)
+        EXPECT_EQ(c.prompt, get_commissioner_prompt() != nullptr);
+        if (c.prompt && get_commissioner_prompt() != nullptr)
         {
             EXPECT_TRUE(files_in(import_export_path()).empty()) << "nothing before the password";
             if (c.answer != nullptr)
             {
-                DATABASE_INFO_PAGE::password_dialog->get_input()->set_text(c.answer);
+                get_commissioner_prompt()->get_input()->set_text(c.answer);
                 EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
                           page->handle_page(nullptr, DATABASE_INFO_DUMP_MYSQL_PASSWORD, 0));
             }
@@ -239,7 +240,7 @@ TEST_F(DatabaseInfoPageTest, TheDumpAsksTheCommissionerPasswordOnlyInALockedOnli
         EXPECT_EQ(c.wrong_box, wrong);
         EXPECT_EQ(c.locked_after, world()->is_locked());
         manager->close_all_dialogs(true);
-        DATABASE_INFO_PAGE::password_dialog = nullptr;
+        forget_commissioner_prompt();
     }
 }
 
