@@ -203,17 +203,20 @@ WM_RESULT_CODE GAME_SETUP_PAGE::add_minor_leagues(int32_t command)
     const bool all_levels = command == GAME_SETUP_MINOR_ALL_LEVELS;
     if (all_levels)
     {
+        // Each creation sets the parent's draft for its minor leagues afresh; on top of
+        // that every level made here adds five rounds, so the draft feeds all of them.
+        int32_t extra_rounds = 0;
         for (uint8_t level = 2; level <= 6; ++level)
         {
             const int32_t new_id = db->create_fictional_league_structure(structure, parent_id, level, 0, nullptr);
-            // The parent's draft grows with every level under it.
-            LEAGUE* top = db->get_league(parent_id);
-            if (top != nullptr && db->get_league(new_id) != nullptr)
+            if (!finish_league(new_id))
+                continue;
+            extra_rounds += 5;
+            if (LEAGUE* top = db->get_league(parent_id))
             {
-                top->rules_amateur_draft_rounds = static_cast<uint16_t>(top->rules_amateur_draft_rounds + 5);
-                top->rules_draft_pool_rounds = static_cast<uint8_t>(top->rules_draft_pool_rounds + 5);
+                top->rules_amateur_draft_rounds = static_cast<uint16_t>(top->rules_amateur_draft_rounds + extra_rounds);
+                top->rules_draft_pool_rounds = static_cast<uint8_t>(top->rules_draft_pool_rounds + extra_rounds);
             }
-            finish_league(new_id);
         }
         db->create_missing_parks();
         db->create_schedules();

@@ -27,6 +27,7 @@
 #include "platform/image.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "util/baseball_code_texts.h"
 #include "util/page_link.h"
 
 namespace game_setup_page_impl
@@ -40,7 +41,10 @@ namespace gspi = game_setup_page_impl;
 
 std::string make_game_setup_league_caption(const LEAGUE& league)
 {
-    return make_league_list_caption(league);
+    std::string caption = league.name.c_str();
+    if (league.league_level > 1)
+        caption += std::string(" (") + get_league_level_string(league.league_level, false).c_str() + ")";
+    return caption;
 }
 
 GAME_SETUP_PAGE::GAME_SETUP_PAGE(PAGE_LINK* link) : PAGE_BASE(GAME_SETUP_PAGE_ID)
