@@ -6,6 +6,7 @@
 #include "app/framework/app_dump_options.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
@@ -56,6 +57,22 @@ SUB_LEAGUE* get_sub_league(LEAGUE& league, int32_t index)
 {
     return index >= 0 && index < league.sub_leagues.count ? static_cast<SUB_LEAGUE*>(league.sub_leagues.items[index])
                                                           : nullptr;
+}
+
+// The standard profile a "Configure" entry edits, or null.
+const char* profile_of(int32_t command)
+{
+    switch (command)
+    {
+    case GAME_SETUP_PROFILE_ACCESS:
+        return DUMP_PROFILE_STANDARD_ACCESS;
+    case GAME_SETUP_PROFILE_MYSQL:
+        return DUMP_PROFILE_STANDARD_MYSQL;
+    case GAME_SETUP_PROFILE_CSV:
+        return DUMP_PROFILE_STANDARD_CSV;
+    default:
+        return nullptr;
+    }
 }
 
 DUMP_FORMAT dump_format_of(int32_t command)
@@ -172,7 +189,15 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
     case GAME_SETUP_CASE_DUMP:
     case GAME_SETUP_CASE_DUMP_PASSWORD:
     case GAME_SETUP_CASE_PASSWORD_CANCEL:
+    case GAME_SETUP_CASE_PROFILE:
+    case GAME_SETUP_CASE_PROFILE_PASSWORD:
         return run_dump_case(command);
+    case GAME_SETUP_CASE_PROFILE_SAVE:
+        store_dump_profile_editor();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case GAME_SETUP_CASE_PROFILE_CANCEL:
+        forget_dump_profile_editor();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     default:
         return WM_RESULT_NOTHING;
     }
@@ -467,6 +492,20 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_dump_case(int32_t command)
     {
         if (check_commissioner_answer(this))
             run_manual_dump_of_open_game(gshi::dump_format_of(command - 3), true);
+        else
+            request_rebuild();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    if (const char* profile = gshi::profile_of(command))
+    {
+        if (pass_commissioner_gate(this, command + 1, GAME_SETUP_PASSWORD_CANCEL))
+            open_dump_profile_editor(this, profile);
+        return WM_RESULT_NOTHING;
+    }
+    if (const char* profile = gshi::profile_of(command - 1))
+    {
+        if (check_commissioner_answer(this))
+            open_dump_profile_editor(this, profile);
         else
             request_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;

@@ -14,7 +14,11 @@
 
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
+#include "dialogs/application/edit_profile_dialog.h"
 #include "gui/app/enter_text_dialog.h"
+#include "gui/widgets/wm_check_box.h"
+#include "util/settings_profile.h"
+#include "util/settings_profile_item.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
@@ -912,6 +916,48 @@ TEST_F(GameSetupPageTest, DumpsAskALockedWorldForThePasswordFirst)
         manager->close_all_dialogs(true);
         forget_commissioner_prompt();
     }
+}
+
+TEST_F(GameSetupPageTest, ConfiguringADumpProfileWritesItsDefaultsFirstAndSaveStoresTheBoxes)
+{
+    const std::string file = std::string(database->settings_folder->get_path()) + "/db_dump_standard_mysql.cfg";
+    fs::remove(file);
+    GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(entry_named(page->import_export_menu, "Configure SQL dump for MySQL"), nullptr);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_PROFILE_MYSQL, 0));
+    ASSERT_TRUE(fs::exists(file)) << "the defaults come first";
+    EDIT_PROFILE_DIALOG* editor = get_dump_profile_editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(64u, editor->get_boxes().size());
+    for (WM_CHECK_BOX* box : editor->get_boxes())
+        box->set_checked(false);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_PROFILE_SAVE, 0));
+    EXPECT_EQ(nullptr, get_dump_profile_editor());
+    const std::string saved = kwel_test::read_file(file);
+    SETTINGS_PROFILE profile;
+    profile.set_file(*database->settings_folder, "db_dump_standard_mysql.cfg");
+    ASSERT_TRUE(profile.load());
+    for (int32_t i = 0; i < profile.get_count(); ++i)
+        EXPECT_EQ(0, profile.get_item(i)->get_value());
+    // Cancel stores nothing; a locked world asks first, and the right password opens it.
+    manager->close_all_dialogs(true);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_PROFILE_MYSQL, 0));
+    get_dump_profile_editor()->get_boxes()[0]->set_checked(true);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_PROFILE_CANCEL, 0));
+    EXPECT_EQ(saved, kwel_test::read_file(file));
+    manager->close_all_dialogs(true);
+    ASSERT_TRUE(world()->set_password("secret"));
+    world()->online_league_mode = 1;
+    world()->unlocked = 0;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_PROFILE_MYSQL, 0));
+    EXPECT_EQ(nullptr, get_dump_profile_editor());
+    ASSERT_NE(get_commissioner_prompt(), nullptr);
+    get_commissioner_prompt()->get_input()->set_text("secret");
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_PROFILE_MYSQL_PASSWORD, 0));
+    EXPECT_NE(nullptr, get_dump_profile_editor());
+    forget_dump_profile_editor();
+    manager->close_all_dialogs(true);
 }
 
 TEST_F(GameSetupPageTest, SavingTheWorldAsATemplateRefusesBadNamesAndNeverOverwrites)
