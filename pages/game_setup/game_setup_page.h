@@ -87,6 +87,7 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE open_editor(int32_t command);
     WM_RESULT_CODE run_template_case(WM_SCREEN_OBJECT* object, int32_t command);
     WM_RESULT_CODE run_dump_case(int32_t command);
+    WM_RESULT_CODE run_exchange_case(WM_SCREEN_OBJECT* object, int32_t command);
 
     PANEL_FRAME_TAB section_tabs[6];
     PANEL_FRAME_TAB league_tabs[6];
@@ -100,6 +101,11 @@ std::string make_game_setup_league_caption(const LEAGUE& league);
 int32_t find_new_park_nation(DATABASE* database);
 // Whether a parent team has an affiliate slot free.
 bool has_free_affiliate_slot(const class TEAM& team);
+
+// The roster export's suggested file name: the first exporting league's abbreviation
+// with "_rosters.txt", kept for the program run (empty until then).
+const std::string& get_roster_export_suggestion();
+void reset_game_setup_exchange_state();
 
 // Page 21's maker and opener in the page registry.
 void register_game_setup_page();

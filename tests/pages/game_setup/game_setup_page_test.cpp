@@ -15,7 +15,9 @@
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
 #include "dialogs/application/edit_profile_dialog.h"
+#include "dialogs/application/select_file_dialog.h"
 #include "gui/app/enter_text_dialog.h"
+#include "model/players/player.h"
 #include "gui/widgets/wm_check_box.h"
 #include "util/settings_profile.h"
 #include "util/settings_profile_item.h"
@@ -284,7 +286,8 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
     ASSERT_NE(entry_named(page->functions_menu, "Edit Park"), nullptr);
     EXPECT_TRUE(entry_named(page->functions_menu, "Edit Park")->enabled);
     ASSERT_NE(entry_named(page->import_export_menu, "Create SQL dump for MySQL"), nullptr);
-    EXPECT_EQ(nullptr, entry_named(page->import_export_menu, "Import Rosters"));
+    EXPECT_NE(nullptr, entry_named(page->import_export_menu, "Import Rosters"));
+    EXPECT_EQ(nullptr, entry_named(page->import_export_menu, "Import RUSK VORN 6 history"));
     ASSERT_NE(page->add_league_button, nullptr);
     EXPECT_FALSE(page->add_league_button->enabled) << "no wizard yet";
 }
@@ -958,6 +961,142 @@ TEST_F(GameSetupPageTest, ConfiguringADumpProfileWritesItsDefaultsFirstAndSaveSt
     EXPECT_NE(nullptr, get_dump_profile_editor());
     forget_dump_profile_editor();
     manager->close_all_dialogs(true);
+}
+
+// --- rosters, statistics, historical settings and totals ------------------------------
+
+TEST_F(GameSetupPageTest, RostersExportedThenImportedComeBackAndTheSuggestionStaysTheFirstLeagues)
+{
+    reset_game_setup_exchange_state();
+    GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(entry_named(page->import_export_menu, "Export Rosters"), nullptr);
+    auto export_as = [&](const std::string& name) -> WM_RESULT_CODE
+    {
+        EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_EXPORT_ROSTERS, 0));
+        ENTER_TEXT_DIALOG* dialog = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<ENTER_TEXT_DIALOG*>(o))
+                dialog = d;
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr)
+            return WM_RESULT_NOTHING;
+        EXPECT_EQ("tl_rosters.txt", std::string(dialog->get_text()));
+        dialog->input->set_text(name.c_str());
+        const WM_RESULT_CODE result = page->handle_page(nullptr, GAME_SETUP_EXPORT_ROSTERS_OK, 0);
+        manager->close_all_dialogs(true);
+        return result;
+    };
+    const std::string folder = database->game_folder->get_path();
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, export_as("r.txt"));
+    ASSERT_TRUE(fs::exists(folder + "/r.txt")) << shown_boxes.back().text;
+    EXPECT_EQ("tl_rosters.txt", get_roster_export_suggestion());
+    // Names that are no bare file name are refused and nothing is written.
+    const std::vector<std::string> before = files_in(folder);
+    for (const std::string& bad : {std::string("../x"), std::string("a/b"), std::string(".x"), std::string(""),
+                                   std::string(300, 'n')})
+    {
+        shown_boxes.clear();
+        EXPECT_EQ(WM_RESULT_NOTHING, export_as(bad)) << bad;
+        ASSERT_FALSE(shown_boxes.empty()) << bad;
+        EXPECT_EQ("Error!", shown_boxes.back().title) << bad;
+    }
+    EXPECT_EQ(before, files_in(folder));
+    EXPECT_FALSE(fs::exists(fs::path(folder).parent_path() / "x"));
+    // The chooser lists the well-known folders, the program's among them.
+    set_path_variable("$MYBASE", database_test_paths::folder_at_path(paths.custom));
+    // Every roster moved out of place, then the file read back.
+    std::map<int32_t, int32_t> teams_of;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->team_id > 0)
+            teams_of[p->id] = p->team_id;
+    ASSERT_FALSE(teams_of.empty());
+    for (const auto& [id, club] : teams_of)
+        database->get_player(id)->team_id = club % 8 + 1;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_ROSTERS, 0));
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    ASSERT_NE(chooser, nullptr);
+    // "Help" keeps the chooser open.
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_ROSTERS_HELP, 0));
+    EXPECT_EQ(std::make_pair(1026, 0), help_asked.back());
+    chooser->current_folder = *database->game_folder;
+    chooser->selected_name = "r.txt";
+    shown_boxes.clear();
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_IMPORT_ROSTERS_OK, 0));
+    ASSERT_FALSE(shown_boxes.empty());
+    EXPECT_EQ("Information", shown_boxes.back().title);
+    for (const auto& [id, club] : teams_of)
+        EXPECT_EQ(club, database->get_player(id)->team_id) << id;
+    manager->close_all_dialogs(true);
+    // Another league's export suggests the first name again.
+    const int32_t minor_id = database->create_fictional_league_structure(shape_of(league), 1, 2, 0, nullptr);
+    page = open(minor_id, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, export_as("minor.txt"));
+    reset_game_setup_exchange_state();
+    remove_path_variable("$MYBASE");
+}
+
+TEST_F(GameSetupPageTest, StatisticsExportedThenImportedKeepEveryCareerLine)
+{
+    GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    simulate_until(make_date(15, 4, 2010));
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_EXPORT_STATS, 0));
+    ASSERT_FALSE(shown_boxes.empty());
+    EXPECT_EQ("Question", shown_boxes.back().title);
+    EXPECT_EQ(0u, shown_boxes.back().text.find("ARE YOU SURE?\n"));
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_EXPORT_STATS_OK, 0));
+    const std::string folder = database->game_folder->get_path();
+    std::map<std::string, std::string> first;
+    for (const std::string& name : files_in(folder))
+        if (name.find(".csv") != std::string::npos)
+            first[name] = kwel_test::read_file(folder + "/" + name);
+    ASSERT_FALSE(first.empty()) << shown_boxes.back().text;
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_IMPORT_STATS_OK, 0));
+    EXPECT_EQ("Information", shown_boxes.back().title);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_EXPORT_STATS_OK, 0));
+    for (const auto& [name, bytes] : first)
+        EXPECT_TRUE(kwel_test::read_file(folder + "/" + name) == bytes) << name << " changed on the way round";
+}
+
+TEST_F(GameSetupPageTest, HistoricalSettingsKeepTheLeaguesYearAndTheHeaderImportsNothing)
+{
+    GAME_SETUP_PAGE* page = open(1, 5, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    league->historical_year = 2001;
+    WM_LIST_BOX list(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_READOUT"),
+                     get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr,
+                     nullptr, 0, 0, nullptr);
+    league->player_creation_modifier_power = 1.25;
+    for (int32_t year : {0, 1950, 1980})
+    {
+        list.selected_value = year;
+        shown_boxes.clear();
+        EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(&list, GAME_SETUP_HISTORICAL_SETTINGS, 0));
+        EXPECT_EQ("Question", shown_boxes.back().title);
+        EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_HISTORICAL_SETTINGS_OK, 0));
+        EXPECT_EQ("Operation complete!", shown_boxes.back().text);
+        EXPECT_EQ(2001, league->historical_year) << year;
+        if (year == 0)
+        {
+            EXPECT_EQ(1.25, league->player_creation_modifier_power) << "the header changes nothing";
+        }
+    }
+    // "Restore Defaults": every totals modifier back to 1.
+    league->league_totals_mod_hr = 1.4;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_DEFAULT_TOTALS, 0));
+    EXPECT_EQ(1.4, league->league_totals_mod_hr);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_DEFAULT_TOTALS_OK, 0));
+    EXPECT_EQ(1.0, league->league_totals_mod_hr);
+    EXPECT_EQ("Operation complete!", shown_boxes.back().text);
+    // Cancel of a question runs nothing.
+    league->league_totals_mod_hr = 1.4;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_CLOSE, 0));
+    EXPECT_EQ(1.4, league->league_totals_mod_hr);
 }
 
 TEST_F(GameSetupPageTest, SavingTheWorldAsATemplateRefusesBadNamesAndNeverOverwrites)
