@@ -131,14 +131,18 @@ WM_RESULT_CODE GAME_SETUP_PAGE::monitor_page()
 
 void GAME_SETUP_PAGE::create_page()
 {
-    // A locked online league shows nothing until the commissioner's password is given.
-    if (db != nullptr && db->world != nullptr && db->world->is_locked())
-        return;
+    // The area was cleared: nothing built before is left.
     section_frame = nullptr;
     league_frame = nullptr;
+    league_list = nullptr;
+    add_league_button = nullptr;
     import_export_menu = nullptr;
     functions_menu = nullptr;
     minor_league_menu = nullptr;
+    names_grid = nullptr;
+    // A locked online league shows nothing until the commissioner's password is given.
+    if (db != nullptr && db->world != nullptr && db->world->is_locked())
+        return;
     create_setup_menus();
     if (section_id == GAME_SETUP_SECTION_LEAGUE_SETUP)
         create_league_panel();
