@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/app_dump_options.h"
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
+#include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/select_file_dialog.h"
 #include "gui/app/enter_text_dialog.h"
@@ -694,6 +696,24 @@ TEST_F(GameSetupPageTest, AFeederLeagueShowsTheLeagueItFeedsAndViewingChangesNoN
     EXPECT_EQ(1, by_short[0]->nation_id);
 }
 
+TEST_F(GameSetupPageTest, ViewingTheTabsChangesNoStoredByte)
+{
+    NATION* second = new NATION();
+    second->nation_id = 2;
+    second->name = "Alpha";
+    second->short_name = "Alpha";
+    second->abbreviation = "ALP";
+    world()->nations.add(second);
+    ASSERT_TRUE(database->save_database(false));
+    const std::string file = std::string(database->game_folder->get_path()) + "/world.dat";
+    const std::string before = kwel_test::read_file(file);
+    ASSERT_FALSE(before.empty());
+    for (int32_t tab : {LEAGUE_SETUP_TAB_STRUCTURE, LEAGUE_SETUP_TAB_NAMES})
+        ASSERT_NE(open(1, tab, GAME_SETUP_SECTION_LEAGUE_SETUP), nullptr);
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_TRUE(kwel_test::read_file(file) == before) << "a save after viewing differs";
+}
+
 // --- the Names & Affiliations tab ----------------------------------------------------
 
 TEST_F(GameSetupPageTest, TypingALeagueNameStoresEachKeystrokeAndTheTitleAndListFollow)
@@ -918,6 +938,48 @@ TEST_F(GameSetupPageTest, DumpsAskALockedWorldForThePasswordFirst)
         EXPECT_EQ(c.locked_after, world()->is_locked());
         manager->close_all_dialogs(true);
         forget_commissioner_prompt();
+    }
+}
+
+TEST_F(GameSetupPageTest, EachDumpOfThePageWritesExactlyTheFilesOfTheEngineAlone)
+{
+    const struct
+    {
+        int32_t command;
+        DUMP_FORMAT format;
+        const char* profile;
+    } dumps[] = {
+        {GAME_SETUP_DUMP_ACCESS, DUMP_FORMAT_ACCESS, DUMP_PROFILE_STANDARD_ACCESS},
+        {GAME_SETUP_DUMP_MYSQL, DUMP_FORMAT_MYSQL, DUMP_PROFILE_STANDARD_MYSQL},
+        {GAME_SETUP_DUMP_CSV, DUMP_FORMAT_CSV, DUMP_PROFILE_STANDARD_CSV},
+    };
+    const std::string folder = database->import_export_folder->get_path();
+    const std::string alone = kwel_test::make_temp_folder("engine_alone");
+    auto contents = [](const std::string& at)
+    {
+        std::map<std::string, std::string> out;
+        for (const std::string& name : files_in(at))
+            out[name] = kwel_test::read_file(at + "/" + name);
+        return out;
+    };
+    for (const auto& dump : dumps)
+    {
+        SCOPED_TRACE(dump.profile);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::remove_all(alone);
+        fs::create_directories(alone);
+        {
+            DB_DUMP_ENGINE engine(dump.profile, dump.format, database_test_paths::folder_at_path(alone),
+                                  get_app_dump_options(), database);
+            engine.dump();
+        }
+        const auto expected = contents(alone);
+        ASSERT_FALSE(expected.empty());
+        GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, dump.command, 0));
+        EXPECT_TRUE(contents(folder) == expected) << "the page's dump differs from the engine's";
     }
 }
 
