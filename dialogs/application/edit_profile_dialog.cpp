@@ -27,17 +27,6 @@ constexpr const char* SETUP_ERROR = "EDIT_PROFILE_DIALOG::EDIT_PROFILE_DIALOG - 
 constexpr int16_t LEFT_WIDTH = 300;
 constexpr int16_t HINT_WIDTH = 148;
 
-DIALOG_BUTTON_SPEC button(const char* caption, intptr_t owner, intptr_t command, DIALOG_BUTTON_KIND kind,
-                          WM_CALLBACK callback)
-{
-    DIALOG_BUTTON_SPEC spec;
-    spec.caption = caption;
-    spec.user_data_1 = owner;
-    spec.user_data_2 = command;
-    spec.kind = kind;
-    spec.callback = callback;
-    return spec;
-}
 } // namespace edit_profile_dialog_impl
 
 namespace epdi = edit_profile_dialog_impl;
