@@ -26,6 +26,8 @@
 #include "app/framework/local_user.h"
 #include "app/framework/page_registry.h"
 #include "app/skin/shipped_skin.h"
+#include "data_io/sql_dump/dump_profiles.h"
+#include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/install_user_data_dialog.h"
 #include "dialogs/application/load_quickstart_dialog.h"
@@ -393,6 +395,12 @@ const std::vector<DIALOG_ROW>& dialog_rows()
                                                       nullptr);
          }},
         {"LOAD_TEMPLATE_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_TEMPLATE_DIALOG(1); }},
+        {"EDIT_PROFILE_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             write_default_dump_profile("db_dump_standard_mysql");
+             return new EDIT_PROFILE_DIALOG("db_dump_standard_mysql", -1102, 0, -1103, 0, nullptr);
+         }},
     };
     return rows;
 }
@@ -542,6 +550,7 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {25, {}},          {28, {league_id}}, {32, {}},          {34, {player_id}}, {35, {league_id}},
         {40, {}},          {11, {}},          {27, {coach_id}},  {7, {}},           {8, {}},
         {9, {}},           {10, {}},          {12, {}},          {1, {}},
+        {21, {league_id, 1, 7}}, {21, {league_id, 2, 7}}, {21, {league_id, 6, 8}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.
