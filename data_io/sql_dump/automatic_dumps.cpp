@@ -23,8 +23,8 @@ struct PASS
 constexpr PASS PASSES[] = {
     {&WORLD::monthly_dump_csv, &WORLD::yearly_dump_csv, "db_monthly_dump_csv", "db_yearly_dump_csv",
      DUMP_FORMAT_CSV, "CSV"},
-    {&WORLD::monthly_dump_access, &WORLD::yearly_dump_access, "db_monthly_dump_access", "db_yearly_dump_access",
-     DUMP_FORMAT_ACCESS, "Access"},
+    {&WORLD::monthly_dump_access, &WORLD::yearly_dump_access, "db_monthly_dump_access",
+     "db_yearly_dump_access", DUMP_FORMAT_ACCESS, "Access"},
     {&WORLD::monthly_dump_mysql, &WORLD::yearly_dump_mysql, "db_monthly_dump_mysql", "db_yearly_dump_mysql",
      DUMP_FORMAT_MYSQL, "MySQL"},
 };
@@ -91,8 +91,8 @@ AUTOMATIC_DUMP_REPORT run_automatic_dumps(DATABASE* database, int32_t kind, uint
             }
             folder_made = true;
         }
-        DB_DUMP_ENGINE engine(yearly ? pass.yearly_profile : pass.monthly_profile, pass.format, folder, options,
-                              database);
+        DB_DUMP_ENGINE engine(yearly ? pass.yearly_profile : pass.monthly_profile, pass.format, folder,
+                              options, database);
         if (engine.dump() == 0)
             continue;
         ++report.passes;
@@ -103,9 +103,10 @@ AUTOMATIC_DUMP_REPORT run_automatic_dumps(DATABASE* database, int32_t kind, uint
             continue;
         }
         // One line for the pass, whatever number of its tables went wrong.
-        std::string line = std::string("run_automatic_dumps - the ") + (yearly ? "yearly " : "monthly ") + pass.form +
-                           " dump into 'dump/" + name + "' wrote " + std::to_string(result.tables_written) +
-                           " of " + std::to_string(result.steps) + " tables";
+        std::string line = std::string("run_automatic_dumps - the ") + (yearly ? "yearly " : "monthly ") +
+                           pass.form + " dump into 'dump/" + name + "' wrote " +
+                           std::to_string(result.tables_written) + " of " + std::to_string(result.steps) +
+                           " tables";
         if (result.stopped)
             line += ", stopped by ESC";
         if (!result.problems.empty())

@@ -14,9 +14,9 @@ class DATABASE;
 // What one call did, for its callers and tests.
 struct AUTOMATIC_DUMP_REPORT
 {
-    int32_t passes = 0;          // passes that ran a dump
-    int32_t passes_complete = 0; // of those, the ones that wrote every table
-    bool folder_failed = false;  // the dated folder could not be made: no pass ran
+    int32_t passes = 0;             // passes that ran a dump
+    int32_t passes_complete = 0;    // of those, the ones that wrote every table
+    bool folder_failed = false;     // the dated folder could not be made: no pass ran
     std::vector<std::string> lines; // the lines told through the batch sink
 };
 

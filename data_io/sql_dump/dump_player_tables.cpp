@@ -17,12 +17,17 @@
 namespace dump_player_tables_impl
 {
 constexpr const char* PLAYER_TABLES[] = {
-    "players",          "players_batting",       "players_pitching",           "players_fielding",
-    "players_roster_status", "players_contract", "players_contract_extension", "players_value",
+    "players",
+    "players_batting",
+    "players_pitching",
+    "players_fielding",
+    "players_roster_status",
+    "players_contract",
+    "players_contract_extension",
+    "players_value",
 };
 
-template <typename RECORD>
-bool fill_record(const void* record, SQL_TABLE_OBJECT& table, int32_t player_id)
+template <typename RECORD> bool fill_record(const void* record, SQL_TABLE_OBJECT& table, int32_t player_id)
 {
     return static_cast<const RECORD*>(record)->sqldb_copy_values_into_table_object(&table, player_id);
 }
@@ -125,12 +130,14 @@ bool DB_DUMP_ENGINE::dump_players_career_fielding_stats(int32_t)
 
 bool DB_DUMP_ENGINE::dump_players_awards(int32_t)
 {
-    return dump_player_records("players_awards", &PLAYER::awards, dump_player_tables_impl::fill_record<PLAYER_AWARD>);
+    return dump_player_records("players_awards", &PLAYER::awards,
+                               dump_player_tables_impl::fill_record<PLAYER_AWARD>);
 }
 
 bool DB_DUMP_ENGINE::dump_players_streak(int32_t)
 {
-    return dump_player_records("players_streak", &PLAYER::streaks, dump_player_tables_impl::fill_record<PLAYER_STREAK>);
+    return dump_player_records("players_streak", &PLAYER::streaks,
+                               dump_player_tables_impl::fill_record<PLAYER_STREAK>);
 }
 
 bool DB_DUMP_ENGINE::dump_players_league_leader(int32_t)

@@ -25,7 +25,8 @@ const char* numbered(char (&buffer)[64], const char* stem, int32_t index)
 void set_batting_set(SQL_COLUMN_SETTER* table, const char* set, const BATTING_RATINGS& ratings)
 {
     char column[64];
-    const auto name = [&](const char* rating) {
+    const auto name = [&](const char* rating)
+    {
         std::snprintf(column, sizeof column, "batting_ratings_%s_%s", set, rating);
         return column;
     };
@@ -41,7 +42,8 @@ void set_batting_set(SQL_COLUMN_SETTER* table, const char* set, const BATTING_RA
 void set_pitching_set(SQL_COLUMN_SETTER* table, const char* set, const PITCHING_RATINGS& ratings)
 {
     char column[64];
-    const auto name = [&](const char* rating) {
+    const auto name = [&](const char* rating)
+    {
         std::snprintf(column, sizeof column, "pitching_ratings_%s_%s", set, rating);
         return column;
     };
@@ -71,7 +73,8 @@ void set_contract(SQL_COLUMN_SETTER* table, const PLAYER_CONTRACT& contract)
     table->set_long("contract_league_id", contract.contract_league_id);
     table->set_long("season_year", contract.season_year);
     for (int32_t year = 0; year < PLAYER_CONTRACT_MAX_YEARS; ++year)
-        table->set_long(numbered(column, "salary", year), in_currency(contract.*player_contract_salary_members[year]));
+        table->set_long(numbered(column, "salary", year),
+                        in_currency(contract.*player_contract_salary_members[year]));
     table->set_uchar("years", contract.years);
     table->set_uchar("current_year", contract.current_year);
     table->set_short("minimum_pa", contract.minimum_pa);
@@ -292,8 +295,12 @@ bool PLAYER::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32
         table->set_uchar("was_traded", was_traded);
         table->set_uchar("trade_status", trade_status);
         return true;
-    case 5: set_contract(table, contract); return true;
-    case 6: set_contract(table, contract_extension); return true;
+    case 5:
+        set_contract(table, contract);
+        return true;
+    case 6:
+        set_contract(table, contract_extension);
+        return true;
     case 7:
     {
         const PLAYER_VALUES& v = values;
@@ -328,7 +335,8 @@ bool PLAYER::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32
         table->set_double("season_performance", v.season_performance);
         return true;
     }
-    default: break;
+    default:
+        break;
     }
     error_msgbox("PLAYER::sqldb_copy_values_into_table_object - unknown table type");
     return false;
@@ -354,7 +362,8 @@ bool PLAYER_AWARD::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table,
     return true;
 }
 
-bool PLAYER_LEAGUE_LEADER::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t owner_id) const
+bool PLAYER_LEAGUE_LEADER::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table,
+                                                               int32_t owner_id) const
 {
     if (table == nullptr)
     {

@@ -19,7 +19,8 @@ namespace team_sql_rows_impl
 void set_colour(SQL_COLUMN_SETTER* table, const char* column, int32_t colour)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "#%06lX", static_cast<unsigned long>(static_cast<uint32_t>(colour) & 0xFFFFFFu));
+    std::snprintf(text, sizeof text, "#%06lX",
+                  static_cast<unsigned long>(static_cast<uint32_t>(colour) & 0xFFFFFFu));
     table->set_text(column, text);
 }
 } // namespace team_sql_rows_impl
@@ -36,9 +37,11 @@ void set_team_record_columns(SQL_COLUMN_SETTER* table, const TEAM_RECORD& record
     table->set_short("magic_number", record.magic_number);
 }
 
-void set_team_finance_columns(SQL_COLUMN_SETTER* table, const TEAM_FINANCES& f, double factor, bool with_reserve)
+void set_team_finance_columns(SQL_COLUMN_SETTER* table, const TEAM_FINANCES& f, double factor,
+                              bool with_reserve)
 {
-    const auto money = [factor](int32_t amount) { return round_to_long(static_cast<double>(amount) * factor); };
+    const auto money = [factor](int32_t amount)
+    { return round_to_long(static_cast<double>(amount) * factor); };
     table->set_long("gate_revenue", money(f.gate_revenue));
     table->set_long("media_revenue", money(f.media_revenue));
     table->set_long("merchandising_revenue", money(f.merchandising_revenue));
@@ -109,17 +112,28 @@ bool TEAM::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t
         table->set_uchar("allstar_team", allstar_team);
         table->set_text("historical_id", historical_id.c_str());
         break;
-    case 1: batting_stats.sqldb_copy_values_into_table_object(table); break;
+    case 1:
+        batting_stats.sqldb_copy_values_into_table_object(table);
+        break;
     case 2:
     case 3:
-    case 4: pitching_stats[table_type - 2].sqldb_copy_values_into_table_object(table); break;
+    case 4:
+        pitching_stats[table_type - 2].sqldb_copy_values_into_table_object(table);
+        break;
     case 5:
-        fielding_stats.sqldb_copy_values_into_table_object(table, fielding_stats.league_id, fielding_stats.year, 0);
+        fielding_stats.sqldb_copy_values_into_table_object(table, fielding_stats.league_id,
+                                                           fielding_stats.year, 0);
         table->set_short("year", fielding_stats.year);
         break;
-    case 6: set_team_record_columns(table, record); break;
-    case 7: set_team_finance_columns(table, finances, factor, false); break;
-    case 8: set_team_finance_columns(table, last_finances, factor, false); break;
+    case 6:
+        set_team_record_columns(table, record);
+        break;
+    case 7:
+        set_team_finance_columns(table, finances, factor, false);
+        break;
+    case 8:
+        set_team_finance_columns(table, last_finances, factor, false);
+        break;
     case 11:
     {
         const struct
@@ -127,11 +141,19 @@ bool TEAM::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t
             const char* column;
             int32_t id;
         } staff[] = {
-            {"head_scout", head_scout}, {"scouts0", scouts0},     {"scouts1", scouts1},
-            {"scouts2", scouts2},       {"scouts3", scouts3},     {"scouts4", scouts4},
-            {"manager", manager},       {"general_manager", general_manager},
-            {"pitching_coach", pitching_coach}, {"hitting_coach", hitting_coach},
-            {"bench_coach", bench_coach}, {"owner", owner},       {"doctor", doctor},
+            {"head_scout", head_scout},
+            {"scouts0", scouts0},
+            {"scouts1", scouts1},
+            {"scouts2", scouts2},
+            {"scouts3", scouts3},
+            {"scouts4", scouts4},
+            {"manager", manager},
+            {"general_manager", general_manager},
+            {"pitching_coach", pitching_coach},
+            {"hitting_coach", hitting_coach},
+            {"bench_coach", bench_coach},
+            {"owner", owner},
+            {"doctor", doctor},
         };
         for (const auto& slot : staff)
             table->set_long(slot.column, slot.id);
@@ -169,12 +191,23 @@ bool TEAM_HISTORY::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table,
         table->set_uchar("fired", fired);
         table->set_uchar("position_in_division", position_in_division);
         break;
-    case 1: batting_stats.sqldb_copy_values_into_table_object(table); break;
-    case 2: pitching_stats.sqldb_copy_values_into_table_object(table); break;
-    case 3: fielding_stats.sqldb_copy_values_into_table_object(table, league_id, year, sub_league_id); break;
-    case 4: set_team_record_columns(table, record); break;
-    case 5: set_team_finance_columns(table, finances, 1.0, true); break;
-    default: break;
+    case 1:
+        batting_stats.sqldb_copy_values_into_table_object(table);
+        break;
+    case 2:
+        pitching_stats.sqldb_copy_values_into_table_object(table);
+        break;
+    case 3:
+        fielding_stats.sqldb_copy_values_into_table_object(table, league_id, year, sub_league_id);
+        break;
+    case 4:
+        set_team_record_columns(table, record);
+        break;
+    case 5:
+        set_team_finance_columns(table, finances, 1.0, true);
+        break;
+    default:
+        break;
     }
     // The season's own keys after the totals records' ids.
     table->set_long("team_id", team_id);

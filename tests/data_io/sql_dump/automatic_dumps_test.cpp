@@ -168,7 +168,9 @@ TEST_F(AutomaticDumpsTest, NewYearWritesTheYearlyPassesThenDecembersMonthlyOnes)
     EXPECT_NE(pass_hooks.at_each_pass[1].find("dump_1987_yearly:61"), std::string::npos);
     EXPECT_NE(pass_hooks.at_each_pass[1].find("dump_1987_12:0"), std::string::npos);
     // The statement options came from the installed source.
-    EXPECT_EQ(kwel_test::read_file(game_path("dump/dump_1987_12/teams.mysql.sql")).rfind("DROP TABLE IF EXISTS", 0), 0u);
+    EXPECT_EQ(
+        kwel_test::read_file(game_path("dump/dump_1987_12/teams.mysql.sql")).rfind("DROP TABLE IF EXISTS", 0),
+        0u);
     EXPECT_TRUE(pass_hooks.boxes.empty());
     EXPECT_TRUE(pass_hooks.logged.empty());
 }
@@ -199,7 +201,9 @@ TEST_F(AutomaticDumpsTest, AFileWhereTheFolderBelongsSkipsThePassesWithOneLine)
     EXPECT_EQ(database->world->date.get_month(), 4); // the day went on
     EXPECT_TRUE(pass_hooks.boxes.empty());
     ASSERT_EQ(pass_hooks.logged.size(), 1u);
-    EXPECT_EQ(pass_hooks.logged[0].rfind("run_automatic_dumps - could not make the folder 'dump/dump_1987_03'", 0), 0u);
+    EXPECT_EQ(
+        pass_hooks.logged[0].rfind("run_automatic_dumps - could not make the folder 'dump/dump_1987_03'", 0),
+        0u);
     EXPECT_EQ(kwel_test::read_file(game_path("dump")), "a file, not a folder");
 }
 
@@ -217,11 +221,12 @@ TEST_F(AutomaticDumpsTest, APassThatCannotWriteItsFilesTellsOneLineAndNoBox)
     EXPECT_EQ(report.passes_complete, 0);
     EXPECT_TRUE(pass_hooks.boxes.empty());
     ASSERT_EQ(pass_hooks.logged.size(), 1u);
-    EXPECT_EQ(pass_hooks.logged[0].rfind("run_automatic_dumps - the monthly MySQL dump into 'dump/dump_1987_03' "
-                                         "wrote 0 of 61 tables: Problem during database dump: Could not open file "
-                                         "'leagues.mysql.sql'",
-                                         0),
-              0u)
+    EXPECT_EQ(
+        pass_hooks.logged[0].rfind("run_automatic_dumps - the monthly MySQL dump into 'dump/dump_1987_03' "
+                                   "wrote 0 of 61 tables: Problem during database dump: Could not open file "
+                                   "'leagues.mysql.sql'",
+                                   0),
+        0u)
         << pass_hooks.logged[0];
 }
 
@@ -236,7 +241,8 @@ TEST_F(AutomaticDumpsTest, EscapeStopsOnlyThePassItFallsIn)
     EXPECT_EQ(files_in("dump_1987_03", ".csv"), 1);
     EXPECT_EQ(files_in("dump_1987_03", ".access.sql"), 61);
     ASSERT_EQ(pass_hooks.logged.size(), 1u);
-    EXPECT_NE(pass_hooks.logged[0].find("monthly CSV dump into 'dump/dump_1987_03' wrote 1 of 61 tables, stopped by ESC"),
+    EXPECT_NE(pass_hooks.logged[0].find(
+                  "monthly CSV dump into 'dump/dump_1987_03' wrote 1 of 61 tables, stopped by ESC"),
               std::string::npos)
         << pass_hooks.logged[0];
     EXPECT_TRUE(pass_hooks.boxes.empty());

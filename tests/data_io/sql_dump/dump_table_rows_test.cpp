@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -51,13 +51,19 @@ bool holds(SQL_FIELD_TYPE type, char kind)
 {
     switch (type)
     {
-    case SQL_FIELD_BIT: return kind == 'b';
-    case SQL_FIELD_TEXT: return kind == 't';
-    case SQL_FIELD_LONG: return kind == 'l' || kind == 's' || kind == 'S' || kind == 'b' || kind == 'c';
+    case SQL_FIELD_BIT:
+        return kind == 'b';
+    case SQL_FIELD_TEXT:
+        return kind == 't';
+    case SQL_FIELD_LONG:
+        return kind == 'l' || kind == 's' || kind == 'S' || kind == 'b' || kind == 'c';
     case SQL_FIELD_BYTE:
-    case SQL_FIELD_SHORT: return kind == 's' || kind == 'b' || kind == 'c';
-    case SQL_FIELD_DOUBLE: return kind == 'f' || kind == 'L' || kind == 'l';
-    case SQL_FIELD_DATE: return kind == 'd';
+    case SQL_FIELD_SHORT:
+        return kind == 's' || kind == 'b' || kind == 'c';
+    case SQL_FIELD_DOUBLE:
+        return kind == 'f' || kind == 'L' || kind == 'l';
+    case SQL_FIELD_DATE:
+        return kind == 'd';
     }
     return false;
 }
@@ -67,13 +73,21 @@ const char* type_word(const SQL_COLUMN_SPEC& column)
     static std::string text;
     switch (column.type)
     {
-    case SQL_FIELD_BIT: return "BIT";
-    case SQL_FIELD_TEXT: text = "TEXT(" + std::to_string(column.size) + ")"; return text.c_str();
-    case SQL_FIELD_LONG: return "LONG";
-    case SQL_FIELD_BYTE: return "BYTE";
-    case SQL_FIELD_SHORT: return "SHORT";
-    case SQL_FIELD_DOUBLE: return "DOUBLE";
-    case SQL_FIELD_DATE: return "DATETIME";
+    case SQL_FIELD_BIT:
+        return "BIT";
+    case SQL_FIELD_TEXT:
+        text = "TEXT(" + std::to_string(column.size) + ")";
+        return text.c_str();
+    case SQL_FIELD_LONG:
+        return "LONG";
+    case SQL_FIELD_BYTE:
+        return "BYTE";
+    case SQL_FIELD_SHORT:
+        return "SHORT";
+    case SQL_FIELD_DOUBLE:
+        return "DOUBLE";
+    case SQL_FIELD_DATE:
+        return "DATETIME";
     }
     return "?";
 }
@@ -102,8 +116,8 @@ TEST(DumpTableColumns, EveryTableOfTheRunHasTheCheckedInColumns)
         ++listed;
         std::string text;
         for (int32_t c = 0; c < columns->count; ++c)
-            text += std::string(c > 0 ? ", " : "") + columns->columns[c].name + " " + type_word(columns->columns[c]) +
-                    (columns->columns[c].key ? " KEY" : "");
+            text += std::string(c > 0 ? ", " : "") + columns->columns[c].name + " " +
+                    type_word(columns->columns[c]) + (columns->columns[c].key ? " KEY" : "");
         EXPECT_EQ(text, expected[steps[i].table]);
     }
     EXPECT_EQ(listed, 39);
@@ -112,16 +126,28 @@ TEST(DumpTableColumns, EveryTableOfTheRunHasTheCheckedInColumns)
         const char* table;
         int32_t columns;
     } counts[] = {
-        {"players", 97},       {"players_batting", 35},       {"players_pitching", 43},
-        {"players_fielding", 31}, {"players_roster_status", 38}, {"players_contract", 28},
-        {"players_contract_extension", 28}, {"players_value", 24}, {"teams", 26},
-        {"team_pitching_stats", 71}, {"team_history_financials", 31}, {"human_managers", 33},
-        {"human_manager_history_pitching_stats", 74}, {"coaches", 76}, {"games", 22}, {"games_score", 4},
+        {"players", 97},
+        {"players_batting", 35},
+        {"players_pitching", 43},
+        {"players_fielding", 31},
+        {"players_roster_status", 38},
+        {"players_contract", 28},
+        {"players_contract_extension", 28},
+        {"players_value", 24},
+        {"teams", 26},
+        {"team_pitching_stats", 71},
+        {"team_history_financials", 31},
+        {"human_managers", 33},
+        {"human_manager_history_pitching_stats", 74},
+        {"coaches", 76},
+        {"games", 22},
+        {"games_score", 4},
     };
     for (const auto& c : counts)
         EXPECT_EQ(find_dump_table_columns(c.table)->count, c.columns) << c.table;
     // The five column groups keep their names, types and order wherever they are used.
-    const auto tail = [](const char* table, int32_t length) {
+    const auto tail = [](const char* table, int32_t length)
+    {
         const DUMP_TABLE_COLUMNS* columns = find_dump_table_columns(table);
         std::string text;
         for (int32_t c = columns->count - length; c < columns->count; ++c)
@@ -129,17 +155,22 @@ TEST(DumpTableColumns, EveryTableOfTheRunHasTheCheckedInColumns)
         return text;
     };
     for (const auto& [group, length, tables] :
-         {std::tuple{"batting", 35, std::vector<const char*>{"team_batting_stats", "team_history_batting_stats",
-                                                             "human_manager_history_batting_stats"}},
-          std::tuple{"pitching", 66, std::vector<const char*>{"team_pitching_stats", "team_history_pitching_stats",
-                                                              "human_manager_history_pitching_stats"}},
-          std::tuple{"fielding", 19, std::vector<const char*>{"team_fielding_stats_stats",
-                                                              "team_history_fielding_stats_stats",
-                                                              "human_manager_history_fielding_stats_stats"}},
-          std::tuple{"standings", 8, std::vector<const char*>{"team_record", "team_history_record",
-                                                              "human_manager_history_record"}},
-          std::tuple{"finances", 20, std::vector<const char*>{"team_financials", "team_last_financials",
-                                                              "human_manager_history_financials"}}})
+         {std::tuple{"batting", 35,
+                     std::vector<const char*>{"team_batting_stats", "team_history_batting_stats",
+                                              "human_manager_history_batting_stats"}},
+          std::tuple{"pitching", 66,
+                     std::vector<const char*>{"team_pitching_stats", "team_history_pitching_stats",
+                                              "human_manager_history_pitching_stats"}},
+          std::tuple{"fielding", 19,
+                     std::vector<const char*>{"team_fielding_stats_stats",
+                                              "team_history_fielding_stats_stats",
+                                              "human_manager_history_fielding_stats_stats"}},
+          std::tuple{
+              "standings", 8,
+              std::vector<const char*>{"team_record", "team_history_record", "human_manager_history_record"}},
+          std::tuple{"finances", 20,
+                     std::vector<const char*>{"team_financials", "team_last_financials",
+                                              "human_manager_history_financials"}}})
         for (const char* table : tables)
             EXPECT_EQ(tail(table, length), tail(tables[0], length)) << group << " in " << table;
 }
@@ -181,7 +212,8 @@ class DumpTableRowsTest : public DumpTest
                 continue;
             }
             ++found;
-            EXPECT_TRUE(holds(columns->columns[c].type, at->second)) << columns->columns[c].name << " " << at->second;
+            EXPECT_TRUE(holds(columns->columns[c].type, at->second))
+                << columns->columns[c].name << " " << at->second;
         }
         EXPECT_EQ(found, columns->count);
     }
@@ -190,7 +222,8 @@ class DumpTableRowsTest : public DumpTest
     std::vector<std::map<std::string, std::string>> dump_rows(int32_t switch_id, const char* table)
     {
         kwel_test::write_file(settings_path("only.cfg"), std::to_string(switch_id) + "\t1\tx\n");
-        DB_DUMP_ENGINE engine("only", DUMP_FORMAT_CSV, *database->import_export_folder, DUMP_OPTIONS(), database);
+        DB_DUMP_ENGINE engine("only", DUMP_FORMAT_CSV, *database->import_export_folder, DUMP_OPTIONS(),
+                              database);
         EXPECT_EQ(engine.dump(), 1);
         EXPECT_TRUE(engine.get_result().is_complete());
         std::istringstream in(read_export(std::string(table) + ".csv"));
@@ -231,39 +264,63 @@ class DumpTableRowsTest : public DumpTest
 TEST_F(DumpTableRowsTest, EveryFillerSetsItsTableWithTypesThatHoldTheValues)
 {
     PLAYER* player = database->get_player(1);
-    const char* player_tables[] = {"players", "players_batting", "players_pitching", "players_fielding",
-                                   "players_roster_status", "players_contract", "players_contract_extension",
+    const char* player_tables[] = {"players",
+                                   "players_batting",
+                                   "players_pitching",
+                                   "players_fielding",
+                                   "players_roster_status",
+                                   "players_contract",
+                                   "players_contract_extension",
                                    "players_value"};
     for (int32_t type = 0; type < 8; ++type)
-        expect_filler_covers(player_tables[type],
-                             [&](SQL_COLUMN_SETTER* t) { return player->sqldb_copy_values_into_table_object(t, type); });
-    expect_filler_covers("players_awards", [](SQL_COLUMN_SETTER* t) { return PLAYER_AWARD().sqldb_copy_values_into_table_object(t, 3); });
-    expect_filler_covers("players_streak", [](SQL_COLUMN_SETTER* t) { return PLAYER_STREAK().sqldb_copy_values_into_table_object(t, 3); });
-    expect_filler_covers("players_league_leader",
-                         [](SQL_COLUMN_SETTER* t) { return PLAYER_LEAGUE_LEADER().sqldb_copy_values_into_table_object(t, 3); });
-    const char* team_tables[] = {"teams", "team_batting_stats", "team_pitching_stats", "team_bullpen_pitching_stats",
-                                 "team_starting_pitching_stats", "team_fielding_stats_stats", "team_record",
-                                 "team_financials", "team_last_financials", "", "", "team_roster_staff"};
+        expect_filler_covers(player_tables[type], [&](SQL_COLUMN_SETTER* t)
+                             { return player->sqldb_copy_values_into_table_object(t, type); });
+    expect_filler_covers("players_awards", [](SQL_COLUMN_SETTER* t)
+                         { return PLAYER_AWARD().sqldb_copy_values_into_table_object(t, 3); });
+    expect_filler_covers("players_streak", [](SQL_COLUMN_SETTER* t)
+                         { return PLAYER_STREAK().sqldb_copy_values_into_table_object(t, 3); });
+    expect_filler_covers("players_league_leader", [](SQL_COLUMN_SETTER* t)
+                         { return PLAYER_LEAGUE_LEADER().sqldb_copy_values_into_table_object(t, 3); });
+    const char* team_tables[] = {"teams",
+                                 "team_batting_stats",
+                                 "team_pitching_stats",
+                                 "team_bullpen_pitching_stats",
+                                 "team_starting_pitching_stats",
+                                 "team_fielding_stats_stats",
+                                 "team_record",
+                                 "team_financials",
+                                 "team_last_financials",
+                                 "",
+                                 "",
+                                 "team_roster_staff"};
     for (int32_t type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11})
-        expect_filler_covers(team_tables[type],
-                             [&](SQL_COLUMN_SETTER* t) { return teams[0]->sqldb_copy_values_into_table_object(t, type); });
+        expect_filler_covers(team_tables[type], [&](SQL_COLUMN_SETTER* t)
+                             { return teams[0]->sqldb_copy_values_into_table_object(t, type); });
     const auto* season = static_cast<const TEAM_HISTORY*>(teams[0]->team_histories.items[0]);
-    const char* history_tables[] = {"team_history", "team_history_batting_stats", "team_history_pitching_stats",
-                                    "team_history_fielding_stats_stats", "team_history_record",
+    const char* history_tables[] = {"team_history",
+                                    "team_history_batting_stats",
+                                    "team_history_pitching_stats",
+                                    "team_history_fielding_stats_stats",
+                                    "team_history_record",
                                     "team_history_financials"};
     for (int32_t type = 0; type < 6; ++type)
-        expect_filler_covers(history_tables[type],
-                             [&](SQL_COLUMN_SETTER* t) { return season->sqldb_copy_values_into_table_object(t, type); });
-    const char* manager_tables[] = {"human_managers", "human_manager_history", "human_manager_history_batting_stats",
+        expect_filler_covers(history_tables[type], [&](SQL_COLUMN_SETTER* t)
+                             { return season->sqldb_copy_values_into_table_object(t, type); });
+    const char* manager_tables[] = {"human_managers",
+                                    "human_manager_history",
+                                    "human_manager_history_batting_stats",
                                     "human_manager_history_pitching_stats",
-                                    "human_manager_history_fielding_stats_stats", "human_manager_history_record",
+                                    "human_manager_history_fielding_stats_stats",
+                                    "human_manager_history_record",
                                     "human_manager_history_financials"};
     for (int32_t type = 0; type < 7; ++type)
-        expect_filler_covers(manager_tables[type], [&](SQL_COLUMN_SETTER* t) {
-            return manager->sqldb_copy_values_into_table_object(t, type, type == 0 ? nullptr : season);
-        });
-    expect_filler_covers("games", [&](SQL_COLUMN_SETTER* t) { return scheduled->sqldb_copy_values_into_table_object(t, 0); });
-    expect_filler_covers("coaches", [&](SQL_COLUMN_SETTER* t) { return coach->sqldb_copy_values_into_table_object(t); });
+        expect_filler_covers(
+            manager_tables[type], [&](SQL_COLUMN_SETTER* t)
+            { return manager->sqldb_copy_values_into_table_object(t, type, type == 0 ? nullptr : season); });
+    expect_filler_covers("games", [&](SQL_COLUMN_SETTER* t)
+                         { return scheduled->sqldb_copy_values_into_table_object(t, 0); });
+    expect_filler_covers("coaches",
+                         [&](SQL_COLUMN_SETTER* t) { return coach->sqldb_copy_values_into_table_object(t); });
     EXPECT_TRUE(hooks.errors.empty());
 
     // Unknown types are refused with their messages; a manager's before any season is read.
@@ -292,7 +349,8 @@ TEST_F(DumpTableRowsTest, DeletedAndHiddenPlayersAndDeletedObjectsGiveNoRows)
     for (PLAYER* player : {gone, hidden})
         player->awards.add(new PLAYER_AWARD());
     const int32_t players = database->players.count;
-    const auto ids = [](const std::vector<std::map<std::string, std::string>>& rows, const char* column) {
+    const auto ids = [](const std::vector<std::map<std::string, std::string>>& rows, const char* column)
+    {
         std::vector<std::string> values;
         for (const auto& row : rows)
             values.push_back(row.at(column));
@@ -300,8 +358,13 @@ TEST_F(DumpTableRowsTest, DeletedAndHiddenPlayersAndDeletedObjectsGiveNoRows)
     };
     for (int32_t switch_id = 28; switch_id <= 35; ++switch_id)
     {
-        const char* tables[] = {"players", "players_batting", "players_pitching", "players_fielding",
-                                "players_roster_status", "players_contract", "players_contract_extension",
+        const char* tables[] = {"players",
+                                "players_batting",
+                                "players_pitching",
+                                "players_fielding",
+                                "players_roster_status",
+                                "players_contract",
+                                "players_contract_extension",
                                 "players_value"};
         const auto rows = dump_rows(switch_id, tables[switch_id - 28]);
         EXPECT_EQ(static_cast<int32_t>(rows.size()), players - 2) << tables[switch_id - 28];
@@ -408,7 +471,8 @@ TEST_F(DumpTableRowsTest, AffiliatesRostersColoursAndStaffOfTheTeamTables)
 TEST_F(DumpTableRowsTest, LineScoresFollowTheInningsPlayed)
 {
     PTRARRAY& games = database->world->scheduled_games;
-    const auto add_game = [&](uint8_t played, uint8_t innings) {
+    const auto add_game = [&](uint8_t played, uint8_t innings)
+    {
         auto* game = new SCHEDULED_GAME();
         game->day = 2;
         game->month = 5;

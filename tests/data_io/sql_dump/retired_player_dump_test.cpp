@@ -30,11 +30,12 @@ class RetiredPlayerDumpTest : public database_game_fixture::DatabaseGameTest
     {
         kwel_test::write_file(std::string(database->settings_folder->get_path()) + "/only.cfg",
                               std::to_string(switch_id) + "\t1\tx\n");
-        DB_DUMP_ENGINE engine("only", DUMP_FORMAT_CSV, *database->import_export_folder, DUMP_OPTIONS(), database);
+        DB_DUMP_ENGINE engine("only", DUMP_FORMAT_CSV, *database->import_export_folder, DUMP_OPTIONS(),
+                              database);
         EXPECT_EQ(engine.dump(), 1);
         EXPECT_TRUE(engine.get_result().is_complete());
-        const std::string text = kwel_test::read_file(std::string(database->import_export_folder->get_path()) + "/" +
-                                                      table + ".csv");
+        const std::string text = kwel_test::read_file(
+            std::string(database->import_export_folder->get_path()) + "/" + table + ".csv");
         return static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')) - 1;
     }
 };
@@ -44,7 +45,8 @@ TEST_F(RetiredPlayerDumpTest, RetiredRecordsAreReadForTheDumpAndGivenBack)
     ASSERT_NO_FATAL_FAILURE(save_and_reopen());
     for (int32_t i = 0; i < 3; ++i)
         ASSERT_EQ(retired_player(i)->records_loaded, 0);
-    const database_game_fixture::Bytes retired_before = database_game_fixture::read_bytes(game_path("retired.dat"));
+    const database_game_fixture::Bytes retired_before =
+        database_game_fixture::read_bytes(game_path("retired.dat"));
 
     // Eight players with two yearly lines each, hidden ones included; the retired three
     // are summaries again afterwards.
