@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data_io/sql_dump/automatic_dumps.h"
 #include "data_io/sql_dump/db_dump_engine.h"
@@ -322,6 +323,16 @@ TEST_F(PlayedWorldDump, TheDayStepWritesTheMonthlyDumpOfTheMonthJustEnded)
     EXPECT_EQ(count_rows(kwel_test::read_file(path + "/games.mysql.sql"), DUMP_FORMAT_MYSQL),
               expected_rows().at("games"));
     EXPECT_GT(count_rows(kwel_test::read_file(path + "/players_game_batting.mysql.sql"), DUMP_FORMAT_MYSQL), 1000);
+    // What the dump wrote back, the clubs' uniform colours, is the game's own now, and
+    // the game saved after it opens and saves again to the same bytes.
+    int32_t coloured = 0;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]); team != nullptr && !team->deleted)
+            coloured += team->ballcaps_main_color != 0 && team->ballcaps_visor_color != 0 &&
+                        team->jersey_main_color != 0 && team->jersey_secondary_color != 0 &&
+                        team->jersey_pin_stripes_color != 0;
+    EXPECT_EQ(coloured, expected_rows().at("teams"));
+    EXPECT_EQ(new_world_runner::save_reopen_save(saved_games, &error), std::vector<std::string>{}) << error;
 }
 
 // Writes the three forms of the played world's dump for scripts/sql_dump_check into
