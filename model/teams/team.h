@@ -27,6 +27,7 @@ class DRAFT_LIST;
 class LEAGUE;
 class PLAYER;
 class TEAM_HISTORY;
+class SQL_COLUMN_SETTER;
 
 constexpr int32_t TEAM_MAX_AFFILIATES = 20;
 constexpr int32_t TEAM_ROSTER_SIZE = 200;
@@ -876,6 +877,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // The city's name, with "(region)" after it when the city has a region; the
     // translated "Unknown" when the city does not exist.
     KWEL_STRING get_city_text() const;
+    // The club's row of one of the SQL dump's team tables (0 identity, 1 batting, 2..4
+    // pitching of all, bullpen and starters, 5 fielding, 6 standings, 7 and 8 this and
+    // last season's finances, 11 staff); an unset uniform colour is filled and kept
+    // (team_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type);
 
     // --- fields, in record order ---
     KWEL_STRING name;
