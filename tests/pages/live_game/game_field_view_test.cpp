@@ -21,6 +21,8 @@
 #include "gui/widgets/wm_manager.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "platform/image_cache.h"
@@ -451,6 +453,7 @@ TEST_F(FieldViewTest, TheNetworkTabShowsTheWatchedLeagueFirstAndHoldsTheGame)
     ASSERT_NE(p, nullptr);
     GAME* g = p->game;
     const int32_t others = g->other_games.games.count;
+    EXPECT_GT(others, 0) << "the day has other games";
     const int32_t pitches = g->pitches.count, spot = g->lineup_spot[g->batting_side];
     p = click_tab(GAME_TAB_NETWORK);
     ASSERT_EQ(GAME_TAB_NETWORK, p->mode);
@@ -473,6 +476,31 @@ TEST_F(FieldViewTest, TheNetworkTabShowsTheWatchedLeagueFirstAndHoldsTheGame)
         EXPECT_EQ(others, boxes);
         EXPECT_EQ(3 + (others + 2) / 3 + 1, grid->row_count - 0) << "one section: blank, title, blank, rows, blank";
     }
+    // The watched league leads whatever its place in the world's list; a league without
+    // games today says so; a deleted league gets no section.
+    LEAGUE quiet, gone;
+    quiet.name = "Quiet League";
+    gone.name = "Gone League";
+    gone.deleted = true;
+    PTRARRAY& leagues = database->world->leagues;
+    std::vector<void*> before(leagues.items, leagues.items + leagues.count);
+    leagues.clear();
+    leagues.add(&gone);
+    leagues.add(&quiet);
+    for (void* l : before)
+        leagues.add(l);
+    p = click_tab(GAME_TAB_NETWORK);
+    grid = p->other_games_grid;
+    std::vector<std::string> titles;
+    for (int32_t r = 0; r < grid->row_count; ++r)
+        if (grid->get_row(r)->column_count == 1 && !row_text(grid, r).empty())
+            titles.push_back(row_text(grid, r));
+    leagues.clear();
+    for (void* l : before)
+        leagues.add(l);
+    ASSERT_EQ(2u, titles.size());
+    EXPECT_EQ((others > 0 ? "Games from the " : "No games scheduled in the ") + league, titles[0]);
+    EXPECT_EQ("No games scheduled in the Quiet League", titles[1]);
     // The watched game stands still while the tab is shown.
     for (int i = 0; i < 20; ++i)
         manager->run_frame(false);
