@@ -281,6 +281,7 @@ void GAME_PAGE::clear_widgets()
         b = nullptr;
     quick_box_grids[0] = quick_box_grids[1] = nullptr;
     team_info_grid = pitcher_stats_grid = batter_stats_grid = other_games_grid = nullptr;
+    preview_grids[0] = preview_grids[1] = comparison_grids[0] = comparison_grids[1] = nullptr;
     for (int32_t k = 0; k < 9; ++k)
     {
         lineup_buttons[k] = nullptr;

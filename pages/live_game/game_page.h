@@ -110,6 +110,15 @@ MATCHUP_SITUATION get_count_situation(int32_t balls, int32_t strikes, bool pitch
 int32_t count_available_pinch_hitters(const TEAM& team);
 int32_t count_available_relievers(const TEAM& team, bool rested);
 
+// The lineup preview's and the team comparison's texts and marks: games behind ("-",
+// whole, or ".5"); a batter's record against a pitcher ("3 for 11, .273, 1 HR"); a split
+// OPS more than .100 over the position's league OPS; an ERA of at least one game more
+// than 1.00 under the league's.
+std::string get_comparison_games_behind_text(double games_behind);
+std::string get_matchup_text(int32_t hits, int32_t at_bats, int32_t home_runs);
+bool is_split_ops_favourable(double split_ops, double league_ops);
+bool is_era_favourable(int32_t games, double era, double league_era);
+
 // The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
 // limit, and the pitches thrown.
 std::string get_pitcher_status_text(int32_t pitches, int32_t limit);
@@ -169,6 +178,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The network tab: the other games of the day league by league
     // (game_other_games_panel.cpp).
     void create_other_games_panel();
+    // The options tab's right side: both lineups and starters against each other; the
+    // team stats tab's: both clubs' records and ranks (game_preview_panels.cpp).
+    void create_lineup_preview();
+    void create_team_comparison();
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
@@ -338,6 +351,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_GRID* pitcher_stats_grid = nullptr;
     WM_GRID* batter_stats_grid = nullptr;
     WM_GRID* other_games_grid = nullptr;
+    WM_GRID* preview_grids[2] = {};
+    WM_GRID* comparison_grids[2] = {};
     WM_SCRIPT* lineup_title_label = nullptr;
     WM_BUTTON* lineup_buttons[9] = {};
     WM_SCRIPT* lineup_position_labels[9] = {};

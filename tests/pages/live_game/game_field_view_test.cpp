@@ -6,6 +6,8 @@
 // and the team information; the network tab's sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,12 +21,16 @@
 #include "gui/widgets/wm_grid_row.h"
 #include "gui/widgets/wm_image.h"
 #include "gui/widgets/wm_manager.h"
+#include "util/number_texts.h"
+#include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
+#include "platform/folder.h"
+#include "platform/image.h"
 #include "platform/image_cache.h"
 #include "platform/platform_clock.h"
 #include "platform/window.h"
@@ -230,6 +236,15 @@ class FieldViewTest : public SchedulePagesTest
         return page();
     }
     // The page built again as the frame builds it, without a frame that would play on.
+    // The headless screen kept as a picture for a person to look at.
+    void keep_picture(const char* name)
+    {
+        manager->draw_dirty_rectangles();
+        const std::filesystem::path pictures = std::filesystem::current_path() / "test_work" / "live_game_views";
+        std::filesystem::create_directories(pictures);
+        FOLDER target = database_test_paths::folder_at_path(pictures.string());
+        get_screen_image(0)->save_png_file(&target, name);
+    }
     GAME_PAGE* rebuild()
     {
         GAME_PAGE* p = page();
@@ -257,6 +272,7 @@ TEST_F(FieldViewTest, TheWebcastLaysItsPanelsOutFromTheContentArea)
     GAME_PAGE* p = started_on_webcast();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(GAME_TAB_WEBCAST, p->mode);
+    keep_picture("webcast.png");
     GUI_SKIN& skin = get_gui_skin();
     const int32_t XG = skin.get_constant("MIDDLE_AREA_PANEL_X_GAP");
     const int32_t YG = skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP");
@@ -506,5 +522,147 @@ TEST_F(FieldViewTest, TheNetworkTabShowsTheWatchedLeagueFirstAndHoldsTheGame)
         manager->run_frame(false);
     EXPECT_EQ(pitches, g->pitches.count);
     EXPECT_EQ(spot, g->lineup_spot[g->batting_side]);
+}
+} // namespace
+
+namespace
+{
+TEST(PreviewTables, GamesBehindMatchUpsAndTheMarksAtTheirEdges)
+{
+    struct GB
+    {
+        double games;
+        const char* text;
+    };
+    for (const GB& c : {GB{0.0, "-"}, GB{2.5, "2.5"}, GB{3.0, "3"}, GB{0.5, ".5"}, GB{12.0, "12"}})
+        EXPECT_EQ(c.text, get_comparison_games_behind_text(c.games)) << c.games;
+    EXPECT_EQ("3 for 11, .273, 1 HR", get_matchup_text(3, 11, 1));
+    EXPECT_EQ("0 for 0, .000, 0 HR", get_matchup_text(0, 0, 0));
+    EXPECT_EQ("4 for 10, .400, 0 HR", get_matchup_text(4, 10, 0));
+    struct OPS
+    {
+        double split, league;
+        bool marked;
+    };
+    for (const OPS& c : {OPS{0.800, 0.700, false}, OPS{0.801, 0.700, true}, OPS{0.9, 0.7, true},
+                         OPS{0.750, 0.700, false}, OPS{0.833, 0.733, false}})
+        EXPECT_EQ(c.marked, is_split_ops_favourable(c.split, c.league)) << c.split << " " << c.league;
+    struct ERA
+    {
+        int32_t games;
+        double era, league;
+        bool marked;
+    };
+    for (const ERA& c : {ERA{1, 3.00, 4.00, false}, ERA{1, 2.99, 4.00, true}, ERA{1, 3.45, 4.45, false},
+                         ERA{0, 0.00, 4.50, false}, ERA{3, 5.00, 4.00, false}})
+        EXPECT_EQ(c.marked, is_era_favourable(c.games, c.era, c.league)) << c.games << " " << c.era << " " << c.league;
+}
+
+TEST_F(FieldViewTest, ThePreviewSetsBothLineupsAndStartersAgainstEachOther)
+{
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+    GAME_PAGE* p = page();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(GAME_TAB_OPTIONS, p->mode);
+    GAME* g = p->game;
+    keep_picture("preview.png");
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        WM_GRID* grid = p->preview_grids[side];
+        ASSERT_NE(grid, nullptr) << side;
+        const PLAYER* opposing = database->get_player(g->teams[1 - side]->game_starting_pitcher_id);
+        ASSERT_NE(opposing, nullptr);
+        // An exhibition-free regular-season game: the visitors' split is "Away".
+        EXPECT_EQ(std::string("#|Player|Pos|Bats|AVG|HR|RBI|OPS|Age|Overall|") + (side == 0 ? "Away" : "Home") +
+                      "|Vs. " + opposing->get_last_name(),
+                  row_text(grid, 0));
+        EXPECT_EQ(0u, row_text(grid, 10).find("|Pitcher|Pos|T|ERA|WHIP|K9|BB9|Age|Overall|"));
+        const PLAYER* starter = database->get_player(g->teams[side]->game_starting_pitcher_id);
+        ASSERT_NE(starter, nullptr);
+        EXPECT_EQ(0u, row_text(grid, 11).find(std::string(" |") + starter->get_full_name(false).c_str() + "|P|"))
+            << row_text(grid, 11);
+    }
+    // The visitors lose their starter: no pitcher row, the home batters' last heading
+    // is empty and each of them reads 0 for 0.
+    TEAM* away = g->teams[0];
+    const int32_t saved = away->game_starting_pitcher_id;
+    away->game_starting_pitcher_id = 0;
+    p = rebuild();
+    EXPECT_EQ(nullptr, p->preview_grids[0]->get_row(11));
+    const std::string headings = row_text(p->preview_grids[1], 0);
+    EXPECT_EQ('|', headings.back()) << headings;
+    for (int32_t k = 1; k <= 9; ++k)
+    {
+        const std::string row = row_text(p->preview_grids[1], k);
+        if (!row.empty())
+        {
+            EXPECT_EQ("0 for 0, .000, 0 HR", row.substr(row.rfind('|') + 1)) << row;
+        }
+    }
+    away->game_starting_pitcher_id = saved;
+    // Without the designated hitter an empty pitcher's slot shows the starter; another
+    // empty slot leaves its row empty and the rows below in place.
+    TEAM* home = g->teams[1];
+    const int32_t slot = g->pitcher_spot[1] >= 0 ? g->pitcher_spot[1] : 8;
+    const int16_t saved_spot = g->pitcher_spot[1];
+    g->pitcher_spot[1] = static_cast<int16_t>(slot);
+    const TEAM_LINEUP_SPOT pitcher_slot = home->game_lineup[slot];
+    const TEAM_LINEUP_SPOT other_slot = home->game_lineup[slot == 0 ? 1 : 0];
+    home->game_lineup[slot].player_id = 0;
+    home->game_lineup[slot == 0 ? 1 : 0].player_id = 0;
+    p = rebuild();
+    const PLAYER* starter = database->get_player(home->game_starting_pitcher_id);
+    EXPECT_NE(std::string::npos, row_text(p->preview_grids[1], slot + 1).find(starter->get_full_name(false).c_str()));
+    EXPECT_EQ(std::string(11, '|'), row_text(p->preview_grids[1], (slot == 0 ? 1 : 0) + 1)) << "no cell in the row";
+    EXPECT_EQ(0u, row_text(p->preview_grids[1], 10).find("|Pitcher|"));
+    home->game_lineup[slot] = pitcher_slot;
+    home->game_lineup[slot == 0 ? 1 : 0] = other_slot;
+    g->pitcher_spot[1] = saved_spot;
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+TEST_F(FieldViewTest, TheComparisonRanksBothClubsLineByLine)
+{
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+    GAME_PAGE* p = click_tab(GAME_TAB_TEAM_STATS);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(GAME_TAB_TEAM_STATS, p->mode);
+    GAME* g = p->game;
+    keep_picture("comparison.png");
+    std::vector<std::string> labels[2];
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        WM_GRID* grid = p->comparison_grids[side];
+        ASSERT_NE(grid, nullptr);
+        for (int32_t r = 0; r < grid->row_count; ++r)
+        {
+            const std::string row = row_text(grid, r);
+            labels[side].push_back(row.substr(0, row.find('|')));
+        }
+        const TEAM* team = g->teams[side];
+        EXPECT_EQ("Overall record|" + std::to_string(team->record.w) + "-" + std::to_string(team->record.l) + ", " +
+                      get_double_string(team->record.pct, 3).c_str() + " PCT, " +
+                      get_comparison_games_behind_text(team->record.gb) + " GB",
+                  row_text(grid, 0));
+        EXPECT_EQ("Position in Division|" + std::string(get_ordinal_number_string(team->record.pos).c_str()) + " place",
+                  row_text(grid, 1));
+    }
+    EXPECT_EQ(labels[0], labels[1]) << "both clubs' panels have the same lines";
+    const std::vector<std::string>& l = labels[0];
+    auto at = [&](const std::string& label) {
+        return static_cast<int32_t>(std::find(l.begin(), l.end(), label) - l.begin());
+    };
+    ASSERT_LT(at("Team Batting Stats & Rankings"), static_cast<int32_t>(l.size()));
+    EXPECT_EQ(at("At home") + 6, at("Last 10 games"));
+    EXPECT_LT(at("Last 10 games"), at("Team Batting Stats & Rankings"));
+    EXPECT_EQ(at("Team Batting Stats & Rankings") + 12, at("Team Pitching Stats & Rankings"));
+    EXPECT_EQ(at("Team Pitching Stats & Rankings") + 11, static_cast<int32_t>(l.size()));
+    // The month rows of a club's played months only: the fixture has played in April.
+    EXPECT_LT(at("In April"), at("Team Batting Stats & Rankings"));
+    EXPECT_EQ(static_cast<int32_t>(l.size()), at("In May"));
+    // Each rank line: the value, the rank, and the sub-league's name when it has one.
+    const std::string era = row_text(p->comparison_grids[0], at("Earned Run Average ") );
+    EXPECT_NE(std::string::npos, era.find(" - ")) << era;
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
 }
 } // namespace
