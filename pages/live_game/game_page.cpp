@@ -28,6 +28,8 @@
 #include "model/players/opponent_plate_appearance_index.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/live_game/game_view_settings.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_page_commands.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
 #include "platform/window.h"
@@ -164,6 +166,7 @@ GAME_PAGE::GAME_PAGE(int32_t page_mode, int32_t player) :
 GAME_PAGE::~GAME_PAGE()
 {
     delete_game();
+    delete player_views;
 }
 
 void GAME_PAGE::delete_game()
@@ -282,6 +285,7 @@ void GAME_PAGE::clear_widgets()
     quick_box_grids[0] = quick_box_grids[1] = nullptr;
     team_info_grid = pitcher_stats_grid = batter_stats_grid = other_games_grid = nullptr;
     preview_grids[0] = preview_grids[1] = comparison_grids[0] = comparison_grids[1] = nullptr;
+    return_button = shortlist_button = nullptr;
     for (int32_t k = 0; k < 9; ++k)
     {
         lineup_buttons[k] = nullptr;
@@ -295,10 +299,17 @@ void GAME_PAGE::clear_widgets()
 void GAME_PAGE::create(WM_PAGE_MANAGER*)
 {
     clear_widgets();
-    // The player views come with the player screen; until then a player page shows the
-    // game's tabs.
     if (game == nullptr)
         return;
+    if (player_id != 0)
+    {
+        create_player_screen();
+        if (panel_frame != nullptr)
+            return;
+        // A player who is gone shows the game again.
+        player_id = 0;
+        mode = last_game_tab;
+    }
     create_game_screen();
 }
 
@@ -560,11 +571,18 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         return WM_RESULT_NOTHING;
     if (game == nullptr)
         return WM_RESULT_NOTHING;
+    if (player_id != 0)
+        return handle_player_screen(object, command, value);
     if (command == GAME_RECAP_TEXT || command == GAME_RECAP_HEADLINE)
         return handle_game_command(object, command, value);
-    // The name links of the texts open the player views, which come later.
+    // A player's name anywhere on the screen opens his player screen over the game.
     if (command == -1005)
-        return WM_RESULT_NOTHING;
+    {
+        if (value <= 0 || db == nullptr || db->get_player(value) == nullptr)
+            return WM_RESULT_NOTHING;
+        hand_over(PLAYER_TAB_PROFILE, value);
+        return WM_RESULT_SHOW_AREAS;
+    }
     if (object != nullptr && object == panel_frame)
     {
         hand_over(panel_frame->selected_id, player_id);

@@ -24,6 +24,8 @@ class PANEL_FRAME;
 class PARK;
 class PLAYER;
 class PLAYER_LIST_PANEL;
+class PLAYER_PAGE;
+struct PANEL_FRAME_TAB;
 class SCHEDULED_GAME;
 class TEAM;
 class WM_BUTTON;
@@ -119,6 +121,10 @@ std::string get_matchup_text(int32_t hits, int32_t at_bats, int32_t home_runs);
 bool is_split_ops_favourable(double split_ops, double league_ops);
 bool is_era_favourable(int32_t games, double era, double league_era);
 
+// The views of the player screen over a game: the player page's tabs but his news;
+// answers their count.
+int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player);
+
 // The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
 // limit, and the pitches thrown.
 std::string get_pitcher_status_text(int32_t pitches, int32_t limit);
@@ -182,6 +188,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // team stats tab's: both clubs' records and ranks (game_preview_panels.cpp).
     void create_lineup_preview();
     void create_team_comparison();
+    // The player screen of player_id over the game: the player page's views of him
+    // with "RETURN TO GAME" (game_player_screen.cpp).
+    void create_player_screen();
+    WM_RESULT_CODE handle_player_screen(WM_SCREEN_OBJECT* object, int32_t command, int32_t value);
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
@@ -352,6 +362,11 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_GRID* batter_stats_grid = nullptr;
     WM_GRID* other_games_grid = nullptr;
     WM_GRID* preview_grids[2] = {};
+    // The player screen's title buttons, and the player page that builds his views into
+    // this page's frame (owned).
+    WM_BUTTON* return_button = nullptr;
+    WM_BUTTON* shortlist_button = nullptr;
+    PLAYER_PAGE* player_views = nullptr;
     WM_GRID* comparison_grids[2] = {};
     WM_SCRIPT* lineup_title_label = nullptr;
     WM_BUTTON* lineup_buttons[9] = {};

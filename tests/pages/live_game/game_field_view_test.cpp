@@ -666,3 +666,64 @@ TEST_F(FieldViewTest, TheComparisonRanksBothClubsLineByLine)
     p->handle(p->cancel_button, GAME_CANCEL, 0);
 }
 } // namespace
+
+namespace
+{
+// A fielder's name on the webcast opens his player screen over the game on his profile;
+// another view is a click in its menu; "RETURN TO GAME" brings the webcast back with
+// the game where it stood; the shortlist button puts him on the manager's shortlist and
+// takes him off again.
+TEST_F(FieldViewTest, APlayersNameOpensHisScreenOverTheGameAndReturnBringsTheTabBack)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    WM_BUTTON* name = p->fielder_buttons[6];
+    ASSERT_NE(name, nullptr);
+    const int32_t id = static_cast<int32_t>(name->user_data_2);
+    const int32_t pitches = g->pitches.count, spot = g->lineup_spot[g->batting_side];
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(name, -1005, id));
+    manager->show_area(3);
+    p = page();
+    ASSERT_EQ(id, p->player_id);
+    EXPECT_EQ(1, p->mode) << "the profile view first";
+    EXPECT_EQ(g, p->game);
+    ASSERT_NE(p->return_button, nullptr);
+    EXPECT_STREQ("RETURN TO GAME", p->return_button->get_text());
+    const PLAYER* player = database->get_player(id);
+    PANEL_FRAME_TAB views[40];
+    const int32_t count = fill_game_player_views(views, *player);
+    EXPECT_EQ(1, p->panel_frame->selected_id);
+    for (int32_t i = 0; i < count; ++i)
+        EXPECT_NE(24, views[i].id) << "no news view";
+    EXPECT_EQ(player->real_batting_records.count > 0 ? 30 : 23, count);
+    // Frames pass: the game stands still under the player's screen.
+    for (int i = 0; i < 10; ++i)
+        manager->run_frame(false);
+    EXPECT_EQ(pitches, g->pitches.count);
+    // The batting view through the view menu.
+    p = click_tab(5);
+    EXPECT_EQ(5, p->mode);
+    EXPECT_EQ(id, p->player_id);
+    // The shortlist, both ways.
+    ASSERT_NE(p->shortlist_button, nullptr);
+    const bool listed = human->has_item_with_id(id);
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE,
+              p->handle(p->shortlist_button, static_cast<int32_t>(p->shortlist_button->user_data_1), 0));
+    EXPECT_NE(listed, human->has_item_with_id(id));
+    p = rebuild();
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE,
+              p->handle(p->shortlist_button, static_cast<int32_t>(p->shortlist_button->user_data_1), 0));
+    EXPECT_EQ(listed, human->has_item_with_id(id));
+    p = rebuild();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(0, p->player_id);
+    EXPECT_EQ(GAME_TAB_WEBCAST, p->mode);
+    EXPECT_EQ(g, p->game);
+    EXPECT_EQ(pitches, g->pitches.count);
+    EXPECT_EQ(spot, g->lineup_spot[g->batting_side]);
+    ASSERT_NE(p->defense_panel, nullptr);
+}
+} // namespace

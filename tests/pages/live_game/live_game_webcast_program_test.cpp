@@ -1,7 +1,8 @@
 // The real program (the build's bin/vorn with its shipped skin) on a private X server,
 // continuing a small game whose starting page is its schedule page and whose manager
 // runs a club that plays today: "Manage" and "Start Game" start the game; the
-// "RVX Webcast" tab shows the defense panel of the club in the field; the "Network" tab
+// "RVX Webcast" tab shows the defense panel of the club in the field; a fielder's name
+// opens his player screen and "RETURN TO GAME" brings the webcast back; the "Network" tab
 // shows the day's other games under the watched league's title; back on the webcast,
 // "GAME" plays the game to its end there and "LEAVE GAME" brings the schedule page back.
 // Every point clicked and every picture waited for comes from the same pages built
@@ -210,6 +211,20 @@ class LiveGameWebcastProgram : public SchedulePagesTest
         ASSERT_NE(page->game_button, nullptr);
         ASSERT_TRUE(page->game_button->visible);
         webcast_game = target_of(page->game_button);
+        // A fielder's name opens his player screen; "RETURN TO GAME" comes back.
+        WM_BUTTON* name = page->fielder_buttons[6];
+        ASSERT_NE(name, nullptr);
+        name_point = program_driver::centre_of(name);
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(name, -1005, name->user_data_2));
+        manager->show_area(3);
+        settle();
+        page = game_page();
+        ASSERT_NE(page->return_button, nullptr);
+        return_to_game = target_of(page->return_button);
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->return_button, GAME_RETURN, 0));
+        manager->show_area(3);
+        settle();
+        ASSERT_EQ(GAME_TAB_WEBCAST, game_page()->mode);
 
         page = open_tab(GAME_TAB_NETWORK);
         ASSERT_NE(page->other_games_grid, nullptr);
@@ -258,9 +273,9 @@ class LiveGameWebcastProgram : public SchedulePagesTest
     std::string display_name, home, log;
     SCHEDULED_GAME* scheduled = nullptr;
     int32_t game_id = 0;
-    POINT manage_point, webcast_tab, network_tab;
+    POINT manage_point, webcast_tab, network_tab, name_point;
     RECT content_band;
-    TARGET start, broadcast_game, defense_title, webcast_game, network_title, leave;
+    TARGET start, broadcast_game, defense_title, webcast_game, return_to_game, network_title, leave;
 };
 
 TEST_F(LiveGameWebcastProgram, TheWebcastAndNetworkTabsShowDuringAGameThatPlaysToItsEndOnTheWebcast)
@@ -292,6 +307,14 @@ TEST_F(LiveGameWebcastProgram, TheWebcastAndNetworkTabsShowDuringAGameThatPlaysT
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, webcast_game); }))
         << "the webcast tab has no game controls";
     picture("webcast.png");
+    program_driver::send_click(peer, window, name_point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, return_to_game); }))
+        << "the player screen did not open over the game\n"
+        << kwel_test::read_file(log);
+    picture("player_screen.png");
+    program_driver::send_click(peer, window, return_to_game.point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, defense_title); }))
+        << "RETURN TO GAME did not bring the webcast back";
     program_driver::send_click(peer, window, network_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, network_title); }))
         << "the network tab did not show the league's section\n"
