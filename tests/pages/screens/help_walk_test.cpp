@@ -39,6 +39,7 @@
 #include "dialogs/league/coach_filter_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
+#include "dialogs/league/exhibition_dialog.h"
 #include "dialogs/league/sim_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/enter_text_dialog.h"
@@ -393,6 +394,7 @@ const std::vector<DIALOG_ROW>& dialog_rows()
                                                       nullptr);
          }},
         {"LOAD_TEMPLATE_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_TEMPLATE_DIALOG(1); }},
+        {"EXHIBITION_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EXHIBITION_DIALOG(); }},
     };
     return rows;
 }
