@@ -29,6 +29,7 @@
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/install_user_data_dialog.h"
 #include "dialogs/application/load_quickstart_dialog.h"
+#include "dialogs/application/save_quickstart_dialog.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
@@ -395,6 +396,7 @@ const std::vector<DIALOG_ROW>& dialog_rows()
          }},
         {"LOAD_TEMPLATE_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_TEMPLATE_DIALOG(1); }},
         {"EXHIBITION_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EXHIBITION_DIALOG(); }},
+        {"SAVE_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new SAVE_QUICKSTART_DIALOG(); }},
     };
     return rows;
 }
