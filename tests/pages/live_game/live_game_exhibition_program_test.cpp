@@ -361,9 +361,20 @@ TEST_F(LiveGameExhibitionProgram, TheExhibitionDialogPlaysAGameOfTwoClubsChosenB
     ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
         << "the exhibition did not start\n"
         << kwel_test::read_file(log);
+    // The page takes the click between two plays; one that falls while a play is told
+    // goes unheard, so "GAME" is clicked again until the box scores stand.
+    auto last_click = std::chrono::steady_clock::now();
     program_driver::send_click(peer, window, play_game.point);
-    EXPECT_TRUE(program_driver::wait_for(60000, [&] { return shows(peer, window, leave); }))
-        << "the exhibition did not play to its end\n"
+    EXPECT_TRUE(program_driver::wait_for(120000, [&] {
+        if (shows(peer, window, leave))
+            return true;
+        if (std::chrono::steady_clock::now() - last_click > std::chrono::milliseconds(1500))
+        {
+            program_driver::send_click(peer, window, play_game.point);
+            last_click = std::chrono::steady_clock::now();
+        }
+        return false;
+    })) << "the exhibition did not play to its end\n"
         << kwel_test::read_file(log);
     picture("box_scores.png");
     program_driver::send_click(peer, window, leave.point);
