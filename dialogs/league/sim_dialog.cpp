@@ -1,4 +1,5 @@
 #include "dialogs/league/sim_dialog.h"
+#include "dialogs/league/exhibition_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 
 #include "app/framework/app_framework.h"
@@ -203,4 +204,5 @@ void register_league_dialogs()
 {
     page_base_services().open_sim_dialog = open_sim_dialog;
     install_historical_player_import();
+    register_exhibition_dialog();
 }

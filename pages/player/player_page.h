@@ -108,6 +108,13 @@ class PLAYER_PAGE : public PAGE_BASE
     static const WM_STYLE_SET& get_grid_entry_style(int16_t grade);
     static const WM_STYLE_SET& get_rating_style(int16_t value);
 
+    // A page that builds the tabs of a player into another page's frame (the live game
+    // screen's player screen): never registered in a screen area, owned by the caller.
+    static PLAYER_PAGE* make_view_builder(int32_t player_id);
+    // The header and the tab of the host frame's selected id, built into that frame as
+    // this page builds them into its own.
+    void build_tab_in(PANEL_FRAME* host);
+
     // The tab list the frame shows (filled by create_page): 24, 25, 31 or 32 entries.
     static int32_t fill_tab_list(struct PANEL_FRAME_TAB* tabs, int32_t year, bool real_life, bool editor);
 

@@ -31,6 +31,7 @@
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/install_user_data_dialog.h"
 #include "dialogs/application/load_quickstart_dialog.h"
+#include "dialogs/application/save_quickstart_dialog.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
@@ -41,6 +42,7 @@
 #include "dialogs/league/coach_filter_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
+#include "dialogs/league/exhibition_dialog.h"
 #include "dialogs/league/sim_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/enter_text_dialog.h"
@@ -401,6 +403,8 @@ const std::vector<DIALOG_ROW>& dialog_rows()
              write_default_dump_profile("db_dump_standard_mysql");
              return new EDIT_PROFILE_DIALOG("db_dump_standard_mysql", -1102, 0, -1103, 0, nullptr);
          }},
+        {"EXHIBITION_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EXHIBITION_DIALOG(); }},
+        {"SAVE_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new SAVE_QUICKSTART_DIALOG(); }},
     };
     return rows;
 }
