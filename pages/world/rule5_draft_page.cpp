@@ -25,6 +25,7 @@
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/world/park_page.h"
 #include "pages/world/vote_page.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -615,6 +616,7 @@ DROP_PLACE RULE5_DRAFT_PAGE::find_drop_place(const WM_SCREEN_OBJECT* object) con
 void register_world_pages()
 {
     register_vote_page();
+    register_park_page();
     register_page_maker(RULE5_DRAFT_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {
