@@ -27,6 +27,7 @@
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/world/park_page.h"
 #include "pages/world/vote_page.h"
+#include "pages/world/world_page.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/image.h"
@@ -617,6 +618,7 @@ void register_world_pages()
 {
     register_vote_page();
     register_park_page();
+    register_world_page();
     register_page_maker(RULE5_DRAFT_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {
