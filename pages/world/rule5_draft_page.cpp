@@ -25,6 +25,7 @@
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/world/nation_page.h"
 #include "pages/world/park_page.h"
 #include "pages/world/vote_page.h"
 #include "pages/world/world_page.h"
@@ -619,6 +620,7 @@ void register_world_pages()
     register_vote_page();
     register_park_page();
     register_world_page();
+    register_nation_page();
     register_page_maker(RULE5_DRAFT_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {
