@@ -205,19 +205,27 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
         last_name_field = last;
     panel->new_cell_label(0, 4, translate("Nationality"), label_style);
     WORLD* world = database->world;
-    if (world != nullptr)
-        world->nations.sort(compare_nations_by_name, 0);
     auto* nations = new WM_LIST_BOX(
         0, 0, control_width, -1, 0, 0, nullptr, -1, skin->get_style_set("DIALOG_LIST_BOX_BUTTON"),
         skin->get_style_set("DIALOG_LIST_BOX_POPUP"), 0, &skin->get_style_set("DIALOG_LIST_BOX_ITEM"),
         &skin->get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), nullptr, nullptr, handle_callback, self,
         NATION_COMMAND, nullptr);
     if (world != nullptr)
+    {
+        // A sorted copy: the world's own list keeps its order.
+        PTRARRAY sorted(world->nations.count + 1);
         for (int32_t i = 0; i < world->nations.count; ++i)
+            sorted.add(world->nations.items[i]);
+        sorted.sort(compare_nations_by_name, 0);
+        for (int32_t i = 0; i < sorted.count; ++i)
         {
-            const auto* nation = static_cast<const NATION*>(world->nations.items[i]);
-            nations->add_item(nation->name.c_str(), nation->nation_id);
+            const auto* nation = static_cast<const NATION*>(sorted.items[i]);
+            WM_BUTTON* row = nations->add_item(nation->name.c_str(), nation->nation_id);
+            if (row != nullptr && nation->flag.get_width() > 0 && nation->flag.get_height() > 0)
+                row->icon.copy_from(nation->flag);
         }
+        sorted.clear();
+    }
     nations->select_value(selected->nation_id, true);
     if (panel->set_cell(1, 4, nations) == nullptr)
         delete nations;
