@@ -13,6 +13,7 @@
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/database/database.h"
+#include "model/database/weather.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -30,8 +31,8 @@
 
 namespace park_page_impl
 {
-constexpr int32_t DEFAULT_WEATHER_NATION = 206;
-PANEL_FRAME_TAB tabs[2];
+constexpr int32_t DEFAULT_WEATHER_NATION = PARK_DEFAULT_WEATHER_NATION;
+PANEL_FRAME_TAB tabs[4];
 
 PARK* park_at(int32_t index)
 {
@@ -151,16 +152,20 @@ void PARK_PAGE::create_page()
         current_park->load_picture(false);
         park_id = current_park->park_id;
     }
-    for (int32_t i = 0; i < 2; ++i)
+    for (int32_t i = 0; i < 4; ++i)
         ppgi::tabs[i].set(translate(park_tab_entries[i].caption), 0, park_tab_entries[i].id, -1, 0);
-    if (tab_item_id != PARK_TAB_PROFILE)
+    if (tab_item_id < PARK_TAB_PROFILE || tab_item_id > PARK_TAB_WEATHER)
         tab_item_id = PARK_TAB_PICTURES;
     panel_frame = make_league_page_frame(this, "PARK_PAGE::create_page - unable to create panel frame", nullptr,
-                                         ppgi::tabs, 2, tab_item_id, PANEL_FRAME_BOTTOM_HOLDER, page_handle_callback);
+                                         ppgi::tabs, 4, tab_item_id, PANEL_FRAME_BOTTOM_HOLDER, page_handle_callback);
     if (current_park != nullptr)
     {
         if (tab_item_id == PARK_TAB_PROFILE)
             create_profile_tab();
+        else if (tab_item_id == PARK_TAB_WEATHER)
+            create_weather_tab();
+        else if (tab_item_id == PARK_TAB_BALL_LOCATIONS)
+            create_ball_locations_tab();
         else
             create_pictures_tab();
         if (current_park->name.length() > 0 &&
@@ -236,6 +241,12 @@ WM_RESULT_CODE PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t command
             park_id = list->selected_value;
         return WM_RESULT_RECREATE_PAGE;
     }
+    if (command == PARK_COMMAND_WEATHER_NATION)
+    {
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object))
+            weather_nation_id = list->selected_value;
+        return rebuild();
+    }
     if (!may_edit() || db == nullptr)
         return WM_RESULT_NOTHING;
     if (command == PARK_COMMAND_ADD_PARK)
@@ -297,6 +308,22 @@ WM_RESULT_CODE PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t command
     case PARK_COMMAND_RESET_COORDINATES:
         park->set_default_geometry(false);
         return rebuild();
+    case PARK_COMMAND_REIMPORT:
+        // A file that cannot be read keeps the records; the parks are assigned anyway.
+        db->load_weather_txt();
+        for (int32_t i = 0; i < db->parks.count; ++i)
+            if (PARK* other = ppgi::park_at(i))
+                other->assign_weather();
+        rebuild();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case PARK_COMMAND_WEATHER_RECORD:
+        if (const WEATHER* record = db->get_weather(index))
+        {
+            std::copy(std::begin(record->temperature), std::end(record->temperature), std::begin(park->temperature));
+            std::copy(std::begin(record->rain), std::end(record->rain), std::begin(park->rain));
+            park->wind = record->wind;
+        }
+        return rebuild();
     default:
         return handle_field(command, index, object);
     }
@@ -353,6 +380,30 @@ WM_RESULT_CODE PARK_PAGE::handle_field(int32_t command, int32_t index, WM_SCREEN
     case PARK_COMMAND_CAPACITY:
         if (!empty)
             park.capacity = std::max<int32_t>(0, number);
+        return WM_RESULT_NOTHING;
+    case PARK_COMMAND_BALL_X:
+    case PARK_COMMAND_BALL_Y:
+        if (index < 0 || index >= PARK_HIT_LOCATIONS)
+            return WM_RESULT_NOTHING;
+        (command == PARK_COMMAND_BALL_X ? park.ball_location_x : park.ball_location_y)[index] =
+            ppgi::held(empty ? 0 : number, 0, command == PARK_COMMAND_BALL_X ? PARK_MAX_X : PARK_MAX_Y);
+        return rebuild();
+    case PARK_COMMAND_TEMPERATURE:
+    case PARK_COMMAND_RAIN:
+        if (!empty && index >= 0 && index < PARK_MONTHS)
+        {
+            if (command == PARK_COMMAND_TEMPERATURE)
+                park.temperature[index] = ppgi::held(number, PARK_MIN_TEMPERATURE, PARK_MAX_TEMPERATURE);
+            else
+                park.rain[index] = ppgi::held(number, 0, PARK_MAX_RAIN);
+        }
+        return WM_RESULT_NOTHING;
+    case PARK_COMMAND_WIND:
+        if (!empty)
+            park.wind = ppgi::held(number, 0, PARK_MAX_WIND);
+        return WM_RESULT_NOTHING;
+    case PARK_COMMAND_WIND_DIRECTION:
+        park.wind_direction = static_cast<int16_t>(std::clamp<int32_t>(chosen(), 0, WIND_DIRECTION_COUNT - 1));
         return WM_RESULT_NOTHING;
     case PARK_COMMAND_MARKER_X:
     case PARK_COMMAND_MARKER_Y:

@@ -33,8 +33,11 @@ class PARK_PAGE : public PAGE_BASE, public DROP_PAGE
 
     void create_profile_tab();
     void create_pictures_tab();
-    // The picture box at (x, 0): the picture, the fourteen markers and the drop overlay.
-    void create_picture_box(int16_t x, const char* hint_style);
+    void create_ball_locations_tab();
+    void create_weather_tab();
+    // The picture box at (x, 0): the picture, the fourteen markers (or the ball-location
+    // squares) and the drop overlay.
+    void create_picture_box(int16_t x, const char* hint_style, bool ball_locations = false);
     WM_SCREEN_OBJECT* create_defending_marker(int16_t x, int16_t y, int32_t position);
     WM_SCREEN_OBJECT* create_attacking_marker(int16_t x, int16_t y, int32_t kind);
 

@@ -9,6 +9,8 @@ enum : int32_t
     PARK_PAGE_ID = 36,
     PARK_TAB_PROFILE = 1,
     PARK_TAB_PICTURES = 2,
+    PARK_TAB_BALL_LOCATIONS = 3,
+    PARK_TAB_WEATHER = 4,
 
     PARK_COMMAND_NAME = 10,
     PARK_COMMAND_SELECT_PARK = 11,
@@ -25,12 +27,22 @@ enum : int32_t
     PARK_COMMAND_CAPACITY = 22,
     PARK_COMMAND_MARKER_X = 29,
     PARK_COMMAND_MARKER_Y = 30,
+    PARK_COMMAND_BALL_X = 31,
+    PARK_COMMAND_BALL_Y = 32,
     PARK_COMMAND_ASK_COPY_COORDINATES = 33,
     PARK_COMMAND_COPY_COORDINATES = 34,
     PARK_COMMAND_ASK_RANDOMIZE = 35,
     PARK_COMMAND_RANDOMIZE = 36,
     PARK_COMMAND_ASK_NEUTRAL = 37,
     PARK_COMMAND_NEUTRAL = 38,
+    PARK_COMMAND_TEMPERATURE = 39,
+    PARK_COMMAND_RAIN = 40,
+    PARK_COMMAND_WIND = 41,
+    PARK_COMMAND_WIND_DIRECTION = 42,
+    PARK_COMMAND_WEATHER_RECORD = 43,
+    PARK_COMMAND_WEATHER_NATION = 44,
+    PARK_COMMAND_ASK_REIMPORT = 45,
+    PARK_COMMAND_REIMPORT = 46,
     PARK_COMMAND_ADD_PARK = 47,
     PARK_COMMAND_RESET_COORDINATES = 49,
     PARK_COMMAND_CANCEL = -5,
@@ -40,6 +52,7 @@ enum : int32_t
     PARK_DRAG_LEFT_BATTER = 10,
     PARK_DRAG_RIGHT_BATTER = 11,
     PARK_DRAG_FIRST_RUNNER = 12,
+    PARK_DRAG_FIRST_BALL_LOCATION = 100,
 
     // Coordinate row indexes of the X and Y fields.
     PARK_ROW_FIRST_RUNNER = 10,
@@ -52,9 +65,11 @@ struct PARK_TAB_ENTRY
     const char* caption;
     int32_t id;
 };
-inline constexpr PARK_TAB_ENTRY park_tab_entries[2] = {
+inline constexpr PARK_TAB_ENTRY park_tab_entries[4] = {
     {"Park Profile", PARK_TAB_PROFILE},
     {"Pictures & Coordinates", PARK_TAB_PICTURES},
+    {"Ball Locations", PARK_TAB_BALL_LOCATIONS},
+    {"Weather", PARK_TAB_WEATHER},
 };
 
 struct PARK_ACTION_ENTRY
@@ -77,7 +92,10 @@ struct PARK_QUESTION
     int32_t ok;
     const char* text;
 };
-inline constexpr PARK_QUESTION park_questions[3] = {
+inline constexpr PARK_QUESTION park_questions[4] = {
+    {PARK_COMMAND_ASK_REIMPORT, PARK_COMMAND_REIMPORT,
+     "ARE YOU SURE? This will import the complete weather database from the file \\data\\database\\weather.txt, "
+     "and assign the proper weather data to all ballparks."},
     {PARK_COMMAND_ASK_COPY_COORDINATES, PARK_COMMAND_COPY_COORDINATES,
      "ARE YOU SURE? This will assign the current coordinates & ball locations to all ballparks in the database."},
     {PARK_COMMAND_ASK_RANDOMIZE, PARK_COMMAND_RANDOMIZE,
@@ -122,5 +140,11 @@ inline constexpr PARK_CHOICE park_types[3] = {{"Open Ballpark", 0}, {"Retractabl
 inline constexpr PARK_CHOICE park_surfaces[2] = {{"Grass", 0}, {"Artificial Turf", 1}};
 inline constexpr const char* park_directions[7] = {"Left Line",    "Left Field",  "Left-Center", "Center Field",
                                                    "Right-Center", "Right Field", "Right Line"};
+// Weather values are held to what they mean.
+inline constexpr int32_t PARK_MIN_TEMPERATURE = -60;
+inline constexpr int32_t PARK_MAX_TEMPERATURE = 130;
+inline constexpr int32_t PARK_MAX_RAIN = 100;
+inline constexpr int32_t PARK_MAX_WIND = 99;
+inline constexpr int32_t PARK_DEFAULT_WEATHER_NATION = 206;
 inline constexpr const char* PARK_NEW_NAME = "New Ballpark";
 inline constexpr const char* PARK_ADDED_TEXT = "Added the park, it is named 'New Ballpark' by default.";

@@ -2,7 +2,9 @@
 // beside the picture box whose markers are dragged to place the fielders, batters and
 // runners.
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/app/panel_frame.h"
@@ -17,6 +19,9 @@
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
+#include "model/database/weather.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "model/world/park.h"
 #include "pages/world/park_page.h"
 #include "pages/world/park_page_commands.h"
@@ -115,6 +120,22 @@ int32_t add_park_list(WM_GRID* grid, int32_t row, const PARK* shown, int32_t slo
     return row;
 }
 
+// The picture file names of the park; answers the next row.
+int32_t add_picture_files(WM_GRID* grid, int32_t row, const PARK& park)
+{
+    const int16_t one[1] = {1};
+    grid->set_columns(1, one);
+    header(grid, row++, "Ballpark Picture Files");
+    header(grid, row++, "Must be located in /data/ballparks");
+    const int16_t files[3] = {4, 6, 1};
+    grid->set_columns(3, files);
+    label(grid, 0, row, translate("Daytime Picture"));
+    grid->new_cell_label(1, row++, park.picture.c_str(), style("GRID_ENTRY_LEFT"));
+    label(grid, 0, row, translate("Night Picture"));
+    grid->new_cell_label(1, row++, park.picture_night.c_str(), style("GRID_ENTRY_LEFT"));
+    return row;
+}
+
 std::string factor_text(double value)
 {
     return get_double_string(value, 3).c_str();
@@ -174,7 +195,7 @@ WM_SCREEN_OBJECT* PARK_PAGE::create_attacking_marker(int16_t x, int16_t y, int32
     return card;
 }
 
-void PARK_PAGE::create_picture_box(int16_t x, const char* hint_style)
+void PARK_PAGE::create_picture_box(int16_t x, const char* hint_style, bool ball_locations)
 {
     PARK& park = *current_park;
     GUI_SKIN& skin = get_gui_skin();
@@ -183,14 +204,37 @@ void PARK_PAGE::create_picture_box(int16_t x, const char* hint_style)
     panel_frame->add_object(box, true);
     if (park.picture_image.get_width() > 0 && park.picture_image.get_height() > 0)
         box->add_object(ppti::image_of(&park.picture_image, 0, 0), true);
-    box->add_object(create_attacking_marker(park.batter_left_x, park.batter_left_y, -2), true);
-    box->add_object(create_attacking_marker(park.batter_right_x, park.batter_right_y, -1), true);
-    for (int32_t base = 0; base < PARK_BASES; ++base)
-        box->add_object(create_attacking_marker(park.bases_x[base], park.bases_y[base], base), true);
-    for (int32_t position = 1; position <= 9; ++position)
-        box->add_object(create_defending_marker(park.positions_x[position], park.positions_y[position], position), true);
-    box->add_object(new WM_SCRIPT(4, 464, -1, -1, skin.get_style_set(hint_style), translate("Move positions via drag & drop!")),
-                    true);
+    if (ball_locations)
+    {
+        // One square a location at its top-left corner, sized to its code.
+        for (int32_t code = 0; code < PARK_HIT_LOCATIONS; ++code)
+        {
+            auto* square = new WM_BUTTON(park.ball_location_x[code], park.ball_location_y[code], -1, -1,
+                                         skin.get_style_set("VERDANA_WHITE_BP"), PARK::get_hit_location_label(code),
+                                         nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
+            make_draggable(square, PARK_DRAG_FIRST_BALL_LOCATION + code, 0);
+            box->add_object(square, true);
+        }
+        box->add_object(new WM_SCRIPT(4, 444, -1, -1, skin.get_style_set("VERDANA_WHITE_BP"),
+                                      translate("Move locations via drag & drop!")),
+                        true);
+        box->add_object(new WM_SCRIPT(4, 464, -1, -1, skin.get_style_set("VERDANA_WHITE_BP"),
+                                      translate("The upper left corner of a location square indicates the exact location.")),
+                        true);
+    }
+    else
+    {
+        box->add_object(create_attacking_marker(park.batter_left_x, park.batter_left_y, -2), true);
+        box->add_object(create_attacking_marker(park.batter_right_x, park.batter_right_y, -1), true);
+        for (int32_t base = 0; base < PARK_BASES; ++base)
+            box->add_object(create_attacking_marker(park.bases_x[base], park.bases_y[base], base), true);
+        for (int32_t position = 1; position <= 9; ++position)
+            box->add_object(create_defending_marker(park.positions_x[position], park.positions_y[position], position),
+                            true);
+        box->add_object(new WM_SCRIPT(4, 464, -1, -1, skin.get_style_set(hint_style),
+                                      translate("Move positions via drag & drop!")),
+                        true);
+    }
     drop_overlay = new WM_SCRIPT(x, 0, static_cast<int16_t>(x + PARK_PICTURE_WIDTH - 1),
                                  static_cast<int16_t>(PARK_PICTURE_HEIGHT - 1), skin.get_style_set("BLANK"), "");
     panel_frame->add_object(drop_overlay, true);
@@ -201,14 +245,7 @@ void PARK_PAGE::create_pictures_tab()
     PARK& park = *current_park;
     WM_GRID* grid = ppti::make_grid(panel_frame);
     int32_t row = ppti::add_park_list(grid, 0, &park, db->parks.count);
-    ppti::header(grid, row++, "Ballpark Picture Files");
-    ppti::header(grid, row++, "Must be located in /data/ballparks");
-    const int16_t files[3] = {4, 6, 1};
-    grid->set_columns(3, files);
-    ppti::label(grid, 0, row, translate("Daytime Picture"));
-    grid->new_cell_label(1, row++, park.picture.c_str(), ppti::style("GRID_ENTRY_LEFT"));
-    ppti::label(grid, 0, row, translate("Night Picture"));
-    grid->new_cell_label(1, row++, park.picture_night.c_str(), ppti::style("GRID_ENTRY_LEFT"));
+    row = ppti::add_picture_files(grid, row, park);
     const int16_t one[1] = {1};
     grid->set_columns(1, one);
     ppti::header(grid, row++, "Player Coordinates (Hit ENTER after editing)");
@@ -301,4 +338,107 @@ void PARK_PAGE::create_profile_tab()
     grid->update_visible_rows();
     panel_frame->add_object(grid, true);
     create_picture_box(static_cast<int16_t>(grid->width + ppti::gap()), "VERDANA_WHITE");
+}
+
+void PARK_PAGE::create_ball_locations_tab()
+{
+    PARK& park = *current_park;
+    WM_GRID* grid = ppti::make_grid(panel_frame);
+    int32_t row = ppti::add_park_list(grid, 0, &park, db->parks.count);
+    row = ppti::add_picture_files(grid, row, park);
+    const int16_t one[1] = {1};
+    grid->set_columns(1, one);
+    ppti::header(grid, row++, "Ball Coordinates (Hit ENTER after editing)");
+    const int16_t three[3] = {3, 2, 2};
+    grid->set_columns(3, three);
+    ppti::header(grid, row, "Location");
+    grid->new_cell_label(1, row, translate("X Coordinate"), ppti::style("GRID_TITLE_LEFT"));
+    grid->new_cell_label(2, row++, translate("Y Coordinate"), ppti::style("GRID_TITLE_LEFT"));
+    for (int32_t code = 0; code < PARK_HIT_LOCATIONS; ++code)
+    {
+        ppti::label(grid, 0, row, PARK::get_hit_location_label(code));
+        ppti::field(grid, 1, row, std::to_string(park.ball_location_x[code]), PARK_COMMAND_BALL_X, code, false);
+        ppti::field(grid, 2, row++, std::to_string(park.ball_location_y[code]), PARK_COMMAND_BALL_Y, code, false);
+    }
+    grid->update_visible_rows();
+    panel_frame->add_object(grid, true);
+    create_picture_box(static_cast<int16_t>(grid->width + ppti::gap()), "VERDANA_WHITE_BP", true);
+}
+
+void PARK_PAGE::create_weather_tab()
+{
+    PARK& park = *current_park;
+    WM_MANAGER* centre = panel_frame->get_content();
+    const auto half = static_cast<int16_t>(centre->width / 2 - ppti::gap());
+    const int16_t one[1] = {1};
+    auto* left = new WM_GRID(0, 0, static_cast<int16_t>(half - 1), static_cast<int16_t>(centre->height - 1),
+                             ppti::row_height(), 1, one, ppti::style("GRID_BLUE_LINES"), ppti::style("TABLE_SCROLLBAR"),
+                             nullptr, 0, 0);
+    int32_t row = ppti::add_park_list(left, 0, &park, db->parks.count);
+    const int16_t three[3] = {1, 1, 1};
+    left->set_columns(3, three);
+    ppti::header(left, row, "Month");
+    left->new_cell_label(1, row, translate("AVG Temperature \u00b0F"), ppti::style("GRID_TITLE_LEFT"));
+    left->new_cell_label(2, row++, translate("AVG Chance of Rain (%)"), ppti::style("GRID_TITLE_LEFT"));
+    for (int32_t month = 0; month < PARK_MONTHS; ++month)
+    {
+        ppti::label(left, 0, row, get_month_string(static_cast<uint8_t>(month + 1), true).c_str());
+        ppti::field(left, 1, row, std::to_string(park.temperature[month]), PARK_COMMAND_TEMPERATURE, month, true);
+        ppti::field(left, 2, row++, std::to_string(park.rain[month]), PARK_COMMAND_RAIN, month, true);
+    }
+    ++row;
+    const int16_t two[2] = {1, 1};
+    left->set_columns(2, two);
+    ppti::label(left, 0, row, translate("Average Wind Speed (MPH)"));
+    ppti::field(left, 1, row++, std::to_string(park.wind), PARK_COMMAND_WIND, 0, true);
+    ppti::label(left, 0, row, translate("Average Wind Direction"));
+    WM_LIST_BOX* directions = ppti::list(left, 1, row++, PARK_COMMAND_WIND_DIRECTION);
+    for (int32_t d = 0; d < WIND_DIRECTION_COUNT; ++d)
+        directions->add_item(get_wind_direction_string(static_cast<uint8_t>(d), true).c_str(), d);
+    directions->select_value(park.wind_direction, true);
+    left->update_visible_rows();
+    panel_frame->add_object(left, true);
+
+    const auto x = static_cast<int16_t>(half + ppti::gap());
+    auto* right = new WM_GRID(x, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
+                              ppti::row_height(), 1, one, ppti::style("GRID_BLUE_LINES"), ppti::style("TABLE_SCROLLBAR"),
+                              nullptr, 0, 0);
+    ppti::header(right, 0, "Select Weather Data (will overwrite current ballpark weather data!)");
+    right->set_columns(2, two);
+    ppti::label(right, 0, 1, translate("Select Nation"));
+    WM_LIST_BOX* nations = ppti::list(right, 1, 1, PARK_COMMAND_WEATHER_NATION);
+    // A sorted copy: the world's own list keeps its order.
+    std::vector<const NATION*> sorted;
+    for (int32_t i = 0; db->world != nullptr && i < db->world->nations.count; ++i)
+        if (const auto* n = static_cast<const NATION*>(db->world->nations.items[i]))
+            sorted.push_back(n);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const NATION* a, const NATION* b)
+                     { return std::strcmp(a->name.c_str(), b->name.c_str()) < 0; });
+    for (const NATION* n : sorted)
+        if (WM_BUTTON* entry = nations->add_item(n->name.c_str(), n->nation_id);
+            entry != nullptr && n->flag.get_width() > 0 && n->flag.get_height() > 0)
+            entry->icon.copy_from(n->flag);
+    nations->select_value(weather_nation_id, true);
+    right->set_columns(1, one);
+    int32_t record_row = 2;
+    const std::string nation_name = db->get_nation_name_or_blank(weather_nation_id).c_str();
+    for (int32_t i = 0; i < db->weather.count && record_row < right->row_limit; ++i)
+    {
+        const auto* w = static_cast<const WEATHER*>(db->weather.items[i]);
+        if (w == nullptr || w->deleted || w->nation_id != weather_nation_id)
+            continue;
+        std::string caption;
+        if (w->city.length() > 0)
+            caption.append(w->city.c_str()).append(", ");
+        if (w->region.length() > 0)
+            caption.append(w->region.c_str()).append(", ");
+        caption.append(nation_name);
+        right->new_cell_button(0, record_row++, caption.c_str(), ppti::style("GRID_ENTRY_BUTTON"), page_handle_callback,
+                               PARK_COMMAND_WEATHER_RECORD, w->weather_id, WM_CLICK_RELEASE);
+    }
+    right->update_visible_rows();
+    panel_frame->add_object(right, true);
+    panel_frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, ppti::style("PANEL_ACTION_BUTTON"),
+                                                 translate("Re-Import Weather Database"), nullptr, page_handle_callback,
+                                                 PARK_COMMAND_ASK_REIMPORT, 0, WM_CLICK_RELEASE));
 }

@@ -11,6 +11,7 @@
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/database/weather.h"
 #include "model/people/human_manager.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -261,6 +262,80 @@ TEST_F(ParkPageTest, RandomizingDrawsItsLevelsInTheirOrder)
         EXPECT_EQ(drawn.distances[k], expected.distances[k]) << k;
         EXPECT_EQ(drawn.wall_heights[k], expected.wall_heights[k]) << k;
     }
+}
+
+TEST_F(ParkPageTest, BallLocationsAreListedAndMovedAndNeverLeaveThePictureToTheLeft)
+{
+    PARK_PAGE* page = open(park->park_id, PARK_TAB_BALL_LOCATIONS);
+    ASSERT_NE(page->drop_overlay, nullptr);
+    std::vector<std::string> codes;
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(page->panel_frame, all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
+                if (dynamic_cast<WM_TEXT_EDIT*>(grid->get_cell(1, row)) != nullptr)
+                    codes.push_back(label_text(grid->get_cell(0, row)));
+    ASSERT_EQ(codes.size(), 87u);
+    EXPECT_EQ(codes.front(), "13");
+    EXPECT_EQ(codes[85], "W RL");
+    EXPECT_EQ(codes.back(), "2F");
+    // "HP" dragged 400 pixels to the left from 335 stops at 0.
+    constexpr int32_t HOME_PLATE = 78;
+    ASSERT_EQ(std::string(PARK::get_hit_location_label(HOME_PLATE)), "HP");
+    park->ball_location_x[HOME_PLATE] = 335;
+    DROP_SCENE scene;
+    scene.page = page;
+    scene.page_id = PARK_PAGE_ID;
+    drag_start_x = 500;
+    drag_start_y = 300;
+    dispatch_drop(scene, nullptr, page->drop_overlay, 100, 310, PARK_DRAG_FIRST_BALL_LOCATION + HOME_PLATE, 0);
+    EXPECT_EQ(park->ball_location_x[HOME_PLATE], 0);
+    park->ball_location_y[69] = 50;
+    type(page, PARK_COMMAND_BALL_Y, 69, "");
+    EXPECT_EQ(park->ball_location_y[69], 0);
+}
+
+TEST_F(ParkPageTest, TheWeatherIsTypedCopiedFromARecordAndReassigned)
+{
+    auto* record = new WEATHER();
+    record->nation_id = 206;
+    record->city = "Springfield";
+    for (int32_t m = 0; m < 12; ++m)
+    {
+        record->temperature[m] = static_cast<int16_t>(40 + m);
+        record->rain[m] = static_cast<int16_t>(m);
+    }
+    record->wind = 9;
+    record->weather_id = database->weather.count + 1;
+    database->weather.add(record);
+    PARK_PAGE* page = open(park->park_id, PARK_TAB_WEATHER);
+    EXPECT_EQ(page->weather_nation_id, 206);
+    type(page, PARK_COMMAND_TEMPERATURE, 6, "85");
+    EXPECT_EQ(park->temperature[6], 85);
+    type(page, PARK_COMMAND_RAIN, 2, "250");
+    EXPECT_EQ(park->rain[2], 100);
+    park->wind_direction = 5;
+    page->handle_page(nullptr, PARK_COMMAND_WEATHER_RECORD, record->weather_id);
+    for (int32_t m = 0; m < 12; ++m)
+    {
+        EXPECT_EQ(park->temperature[m], 40 + m);
+        EXPECT_EQ(park->rain[m], m);
+    }
+    EXPECT_EQ(park->wind, 9);
+    EXPECT_EQ(park->wind_direction, 5);
+    // After the re-import a dome reads 75 degrees and no rain or wind.
+    park->type = PARK_TYPE_DOME;
+    page->handle_page(nullptr, PARK_COMMAND_ASK_REIMPORT, 0);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("weather.txt"), std::string::npos);
+    EXPECT_EQ(page->handle_page(nullptr, PARK_COMMAND_REIMPORT, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    for (int32_t m = 0; m < 12; ++m)
+    {
+        EXPECT_EQ(park->temperature[m], 75);
+        EXPECT_EQ(park->rain[m], 0);
+    }
+    EXPECT_EQ(park->wind, 0);
 }
 
 TEST_F(ParkPageTest, InALockedWorldThePageOnlyShows)
