@@ -1,5 +1,6 @@
 #include "pages/world/vote_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/framework/page_registry.h"
@@ -247,8 +248,10 @@ void VOTE_PAGE::show_closed_text(const char* text)
     GUI_SKIN& skin = get_gui_skin();
     WM_MANAGER* centre = panel_frame->get_content();
     const int16_t widths[1] = {1};
+    // Rows of a line each: the text stands at the top as the grid's title row.
+    const auto rows = static_cast<int16_t>(std::max(1, centre->height / 20));
     auto* grid = new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
-                             1, widths, 1, skin.get_style_set("GRID_BLUE_LINES"),
+                             1, widths, rows, skin.get_style_set("GRID_BLUE_LINES"),
                              skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     grid->new_cell_label(0, 0, translate(text), skin.get_style_set("GRID_TITLE"));
     grid->update_visible_rows();
