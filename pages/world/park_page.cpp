@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "gui/app/dialog_lookup.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_text_edit.h"
@@ -28,6 +33,8 @@
 #include "util/number_texts.h"
 #include "util/page_link.h"
 #include "util/random_numbers.h"
+#include "util/safe_file_name.h"
+#include "util/standard_folders.h"
 
 namespace park_page_impl
 {
@@ -85,13 +92,59 @@ int32_t draw_level()
 
 namespace ppgi = park_page_impl;
 
+int32_t PARK_PAGE::picture_request = PARK_COMMAND_DAY_PICTURE;
+
+void PARK_PAGE::load_shown_picture(PARK* park)
+{
+    if (park == nullptr)
+        return;
+    if (PARK::is_safe_picture_name(park->picture.c_str()) &&
+        check_typed_file_name(park->picture.c_str()) == nullptr)
+    {
+        park->load_picture(false);
+        return;
+    }
+    // The stored name stays as it is; only the default is shown.
+    const KWEL_STRING stored = park->picture;
+    park->picture = park->turf ? "default_turf.jpg" : "default_grass.jpg";
+    park->load_picture(false);
+    park->picture = stored;
+}
+
+const char* PARK_PAGE::take_picture(PARK* park, bool night, const FOLDER& from, const char* name)
+{
+    if (park == nullptr || name == nullptr || check_typed_file_name(name) != nullptr ||
+        !PARK::is_safe_picture_name(name))
+        return "PARK_PAGE::handle_page - could not copy picture to ballpark picture folder";
+    FOLDER ballparks("$MYCUSTDATA");
+    if (!ballparks.enter("ballparks", false))
+        return "PARK_PAGE::handle_page - could not open ballpark folder";
+    if (std::strcmp(from.path_text(), ballparks.path_text()) != 0)
+    {
+        char temporary[64] = {};
+        if (!ballparks.make_unique_file_name(temporary, static_cast<int16_t>(sizeof(temporary)), ".tmp") ||
+            !from.copy_file(name, ballparks, temporary))
+        {
+            if (temporary[0] != '\0')
+                ballparks.delete_file(temporary);
+            return "PARK_PAGE::handle_page - could not copy picture to ballpark picture folder";
+        }
+        if (!ballparks.rename_file(temporary, ballparks, name))
+        {
+            ballparks.delete_file(temporary);
+            return "PARK_PAGE::handle_page - could not replace existing ballpark picture";
+        }
+    }
+    (night ? park->picture_night : park->picture) = name;
+    return nullptr;
+}
+
 PARK_PAGE::PARK_PAGE(int32_t park, int32_t tab) : PAGE_BASE(PAGE_ID)
 {
     park_id = park;
     tab_item_id = tab;
     if (park_id > 0 && db != nullptr)
-        if (PARK* shown = db->get_park(park_id))
-            shown->load_picture(false);
+        load_shown_picture(db->get_park(park_id));
     weather_nation_id = find_weather_nation(park_id);
 }
 
@@ -149,7 +202,7 @@ void PARK_PAGE::create_page()
         current_park = ppgi::park_at(0);
     if (current_park != nullptr)
     {
-        current_park->load_picture(false);
+        load_shown_picture(current_park);
         park_id = current_park->park_id;
     }
     for (int32_t i = 0; i < 4; ++i)
@@ -249,6 +302,45 @@ WM_RESULT_CODE PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t command
     }
     if (!may_edit() || db == nullptr)
         return WM_RESULT_NOTHING;
+    if (command == PARK_COMMAND_PICTURE_HELP)
+    {
+        APP_FRAMEWORK::open_help_for_id(PAGE_ID, 0, 0);
+        return WM_RESULT_NOTHING;
+    }
+    if (command == PARK_COMMAND_DAY_PICTURE || command == PARK_COMMAND_NIGHT_PICTURE)
+    {
+        picture_request = command;
+        FOLDER ballparks("$MYCUSTDATA");
+        ballparks.enter("ballparks", true);
+        init_standard_folders();
+        const DIALOG_BUTTON_SPEC buttons[3] = {
+            {"Help", PARK_COMMAND_PICTURE_HELP, 0, DIALOG_BUTTON_HELP, page_handle_callback, 0, 0},
+            {"Load", PARK_COMMAND_LOAD_PICTURE, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0},
+            {"Cancel", PARK_COMMAND_CANCEL, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0}};
+        auto* chooser = new SELECT_FILE_DIALOG(&get_gui_skin(), translate("Select the picture file..."), ballparks, "",
+                                               SELECT_FILE_IMAGES_ONLY, nullptr, &get_recent_paths_config(),
+                                               "BALLPARKS", buttons, 3, standard_folders, standard_folder_count);
+        if (chooser == nullptr)
+            fatal_error("%s", "PARK_PAGE::handle_page - unable to create select file dialog");
+        add_dialog(chooser, 0);
+        return WM_RESULT_NOTHING;
+    }
+    if (command == PARK_COMMAND_LOAD_PICTURE)
+    {
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(object));
+        PARK* park = current_park != nullptr ? current_park : db->get_park(park_id);
+        if (chooser == nullptr || park == nullptr)
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+        if (const char* problem = take_picture(park, picture_request == PARK_COMMAND_NIGHT_PICTURE,
+                                               chooser->current_folder, chooser->get_selected_path(nullptr)))
+        {
+            error_msgbox(problem);
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+        }
+        chooser->store_selected_path();
+        rebuild();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     if (command == PARK_COMMAND_ADD_PARK)
     {
         auto* park = new PARK();

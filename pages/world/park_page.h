@@ -12,6 +12,7 @@
 #include "app/framework/drag_and_drop.h"
 #include "app/framework/page_base.h"
 
+class FOLDER;
 class PAGE_LINK;
 class PANEL_FRAME;
 class PARK;
@@ -48,6 +49,14 @@ class PARK_PAGE : public PAGE_BASE, public DROP_PAGE
     // The nation whose weather the page lists: the league of the last club playing in
     // the park, else 206.
     static int32_t find_weather_nation(int32_t park_id);
+    // The park's day picture; a stored name that is no plain file name shows the
+    // park's default picture instead.
+    static void load_shown_picture(PARK* park);
+    // Takes the picture chosen in the folder for the park's day or night picture: a
+    // picture from elsewhere is copied to a temporary name in the ballparks folder and
+    // renamed over the file of its name only after the copy succeeded. The problem's
+    // text when it failed (nothing changed), else null.
+    static const char* take_picture(PARK* park, bool night, const FOLDER& from, const char* name);
     // The draws of "Randomize park factors of this park".
     static void randomize_park(PARK* park);
 
@@ -63,6 +72,8 @@ class PARK_PAGE : public PAGE_BASE, public DROP_PAGE
     PARK* current_park = nullptr;
     PANEL_FRAME* panel_frame = nullptr;
     WM_SCREEN_OBJECT* drop_overlay = nullptr;
+    // Which picture the open file chooser is for (25 day, 26 night), for every park page.
+    static int32_t picture_request;
 
   private:
     WM_RESULT_CODE rebuild();

@@ -129,10 +129,25 @@ int32_t add_picture_files(WM_GRID* grid, int32_t row, const PARK& park)
     header(grid, row++, "Must be located in /data/ballparks");
     const int16_t files[3] = {4, 6, 1};
     grid->set_columns(3, files);
-    label(grid, 0, row, translate("Daytime Picture"));
-    grid->new_cell_label(1, row++, park.picture.c_str(), style("GRID_ENTRY_LEFT"));
-    label(grid, 0, row, translate("Night Picture"));
-    grid->new_cell_label(1, row++, park.picture_night.c_str(), style("GRID_ENTRY_LEFT"));
+    const struct
+    {
+        const char* caption;
+        const KWEL_STRING& file;
+        const char* hint;
+        int32_t command;
+    } pictures[2] = {{"Daytime Picture", park.picture, "Load daytime picture", PARK_COMMAND_DAY_PICTURE},
+                     {"Night Picture", park.picture_night, "Load night picture", PARK_COMMAND_NIGHT_PICTURE}};
+    for (const auto& p : pictures)
+    {
+        label(grid, 0, row, translate(p.caption));
+        grid->new_cell_label(1, row, p.file.c_str(), style("GRID_ENTRY_LEFT"));
+        // Only who may change the park may load a picture for it.
+        if (PARK_PAGE::may_edit())
+            if (WM_BUTTON* load = grid->new_cell_button(2, row, "...", style("GRID_ENTRY_BUTTON"), page_handle_callback,
+                                                        p.command, 0, WM_CLICK_RELEASE))
+                load->set_hint_text(translate(p.hint));
+        ++row;
+    }
     return row;
 }
 

@@ -4,6 +4,9 @@
 // page only shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,9 @@
 #include "pages/world/park_page.h"
 #include "pages/world/park_page_commands.h"
 #include "tests/pages/league/league_page_fixture.h"
+#include "platform/folder.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -336,6 +342,57 @@ TEST_F(ParkPageTest, TheWeatherIsTypedCopiedFromARecordAndReassigned)
         EXPECT_EQ(park->rain[m], 0);
     }
     EXPECT_EQ(park->wind, 0);
+}
+
+namespace fs = std::filesystem;
+
+std::string file_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_text(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+TEST_F(ParkPageTest, APictureFromElsewhereReplacesTheStoredOneOnlyAfterTheCopySucceeded)
+{
+    const std::string ballparks = paths.custom + "/ballparks";
+    fs::create_directories(ballparks);
+    write_text(ballparks + "/night.jpg", "old picture");
+    const std::string elsewhere = kwel_test::make_temp_folder("pictures");
+    write_text(elsewhere + "/night.jpg", "new picture");
+    const FOLDER from = database_test_paths::folder_at_path(elsewhere);
+    park->picture_night = "before.jpg";
+    // A copy that fails (no such file there) keeps the old picture and the park's name.
+    EXPECT_NE(PARK_PAGE::take_picture(park, true, from, "missing.jpg"), nullptr);
+    EXPECT_EQ(std::string(park->picture_night.c_str()), "before.jpg");
+    EXPECT_EQ(PARK_PAGE::take_picture(park, true, from, "night.jpg"), nullptr);
+    EXPECT_EQ(file_text(ballparks + "/night.jpg"), "new picture");
+    EXPECT_EQ(std::string(park->picture_night.c_str()), "night.jpg");
+    // No temporary is left behind.
+    int32_t files = 0;
+    for (const auto& entry : fs::directory_iterator(ballparks))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+    // Names that are no plain file names are refused.
+    for (const char* bad : {"../night.jpg", "a/b.jpg", "..", ".hidden.jpg"})
+    {
+        EXPECT_NE(PARK_PAGE::take_picture(park, false, from, bad), nullptr) << bad;
+        EXPECT_NE(std::string(park->picture.c_str()), bad);
+    }
+    // A stored name that leaves the folder shows the park's default picture.
+    fs::copy_file(kwel_test::source_folder() + "/data/ballparks/default_grass.jpg", ballparks + "/default_grass.jpg");
+    park->turf = false;
+    park->picture = "../../etc/picture.jpg";
+    PARK_PAGE::load_shown_picture(park);
+    EXPECT_GT(park->picture_image.get_width(), 0);
+    EXPECT_EQ(std::string(park->picture.c_str()), "../../etc/picture.jpg");
 }
 
 TEST_F(ParkPageTest, InALockedWorldThePageOnlyShows)
