@@ -25,6 +25,7 @@
 #include "model/teams/team_comparators.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
+#include "model/world/nation_flags.h"
 #include "model/world/world.h"
 #include "model/world/world_comparators.h"
 #include "platform/app_hooks.h"
@@ -212,6 +213,7 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
         NATION_COMMAND, nullptr);
     if (world != nullptr)
     {
+        load_missing_nation_flags(world);
         // A sorted copy: the world's own list keeps its order.
         PTRARRAY sorted(world->nations.count + 1);
         for (int32_t i = 0; i < world->nations.count; ++i)

@@ -20,6 +20,7 @@
 #include "model/world/city.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
+#include "model/world/nation_flags.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/list_panels/coach_list_panel.h"
@@ -28,11 +29,11 @@
 #include "pages/world/nation_page_commands.h"
 #include "pages/world/world_page.h"
 #include "platform/app_hooks.h"
+#include "platform/image.h"
 #include "platform/translation.h"
 #include "util/list_texts.h"
 #include "util/number_texts.h"
 #include "util/page_link.h"
-#include "util/random_numbers.h"
 
 namespace nation_page_impl
 {
@@ -77,13 +78,8 @@ bool NATION_PAGE::is_commissioner()
 
 int32_t NATION_PAGE::get_quality_total(int32_t q)
 {
-    if (q >= 5)
-        return q * 100;
-    if (q >= 3)
-        return q * 30;
-    if (q >= 1)
-        return q;
-    return get_random_number(1000) == 1 ? 1 : 0;
+    // The draw of birthplaces weighs nations by this same rule.
+    return NATION::get_quality_weight(q);
 }
 
 void NATION_PAGE::recompute_language_total(NATION* n)
@@ -136,6 +132,7 @@ void NATION_PAGE::create_page()
     player_list = nullptr;
     coach_list = nullptr;
     nation = db != nullptr ? db->find_nation(nation_id) : nullptr;
+    load_missing_nation_flag(nation);
     const std::string name = nation != nullptr ? nation->name.c_str() : "";
     npi::captions[0] = std::string(translate("Players from ")) + name;
     npi::captions[1] = std::string(translate("Coaches from ")) + name;
@@ -168,7 +165,11 @@ void NATION_PAGE::create_page()
     default:
         break;
     }
-    if (!set_title(nation->name.c_str(), panel_frame->get_selected_caption(), nation->name.c_str()))
+    // The nation's flag stands beside its name in the title.
+    const IMAGE* flag = nation->flag.get_width() > 0 && nation->flag.get_height() > 0 ? &nation->flag : nullptr;
+    const IMAGE* const images[3] = {nullptr, flag, flag};
+    if (!set_title(nation->name.c_str(), panel_frame->get_selected_caption(), nation->name.c_str(), COLOUR_INVISIBLE,
+                   COLOUR_INVISIBLE, images))
         error_msgbox("nation_PAGE::create_page - unable to set title");
 }
 

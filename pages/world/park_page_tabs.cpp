@@ -21,6 +21,7 @@
 #include "model/database/database.h"
 #include "model/database/weather.h"
 #include "model/world/nation.h"
+#include "model/world/nation_flags.h"
 #include "model/world/world.h"
 #include "model/world/park.h"
 #include "pages/world/park_page.h"
@@ -422,6 +423,7 @@ void PARK_PAGE::create_weather_tab()
     right->set_columns(2, two);
     ppti::label(right, 0, 1, translate("Select Nation"));
     WM_LIST_BOX* nations = ppti::list(right, 1, 1, PARK_COMMAND_WEATHER_NATION);
+    load_missing_nation_flags(db->world);
     // A sorted copy: the world's own list keeps its order.
     std::vector<const NATION*> sorted;
     for (int32_t i = 0; db->world != nullptr && i < db->world->nations.count; ++i)

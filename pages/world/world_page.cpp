@@ -16,6 +16,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
+#include "model/world/nation_flags.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/world/world_page_commands.h"
@@ -79,6 +80,7 @@ void WORLD_PAGE::create_page()
                              skin.get_style_set(world_columns[c].right ? "GRID_TITLE_RIGHT" : "GRID_TITLE_LEFT"));
     if (db != nullptr && db->world != nullptr)
     {
+        load_missing_nation_flags(db->world);
         // Every count in one walk of its list, not one walk per nation.
         std::unordered_map<int32_t, int32_t> leagues, teams, players;
         for (int32_t i = 0; i < db->world->leagues.count; ++i)

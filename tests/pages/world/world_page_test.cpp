@@ -3,6 +3,7 @@
 // the link of a nation's name, the link of the page itself.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "pages/world/world_page.h"
+#include "gui/core/wm_script.h"
+#include "tests/common/test_support.h"
 #include "tests/pages/league/league_page_fixture.h"
 
 namespace
@@ -79,6 +82,29 @@ TEST_F(WorldPageTest, EachNationShowsItsCountsInTheWorldsOrder)
     EXPECT_EQ(link->user_data_1, -1012);
     EXPECT_EQ(link->user_data_2, 2);
     EXPECT_EQ(page->get_main_title(), "WORLD");
+}
+
+TEST_F(WorldPageTest, AReopenedGamesNationsGetTheirFlagsFromTheFlagFolder)
+{
+    const std::string flags = paths.custom + "/database/nation_flags";
+    std::filesystem::create_directories(flags);
+    std::filesystem::copy_file(kwel_test::source_folder() + "/data/database/nation_flags/can.png", flags + "/can.png");
+    NATION* canada = add_nation(5, "Canada", 100, 4, 3);
+    canada->abbreviation = "CAN";
+    NATION* unknown = add_nation(6, "Nowhere", 100, 4, 3);
+    unknown->abbreviation = "NOW";
+    ASSERT_EQ(canada->flag.get_width(), 0);
+    auto* page = new WORLD_PAGE();
+    page = static_cast<WORLD_PAGE*>(show());
+    auto* label = dynamic_cast<WM_SCRIPT*>(page->grid->get_cell(1, 1));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->icon.get_width(), 0);
+    EXPECT_EQ(label->icon.get_width(), canada->flag.get_width());
+    // A nation without a flag file is listed without one, and nothing is reported.
+    auto* bare = dynamic_cast<WM_SCRIPT*>(page->grid->get_cell(1, 2));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->icon.get_width(), 0);
+    EXPECT_TRUE(hooks.errors.empty());
 }
 
 TEST_F(WorldPageTest, ShownPopulationsAndTheLink)
