@@ -171,7 +171,7 @@ WM_SCREEN_OBJECT* PARK_PAGE::create_defending_marker(int16_t x, int16_t y, int32
         IMAGE band;
         band.copy_from(*text);
         band.reset_clip();
-        band.recolour(skin.get_colour("TEAM_COLOR_BLUE"), skin.get_colour("TEAM_COLOR_WHITE"), COLOUR_INVISIBLE, false);
+        band.recolour(skin.get_colour("TEAM_COLOR_BLUE_1"), skin.get_colour("TEAM_COLOR_WHITE"), COLOUR_INVISIBLE, false);
         card->add_object(ppti::image_of(&band, 0, 0), true);
     }
     if (const IMAGE* token = skin.get_image("BASEBALL"))
@@ -195,7 +195,7 @@ WM_SCREEN_OBJECT* PARK_PAGE::create_attacking_marker(int16_t x, int16_t y, int32
         IMAGE band;
         band.copy_from(*text);
         band.reset_clip();
-        band.recolour(skin.get_colour("TEAM_COLOR_RED"), skin.get_colour("TEAM_COLOR_WHITE"), COLOUR_INVISIBLE, false);
+        band.recolour(skin.get_colour("TEAM_COLOR_RED_1"), skin.get_colour("TEAM_COLOR_WHITE"), COLOUR_INVISIBLE, false);
         card->add_object(ppti::image_of(&band, 0, 0), true);
     }
     if (const IMAGE* token = skin.get_image("BASEBALL"))
