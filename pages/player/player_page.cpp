@@ -263,18 +263,24 @@ void PLAYER_PAGE::update_list_position()
 
 PLAYER* PLAYER_PAGE::get_next_player() const
 {
-    if (browse_list == nullptr || browse_position < 0 || browse_list->count == 0)
+    if (browse_list == nullptr)
         return nullptr;
-    const int32_t next = browse_position + 1 >= browse_list->count ? 0 : browse_position + 1;
-    return static_cast<PLAYER*>(browse_list->items[next]);
+    // A shown player outside the list (position -1) steps to the first; past the end
+    // the list starts over.
+    const int32_t next = browse_position + 1;
+    if (next < browse_list->count)
+        return next < 0 ? nullptr : static_cast<PLAYER*>(browse_list->items[next]);
+    return browse_list->count > 0 ? static_cast<PLAYER*>(browse_list->items[0]) : nullptr;
 }
 
 PLAYER* PLAYER_PAGE::get_previous_player() const
 {
-    if (browse_list == nullptr || browse_position < 0 || browse_list->count <= 1)
+    if (browse_list == nullptr || browse_list->count < 2)
         return nullptr;
-    const int32_t previous = browse_position - 1 < 0 ? browse_list->count - 1 : browse_position - 1;
-    return static_cast<PLAYER*>(browse_list->items[previous]);
+    int32_t previous = browse_position - 1;
+    if (previous < 0)
+        previous = browse_list->count - 1;
+    return previous < browse_list->count ? static_cast<PLAYER*>(browse_list->items[previous]) : nullptr;
 }
 
 void PLAYER_PAGE::load_photo()

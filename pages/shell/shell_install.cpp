@@ -36,6 +36,7 @@
 #include "dialogs/league/sim_dialog.h"
 #include "pages/shell/entry_page_games.h"
 #include "pages/team/team_page.h"
+#include "pages/spring/spring_page.h"
 #include "pages/world/rule5_draft_page.h"
 #include "pages/team/team_page_settings.h"
 #include "season/engine/world_day_step.h"
@@ -182,6 +183,7 @@ void install_shell()
     register_manager_pages();
     register_league_pages();
     register_world_pages();
+    register_spring_page();
     register_new_game_commands();
     register_league_dialogs();
     register_entry_page_game_commands();

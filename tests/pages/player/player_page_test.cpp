@@ -1900,3 +1900,50 @@ TEST_F(PlayerPageTest, TheCardCommandWritesThePlayersCardAndShowsIt)
 
 }
 } // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, NextAndPreviousFollowTheListExactlyAndANoneResultChangesNothing)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    PTRARRAY three(4), one(4), none(4);
+    for (PLAYER* p : {hitter, teammate, reliever})
+        three.add(p);
+    one.add(teammate);
+    struct CASE
+    {
+        const char* what;
+        PTRARRAY* list;
+        int32_t position;
+        PLAYER* next;
+        PLAYER* previous;
+    };
+    const CASE cases[] = {
+        {"from the last", &three, 2, hitter, teammate},
+        {"from the first", &three, 0, teammate, reliever},
+        {"a list of one", &one, 0, teammate, nullptr},
+        {"not in the list", &three, -1, hitter, reliever},
+        {"an empty list", &none, -1, nullptr, nullptr},
+        {"past the end", &three, 5, hitter, nullptr},
+        {"one past the end", &three, 3, hitter, reliever},
+        {"no list", nullptr, 0, nullptr, nullptr},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        page->browse_list = c.list;
+        page->browse_position = c.position;
+        EXPECT_EQ(page->get_next_player(), c.next);
+        EXPECT_EQ(page->get_previous_player(), c.previous);
+    }
+    // The page ignores a none result: the shown player stays.
+    page->browse_list = &none;
+    page->browse_position = -1;
+    const int32_t shown = page->user_id;
+    EXPECT_EQ(page->handle_page(nullptr, 221, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->handle_page(nullptr, 222, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->user_id, shown);
+    page->browse_list = nullptr;
+}
+} // namespace player_page_test

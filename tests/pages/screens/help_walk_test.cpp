@@ -555,6 +555,9 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {40, {}},          {11, {}},          {27, {coach_id}},  {7, {}},           {8, {}},
         {9, {}},           {10, {}},          {12, {}},          {1, {}},
         {21, {league_id, 1, 7}}, {21, {league_id, 2, 7}}, {21, {league_id, 6, 8}},
+        {41, {1}},         {41, {2}},         {39, {1, 1}},      {39, {1, 2}},      {39, {1, 3}},
+        {39, {1, 4}},      {36, {0, 1}},      {36, {0, 2}},
+        {31, {-1}},        {30, {-1, 1}},     {36, {0, 3}},      {36, {0, 4}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.
