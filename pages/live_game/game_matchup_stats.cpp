@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"

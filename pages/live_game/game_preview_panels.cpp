@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "gui/core/wm_page_manager.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"

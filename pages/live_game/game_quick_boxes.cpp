@@ -4,6 +4,7 @@
 // season figures side by side.
 #include <string>
 
+#include "gui/core/wm_page_manager.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"

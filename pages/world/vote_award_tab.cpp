@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/framework/app_framework.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
