@@ -33,6 +33,8 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/new_game/new_game_page_commands.h"
+#include "pages/new_game/names_tab.h"
+#include "pages/new_game/structure_tab.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
@@ -390,6 +392,77 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_panel()
     }
     const std::string title = std::string(translate("Selected League: ")) + league->name.c_str();
     league_panel->set_title(title.c_str(), nullptr);
+    build_league_tab();
+}
+
+NEW_GAME_TAB_CONTEXT GAME_CREATE_NEW_GAME_PAGE::make_tab_context()
+{
+    NEW_GAME_TAB_CONTEXT context;
+    context.game = db_new;
+    context.league_id = selected_league_id;
+    context.structure = &structure;
+    return context;
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::build_league_tab()
+{
+    tab_grid.clear();
+    tab_table = {};
+    if (get_selected_league() == nullptr)
+        return;
+    read_structure();
+    const NEW_GAME_TAB_CONTEXT context = make_tab_context();
+    const intptr_t me = ngp::self(this);
+    switch (league_tab)
+    {
+    case NEW_GAME_LEAGUE_TAB_STRUCTURE:
+    {
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_structure_rows(context));
+        build_structure_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    }
+    case NEW_GAME_LEAGUE_TAB_NAMES:
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_names_rows(context));
+        build_names_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    default:
+        break;
+    }
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::after_tab_change(int32_t command, const NEW_GAME_TAB_CONTEXT& context)
+{
+    if (!context.message.empty())
+        show_box(context.message.c_str(), 0);
+    if (league_tab == NEW_GAME_LEAGUE_TAB_NAMES && command == NAMES_LEAGUE_NAME)
+    {
+        // The league list and the panel title show the name as it is typed.
+        create_options_panel();
+        if (const LEAGUE* league = get_selected_league())
+        {
+            const std::string title = std::string(translate("Selected League: ")) + league->name.c_str();
+            league_panel->set_title(title.c_str(), nullptr);
+        }
+    }
+}
+
+WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_tab_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t)
+{
+    auto* self = reinterpret_cast<GAME_CREATE_NEW_GAME_PAGE*>(page);
+    if (object == nullptr || self == nullptr || db_new == nullptr)
+        return WM_RESULT_NOTHING;
+    NEW_GAME_TAB_CONTEXT context = self->make_tab_context();
+    const SETTING_BINDING* binding = self->tab_grid.find(object);
+    if (binding == nullptr)
+        return WM_RESULT_NOTHING;
+    const int32_t command = binding->command;
+    const SETTING_CHANGE change = dispatch_setting_control(self->tab_table, self->tab_grid, context, object, db_new);
+    if (!change.found)
+        return WM_RESULT_NOTHING;
+    self->after_tab_change(command, context);
+    if (change.rebuild)
+        self->request_page_rebuild();
+    return WM_RESULT_NOTHING;
 }
 
 WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t command_word,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -65,6 +66,9 @@ template <class T> struct SETTING_ROW
     // The record the row stands for (a team id), handed to the accessors.
     int32_t id = 0;
     std::vector<SETTING_CHOICE> choices;
+    // Choices many rows show alike (the nations of every team row), made once.
+    std::shared_ptr<const std::vector<SETTING_CHOICE>> shared_choices;
+    const std::vector<SETTING_CHOICE>& get_choices() const { return shared_choices ? *shared_choices : choices; }
     SETTING_FIELD<T> field;
     // Null: always shown.
     std::function<bool(const T&)> shown;
@@ -205,7 +209,7 @@ std::vector<SHOWN_SETTING_ROW> build_setting_rows(const std::vector<SETTING_ROW<
             s.value = s.value != 0 ? 1 : 0;
             break;
         case SETTING_CONTROL::LIST:
-            for (const SETTING_CHOICE& c : row.choices)
+            for (const SETTING_CHOICE& c : row.get_choices())
                 if (c.value == static_cast<int32_t>(s.value))
                 {
                     s.text = c.text;

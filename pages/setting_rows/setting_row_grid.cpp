@@ -40,7 +40,7 @@ void SETTING_ROW_GRID::build(WM_GRID* grid, const std::vector<ROW>& rows, WM_CAL
         return;
     GUI_SKIN& skin = get_gui_skin();
     const auto R = static_cast<int16_t>(std::max(4, skin.get_constant("PROFILE_PANEL_ROW_HEIGHT")));
-    const int16_t width = control_width > 0 ? control_width : static_cast<int16_t>(grid->width / 2 - 1);
+    int16_t width = control_width;
     size_t i = 0;
     while (i < rows.size())
     {
@@ -82,6 +82,13 @@ void SETTING_ROW_GRID::build(WM_GRID* grid, const std::vector<ROW>& rows, WM_CAL
             case SETTING_CONTROL::TEXT:
                 if (!row.captionless)
                     grid->new_cell_label(column++, next_row, caption, srg::style("GRID_ENTRY_LEFT"));
+                if (control_width <= 0)
+                {
+                    // The control fills its cell, one pixel narrower.
+                    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                    grid->get_new_cell_corners(column, next_row, &x1, &y1, &x2, &y2);
+                    width = static_cast<int16_t>(std::max(8, x2 - x1));
+                }
                 if (s.control == SETTING_CONTROL::TEXT)
                 {
                     grid->new_cell_label(column++, next_row, s.text.c_str(), srg::style("GRID_ENTRY_LEFT"));

@@ -65,7 +65,7 @@ std::vector<SETTING_ROW_GRID::ROW> make_setting_grid_rows(const std::vector<SETT
         const SETTING_ROW<T>& r = rows[s.row_index];
         SETTING_ROW_GRID::ROW g;
         g.shown = s;
-        g.choices = &r.choices;
+        g.choices = &r.get_choices();
         g.max_length = r.max_length;
         g.joins_line = r.joins_line;
         g.captionless = r.captionless;

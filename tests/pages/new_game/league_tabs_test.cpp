@@ -1,0 +1,410 @@
+// The league panel's Structure and Names & Affiliations tabs without a window: one table
+// over league states for the rows each shows, the structure commands rebuilding the
+// league, and the names commands writing the record their control carries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_globals.h"
+#include "app/framework/page_base.h"
+#include "app/framework/page_registry.h"
+#include "data_io/creation/blank_game.h"
+#include "data_io/creation/new_world.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/headless_gui.h"
+#include "gui/widgets/wm_check_box.h"
+#include "gui/widgets/wm_list_box.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/city.h"
+#include "model/world/division.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/league.h"
+#include "model/world/nation.h"
+#include "model/world/sub_league.h"
+#include "model/world/world.h"
+#include "model/world/world_data_versions.h"
+#include "pages/new_game/game_create_new_game_page.h"
+#include "pages/new_game/names_tab.h"
+#include "pages/new_game/new_game_page_commands.h"
+#include "pages/new_game/new_game_setup.h"
+#include "pages/new_game/structure_tab.h"
+#include "pages/setting_rows/setting_command_table.h"
+#include "platform/app_hooks.h"
+#include "tests/common/recording_hooks.h"
+#include "tests/common/test_support.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using CONTEXT = NEW_GAME_TAB_CONTEXT;
+
+class LeagueTabsTest : public kwel_test::HEADLESS_GUI
+{
+  protected:
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    std::string saved_games = kwel_test::make_temp_folder("saved");
+    RECORDING_HOOKS hooks;
+    APP_HOOKS* hooks_before = nullptr;
+    NEW_LEAGUE_STRUCTURE structure;
+
+    void SetUp() override
+    {
+        kwel_test::HEADLESS_GUI::SetUp();
+        hooks_before = install_app_hooks(&hooks);
+        app_page_manager = manager.get();
+        reset_page_base_state();
+        reset_page_registry();
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+                 fs::copy_options::recursive);
+        reset_data_versions();
+        reset_new_world_services();
+        seed_random_generator(7);
+        create_blank_game();
+        ASSERT_NE(db_new, nullptr);
+    }
+    void TearDown() override
+    {
+        manager->close_all_dialogs(true);
+        for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
+            if (!o->not_owned)
+                delete o;
+        manager.reset();
+        reset_databases();
+        reset_new_world_services();
+        reset_page_base_state();
+        reset_page_registry();
+        app_page_manager = nullptr;
+        install_app_hooks(hooks_before);
+        remove_path_variable("$SAVEDGAMES");
+        reset_random_generator();
+        reset_data_versions();
+        kwel_test::HEADLESS_GUI::TearDown();
+        database_test_paths::remove_database_test_paths();
+    }
+
+    int32_t add_league(std::vector<std::vector<int32_t>> shape, int32_t parent = 0, uint8_t level = 1)
+    {
+        NEW_LEAGUE_STRUCTURE s;
+        s.sub_league_count = static_cast<int32_t>(shape.size());
+        for (size_t i = 0; i < shape.size(); ++i)
+        {
+            s.division_count[i] = static_cast<int32_t>(shape[i].size());
+            for (size_t d = 0; d < shape[i].size(); ++d)
+                s.team_count[i][d] = shape[i][d];
+        }
+        return db_new->create_fictional_league_structure(s, parent, level, 0, nullptr);
+    }
+
+    CONTEXT context_for(int32_t league_id)
+    {
+        read_structure(db_new->get_league(league_id), &structure);
+        CONTEXT c;
+        c.game = db_new;
+        c.league_id = league_id;
+        c.structure = &structure;
+        return c;
+    }
+
+    // The shown rows as "caption=text" lines ("#" heading, "-" read-only value).
+    static std::vector<std::string> describe(const std::vector<SETTING_ROW<CONTEXT>>& rows, const CONTEXT& c)
+    {
+        std::vector<std::string> out;
+        for (const SHOWN_SETTING_ROW& s : build_setting_rows(rows, c))
+        {
+            switch (s.control)
+            {
+            case SETTING_CONTROL::HEADING:
+                out.push_back("#" + s.caption);
+                break;
+            case SETTING_CONTROL::NOTE:
+                out.push_back("." + s.caption);
+                break;
+            case SETTING_CONTROL::TEXT:
+                out.push_back("-" + s.caption + "=" + s.text);
+                break;
+            default:
+                out.push_back(s.caption + "=" + (s.text.empty() ? std::to_string(static_cast<int64_t>(s.value)) : s.text));
+                break;
+            }
+        }
+        return out;
+    }
+
+    static std::vector<int32_t> team_ids(const LEAGUE* league)
+    {
+        std::vector<int32_t> ids;
+        for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+        {
+            const auto* sub = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[s]);
+            for (int32_t d = 0; d < sub->divisions.count; ++d)
+            {
+                const auto* div = static_cast<const DIVISION*>(sub->divisions.items[d]);
+                for (int32_t t = 0; t < div->teams.count; ++t)
+                    ids.push_back(div->get_team_id(t));
+            }
+        }
+        return ids;
+    }
+};
+
+std::vector<std::string> shape_rows(const std::vector<std::string>& all)
+{
+    // Past the level, nation and parent rows.
+    return std::vector<std::string>(all.begin() + 3, all.end());
+}
+
+TEST_F(LeagueTabsTest, StructureRowsFollowTheLeaguesState)
+{
+    const int32_t two = add_league({{4, 4}, {4, 4}});
+    const int32_t one = add_league({{6}});
+    const int32_t standard = add_standard_row(db_new, 0, true);
+    ASSERT_GT(two, 0);
+    ASSERT_GT(one, 0);
+    ASSERT_GT(standard, 0);
+    const int32_t minor = add_league({{4}}, two, 2);
+    ASSERT_GT(minor, 0);
+
+    struct CASE
+    {
+        const char* name;
+        int32_t league;
+        std::vector<std::string> expected;
+    };
+    const std::string editable = "#League Structure Setup (editing will reset team names and affiliations)";
+    const std::vector<CASE> cases = {
+        {"two sub-leagues",
+         two,
+         {editable, "Number of Sub Leagues=2", "#Sub League 1", "#Sub League 2", "Number of Divisions=2",
+          "Number of Divisions=2", "Number of Teams in Division 1=4", "Number of Teams in Division 1=4",
+          "Number of Teams in Division 2=4", "Number of Teams in Division 2=4"}},
+        {"one sub-league", one, {editable, "Number of Sub Leagues=1", "#Sub League 1", "Number of Divisions=1",
+                                 "Number of Teams in Division 1=6"}},
+        {"minor league", minor, {editable, "Number of Sub Leagues=1", "#Sub League 1", "Number of Divisions=1",
+                                 "Number of Teams in Division 1=4"}},
+    };
+    for (const CASE& c : cases)
+    {
+        const CONTEXT context = context_for(c.league);
+        EXPECT_EQ(shape_rows(describe(make_structure_rows(context), context)), c.expected) << c.name;
+    }
+
+    // A standard league shows its shape as text; so does one imported from history.
+    for (int32_t id : {standard, two})
+    {
+        if (id == two)
+            db_new->get_league(two)->historical_league = true;
+        const CONTEXT context = context_for(id);
+        const std::vector<std::string> rows = describe(make_structure_rows(context), context);
+        ASSERT_GT(rows.size(), 5u);
+        EXPECT_EQ(rows[3], "#League Structure Setup (cannot be edited because this is a standard or historical league)");
+        for (const std::string& r : rows)
+            EXPECT_TRUE(r[0] == '#' || r[0] == '-' || r.rfind("League ", 0) == 0) << r;
+    }
+    db_new->get_league(two)->historical_league = false;
+
+    // The top rows: the level's long text, the nation, the parent or "Not Affiliated".
+    const CONTEXT top = context_for(two);
+    const std::vector<std::string> rows = describe(make_structure_rows(top), top);
+    EXPECT_EQ(rows[0], "League Level=Major League Level");
+    EXPECT_EQ(rows[2], "-Parent League=Not Affiliated");
+    const CONTEXT below = context_for(minor);
+    EXPECT_EQ(describe(make_structure_rows(below), below)[2],
+              "-Parent League=" + std::string(db_new->get_league(two)->name.c_str()));
+}
+
+TEST_F(LeagueTabsTest, UnequalDivisionCountsKeepSubLeagueTwoInItsColumns)
+{
+    const int32_t id = add_league({{4}, {4, 4, 4}});
+    const CONTEXT c = context_for(id);
+    const auto rows = make_structure_rows(c);
+    // The first team row of sub-league 2's second division starts a line of blanks
+    // for sub-league 1, which has no second division.
+    size_t blanks = 0;
+    for (const auto& r : rows)
+        if (r.control == SETTING_CONTROL::NOTE)
+            ++blanks;
+    EXPECT_EQ(blanks, 4u);
+}
+
+TEST_F(LeagueTabsTest, StructureCommandsRebuildTheLeagueUnderItsId)
+{
+    const int32_t id = add_league({{4, 4}, {4, 4}});
+    LEAGUE* league = db_new->get_league(id);
+    league->pitcher_award_name.assign("Kept Award");
+    const std::vector<int32_t> before = team_ids(league);
+    // A manager on a team the rebuild removes, another on a team elsewhere.
+    const int32_t other = add_league({{4}});
+    auto* placed = new HUMAN_MANAGER();
+    placed->team_id = before[0];
+    db_new->add_human_manager(placed);
+    auto* elsewhere = new HUMAN_MANAGER();
+    elsewhere->team_id = team_ids(db_new->get_league(other))[0];
+    db_new->add_human_manager(elsewhere);
+
+    struct CASE
+    {
+        int32_t command;
+        double value;
+        std::vector<std::vector<int32_t>> shape;
+    };
+    const CASE cases[] = {
+        {STRUCTURE_SUB_LEAGUES, 1, {{4, 4}}},
+        // Back to two: sub-league 2 is a copy of sub-league 1.
+        {STRUCTURE_SUB_LEAGUES, 2, {{4, 4}, {4, 4}}},
+        {STRUCTURE_DIVISIONS_1, 3, {{4, 4, 2}, {4, 4}}},
+        {STRUCTURE_TEAMS_2 + 1, 6, {{4, 4, 2}, {4, 6}}},
+        {STRUCTURE_TEAMS_1 + 0, 3, {{3, 4, 2}, {4, 6}}},
+        {STRUCTURE_DIVISIONS_2, 1, {{3, 4, 2}, {4}}},
+        // Out of the list's range: held to it.
+        {STRUCTURE_TEAMS_1 + 1, 99, {{3, 50, 2}, {4}}},
+    };
+    for (const CASE& k : cases)
+    {
+        CONTEXT c = context_for(id);
+        const SETTING_COMMAND_TABLE<CONTEXT> table(make_structure_rows(c));
+        const SETTING_CHANGE change = table.apply_value(c, k.command, 0, k.value);
+        EXPECT_TRUE(change.found) << k.command;
+        EXPECT_TRUE(change.rebuild) << k.command;
+        const LEAGUE* rebuilt = db_new->get_league(id);
+        ASSERT_NE(rebuilt, nullptr) << k.command;
+        std::vector<std::vector<int32_t>> shape;
+        for (int32_t s = 0; s < rebuilt->sub_leagues.count; ++s)
+        {
+            const auto* sub = static_cast<const SUB_LEAGUE*>(rebuilt->sub_leagues.items[s]);
+            shape.emplace_back();
+            for (int32_t d = 0; d < sub->divisions.count; ++d)
+                shape.back().push_back(static_cast<const DIVISION*>(sub->divisions.items[d])->teams.count);
+        }
+        EXPECT_EQ(shape, k.shape) << k.command << " " << k.value;
+        EXPECT_STREQ(rebuilt->pitcher_award_name.c_str(), "Kept Award");
+    }
+    EXPECT_EQ(placed->team_id, 0);
+    EXPECT_NE(elsewhere->team_id, 0);
+    // No scheduled game of the league is left standing.
+    for (int32_t i = 0; i < db_new->world->scheduled_games.count; ++i)
+    {
+        const auto* g = static_cast<const SCHEDULED_GAME*>(db_new->world->scheduled_games.items[i]);
+        EXPECT_TRUE(g == nullptr || g->league_id != id || g->deleted);
+    }
+}
+
+TEST_F(LeagueTabsTest, NationChangeMovesEveryTeamAndLevelChangeRebuildsNothing)
+{
+    const int32_t id = add_league({{4}});
+    CONTEXT c = context_for(id);
+    const SETTING_COMMAND_TABLE<CONTEXT> table(make_structure_rows(c));
+    const std::vector<int32_t> teams = team_ids(db_new->get_league(id));
+    const NATION* target = nullptr;
+    for (int32_t i = 0; i < db_new->world->nations.count && target == nullptr; ++i)
+    {
+        const auto* n = static_cast<const NATION*>(db_new->world->nations.items[i]);
+        if (n->nation_id != db_new->get_league(id)->nation_id)
+            target = n;
+    }
+    ASSERT_NE(target, nullptr);
+    SETTING_CHANGE change = table.apply_value(c, STRUCTURE_NATION, 0, target->nation_id);
+    EXPECT_TRUE(change.rebuild);
+    for (int32_t t : teams)
+        EXPECT_EQ(db_new->get_team(t)->nation_id, target->nation_id);
+    change = table.apply_value(c, STRUCTURE_LEVEL, 0, 4);
+    EXPECT_FALSE(change.rebuild);
+    EXPECT_EQ(db_new->get_league(id)->league_level, 4);
+    EXPECT_EQ(team_ids(db_new->get_league(id)), teams);
+    // The nation list is in short-name order.
+    for (int32_t i = 1; i < db_new->world->nations.count; ++i)
+        EXPECT_LE(std::string(static_cast<const NATION*>(db_new->world->nations.items[i - 1])->short_name.c_str()),
+                  std::string(static_cast<const NATION*>(db_new->world->nations.items[i])->short_name.c_str()));
+}
+
+TEST_F(LeagueTabsTest, NamesRowsShowAffiliationOnlyForAMinorLeague)
+{
+    const int32_t top = add_league({{2, 2}});
+    const int32_t minor = add_league({{2}}, top, 2);
+    const int32_t one = add_league({{2}});
+    struct CASE
+    {
+        int32_t league;
+        bool affiliation;
+        std::vector<std::string> sub_rows;
+    };
+    const CASE cases[] = {
+        {top, false, {"Sub League 1 Name", "Sub League 1 Abbreviation", "Division 1 Name", "Division 2 Name"}},
+        {minor, true, {"Sub League 1 Name", "Sub League 1 Abbreviation", "Division 1 Name"}},
+        {one, false, {"Sub League 1 Name", "Sub League 1 Abbreviation", "Division 1 Name"}},
+    };
+    for (const CASE& k : cases)
+    {
+        const CONTEXT c = context_for(k.league);
+        const auto rows = make_names_rows(c);
+        std::vector<std::string> captions;
+        bool affiliation = false;
+        for (const SHOWN_SETTING_ROW& s : build_setting_rows(rows, c))
+        {
+            if (s.caption.rfind("Sub League", 0) == 0 || s.caption.rfind("Division", 0) == 0)
+                captions.push_back(s.caption);
+            affiliation = affiliation || s.caption == "Affiliation";
+        }
+        EXPECT_EQ(captions, k.sub_rows) << k.league;
+        EXPECT_EQ(affiliation, k.affiliation) << k.league;
+        EXPECT_EQ(rows[rows.size() - NAMES_AWARD_ROWS].caption, "Award Names Setup");
+    }
+    // The parent choices: "None", then the parent league's clubs, later names first.
+    const CONTEXT c = context_for(minor);
+    const auto rows = make_names_rows(c);
+    const auto it = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.command == NAMES_TEAM_PARENT; });
+    ASSERT_NE(it, rows.end());
+    const auto& choices = it->get_choices();
+    ASSERT_EQ(choices.size(), 5u);
+    EXPECT_EQ(choices[0].text, "None");
+    for (size_t i = 2; i < choices.size(); ++i)
+        EXPECT_GE(choices[i - 1].text, choices[i].text);
+}
+
+TEST_F(LeagueTabsTest, NameCommandsWriteTheRecordTheirControlCarries)
+{
+    const int32_t id = add_league({{2}});
+    CONTEXT c = context_for(id);
+    const SETTING_COMMAND_TABLE<CONTEXT> table(make_names_rows(c));
+    const std::vector<int32_t> teams = team_ids(db_new->get_league(id));
+    const std::string other_nickname = db_new->get_team(teams[0])->nickname.c_str();
+    EXPECT_TRUE(table.apply_text(c, NAMES_TEAM_NICKNAME, teams[1], "Comets", db_new).found);
+    EXPECT_STREQ(db_new->get_team(teams[1])->nickname.c_str(), "Comets");
+    EXPECT_EQ(std::string(db_new->get_team(teams[0])->nickname.c_str()), other_nickname);
+    // A team of another league is no control of this tab.
+    const int32_t stranger = team_ids(db_new->get_league(add_league({{2}})))[0];
+    EXPECT_FALSE(table.apply_text(c, NAMES_TEAM_NICKNAME, stranger, "Nope", db_new).found);
+
+    // Hostile text stays within the field's length.
+    const std::string long_text = "/<script>\"'" + std::string(300, 'y');
+    table.apply_text(c, NAMES_LEAGUE_NAME, 0, long_text.c_str(), db_new);
+    EXPECT_EQ(std::string(db_new->get_league(id)->name.c_str()), long_text.substr(0, NAMES_FIELD_LENGTH));
+
+    // A name that is a city of the team's nation links the city; any other unlinks it.
+    TEAM* team = db_new->get_team(teams[0]);
+    const NATION* nation = nullptr;
+    for (int32_t i = 0; i < db_new->world->nations.count && nation == nullptr; ++i)
+    {
+        const auto* n = static_cast<const NATION*>(db_new->world->nations.items[i]);
+        if (n->nation_id == team->nation_id)
+            nation = n;
+    }
+    ASSERT_NE(nation, nullptr);
+    const std::string city =
+        nation->cities.count > 0 ? static_cast<const CITY*>(nation->cities.items[0])->name.c_str() : "";
+    if (!city.empty())
+    {
+        table.apply_text(c, NAMES_TEAM_NAME, teams[0], city.c_str(), db_new);
+        EXPECT_NE(team->city_id, 0);
+    }
+    table.apply_text(c, NAMES_TEAM_NAME, teams[0], "Nowhere At All", db_new);
+    EXPECT_EQ(team->city_id, 0);
+}
+} // namespace
