@@ -33,6 +33,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/new_game/new_game_page_commands.h"
+#include "pages/new_game/game_options_tab.h"
 #include "pages/new_game/names_tab.h"
 #include "pages/new_game/structure_tab.h"
 #include "platform/app_hooks.h"
@@ -226,8 +227,15 @@ void GAME_CREATE_NEW_GAME_PAGE::create_options_panel()
     if (setup_panel == nullptr)
         fatal_error("%s", "GAME_CREATE_NEW_GAME_PAGE::create_page - unable to create panel frame");
     add_object(setup_panel, true);
+    options_grid.clear();
     if (setup_tab == NEW_GAME_SETUP_TAB_CREATE)
         build_create_game_tab();
+    else if (setup_tab == NEW_GAME_SETUP_TAB_OPTIONS && db_new != nullptr)
+    {
+        options_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_game_options_rows());
+        build_game_options_tab(setup_panel, make_tab_context(), options_table.get_rows(), &options_grid,
+                               handle_tab_callback, ngp::self(this));
+    }
     const int16_t bh = static_cast<int16_t>(get_gui_skin().get_constant("PROFILE_PANEL_ROW_HEIGHT") + 4);
     WM_MENU* templates = ngp::make_menu("Templates", 110, bh);
     templates->add_command(translate("Load World Template"), ngp::page_callback, NEW_GAME_LOAD_TEMPLATE, 0, false);
@@ -452,6 +460,14 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_tab_callback(WM_SCREEN_OBJECT* 
     if (object == nullptr || self == nullptr || db_new == nullptr)
         return WM_RESULT_NOTHING;
     NEW_GAME_TAB_CONTEXT context = self->make_tab_context();
+    if (self->options_grid.find(object) != nullptr)
+    {
+        const SETTING_CHANGE change =
+            dispatch_setting_control(self->options_table, self->options_grid, context, object, db_new);
+        if (change.rebuild)
+            self->request_page_rebuild();
+        return WM_RESULT_NOTHING;
+    }
     const SETTING_BINDING* binding = self->tab_grid.find(object);
     if (binding == nullptr)
         return WM_RESULT_NOTHING;

@@ -79,6 +79,9 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     // The current league tab's rows, as built, and its controls.
     SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT> tab_table;
     SETTING_ROW_GRID tab_grid;
+    // The Game Options tab's rows and controls.
+    SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT> options_table;
+    SETTING_ROW_GRID options_grid;
     // The box the page showed last (title, text, help id), for tests and the monitor.
     std::string last_box_text;
     int32_t last_box_help = 0;

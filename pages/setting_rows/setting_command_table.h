@@ -48,10 +48,10 @@ template <class T> class SETTING_COMMAND_TABLE
         change.found = true;
         const double held = hold(*row, value);
         row->field.set(context, id, held);
-        change.stored = row->field.get ? row->field.get(context, id) : held;
         change.rebuild = row->rebuild;
         if (row->after && row->after(context, id))
             change.rebuild = true;
+        change.stored = row->field.get ? row->field.get(context, id) : held;
         return change;
     }
 
@@ -82,13 +82,13 @@ template <class T> class SETTING_COMMAND_TABLE
                 value = parse_setting_money(game, typed);
             else
                 value = parse_setting_number(typed, row->form == SETTING_FORM::DECIMAL);
-            const double held = hold(*row, value);
-            row->field.set(context, id, held);
-            change.stored = row->field.get ? row->field.get(context, id) : held;
+            row->field.set(context, id, hold(*row, value));
         }
         // A typed field keeps its focus: only its own further work may ask for more.
         if (row->after && row->after(context, id))
             change.rebuild = true;
+        if (row->form != SETTING_FORM::TEXT && row->field.get)
+            change.stored = row->field.get(context, id);
         return change;
     }
 

@@ -13,6 +13,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/vorn_style_sets.h"
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"

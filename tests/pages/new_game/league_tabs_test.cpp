@@ -29,6 +29,7 @@
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
 #include "pages/new_game/game_create_new_game_page.h"
+#include "pages/new_game/game_options_tab.h"
 #include "pages/new_game/names_tab.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
@@ -406,5 +407,79 @@ TEST_F(LeagueTabsTest, NameCommandsWriteTheRecordTheirControlCarries)
     }
     table.apply_text(c, NAMES_TEAM_NAME, teams[0], "Nowhere At All", db_new);
     EXPECT_EQ(team->city_id, 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(LeagueTabsTest, GameOptionsOfANewGameAndTheirWriteRules)
+{
+    CONTEXT c;
+    c.game = db_new;
+    const auto rows = make_game_options_rows();
+    const SETTING_COMMAND_TABLE<CONTEXT> table(make_game_options_rows());
+    std::vector<std::string> shown = describe(rows, c);
+    auto value_of = [&](const std::string& caption)
+    {
+        for (const std::string& s : shown)
+            if (s.rfind(caption + "=", 0) == 0 || s.rfind("-" + caption + "=", 0) == 0)
+                return s.substr(s.find('=') + 1);
+        return std::string("(absent)");
+    };
+    EXPECT_EQ(value_of("Use Complete Scouting System"), "1");
+    EXPECT_EQ(value_of("Scouting Accuracy"), "Normal");
+    EXPECT_EQ(value_of("Player Pictures for"), "Major League Only");
+    EXPECT_EQ(value_of("Batter Aging Speed"), "1.000");
+    EXPECT_EQ(value_of("Financial Coefficient"), "1.000");
+    EXPECT_EQ(value_of("Ratings Weight"), "30");
+    EXPECT_EQ(value_of("Current Year Stats Weight"), "50");
+    EXPECT_EQ(value_of("Player Ratings"), "1 to 20");
+    EXPECT_EQ(value_of("Show Ratings > Max"), "No, cut off");
+    EXPECT_EQ(value_of("Save Replays from..."), "Human Teams");
+
+    struct CASE
+    {
+        int32_t command;
+        const char* text; // null: a list or box value
+        double value;
+        double stored;
+        bool rebuild;
+    };
+    const CASE cases[] = {
+        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "0", 0, 1.0, false},
+        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "0.", 0, 1.0, false},
+        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "0.5", 0, 0.5, false},
+        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "abc", 0, 1.0, false},
+        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "-2", 0, -2.0, false},
+        {GAME_OPTIONS_BATTER_AGING, "abc", 0, 0.0, false},
+        {GAME_OPTIONS_WEIGHT_RATINGS, "12.9", 0, 12, false},
+        {GAME_OPTIONS_WEIGHT_CURRENT, "300", 0, 255, false},
+        {GAME_OPTIONS_SCALE_RATINGS, nullptr, 3, 3, false},
+        {GAME_OPTIONS_SCALE_RATINGS, nullptr, 0, 0, false},
+        {GAME_OPTIONS_CUT_AT_MAX, nullptr, 0, 0, false},
+        {GAME_OPTIONS_COMPLETE_SCOUTING, nullptr, 0, 0, true},
+        {GAME_OPTIONS_HIDDEN_PLAYERS, nullptr, 0, 0, false},
+        {GAME_OPTIONS_DEVELOPMENT_DISABLED, nullptr, 1, 1, true},
+    };
+    for (const CASE& k : cases)
+    {
+        const SETTING_CHANGE change = k.text != nullptr ? table.apply_text(c, k.command, 0, k.text, db_new)
+                                                        : table.apply_value(c, k.command, 0, k.value);
+        EXPECT_TRUE(change.found) << k.command;
+        EXPECT_DOUBLE_EQ(change.stored, k.stored) << k.command << " " << (k.text ? k.text : "");
+        EXPECT_EQ(change.rebuild, k.rebuild) << k.command;
+    }
+    EXPECT_DOUBLE_EQ(db_new->world->financial_coefficient, -2.0);
+    EXPECT_EQ(db_new->world->evaluation_weights[3], 12);
+    // The scale list shows "2 to 8" above "1 to 10".
+    const auto scale = std::find_if(rows.begin(), rows.end(),
+                                    [](const auto& r) { return r.command == GAME_OPTIONS_SCALE_RATINGS; });
+    ASSERT_NE(scale, rows.end());
+    EXPECT_EQ(scale->choices[2].text, "2 to 8");
+    EXPECT_EQ(scale->choices[3].text, "1 to 10");
+    // Scouting off takes the accuracy row away; development off shows the speeds as text.
+    shown = describe(rows, c);
+    EXPECT_EQ(value_of("Scouting Accuracy"), "(absent)");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "-Batter Aging Speed=.000"), shown.end());
 }
 } // namespace
