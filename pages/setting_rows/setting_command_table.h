@@ -55,6 +55,21 @@ template <class T> class SETTING_COMMAND_TABLE
         return change;
     }
 
+    // A date selector's date.
+    SETTING_CHANGE apply_date(T& context, int32_t command, int32_t id, const CALENDAR_DATE& date) const
+    {
+        SETTING_CHANGE change;
+        const SETTING_ROW<T>* row = find(command, id);
+        if (row == nullptr || !row->field.set_date)
+            return change;
+        change.found = true;
+        row->field.set_date(context, id, date);
+        change.rebuild = row->rebuild;
+        if (row->after && row->after(context, id))
+            change.rebuild = true;
+        return change;
+    }
+
     // A text field's whole text, as typed so far. Numbers are read from its start;
     // money through the game's reading (`game` may be null: plain digits then).
     SETTING_CHANGE apply_text(T& context, int32_t command, int32_t id, const char* text,
@@ -80,6 +95,8 @@ template <class T> class SETTING_COMMAND_TABLE
             double value = 0;
             if (row->form == SETTING_FORM::MONEY)
                 value = parse_setting_money(game, typed);
+            else if (row->form == SETTING_FORM::MONEY_DECIMAL)
+                value = parse_setting_money_value(game, typed);
             else
                 value = parse_setting_number(typed, row->form == SETTING_FORM::DECIMAL);
             row->field.set(context, id, hold(*row, value));

@@ -51,6 +51,14 @@ int32_t parse_setting_money(const DATABASE* game, const char* text)
     return game->parse_money(copy);
 }
 
+double parse_setting_money_value(const DATABASE* game, const char* text)
+{
+    KWEL_STRING copy(text != nullptr ? text : "");
+    if (game == nullptr)
+        return parse_setting_number(copy.c_str(), true);
+    return game->parse_money_value(copy);
+}
+
 std::string format_setting_decimal(double value, int32_t precision)
 {
     char buffer[64];

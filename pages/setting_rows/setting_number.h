@@ -13,6 +13,8 @@ class DATABASE;
 double parse_setting_number(std::string_view text, bool decimal);
 // A money text ("390,000", "$390000", "390000.00") as the stored amount.
 int32_t parse_setting_money(const DATABASE* game, const char* text);
+// The same with its cents kept (a ticket price).
+double parse_setting_money_value(const DATABASE* game, const char* text);
 // A modifier or rate with three decimals, without the leading "0" of a value in [0, 1):
 // 0.85 ".850", 1 "1.000", -0.5 "-0.500".
 std::string format_setting_decimal(double value, int32_t precision);

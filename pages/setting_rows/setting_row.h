@@ -15,10 +15,13 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "pages/setting_rows/setting_number.h"
+#include "platform/calendar_date.h"
 #include "platform/kwel_string.h"
 
 enum class SETTING_CONTROL : uint8_t
@@ -29,6 +32,7 @@ enum class SETTING_CONTROL : uint8_t
     LIST,    // a caption and a list box
     EDIT,    // a caption and a text field
     TEXT,    // a caption and a read-only value
+    DATE,    // a caption and a date selector
 };
 
 enum class SETTING_FORM : uint8_t
@@ -36,6 +40,7 @@ enum class SETTING_FORM : uint8_t
     INTEGER,
     DECIMAL,
     MONEY,
+    MONEY_DECIMAL, // money with cents (a ticket price)
     TEXT,
 };
 
@@ -54,6 +59,8 @@ template <class T> struct SETTING_FIELD
     std::function<void(T&, int32_t id, double value)> set;
     std::function<std::string(const T&, int32_t id)> get_text;
     std::function<void(T&, int32_t id, const char* text)> set_text;
+    std::function<CALENDAR_DATE(const T&, int32_t id)> get_date;
+    std::function<void(T&, int32_t id, const CALENDAR_DATE& date)> set_date;
     double low = std::numeric_limits<double>::lowest();
     double high = std::numeric_limits<double>::max();
 };
@@ -90,6 +97,8 @@ template <class T> struct SETTING_ROW
     std::vector<int16_t> line_weights;
     // A control without its caption cell (the columns of a team row).
     bool captionless = false;
+    // A date row's years, first and last, for the context.
+    std::function<std::pair<int16_t, int16_t>(const T&)> years;
 };
 
 // ---- Field accessors made from a member of the context's record ----
@@ -162,6 +171,10 @@ struct SHOWN_SETTING_ROW
     std::string text;
     // Which row of the definition list it came from.
     size_t row_index = 0;
+    // A date row's date and its selector's years.
+    CALENDAR_DATE date;
+    int16_t first_year = 0;
+    int16_t last_year = 0;
 };
 
 template <class T> std::string format_setting_value(const SETTING_ROW<T>& row, const T& context, double value)
@@ -172,6 +185,8 @@ template <class T> std::string format_setting_value(const SETTING_ROW<T>& row, c
         return row.field.get_text ? row.field.get_text(context, row.id) : std::string();
     case SETTING_FORM::DECIMAL:
         return format_setting_decimal(value, row.precision);
+    case SETTING_FORM::MONEY_DECIMAL:
+        return format_setting_decimal(value, 2);
     case SETTING_FORM::MONEY:
     case SETTING_FORM::INTEGER:
         break;
@@ -180,10 +195,11 @@ template <class T> std::string format_setting_value(const SETTING_ROW<T>& row, c
 }
 
 // The rows shown for the context, in order, with their values. Money is formatted by
-// the caller's `format_money` when given (the database's own form).
+// the caller's `format_money` when given (the database's own form; with cents when
+// asked).
 template <class T>
 std::vector<SHOWN_SETTING_ROW> build_setting_rows(const std::vector<SETTING_ROW<T>>& rows, const T& context,
-                                                  const std::function<std::string(double)>& format_money = {})
+                                                  const std::function<std::string(double, bool)>& format_money = {})
 {
     std::vector<SHOWN_SETTING_ROW> shown;
     shown.reserve(rows.size());
@@ -216,10 +232,20 @@ std::vector<SHOWN_SETTING_ROW> build_setting_rows(const std::vector<SETTING_ROW<
                     break;
                 }
             break;
+        case SETTING_CONTROL::DATE:
+            if (row.field.get_date)
+                s.date = row.field.get_date(context, row.id);
+            if (row.years)
+                std::tie(s.first_year, s.last_year) = row.years(context);
+            s.text = std::to_string(s.date.get_day()) + "/" + std::to_string(s.date.get_month()) + "/" +
+                     std::to_string(s.date.get_year());
+            break;
         case SETTING_CONTROL::EDIT:
         case SETTING_CONTROL::TEXT:
-            s.text = row.form == SETTING_FORM::MONEY && format_money ? format_money(s.value)
-                                                                     : format_setting_value(row, context, s.value);
+            if ((row.form == SETTING_FORM::MONEY || row.form == SETTING_FORM::MONEY_DECIMAL) && format_money)
+                s.text = format_money(s.value, row.form == SETTING_FORM::MONEY_DECIMAL);
+            else
+                s.text = format_setting_value(row, context, s.value);
             break;
         }
         shown.push_back(std::move(s));

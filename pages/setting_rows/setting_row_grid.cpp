@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/app/date_selector.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
@@ -77,6 +78,11 @@ void SETTING_ROW_GRID::build(WM_GRID* grid, const std::vector<ROW>& rows, WM_CAL
                 control = box;
                 break;
             }
+            case SETTING_CONTROL::DATE:
+                grid->new_cell_label(column++, next_row, caption, srg::style("GRID_ENTRY_LEFT"));
+                control = new DATE_SELECTOR(&skin, 0, 0, 299, 19, 0, s.date, s.first_year, s.last_year, "DIALOG",
+                                            callback, handler, s.id);
+                break;
             case SETTING_CONTROL::LIST:
             case SETTING_CONTROL::EDIT:
             case SETTING_CONTROL::TEXT:
@@ -146,11 +152,17 @@ WM_SCREEN_OBJECT* SETTING_ROW_GRID::find_control(int32_t command, int32_t id) co
     return nullptr;
 }
 
-SETTING_CHANGE read_setting_control(const WM_SCREEN_OBJECT* object, double* value, std::string* text)
+SETTING_CHANGE read_setting_control(const WM_SCREEN_OBJECT* object, double* value, std::string* text,
+                                    CALENDAR_DATE* date)
 {
     SETTING_CHANGE change;
     auto* o = const_cast<WM_SCREEN_OBJECT*>(object);
-    if (auto* box = dynamic_cast<WM_CHECK_BOX*>(o))
+    if (auto* selector = dynamic_cast<DATE_SELECTOR*>(o))
+    {
+        *date = selector->date;
+        change.found = true;
+    }
+    else if (auto* box = dynamic_cast<WM_CHECK_BOX*>(o))
     {
         *value = box->checked ? 1 : 0;
         change.found = true;

@@ -78,7 +78,8 @@ std::vector<SETTING_ROW_GRID::ROW> make_setting_grid_rows(const std::vector<SETT
 // What a control of the grid reports, written through the handler's table: the check
 // box's state, the list's chosen value or the field's text. Not found when the control
 // is none of the grid's.
-SETTING_CHANGE read_setting_control(const WM_SCREEN_OBJECT* object, double* value, std::string* text);
+SETTING_CHANGE read_setting_control(const WM_SCREEN_OBJECT* object, double* value, std::string* text,
+                                    CALENDAR_DATE* date);
 
 template <class T>
 SETTING_CHANGE dispatch_setting_control(const SETTING_COMMAND_TABLE<T>& table, const SETTING_ROW_GRID& grid,
@@ -89,8 +90,11 @@ SETTING_CHANGE dispatch_setting_control(const SETTING_COMMAND_TABLE<T>& table, c
         return {};
     double value = 0;
     std::string text;
-    if (!read_setting_control(object, &value, &text).found)
+    CALENDAR_DATE date;
+    if (!read_setting_control(object, &value, &text, &date).found)
         return {};
+    if (binding->control == SETTING_CONTROL::DATE)
+        return table.apply_date(context, binding->command, binding->id, date);
     if (binding->control == SETTING_CONTROL::EDIT)
         return table.apply_text(context, binding->command, binding->id, text.c_str(), game);
     return table.apply_value(context, binding->command, binding->id, value);

@@ -31,6 +31,7 @@
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/new_game/game_options_tab.h"
 #include "pages/new_game/names_tab.h"
+#include "pages/new_game/rules_tab.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/new_game/structure_tab.h"
@@ -481,5 +482,151 @@ TEST_F(LeagueTabsTest, GameOptionsOfANewGameAndTheirWriteRules)
     shown = describe(rows, c);
     EXPECT_EQ(value_of("Scouting Accuracy"), "(absent)");
     EXPECT_NE(std::find(shown.begin(), shown.end(), "-Batter Aging Speed=.000"), shown.end());
+}
+} // namespace
+
+namespace
+{
+std::vector<std::string> captions_of(const std::vector<SETTING_ROW<CONTEXT>>& rows, const CONTEXT& c)
+{
+    std::vector<std::string> out;
+    for (const SHOWN_SETTING_ROW& s : build_setting_rows(rows, c))
+        out.push_back(s.caption);
+    return out;
+}
+
+bool has(const std::vector<std::string>& v, const char* caption)
+{
+    return std::find(v.begin(), v.end(), caption) != v.end();
+}
+
+TEST_F(LeagueTabsTest, RulesRowsFollowTheLeaguesState)
+{
+    const int32_t top = add_league({{4, 4}, {4, 4}});
+    const int32_t alone = add_league({{4}});
+    const int32_t minor = add_league({{4}}, top, 2);
+    struct CASE
+    {
+        const char* name;
+        int32_t league;
+        void (*prepare)(LEAGUE*);
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const CASE cases[] = {
+        {"top-level with minors", top, [](LEAGUE*) {},
+         {"Sub League 2 Designated Hitter Rule", "Secondary (40-Man) Roster Size", "Minimum Service Years for Minor League FA",
+          "Average Ticket Price", "Generate Players for X Rounds"},
+         {"Roster Size", "Other Roster & Financial Rules from Parent League apply!"}},
+        {"one sub-league, no minors", alone, [](LEAGUE*) {},
+         {"Sub League 1 Designated Hitter Rule"},
+         {"Sub League 2 Designated Hitter Rule", "Minimum Service Years for Minor League FA"}},
+        {"minor", minor, [](LEAGUE*) {},
+         {"Roster Size", "Other Roster & Financial Rules from Parent League apply!"},
+         {"Age Minimum (0 = None)", "Financial System", "Active Roster Size"}},
+        {"college feeder", minor, [](LEAGUE* l) { l->feeder_league_id = 1; },
+         {"Age Minimum (0 = None)", "Age Maximum (0 = None)", "Roster Size"}, {"Financial System"}},
+        {"financials off", top, [](LEAGUE* l) { l->rules_financials = false; },
+         {"Financial System", "Average Attendance per Game"},
+         {"Average Ticket Price", "Salary Cap", "Poor Quality Player typical Salary"}},
+        {"no roster limit", alone, [](LEAGUE* l) { l->rules_active_roster_limit = 0; },
+         {"Foreign Players Limit", "Disabled List Length"},
+         {"Expanded Roster Size", "Waiver Period Length", "Rule 5 Draft"}},
+        {"historical rookies", top, [](LEAGUE* l) { l->rules_historical_import_rookies = true; },
+         {"Amateur Draft Number of Rounds"}, {"Generate Players for X Rounds"}},
+    };
+    for (const CASE& k : cases)
+    {
+        LEAGUE* league = db_new->get_league(k.league);
+        k.prepare(league);
+        const CONTEXT c = context_for(k.league);
+        const std::vector<std::string> captions = captions_of(make_rules_rows(c), c);
+        for (const char* p : k.present)
+            EXPECT_TRUE(has(captions, p)) << k.name << ": " << p;
+        for (const char* a : k.absent)
+            EXPECT_FALSE(has(captions, a)) << k.name << ": " << a;
+    }
+    // A league with minor leagues has no "No Limit" roster; one without has.
+    auto first_roster_choice = [&](int32_t id)
+    {
+        const CONTEXT c = context_for(id);
+        for (const auto& r : make_rules_rows(c))
+            if (r.command == RULES_ACTIVE_ROSTER)
+                return r.choices.front().text;
+        return std::string();
+    };
+    EXPECT_EQ(first_roster_choice(top), "15 Players");
+    EXPECT_EQ(first_roster_choice(alone), "No Limit");
+}
+
+TEST_F(LeagueTabsTest, RulesCommandsKeepTheRulesConsistent)
+{
+    const int32_t id = add_league({{4, 4}});
+    LEAGUE* league = db_new->get_league(id);
+    CONTEXT c = context_for(id);
+    const SETTING_COMMAND_TABLE<CONTEXT> table(make_rules_rows(c));
+
+    // Free agency 6 to 2 with arbitration 3: arbitration 1; to none: arbitration none.
+    league->rules_fa_minimum_years = 6;
+    league->rules_salary_arbitration_minimum_years = 3;
+    EXPECT_TRUE(table.apply_value(c, RULES_FA_YEARS, 0, 2).rebuild);
+    EXPECT_EQ(league->rules_salary_arbitration_minimum_years, 1);
+    table.apply_value(c, RULES_FA_YEARS, 0, 0);
+    EXPECT_EQ(league->rules_salary_arbitration_minimum_years, 0);
+
+    // No roster limit resets what hangs on it; the secondary roster likewise.
+    table.apply_value(c, RULES_ACTIVE_ROSTER, 0, 0);
+    EXPECT_EQ(league->rules_secondary_roster_limit, 0);
+    EXPECT_EQ(league->rules_dfa_period_length, 1);
+    EXPECT_FALSE(league->rules_rule_5);
+
+    // Gate share held to 100; text with trailing letters reads its number.
+    table.apply_text(c, RULES_GATE_SHARE, 0, "250", db_new);
+    EXPECT_EQ(league->rules_visitor_gate_share, 100);
+    table.apply_text(c, RULES_ATTENDANCE, 0, "30abc", db_new);
+    EXPECT_EQ(league->rules_average_attendance, 30u);
+    table.apply_text(c, RULES_ATTENDANCE, 0, "", db_new);
+    EXPECT_EQ(league->rules_average_attendance, 0u);
+    table.apply_text(c, RULES_AGE_MINIMUM, 0, "300", db_new);
+    EXPECT_EQ(league->rules_age_minimum, 255);
+    table.apply_text(c, RULES_MINIMUM_SALARY, 0, "$390,000", db_new);
+    EXPECT_EQ(league->rules_minimum_salary, 390000u);
+    table.apply_text(c, RULES_TICKET_PRICE, 0, "$17.25", db_new);
+    EXPECT_DOUBLE_EQ(league->rules_average_ticket_price, 17.25);
+
+    // Draft rounds reach the draft record; the draft date moves out of winter.
+    table.apply_value(c, RULES_DRAFT_ROUNDS, 0, 12);
+    EXPECT_EQ(league->draft.rounds, 12);
+    CALENDAR_DATE february;
+    february.set_date_and_time(15, 2, 2008, 0, 0, 0);
+    c.message.clear();
+    EXPECT_TRUE(table.apply_date(c, RULES_DRAFT_DATE, 0, february).found);
+    EXPECT_EQ(league->draft_date.get_month(), 3);
+    EXPECT_EQ(league->draft_date.get_day(), 15);
+    EXPECT_EQ(c.message, "The draft is only possible in March or later!");
+
+    // Sub-league 1's designated hitter only.
+    auto* s1 = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[0]);
+    s1->designated_hitter = false;
+    table.apply_value(c, RULES_DH_1, 0, 1);
+    EXPECT_TRUE(s1->designated_hitter);
+
+    // A league without affiliates suggests 5 rounds: 4 warns, 5 does not.
+    EXPECT_EQ(get_suggested_draft_rounds(db_new, *league), 5);
+    c.message.clear();
+    table.apply_value(c, RULES_GENERATED_ROUNDS, 0, 4);
+    EXPECT_NE(c.message.find("The suggested number of rounds is 5!"), std::string::npos);
+    c.message.clear();
+    table.apply_value(c, RULES_GENERATED_ROUNDS, 0, 5);
+    EXPECT_TRUE(c.message.empty());
+}
+
+TEST_F(LeagueTabsTest, SuggestedDraftRoundsCountAffiliatesPerClub)
+{
+    // Eight clubs with two affiliates each: ten rounds.
+    const int32_t top = add_league({{4, 4}});
+    ASSERT_GT(add_league({{8}}, top, 2), 0);
+    ASSERT_GT(add_league({{8}}, top, 3), 0);
+    EXPECT_EQ(get_suggested_draft_rounds(db_new, *db_new->get_league(top)), 10);
 }
 } // namespace
