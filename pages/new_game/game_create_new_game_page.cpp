@@ -35,6 +35,7 @@
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/game_options_tab.h"
 #include "pages/new_game/names_tab.h"
+#include "pages/new_game/options_tab.h"
 #include "pages/new_game/rules_tab.h"
 #include "pages/new_game/structure_tab.h"
 #include "platform/app_hooks.h"
@@ -437,6 +438,11 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_tab()
     case NEW_GAME_LEAGUE_TAB_RULES:
         tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_rules_rows(context));
         build_rules_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    case NEW_GAME_LEAGUE_TAB_OPTIONS:
+        correct_league_options(get_selected_league());
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_options_rows(context));
+        build_options_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
         break;
     default:
         break;

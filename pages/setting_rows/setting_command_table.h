@@ -37,12 +37,20 @@ template <class T> class SETTING_COMMAND_TABLE
         const auto it = index.find(std::make_pair(command, id));
         return it != index.end() ? &rows[it->second] : nullptr;
     }
+    // The row of the command that may take a change now (shown and enabled).
+    const SETTING_ROW<T>* find_live(const T& context, int32_t command, int32_t id) const
+    {
+        const SETTING_ROW<T>* row = find(command, id);
+        if (row == nullptr || (row->enabled && !row->enabled(context)))
+            return nullptr;
+        return row;
+    }
 
     // A check box's state or a list's chosen value.
     SETTING_CHANGE apply_value(T& context, int32_t command, int32_t id, double value) const
     {
         SETTING_CHANGE change;
-        const SETTING_ROW<T>* row = find(command, id);
+        const SETTING_ROW<T>* row = find_live(context, command, id);
         if (row == nullptr || !row->field.set)
             return change;
         change.found = true;
@@ -59,7 +67,7 @@ template <class T> class SETTING_COMMAND_TABLE
     SETTING_CHANGE apply_date(T& context, int32_t command, int32_t id, const CALENDAR_DATE& date) const
     {
         SETTING_CHANGE change;
-        const SETTING_ROW<T>* row = find(command, id);
+        const SETTING_ROW<T>* row = find_live(context, command, id);
         if (row == nullptr || !row->field.set_date)
             return change;
         change.found = true;
@@ -76,7 +84,7 @@ template <class T> class SETTING_COMMAND_TABLE
                               const DATABASE* game) const
     {
         SETTING_CHANGE change;
-        const SETTING_ROW<T>* row = find(command, id);
+        const SETTING_ROW<T>* row = find_live(context, command, id);
         if (row == nullptr)
             return change;
         const char* typed = text != nullptr ? text : "";

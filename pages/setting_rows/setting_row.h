@@ -79,6 +79,8 @@ template <class T> struct SETTING_ROW
     SETTING_FIELD<T> field;
     // Null: always shown.
     std::function<bool(const T&)> shown;
+    // Null: always enabled. A disabled control shows its value and takes no change.
+    std::function<bool(const T&)> enabled;
     // A change asks for the page to be built again (lists and boxes that decide what
     // other rows show); typed fields never do, so they keep the focus.
     bool rebuild = false;
@@ -171,6 +173,7 @@ struct SHOWN_SETTING_ROW
     std::string text;
     // Which row of the definition list it came from.
     size_t row_index = 0;
+    bool enabled = true;
     // A date row's date and its selector's years.
     CALENDAR_DATE date;
     int16_t first_year = 0;
@@ -214,6 +217,7 @@ std::vector<SHOWN_SETTING_ROW> build_setting_rows(const std::vector<SETTING_ROW<
         s.command = row.command;
         s.id = row.id;
         s.row_index = i;
+        s.enabled = !row.enabled || row.enabled(context);
         if (row.field.get)
             s.value = row.field.get(context, row.id);
         switch (row.control)

@@ -6,6 +6,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
@@ -131,6 +132,15 @@ void SETTING_ROW_GRID::build(WM_GRID* grid, const std::vector<ROW>& rows, WM_CAL
                 continue;
             }
             holder->add_object(control, true);
+            if (!s.enabled)
+            {
+                if (auto* box = dynamic_cast<WM_CHECK_BOX*>(control))
+                    box->set_enabled(false);
+                else if (auto* button = dynamic_cast<WM_BUTTON*>(control))
+                    button->set_enabled(false);
+                else if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(control))
+                    field->enabled = false;
+            }
             bindings[control] = SETTING_BINDING{s.command, s.id, s.control};
         }
         ++next_row;

@@ -31,6 +31,7 @@
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/new_game/game_options_tab.h"
 #include "pages/new_game/names_tab.h"
+#include "pages/new_game/options_tab.h"
 #include "pages/new_game/rules_tab.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
@@ -628,5 +629,136 @@ TEST_F(LeagueTabsTest, SuggestedDraftRoundsCountAffiliatesPerClub)
     ASSERT_GT(add_league({{8}}, top, 2), 0);
     ASSERT_GT(add_league({{8}}, top, 3), 0);
     EXPECT_EQ(get_suggested_draft_rounds(db_new, *db_new->get_league(top)), 10);
+}
+} // namespace
+
+namespace
+{
+TEST_F(LeagueTabsTest, OptionsRowsFollowTheLeaguesState)
+{
+    const int32_t top = add_league({{4, 4}, {4, 4}});
+    const int32_t three = add_league({{4, 4, 4}});
+    const int32_t four = add_league({{4, 4, 4, 4}});
+    const int32_t minor = add_league({{4}}, top, 2);
+    struct CASE
+    {
+        const char* name;
+        int32_t league;
+        void (*prepare)(LEAGUE*);
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const CASE cases[] = {
+        {"top-level", top, [](LEAGUE*) {},
+         {"Team Rosters / Draft", "Progressing Options (apply when league year is pre-2007)", "Interleague Play",
+          "Spring Training Options", "Allow incomplete minor league rosters (ghost players)", "Split Season Format"},
+         {"Historical Progressing Options", "Block fictional player from reaching majors"}},
+        {"minor", minor, [](LEAGUE*) {}, {"Player Options"},
+         {"Team Rosters / Draft", "Spring Training Options", "Allow incomplete minor league rosters (ghost players)",
+          "Interleague Play"}},
+        {"historical", top, [](LEAGUE* l) { l->historical_league = true; },
+         {"Historical Progressing Options", "Automatically expand league", "Block fictional player from reaching majors"},
+         {"Expansion Mode", "Protected Players per Team", "(Intended for fictional historical leagues)"}},
+        {"historical expanding", top,
+         [](LEAGUE* l)
+         {
+             l->historical_league = true;
+             l->rules_auto_expand = true;
+             l->rules_hold_expansion_draft = true;
+         },
+         {"Expansion Mode", "Protected Players per Team"}, {}},
+        {"three divisions", three, [](LEAGUE*) {}, {"Play-Off Mode"}, {"Split Season Format"}},
+        {"four divisions", four, [](LEAGUE*) {}, {"Split Season Format", "Play-Off Mode"}, {}},
+        {"playoffs off", top, [](LEAGUE* l) { l->rules_disable_playoffs = true; },
+         {"Disable Playoffs"}, {"Number of Playoff Rounds", "Play-Off Mode"}},
+        {"financials off", top, [](LEAGUE* l) { l->rules_financials = false; }, {},
+         {"Import adjusted financial settings after each year"}},
+    };
+    for (const CASE& k : cases)
+    {
+        LEAGUE* league = db_new->get_league(k.league);
+        const bool historical = league->historical_league;
+        k.prepare(league);
+        correct_league_options(league);
+        const CONTEXT c = context_for(k.league);
+        const std::vector<std::string> captions = captions_of(make_options_rows(c), c);
+        for (const char* p : k.present)
+            EXPECT_TRUE(has(captions, p)) << k.name << ": " << p;
+        for (const char* a : k.absent)
+            EXPECT_FALSE(has(captions, a)) << k.name << ": " << a;
+        league->historical_league = historical;
+        league->rules_disable_playoffs = false;
+        league->rules_financials = true;
+    }
+    // Three divisions: only the wildcard mode.
+    const CONTEXT c3 = context_for(three);
+    for (const auto& r : make_options_rows(c3))
+        if (r.command == OPTIONS_PLAYOFF_MODE)
+        {
+            ASSERT_EQ(r.choices.size(), 1u);
+            EXPECT_EQ(r.choices[0].value, 1);
+        }
+    // A new league's rounds and Hall of Fame figures as shown.
+    const CONTEXT ct = context_for(top);
+    std::vector<std::string> shown = describe(make_options_rows(ct), ct);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Minimum AVG=.300"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Maximum ERA=3.50"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Best Of in Round 1=Best Of Five"), shown.end());
+}
+
+TEST_F(LeagueTabsTest, OptionsCommandsTogglesAndTheirWarning)
+{
+    const int32_t id = add_league({{4, 4}, {4, 4}});
+    LEAGUE* league = db_new->get_league(id);
+    league->historical_league = true;
+    CONTEXT c = context_for(id);
+    const SETTING_COMMAND_TABLE<CONTEXT> table(make_options_rows(c));
+
+    // Recalculation and totals adjustment exclude each other.
+    league->rules_adjust_totals_modifiers = true;
+    EXPECT_TRUE(table.apply_value(c, OPTIONS_RECALC_RATINGS, 0, 1).rebuild);
+    EXPECT_FALSE(league->rules_adjust_totals_modifiers);
+    table.apply_value(c, OPTIONS_RECALC_RATINGS, 0, 0);
+    EXPECT_TRUE(league->rules_adjust_totals_modifiers);
+    // Disabled while recalculation is off: the base takes no change.
+    EXPECT_FALSE(table.apply_value(c, OPTIONS_RECALC_BASE, 0, 2).found);
+
+    // Both on with a one-year base: the warning, once per change.
+    table.apply_value(c, OPTIONS_RECALC_RATINGS, 0, 1);
+    league->rules_recalc_years = 1;
+    c.message.clear();
+    table.apply_value(c, OPTIONS_ADJUST_TOTALS, 0, 1);
+    EXPECT_TRUE(c.message.empty());
+    table.apply_value(c, OPTIONS_RECALC_BASE, 0, 0);
+    EXPECT_EQ(c.message, OPTIONS_RECALC_WARNING);
+
+    // Typed key by key, each prefix stored, nothing rebuilt.
+    for (const char* text : {"1", "16", "162"})
+    {
+        const SETTING_CHANGE change = table.apply_text(c, OPTIONS_GAMES_PER_TEAM, 0, text, db_new);
+        EXPECT_FALSE(change.rebuild);
+        EXPECT_EQ(std::to_string(league->rules_schedule_games_per_team), text);
+    }
+    table.apply_text(c, OPTIONS_GAMES_PER_TEAM, 0, "", db_new);
+    EXPECT_EQ(league->rules_schedule_games_per_team, 0);
+    table.apply_text(c, OPTIONS_HOF_AVG, 0, ".275", db_new);
+    EXPECT_DOUBLE_EQ(league->hof_avg, 0.275);
+
+    // The inaugural draft sets the next draft and the special record's kind.
+    table.apply_value(c, OPTIONS_FANTASY_DRAFT, 0, 1);
+    EXPECT_EQ(league->next_draft_type, 1);
+    EXPECT_EQ(league->expansion_draft.type, 1);
+    table.apply_value(c, OPTIONS_FANTASY_DRAFT, 0, 0);
+    EXPECT_EQ(league->next_draft_type, 0);
+
+    // A forced Monday start moves a Wednesday start to the next Monday.
+    CALENDAR_DATE wednesday;
+    wednesday.set_date_and_time(2, 4, 2008, 0, 0, 0); // 2 April 2008 was a Wednesday
+    league->rules_schedule_preferred_start_day = 2;
+    EXPECT_TRUE(table.apply_date(c, OPTIONS_START_DATE, 0, wednesday).found);
+    EXPECT_EQ(league->start_date.get_day(), 2);
+    EXPECT_TRUE(table.apply_value(c, OPTIONS_FORCE_START_DAY, 0, 1).rebuild);
+    EXPECT_EQ(league->start_date.get_day(), 7);
+    EXPECT_EQ(league->start_date.get_month(), 4);
 }
 } // namespace
