@@ -37,6 +37,7 @@
 #include "pages/new_game/names_tab.h"
 #include "pages/new_game/options_tab.h"
 #include "pages/new_game/rules_tab.h"
+#include "pages/new_game/strategy_tab.h"
 #include "pages/new_game/structure_tab.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -444,6 +445,10 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_tab()
         tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_options_rows(context));
         build_options_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
         break;
+    case NEW_GAME_LEAGUE_TAB_STRATEGY:
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_strategy_rows(context));
+        build_strategy_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
     default:
         break;
     }
@@ -453,6 +458,11 @@ void GAME_CREATE_NEW_GAME_PAGE::after_tab_change(int32_t command, const NEW_GAME
 {
     if (!context.message.empty())
         show_box(context.message.c_str(), 0);
+    if (league_tab == NEW_GAME_LEAGUE_TAB_STRATEGY && command == STRATEGY_IMPORT_YEAR)
+        message_box_ok_cancel(translate("Question"),
+                              translate("ARE YOU SURE?\nThis will import historical strategy-, financial- and "
+                                        "player creation modifier-settings!"),
+                              STRATEGY_IMPORT_CONFIRM, STRATEGY_IMPORT_CANCEL, 20000048);
     if (league_tab == NEW_GAME_LEAGUE_TAB_NAMES && command == NAMES_LEAGUE_NAME)
     {
         // The league list and the panel title show the name as it is typed.
@@ -532,6 +542,13 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
         if (get_selected_league() != nullptr)
             db_new->assign_random_nicknames(selected_league_id);
         return WM_RESULT_RECREATE_PAGE;
+    case STRATEGY_IMPORT_CONFIRM:
+    {
+        const std::string text = import_strategy_settings(get_selected_league(), strategy_import_year);
+        show_box(translate("Information"), text.c_str(), 0);
+        request_page_rebuild();
+        return WM_RESULT_NOTHING;
+    }
     case NEW_GAME_LOAD_TEMPLATE:
         open_template_dialog();
         return WM_RESULT_NOTHING;

@@ -33,6 +33,7 @@
 #include "pages/new_game/names_tab.h"
 #include "pages/new_game/options_tab.h"
 #include "pages/new_game/rules_tab.h"
+#include "pages/new_game/strategy_tab.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/new_game/structure_tab.h"
@@ -760,5 +761,110 @@ TEST_F(LeagueTabsTest, OptionsCommandsTogglesAndTheirWarning)
     EXPECT_TRUE(table.apply_value(c, OPTIONS_FORCE_START_DAY, 0, 1).rebuild);
     EXPECT_EQ(league->start_date.get_day(), 7);
     EXPECT_EQ(league->start_date.get_month(), 4);
+}
+} // namespace
+
+namespace
+{
+size_t count_controls(const std::vector<SETTING_ROW<CONTEXT>>& rows, const CONTEXT& c)
+{
+    size_t n = 0;
+    for (const SHOWN_SETTING_ROW& s : build_setting_rows(rows, c))
+        if (s.control == SETTING_CONTROL::CHECK || s.control == SETTING_CONTROL::LIST ||
+            s.control == SETTING_CONTROL::EDIT || s.control == SETTING_CONTROL::DATE)
+            ++n;
+    return n;
+}
+
+TEST_F(LeagueTabsTest, StrategyControlsForTopLevelAndMinorLeagues)
+{
+    const int32_t top = add_league({{4, 4}});
+    const int32_t minor = add_league({{4}}, top, 2);
+    const CONTEXT ct = context_for(top);
+    EXPECT_EQ(count_controls(make_strategy_rows(ct), ct), 57u);
+    const CONTEXT cm = context_for(minor);
+    const auto minor_rows = make_strategy_rows(cm);
+    EXPECT_EQ(count_controls(minor_rows, cm), 45u);
+    const std::vector<std::string> captions = captions_of(minor_rows, cm);
+    const auto totals = std::find(captions.begin(), captions.end(),
+                                  "Automatically adjust league totals modifiers after each season for historical accuracy");
+    ASSERT_NE(totals, captions.end());
+    EXPECT_EQ(*(totals + 1), "Sabermetric Player Creation Modifiers");
+    // "Select Year", then 2019 down to 1871.
+    const auto strategy_rows = make_strategy_rows(ct);
+    const auto& years = strategy_rows[1].choices;
+    ASSERT_EQ(years.size(), 1u + 2019 - 1871 + 1);
+    EXPECT_EQ(years.front().text, "Select Year");
+    EXPECT_EQ(years[1].value, 2019);
+    EXPECT_EQ(years.back().value, 1871);
+}
+
+TEST_F(LeagueTabsTest, StrategyCommandsWriteFieldsNotInStorageOrder)
+{
+    const int32_t id = add_league({{4, 4}});
+    LEAGUE* league = db_new->get_league(id);
+    CONTEXT c = context_for(id);
+    const SETTING_COMMAND_TABLE<CONTEXT> table(make_strategy_rows(c));
+    struct CASE
+    {
+        int32_t command;
+        double LEAGUE::*field;
+    };
+    // Movement's command comes after control's and endurance's.
+    const CASE cases[] = {{3049, &LEAGUE::player_creation_modifier_stuff},
+                          {3050, &LEAGUE::player_creation_modifier_control},
+                          {3051, &LEAGUE::player_creation_modifier_endurance},
+                          {3052, &LEAGUE::player_creation_modifier_movement},
+                          {3053, &LEAGUE::player_creation_modifier_speed},
+                          {3011, &LEAGUE::ml_equivalencies_eb},
+                          {3012, &LEAGUE::ml_equivalencies_hr},
+                          {3032, &LEAGUE::league_totals_mod_errors},
+                          {3043, &LEAGUE::league_totals_mod_double_plays},
+                          {3037, &LEAGUE::league_totals_mod_passed_balls},
+                          {3038, &LEAGUE::league_totals_mod_balks}};
+    double typed = 1.5;
+    for (const CASE& k : cases)
+    {
+        typed += 0.125;
+        EXPECT_TRUE(table.apply_text(c, k.command, 0, std::to_string(typed).c_str(), db_new).found) << k.command;
+        EXPECT_DOUBLE_EQ(league->*k.field, typed) << k.command;
+    }
+    EXPECT_FALSE(table.find(3031, 0));
+    // Typed key by key, no rebuild.
+    const double prefixes[] = {1, 1, 1.2, 1.25};
+    const char* keys[] = {"1", "1.", "1.2", "1.25"};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FALSE(table.apply_text(c, STRATEGY_EQ_AVG, 0, keys[i], db_new).rebuild);
+        EXPECT_DOUBLE_EQ(league->ml_equivalencies_avg, prefixes[i]);
+    }
+    // Plate appearances follow at bats, walks and hit batsmen, not hits.
+    league->league_totals_bb = 16222;
+    league->league_totals_hp = 1850;
+    table.apply_text(c, STRATEGY_TOTAL_AB, 0, "167353", db_new);
+    EXPECT_EQ(league->league_totals_pa, 185425);
+    table.apply_text(c, STRATEGY_TOTAL_H, 0, "40000", db_new);
+    EXPECT_EQ(league->league_totals_pa, 185425);
+    // A list change rebuilds.
+    EXPECT_TRUE(table.apply_value(c, STRATEGY_ROTATION, 0, 4).rebuild);
+    EXPECT_EQ(league->strategy_rotation_size, 4);
+}
+
+TEST_F(LeagueTabsTest, StrategyImportTakesTheErasRulesAndTheNearestShippedFigures)
+{
+    const int32_t id = add_league({{4, 4}});
+    LEAGUE* league = db_new->get_league(id);
+    league->historical_year = 2008;
+    league->strategy_defensive_substitutions = 2;
+    std::string text = import_strategy_settings(league, 1950);
+    EXPECT_EQ(league->strategy_rotation_size, 4);
+    EXPECT_EQ(league->strategy_relievers, -1);
+    EXPECT_EQ(league->strategy_defensive_substitutions, 2);
+    EXPECT_EQ(league->historical_year, 2008);
+    EXPECT_EQ(text.rfind("Operation complete!", 0), 0u);
+    EXPECT_NE(text.find("1975"), std::string::npos) << text;
+    text = import_strategy_settings(league, 1998);
+    EXPECT_EQ(text, "Operation complete!");
+    EXPECT_EQ(import_strategy_settings(league, 0), "Operation complete!");
 }
 } // namespace
