@@ -38,6 +38,7 @@
 #include "pages/new_game/options_tab.h"
 #include "pages/new_game/rules_tab.h"
 #include "pages/new_game/strategy_tab.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/new_game/structure_tab.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -291,8 +292,6 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_tab()
                                  static_cast<int16_t>(3 * R + 8), skin.get_style_set("PANEL_BUTTON"),
                                  translate("Add League via Wizard"), nullptr, handle_callback, me,
                                  NEW_GAME_OPEN_WIZARD, WM_CLICK_RELEASE);
-    // The league creation wizard comes with its own part of the program.
-    wizard->set_enabled(false);
     setup_panel->add_object(wizard, true);
 
     const int16_t one[1] = {W};
@@ -705,6 +704,9 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
     case NEW_GAME_ADD_HISTORICAL:
         open_historical_folder_chooser();
         return WM_RESULT_NOTHING;
+    case NEW_GAME_OPEN_WIZARD:
+        open_wizard_on_new_game();
+        return WM_RESULT_NOTHING;
     case NEW_GAME_HISTORICAL_HELP:
         APP_FRAMEWORK::open_help_for_id(1026, 0, 0);
         return WM_RESULT_NOTHING;
@@ -765,6 +767,12 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::monitor()
     // stay off while a game is being made (switching them off again changes nothing).
     if (local_user.template_loaded != 0 && shell_services().enable_menus != nullptr)
         shell_services().enable_menus(false);
+    // "Always open wizard when creating a new game": once, on the page's first frame.
+    if (open_wizard)
+    {
+        open_wizard = false;
+        open_wizard_on_new_game();
+    }
     if (start_new_game_requested)
     {
         start_new_game_requested = false;

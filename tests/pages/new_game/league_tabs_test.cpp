@@ -34,6 +34,8 @@
 #include "pages/new_game/options_tab.h"
 #include "pages/new_game/rules_tab.h"
 #include "pages/new_game/strategy_tab.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
+#include "pages/new_game/wizard/wizard_steps.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/new_game/structure_tab.h"
@@ -866,5 +868,180 @@ TEST_F(LeagueTabsTest, StrategyImportTakesTheErasRulesAndTheNearestShippedFigure
     text = import_strategy_settings(league, 1998);
     EXPECT_EQ(text, "Operation complete!");
     EXPECT_EQ(import_strategy_settings(league, 0), "Operation complete!");
+}
+} // namespace
+
+namespace
+{
+TEST(WizardStepsTest, NavigationTableOfEveryModeAndStep)
+{
+    struct CASE
+    {
+        WIZARD_MODE mode;
+        int32_t step;
+        bool on_creation;
+        const char* title;
+        WIZARD_PAGE page;
+        bool previous;
+        bool cancel;
+        const char* next;
+    };
+    const CASE cases[] = {
+        {WIZARD_MODE_NONE, 0, true, "League Creation Wizard", WIZARD_PAGE_MODE, false, true, ""},
+        {WIZARD_MODE_FICTIONAL, 1, true, "Fictional League Creation Wizard - Step 1 out of 7", WIZARD_PAGE_STRUCTURE,
+         false, true, "Next Step"},
+        {WIZARD_MODE_FICTIONAL, 2, true, "Fictional League Creation Wizard - Step 2 out of 7", WIZARD_PAGE_NAMES, true,
+         true, "Next Step"},
+        {WIZARD_MODE_FICTIONAL, 3, true, "Fictional League Creation Wizard - Step 3 out of 7",
+         WIZARD_PAGE_MINOR_LEAGUES, true, true, "Next Step"},
+        {WIZARD_MODE_FICTIONAL, 4, true, "Fictional League Creation Wizard - Step 4 out of 7", WIZARD_PAGE_DRAFT,
+         false, true, "Next Step"},
+        {WIZARD_MODE_FICTIONAL, 5, true, "Fictional League Creation Wizard - Step 5 out of 7", WIZARD_PAGE_SCHEDULE,
+         true, true, "Next Step"},
+        {WIZARD_MODE_FICTIONAL, 6, true, "Fictional League Creation Wizard - Step 6 out of 7", WIZARD_PAGE_PICTURES,
+         true, true, "Next Step"},
+        {WIZARD_MODE_FICTIONAL, 7, true, "Fictional League Creation Wizard - Step 7 out of 7", WIZARD_PAGE_MANAGER,
+         true, true, "START GAME"},
+        {WIZARD_MODE_FICTIONAL, 7, false, "Fictional League Creation Wizard - Step 7 out of 7", WIZARD_PAGE_READY,
+         true, true, "ADD LEAGUE"},
+        {WIZARD_MODE_STANDARD, 1, true, "Standard League Creation Wizard - Step 1 out of 5", WIZARD_PAGE_STANDARD,
+         false, true, ""},
+        {WIZARD_MODE_STANDARD, 2, true, "Standard League Creation Wizard - Step 2 out of 5", WIZARD_PAGE_NAMES, false,
+         true, "Next Step"},
+        {WIZARD_MODE_STANDARD, 5, true, "Standard League Creation Wizard - Step 5 out of 5", WIZARD_PAGE_MANAGER, true,
+         true, "START GAME"},
+        {WIZARD_MODE_TEMPLATE, 1, true, "League Creation Wizard - Step 2 out of 2", WIZARD_PAGE_MANAGER, false, false,
+         "START GAME"},
+        {WIZARD_MODE_TEMPLATE, 1, false, "League Creation Wizard - Step 2 out of 2", WIZARD_PAGE_READY, false, false,
+         "Finish"},
+        {WIZARD_MODE_HISTORICAL, 4, true, "Historical League Creation Wizard - Step 4 out of 6",
+         WIZARD_PAGE_HISTORICAL_OPTIONS, false, true, "Next Step"},
+    };
+    for (const CASE& k : cases)
+    {
+        const WIZARD_STEP s = get_wizard_step(k.mode, k.step, k.on_creation);
+        EXPECT_EQ(s.title, k.title);
+        EXPECT_EQ(s.page, k.page) << k.title;
+        EXPECT_EQ(s.previous_shown, k.previous) << k.title;
+        EXPECT_EQ(s.cancel_enabled, k.cancel) << k.title;
+        EXPECT_EQ(s.next_caption, k.next) << k.title;
+    }
+}
+
+TEST(WizardStepsTest, PresetsAndTheStartingYear)
+{
+    NEW_LEAGUE_STRUCTURE s;
+    set_structure_preset(&s, 11);
+    EXPECT_EQ(s.sub_league_count, 2);
+    EXPECT_EQ(std::vector<int32_t>(s.team_count[0], s.team_count[0] + 3), (std::vector<int32_t>{4, 5, 5}));
+    EXPECT_EQ(std::vector<int32_t>(s.team_count[1], s.team_count[1] + 3), (std::vector<int32_t>{5, 6, 5}));
+    struct PRESET_CASE
+    {
+        int32_t preset, subs, divisions, teams;
+    };
+    const PRESET_CASE presets[] = {{1, 1, 1, 4},  {2, 1, 1, 8}, {3, 1, 1, 12}, {4, 1, 2, 4}, {5, 1, 2, 8},
+                                   {6, 1, 3, 8},  {7, 2, 1, 4}, {8, 2, 1, 8},  {9, 2, 2, 4}, {10, 2, 2, 6},
+                                   {12, 2, 3, 4}, {13, 2, 4, 5}};
+    for (const PRESET_CASE& p : presets)
+    {
+        set_structure_preset(&s, p.preset);
+        EXPECT_EQ(s.sub_league_count, p.subs) << p.preset;
+        for (int32_t sub = 0; sub < p.subs; ++sub)
+        {
+            EXPECT_EQ(s.division_count[sub], p.divisions) << p.preset;
+            for (int32_t d = 0; d < p.divisions; ++d)
+                EXPECT_EQ(s.team_count[sub][d], p.teams) << p.preset;
+        }
+    }
+    set_structure_preset(&s, 14);
+    EXPECT_EQ(s.sub_league_count, 0);
+    EXPECT_EQ(clamp_wizard_year("1750", 2008), 1800);
+    EXPECT_EQ(clamp_wizard_year("3500", 2008), 3000);
+    EXPECT_EQ(clamp_wizard_year("1998", 2008), 1998);
+    EXPECT_EQ(clamp_wizard_year("abc", 2008), 2008);
+}
+
+TEST_F(LeagueTabsTest, WizardFictionalRoadBuildsEveryPageAndStartsTheGame)
+{
+    reset_new_game_flags();
+    const int32_t start_year = db_new->world->start_year;
+    auto* wizard = new WIZARD_DIALOG(db_new);
+    EXPECT_EQ(wizard->run_command(WIZARD_CREATE_FICTIONAL), WM_RESULT_NOTHING);
+    ASSERT_GT(wizard->created_league_id, 0);
+    EXPECT_EQ(team_ids(db_new->get_league(wizard->created_league_id)).size(), 16u);
+    wizard->monitor();
+    EXPECT_EQ(wizard->current.page, WIZARD_PAGE_STRUCTURE);
+    // Preset 11 rebuilds the league in the major-league shape under its id.
+    NEW_GAME_TAB_CONTEXT c = wizard->make_context();
+    EXPECT_TRUE(wizard->table.apply_value(c, WIZARD_PRESET, 0, 11).rebuild);
+    EXPECT_EQ(team_ids(db_new->get_league(wizard->created_league_id)).size(), 30u);
+    EXPECT_EQ(wizard->structure_preset, 11);
+    wizard->monitor();
+    c = wizard->make_context();
+    wizard->table.apply_value(c, STRUCTURE_DIVISIONS_2, 0, 2);
+    EXPECT_EQ(wizard->structure_preset, -1);
+    // Only Triple A below it.
+    for (uint8_t& level : wizard->minor_levels)
+        level = 0;
+    wizard->minor_levels[0] = 1;
+    const WIZARD_PAGE pages[] = {WIZARD_PAGE_NAMES, WIZARD_PAGE_MINOR_LEAGUES, WIZARD_PAGE_DRAFT,
+                                 WIZARD_PAGE_SCHEDULE, WIZARD_PAGE_PICTURES, WIZARD_PAGE_MANAGER};
+    for (WIZARD_PAGE page : pages)
+    {
+        EXPECT_EQ(wizard->run_command(WIZARD_NEXT), WM_RESULT_NOTHING);
+        wizard->monitor();
+        EXPECT_EQ(wizard->current.page, page);
+        EXPECT_FALSE(wizard->table.get_rows().empty()) << page;
+    }
+    int32_t minors = 0;
+    for (int32_t i = 0; i < db_new->world->leagues.count; ++i)
+        minors += static_cast<const LEAGUE*>(db_new->world->leagues.items[i])->parent_league_id ==
+                  wizard->created_league_id;
+    EXPECT_EQ(minors, 1);
+    // The manager page: one default manager, the year kept by the wizard until the end.
+    ASSERT_NE(wizard->manager, nullptr);
+    c = wizard->make_context();
+    wizard->table.apply_text(c, WIZARD_START_YEAR, 0, "1750", db_new);
+    EXPECT_EQ(wizard->local_year, 1800);
+    wizard->table.apply_text(c, WIZARD_START_YEAR, 0, "2010", db_new);
+    EXPECT_EQ(db_new->world->start_year, start_year);
+    wizard->table.apply_text(c, WIZARD_FIRST_NAME, 0, "Ann", db_new);
+    wizard->table.apply_text(c, WIZARD_GAME_NAME, 0, "../My/Game<1>", db_new);
+    EXPECT_STREQ(db_new->game_title, "..MyGame1");
+    EXPECT_EQ(wizard->run_command(WIZARD_NEXT), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_TRUE(start_new_game_requested);
+    EXPECT_EQ(db_new->world->start_year, 2010);
+    EXPECT_EQ(db_new->human_managers.count, 1);
+    EXPECT_STREQ(wizard->manager->get_first_name(), "Ann");
+    delete wizard;
+    reset_new_game_flags();
+}
+
+TEST_F(LeagueTabsTest, WizardCancelRemovesTheLeagueAndItsMinorsAndStandardSetupsOnce)
+{
+    auto* wizard = new WIZARD_DIALOG(db_new);
+    wizard->run_command(WIZARD_CREATE_FICTIONAL);
+    const int32_t id = wizard->created_league_id;
+    ASSERT_GT(add_league({{4}}, id, 2), 0);
+    const int32_t leagues_before = db_new->world->leagues.count;
+    EXPECT_EQ(wizard->run_command(WIZARD_CANCEL_YES), WM_RESULT_CLOSE_DIALOGS);
+    EXPECT_EQ(db_new->world->leagues.count, leagues_before - 2);
+    EXPECT_EQ(db_new->get_league(id), nullptr);
+    delete wizard;
+
+    // Cancel on the mode page closes without a question.
+    wizard = new WIZARD_DIALOG(db_new);
+    EXPECT_EQ(wizard->run_command(WIZARD_CANCEL), WM_RESULT_CLOSE_TOP_LEVEL);
+    // A standard setup is built once under its fixed ids.
+    wizard->run_command(WIZARD_CREATE_STANDARD);
+    wizard->monitor();
+    EXPECT_EQ(wizard->current.page, WIZARD_PAGE_STANDARD);
+    wizard->run_command(WIZARD_STANDARD_ROW + 2);
+    const int32_t count = db_new->world->leagues.count;
+    EXPECT_TRUE(is_standard_row_present(db_new, 2));
+    wizard->step = 1;
+    wizard->run_command(WIZARD_STANDARD_ROW + 2);
+    EXPECT_EQ(db_new->world->leagues.count, count);
+    delete wizard;
 }
 } // namespace
