@@ -444,7 +444,7 @@ void WIZARD_DIALOG::build_rows_page(const char* text, std::vector<SETTING_ROW<NE
     };
     grid.next_row = 0;
     grid.build(page, make_setting_grid_rows(table.get_rows(), build_setting_rows(table.get_rows(), c, money)),
-               handle_row_callback, reinterpret_cast<intptr_t>(this), static_cast<int16_t>((w - 41) / 2 - 1));
+               handle_row_callback, reinterpret_cast<intptr_t>(this), 0);
     page->update_visible_rows();
     add_object(page, true);
     page_objects.push_back(page);

@@ -212,4 +212,52 @@ TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(kwel_test::read_file(log).find("Sanitizer"), std::string::npos) << kwel_test::read_file(log);
 }
+
+TEST_F(LeagueTabsProgram, TheWizardsFictionalRoadEndsOnTheManagerHomePage)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
+    ASSERT_TRUE(after(peer, window, 112, 74, 800, 580, [&] { click(peer, window, 204, 189); }))
+        << "no wizard" << kwel_test::read_file(log);
+    usleep(500000);
+    picture(peer, window, "w0_mode.png");
+    // The wizard's area and its Next button.
+    const int wizard_x = 120, wizard_y = 104, wizard_w = 790, wizard_h = 500;
+    const int next_x = 831, next_y = 629;
+    ASSERT_TRUE(after(peer, window, wizard_x, wizard_y, wizard_w, wizard_h, [&] { click(peer, window, 274, 134); }))
+        << "no structure page" << kwel_test::read_file(log);
+    usleep(300000);
+    picture(peer, window, "w1_structure.png");
+    const char* pages[6] = {"w2_names.png", "w3_minors.png", "w4_draft.png",
+                            "w5_schedule.png", "w6_pictures.png", "w7_manager.png"};
+    for (const char* name : pages)
+    {
+        ASSERT_TRUE(after(peer, window, wizard_x, wizard_y, wizard_w, wizard_h,
+                          [&] { click(peer, window, next_x, next_y); }))
+            << name << kwel_test::read_file(log);
+        usleep(300000);
+        picture(peer, window, name);
+    }
+    // START GAME: the game is built and the manager's home page replaces the new game page.
+    const std::vector<RGB> title = grab(peer, window, 300, 28, 420, 40);
+    click(peer, window, next_x, next_y);
+    EXPECT_TRUE(wait_for(120000,
+                         [&]
+                         {
+                             std::vector<RGB> now = grab(peer, window, 300, 28, 420, 40);
+                             return now != title;
+                         }))
+        << "the game did not start" << kwel_test::read_file(log);
+    usleep(3000000);
+    picture(peer, window, "w8_home.png");
+    XCloseDisplay(peer);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(kwel_test::read_file(log).find("Sanitizer"), std::string::npos) << kwel_test::read_file(log);
+}
 } // namespace

@@ -80,6 +80,7 @@
 #include "text/template_cache.h"
 #include "util/pending_alert.h"
 #include "util/random_numbers.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 
 namespace help_walk_test
 {
@@ -393,6 +394,7 @@ const std::vector<DIALOG_ROW>& dialog_rows()
                                                       nullptr);
          }},
         {"LOAD_TEMPLATE_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_TEMPLATE_DIALOG(1); }},
+        {"WIZARD_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new WIZARD_DIALOG(db); }},
     };
     return rows;
 }
