@@ -1045,3 +1045,63 @@ TEST_F(LeagueTabsTest, WizardCancelRemovesTheLeagueAndItsMinorsAndStandardSetups
     delete wizard;
 }
 } // namespace
+
+namespace
+{
+TEST_F(LeagueTabsTest, WizardOnAnOpenGameKeepsTheWorldsYearAndAddsTheLeague)
+{
+    // The game under creation stands in for an open game.
+    db = db_new;
+    db_new = nullptr;
+    db->world->start_year = 2008;
+    db->world->date.set_year(2010);
+    auto* wizard = new WIZARD_DIALOG(db);
+    EXPECT_FALSE(wizard->is_on_creation());
+    EXPECT_EQ(wizard->local_year, 2010);
+    EXPECT_EQ(db->world->start_year, 2008);
+    EXPECT_FALSE(wizard->advanced_button->enabled);
+    EXPECT_EQ(wizard->run_command(WIZARD_ADVANCED), WM_RESULT_NOTHING);
+    wizard->run_command(WIZARD_CREATE_FICTIONAL);
+    const int32_t id = wizard->created_league_id;
+    ASSERT_GT(id, 0);
+    for (uint8_t& level : wizard->minor_levels)
+        level = 0;
+    for (int32_t s = 1; s < 7; ++s)
+    {
+        wizard->monitor();
+        wizard->run_command(WIZARD_NEXT);
+    }
+    wizard->monitor();
+    EXPECT_EQ(wizard->current.page, WIZARD_PAGE_READY);
+    EXPECT_EQ(wizard->current.next_caption, "ADD LEAGUE");
+    const int32_t players_before = db->players.count;
+    EXPECT_EQ(wizard->run_command(WIZARD_NEXT), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_EQ(db->world->start_year, 2008);
+    // Sixteen rosters of players were made for the league.
+    EXPECT_GT(db->players.count - players_before, 16 * 20);
+    // Every club of the new league has players and a park.
+    for (int32_t team_id : team_ids(db->get_league(id)))
+    {
+        const TEAM* team = db->get_team(team_id);
+        ASSERT_NE(team, nullptr);
+        EXPECT_GT(team->park_id, 0) << team_id;
+    }
+    int32_t games = 0;
+    for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+        if (const auto* g = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            g != nullptr && g->league_id == id && !g->deleted)
+            ++games;
+    EXPECT_GT(games, 0);
+    delete wizard;
+
+    // Cancel's "Yes" on an open game flags the league; it stays out of the world's play.
+    wizard = new WIZARD_DIALOG(db);
+    wizard->run_command(WIZARD_CREATE_FICTIONAL);
+    const int32_t second = wizard->created_league_id;
+    wizard->run_command(WIZARD_CANCEL_YES);
+    const LEAGUE* flagged = db->get_league(second);
+    EXPECT_TRUE(flagged == nullptr || flagged->deleted);
+    EXPECT_EQ(db->world->start_year, 2008);
+    delete wizard;
+}
+} // namespace
