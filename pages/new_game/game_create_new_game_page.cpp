@@ -543,10 +543,11 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
         return WM_RESULT_RECREATE_PAGE;
     case STRATEGY_IMPORT_CONFIRM:
     {
-        const std::string text = import_strategy_settings(get_selected_league(), strategy_import_year);
-        show_box(translate("Information"), text.c_str(), 0);
+        // The question closes now; the answer's box opens on the next frame, so that
+        // closing the question cannot close it.
+        pending_information = import_strategy_settings(get_selected_league(), strategy_import_year);
         request_page_rebuild();
-        return WM_RESULT_NOTHING;
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     }
     case NEW_GAME_LOAD_TEMPLATE:
         open_template_dialog();
@@ -767,6 +768,12 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::monitor()
     // stay off while a game is being made (switching them off again changes nothing).
     if (local_user.template_loaded != 0 && shell_services().enable_menus != nullptr)
         shell_services().enable_menus(false);
+    if (!pending_information.empty())
+    {
+        const std::string text = std::move(pending_information);
+        pending_information.clear();
+        show_box(translate("Information"), text.c_str(), 0);
+    }
     // "Always open wizard when creating a new game": once, on the page's first frame.
     if (open_wizard)
     {

@@ -82,6 +82,9 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     // The Game Options tab's rows and controls.
     SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT> options_table;
     SETTING_ROW_GRID options_grid;
+    // The text of the box the next frame shows (the answer to a closed question).
+    // The page is built again after an import, so the text is program-wide.
+    inline static std::string pending_information;
     // The box the page showed last (title, text, help id), for tests and the monitor.
     std::string last_box_text;
     int32_t last_box_help = 0;

@@ -1105,3 +1105,21 @@ TEST_F(LeagueTabsTest, WizardOnAnOpenGameKeepsTheWorldsYearAndAddsTheLeague)
     delete wizard;
 }
 } // namespace
+
+namespace
+{
+TEST_F(LeagueTabsTest, ConfirmedImportClosesTheQuestionAndAnswersOnTheNextFrame)
+{
+    const int32_t id = add_league({{4, 4}});
+    db_new->get_league(id)->historical_year = 2008;
+    auto* page = new GAME_CREATE_NEW_GAME_PAGE(id, false, NEW_GAME_LEAGUE_TAB_STRATEGY, NEW_GAME_SETUP_TAB_CREATE,
+                                               false);
+    strategy_import_year = 1950;
+    EXPECT_EQ(page->handle_page(nullptr, STRATEGY_IMPORT_CONFIRM, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_EQ(db_new->get_league(id)->strategy_rotation_size, 4);
+    EXPECT_TRUE(page->last_box_text.empty());
+    page->monitor();
+    EXPECT_EQ(page->last_box_text.rfind("Operation complete!", 0), 0u) << page->last_box_text;
+    strategy_import_year = 0;
+}
+} // namespace
