@@ -84,6 +84,7 @@
 #include "text/template_cache.h"
 #include "util/pending_alert.h"
 #include "util/random_numbers.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 
 namespace help_walk_test
 {
@@ -405,6 +406,7 @@ const std::vector<DIALOG_ROW>& dialog_rows()
          }},
         {"EXHIBITION_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EXHIBITION_DIALOG(); }},
         {"SAVE_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new SAVE_QUICKSTART_DIALOG(); }},
+        {"WIZARD_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new WIZARD_DIALOG(db); }},
     };
     return rows;
 }
