@@ -40,6 +40,8 @@
 #include "dialogs/league/import_historical_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
 #include "dialogs/league/sim_dialog.h"
+#include "dialogs/league/create_player_dialog.h"
+#include "dialogs/league/edit_recap_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
@@ -393,6 +395,8 @@ const std::vector<DIALOG_ROW>& dialog_rows()
                                                       nullptr);
          }},
         {"LOAD_TEMPLATE_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_TEMPLATE_DIALOG(1); }},
+        {"CREATE_PLAYER_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new CREATE_PLAYER_DIALOG(); }},
+        {"EDIT_RECAP_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EDIT_RECAP_DIALOG(1); }},
     };
     return rows;
 }
