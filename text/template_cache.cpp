@@ -1,5 +1,7 @@
 #include "text/template_cache.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -114,7 +116,87 @@ struct NAME_INDEX
     }
 };
 NAME_INDEX name_index;
+
+// What a cached engine was read from: the file's path, size and change time. Engines
+// stay cached across single pages; after each page the next request of an engine checks
+// its file once, and a template edited since, or now found elsewhere (a game's own copy,
+// another data folder), is read again.
+struct SOURCE_STAMP
+{
+    std::string path;
+    int64_t size = -1;
+    int64_t changed_ns = -1;
+    uint64_t inode = 0;
+    TEMPLATE_KIND kind = TEMPLATE_KIND_REPORT;
+    uint32_t checked = 0;
+    bool operator==(const SOURCE_STAMP& o) const
+    {
+        return path == o.path && size == o.size && changed_ns == o.changed_ns && inode == o.inode;
+    }
+};
+std::unordered_map<const TEMPLATES_ENGINE*, SOURCE_STAMP> stamps;
+uint32_t check_round = 1;
+int32_t checks_held = 0;
+bool check_waiting = false;
+
+SOURCE_STAMP stamp_of(const char* file_name, TEMPLATE_KIND kind)
+{
+    SOURCE_STAMP stamp;
+    stamp.kind = kind;
+    stamp.checked = check_round;
+    stamp.path = TEMPLATES_ENGINE::locate_template_file(file_name, kind);
+    struct stat info{};
+    if (!stamp.path.empty() && ::stat(stamp.path.c_str(), &info) == 0)
+    {
+        stamp.size = static_cast<int64_t>(info.st_size);
+        stamp.changed_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        stamp.inode = static_cast<uint64_t>(info.st_ino);
+    }
+    return stamp;
+}
+
+void remember(const TEMPLATES_ENGINE* engine, TEMPLATE_KIND kind)
+{
+    stamps[engine] = stamp_of(engine->get_template_file_name(), kind);
+}
+
+// Once per check round: the engine read again when its file changed or moved.
+void check_source(TEMPLATES_ENGINE* engine)
+{
+    auto it = stamps.find(engine);
+    if (it == stamps.end() || it->second.checked == check_round)
+        return;
+    SOURCE_STAMP now = stamp_of(engine->get_template_file_name(), it->second.kind);
+    if (!(now == it->second))
+    {
+        const KWEL_STRING name(engine->get_template_file_name());
+        engine->load_template_file(name.c_str(), now.kind);
+    }
+    it->second = now;
+}
 } // namespace template_cache_impl
+
+void request_template_check()
+{
+    using namespace template_cache_impl;
+    if (checks_held > 0)
+    {
+        check_waiting = true;
+        return;
+    }
+    ++check_round;
+}
+
+void hold_template_checks(bool hold)
+{
+    using namespace template_cache_impl;
+    checks_held += hold ? 1 : (checks_held > 0 ? -1 : 0);
+    if (checks_held == 0 && check_waiting)
+    {
+        check_waiting = false;
+        ++check_round;
+    }
+}
 
 TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLATE_KIND kind)
 {
@@ -122,6 +204,7 @@ TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLAT
         return nullptr;
     if (TEMPLATES_ENGINE* known = template_cache_impl::name_index.find(g_template_cache, file_name))
     {
+        template_cache_impl::check_source(known);
         known->clear_values();
         return known;
     }
@@ -130,6 +213,7 @@ TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLAT
         auto* engine = static_cast<TEMPLATES_ENGINE*>(g_template_cache.items[i]);
         if (compare_no_case(engine->get_template_file_name(), file_name) == 0)
         {
+            template_cache_impl::check_source(engine);
             engine->clear_values();
             return engine;
         }
@@ -137,9 +221,12 @@ TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLAT
     auto* engine = new TEMPLATES_ENGINE();
     engine->load_template_file(file_name, kind);
     // A template that did not load is cached as well, so it is not read (and reported)
-    // again on every request.
+    // again on every request; its check reads it once it exists.
     if (add_to_cache)
+    {
         g_template_cache.add(engine);
+        template_cache_impl::remember(engine, kind);
+    }
     return engine;
 }
 
@@ -154,6 +241,7 @@ bool load_templates()
             return false;
         }
         g_basic_templates.add(engine);
+        template_cache_impl::remember(engine, TEMPLATE_KIND_REPORT);
     }
     return true;
 }
@@ -176,6 +264,7 @@ TEMPLATES_ENGINE* TEMPLATES_ENGINE::load_template_from_cache(int32_t number)
     if (number < 0 || number >= g_basic_templates.count)
         return nullptr;
     auto* engine = static_cast<TEMPLATES_ENGINE*>(g_basic_templates.items[number]);
+    template_cache_impl::check_source(engine);
     engine->clear_values();
     return engine;
 }
@@ -186,6 +275,7 @@ bool clear_templates()
     template_cache_impl::name_index.by_name.clear();
     template_cache_impl::name_index.indexed = 0;
     template_cache_impl::name_index.last = nullptr;
+    template_cache_impl::stamps.clear();
     template_cache_impl::delete_engines(g_template_cache, "Deleting template objects.");
     template_cache_impl::delete_engines(g_basic_templates, "Deleting basic template objects.");
     return true;
