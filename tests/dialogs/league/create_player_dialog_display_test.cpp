@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,12 @@ TEST_F(CreatePlayerDialogOnDisplay, ThreeClosersChosenTypedAndCreatedByEvents)
     kwel_test::send_program_text(peer, window, "3", 2000, 2000);
     ASSERT_TRUE(frames_until([&] { return std::string(count->text.c_str()) == "3" && dialog->player_count == 3; }))
         << "the field reads \"" << count->text.c_str() << "\"";
+    // Kept for a person to look at.
+    {
+        const std::filesystem::path folder = std::filesystem::current_path() / "test_work" / "create_player_dialog";
+        std::filesystem::create_directories(folder);
+        program_screen::save_window_png(peer, window, W, H, folder.string(), "typed.png");
+    }
     const int32_t before = database->players.count;
     click(program_driver::centre_of(create));
     ASSERT_TRUE(frames_until([&] { return !dialog_open(); })) << "the dialog stayed open";
