@@ -24,6 +24,14 @@ bool is_league_news_article(const MAIL_MESSAGE* message, int32_t league_id)
            league_id != 0 && (message->league_ids[0] == league_id || message->league_ids[1] == league_id);
 }
 
+void drop_personal_mail(PTRARRAY& messages)
+{
+    for (int32_t i = messages.count - 1; i >= 0; --i)
+        if (const auto* m = static_cast<const MAIL_MESSAGE*>(messages.items[i]);
+            m == nullptr || m->distribution == MAIL_DISTRIBUTION_PERSONAL)
+            messages.remove_at(i);
+}
+
 void keep_league_news_articles(PTRARRAY& messages, int32_t league_id)
 {
     for (int32_t i = messages.count - 1; i >= 0; --i)
