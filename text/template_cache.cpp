@@ -9,6 +9,7 @@
 #include "platform/app_hooks.h"
 #include "platform/kwel_string.h"
 #include "util/log_file.h"
+#include "util/open_game.h"
 
 PTRARRAY g_template_cache(500);
 PTRARRAY g_basic_templates(50);
@@ -117,19 +118,21 @@ struct NAME_INDEX
 };
 NAME_INDEX name_index;
 
-// What a cached engine was read from: the file's path, size and change time. Engines
-// stay cached across single pages; after each page the next request of an engine checks
-// its file once, and a template edited since, or now found elsewhere (a game's own copy,
-// another data folder), is read again.
+// What a cached engine was read from: the folders it was looked for in (the open game's
+// and the data folder), the file's path, size and change time. Engines stay cached
+// across single pages; after each page the next request of an engine checks its file
+// once (one stat while the folders are the same), and a template edited since, or now
+// found elsewhere (another game, another data folder), is read again.
 struct SOURCE_STAMP
 {
+    std::string folders;
     std::string path;
     int64_t size = -1;
     int64_t changed_ns = -1;
     uint64_t inode = 0;
     TEMPLATE_KIND kind = TEMPLATE_KIND_REPORT;
     uint32_t checked = 0;
-    bool operator==(const SOURCE_STAMP& o) const
+    bool same_file(const SOURCE_STAMP& o) const
     {
         return path == o.path && size == o.size && changed_ns == o.changed_ns && inode == o.inode;
     }
@@ -138,13 +141,25 @@ std::unordered_map<const TEMPLATES_ENGINE*, SOURCE_STAMP> stamps;
 uint32_t check_round = 1;
 int32_t checks_held = 0;
 bool check_waiting = false;
+// The folders templates are looked for in, worked out once per check round.
+uint32_t folders_round = 0;
+std::string round_folders;
 
-SOURCE_STAMP stamp_of(const char* file_name, TEMPLATE_KIND kind)
+const std::string& current_folders()
 {
-    SOURCE_STAMP stamp;
-    stamp.kind = kind;
-    stamp.checked = check_round;
-    stamp.path = TEMPLATES_ENGINE::locate_template_file(file_name, kind);
+    if (folders_round != check_round)
+    {
+        folders_round = check_round;
+        const FOLDER* game = get_open_game_folder(OPEN_GAME_FOLDER_GAME);
+        round_folders = game != nullptr ? game->path_text() : std::string();
+        round_folders += '|';
+        round_folders += FOLDER("$MYCUSTDATA").path_text();
+    }
+    return round_folders;
+}
+
+void stat_file(SOURCE_STAMP& stamp)
+{
     struct stat info{};
     if (!stamp.path.empty() && ::stat(stamp.path.c_str(), &info) == 0)
     {
@@ -152,6 +167,21 @@ SOURCE_STAMP stamp_of(const char* file_name, TEMPLATE_KIND kind)
         stamp.changed_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
         stamp.inode = static_cast<uint64_t>(info.st_ino);
     }
+    else
+    {
+        stamp.size = stamp.changed_ns = -1;
+        stamp.inode = 0;
+    }
+}
+
+SOURCE_STAMP stamp_of(const char* file_name, TEMPLATE_KIND kind)
+{
+    SOURCE_STAMP stamp;
+    stamp.kind = kind;
+    stamp.checked = check_round;
+    stamp.folders = current_folders();
+    stamp.path = TEMPLATES_ENGINE::locate_template_file(file_name, kind);
+    stat_file(stamp);
     return stamp;
 }
 
@@ -166,11 +196,23 @@ void check_source(TEMPLATES_ENGINE* engine)
     auto it = stamps.find(engine);
     if (it == stamps.end() || it->second.checked == check_round)
         return;
-    SOURCE_STAMP now = stamp_of(engine->get_template_file_name(), it->second.kind);
-    if (!(now == it->second))
+    SOURCE_STAMP now;
+    if (it->second.folders == current_folders() && !it->second.path.empty())
+    {
+        // The same folders: only the file itself can have changed.
+        now = it->second;
+        now.checked = check_round;
+        stat_file(now);
+    }
+    else
+        now = stamp_of(engine->get_template_file_name(), it->second.kind);
+    if (!now.same_file(it->second))
     {
         const KWEL_STRING name(engine->get_template_file_name());
         engine->load_template_file(name.c_str(), now.kind);
+        // A file that went away is looked for again next time.
+        if (now.size < 0)
+            now = stamp_of(name.c_str(), now.kind);
     }
     it->second = now;
 }
