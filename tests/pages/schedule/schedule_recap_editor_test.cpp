@@ -239,6 +239,10 @@ TEST_F(ScheduleRecapEditor, InAnOnlineLeagueOnlyTheClubsManagersAndTheCommission
         EXPECT_EQ(dialog != nullptr, c.opens);
         if (dialog != nullptr)
             close(dialog);
+        // The game's box offers the link only where it opens the editor.
+        WM_SCRIPT* box = schedule->create_day_games(game);
+        EXPECT_EQ(has_text(texts_of(box), "Write Recap "), c.opens);
+        delete box;
     }
     // A played game only.
     SCHEDULED_GAME* unplayed = nullptr;
