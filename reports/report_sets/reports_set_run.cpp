@@ -714,6 +714,8 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     // The templates stay cached across the whole run and go once at its end.
     const bool keep_templates = text_settings.cache_templates;
     text_settings.cache_templates = true;
+    // Each template's file is looked at once per run, not once per page.
+    hold_template_checks(true);
 
     if (title.length() == 0)
         title = DEFAULT_TITLE;
@@ -759,6 +761,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     run.coaches.clear();
     run.managers.clear();
     text_settings.cache_templates = keep_templates;
+    hold_template_checks(false);
     if (!keep_templates)
         clear_templates();
     app_hooks().close_progress_bar();

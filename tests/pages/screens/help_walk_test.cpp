@@ -44,6 +44,8 @@
 #include "dialogs/league/player_filter_dialog.h"
 #include "dialogs/league/exhibition_dialog.h"
 #include "dialogs/league/sim_dialog.h"
+#include "dialogs/league/create_player_dialog.h"
+#include "dialogs/league/edit_recap_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
@@ -407,6 +409,8 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"EXHIBITION_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EXHIBITION_DIALOG(); }},
         {"SAVE_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new SAVE_QUICKSTART_DIALOG(); }},
         {"WIZARD_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new WIZARD_DIALOG(db); }},
+        {"CREATE_PLAYER_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new CREATE_PLAYER_DIALOG(); }},
+        {"EDIT_RECAP_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EDIT_RECAP_DIALOG(1); }},
     };
     return rows;
 }
