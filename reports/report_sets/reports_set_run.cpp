@@ -26,6 +26,7 @@
 #include "reports/games/box_score_page.h"
 #include "reports/league/league_scores_page.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/report_sets/report_history_group.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -748,8 +749,8 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     app_hooks().step_progress_bar();
     run.news_group();
     app_hooks().step_progress_bar();
-    // The history section of each league comes with the history reports.
     app_hooks().step_progress_bar();
+    run_history_group(*this, list, changes);
     run.image_group();
 
     hold_scores_schedule_index(false);
