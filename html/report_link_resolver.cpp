@@ -163,19 +163,19 @@ bool resolve_family(const FAMILY_ROW (&rows)[N], const char* from, const int32_t
 // a yearly text page, and which link ids go where.
 enum HISTORY_FORM : uint8_t
 {
-    HISTORY_TEAM,            // team id1
-    HISTORY_TEAM_YEAR,       // team id1, year id2
-    HISTORY_LEAGUE,          // league id1
-    HISTORY_INDEX_PAGE,      // no ids
-    HISTORY_LETTER,          // league id1, the letter in front of ".html"
-    HISTORY_LEADERBOARDS,    // league id1, sub-league id2, group id3
-    HISTORY_LEADERBOARD,     // league id1, group id2, statistic id3
-    HISTORY_ACCOMPLISHMENTS, // league id1, category id2
-    HISTORY_SL_YEAR,         // league id1, sub-league id2, year id3
-    HISTORY_SL_DIVISION,     // league id1, sub-league id2, division id3, year id4
-    HISTORY_SL,              // league id1, sub-league id2
-    HISTORY_ARCHIVE_PAGED,   // archive: id1, month id2, year id3 (two numbers: id1, -1, id2)
-    HISTORY_ARCHIVE_YEAR,    // archive: id1, -1, year id2
+    FORM_TEAM,            // team id1
+    FORM_TEAM_YEAR,       // team id1, year id2
+    FORM_LEAGUE,          // league id1
+    FORM_INDEX_PAGE,      // no ids
+    FORM_LETTER,          // league id1, the letter in front of ".html"
+    FORM_LEADERBOARDS,    // league id1, sub-league id2, group id3
+    FORM_LEADERBOARD,     // league id1, group id2, statistic id3
+    FORM_ACCOMPLISHMENTS, // league id1, category id2
+    FORM_SL_YEAR,         // league id1, sub-league id2, year id3
+    FORM_SL_DIVISION,     // league id1, sub-league id2, division id3, year id4
+    FORM_SL,              // league id1, sub-league id2
+    FORM_ARCHIVE_PAGED,   // archive: id1, month id2, year id3 (two numbers: id1, -1, id2)
+    FORM_ARCHIVE_YEAR,    // archive: id1, -1, year id2
 };
 
 struct HISTORY_ROW
@@ -186,63 +186,63 @@ struct HISTORY_ROW
 };
 
 constexpr HISTORY_ROW HISTORY_TEAM_ROWS[] = {
-    {"_index.html", HISTORY_TEAM_INDEX, HISTORY_TEAM},
-    {"_draft_history.html", HISTORY_TEAM_DRAFT_HISTORY, HISTORY_TEAM},
-    {"_starters_positional.html", HISTORY_TEAM_STARTERS_POSITIONAL, HISTORY_TEAM},
-    {"_starters_pitchers.html", HISTORY_TEAM_STARTERS_PITCHERS, HISTORY_TEAM},
-    {"_batting_register.html", HISTORY_TEAM_BATTING_REGISTER, HISTORY_TEAM},
-    {"_pitching_register.html", HISTORY_TEAM_PITCHING_REGISTER, HISTORY_TEAM},
-    {"_batting_leaders.html", HISTORY_TEAM_BATTING_LEADERS, HISTORY_TEAM},
-    {"_pitching_leaders.html", HISTORY_TEAM_PITCHING_LEADERS, HISTORY_TEAM},
-    {"_injuries_", 3, HISTORY_ARCHIVE_YEAR},
-    {"_transactions_", 2, HISTORY_ARCHIVE_PAGED},
+    {"_index.html", HISTORY_TEAM_INDEX, FORM_TEAM},
+    {"_draft_history.html", HISTORY_TEAM_DRAFT_HISTORY, FORM_TEAM},
+    {"_starters_positional.html", HISTORY_TEAM_STARTERS_POSITIONAL, FORM_TEAM},
+    {"_starters_pitchers.html", HISTORY_TEAM_STARTERS_PITCHERS, FORM_TEAM},
+    {"_batting_register.html", HISTORY_TEAM_BATTING_REGISTER, FORM_TEAM},
+    {"_pitching_register.html", HISTORY_TEAM_PITCHING_REGISTER, FORM_TEAM},
+    {"_batting_leaders.html", HISTORY_TEAM_BATTING_LEADERS, FORM_TEAM},
+    {"_pitching_leaders.html", HISTORY_TEAM_PITCHING_LEADERS, FORM_TEAM},
+    {"_injuries_", 3, FORM_ARCHIVE_YEAR},
+    {"_transactions_", 2, FORM_ARCHIVE_PAGED},
 };
 
 // Searched from the family's pattern, so the longer names come first where one
 // holds another.
 constexpr HISTORY_ROW HISTORY_SL_ROWS[] = {
-    {"history/sl_stats_", HISTORY_SUB_LEAGUE_STATS, HISTORY_SL_YEAR},
-    {"history/sl_batters_", HISTORY_SUB_LEAGUE_BATTERS, HISTORY_SL_YEAR},
-    {"history/sl_pitchers_", HISTORY_SUB_LEAGUE_PITCHERS, HISTORY_SL_YEAR},
-    {"history/sl_fielders_", HISTORY_SUB_LEAGUE_FIELDERS, HISTORY_SL_YEAR},
-    {"history/sl_posleaders_", HISTORY_SUB_LEAGUE_POSLEADERS, HISTORY_SL_YEAR},
-    {"history/sl_rookies_", HISTORY_SUB_LEAGUE_ROOKIES, HISTORY_SL_YEAR},
-    {"history/sl_draft_", HISTORY_SUB_LEAGUE_DRAFT, HISTORY_SL_YEAR},
-    {"history/sl_division_", HISTORY_SUB_LEAGUE_DIVISION, HISTORY_SL_DIVISION},
-    {"history/sl_award_winners_", HISTORY_SUB_LEAGUE_AWARD_WINNERS, HISTORY_SL},
-    {"history/sl_custom_award_winners_", HISTORY_SUB_LEAGUE_CUSTOM_AWARD_WINNERS, HISTORY_SL},
-    {"history/sl_golden_glove_award_winners_", HISTORY_SUB_LEAGUE_GOLDEN_GLOVE_AWARD_WINNERS, HISTORY_SL},
+    {"history/sl_stats_", HISTORY_SUB_LEAGUE_STATS, FORM_SL_YEAR},
+    {"history/sl_batters_", HISTORY_SUB_LEAGUE_BATTERS, FORM_SL_YEAR},
+    {"history/sl_pitchers_", HISTORY_SUB_LEAGUE_PITCHERS, FORM_SL_YEAR},
+    {"history/sl_fielders_", HISTORY_SUB_LEAGUE_FIELDERS, FORM_SL_YEAR},
+    {"history/sl_posleaders_", HISTORY_SUB_LEAGUE_POSLEADERS, FORM_SL_YEAR},
+    {"history/sl_rookies_", HISTORY_SUB_LEAGUE_ROOKIES, FORM_SL_YEAR},
+    {"history/sl_draft_", HISTORY_SUB_LEAGUE_DRAFT, FORM_SL_YEAR},
+    {"history/sl_division_", HISTORY_SUB_LEAGUE_DIVISION, FORM_SL_DIVISION},
+    {"history/sl_award_winners_", HISTORY_SUB_LEAGUE_AWARD_WINNERS, FORM_SL},
+    {"history/sl_custom_award_winners_", HISTORY_SUB_LEAGUE_CUSTOM_AWARD_WINNERS, FORM_SL},
+    {"history/sl_golden_glove_award_winners_", HISTORY_SUB_LEAGUE_GOLDEN_GLOVE_AWARD_WINNERS, FORM_SL},
 };
 
 constexpr HISTORY_ROW HISTORY_LEAGUE_ROWS[] = {
-    {"history/index.html", HISTORY_INDEX, HISTORY_INDEX_PAGE},
-    {"_all_players_index.html", HISTORY_ALL_PLAYERS_INDEX, HISTORY_LEAGUE},
-    {"_players_by_letter_", HISTORY_PLAYERS_BY_LETTER, HISTORY_LETTER},
-    {"_players_batting_reg_by_letter_", HISTORY_PLAYERS_BATTING_REG_BY_LETTER, HISTORY_LETTER},
-    {"_players_pitching_reg_by_letter_", HISTORY_PLAYERS_PITCHING_REG_BY_LETTER, HISTORY_LETTER},
-    {"_all_teams_index.html", HISTORY_ALL_TEAMS_INDEX, HISTORY_LEAGUE},
-    {"_all_managers_index.html", HISTORY_ALL_MANAGERS_INDEX, HISTORY_LEAGUE},
-    {"_leaderboards.html", HISTORY_LEADERBOARDS, HISTORY_LEADERBOARDS},
-    {"_leaderboard_season_", HISTORY_LEADERBOARD_SEASON, HISTORY_LEADERBOARD},
-    {"_leaderboard_career_", HISTORY_LEADERBOARD_CAREER, HISTORY_LEADERBOARD},
-    {"_awards.html", HISTORY_LEAGUE_AWARDS, HISTORY_LEAGUE},
-    {"_accomplishments_", HISTORY_LEAGUE_ACCOMPLISHMENTS, HISTORY_ACCOMPLISHMENTS},
-    {"_hall_of_fame_inductees.html", HISTORY_HALL_OF_FAME_INDUCTEES, HISTORY_LEAGUE},
-    {"_index.html", HISTORY_LEAGUE_INDEX, HISTORY_LEAGUE},
-    {"_transactions_", 0, HISTORY_ARCHIVE_PAGED},
-    {"_injuries_", 1, HISTORY_ARCHIVE_YEAR},
-    {"_all_managers_leaders.html", HISTORY_ALL_MANAGERS_LEADERS, HISTORY_LEAGUE},
+    {"history/index.html", HISTORY_INDEX, FORM_INDEX_PAGE},
+    {"_all_players_index.html", HISTORY_ALL_PLAYERS_INDEX, FORM_LEAGUE},
+    {"_players_by_letter_", HISTORY_PLAYERS_BY_LETTER, FORM_LETTER},
+    {"_players_batting_reg_by_letter_", HISTORY_PLAYERS_BATTING_REG_BY_LETTER, FORM_LETTER},
+    {"_players_pitching_reg_by_letter_", HISTORY_PLAYERS_PITCHING_REG_BY_LETTER, FORM_LETTER},
+    {"_all_teams_index.html", HISTORY_ALL_TEAMS_INDEX, FORM_LEAGUE},
+    {"_all_managers_index.html", HISTORY_ALL_MANAGERS_INDEX, FORM_LEAGUE},
+    {"_leaderboards.html", HISTORY_LEADERBOARDS, FORM_LEADERBOARDS},
+    {"_leaderboard_season_", HISTORY_LEADERBOARD_SEASON, FORM_LEADERBOARD},
+    {"_leaderboard_career_", HISTORY_LEADERBOARD_CAREER, FORM_LEADERBOARD},
+    {"_awards.html", HISTORY_LEAGUE_AWARDS, FORM_LEAGUE},
+    {"_accomplishments_", HISTORY_LEAGUE_ACCOMPLISHMENTS, FORM_ACCOMPLISHMENTS},
+    {"_hall_of_fame_inductees.html", HISTORY_HALL_OF_FAME_INDUCTEES, FORM_LEAGUE},
+    {"_index.html", HISTORY_LEAGUE_INDEX, FORM_LEAGUE},
+    {"_transactions_", 0, FORM_ARCHIVE_PAGED},
+    {"_injuries_", 1, FORM_ARCHIVE_YEAR},
+    {"_all_managers_leaders.html", HISTORY_ALL_MANAGERS_LEADERS, FORM_LEAGUE},
 };
 
 void apply_history_row(const HISTORY_ROW& row, const char* link, const int32_t ids[4], REPORT_LINK_TARGET* t)
 {
     const int32_t id1 = ids[0], id2 = ids[1], id3 = ids[2], id4 = ids[3];
-    if (row.form == HISTORY_ARCHIVE_PAGED || row.form == HISTORY_ARCHIVE_YEAR)
+    if (row.form == FORM_ARCHIVE_PAGED || row.form == FORM_ARCHIVE_YEAR)
     {
         t->kind = REPORT_LINK_KIND::text_page;
         t->text_kind = row.type;
         t->text_id = id1;
-        if (row.form == HISTORY_ARCHIVE_PAGED && id3 >= 0)
+        if (row.form == FORM_ARCHIVE_PAGED && id3 >= 0)
             t->text_month = id2, t->text_year = id3;
         else
             t->text_month = -1, t->text_year = id2;
@@ -254,16 +254,16 @@ void apply_history_row(const HISTORY_ROW& row, const char* link, const int32_t i
     a = HISTORY_REPORT_ARGS();
     switch (row.form)
     {
-    case HISTORY_TEAM:
+    case FORM_TEAM:
         a.team_id = id1;
         break;
-    case HISTORY_TEAM_YEAR:
+    case FORM_TEAM_YEAR:
         a.team_id = id1, a.year = id2;
         break;
-    case HISTORY_LEAGUE:
+    case FORM_LEAGUE:
         a.league_id = id1;
         break;
-    case HISTORY_LETTER:
+    case FORM_LETTER:
     {
         a.league_id = id1;
         const size_t n = std::strlen(link);
@@ -271,22 +271,22 @@ void apply_history_row(const HISTORY_ROW& row, const char* link, const int32_t i
         a.letter = KWEL_STRING(letter);
         break;
     }
-    case HISTORY_LEADERBOARDS:
+    case FORM_LEADERBOARDS:
         a.league_id = id1, a.sub_league = id2, a.group = id3;
         break;
-    case HISTORY_LEADERBOARD:
+    case FORM_LEADERBOARD:
         a.league_id = id1, a.group = id2, a.stat_id = id3;
         break;
-    case HISTORY_ACCOMPLISHMENTS:
+    case FORM_ACCOMPLISHMENTS:
         a.league_id = id1, a.accomplishment_type = id2;
         break;
-    case HISTORY_SL_YEAR:
+    case FORM_SL_YEAR:
         a.league_id = id1, a.sub_league = id2, a.year = id3;
         break;
-    case HISTORY_SL_DIVISION:
+    case FORM_SL_DIVISION:
         a.league_id = id1, a.sub_league = id2, a.division = id3, a.year = id4;
         break;
-    case HISTORY_SL:
+    case FORM_SL:
         a.league_id = id1, a.sub_league = id2;
         break;
     default:
@@ -312,7 +312,7 @@ bool resolve_history_link(const char* link, const int32_t ids[4], REPORT_LINK_TA
 {
     if (std::strstr(link, "history/team_year_"))
     {
-        apply_history_row({"", HISTORY_TEAM_YEAR, HISTORY_TEAM_YEAR}, link, ids, t);
+        apply_history_row({"", HISTORY_TEAM_YEAR, FORM_TEAM_YEAR}, link, ids, t);
         return true;
     }
     if (const char* at = std::strstr(link, "history/team_"))
