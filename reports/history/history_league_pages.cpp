@@ -45,24 +45,38 @@ const LEAGUE_HISTORY* find_season(const LEAGUE& league, int32_t year)
     return nullptr;
 }
 
-// One sub-league's columns of a year line: the placeholders end in 1 or 2.
+// One sub-league's columns of a year line (the placeholders end in 1 or 2): its page
+// of the year and, when the year has one, its champion; bold when he also won it all.
+// A year without a champion shows a blank, never a link to a page no one writes.
 void fill_sub_league_columns(TEMPLATES_ENGINE* line, LEAGUE& league, int32_t place, int32_t year)
 {
     const std::string n = std::to_string(place + 1);
     SUB_LEAGUE* sub_league = league.get_sub_league(place);
     league.compute_season_totals(year, place);
-    line->set_escaped_value(("Lg" + n + "_Abbr").c_str(), get_history_sub_league_abbr(&league, sub_league));
-    line->set_value(("Lg" + n + "_ID").c_str(), std::to_string(place).c_str());
+    if (TEMPLATES_ENGINE* link = take("history_league_index_sub_league.tpl"))
+    {
+        link->set_value("League_ID", std::to_string(league.league_id).c_str());
+        link->set_value("Lg_ID", std::to_string(place).c_str());
+        link->set_value("Year", std::to_string(year).c_str());
+        link->set_escaped_value("Lg_Abbr", get_history_sub_league_abbr(&league, sub_league));
+        line->set_value(("Lg" + n + "_Link").c_str(), link->get_work_buffer());
+    }
     line->set_value(("LgAvg" + n).c_str(),
                     double_to_string_3_no_lead_zero(league.position_batting_totals[REPORT_BATTING_TOTAL].avg));
     line->set_value(("LgERA" + n).c_str(), double_to_string_2(league.working_pitching_totals.era));
     const int32_t champion_id = league.get_sub_league_champion_of_year(year, place);
     const TEAM* champion = champion_id > 0 && db ? db->get_team(champion_id) : nullptr;
-    line->set_value(("Champion" + n + "_ID").c_str(), std::to_string(champion ? champion_id : 0).c_str());
-    line->set_escaped_value(("Champion" + n + "_Name").c_str(),
-                            champion ? champion->get_name_in_year(year, true).c_str() : " ");
-    const bool league_champion = champion != nullptr && league.get_champion_of_year(year) == champion_id;
-    line->set_value(("LINKCLASS" + n).c_str(), league_champion ? "bold" : "a1");
+    TEMPLATES_ENGINE* link = champion ? take("history_league_index_champion.tpl") : nullptr;
+    if (link == nullptr)
+    {
+        line->set_value(("Champion" + n + "_Link").c_str(), " ");
+        return;
+    }
+    link->set_value("LINKCLASS", league.get_champion_of_year(year) == champion_id ? "bold" : "a1");
+    link->set_value("Champion_ID", std::to_string(champion_id).c_str());
+    link->set_value("Year", std::to_string(year).c_str());
+    link->set_escaped_value("Champion_Name", champion->get_name_in_year(year, true).c_str());
+    line->set_value(("Champion" + n + "_Link").c_str(), link->get_work_buffer());
 }
 } // namespace history_league_pages_impl
 
@@ -120,7 +134,6 @@ int make_history_league_index(DATA_FILE* file, int32_t league_id)
     {
         line->clear_values();
         line->set_value("Year", std::to_string(year).c_str());
-        line->set_value("League_ID", std::to_string(league_id).c_str());
         // A league without sub-leagues shows its years alone.
         if (league->get_sub_league(0) != nullptr)
             fill_sub_league_columns(line, *league, 0, year);

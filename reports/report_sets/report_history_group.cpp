@@ -120,6 +120,9 @@ class HISTORY_RUN
     {
         if (!set.check_escape() || set.get_profile()->get_value(key) == 0)
             return;
+        // A stand-in shows nothing of the running season: an update leaves it.
+        if (current_year_only && !has_history_report_generator(type))
+            return;
         list_name(make_history_report(type, args));
     }
 
@@ -130,7 +133,8 @@ class HISTORY_RUN
         list_name(convert_txt_news_file_to_html(kind, id, month, year, 2));
     }
 
-    void league(LEAGUE& league);
+    // With current_year_only the years before the running season are left as written.
+    void league(LEAGUE& league, bool only_current_year);
 
   private:
     void list_name(const KWEL_STRING& name)
@@ -144,6 +148,7 @@ class HISTORY_RUN
 
     REPORTS_SET& set;
     TEXT_FILE* list;
+    bool current_year_only = false;
 };
 
 HISTORY_REPORT_ARGS league_args(int32_t league_id)
@@ -153,11 +158,12 @@ HISTORY_REPORT_ARGS league_args(int32_t league_id)
     return a;
 }
 
-void HISTORY_RUN::league(LEAGUE& league)
+void HISTORY_RUN::league(LEAGUE& league, bool only_current_year)
 {
+    current_year_only = only_current_year;
     const int32_t id = league.league_id;
-    const int32_t first = league.get_first_season_year();
     const int32_t last = league.get_season_year();
+    const int32_t first = only_current_year ? last : league.get_first_season_year();
     page(KEY_INDEX, HISTORY_INDEX, HISTORY_REPORT_ARGS());
     page(KEY_ALL_PLAYERS_INDEX, HISTORY_ALL_PLAYERS_INDEX, league_args(id));
     page(KEY_ALL_TEAMS_INDEX, HISTORY_ALL_TEAMS_INDEX, league_args(id));
@@ -262,10 +268,13 @@ void run_history_group(REPORTS_SET& set, TEXT_FILE* list, const REPORT_SITE_CHAN
         LEAGUE* league = entry && entry->league ? db->get_league(entry->league->league_id) : nullptr;
         if (league == nullptr || !entry->has_flag(REPORTS_SET_FLAG_HISTORY))
             continue;
-        if (changes != nullptr && changes->archived_seasons.count(league->league_id) == 0)
+        // An update writes the section of a league whose games changed: the pages that
+        // show the running season; all of it once a season was archived since.
+        if (changes != nullptr && changes->leagues.count(league->league_id) == 0)
             continue;
+        const bool current_year_only = changes != nullptr && changes->archived_seasons.count(league->league_id) == 0;
         app_hooks().step_progress_bar();
         app_hooks().set_progress_bar_message((std::string("History ") + entry->league_name.c_str()).c_str());
-        run.league(*league);
+        run.league(*league, current_year_only);
     }
 }

@@ -5,6 +5,7 @@ class REPORTS_SET;
 class TEXT_FILE;
 struct REPORT_SITE_CHANGES;
 
-// Without a list nothing is listed; with changes only the leagues that archived a
-// season since the set's last run are written again.
+// Without a list nothing is listed. With changes (an update) only the leagues whose
+// games changed are written: every page but the yearly ones of past seasons, and the
+// whole section once the league archived a season since the set's last run.
 void run_history_group(REPORTS_SET& set, TEXT_FILE* list, const REPORT_SITE_CHANGES* changes);

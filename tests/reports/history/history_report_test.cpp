@@ -326,7 +326,9 @@ TEST_F(HistoryReportTest, TheLeagueIndexYearByYear)
                         "<td>3.60</td><td class=\"l\"><a class=\"bold\" href=\"team_year_1_2010.html\">Away Away</a>"),
               std::string::npos);
     EXPECT_NE(page.find("<td>2011</td>"), std::string::npos);
-    EXPECT_NE(page.find("<a class=\"a1\" href=\"team_year_0_2011.html\"> </a>"), std::string::npos);
+    EXPECT_NE(page.find("<td>.000</td><td>0.00</td><td class=\"l\"> </td></tr>"), std::string::npos)
+        << "the running season: no champion, no link";
+    EXPECT_EQ(page.find("team_year_0_"), std::string::npos);
     EXPECT_NE(page.find("<p class=\"hint\">Bold indicates World Championship Champion</p>"), std::string::npos);
     EXPECT_NE(page.find("team_1_index.html\">AWY</a>"), std::string::npos) << "the team menu, every team linked";
     EXPECT_NE(page.find("league_1_players_by_letter_a.html"), std::string::npos) << "the letter menu";
