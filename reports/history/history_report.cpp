@@ -1,5 +1,6 @@
 #include "reports/history/history_report.h"
 
+#include <set>
 #include <string>
 
 #include "model/database/database.h"
@@ -223,7 +224,32 @@ void write_foot(DATA_FILE* file)
     }
     foot->append_buffer_to_file(file);
 }
+// The leagues whose section the running report run writes.
+std::set<int32_t>& sections_written()
+{
+    static std::set<int32_t> leagues;
+    return leagues;
+}
 } // namespace history_report_impl
+
+bool is_history_section_on_site(int32_t league_id)
+{
+    if (history_report_impl::sections_written().count(league_id) != 0)
+        return true;
+    FOLDER folder;
+    return league_id > 0 && get_report_folder(OPEN_GAME_FOLDER_HTML_HISTORY, &folder) &&
+           does_file_exist(("league_" + std::to_string(league_id) + "_index.html").c_str(), folder);
+}
+
+void mark_history_section_written(int32_t league_id)
+{
+    history_report_impl::sections_written().insert(league_id);
+}
+
+void forget_history_sections_written()
+{
+    history_report_impl::sections_written().clear();
+}
 
 const char* get_history_report_title(int32_t report_type)
 {

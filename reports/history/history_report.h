@@ -83,3 +83,9 @@ bool has_history_report_generator(int32_t report_type);
 // The league whose menu the page head shows: the given one above 0, else the team's
 // league, else the league the interface shows.
 int32_t get_history_header_league_id(int32_t league_id, int32_t team_id);
+
+// Whether the league's history section is on the site: the report run writes it (the
+// run marks the leagues it writes the section of while it lasts) or its index exists.
+bool is_history_section_on_site(int32_t league_id);
+void mark_history_section_written(int32_t league_id);
+void forget_history_sections_written();

@@ -61,7 +61,9 @@ add(g, 'league_teams_page_division_header.tpl', ['DIVISION_TITLE'])
 add(g, 'league_teams_page_division_footer.tpl', [])
 add(g, 'league_teams_page_division_line.tpl', rng('TEAM_', 1, 3))
 add(g, 'league_teams_page_team_table.tpl', ['TEAM_LOGO', 'TEAM_ID', 'TEAM_NAME', 'MONTH'])
-add(g, 'league_history_page.tpl', ['HEAD_BITS', 'TITLE', 'LEAGUE_NAME', 'PAGE_HEADER_WIDE', 'PAGE_FOOTER', 'PAGE_BOTTOM_LINE'])
+add(g, 'league_history_page.tpl', ['HEAD_BITS', 'TITLE', 'LEAGUE_NAME', 'PAGE_HEADER_WIDE', 'PAGE_FOOTER', 'PAGE_BOTTOM_LINE', 'HISTORY_LINKS'])
+add(g, 'league_history_page_links.tpl', ['LEAGUE_ID', 'LEAGUE_NAME'])
+add(g, 'league_history_page_none.tpl', ['LEAGUE_NAME'])
 g = 'top players, trading block and waiver wire pages'
 PAGE2 = 'HEAD_BITS LEAGUE_FG_COLOR LEAGUE_BG_COLOR DATE LEAGUE_NAME TITLE LINES_BATTERS LINES_PITCHERS PAGE_HEADER_WIDE PAGE_FOOTER PAGE_BOTTOM_LINE'.split()
 # The waiver wire shows the days left and the claiming club where the others show level and numbers.

@@ -13,6 +13,7 @@
 #include "reports/history/history_page_blocks.h"
 #include "reports/history/history_report.h"
 #include "reports/history/history_team_pages.h"
+#include "reports/league/league_teams_page.h"
 #include "tests/reports/history/history_world.h"
 
 namespace history_report_test
@@ -472,5 +473,26 @@ TEST_F(HistoryReportTest, HostileNamesStayText)
         EXPECT_EQ(page.find("<i>Old"), std::string::npos) << name.c_str();
         EXPECT_EQ(page.find("<script>x"), std::string::npos) << name.c_str();
     }
+}
+} // namespace history_report_test
+
+namespace history_report_test
+{
+// The league's history page links the section once it is on the site, and says when
+// it will be otherwise.
+TEST_F(HistoryReportTest, TheLeagueHistoryPageLinksTheSectionOnlyWhenItIsThere)
+{
+    make_league_history_page(1);
+    std::string page = league_page("league_1_history.html");
+    EXPECT_NE(page.find("is written here once the league has finished a season."), std::string::npos);
+    EXPECT_EQ(page.find("../history/"), std::string::npos);
+    make_history_report(HISTORY_LEAGUE_INDEX, league_args());
+    make_league_history_page(1);
+    page = league_page("league_1_history.html");
+    expect_clean_page(page);
+    EXPECT_NE(page.find("<a href=\"../history/league_1_index.html\">Fixture League History Index</a>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("once the league has finished"), std::string::npos);
 }
 } // namespace history_report_test
