@@ -9,6 +9,7 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_league_pages.h"
+#include "reports/history/history_player_pages.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -52,6 +53,22 @@ int all_teams_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_all_teams_index(file, a.league_id);
 }
+int all_players_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_all_players_index(file, a.league_id);
+}
+int players_by_letter_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_players_by_letter(file, a.league_id, a.letter);
+}
+int batting_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_players_batting_reg_by_letter(file, a.league_id, a.letter);
+}
+int pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_players_pitching_reg_by_letter(file, a.league_id, a.letter);
+}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -75,10 +92,12 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_LEAGUE, "_awards.html", "History League Awards Index", nullptr},
     {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", nullptr},
     {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees", nullptr},
-    {NAME_LEAGUE, "_all_players_index.html", "History All Players Index", nullptr},
-    {NAME_LETTER, "_players_by_letter_", "History Players by Letter", nullptr},
-    {NAME_LETTER, "_players_batting_reg_by_letter_", "History Players Batting Registry By Letter", nullptr},
-    {NAME_LETTER, "_players_pitching_reg_by_letter_", "History Players Pitching Registry By Letter", nullptr},
+    {NAME_LEAGUE, "_all_players_index.html", "History All Players Index", all_players_generator},
+    {NAME_LETTER, "_players_by_letter_", "History Players by Letter", players_by_letter_generator},
+    {NAME_LETTER, "_players_batting_reg_by_letter_", "History Players Batting Registry By Letter",
+     batting_register_generator},
+    {NAME_LETTER, "_players_pitching_reg_by_letter_", "History Players Pitching Registry By Letter",
+     pitching_register_generator},
     {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", nullptr},
     {NAME_SL_YEAR, "sl_batters_", "History Sub League Batters", nullptr},
     {NAME_SL_YEAR, "sl_pitchers_", "History Sub League Pitchers", nullptr},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -494,5 +495,73 @@ TEST_F(HistoryReportTest, TheLeagueHistoryPageLinksTheSectionOnlyWhenItIsThere)
               std::string::npos)
         << page;
     EXPECT_EQ(page.find("once the league has finished"), std::string::npos);
+}
+} // namespace history_report_test
+
+namespace history_report_test
+{
+// The "E" line of the Player Index: the five best careers by rounded VORP, ties by the
+// later last year, then the higher talent; accented and plain initials file together.
+TEST_F(HistoryReportTest, ThePlayerIndexAndTheLetterPages)
+{
+    struct WHO
+    {
+        PLAYER* player;
+        const char* first;
+        const char* last;
+        double vorp;
+        int16_t talent;
+    } who[] = {
+        {hitters[0][0], "Ann", "\xC9mile", 3.6, 50}, {hitters[0][1], "Bea", "\xE9mile", 4.4, 60},
+        {hitters[0][2], "Cal", "Eaton", 10.0, 10},  {hitters[0][3], "Dan", "Evans", -2.0, 90},
+        {hitters[0][4], "Eve", "Ezra", 1.0, 30},    {hitters[0][5], "Fay", "Eli", 0.5, 40},
+    };
+    for (const WHO& w : who)
+    {
+        w.player->set_first_name(w.first, database);
+        w.player->set_last_name(w.last, database);
+        w.player->values.talent_value = w.talent;
+        give_batting(w.player, 10, 30, 9, 1)->vorp = w.vorp;
+    }
+    hitters[0][2]->hall_of_fame = 1;
+    PLAYER* idle = pitchers[0][0];
+    idle->set_first_name("Gus", database);
+    idle->set_last_name("Eck", database);
+    PLAYER* arm = pitchers[0][1];
+    arm->set_first_name("Hal", database);
+    arm->set_last_name("Eaves", database);
+    give_pitching(arm, 5, 20, 7);
+    make_history_report(HISTORY_ALL_PLAYERS_INDEX, league_args());
+    const std::string index = history_page("league_1_all_players_index.html");
+    const size_t line = index.find("league_1_players_by_letter_e.html\">E</a>");
+    ASSERT_NE(line, std::string::npos) << index;
+    const std::string e = index.substr(line, index.find("</tr>", line) - line);
+    std::vector<size_t> at;
+    // Fay and Eve both round to 1: Fay's talent is the higher.
+    for (const char* name : {">Cal Eaton<", ">Bea ", ">Ann ", ">Fay Eli<", ">Eve Ezra<"})
+    {
+        at.push_back(e.find(name));
+        EXPECT_NE(at.back(), std::string::npos) << name << " in " << e;
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << e;
+    EXPECT_EQ(e.find("Evans"), std::string::npos) << "the sixth is left out";
+
+    HISTORY_REPORT_ARGS a = league_args();
+    a.letter = "e";
+    make_history_report(HISTORY_PLAYERS_BY_LETTER, a);
+    const std::string players = history_page("league_1_players_by_letter_e.html");
+    EXPECT_NE(players.find("<h2>&#039;E&#039; Player Index</h2>"), std::string::npos);
+    EXPECT_NE(players.find("<td class=\"l b\"><a href=\"../players/player_" + std::to_string(hitters[0][2]->id)),
+              std::string::npos)
+        << "the Hall of Famer in bold";
+    EXPECT_NE(players.find("Ann "), std::string::npos) << "both initials under E";
+    EXPECT_NE(players.find("Bea "), std::string::npos);
+    EXPECT_NE(players.find("Bold indicates a Hall of Famer."), std::string::npos);
+    make_history_report(HISTORY_PLAYERS_PITCHING_REG_BY_LETTER, a);
+    const std::string pitching = history_page("league_1_players_pitching_reg_by_letter_e.html");
+    EXPECT_NE(pitching.find(">Hal Eaves</a>"), std::string::npos);
+    EXPECT_NE(pitching.find("1 Players"), std::string::npos) << "the pitcher without games is left out";
+    make_history_report(HISTORY_PLAYERS_BATTING_REG_BY_LETTER, a);
+    EXPECT_NE(history_page("league_1_players_batting_reg_by_letter_e.html").find("6 Players"), std::string::npos);
 }
 } // namespace history_report_test
