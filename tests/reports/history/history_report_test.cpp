@@ -10,6 +10,7 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "reports/history/history_catalogue.h"
+#include "reports/history/history_leaderboard.h"
 #include "reports/history/history_league_pages.h"
 #include "reports/history/history_page_blocks.h"
 #include "reports/history/history_report.h"
@@ -563,5 +564,63 @@ TEST_F(HistoryReportTest, ThePlayerIndexAndTheLetterPages)
     EXPECT_NE(pitching.find("1 Players"), std::string::npos) << "the pitcher without games is left out";
     make_history_report(HISTORY_PLAYERS_BATTING_REG_BY_LETTER, a);
     EXPECT_NE(history_page("league_1_players_batting_reg_by_letter_e.html").find("6 Players"), std::string::npos);
+}
+} // namespace history_report_test
+
+namespace history_report_test
+{
+// Ranks follow the written values: .3000, .3000, .2990 rank 1, 1, 3; an active player
+// is marked "#", a Hall of Famer "*" as well; innings show as innings and outs.
+TEST_F(HistoryReportTest, TheLeaderboardsOfASeasonAndOfCareers)
+{
+    const struct
+    {
+        PLAYER* player;
+        int16_t at_bats, hits;
+    } lines[] = {{hitters[0][0], 10, 3}, {hitters[0][1], 20, 6}, {hitters[0][2], 1000, 299}};
+    for (const auto& l : lines)
+        give_batting(l.player, 10, l.at_bats, l.hits, 0);
+    hitters[0][1]->hall_of_fame = 1;
+    auto* innings = give_pitching(pitchers[0][0], 30, 245, 80);
+    innings->ipf = 2;
+    HISTORY_REPORT_ARGS a = league_args();
+    a.group = 0;
+    a.stat_id = 101;
+    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
+    const std::string page = history_page("league_1_leaderboard_season_0_101.html");
+    expect_strict(page, "season 101");
+    EXPECT_NE(page.find("<h1> Single Season</h1><h2>Batting Average Leaderboard</h2>"), std::string::npos) << page;
+    EXPECT_NE(page.find("href=\"league_1_leaderboard_career_0_101.html\">Career Leaderboard"), std::string::npos);
+    std::vector<std::string> ranks;
+    for (size_t at = page.find("<tr class=\""); at != std::string::npos; at = page.find("<tr class=\"", at + 1))
+    {
+        const size_t td = page.find("<td>", at);
+        if (td != std::string::npos && td < page.find("</tr>", at))
+            ranks.push_back(page.substr(td + 4, page.find("</td>", td) - td - 4));
+    }
+    EXPECT_EQ(ranks, (std::vector<std::string>{"1", "1", "3"})) << page;
+    EXPECT_NE(page.find("*#</a></td><td>.3000</td><td>2011</td>"), std::string::npos) << "the Hall of Famer";
+    EXPECT_NE(page.find("<td>.2990</td>"), std::string::npos);
+
+    a.stat_id = 210;
+    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
+    EXPECT_NE(history_page("league_1_leaderboard_season_0_210.html").find("<td>245.2</td>"), std::string::npos);
+    make_history_report(HISTORY_LEADERBOARD_CAREER, a);
+    const std::string career = history_page("league_1_leaderboard_career_0_210.html");
+    EXPECT_NE(career.find("<td>245.2</td><td>2011-2011</td>"), std::string::npos) << career;
+    EXPECT_NE(career.find("league_1_leaderboard_season_0_210.html\">Season Leaderboard"), std::string::npos);
+
+    // A team statistic ranks no players: an empty table, no box.
+    RECORDING_HOOKS hooks;
+    a.stat_id = 501;
+    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
+    EXPECT_TRUE(hooks.errors.empty());
+    EXPECT_EQ(history_page("league_1_leaderboard_season_0_501.html").find("../players/player_"), std::string::npos);
+    // A fielding statistic of the whole league has no single seasons.
+    a.stat_id = 301;
+    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
+    EXPECT_EQ(history_page("league_1_leaderboard_season_0_301.html").find("../players/player_"), std::string::npos);
+    EXPECT_STREQ(format_history_leaderboard_value(313, true, 0.4583, 0, 0), "45.83");
+    EXPECT_STREQ(format_history_leaderboard_value(210, false, 0, 2810, 1), "2810.1");
 }
 } // namespace history_report_test
