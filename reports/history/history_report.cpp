@@ -8,7 +8,6 @@
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
-#include "reports/history/history_leaderboard.h"
 #include "reports/history/history_league_pages.h"
 #include "reports/history/history_player_pages.h"
 #include "reports/history/history_team_pages.h"
@@ -70,14 +69,6 @@ int pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_players_pitching_reg_by_letter(file, a.league_id, a.letter);
 }
-int season_leaderboard_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
-{
-    return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, true) ? 1 : 0;
-}
-int career_leaderboard_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
-{
-    return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, false) ? 1 : 0;
-}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -96,8 +87,11 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_INDEX, "", "History Index", index_generator},
     {NAME_LEAGUE, "_index.html", "History League Index", league_index_generator},
     {NAME_LEADERBOARDS, "", "History Leaderboards", nullptr},
-    {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", season_leaderboard_generator},
-    {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", career_leaderboard_generator},
+    // The leaderboards stand in until they are sorted from one cache of the league's
+    // season lines: built page by page, the site's 1300 of them would walk every
+    // player's records 1300 times on each daily update.
+    {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", nullptr},
+    {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", nullptr},
     {NAME_LEAGUE, "_awards.html", "History League Awards Index", nullptr},
     {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", nullptr},
     {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees", nullptr},

@@ -583,12 +583,11 @@ TEST_F(HistoryReportTest, TheLeaderboardsOfASeasonAndOfCareers)
     hitters[0][1]->hall_of_fame = 1;
     auto* innings = give_pitching(pitchers[0][0], 30, 245, 80);
     innings->ipf = 2;
-    HISTORY_REPORT_ARGS a = league_args();
-    a.group = 0;
-    a.stat_id = 101;
-    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
-    const std::string page = history_page("league_1_leaderboard_season_0_101.html");
-    expect_strict(page, "season 101");
+    auto board = [&](int32_t stat, bool season) {
+        return block([&](DATA_FILE* f) { EXPECT_TRUE(make_history_league_leaderboard(f, 1, 0, stat, season)); });
+    };
+    const std::string page = board(101, true);
+    expect_strict("<!DOCTYPE html><html><head><title>t</title></head><body>" + page + "</body></html>", "season 101");
     EXPECT_NE(page.find("<h1> Single Season</h1><h2>Batting Average Leaderboard</h2>"), std::string::npos) << page;
     EXPECT_NE(page.find("href=\"league_1_leaderboard_career_0_101.html\">Career Leaderboard"), std::string::npos);
     std::vector<std::string> ranks;
@@ -602,24 +601,18 @@ TEST_F(HistoryReportTest, TheLeaderboardsOfASeasonAndOfCareers)
     EXPECT_NE(page.find("*#</a></td><td>.3000</td><td>2011</td>"), std::string::npos) << "the Hall of Famer";
     EXPECT_NE(page.find("<td>.2990</td>"), std::string::npos);
 
-    a.stat_id = 210;
-    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
-    EXPECT_NE(history_page("league_1_leaderboard_season_0_210.html").find("<td>245.2</td>"), std::string::npos);
-    make_history_report(HISTORY_LEADERBOARD_CAREER, a);
-    const std::string career = history_page("league_1_leaderboard_career_0_210.html");
+    EXPECT_NE(board(210, true).find("<td>245.2</td>"), std::string::npos);
+    const std::string career = board(210, false);
     EXPECT_NE(career.find("<td>245.2</td><td>2011-2011</td>"), std::string::npos) << career;
     EXPECT_NE(career.find("league_1_leaderboard_season_0_210.html\">Season Leaderboard"), std::string::npos);
 
     // A team statistic ranks no players: an empty table, no box.
     RECORDING_HOOKS hooks;
-    a.stat_id = 501;
-    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
+    EXPECT_EQ(board(501, true).find("../players/player_"), std::string::npos);
     EXPECT_TRUE(hooks.errors.empty());
-    EXPECT_EQ(history_page("league_1_leaderboard_season_0_501.html").find("../players/player_"), std::string::npos);
     // A fielding statistic of the whole league has no single seasons.
-    a.stat_id = 301;
-    make_history_report(HISTORY_LEADERBOARD_SEASON, a);
-    EXPECT_EQ(history_page("league_1_leaderboard_season_0_301.html").find("../players/player_"), std::string::npos);
+    EXPECT_EQ(board(301, true).find("../players/player_"), std::string::npos);
+    EXPECT_FALSE(make_history_league_leaderboard(nullptr, 1, 0, 101, true));
     EXPECT_STREQ(format_history_leaderboard_value(313, true, 0.4583, 0, 0), "45.83");
     EXPECT_STREQ(format_history_leaderboard_value(210, false, 0, 2810, 1), "2810.1");
 }
