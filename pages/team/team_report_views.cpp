@@ -10,7 +10,6 @@
 #include "reports/history/history_report.h"
 #include "reports/news/txt_news_pages.h"
 #include "reports/team/team_player_salary_report.h"
-#include "reports/team/team_report_page.h"
 #include "reports/team/team_schedule_page.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
@@ -32,12 +31,6 @@ void show_report(TEAM_PAGE* page, OPEN_GAME_FOLDER which, const KWEL_STRING& fil
     WM_MANAGER* centre = frame->get_content();
     frame->add_object(new BROWSER_PANEL(0, 0, centre->width, centre->height, folder, file, frame, false, true, false),
                       true);
-}
-
-void home_view(TEAM_PAGE* page)
-{
-    if (page->team != nullptr)
-        show_report(page, OPEN_GAME_FOLDER_HTML_TEAMS, make_team_report(page->team->team_id));
 }
 
 void transactions_log_view(TEAM_PAGE* page)
@@ -72,7 +65,6 @@ void history_view(TEAM_PAGE* page)
 void register_team_report_views()
 {
     using namespace team_report_views_impl;
-    register_team_tab_builder(TAB_HOME, home_view);
     register_team_tab_builder(TAB_TRANSACTIONS_LOG, transactions_log_view);
     register_team_tab_builder(TAB_SALARY, salary_view);
     register_team_tab_builder(TAB_SCHEDULE, schedule_view);

@@ -1,7 +1,7 @@
 // The real program (the build's bin/vorn with its shipped skin) on a private X server,
 // continuing a small game a few days into its season: his club on the manager's home
-// opens the team page, whose Home Page tab shows the club's report page; a click on
-// "Team History" writes the club's history index on the spot and shows it.
+// opens the team page; a click on "Team History" writes the club's history index on
+// the spot and shows it.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>

@@ -55,7 +55,6 @@ TEST_F(TeamReportViewsTest, EachViewWritesItsPageAndShowsIt)
         OPEN_GAME_FOLDER folder;
         std::string file;
     } views[] = {
-        {team_page::TAB_HOME, OPEN_GAME_FOLDER_HTML_TEAMS, "team_" + id + ".html"},
         {team_page::TAB_SALARY, OPEN_GAME_FOLDER_HTML_TEAMS, "team_" + id + "_player_salary_report.html"},
         {team_page::TAB_HISTORY, OPEN_GAME_FOLDER_HTML_HISTORY, "team_" + id + "_index.html"},
     };
