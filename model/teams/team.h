@@ -593,6 +593,19 @@ class TEAM final : public DATA_DEVICE_CLIENT
     int32_t count_championships() const;
     int32_t get_history_sub_league_id(int32_t year) const;
     bool has_played_in_league(int32_t league_id) const;
+    // --- the year range of the history pages (team_history_years.cpp) ---
+    // Whether the club belongs to the league now or has a history season in it (one
+    // rule for the report run and the history pages; removed and all-star clubs too).
+    bool was_in_league(int32_t league_id) const { return has_played_in_league(league_id); }
+    // The year of the first history season (when it is of the league, or none is
+    // given); otherwise the first season year of the league (the club's own for 0).
+    int32_t get_first_year(int32_t league) const;
+    // With active clear and history present, the year of the last history season (of
+    // the league, or none given); otherwise the league's current season year.
+    int32_t get_last_year(int32_t league, bool active) const;
+    // The other full names the club had in its current league, oldest first, joined by
+    // ", "; empty when none.
+    KWEL_STRING get_other_names() const;
 
     // --- record splits (team_record_split.cpp) ---
     // The won-lost record over the team's played games of one game type (GAME_TYPE) in

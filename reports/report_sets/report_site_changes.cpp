@@ -213,6 +213,18 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_schedules(const DATABASE&
     return schedules;
 }
 
+std::map<int32_t, int32_t> REPORT_SITE_SNAPSHOT::read_history_seasons(const DATABASE& database)
+{
+    std::map<int32_t, int32_t> seasons;
+    if (database.world == nullptr)
+        return seasons;
+    const PTRARRAY& leagues = database.world->leagues;
+    for (int32_t i = 0; i < leagues.count; ++i)
+        if (const auto* league = static_cast<const LEAGUE*>(leagues.items[i]))
+            seasons[league->league_id] = league->history.count;
+    return seasons;
+}
+
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
@@ -236,6 +248,7 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     messages = read_messages(database);
     players = read_players(database);
     schedules = read_schedules(database);
+    history_seasons = read_history_seasons(database);
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) const
@@ -271,6 +284,12 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) cons
         {
             changes.leagues.insert(league_id);
             changes.schedules.insert(league_id);
+        }
+    for (const auto& [league_id, count] : read_history_seasons(database))
+        if (auto at = history_seasons.find(league_id); at == history_seasons.end() || at->second != count)
+        {
+            changes.leagues.insert(league_id);
+            changes.archived_seasons.insert(league_id);
         }
     // Any history file that grew, shrank, appeared or went away.
     const std::map<std::string, FILE_STATE> files = read_text_files();
