@@ -39,6 +39,7 @@
 #include "dialogs/league/attribute_player_filter_dialog.h"
 #include "dialogs/league/coach_contract_dialog.h"
 #include "dialogs/league/coach_filter_dialog.h"
+#include "dialogs/league/expansion_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
 #include "dialogs/league/sim_dialog.h"
@@ -400,6 +401,12 @@ const std::vector<DIALOG_ROW>& dialog_rows()
          {
              write_default_dump_profile("db_dump_standard_mysql");
              return new EDIT_PROFILE_DIALOG("db_dump_standard_mysql", -1102, 0, -1103, 0, nullptr);
+         }},
+        {"EXPANSION_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             const auto* first = static_cast<const LEAGUE*>(db->world->leagues.items[0]);
+             return new EXPANSION_DIALOG(first != nullptr ? first->league_id : 1);
          }},
     };
     return rows;
