@@ -8,6 +8,7 @@
 #include "app/framework/page_registry.h"
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/load_template_dialog.h"
+#include "dialogs/league/expansion_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
@@ -182,6 +183,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
     case GAME_SETUP_CASE_EDIT_SCHEDULE:
     case GAME_SETUP_CASE_EDIT_PARK:
         return open_editor(command);
+    case GAME_SETUP_CASE_EXPAND_LEAGUE:
+        return open_expansion_wizard();
     case GAME_SETUP_CASE_ADD_TEMPLATE:
     case GAME_SETUP_CASE_SAVE_TEMPLATE:
     case GAME_SETUP_CASE_SAVE_TEMPLATE_OK:
@@ -423,6 +426,20 @@ WM_RESULT_CODE GAME_SETUP_PAGE::set_team_nation(WM_SCREEN_OBJECT* object, int32_
         return WM_RESULT_NOTHING;
     team->nation_id = nation;
     team->city_id = db->find_city_id(team->name, nation);
+    return WM_RESULT_NOTHING;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::open_expansion_wizard()
+{
+    // The menu's own conditions again: a command sent while they do not hold opens nothing.
+    const char* refusal = get_expansion_refusal(league_id);
+    if (refusal != nullptr)
+    {
+        if (refusal[0] != 0)
+            message_box_ok_help(translate("Error"), translate(refusal), 0);
+        return WM_RESULT_NOTHING;
+    }
+    add_dialog(new EXPANSION_DIALOG(league_id), 0);
     return WM_RESULT_NOTHING;
 }
 

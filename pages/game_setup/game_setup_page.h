@@ -85,6 +85,9 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE run_names_case(WM_SCREEN_OBJECT* object, int32_t command);
     WM_RESULT_CODE set_team_nation(WM_SCREEN_OBJECT* object, int32_t team_id);
     WM_RESULT_CODE open_editor(int32_t command);
+    // "Expand League & Expansion Draft": the wizard for the page's league, or the reason
+    // it cannot be expanded now.
+    WM_RESULT_CODE open_expansion_wizard();
     WM_RESULT_CODE run_template_case(WM_SCREEN_OBJECT* object, int32_t command);
     WM_RESULT_CODE run_dump_case(int32_t command);
     WM_RESULT_CODE run_exchange_case(WM_SCREEN_OBJECT* object, int32_t command);

@@ -209,7 +209,7 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
         {300, GAME_SETUP_HANDLE_CALLBACK, false},    {350, GAME_SETUP_HANDLE_CALLBACK, true},
         {514, GAME_SETUP_HANDLE_CALLBACK, true},     {49999, GAME_SETUP_HANDLE_CALLBACK, true},
         {50000, GAME_SETUP_HANDLE_CALLBACK, false},  {50000, GAME_SETUP_HANDLE_PAGE, true},
-        {5020, GAME_SETUP_HANDLE_PAGE, false},       {5039, GAME_SETUP_HANDLE_PAGE, false},
+        {5020, GAME_SETUP_HANDLE_PAGE, false},       {5039, GAME_SETUP_HANDLE_PAGE, true},
         {5110, GAME_SETUP_HANDLE_CALLBACK, false},   {5041, GAME_SETUP_HANDLE_PAGE, true},
         {5041, GAME_SETUP_HANDLE_CALLBACK, false},   {532, GAME_SETUP_HANDLE_CALLBACK, false},
         {540, GAME_SETUP_HANDLE_CALLBACK, false},    {3031, GAME_SETUP_HANDLE_CALLBACK, false},
@@ -219,7 +219,7 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
     for (const CASE& c : cases)
         EXPECT_EQ(c.wired, is_game_setup_command_wired(c.command, c.handler)) << c.command;
     // The rows present but unwired keep their controls, disabled.
-    for (int32_t present : {5020, 5039})
+    for (int32_t present : {5020})
         EXPECT_TRUE(has_game_setup_command(present, GAME_SETUP_HANDLE_PAGE)) << present;
     EXPECT_TRUE(has_game_setup_command(5110, GAME_SETUP_HANDLE_CALLBACK));
     // No two rows of one handler overlap.

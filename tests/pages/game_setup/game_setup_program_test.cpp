@@ -5,7 +5,9 @@
 // league with "(AAA)"; the Functions menu offers "Edit League Structure" disabled; "Save
 // Game" stores both, as the game opened afresh shows. Then "Database Info" and its Tools
 // menu's "Create SQL dump for MySQL" write the dump files into the game's import_export
-// folder. Every point and every expected pixel comes from the same pages built headless.
+// folder. In a preseason league the Functions menu's "Expand League & Expansion Draft"
+// opens the expansion wizard over the page and its "Cancel" closes it, the game left as
+// it was. Every point and every expected pixel comes from the same pages built headless.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -35,6 +37,7 @@
 #include "gui/widgets/wm_menu.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "dialogs/league/expansion_dialog.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
@@ -419,5 +422,71 @@ TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDa
     new DATABASE_INFO_PAGE();
     ASSERT_NE(shown<DATABASE_INFO_PAGE>(), nullptr);
     EXPECT_TRUE(headless_rect(details_rect) == shown_counts) << "the counts differ";
+}
+TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAndCancelClosesIt)
+{
+    // A preseason league, saved so; the points and pixels from the same pages headless.
+    league->league_state = 0;
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->functions_menu, nullptr);
+    page->functions_menu->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* expand = menu_line(page->functions_menu, GAME_SETUP_EXPAND_LEAGUE);
+    ASSERT_NE(expand, nullptr);
+    EXPECT_TRUE(expand->enabled);
+    const POINT expand_line{expand->x + 20, expand->y + expand->height / 2};
+    const RECT expand_rect = rect_of(expand);
+    const std::vector<unsigned long> expand_pixels = headless_rect(expand_rect);
+    page->functions_menu->close_at_once();
+    manager->draw_dirty_rectangles();
+    WM_SCRIPT dummy(true);
+    page->handle_page(&dummy, GAME_SETUP_EXPAND_LEAGUE, 0);
+    frame();
+    manager->draw_dirty_rectangles();
+    EXPANSION_DIALOG* wizard = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<EXPANSION_DIALOG*>(o))
+            wizard = d;
+    ASSERT_NE(wizard, nullptr);
+    // The title bar and the team-count row: nothing there blinks.
+    const RECT title_rect{wizard->x, wizard->y, wizard->width, 60};
+    const std::vector<unsigned long> title_pixels = headless_rect(title_rect);
+    const POINT cancel = centre_of(wizard->cancel_button);
+    manager->close_all_dialogs(true);
+
+    start_and_settle();
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, functions_menu);
+    ASSERT_TRUE(shows(expand_rect, expand_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    send_click(peer, window, expand_line);
+    EXPECT_TRUE(shows(title_rect, title_pixels, 30000)) << "the wizard did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_picture(peer, window, "11_expansion_wizard.png");
+    send_click(peer, window, cancel);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, title_rect) != title_pixels; }))
+        << "the wizard did not close\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_picture(peer, window, "12_wizard_closed.png");
+
+    kill(pid, SIGTERM);
+    const int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
 }
 } // namespace

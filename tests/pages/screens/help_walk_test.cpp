@@ -40,6 +40,7 @@
 #include "dialogs/league/attribute_player_filter_dialog.h"
 #include "dialogs/league/coach_contract_dialog.h"
 #include "dialogs/league/coach_filter_dialog.h"
+#include "dialogs/league/expansion_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
 #include "dialogs/league/exhibition_dialog.h"
@@ -411,6 +412,12 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"WIZARD_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new WIZARD_DIALOG(db); }},
         {"CREATE_PLAYER_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new CREATE_PLAYER_DIALOG(); }},
         {"EDIT_RECAP_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EDIT_RECAP_DIALOG(1); }},
+        {"EXPANSION_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             const auto* first = static_cast<const LEAGUE*>(db->world->leagues.items[0]);
+             return new EXPANSION_DIALOG(first != nullptr ? first->league_id : 1);
+         }},
     };
     return rows;
 }
