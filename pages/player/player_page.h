@@ -26,6 +26,7 @@
 
 class BATTING_STATS;
 class FIELDING_STATS;
+class FOLDER;
 class PANEL_FRAME;
 class PITCHING_STATS;
 class PLAYER;
@@ -187,3 +188,8 @@ void register_player_page();
 bool is_player_command_allowed(int32_t command, intptr_t value, const PLAYER* player);
 // The debugging commands' switch: on in debug builds only (tests set it).
 extern bool player_page_debug_commands;
+
+// The card's own copy of the player's picture (225 x 338, PNG, beside the card in the
+// card folder): written when the picture store has his picture, removed when it has none.
+// True when a copy was written.
+bool write_card_picture(PLAYER* player, FOLDER& card_folder);
