@@ -131,6 +131,10 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         return WM_RESULT_NOTHING;
     switch (row->what)
     {
+    case GAME_SETUP_CASE_ADD_LEAGUE:
+        // The wizard opens from the monitor, outside the button's own callback.
+        page->wizard_pending = true;
+        return WM_RESULT_NOTHING;
     case GAME_SETUP_CASE_SELECT_LEAGUE:
         page->league_id = command - GAME_SETUP_SELECT_LEAGUE;
         page->read_league_structure();

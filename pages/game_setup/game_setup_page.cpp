@@ -1,4 +1,5 @@
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 
 #include <string>
 
@@ -110,9 +111,12 @@ void GAME_SETUP_PAGE::get_page_help(int32_t* help_number, int32_t* sub_number) c
 
 WM_RESULT_CODE GAME_SETUP_PAGE::monitor_page()
 {
-    // The league creation wizard is not in the program yet; "Add League" stays
-    // disabled, so nothing sets the request. It is dropped rather than kept for later.
-    wizard_pending = false;
+    // "Add League" asked for the league creation wizard: it opens once, on this frame.
+    if (wizard_pending)
+    {
+        wizard_pending = false;
+        open_wizard_on_open_game();
+    }
     take_key_queue();
     if ((peek_last_key() == gspi::KEY_F1 || help_requested) && top_level_list.empty())
     {

@@ -37,6 +37,7 @@
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_layout.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/game_setup/game_setup_tabs.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/shell/commissioner_gate.h"
@@ -201,7 +202,7 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
     };
     const CASE cases[] = {
         {100001, GAME_SETUP_HANDLE_CALLBACK, true},  {109999, GAME_SETUP_HANDLE_CALLBACK, true},
-        {110000, GAME_SETUP_HANDLE_CALLBACK, false}, {510, GAME_SETUP_HANDLE_CALLBACK, false},
+        {110000, GAME_SETUP_HANDLE_CALLBACK, false}, {510, GAME_SETUP_HANDLE_CALLBACK, true},
         {10, GAME_SETUP_HANDLE_CALLBACK, true},      {13, GAME_SETUP_HANDLE_CALLBACK, true},
         {18, GAME_SETUP_HANDLE_CALLBACK, false},     {21, GAME_SETUP_HANDLE_CALLBACK, true},
         {25, GAME_SETUP_HANDLE_CALLBACK, true},      {1049, GAME_SETUP_HANDLE_CALLBACK, true},
@@ -291,7 +292,7 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
     EXPECT_NE(nullptr, entry_named(page->import_export_menu, "Import Rosters"));
     EXPECT_EQ(nullptr, entry_named(page->import_export_menu, "Import RUSK VORN 6 history"));
     ASSERT_NE(page->add_league_button, nullptr);
-    EXPECT_FALSE(page->add_league_button->enabled) << "no wizard yet";
+    EXPECT_TRUE(page->add_league_button->enabled);
 }
 
 // --- the page object -----------------------------------------------------------------
@@ -418,6 +419,30 @@ TEST_F(GameSetupPageTest, AWorldWithoutLeaguesShowsTheColumnAndNoLeagueSelected)
     EXPECT_TRUE(has_text(all_texts(page->league_frame), "No League Selected"));
     for (int32_t i = kept.count - 1; i >= 0; --i)
         world()->leagues.add(kept.items[i]);
+}
+
+// "Add League" asks for the league creation wizard, which the next frame opens once, on
+// the open game.
+TEST_F(GameSetupPageTest, AddLeagueOpensTheWizardOnTheNextFrameOnce)
+{
+    GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->add_league_button, nullptr);
+    EXPECT_TRUE(page->add_league_button->enabled);
+    auto wizards = [] {
+        int32_t n = 0;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (dynamic_cast<WIZARD_DIALOG*>(o) != nullptr)
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(WM_RESULT_NOTHING, call(page, page->add_league_button, GAME_SETUP_ADD_LEAGUE));
+    EXPECT_EQ(wizards(), 0) << "not from inside the button's callback";
+    page->monitor_page();
+    EXPECT_EQ(wizards(), 1);
+    page->monitor_page();
+    EXPECT_EQ(wizards(), 1);
+    manager->close_all_dialogs(true);
 }
 
 TEST_F(GameSetupPageTest, HelpAsksForTheSectionOrTheTabAndNothingOverADialog)
