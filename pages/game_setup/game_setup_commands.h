@@ -58,6 +58,20 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_SAVE_TEMPLATE = 5026,
     GAME_SETUP_SAVE_TEMPLATE_OK = 5027,
 
+    // Almanac Options: the archive switch, the six automatic dumps' switches, each
+    // followed by its profile's editor and that editor's password answer (handle_page);
+    // the almanac's report set and its two standard profiles.
+    GAME_SETUP_EDIT_ALMANAC_PROFILE = 546,
+    GAME_SETUP_LOAD_SMALL_ALMANAC = 547,
+    GAME_SETUP_LOAD_COMPLETE_ALMANAC = 548,
+    GAME_SETUP_MONTHLY_DUMP_CSV = 4025,
+    GAME_SETUP_MONTHLY_DUMP_ACCESS = 4028,
+    GAME_SETUP_MONTHLY_DUMP_MYSQL = 4031,
+    GAME_SETUP_YEARLY_DUMP_CSV = 4034,
+    GAME_SETUP_YEARLY_DUMP_ACCESS = 4037,
+    GAME_SETUP_YEARLY_DUMP_MYSQL = 4040,
+    GAME_SETUP_ARCHIVE_REPORTS = 4043,
+
     // Dumps and their profiles (handle_page). The answer of a password prompt is the
     // asking command plus 3 for the dumps and plus 1 for the profiles.
     GAME_SETUP_DUMP_ACCESS = 5040,
@@ -165,6 +179,7 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_EXCHANGE,
     GAME_SETUP_CASE_EXPAND_LEAGUE,
     GAME_SETUP_CASE_ADD_LEAGUE,
+    GAME_SETUP_CASE_DUMP_SWITCH,
 };
 
 struct GAME_SETUP_COMMAND_ROW

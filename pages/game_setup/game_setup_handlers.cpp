@@ -71,6 +71,19 @@ const char* profile_of(int32_t command)
         return DUMP_PROFILE_STANDARD_MYSQL;
     case GAME_SETUP_PROFILE_CSV:
         return DUMP_PROFILE_STANDARD_CSV;
+    // The automatic dumps' profiles, which the day's passes use.
+    case GAME_SETUP_MONTHLY_DUMP_CSV + 1:
+        return "db_monthly_dump_csv";
+    case GAME_SETUP_MONTHLY_DUMP_ACCESS + 1:
+        return "db_monthly_dump_access";
+    case GAME_SETUP_MONTHLY_DUMP_MYSQL + 1:
+        return "db_monthly_dump_mysql";
+    case GAME_SETUP_YEARLY_DUMP_CSV + 1:
+        return "db_yearly_dump_csv";
+    case GAME_SETUP_YEARLY_DUMP_ACCESS + 1:
+        return "db_yearly_dump_access";
+    case GAME_SETUP_YEARLY_DUMP_MYSQL + 1:
+        return "db_yearly_dump_mysql";
     default:
         return nullptr;
     }
@@ -189,6 +202,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return open_editor(command);
     case GAME_SETUP_CASE_EXPAND_LEAGUE:
         return open_expansion_wizard();
+    case GAME_SETUP_CASE_DUMP_SWITCH:
+        return set_dump_switch(object, command);
     case GAME_SETUP_CASE_ADD_TEMPLATE:
     case GAME_SETUP_CASE_SAVE_TEMPLATE:
     case GAME_SETUP_CASE_SAVE_TEMPLATE_OK:

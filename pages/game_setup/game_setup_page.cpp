@@ -186,6 +186,8 @@ void GAME_SETUP_PAGE::create_setup_menus()
         error_msgbox("GAME_SETUP_PAGE::create_page - unable to set title");
     if (league_setup)
         create_league_column();
+    else if (section_id == GAME_SETUP_SECTION_ALMANAC)
+        create_almanac_options();
 }
 
 void GAME_SETUP_PAGE::create_league_column()

@@ -74,6 +74,11 @@ class GAME_SETUP_PAGE : public PAGE_BASE
 
   private:
     void create_league_column();
+    // Almanac Options (section 11): the archive switch and the automatic dumps' switches
+    // with their profiles' editors (game_setup_almanac.cpp).
+    void create_almanac_options();
+    // A switch of the section clicked: its world flag takes the box's state at once.
+    WM_RESULT_CODE set_dump_switch(WM_SCREEN_OBJECT* object, int32_t command);
     void create_league_panel();
     void add_league_menus(LEAGUE& league);
     void create_structure_tab(LEAGUE& league);

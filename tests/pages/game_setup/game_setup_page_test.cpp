@@ -445,6 +445,77 @@ TEST_F(GameSetupPageTest, AddLeagueOpensTheWizardOnTheNextFrameOnce)
     manager->close_all_dialogs(true);
 }
 
+// Almanac Options: the archive and the six automatic dumps' switches stored the moment
+// they are clicked, each dump's profile edited through the one editor, and the almanac's
+// report set buttons disabled until the report upload dialog comes.
+TEST_F(GameSetupPageTest, AlmanacOptionsStoreTheDumpSwitchesAtOnceAndEditTheirProfiles)
+{
+    GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_ALMANAC);
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> texts = all_texts(page->section_frame);
+    for (const char* text : {"Almanac Options", "Automatic Data Dump Options", "Monthly data dump to MySQL file",
+                             "Yearly data dump to CSV file", "Archive HTML reports annually",
+                             "The almanac will be generated on December 31st."})
+        EXPECT_TRUE(has_text(texts, text)) << text;
+    std::vector<WM_CHECK_BOX*> boxes;
+    std::vector<WM_BUTTON*> buttons;
+    std::vector<WM_SCREEN_OBJECT*> todo{page->section_frame};
+    while (!todo.empty())
+    {
+        WM_SCREEN_OBJECT* o = todo.back();
+        todo.pop_back();
+        if (o == nullptr)
+            continue;
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(o))
+            boxes.push_back(box);
+        else if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 != 0)
+            buttons.push_back(b);
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+                for (int16_t c = 0; c < 2; ++c)
+                    todo.push_back(grid->get_cell(c, r));
+        for (WM_SCREEN_OBJECT* c : o->get_children())
+            todo.push_back(c);
+    }
+    EXPECT_EQ(boxes.size(), 7u);
+    struct SWITCH
+    {
+        int32_t command;
+        uint8_t WORLD::*flag;
+    } switches[] = {{4025, &WORLD::monthly_dump_csv},   {4028, &WORLD::monthly_dump_access},
+                    {4031, &WORLD::monthly_dump_mysql}, {4034, &WORLD::yearly_dump_csv},
+                    {4037, &WORLD::yearly_dump_access}, {4040, &WORLD::yearly_dump_mysql},
+                    {4043, &WORLD::archive_reports_annually}};
+    for (const SWITCH& sw : switches)
+    {
+        SCOPED_TRACE(sw.command);
+        ASSERT_EQ(world()->*sw.flag, 0);
+        EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, sw.command, 0));
+        EXPECT_EQ(world()->*sw.flag, 1) << "stored at once";
+        EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, sw.command, 0));
+        EXPECT_EQ(world()->*sw.flag, 0);
+    }
+    // A box clicked holds its new state, which the flag takes.
+    WM_CHECK_BOX* first = nullptr;
+    for (WM_CHECK_BOX* box : boxes)
+        if (box->user_data_1 == 4025)
+            first = box;
+    ASSERT_NE(first, nullptr);
+    first->set_checked(true);
+    page->handle_page(first, 4025, 0);
+    EXPECT_EQ(world()->monthly_dump_csv, 1);
+    // Each "Edit Profile" opens the one editor on its profile; the almanac's buttons wait.
+    int32_t disabled = 0;
+    for (WM_BUTTON* b : buttons)
+        if (!b->enabled)
+            ++disabled;
+    EXPECT_EQ(disabled, 3) << "the almanac's report set and its two standard profiles";
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, 4032, 0));
+    ASSERT_NE(get_dump_profile_editor(), nullptr);
+    manager->close_all_dialogs(true);
+    forget_dump_profile_editor();
+}
+
 TEST_F(GameSetupPageTest, HelpAsksForTheSectionOrTheTabAndNothingOverADialog)
 {
     GAME_SETUP_PAGE* page = open(1, 3, GAME_SETUP_SECTION_GLOBAL_SETUP);
