@@ -215,20 +215,8 @@ void LEAGUE::set_up_new_team_finances(TEAM* team, NEW_TEAM_FINANCES kind)
     now.media_revenue = now.media_contract;
     last.media_revenue = now.media_contract;
 
-    const WORLD* world = db->world;
-    if (world != nullptr && world->complete_scouting_system)
-    {
-        now.scouting_budget = static_cast<int32_t>(rules_average_scouting_budget);
-        now.scouting_amateur = 30;
-        now.scouting_major = 40;
-        now.scouting_minor = 20;
-        now.scouting_international = 10;
-        if (kind != NEW_TEAM_FINANCES_EXPANSION && (rules_foreigner_limit == -1 || !world->hidden_players))
-        {
-            now.scouting_amateur = 40;
-            now.scouting_international = 0;
-        }
-    }
+    // An expansion club's shares stand as they are, whatever pool of players the league has.
+    set_first_scouting_budget(*this, db->world, now, kind != NEW_TEAM_FINANCES_EXPANSION);
 
     int32_t merchandise = round_to_long(last.attendance *
                                         (loyalty / 10.0 * ((market - 5) / 50.0 + 1.0) * 2.5 + 8.0 - 4.0) *
