@@ -266,6 +266,10 @@ void GAME_PAGE::clear_widgets()
     matchup_panel = matchup_inner = nullptr;
     live_panel = live_overlay = nullptr;
     field_view = nullptr;
+    for (WM_SCRIPT*& card : player_cards)
+        card = nullptr;
+    for (WM_SCRIPT*& name : overlay_labels)
+        name = nullptr;
     ball_marker = controls_panel = defense_label = pbp_box = at_bat_panel = nullptr;
     for (int32_t k = 0; k < 10; ++k)
     {

@@ -19,6 +19,7 @@
 #include "platform/kwel_string.h"
 
 class GAME;
+class IMAGE;
 class OPPONENT_PLATE_APPEARANCE_INDEX;
 class PANEL_FRAME;
 class PARK;
@@ -56,6 +57,11 @@ int16_t get_actual_rating_scale_value(int16_t rating);
 int16_t get_other_rating_scale_value(int16_t rating);
 const WM_STYLE_SET* get_rating_grade_style(int16_t value);
 const WM_STYLE_SET* get_grade_style_set(int16_t value);
+
+// A player's picture as a field card shows it: cut to a circle of radius 43 about
+// (45, 58) and framed 90 x 100 from row top_row (11 on a batter's or runner's card, 10
+// on a fielder's); outside the circle transparent.
+void cut_card_photo(const IMAGE& picture, int32_t top_row, IMAGE* out);
 
 // The line score's columns: the first and last inning shown (nine columns).
 int32_t get_first_line_score_inning(int32_t innings);
@@ -157,10 +163,19 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void create_options_panel(bool team_stats);
     void create_lineup_panel(int32_t side);
     void create_count_header();
-    // The broadcast tab's ballpark picture with its header (the player cards come with
-    // the field view's work), and the controls box, Quick-Play strip and play-by-play
-    // box under it.
+    // The broadcast tab's ballpark picture with its header and the players' cards, and
+    // the controls box, Quick-Play strip and play-by-play box under it.
     void create_live_panel();
+    // The cards and name labels of the batter or a runner (slot -2 batting left, -1
+    // right, 0..2 the bases) and of the fielder at a position 1..9, at a point of the
+    // 640 x 480 park picture; null when nobody is there. Not added anywhere
+    // (game_field_cards.cpp).
+    WM_SCRIPT* create_batter_card(int16_t x, int16_t y, int16_t slot, bool label);
+    WM_SCRIPT* create_pitcher_card(int16_t x, int16_t y, int16_t position, bool label);
+    // Every card and label of the live panel, and the fence distances.
+    void create_field_cards();
+    // A point of the 640 x 480 park picture on the drawn picture.
+    void place_field_point(int32_t x, int32_t y, int32_t* X, int32_t* Y) const;
     // The batter against pitcher panel left of the picture.
     void create_matchup_panel();
     void create_game_controls();
@@ -334,6 +349,11 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* live_panel = nullptr;
     WM_SCRIPT* live_overlay = nullptr;
     WM_SCREEN_OBJECT* field_view = nullptr;
+    // The cards by slot (0, 1 the batter, 2..4 the runners, 6..14 the fielders by
+    // position + 5; 5 always null) and their name labels, with the fence distances at
+    // 15..21.
+    WM_SCRIPT* player_cards[15] = {};
+    WM_SCRIPT* overlay_labels[22] = {};
     WM_SCRIPT* ball_marker = nullptr;
     WM_SCRIPT* controls_panel = nullptr;
     WM_BUTTON* decision_buttons[10] = {};
