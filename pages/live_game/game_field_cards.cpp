@@ -3,7 +3,10 @@
 // (when photos are shown), his name and the ratings that matter where he stands, and a
 // small name label the ball animation shows in place of the cards. The fence distances
 // are written along the wall.
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "app/framework/app_framework.h"
 #include "gui/core/wm_page_manager.h"
@@ -17,6 +20,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
+#include "model/world/scheduled_game.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "platform/image.h"
@@ -47,15 +51,50 @@ WM_IMAGE* image_object(WM_SCREEN_OBJECT* parent, int32_t x, int32_t y, int32_t w
     return image;
 }
 
+// The cards' photos of the game on screen, by person and frame row: the page is built
+// again at every batter and every tab, and each build would read every picture file
+// again. An empty image is a player without a picture.
+struct PHOTO_CACHE
+{
+    const GAME* game = nullptr;
+    int32_t game_id = 0;
+    std::unordered_map<int64_t, std::unique_ptr<IMAGE>> photos;
+};
+
+PHOTO_CACHE& photo_cache()
+{
+    static PHOTO_CACHE cache;
+    return cache;
+}
+
 // The player's picture cut to a circle and framed for the card; false when he has none
 // to show.
-bool circle_photo(PLAYER* player, int32_t top_row, IMAGE* out)
+bool circle_photo(const GAME& game, PLAYER* player, int32_t top_row, const IMAGE** out)
 {
-    IMAGE picture;
-    if (!game_view_settings.show_player_photos || !APP_FRAMEWORK::load_person_picture(player, &picture, false) ||
-        picture.get_width() <= 0 || picture.get_height() <= 0)
+    if (!game_view_settings.show_player_photos)
         return false;
-    cut_card_photo(picture, top_row, out);
+    PHOTO_CACHE& cache = photo_cache();
+    const int32_t game_id = game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0;
+    if (cache.game != &game || cache.game_id != game_id)
+    {
+        cache.photos.clear();
+        cache.game = &game;
+        cache.game_id = game_id;
+    }
+    const int64_t key = static_cast<int64_t>(player->id) * 2 + (top_row == 11 ? 1 : 0);
+    auto found = cache.photos.find(key);
+    if (found == cache.photos.end())
+    {
+        auto cut = std::make_unique<IMAGE>();
+        IMAGE picture;
+        if (APP_FRAMEWORK::load_person_picture(player, &picture, false) && picture.get_width() > 0 &&
+            picture.get_height() > 0)
+            cut_card_photo(picture, top_row, cut.get());
+        found = cache.photos.emplace(key, std::move(cut)).first;
+    }
+    if (found->second->get_width() <= 0)
+        return false;
+    *out = found->second.get();
     return true;
 }
 
@@ -157,10 +196,10 @@ WM_SCRIPT* GAME_PAGE::create_batter_card(int16_t x, int16_t y, int16_t slot, boo
     if (label)
         return new WM_SCRIPT(to16(X + 40), to16(Y + 15), -1, -1, skin.get_style_set("VERDANA_WHITE_BP"), name.c_str());
     auto* card = new WM_SCRIPT(to16(X), to16(Y), to16(X + 171), to16(Y + 53), skin.get_style_set("DEFAULT"), " ");
-    IMAGE photo;
-    const bool with_photo = circle_photo(player, 11, &photo);
+    const IMAGE* photo = nullptr;
+    const bool with_photo = circle_photo(*game, player, 11, &photo);
     if (with_photo)
-        image_object(card, 2, 0, 46, 51, photo);
+        image_object(card, 2, 0, 46, 51, *photo);
     card_images(card, true, with_photo, team);
     name_button(card, 51, 15, 165, 38, name, *player, slot + 12, team);
     const int32_t actual = rating_display_settings.player_actual_scale;
@@ -206,10 +245,10 @@ WM_SCRIPT* GAME_PAGE::create_pitcher_card(int16_t x, int16_t y, int16_t position
     if (label)
         return new WM_SCRIPT(to16(X + 40), to16(Y + 15), -1, -1, skin.get_style_set("VERDANA_WHITE_BP"), name.c_str());
     auto* card = new WM_SCRIPT(to16(X), to16(Y), to16(X + 171), to16(Y + 53), skin.get_style_set("DEFAULT"), "");
-    IMAGE photo;
-    const bool with_photo = circle_photo(player, 10, &photo);
+    const IMAGE* photo = nullptr;
+    const bool with_photo = circle_photo(*game, player, 10, &photo);
     if (with_photo)
-        image_object(card, 121, 0, 46, 51, photo);
+        image_object(card, 121, 0, 46, 51, *photo);
     card_images(card, false, with_photo, team);
     const std::string caption =
         position == 1 ? std::string(get_hand_split_string(player->throws == 1, true).c_str()) + " " + name : " " + name;

@@ -1,0 +1,285 @@
+// The live game page's tabs built and painted on a headless 1280 x 1024 screen. The world
+// is 30 organisations of generated players with full 40-man rosters and a generated
+// 162-game schedule (gm_world, no affiliates); the user runs the visitors of the first
+// game of the season's first date.
+// - BM_PreGameOptionsTab, BM_PreGameLineupTab: the tabs before the first pitch.
+// - BM_BroadcastTab: the 3rd inning with the bases loaded: the batter, three runners and
+//   nine fielders on their cards, photos on.
+// - BM_BoxScoreTab: the box scores of the game played to its end.
+// - BM_UpdateScoreboard: the scoreboard box brought up to date after a pitch.
+// - BM_TabClick: a tab clicked, the game handed to the next page, that page painted.
+// - BM_ThousandHandOvers: 1,000 tab clicks; the counter is the resident memory they add.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/framework/app_globals.h"
+#include "bench/bench_game_root.h"
+#include "bench/bench_gui_screen.h"
+#include "bench/bench_report_templates.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/widgets/wm_button.h"
+#include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/game_view_settings.h"
+#include "platform/keyboard_handler.h"
+#include "platform/platform_clock.h"
+#include "reports/games/report_box_score_hooks.h"
+#include "season/engine/schedule_generator2.h"
+#include "sim/engine/game.h"
+#include "tests/model/teams/gm_world.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+double resident_mb()
+{
+    double mb = 0.0;
+    if (FILE* status = std::fopen("/proc/self/status", "r"))
+    {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::strncmp(line, "VmRSS:", 6) == 0)
+                mb = std::atof(line + 6) / 1024.0;
+        std::fclose(status);
+    }
+    return mb;
+}
+
+struct BENCH_GAME_PAGE
+{
+    BENCH_GUI_SCREEN screen;
+    SCHEDULED_GAME* scheduled = nullptr;
+    PARK park;
+
+    BENCH_GAME_PAGE()
+    {
+        seed_random_generator(1907);
+        install_bench_report_templates(bench_game_root("live_game_page_bench"));
+        app_page_manager = screen.manager.get();
+        for (int16_t area : {static_cast<int16_t>(0), static_cast<int16_t>(1)})
+        {
+            screen.manager->set_page(
+                area, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
+            screen.manager->show_area(area);
+        }
+        db = new DATABASE("bench.lg");
+        gm_world::WORLD_SHAPE shape;
+        shape.organizations = 30;
+        shape.affiliates = 0;
+        shape.free_agents = 50;
+        shape.start_day = 31;
+        gm_world::build(db, shape);
+        LEAGUE* league = db->get_league(1);
+        league->allstar_game = false;
+        gm_world::add_one_division_per_sub_league(db, league);
+        db->world->auto_save = 0;
+        db->game_loaded = 1;
+        db->create_folder_tree();
+        install_database_open_game_hooks();
+        install_report_box_score_hooks();
+        SCHEDULE_GENERATOR2 generator(1, 162, league->start_date, 3, true, false, 0);
+        generator.generate_schedule();
+        scheduled = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[0]);
+        db->world->date.set_date_and_time(scheduled->day, scheduled->month, scheduled->year, 12, 0, 0);
+        auto* human = new HUMAN_MANAGER();
+        human->set_first_name("Hank", db);
+        human->set_last_name("Human", db);
+        db->add_human_manager(human);
+        TEAM* club = db->get_team(scheduled->away_team);
+        human->team_id = club->team_id;
+        human->league_id = 1;
+        club->human_team = 1;
+        club->human_id = human->id;
+        db->current_manager = human;
+        game_view_settings.pbp_speed = PBP_SPEED_INSTANT;
+        game_view_settings.delay_ms = 0;
+        game_view_settings.show_player_photos = 1;
+        // The generated clubs have no ballparks: the game gets one with the default spots.
+        park.set_default_geometry(false);
+        set_milliseconds_clock(1000);
+    }
+
+    GAME_PAGE* page() const
+    {
+        return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(screen.manager->get_area(3)->current().page));
+    }
+    GAME_PAGE* open()
+    {
+        scheduled->clear_result();
+        scheduled->played = 0;
+        open_live_game(scheduled);
+        GAME_PAGE* p = page();
+        if (p != nullptr && p->game != nullptr)
+            p->game->park = &park;
+        screen.manager->run_frame(false);
+        return page();
+    }
+    // The page shown after a click on a tab of the frame, painted.
+    GAME_PAGE* click_tab(int32_t tab)
+    {
+        GAME_PAGE* p = page();
+        p->panel_frame->selected_id = tab;
+        p->handle(p->panel_frame, 0, 0);
+        screen.manager->show_area(3);
+        screen.manager->run_frame(false);
+        return page();
+    }
+    void rebuild()
+    {
+        screen.manager->request_rebuild(3);
+        screen.manager->run_frame(false);
+    }
+    void cancel()
+    {
+        GAME_PAGE* p = page();
+        if (p == nullptr || p->game == nullptr)
+            return;
+        p->game->park = nullptr;
+        if (p->game->not_started != 0)
+            p->handle(p->cancel_button, GAME_CANCEL, 0);
+        else
+        {
+            p->game_finished = true;
+            new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+        }
+        screen.manager->show_area(3);
+    }
+};
+
+BENCH_GAME_PAGE& bench()
+{
+    static BENCH_GAME_PAGE* instance = new BENCH_GAME_PAGE();
+    return *instance;
+}
+
+void rebuild_tab(benchmark::State& state, int32_t tab)
+{
+    BENCH_GAME_PAGE& b = bench();
+    b.open();
+    b.click_tab(tab);
+    for (auto _ : state)
+        b.rebuild();
+    b.cancel();
+}
+
+void BM_PreGameOptionsTab(benchmark::State& state)
+{
+    rebuild_tab(state, GAME_TAB_OPTIONS);
+}
+BENCHMARK(BM_PreGameOptionsTab)->Unit(benchmark::kMillisecond);
+
+void BM_PreGameLineupTab(benchmark::State& state)
+{
+    rebuild_tab(state, GAME_TAB_AWAY_LINEUP);
+}
+BENCHMARK(BM_PreGameLineupTab)->Unit(benchmark::kMillisecond);
+
+void BM_BroadcastTab(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    GAME_PAGE* p = b.open();
+    GAME* game = p->game;
+    game->start_game();
+    for (int32_t side = 0; side < 2; ++side)
+        game->manual_batting[side] = game->manual_pitching[side] = 0;
+    b.scheduled->innings = 3;
+    // The bases loaded with three of the batting side's fielders.
+    const TEAM* batting = game->teams[game->batting_side];
+    int32_t base = 0;
+    for (int32_t position = 2; position <= 9 && base < 3; ++position)
+        if (PLAYER* runner = batting->game_position_player[position]; runner != nullptr && runner != game->current_batter)
+            game->runner_on[base++] = runner;
+    p = b.click_tab(GAME_TAB_BROADCAST);
+    for (auto _ : state)
+        b.rebuild();
+    int32_t cards = 0;
+    for (WM_SCRIPT* card : b.page()->player_cards)
+        cards += card != nullptr ? 1 : 0;
+    state.counters["cards"] = cards;
+    for (PLAYER*& runner : game->runner_on)
+        runner = nullptr;
+    b.cancel();
+}
+BENCHMARK(BM_BroadcastTab)->Unit(benchmark::kMillisecond);
+
+void BM_BoxScoreTab(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    GAME_PAGE* p = b.open();
+    p->handle(p->start_button, GAME_START, 0);
+    b.screen.manager->show_area(3);
+    for (int64_t frames = 0; b.page() != nullptr && b.page()->mode != GAME_TAB_BOX_SCORES && frames < 1000000; ++frames)
+    {
+        GAME_PAGE* shown = b.page();
+        if (shown->is_decision_awaited())
+            push_typed_char('1');
+        if (shown->waiting)
+            set_last_key('x');
+        b.screen.manager->run_frame(false);
+        advance_milliseconds_clock(1);
+    }
+    if (b.page() == nullptr || b.page()->mode != GAME_TAB_BOX_SCORES)
+    {
+        state.SkipWithError("the game did not reach its box scores");
+        return;
+    }
+    for (auto _ : state)
+        b.rebuild();
+    state.counters["innings"] = b.scheduled->innings;
+    GAME_PAGE* shown = b.page();
+    if (shown != nullptr && shown->game != nullptr)
+        shown->handle(shown->leave_button, GAME_LEAVE, 0);
+    b.screen.manager->show_area(3);
+}
+BENCHMARK(BM_BoxScoreTab)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateScoreboard(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    GAME_PAGE* p = b.open();
+    p->game->start_game();
+    p = b.click_tab(GAME_TAB_BROADCAST);
+    for (auto _ : state)
+        p->update_scoreboard();
+    b.cancel();
+}
+BENCHMARK(BM_UpdateScoreboard)->Unit(benchmark::kMicrosecond);
+
+void BM_TabClick(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    b.open();
+    int32_t k = 0;
+    for (auto _ : state)
+        b.click_tab(++k % 2 == 0 ? GAME_TAB_OPTIONS : GAME_TAB_TEAM_STATS);
+    b.cancel();
+}
+BENCHMARK(BM_TabClick)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandHandOvers(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    b.open();
+    // A first round so that caches and pools are in place before the count.
+    for (int32_t k = 0; k < 50; ++k)
+        b.click_tab(k % 2 == 0 ? GAME_TAB_OPTIONS : GAME_TAB_TEAM_STATS);
+    const double before = resident_mb();
+    for (auto _ : state)
+        for (int32_t k = 0; k < 1000; ++k)
+            b.click_tab(k % 2 == 0 ? GAME_TAB_OPTIONS : GAME_TAB_TEAM_STATS);
+    state.counters["added_MB"] = resident_mb() - before;
+    b.cancel();
+}
+BENCHMARK(BM_ThousandHandOvers)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
+
