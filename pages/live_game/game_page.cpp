@@ -790,6 +790,12 @@ DROP_PLACE GAME_PAGE::find_drop_place(const WM_SCREEN_OBJECT* object) const
     DROP_PLACE place;
     if (object == nullptr)
         return place;
+    // A card let go over the ballpark picture moves the park's spot of its player.
+    if (object == live_overlay || object == field_view || object == live_panel)
+    {
+        place.kind = DROP_PICTURE;
+        return place;
+    }
     for (int32_t slot = 1; slot <= 12; ++slot)
     {
         const bool named = object == lineup_name_buttons[slot];

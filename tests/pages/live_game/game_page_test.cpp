@@ -578,6 +578,13 @@ TEST_F(GamePageInGame, TheBroadcastTabPutsEveryPlayerOnHisCard)
         EXPECT_EQ(distance->x - p->live_panel->x, X) << k;
         EXPECT_EQ(distance->y - p->live_panel->y, Y) << k;
     }
+    // A card let go over the picture is a drop on the picture, which moves the park's
+    // spot of its player by the drag (the rule's own tests scale it).
+    ASSERT_NE(p->live_overlay, nullptr);
+    EXPECT_TRUE(p->find_drop_place(p->live_overlay).is(DROP_PICTURE));
+    EXPECT_TRUE(p->find_drop_place(p->field_view).is(DROP_PICTURE));
+    EXPECT_FALSE(p->find_drop_place(p->player_cards[6]).is(DROP_PICTURE));
+    p = page();
     game->runner_on[1] = nullptr;
     game->park = nullptr;
     game->not_started = 1;
