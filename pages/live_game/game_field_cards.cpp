@@ -39,6 +39,13 @@ int16_t to16(int32_t v)
     return static_cast<int16_t>(v);
 }
 
+// A club's stored colour (0xRRGGBB) as an opaque colour.
+COLOUR club_colour(int32_t stored)
+{
+    const auto c = static_cast<uint32_t>(stored);
+    return make_colour(255, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
 // The wall's ball locations, left line to right line: where the fence distances stand.
 constexpr int32_t FIRST_WALL_LOCATION = 79;
 
@@ -110,7 +117,7 @@ void card_images(WM_SCRIPT* card, bool attacking, bool with_photo, const TEAM* t
     {
         IMAGE strip;
         strip.copy_from(*strip_template);
-        const COLOUR band = team != nullptr ? static_cast<COLOUR>(team->get_background_color()) : COLOUR_BLACK;
+        const COLOUR band = team != nullptr ? club_colour(team->get_background_color()) : COLOUR_BLACK;
         strip.recolour(band, COLOUR_INVISIBLE, COLOUR_INVISIBLE, false);
         image_object(card, 0, 0, 171, 53, strip);
     }
@@ -124,7 +131,7 @@ WM_BUTTON* name_button(WM_SCRIPT* card, int32_t l, int32_t t, int32_t r, int32_t
     make_draggable(button, drag_value, 0);
     button->button_flags = WM_BUTTON_LEFT;
     if (team != nullptr)
-        button->set_text_colour(static_cast<COLOUR>(team->get_text_color()));
+        button->set_text_colour(club_colour(team->get_text_color()));
     card->add_object(button, true);
     return button;
 }
