@@ -589,6 +589,13 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         hand_over(PLAYER_TAB_PROFILE, value);
         return WM_RESULT_SHOW_AREAS;
     }
+    // A right click on a name opens the player action menu, as everywhere else.
+    if (command == -1006)
+    {
+        if (value <= 0 || db == nullptr || db->get_player(value) == nullptr)
+            return WM_RESULT_NOTHING;
+        return APP_FRAMEWORK::global_handle_callback(object, command, value);
+    }
     if (object != nullptr && object == panel_frame)
     {
         hand_over(panel_frame->selected_id, player_id);

@@ -27,6 +27,7 @@
 #include "model/world/park.h"
 #include "platform/image.h"
 #include "util/rating_scales.h"
+#include "app/framework/page_base.h"
 
 namespace
 {
@@ -590,6 +591,28 @@ TEST_F(GamePageInGame, TheBroadcastTabPutsEveryPlayerOnHisCard)
     game->not_started = 1;
     scheduled->innings = 0;
     p = click_tab(p, GAME_TAB_OPTIONS);
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+// A right click on a player's name opens the player action menu for him; an id that is
+// nobody's opens nothing.
+TEST_F(GamePageInGame, ARightClickOnANameOpensThePlayerActionMenu)
+{
+    static int32_t asked = 0;
+    asked = 0;
+    auto& services = page_base_services();
+    auto* before = services.open_player_action_menu;
+    services.open_player_action_menu = [](int32_t id, int32_t) { asked = id; };
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    PLAYER* player = p->game->get_fielding_player(1) != nullptr ? p->game->get_fielding_player(1)
+                                                                : p->game->get_lineup_player(0, 0);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(nullptr, -1006, 999999));
+    EXPECT_EQ(asked, 0);
+    p->handle(nullptr, -1006, player->id);
+    EXPECT_EQ(asked, player->id);
+    services.open_player_action_menu = before;
     p->handle(p->cancel_button, GAME_CANCEL, 0);
 }
 
