@@ -722,7 +722,10 @@ bool HISTORICAL_IMPORTER::create_league_structure()
     if (y <= 1900)
         league->rules_protected_players = 12;
     league->rules_auto_expand = true;
-    league->rules_expansion_draft_locked = true;
+    // The real expansions are followed with an expansion draft, which the user may turn
+    // off.
+    league->rules_hold_expansion_draft = true;
+    league->rules_expansion_draft_locked = false;
     league->rules_roles_from_real_stats = true;
     league->rules_import_creation_modifiers = true;
     league->rules_import_financials = true;

@@ -24,6 +24,11 @@ double fielding_range_benchmarks[10][3] = {};
 
 namespace ratings_recalculation_impl
 {
+// A player's own hits count 4 % less, as the import counts them: rebuilt on the lines he
+// was imported on, a player keeps the contact the import gave him instead of gaining some
+// every season.
+constexpr double HIT_SCALE = 0.96;
+
 int32_t rnd(int32_t n)
 {
     return get_random_number(n);
@@ -312,6 +317,8 @@ void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const
     }
 }
 
+using ratings_recalculation_impl::HIT_SCALE;
+
 BATTING_RATES potential_batting_line(const BATTING_STATS& total, bool pitcher, const BATTING_STATS& league,
                                      const RATINGS_RECALCULATION_RULES& rules)
 {
@@ -341,7 +348,7 @@ BATTING_RATES potential_batting_line(const BATTING_STATS& total, bool pitcher, c
     else if (ab >= rules.min_ab_for_full_stats)
     {
         const double s = 550.0 / ab;
-        line.hits = round_to_long(total.h * s);
+        line.hits = round_to_long(total.h * s * HIT_SCALE);
         line.doubles = round_to_long(total.d * s);
         line.triples = round_to_long(total.t * s);
         line.home_runs = round_to_long(total.hr * s);
@@ -357,7 +364,7 @@ BATTING_RATES potential_batting_line(const BATTING_STATS& total, bool pitcher, c
         const double lo = rri::rnd(100) / 1000.0 + 0.7;
         const double hi = rri::rnd(100) / 1000.0 + 1.0;
         auto banded = [&](double own, double lg) { return rri::bound(round_to_long(own * s), lo * lg, hi * lg); };
-        line.hits = banded(total.h, league.h);
+        line.hits = banded(total.h * HIT_SCALE, league.h);
         line.doubles = banded(total.d, league.d);
         line.triples = banded(total.t, league.t);
         line.home_runs = banded(total.hr, league.hr);
@@ -399,7 +406,7 @@ BATTING_RATES current_batting_line(const BATTING_STATS& total, bool pitcher, con
     else if (ab >= rules.min_ab_for_full_stats)
     {
         const double s = 550.0 / ab;
-        line.hits = round_to_long(total.h * s);
+        line.hits = round_to_long(total.h * s * HIT_SCALE);
         line.doubles = round_to_long(total.d * s);
         line.triples = round_to_long(total.t * s);
         line.home_runs = round_to_long(total.hr * s);
@@ -416,7 +423,7 @@ BATTING_RATES current_batting_line(const BATTING_STATS& total, bool pitcher, con
         const double lo = rri::rnd(100) / 1000.0 + 0.7;
         const double hi = rri::rnd(100) / 1000.0 + 1.2;
         auto banded = [&](double own_count, double lg) { return rri::bound(round_to_long(own_count * s), lo * lg, hi * lg); };
-        line.hits = rri::bound(round_to_long(total.h * s), lo * league.h, (hi - 0.2) * league.h);
+        line.hits = rri::bound(round_to_long(total.h * s * HIT_SCALE), lo * league.h, (hi - 0.2) * league.h);
         line.doubles = banded(total.d, league.d);
         line.triples = banded(total.t, league.t);
         line.home_runs = std::min<double>(round_to_long(total.hr * s), (hi - 0.2) * league.hr);

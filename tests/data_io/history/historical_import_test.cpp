@@ -872,7 +872,7 @@ std::string batting_text(const BATTING_RATINGS& r)
            std::to_string(r.strikeouts) + "," + std::to_string(r.hp) + "," + std::to_string(r.power);
 }
 
-TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonOnTheImportsScale)
+TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonAsAnImportOfItWould)
 {
     // The clubs whose park is the same in both seasons: their players' lines are taken
     // out of the same park by either way.
@@ -934,17 +934,8 @@ TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonOnTheImpo
     create_blank_game();
     db_new->historical_import_options.random_splits = 0;
     ASSERT_TRUE(import(sample_folder(), 1998)) << error;
-    // The same line, out of the same park, on the same scale: every rating but contact
-    // is what the import of the coming season gives. The import takes 4 % off a
-    // player's hits and the yearly rebuild does not, so his contact never comes out lower.
     for (const auto& [id, text] : recalculated)
-    {
-        const BATTING_RATINGS& direct = player(id.c_str())->batting_ratings_overall;
-        const std::string tail = text.substr(text.find(','));
-        const std::string direct_text = batting_text(direct);
-        EXPECT_EQ(tail, direct_text.substr(direct_text.find(','))) << id;
-        EXPECT_GE(std::stoi(text), direct.contact) << id;
-    }
+        EXPECT_EQ(text, batting_text(player(id.c_str())->batting_ratings_overall)) << id;
 }
 
 TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)
