@@ -608,8 +608,8 @@ bool GAME_CREATE_NEW_GAME_PAGE::import_historical_league()
 {
     if (db_new == nullptr || db_new->world == nullptr)
         return false;
-    std::string error;
-    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
+    std::string error, note;
+    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error, &note);
     const bool ok = league_id != 0;
     if (ok)
     {
@@ -619,6 +619,9 @@ bool GAME_CREATE_NEW_GAME_PAGE::import_historical_league()
         // The world starts in the imported season; the other leagues' dates follow.
         START_YEAR_EDIT(db_new).apply(std::to_string(year).c_str());
         year_edit.reset();
+        // A season the program has no figures of plays on another year's: say which.
+        if (!note.empty())
+            show_box(translate("Information"), note.c_str(), 30000005);
     }
     else
         show_box(translate("The historical league import failed!"), 30000005);

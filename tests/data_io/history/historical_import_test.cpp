@@ -950,9 +950,12 @@ TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)
     for (int32_t i = 0; i < db_new->players.count; ++i)
         if (auto* p = static_cast<PLAYER*>(db_new->players.items[i]); !p->is_deleted())
             before[p->id] = batting_text(p->batting_ratings_overall);
+    db_new->world->player_development_disabled = 1;
     era_file_hooks().recalculate_ratings_from_stats(*league());
     for (const auto& [id, text] : before)
         EXPECT_EQ(batting_text(db_new->get_player(id)->batting_ratings_overall), text) << id;
+    // Past the data's last season the players develop as in any other league.
+    EXPECT_EQ(db_new->world->player_development_disabled, 0);
     // A league not set to recalculate is left alone too.
     league()->rules_recalc_ratings = false;
     league()->historical_year = 1997;
