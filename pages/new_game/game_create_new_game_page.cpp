@@ -633,7 +633,7 @@ void GAME_CREATE_NEW_GAME_PAGE::open_previous_league_chooser()
     // The earlier generation kept its leagues beside the program's own folders: the
     // chooser starts as high above them as the folder may go.
     FOLDER start("$APP");
-    start.set("$MYBASE");
+    start.set_from_path("$MYBASE");
     while (start.go_to_parent())
     {
     }
