@@ -643,9 +643,11 @@ void GAME_CREATE_NEW_GAME_PAGE::open_previous_league_chooser()
         {translate("Help"), me, NEW_GAME_PREVIOUS_LEAGUE_HELP, DIALOG_BUTTON_HELP, handle_callback, 0, 0},
         {translate("Confirm"), me, NEW_GAME_PREVIOUS_LEAGUE_CONFIRM, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0},
         {translate("Cancel"), me, NEW_GAME_HISTORICAL_FOLDER_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0, 0}};
+    // Only league.dat can be chosen (the fixed name is the chooser's extension); the
+    // steps read the other six files beside it.
     auto* chooser = new SELECT_FILE_DIALOG(
         &get_gui_skin(), translate("Select LEAGUE.DAT file from VORN 6 league folder..."), start, "league.dat",
-        SELECT_FILE_RESTORE_LAST_FOLDER | SELECT_FILE_FIXED_FILE_NAME, nullptr, &get_recent_paths_config(), "VORN6",
+        SELECT_FILE_RESTORE_LAST_FOLDER | SELECT_FILE_FIXED_FILE_NAME, "league.dat", &get_recent_paths_config(), "VORN6",
         buttons, 3, standard_folders, standard_folder_count);
     if (chooser == nullptr)
         fatal_error("%s", "GAME_CREATE_NEW_GAME_PAGE::handle_callback - unable to create select file dialog");

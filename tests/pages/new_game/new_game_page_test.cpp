@@ -830,11 +830,13 @@ TEST_F(NewGamePageTest, ThePreviousGenerationImportOpensTheChooserAndItsLeagueSt
         choosers += dynamic_cast<SELECT_FILE_DIALOG*>(o) != nullptr;
     EXPECT_EQ(1, choosers) << "the chooser opens once";
     chooser->current_folder = kwel_test::folder_at(league_folder);
+    chooser->refresh();
     WM_BUTTON* confirm = nullptr;
     for (int32_t i = 0; i < chooser->record_count; ++i)
         if (chooser->records[i].user_data_2 == NEW_GAME_PREVIOUS_LEAGUE_CONFIRM)
             confirm = chooser->records[i].button;
     ASSERT_NE(nullptr, confirm);
+    EXPECT_TRUE(confirm->enabled) << "the folder's league.dat can be confirmed";
     EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
               GAME_CREATE_NEW_GAME_PAGE::handle_callback(confirm, reinterpret_cast<intptr_t>(page),
                                                          NEW_GAME_PREVIOUS_LEAGUE_CONFIRM));
