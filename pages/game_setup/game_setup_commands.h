@@ -105,6 +105,9 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_DEFAULT_TOTALS_OK = 3067,
     GAME_SETUP_HISTORICAL_SETTINGS = 5106,
     GAME_SETUP_HISTORICAL_SETTINGS_OK = 5107,
+    // A converted history of a league of the previous generation.
+    GAME_SETUP_IMPORT_RUSK_HISTORY = 5108,
+    GAME_SETUP_IMPORT_RUSK_HISTORY_OK = 5109,
 
     // The Options tab's Hall of Fame editor (handle_callback), not wired yet.
     GAME_SETUP_HALL_OF_FAME_EDITOR = 5110,

@@ -15,6 +15,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/database/database.h"
+#include "data_io/previous_league/rusk_importer.h"
 #include "model/world/league.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_page.h"
@@ -33,6 +34,7 @@ constexpr int16_t FILE_NAME_LENGTH = 50;
 
 // Kept from the asking command to its answer (each replaced by a newer one).
 SELECT_FILE_DIALOG* roster_chooser = nullptr;
+SELECT_FILE_DIALOG* history_chooser = nullptr;
 ENTER_TEXT_DIALOG* export_name_dialog = nullptr;
 int32_t historical_year = 0;
 // Kept for the whole run: later exports, of any league, suggest the first one's name.
@@ -54,6 +56,7 @@ const std::string& get_roster_export_suggestion()
 void reset_game_setup_exchange_state()
 {
     gsei::roster_chooser = nullptr;
+    gsei::history_chooser = nullptr;
     gsei::export_name_dialog = nullptr;
     gsei::historical_year = 0;
     gsei::roster_suggestion.clear();
@@ -95,6 +98,38 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_exchange_case(WM_SCREEN_OBJECT* object, int3
             name = name.substr(slash + 1);
         const KWEL_STRING result = db->import_rosters_csv(league, KWEL_STRING(name.c_str()), chooser->current_folder);
         message_box_ok_help(translate("Information"), result.c_str(), 0);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    case GAME_SETUP_IMPORT_RUSK_HISTORY:
+    {
+        if (db == nullptr || db->game_folder == nullptr)
+            return WM_RESULT_NOTHING;
+        init_standard_folders();
+        const DIALOG_BUTTON_SPEC buttons[3] = {
+            {"", 0, 0, DIALOG_BUTTON_HELP, page_handle_callback, 0, 0},
+            {translate("Import"), GAME_SETUP_IMPORT_RUSK_HISTORY_OK, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback,
+             0, 0},
+            {translate("Cancel"), GAME_SETUP_CLOSE, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0}};
+        gsei::history_chooser = new SELECT_FILE_DIALOG(
+            &get_gui_skin(), translate("Select the MASTER.CSV from the RUSK converted files..."), *db->game_folder,
+            nullptr, SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "DATABASE", buttons, 3,
+            standard_folders, standard_folder_count);
+        add_dialog(gsei::history_chooser, 0);
+        return WM_RESULT_NOTHING;
+    }
+    case GAME_SETUP_IMPORT_RUSK_HISTORY_OK:
+    {
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(object));
+        if (chooser == nullptr)
+            chooser = gsei::history_chooser;
+        gsei::history_chooser = nullptr;
+        if (chooser == nullptr || db == nullptr || league == nullptr)
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+        chooser->store_selected_path();
+        // Only the chosen file's folder counts: every converted file is read there by
+        // its own name.
+        const KWEL_STRING result = import_rusk_history(league, chooser->current_folder, db);
+        message_box_ok_help(translate("Information"), translate(result.c_str()), 0);
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
     case GAME_SETUP_IMPORT_ROSTERS_HELP:

@@ -18,6 +18,8 @@
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/select_file_dialog.h"
+#include "model/world/league_history.h"
+#include "tests/data_io/previous_league/rusk_fixture.h"
 #include "gui/app/enter_text_dialog.h"
 #include "model/players/player.h"
 #include "gui/widgets/wm_check_box.h"
@@ -290,7 +292,7 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
     EXPECT_TRUE(entry_named(page->functions_menu, "Edit Park")->enabled);
     ASSERT_NE(entry_named(page->import_export_menu, "Create SQL dump for MySQL"), nullptr);
     EXPECT_NE(nullptr, entry_named(page->import_export_menu, "Import Rosters"));
-    EXPECT_EQ(nullptr, entry_named(page->import_export_menu, "Import RUSK VORN 6 history"));
+    EXPECT_NE(nullptr, entry_named(page->import_export_menu, "Import RUSK VORN 6 history"));
     ASSERT_NE(page->add_league_button, nullptr);
     EXPECT_TRUE(page->add_league_button->enabled);
 }
@@ -1194,6 +1196,52 @@ TEST_F(GameSetupPageTest, RostersExportedThenImportedComeBackAndTheSuggestionSta
     page = open(minor_id, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, export_as("minor.txt"));
+    reset_game_setup_exchange_state();
+    remove_path_variable("$MYBASE");
+}
+
+// "Import RUSK VORN 6 history": the chooser of the converted files, then their import
+// into the page's league, whose text the box shows.
+TEST_F(GameSetupPageTest, TheConvertedHistoryImportFillsTheLeaguesPast)
+{
+    const std::string converted = kwel_test::make_temp_folder("rusk");
+    rusk_fixture::write(converted, rusk_fixture::files());
+    set_path_variable("$MYBASE", kwel_test::folder_at(kwel_test::make_temp_folder("base")));
+    GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    LEAGUE* league = database->get_league(1);
+    ASSERT_NE(league, nullptr);
+    const int32_t seasons = league->history.count;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY, 0));
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(0u, chooser->recent_key.find("DATABASE"));
+    chooser->current_folder = kwel_test::folder_at(converted);
+    chooser->selected_name = "master.csv";
+    shown_boxes.clear();
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY_OK, 0));
+    ASSERT_FALSE(shown_boxes.empty());
+    EXPECT_EQ("Information", shown_boxes.back().title);
+    EXPECT_EQ("Import Complete!", shown_boxes.back().text);
+    EXPECT_GT(league->history.count, seasons);
+    EXPECT_NE(nullptr, database->find_player_by_historical_id(KWEL_STRING("ruthba01")));
+    manager->close_all_dialogs(true);
+
+    // A folder without the files says so and adds nothing.
+    const std::string empty = kwel_test::make_temp_folder("empty");
+    const int32_t players = database->players.count;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY, 0));
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    chooser->current_folder = kwel_test::folder_at(empty);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY_OK, 0));
+    EXPECT_EQ("Could not load database!", shown_boxes.back().text);
+    EXPECT_EQ(players, database->players.count);
+    manager->close_all_dialogs(true);
     reset_game_setup_exchange_state();
     remove_path_variable("$MYBASE");
 }

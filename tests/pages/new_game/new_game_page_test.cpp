@@ -17,11 +17,15 @@
 #include "app/framework/page_registry.h"
 #include "data_io/creation/blank_game.h"
 #include "data_io/creation/new_world.h"
+#include "data_io/previous_league/previous_league_import.h"
 #include "dialogs/application/add_manager_dialog.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "app/framework/local_user.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/text_box_base.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "model/players/player.h"
+#include "model/world/scheduled_game.h"
 #include "gui/widgets/wm_grid.h"
 #include "common/test_files.h"
 #include "dialogs/application/shell_commands.h"
@@ -43,6 +47,7 @@
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -50,6 +55,7 @@
 #include "platform/folder.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
+#include "tests/data_io/previous_league/previous_league_writer.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
@@ -789,5 +795,96 @@ TEST_F(NewGamePageTest, TheTemplatesMenuSavesTheSetupAndLoadsItBack)
     frame();
     EXPECT_NE(old_start, page->start_button);
     EXPECT_TRUE(page->start_button->enabled);
+}
+// The start screen's "Import VORN 6.12 / 6.5 Game": the page with the league chooser on
+// its first frame and no wizard; the chosen folder's league joins the game under
+// creation, and a game started with it keeps its clubs, players and schedule when it is
+// saved and opened again.
+TEST_F(NewGamePageTest, ThePreviousGenerationImportOpensTheChooserAndItsLeagueStartsAGame)
+{
+    const std::string league_folder = kwel_test::make_temp_folder("vorn6");
+    previous_league_writer::LEAGUE_FOLDER::small_league().write(league_folder);
+    // The chooser starts above the program's base folder, which start-up registers.
+    set_path_variable("$MYBASE", kwel_test::folder_at(kwel_test::make_temp_folder("base")));
+    always_open_wizard = true;
+    WM_RESULT_CODE result = 0;
+    const SHELL_COMMAND_CALL call{nullptr, 16, 0, SHELL_START_SCREEN, AREA_START_SCREEN};
+    ASSERT_TRUE(run_shell_command(call, &result));
+    EXPECT_EQ(11, result);
+    manager->show_area(AREA_CONTENT);
+    auto* page = dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(nullptr, page);
+    frame();
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+    {
+        EXPECT_EQ(nullptr, dynamic_cast<WIZARD_DIALOG*>(o)) << "no wizard over the import";
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    }
+    ASSERT_NE(nullptr, chooser);
+    EXPECT_EQ(0u, chooser->recent_key.find("VORN6"));
+    frame();
+    int32_t choosers = 0;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        choosers += dynamic_cast<SELECT_FILE_DIALOG*>(o) != nullptr;
+    EXPECT_EQ(1, choosers) << "the chooser opens once";
+    chooser->current_folder = kwel_test::folder_at(league_folder);
+    chooser->refresh();
+    WM_BUTTON* confirm = nullptr;
+    for (int32_t i = 0; i < chooser->record_count; ++i)
+        if (chooser->records[i].user_data_2 == NEW_GAME_PREVIOUS_LEAGUE_CONFIRM)
+            confirm = chooser->records[i].button;
+    ASSERT_NE(nullptr, confirm);
+    EXPECT_TRUE(confirm->enabled) << "the folder's league.dat can be confirmed";
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+              GAME_CREATE_NEW_GAME_PAGE::handle_callback(confirm, reinterpret_cast<intptr_t>(page),
+                                                         NEW_GAME_PREVIOUS_LEAGUE_CONFIRM));
+    EXPECT_EQ("Import Complete!", page->last_box_text);
+    const int32_t league_id = page->selected_league_id;
+    ASSERT_EQ(100, league_id);
+    manager->close_all_dialogs(true);
+    frame();
+    ASSERT_EQ(1u, get_included_leagues(db_new).size());
+    EXPECT_EQ(2005, db_new->world->start_year);
+
+    page->name_field->text = "Old Times";
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->name_field, reinterpret_cast<intptr_t>(page), NEW_GAME_NAME);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(page->start_button, NEW_GAME_START, 0));
+    ASSERT_NE(nullptr, page->manager_dialog) << page->last_box_text;
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+              GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                                         NEW_GAME_MANAGERS_START));
+    EXPECT_EQ(11, page->monitor()) << page->last_box_text;
+    ASSERT_NE(nullptr, db);
+    auto summary = [](DATABASE* game, int32_t id)
+    {
+        std::string out;
+        for (int32_t i = 0; i < game->teams.count; ++i)
+            if (auto* t = static_cast<TEAM*>(game->teams.items[i]);
+                t != nullptr && !t->deleted && t->league_id == id && t->allstar_team == 0)
+                out += std::string(t->name.c_str()) + "/" + t->abbr.c_str() + ";";
+        int32_t players = 0, games = 0;
+        for (int32_t i = 0; i < game->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(game->players.items[i]);
+                p != nullptr && !p->is_deleted() && p->league_id == id)
+                ++players;
+        for (int32_t i = 0; i < game->world->scheduled_games.count; ++i)
+            if (auto* g = static_cast<SCHEDULED_GAME*>(game->world->scheduled_games.items[i]);
+                g != nullptr && !g->deleted && g->league_id == id && g->game_type == 0)
+                ++games;
+        return out + " players " + std::to_string(players) + " games " + std::to_string(games);
+    };
+    const std::string started = summary(db, league_id);
+    EXPECT_EQ("Avalon/AA;Brookfield/BB;Cedar Hill/CC;Dunmore/DD; players 8 games 3", started);
+    ASSERT_TRUE(db->save_database(false));
+    DATABASE* reopened = new DATABASE("Old Times.lg");
+    db->game_loaded = 0;
+    delete db;
+    db = reopened;
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(started, summary(db, league_id));
+    always_open_wizard = false;
+    remove_path_variable("$MYBASE");
 }
 } // namespace
