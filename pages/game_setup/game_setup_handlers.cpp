@@ -9,6 +9,7 @@
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "dialogs/league/expansion_dialog.h"
+#include "dialogs/league/playoff_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
@@ -17,6 +18,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
@@ -170,6 +172,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
     case GAME_SETUP_CASE_TEAM_ABBR:
     case GAME_SETUP_CASE_TEAM_AFFILIATION:
         return page->run_names_case(object, command);
+    case GAME_SETUP_CASE_CUSTOMIZE_PLAYOFFS:
+        return page->open_playoff_dialog();
     default:
         // Rows not wired yet, and the page's own cases.
         return WM_RESULT_NOTHING;
@@ -459,6 +463,28 @@ WM_RESULT_CODE GAME_SETUP_PAGE::open_expansion_wizard()
         return WM_RESULT_NOTHING;
     }
     add_dialog(new EXPANSION_DIALOG(league_id), 0);
+    return WM_RESULT_NOTHING;
+}
+
+bool may_customize_playoffs(const LEAGUE& league)
+{
+    // The button's own conditions: custom playoffs switched on, no split season.
+    if (!league.playoffs.custom_playoffs || league.playoffs.split_season || db == nullptr)
+        return false;
+    // In an online league only the commissioner changes a league's playoffs.
+    if (db->world != nullptr && db->world->online_league_mode != 0)
+        return db->current_manager != nullptr && db->current_manager->is_commissioner();
+    return true;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::open_playoff_dialog()
+{
+    LEAGUE* league = get_league();
+    if (league == nullptr || !may_customize_playoffs(*league))
+        return WM_RESULT_NOTHING;
+    // The page is built again under the dialog, which stays open over it.
+    request_rebuild();
+    add_dialog(new PLAYOFF_DIALOG(league, db), 0);
     return WM_RESULT_NOTHING;
 }
 

@@ -47,6 +47,7 @@
 #include "dialogs/league/sim_dialog.h"
 #include "dialogs/league/create_player_dialog.h"
 #include "dialogs/league/edit_recap_dialog.h"
+#include "dialogs/league/playoff_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
@@ -418,6 +419,9 @@ const std::vector<DIALOG_ROW>& dialog_rows()
              const auto* first = static_cast<const LEAGUE*>(db->world->leagues.items[0]);
              return new EXPANSION_DIALOG(first != nullptr ? first->league_id : 1);
          }},
+        {"PLAYOFF_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         { return new PLAYOFF_DIALOG(static_cast<LEAGUE*>(db->world->leagues.items[0]), db); }},
     };
     return rows;
 }
