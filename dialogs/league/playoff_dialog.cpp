@@ -223,8 +223,10 @@ int32_t PLAYOFF_DIALOG::count_rows(int32_t sub_league) const
     const SUB_LEAGUE* sub = league != nullptr ? league->get_sub_league(sub_league) : nullptr;
     if (sub == nullptr)
         return 0;
+    // Past the table's 50 division rows the rest are not offered; the wild-card row
+    // still follows them.
     const int32_t divisions = std::min(sub->divisions.count, MAX_ROWS - 1);
-    return league->count_teams(sub_league) > divisions ? divisions + 1 : divisions;
+    return league->count_teams(sub_league) > sub->divisions.count ? divisions + 1 : divisions;
 }
 
 int32_t PLAYOFF_DIALOG::count_places(int32_t sub_league, int32_t row) const
@@ -241,7 +243,7 @@ int32_t PLAYOFF_DIALOG::count_places(int32_t sub_league, int32_t row) const
         places = division != nullptr ? division->teams.count : 0;
     }
     else
-        places = league->count_teams(sub_league) - divisions;
+        places = league->count_teams(sub_league) - sub->divisions.count;
     return std::clamp(places, 0, MAX_PLACES);
 }
 

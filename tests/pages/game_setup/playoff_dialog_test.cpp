@@ -10,6 +10,7 @@
 
 #include "dialogs/league/playoff_dialog.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
@@ -105,6 +106,9 @@ class PlayoffDialogTest : public SchedulePagesTest
         for (int32_t i = 0; i < teams.count; ++i)
             pool.push_back(static_cast<TEAM*>(teams.items[i])->team_id);
         const char* division_names[] = {"East", "West", "Central", "North Coast"};
+        // A sub-league the shape leaves out keeps no division.
+        for (int32_t s = static_cast<int32_t>(shape.size()); s < league->sub_leagues.count; ++s)
+            league->get_sub_league(s)->free_divisions();
         size_t next = 0;
         for (size_t s = 0; s < shape.size(); ++s)
         {
@@ -156,7 +160,11 @@ class PlayoffDialogTest : public SchedulePagesTest
     }
     void choose(PLAYOFF_DIALOG& dialog, int32_t command, int32_t value)
     {
-        auto* list = control_of<WM_LIST_BOX>(&dialog, command);
+        // Later rounds' slots share the first round's commands, shown disabled.
+        WM_LIST_BOX* list = nullptr;
+        for (WM_SCREEN_OBJECT* o : all_objects(&dialog))
+            if (auto* l = dynamic_cast<WM_LIST_BOX*>(o); l != nullptr && l->enabled && command_of(l) == command)
+                list = l;
         ASSERT_NE(list, nullptr) << command;
         list->select_value(value, true);
         send(dialog, list, command);
@@ -240,6 +248,223 @@ TEST_F(PlayoffDialogTest, TickedPlacesArePairedByHalvesOrInOneBracket)
                 list != nullptr && list->change_user_data_2 >= PLAYOFF_DIALOG::SLOT_COMMAND && list->enabled)
                 ++slots;
         EXPECT_EQ(slots, c.rounds > 0 ? static_cast<int32_t>(c.ticks.size()) : 0) << c.what;
+    }
+}
+
+TEST_F(PlayoffDialogTest, SlotsSwapLengthsResetTheirPatternAndTicksStayWithinTheLeague)
+{
+    reshape({{8}});
+    league->reset_playoffs();
+    league->playoffs.custom_playoffs = true;
+    PLAYOFF_DIALOG dialog(league, database);
+    for (int32_t p = 1; p <= 8; ++p)
+        tick(dialog, qualifier(0, 0, p));
+    // Slot 0 holds #1, slot 1 #8: choosing #8 for slot 0 swaps the two.
+    const std::vector<int16_t> before(dialog.bracket_slots.begin(), dialog.bracket_slots.begin() + 8);
+    choose(dialog, PLAYOFF_DIALOG::SLOT_COMMAND + 0, before[1]);
+    EXPECT_EQ(dialog.bracket_slots[0], before[1]);
+    EXPECT_EQ(dialog.bracket_slots[1], before[0]);
+    std::multiset<int16_t> a(before.begin(), before.end());
+    std::multiset<int16_t> b(dialog.bracket_slots.begin(), dialog.bracket_slots.begin() + 8);
+    EXPECT_EQ(a, b) << "the slot lists never change who is in the bracket";
+
+    // A length change resets the round's pattern and the list shows the new length's.
+    league->playoffs.best_of[0] = 7;
+    league->playoffs.home_field_pattern[0] = 3;
+    choose(dialog, PLAYOFF_DIALOG::LENGTH_COMMAND + 0, 5);
+    EXPECT_EQ(league->playoffs.best_of[0], 5);
+    EXPECT_EQ(league->playoffs.home_field_pattern[0], 0);
+    auto* pattern = control_of<WM_LIST_BOX>(&dialog, PLAYOFF_DIALOG::PATTERN_COMMAND + 0);
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_STREQ(pattern->get_text(), "5 home, 0 away");
+    EXPECT_EQ(pattern->row_count, 5);
+    choose(dialog, PLAYOFF_DIALOG::PATTERN_COMMAND + 0, 4);
+    EXPECT_EQ(league->playoffs.home_field_pattern[0], 4);
+
+    // A round's name: as typed, cut at 50 characters.
+    auto* name = control_of<WM_TEXT_EDIT>(&dialog, PLAYOFF_DIALOG::ROUND_NAME_COMMAND + 1);
+    ASSERT_NE(name, nullptr);
+    name->text = std::string(60, 'x').c_str();
+    send(dialog, name, PLAYOFF_DIALOG::ROUND_NAME_COMMAND + 1);
+    EXPECT_EQ(std::string(league->playoffs.round_names[1].c_str()), std::string(50, 'x'));
+
+    // "Confirm" stores the bracket as the slots show it; the wild cards count what was ticked.
+    const std::vector<std::string> shown = slot_labels(dialog);
+    EXPECT_EQ(send(dialog, dialog.confirm_button, PLAYOFF_DIALOG::CONFIRM_COMMAND), WM_RESULT_CLOSE_TOP_LEVEL);
+    for (int32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(make_playoff_team_label(*league, league->playoffs.custom_playoff_series[i / 2][0][i % 2]),
+                  shown[static_cast<size_t>(i)]);
+    EXPECT_EQ(league->playoffs.num_wild_cards, 0);
+
+    // Once every club of the league qualifies, one place more is refused and its box shows
+    // unchecked again.
+    const int32_t clubs = league->count_teams(-1);
+    for (int32_t p = 9; p <= clubs; ++p)
+        tick(dialog, qualifier(0, 0, p));
+    const int32_t wild = qualifier(0, 1, 1);
+    tick(dialog, wild);
+    EXPECT_EQ(league->playoffs.custom_playoff_slots[0][1][0], 0);
+    EXPECT_EQ(league->count_custom_playoff_slots(-1), clubs);
+    ASSERT_NE(control_of<WM_CHECK_BOX>(&dialog, wild), nullptr);
+    EXPECT_FALSE(control_of<WM_CHECK_BOX>(&dialog, wild)->checked);
+
+    // "Reset & Cancel": back to the playoffs of the structure, custom playoffs off.
+    EXPECT_EQ(send(dialog, dialog.reset_button, PLAYOFF_DIALOG::RESET_COMMAND), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_FALSE(league->playoffs.custom_playoffs);
+    EXPECT_EQ(league->count_custom_playoff_slots(-1), 0);
+    EXPECT_EQ(league->playoffs.custom_playoff_series[0][0][0].byte2, 0);
+}
+
+TEST_F(PlayoffDialogTest, AtMostFiftyPlacesAndFiftyOneRowsAreOffered)
+{
+    // One division of 60 clubs: 50 places, and a wild-card row of 50.
+    reshape({{60}});
+    {
+        PLAYOFF_DIALOG dialog(league, database);
+        EXPECT_EQ(dialog.count_rows(0), 2);
+        EXPECT_EQ(dialog.count_places(0, 0), PLAYOFF_DIALOG::MAX_PLACES);
+        EXPECT_EQ(dialog.count_places(0, 1), PLAYOFF_DIALOG::MAX_PLACES);
+        EXPECT_EQ(count_of<WM_CHECK_BOX>(dialog.qualifier_page), 100);
+        // A place past the offered ones stores nothing, whatever sends it.
+        WM_CHECK_BOX box(0, 0, get_gui_skin().get_style_set("DIALOG_CHECK_BOX"), "x", nullptr, 0, 0);
+        box.set_checked(true);
+        send(dialog, &box, qualifier(0, 0, 51));
+        send(dialog, &box, qualifier(0, 5, 1));
+        EXPECT_EQ(league->count_custom_playoff_slots(-1), 0);
+    }
+    // Sixty divisions of two clubs: 50 division rows, then the wild-card row.
+    std::vector<int32_t> twos(60, 2);
+    reshape({twos});
+    PLAYOFF_DIALOG dialog(league, database);
+    EXPECT_EQ(dialog.count_rows(0), PLAYOFF_DIALOG::MAX_ROWS);
+    EXPECT_EQ(dialog.count_places(0, 0), 2);
+    EXPECT_EQ(dialog.count_places(0, 50), PLAYOFF_DIALOG::MAX_PLACES);
+    EXPECT_EQ(count_of<WM_CHECK_BOX>(dialog.qualifier_page), 150);
+}
+
+TEST_F(PlayoffDialogTest, LabelsNameTheSubLeagueAndThePlace)
+{
+    reshape({{4, 4}});
+    SUB_LEAGUE* sub = league->get_sub_league(0);
+    static_cast<DIVISION*>(sub->divisions.items[1])->name = "North Coast";
+    struct CASE
+    {
+        PLAYOFF_TEAM_REF reference;
+        const char* label;
+    } cases[] = {
+        {{0, 0, 0, 1, 0}, "AL Ea #1"},
+        {{0, 0, 1, 3, 0}, "AL NoCo #3"},
+        {{0, 0, 2, 255, 2}, "AL WC #2"},
+        {{5, 0, 0, 0, 0}, "AL Seed #5"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(make_playoff_team_label(*league, c.reference), c.label);
+}
+
+TEST_F(PlayoffDialogTest, AnOnlineManagerWithoutCommissionerModeChangesNothing)
+{
+    reshape({{4}, {4}});
+    world()->online_league_mode = 1;
+    ASSERT_FALSE(human->is_commissioner());
+    PLAYOFF_DIALOG dialog(league, database);
+    tick(dialog, qualifier(0, 0, 1));
+    tick(dialog, qualifier(1, 0, 1));
+    EXPECT_EQ(league->count_custom_playoff_slots(-1), 0);
+    send(dialog, dialog.reset_button, PLAYOFF_DIALOG::RESET_COMMAND);
+    EXPECT_TRUE(league->playoffs.custom_playoffs);
+}
+
+// The eight clubs of the fixture's two sub-leagues all qualify; the confirmed bracket is
+// played series by series until the champion is crowned.
+TEST_F(PlayoffDialogTest, AConfirmedEightTeamBracketIsPlayedToOneChampion)
+{
+    reshape({{4}, {4}});
+    league->reset_playoffs();
+    league->playoffs.custom_playoffs = true;
+    {
+        PLAYOFF_DIALOG dialog(league, database);
+        for (int32_t s = 0; s < 2; ++s)
+            for (int32_t p = 1; p <= 4; ++p)
+                tick(dialog, qualifier(s, 0, p));
+        EXPECT_EQ(slot_labels(dialog), (std::vector<std::string>{"AL Ea #1", "AL Ea #4", "AL Ea #2", "AL Ea #3",
+                                                                 "NL Ea #1", "NL Ea #4", "NL Ea #2", "NL Ea #3"}));
+        ASSERT_EQ(send(dialog, dialog.confirm_button, PLAYOFF_DIALOG::CONFIRM_COMMAND), WM_RESULT_CLOSE_TOP_LEVEL);
+    }
+    ASSERT_TRUE(league->playoffs.custom_playoffs);
+    PTRARRAY teams(10);
+    league->get_teams(&teams);
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        auto* club = static_cast<TEAM*>(teams.items[i]);
+        club->record.w = static_cast<int16_t>(60 + 5 * i);
+        club->record.l = static_cast<int16_t>(102 - 5 * i);
+        club->record.g = 162;
+        club->record.pct = club->record.w / 162.0;
+    }
+    league->league_state = 2;
+    league->compute_games_behind();
+    ASSERT_TRUE(league->start_playoffs());
+    ASSERT_TRUE(league->playoffs.custom_playoffs) << "the bracket was used, not given up";
+    std::set<int32_t> lost;
+    for (int32_t guard = 0; guard < 10 && league->playoffs.winner == 0; ++guard)
+    {
+        for (int32_t f = 0; f < league->playoff_fixtures.count; ++f)
+            if (auto* fixture = static_cast<PLAYOFF_FIXTURE*>(league->playoff_fixtures.items[f]);
+                fixture != nullptr && fixture->winner == 0)
+            {
+                const bool first = get_random_bool();
+                (first ? fixture->result0 : fixture->result1) = static_cast<uint8_t>(fixture->best_of / 2 + 1);
+                EXPECT_TRUE(league->check_series_decided(fixture));
+                EXPECT_TRUE(lost.insert(static_cast<int32_t>(first ? fixture->team_id1 : fixture->team_id0)).second);
+            }
+        EXPECT_TRUE(league->advance_playoffs());
+    }
+    EXPECT_NE(league->playoffs.winner, 0);
+    EXPECT_EQ(lost.size(), 7u);
+    EXPECT_EQ(lost.count(league->playoffs.winner), 0u);
+}
+
+// The game setup page's "Customize Playoffs" (sent to its handle_callback).
+TEST_F(PlayoffDialogTest, TheGameSetupPageOpensTheDialogOverItsRebuild)
+{
+    struct CASE
+    {
+        const char* what;
+        bool custom;
+        bool split;
+        bool online;
+        bool opens;
+    } cases[] = {
+        {"custom playoffs on", true, false, false, true},
+        {"custom playoffs off", false, false, false, false},
+        {"split season", true, true, false, false},
+        {"online, not the commissioner", true, false, true, false},
+    };
+    EXPECT_TRUE(is_game_setup_command_wired(GAME_SETUP_CUSTOMIZE_PLAYOFFS, GAME_SETUP_HANDLE_CALLBACK));
+    EXPECT_FALSE(has_game_setup_command(GAME_SETUP_CUSTOMIZE_PLAYOFFS, GAME_SETUP_HANDLE_PAGE));
+    for (const CASE& c : cases)
+    {
+        manager->close_all_dialogs(true);
+        league->playoffs.custom_playoffs = c.custom;
+        league->playoffs.split_season = c.split;
+        world()->online_league_mode = c.online ? 1 : 0;
+        new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        auto* page = show_content<GAME_SETUP_PAGE>();
+        ASSERT_NE(page, nullptr);
+        WM_SCRIPT dummy(true);
+        EXPECT_EQ(GAME_SETUP_PAGE::handle_callback(&dummy, reinterpret_cast<intptr_t>(page),
+                                                   GAME_SETUP_CUSTOMIZE_PLAYOFFS),
+                  WM_RESULT_NOTHING)
+            << c.what;
+        // The next frames rebuild the page; the dialog stays over it.
+        frame();
+        frame();
+        int32_t dialogs = 0;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            dialogs += dynamic_cast<PLAYOFF_DIALOG*>(o) != nullptr ? 1 : 0;
+        EXPECT_EQ(dialogs, c.opens ? 1 : 0) << c.what;
+        EXPECT_NE(show_content<GAME_SETUP_PAGE>(), nullptr) << c.what;
+        EXPECT_EQ(league->playoffs.custom_playoffs, c.custom) << c.what;
     }
 }
 } // namespace
