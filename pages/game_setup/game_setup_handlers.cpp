@@ -38,6 +38,7 @@ namespace game_setup_handlers_impl
 {
 constexpr int32_t PARK_PAGE_ID = 36;
 constexpr int32_t EDIT_SCHEDULE_PAGE_ID = 38;
+constexpr int32_t LEAGUE_CONFIGURATION_PAGE_ID = 37;
 constexpr int32_t DEFAULT_PARK_NATION = 206;
 constexpr int16_t TEMPLATE_NAME_LENGTH = 32;
 
@@ -206,6 +207,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return open_editor(command);
     case GAME_SETUP_CASE_EXPAND_LEAGUE:
         return open_expansion_wizard();
+    case GAME_SETUP_CASE_EDIT_LEAGUE_STRUCTURE:
+        return open_structure_editor();
     case GAME_SETUP_CASE_DUMP_SWITCH:
         return set_dump_switch(object, command);
     case GAME_SETUP_CASE_ADD_TEMPLATE:
@@ -464,6 +467,18 @@ WM_RESULT_CODE GAME_SETUP_PAGE::open_expansion_wizard()
     }
     add_dialog(new EXPANSION_DIALOG(league_id), 0);
     return WM_RESULT_NOTHING;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::open_structure_editor()
+{
+    // The menu's own rule again: the structure changes only outside the season.
+    const LEAGUE* league = get_league();
+    if (league == nullptr || (league->league_state != 0 && league->league_state != 4))
+        return WM_RESULT_NOTHING;
+    const int32_t values[1] = {league_id};
+    if (!open_page_with_values(gshi::LEAGUE_CONFIGURATION_PAGE_ID, values, 1))
+        fatal_error("%s", "GAME_SETUP_PAGE::handle_page - unable to create page");
+    return WM_RESULT_SHOW_AREAS;
 }
 
 bool may_customize_playoffs(const LEAGUE& league)

@@ -93,6 +93,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // "Expand League & Expansion Draft": the wizard for the page's league, or the reason
     // it cannot be expanded now.
     WM_RESULT_CODE open_expansion_wizard();
+    // "Edit League Structure": page 37 for the page's league (preseason and off-season).
+    WM_RESULT_CODE open_structure_editor();
     // "Customize Playoffs": the playoff dialog over the page for its league.
     WM_RESULT_CODE open_playoff_dialog();
     WM_RESULT_CODE run_template_case(WM_SCREEN_OBJECT* object, int32_t command);
