@@ -7,7 +7,8 @@
 // menu's "Create SQL dump for MySQL" write the dump files into the game's import_export
 // folder. In a preseason league the Functions menu's "Expand League & Expansion Draft"
 // opens the expansion wizard over the page and its "Cancel" closes it, the game left as
-// it was. Every point and every expected pixel comes from the same pages built headless.
+// it was; two clubs typed into it and placed by its lists are made by "Expand League" and
+// saved. Every point and every expected pixel comes from the same pages built headless.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 #include <string>
@@ -488,5 +490,135 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+} // namespace
+
+namespace
+{
+// "Expand League & Expansion Draft" gone through in the real window: two clubs named by
+// keys, both placed in the first sub-league's division, "Expand League", "Save Game"; the
+// game opened afresh holds both clubs there.
+TEST_F(GameSetupProgram, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
+{
+    league->league_state = 0;
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const int32_t clubs_before = league->count_teams(-1);
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    page->functions_menu->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* expand = menu_line(page->functions_menu, GAME_SETUP_EXPAND_LEAGUE);
+    ASSERT_NE(expand, nullptr);
+    const POINT expand_line{expand->x + 20, expand->y + expand->height / 2};
+    const RECT expand_rect = rect_of(expand);
+    const std::vector<unsigned long> expand_pixels = headless_rect(expand_rect);
+    page->functions_menu->close_at_once();
+    manager->draw_dirty_rectangles();
+    WM_SCRIPT dummy(true);
+    page->handle_page(&dummy, GAME_SETUP_EXPAND_LEAGUE, 0);
+    frame();
+    manager->draw_dirty_rectangles();
+    EXPANSION_DIALOG* wizard = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<EXPANSION_DIALOG*>(o))
+            wizard = d;
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_NE(wizard->grid, nullptr);
+    const RECT title_rect{wizard->x, wizard->y, wizard->width, 60};
+    const std::vector<unsigned long> title_pixels = headless_rect(title_rect);
+    POINT names[2], lists[2], targets[2];
+    RECT target_rects[2];
+    std::vector<unsigned long> target_pixels[2];
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(wizard->grid->get_cell(0, i + 1));
+        auto* list = dynamic_cast<WM_MENU*>(wizard->grid->get_cell(3, i + 1));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(list, nullptr);
+        names[i] = centre_of(edit);
+        lists[i] = centre_of(list);
+        list->open_at_once();
+        manager->draw_dirty_rectangles();
+        WM_BUTTON* first_division = nullptr;
+        for (int32_t row = 0; row < 10 && first_division == nullptr; ++row)
+            if (WM_BUTTON* line = list->popup_menu->get_item(row); line != nullptr && line->user_data_2 == 0)
+                first_division = line;
+        ASSERT_NE(first_division, nullptr);
+        targets[i] = {first_division->x + 20, first_division->y + first_division->height / 2};
+        target_rects[i] = rect_of(first_division);
+        target_pixels[i] = headless_rect(target_rects[i]);
+        list->close_at_once();
+        manager->draw_dirty_rectangles();
+    }
+    const POINT expand_button = centre_of(wizard->expand_button);
+    manager->close_all_dialogs(true);
+
+    start_and_settle();
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, functions_menu);
+    ASSERT_TRUE(shows(expand_rect, expand_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    send_click(peer, window, expand_line);
+    ASSERT_TRUE(shows(title_rect, title_pixels, 30000)) << "the wizard did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    const char* typed[2] = {"alpha", "beta"};
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        send_click(peer, window, names[i]);
+        kwel_test::send_program_text(peer, window, typed[i], 60000, 60000);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+        send_click(peer, window, lists[i]);
+        ASSERT_TRUE(shows(target_rects[i], target_pixels[i], 20000))
+            << "the target list did not open\n" << kwel_test::read_file(log);
+        send_click(peer, window, targets[i]);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    }
+    save_picture(peer, window, "13_expansion_entries.png");
+    send_click(peer, window, expand_button);
+    EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, title_rect) != title_pixels; }))
+        << "the wizard did not close\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
+    save_picture(peer, window, "14_expanded.png");
+
+    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
+    open_game_menu_line(save_line, save_rect, nullptr);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
+
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->count_teams(-1), clubs_before + 2);
+    EXPECT_EQ(reopened->count_teams(0), clubs_before / 2 + 2);
+    std::vector<std::string> added;
+    PTRARRAY list(20);
+    reopened->get_division_teams(&list, 0, 0);
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const std::string name = static_cast<const TEAM*>(list.items[i])->name.c_str();
+            name == "alpha" || name == "beta")
+            added.push_back(name);
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, (std::vector<std::string>{"alpha", "beta"}));
 }
 } // namespace
