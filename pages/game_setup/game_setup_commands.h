@@ -109,8 +109,10 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_IMPORT_RUSK_HISTORY = 5108,
     GAME_SETUP_IMPORT_RUSK_HISTORY_OK = 5109,
 
-    // The Options tab's Hall of Fame editor (handle_callback), not wired yet.
-    GAME_SETUP_HALL_OF_FAME_EDITOR = 5110,
+    // The Options tab's "Customize Playoffs" (handle_callback): the playoff dialog for
+    // the page's league, offered while its custom playoffs are switched on.
+    GAME_SETUP_CUSTOMIZE_PLAYOFFS = 5110,
+    GAME_SETUP_HALL_OF_FAME_EDITOR = GAME_SETUP_CUSTOMIZE_PLAYOFFS, // the command's former name
 
     // Dialog buttons the page base serves itself.
     GAME_SETUP_CLOSE = -5,
@@ -183,6 +185,8 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_EXPAND_LEAGUE,
     GAME_SETUP_CASE_ADD_LEAGUE,
     GAME_SETUP_CASE_DUMP_SWITCH,
+    GAME_SETUP_CASE_CUSTOMIZE_PLAYOFFS,
+    GAME_SETUP_CASE_EDIT_LEAGUE_STRUCTURE,
 };
 
 struct GAME_SETUP_COMMAND_ROW

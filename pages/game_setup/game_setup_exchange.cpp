@@ -8,6 +8,7 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
+#include "data_io/history/era_files.h"
 #include "dialogs/application/select_file_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
@@ -43,6 +44,27 @@ std::string roster_suggestion;
 std::string question(const char* consequence)
 {
     return std::string(translate("ARE YOU SURE?")) + "\n" + translate(consequence);
+}
+// What the settings box adds when the data holds no figures of the chosen year: the era
+// rules are the year's own, the creation modifiers and the money rules the nearest
+// year's.
+std::string describe_figures_years(int32_t year, int32_t modifiers_year, int32_t financials_year)
+{
+    if (modifiers_year == year && financials_year == year)
+        return "";
+    auto name = [](int32_t used)
+    { return used > 0 ? std::to_string(used) : std::string(translate("no year (the data holds none)")); };
+    if (modifiers_year == 0 && financials_year == 0)
+        return " " + std::string(translate("The data holds no player creation modifiers or financial settings; only "
+                                           "the era rules of ")) +
+               std::to_string(year) + translate(" were imported.");
+    std::string text = " " + std::string(translate("The data holds no figures of ")) + std::to_string(year) +
+                       translate(": the era rules are those of ") + std::to_string(year);
+    if (modifiers_year == financials_year)
+        return text + translate(", the player creation modifiers and the financial settings those of ") +
+               name(modifiers_year) + ".";
+    return text + translate(", the player creation modifiers those of ") + name(modifiers_year) +
+           translate(" and the financial settings those of ") + name(financials_year) + ".";
 }
 } // namespace game_setup_exchange_impl
 
@@ -210,19 +232,24 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_exchange_case(WM_SCREEN_OBJECT* object, int3
         return WM_RESULT_NOTHING;
     }
     case GAME_SETUP_HISTORICAL_SETTINGS_OK:
+    {
+        std::string text = translate("Operation complete!");
         if (league != nullptr && gsei::historical_year > 0)
         {
             // The league's own year comes back: only the import reads the chosen one.
+            const int32_t year = gsei::historical_year;
             const int16_t kept = league->historical_year;
-            league->historical_year = static_cast<int16_t>(gsei::historical_year);
+            league->historical_year = static_cast<int16_t>(year);
             league->set_era_rules();
             league->import_historical_creation_modifiers(false);
             league->import_historical_financials(true);
             league->historical_year = kept;
+            text += gsei::describe_figures_years(year, find_era_modifiers_year(year), find_financials_year(year));
         }
-        message_box_ok_help(translate("Information"), translate("Operation complete!"), 0);
+        message_box_ok_help(translate("Information"), text.c_str(), 0);
         request_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     case GAME_SETUP_DEFAULT_TOTALS:
         message_box_ok_cancel(translate("Question"),
                               gsei::question("This will set the league totals & modifiers to the default values.")

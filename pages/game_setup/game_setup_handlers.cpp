@@ -9,6 +9,7 @@
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "dialogs/league/expansion_dialog.h"
+#include "dialogs/league/playoff_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
@@ -17,6 +18,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
@@ -36,6 +38,7 @@ namespace game_setup_handlers_impl
 {
 constexpr int32_t PARK_PAGE_ID = 36;
 constexpr int32_t EDIT_SCHEDULE_PAGE_ID = 38;
+constexpr int32_t LEAGUE_CONFIGURATION_PAGE_ID = 37;
 constexpr int32_t DEFAULT_PARK_NATION = 206;
 constexpr int16_t TEMPLATE_NAME_LENGTH = 32;
 
@@ -170,6 +173,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
     case GAME_SETUP_CASE_TEAM_ABBR:
     case GAME_SETUP_CASE_TEAM_AFFILIATION:
         return page->run_names_case(object, command);
+    case GAME_SETUP_CASE_CUSTOMIZE_PLAYOFFS:
+        return page->open_playoff_dialog();
     default:
         // Rows not wired yet, and the page's own cases.
         return WM_RESULT_NOTHING;
@@ -202,6 +207,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return open_editor(command);
     case GAME_SETUP_CASE_EXPAND_LEAGUE:
         return open_expansion_wizard();
+    case GAME_SETUP_CASE_EDIT_LEAGUE_STRUCTURE:
+        return open_structure_editor();
     case GAME_SETUP_CASE_DUMP_SWITCH:
         return set_dump_switch(object, command);
     case GAME_SETUP_CASE_ADD_TEMPLATE:
@@ -459,6 +466,40 @@ WM_RESULT_CODE GAME_SETUP_PAGE::open_expansion_wizard()
         return WM_RESULT_NOTHING;
     }
     add_dialog(new EXPANSION_DIALOG(league_id), 0);
+    return WM_RESULT_NOTHING;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::open_structure_editor()
+{
+    // The menu's own rule again: the structure changes only outside the season.
+    const LEAGUE* league = get_league();
+    if (league == nullptr || (league->league_state != 0 && league->league_state != 4))
+        return WM_RESULT_NOTHING;
+    const int32_t values[1] = {league_id};
+    if (!open_page_with_values(gshi::LEAGUE_CONFIGURATION_PAGE_ID, values, 1))
+        fatal_error("%s", "GAME_SETUP_PAGE::handle_page - unable to create page");
+    return WM_RESULT_SHOW_AREAS;
+}
+
+bool may_customize_playoffs(const LEAGUE& league)
+{
+    // The button's own conditions: custom playoffs switched on, no split season.
+    if (!league.playoffs.custom_playoffs || league.playoffs.split_season || db == nullptr)
+        return false;
+    // In an online league only the commissioner changes a league's playoffs.
+    if (db->world != nullptr && db->world->online_league_mode != 0)
+        return db->current_manager != nullptr && db->current_manager->is_commissioner();
+    return true;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::open_playoff_dialog()
+{
+    LEAGUE* league = get_league();
+    if (league == nullptr || !may_customize_playoffs(*league))
+        return WM_RESULT_NOTHING;
+    // The page is built again under the dialog, which stays open over it.
+    request_rebuild();
+    add_dialog(new PLAYOFF_DIALOG(league, db), 0);
     return WM_RESULT_NOTHING;
 }
 

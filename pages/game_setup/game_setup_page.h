@@ -93,6 +93,10 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // "Expand League & Expansion Draft": the wizard for the page's league, or the reason
     // it cannot be expanded now.
     WM_RESULT_CODE open_expansion_wizard();
+    // "Edit League Structure": page 37 for the page's league (preseason and off-season).
+    WM_RESULT_CODE open_structure_editor();
+    // "Customize Playoffs": the playoff dialog over the page for its league.
+    WM_RESULT_CODE open_playoff_dialog();
     WM_RESULT_CODE run_template_case(WM_SCREEN_OBJECT* object, int32_t command);
     WM_RESULT_CODE run_dump_case(int32_t command);
     WM_RESULT_CODE run_exchange_case(WM_SCREEN_OBJECT* object, int32_t command);
@@ -107,6 +111,9 @@ std::string make_game_setup_league_caption(const LEAGUE& league);
 // The nation the ballpark editor proposes for a new park: the league nation of the last
 // team without a ballpark, else 206.
 int32_t find_new_park_nation(DATABASE* database);
+// Whether "Customize Playoffs" is offered for the league: its custom playoffs on, no
+// split season, and outside online leagues or for the commissioner.
+bool may_customize_playoffs(const LEAGUE& league);
 // Whether a parent team has an affiliate slot free.
 bool has_free_affiliate_slot(const class TEAM& team);
 

@@ -212,8 +212,8 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
         {300, GAME_SETUP_HANDLE_CALLBACK, false},    {350, GAME_SETUP_HANDLE_CALLBACK, true},
         {514, GAME_SETUP_HANDLE_CALLBACK, true},     {49999, GAME_SETUP_HANDLE_CALLBACK, true},
         {50000, GAME_SETUP_HANDLE_CALLBACK, false},  {50000, GAME_SETUP_HANDLE_PAGE, true},
-        {5020, GAME_SETUP_HANDLE_PAGE, false},       {5039, GAME_SETUP_HANDLE_PAGE, true},
-        {5110, GAME_SETUP_HANDLE_CALLBACK, false},   {5041, GAME_SETUP_HANDLE_PAGE, true},
+        {5020, GAME_SETUP_HANDLE_PAGE, true},        {5039, GAME_SETUP_HANDLE_PAGE, true},
+        {5110, GAME_SETUP_HANDLE_CALLBACK, true},    {5041, GAME_SETUP_HANDLE_PAGE, true},
         {5041, GAME_SETUP_HANDLE_CALLBACK, false},   {532, GAME_SETUP_HANDLE_CALLBACK, false},
         {540, GAME_SETUP_HANDLE_CALLBACK, false},    {3031, GAME_SETUP_HANDLE_CALLBACK, false},
         {4083, GAME_SETUP_HANDLE_CALLBACK, false},   {-5, GAME_SETUP_HANDLE_PAGE, false},
@@ -1271,25 +1271,50 @@ TEST_F(GameSetupPageTest, StatisticsExportedThenImportedKeepEveryCareerLine)
 
 TEST_F(GameSetupPageTest, HistoricalSettingsKeepTheLeaguesYearAndTheHeaderImportsNothing)
 {
+    // The shipped creation modifiers and money rules, which begin in 1975.
+    for (const char* file : {"era_modifiers.txt", "financials.txt"})
+        std::filesystem::copy_file(kwel_test::source_folder() + "/data/database/" + file,
+                                   paths.custom + "/database/" + file,
+                                   std::filesystem::copy_options::overwrite_existing);
     GAME_SETUP_PAGE* page = open(1, 5, GAME_SETUP_SECTION_LEAGUE_SETUP);
     ASSERT_NE(page, nullptr);
     league->historical_year = 2001;
     WM_LIST_BOX list(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_READOUT"),
                      get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr,
                      nullptr, 0, 0, nullptr);
-    league->player_creation_modifier_power = 1.25;
-    for (int32_t year : {0, 1950, 1980})
+    // The first creation modifier (contact) of a year's line, and the era rules.
+    LEAGUE era;
+    struct CASE
     {
-        list.selected_value = year;
+        int32_t year;
+        const char* box;
+        double contact;
+    } cases[] = {
+        {0, "Operation complete!", 1.25},
+        {1980, "Operation complete!", 0.929},
+        {1950,
+         "Operation complete! The data holds no figures of 1950: the era rules are those of 1950, the player creation "
+         "modifiers and the financial settings those of 1975.",
+         0.896},
+    };
+    for (const CASE& c : cases)
+    {
+        league->player_creation_modifier_contact = 1.25;
+        list.selected_value = c.year;
         shown_boxes.clear();
         EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(&list, GAME_SETUP_HISTORICAL_SETTINGS, 0));
         EXPECT_EQ("Question", shown_boxes.back().title);
         EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_HISTORICAL_SETTINGS_OK, 0));
-        EXPECT_EQ("Operation complete!", shown_boxes.back().text);
-        EXPECT_EQ(2001, league->historical_year) << year;
-        if (year == 0)
+        EXPECT_EQ(c.box, shown_boxes.back().text) << c.year;
+        EXPECT_EQ(2001, league->historical_year) << c.year;
+        EXPECT_DOUBLE_EQ(c.contact, league->player_creation_modifier_contact) << c.year;
+        if (c.year > 0)
         {
-            EXPECT_EQ(1.25, league->player_creation_modifier_power) << "the header changes nothing";
+            era.historical_year = static_cast<int16_t>(c.year);
+            era.set_era_rules();
+            EXPECT_EQ(era.strategy_rotation_size, league->strategy_rotation_size) << c.year;
+            EXPECT_EQ(era.strategy_bunting, league->strategy_bunting) << c.year;
+            EXPECT_EQ(era.strategy_relievers, league->strategy_relievers) << c.year;
         }
     }
     // "Restore Defaults": every totals modifier back to 1.
