@@ -47,6 +47,21 @@ enum GAME_SETUP_COMMAND : int32_t
     // A team's nation list (handle_page; the team id rides in the second word).
     GAME_SETUP_TEAM_NATION = 50000,
 
+    // The Rules, Options and Strategy tabs (handle_callback): each row of the league
+    // panel's tables sends its own command; the date selectors send negative ones.
+    GAME_SETUP_RULES_SALARY_FIRST = 460,
+    GAME_SETUP_RULES_SALARY_LAST = 467,
+    GAME_SETUP_RULES_FIRST = 1000,
+    GAME_SETUP_RULES_LAST = 1054,
+    GAME_SETUP_OPTIONS_FIRST = 2000,
+    GAME_SETUP_OPTIONS_LAST = 2319,
+    GAME_SETUP_STRATEGY_FIRST = 3000,
+    GAME_SETUP_STRATEGY_LAST = 3071,
+    GAME_SETUP_ALLSTAR_DATE = -2011,
+    GAME_SETUP_TRADE_DEADLINE_DATE = -1019,
+    GAME_SETUP_DRAFT_DATE = -1008,
+    GAME_SETUP_EXPANSION_DATE = -1001,
+
     // Editors (handle_page).
     GAME_SETUP_EDIT_SCHEDULE = 5000,
     GAME_SETUP_EDIT_PARK = 5014,
@@ -180,6 +195,8 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_EXPAND_LEAGUE,
     GAME_SETUP_CASE_ADD_LEAGUE,
     GAME_SETUP_CASE_DUMP_SWITCH,
+    // A row of the Rules, Options or Strategy tab, stored through the tab's rows.
+    GAME_SETUP_CASE_LEAGUE_SETTING,
 };
 
 struct GAME_SETUP_COMMAND_ROW

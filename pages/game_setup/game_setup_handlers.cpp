@@ -23,6 +23,7 @@
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_tabs.h"
 #include "pages/shell/commissioner_gate.h"
@@ -138,6 +139,10 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         error_msgbox("GAME_SETUP_PAGE::handle_callback - invalid object");
         return WM_RESULT_NOTHING;
     }
+    // A control of a settings tab carries its row's record in the second word; the row
+    // it was made from names its command.
+    if (page->is_settings_control(object))
+        return page->run_setting_case(object);
     const auto command = static_cast<int32_t>(command_word);
     const GAME_SETUP_COMMAND_ROW* row = find_game_setup_command(command, GAME_SETUP_HANDLE_CALLBACK);
     if (row == nullptr)

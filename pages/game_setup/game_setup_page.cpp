@@ -20,6 +20,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
 #include "pages/game_setup/game_setup_layout.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/shell/static_info_page.h"
@@ -117,6 +118,9 @@ WM_RESULT_CODE GAME_SETUP_PAGE::monitor_page()
         wizard_pending = false;
         open_wizard_on_open_game();
     }
+    // Rule changes of this frame that move rosters: the computer managers run once now,
+    // however many changes asked for them.
+    run_requested_league_computer_managers(db);
     take_key_queue();
     if ((peek_last_key() == gspi::KEY_F1 || help_requested) && top_level_list.empty())
     {
@@ -279,6 +283,9 @@ void GAME_SETUP_PAGE::create_league_panel()
         create_structure_tab(*league);
     else if (tab_id == LEAGUE_SETUP_TAB_NAMES)
         create_names_tab(*league);
+    else if (tab_id == LEAGUE_SETUP_TAB_RULES || tab_id == LEAGUE_SETUP_TAB_OPTIONS ||
+             tab_id == LEAGUE_SETUP_TAB_STRATEGY)
+        create_settings_tab(*league);
 }
 
 void GAME_SETUP_PAGE::add_league_menus(LEAGUE& league)

@@ -13,6 +13,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/framework/page_base.h"
@@ -24,6 +25,7 @@ class LEAGUE;
 class PAGE_LINK;
 class WM_MANAGER;
 class WM_SCREEN_OBJECT;
+struct GAME_SETUP_SETTINGS;
 
 // The sub-league, division and team counts of a league.
 using LEAGUE_STRUCTURE_COUNTS = LEAGUE_STRUCTURE;
@@ -71,6 +73,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     class WM_GRID* names_grid = nullptr;
     int32_t structure_rows = 0;
     int16_t team_list_top = 0;
+    // The settings tab's rows and controls (null until a settings tab was built).
+    const GAME_SETUP_SETTINGS* get_settings() const { return settings.get(); }
 
   private:
     void create_league_column();
@@ -83,6 +87,13 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     void add_league_menus(LEAGUE& league);
     void create_structure_tab(LEAGUE& league);
     void create_names_tab(LEAGUE& league);
+    // The Rules, Options and Strategy tabs: the league panel's rows on the open game
+    // (game_setup_league_settings.cpp).
+    void create_settings_tab(LEAGUE& league);
+    bool is_settings_control(const WM_SCREEN_OBJECT* object) const;
+    // A settings control changed: its row stores the value, then the league's events,
+    // computer managers and boxes follow.
+    WM_RESULT_CODE run_setting_case(WM_SCREEN_OBJECT* object);
 
     // The handlers' cases, by theme.
     WM_RESULT_CODE add_minor_leagues(int32_t command);
@@ -97,6 +108,7 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE run_dump_case(int32_t command);
     WM_RESULT_CODE run_exchange_case(WM_SCREEN_OBJECT* object, int32_t command);
 
+    std::unique_ptr<GAME_SETUP_SETTINGS> settings;
     PANEL_FRAME_TAB section_tabs[6];
     PANEL_FRAME_TAB league_tabs[6];
 };

@@ -99,7 +99,8 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
     if (league == nullptr)
         return std::move(t.rows);
     const bool top = league->parent_league_id == 0;
-    if (top)
+    // An open game's inaugural draft is scheduled from the league functions instead.
+    if (top && !context.open_game)
     {
         t.heading("Team Rosters / Draft");
         t.captioned_box("Inaugural Fantasy Draft", "Hold Draft", OPTIONS_FANTASY_DRAFT, &L::start_fantasy_draft, false)
@@ -211,7 +212,11 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
     if (top)
     {
         t.heading("Spring Training Options");
-        t.box("Schedule Spring Training", OPTIONS_SPRING_TRAINING, &L::rules_spring_training, false);
+        // A running season's spring training is already planned or past.
+        if (!context.open_game || league->league_state == 0 || league->league_state == 4)
+            t.box("Schedule Spring Training", OPTIONS_SPRING_TRAINING, &L::rules_spring_training, false);
+        else
+            t.note("The Spring Training Settings can only be changed in the Offseason or Preseason!");
     }
     t.heading("Schedule Options");
     const auto start_year = [](const NEW_GAME_TAB_CONTEXT& c)
@@ -272,7 +277,8 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
            });
     t.when(nullptr);
     t.heading("Playoff Options");
-    t.note("NOTE: Custom Playoff Options are only available after league creation.");
+    if (!context.open_game)
+        t.note("NOTE: Custom Playoff Options are only available after league creation.");
     t.box("Disable Playoffs", OPTIONS_DISABLE_PLAYOFFS, &L::rules_disable_playoffs, true);
     if (oti::playoff_format_shown(*league))
     {
