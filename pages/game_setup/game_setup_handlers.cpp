@@ -142,7 +142,16 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
     // A control of a settings tab carries its row's record in the second word; the row
     // it was made from names its command.
     if (page->is_settings_control(object))
-        return page->run_setting_case(object);
+    {
+        const int32_t button = page->get_settings_button_command(object);
+        if (button == 0)
+            return page->run_setting_case(object);
+        // A button sends a function's command: to the page's handler when its row is
+        // there, else on through this one's table.
+        if (get_game_setup_button_handler(button) == GAME_SETUP_HANDLE_PAGE)
+            return page->handle_page(object, button, 0);
+        command_word = button;
+    }
     const auto command = static_cast<int32_t>(command_word);
     const GAME_SETUP_COMMAND_ROW* row = find_game_setup_command(command, GAME_SETUP_HANDLE_CALLBACK);
     if (row == nullptr)

@@ -284,7 +284,15 @@ void GAME_SETUP_PAGE::create_settings_tab(LEAGUE& league)
     // Viewing the options corrects what the league's other rules rule out.
     if (tab_id == LEAGUE_SETUP_TAB_OPTIONS)
         correct_league_options(&league);
-    settings->table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_game_setup_setting_rows(tab_id, context));
+    std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> rows = make_game_setup_setting_rows(tab_id, context);
+    // A button whose case is not served yet shows, disabled.
+    for (SETTING_ROW<NEW_GAME_TAB_CONTEXT>& row : rows)
+        if (row.control == SETTING_CONTROL::BUTTON)
+        {
+            const bool wired = is_game_setup_command_wired(row.command, get_game_setup_button_handler(row.command));
+            row.enabled = [wired](const NEW_GAME_TAB_CONTEXT&) { return wired; };
+        }
+    settings->table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(std::move(rows));
     const intptr_t me = reinterpret_cast<intptr_t>(this);
     switch (tab_id)
     {
@@ -305,6 +313,18 @@ void GAME_SETUP_PAGE::create_settings_tab(LEAGUE& league)
 bool GAME_SETUP_PAGE::is_settings_control(const WM_SCREEN_OBJECT* object) const
 {
     return settings != nullptr && settings->grid.find(object) != nullptr;
+}
+
+int32_t GAME_SETUP_PAGE::get_settings_button_command(const WM_SCREEN_OBJECT* object) const
+{
+    const SETTING_BINDING* binding = settings != nullptr ? settings->grid.find(object) : nullptr;
+    return binding != nullptr && binding->control == SETTING_CONTROL::BUTTON ? binding->command : 0;
+}
+
+GAME_SETUP_HANDLER get_game_setup_button_handler(int32_t command)
+{
+    return find_game_setup_command(command, GAME_SETUP_HANDLE_PAGE) != nullptr ? GAME_SETUP_HANDLE_PAGE
+                                                                               : GAME_SETUP_HANDLE_CALLBACK;
 }
 
 WM_RESULT_CODE GAME_SETUP_PAGE::run_setting_case(WM_SCREEN_OBJECT* object)

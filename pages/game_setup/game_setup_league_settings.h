@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/game_setup/game_setup_commands.h"
 #include "pages/new_game/new_game_tab_context.h"
 #include "pages/setting_rows/setting_command_table.h"
 #include "pages/setting_rows/setting_row_grid.h"
@@ -37,6 +38,10 @@ struct GAME_SETUP_SETTING_EFFECT
     std::string box_text;
     int32_t box_help = 0;
 };
+
+// Which handler serves a button of a settings tab: the page's, when its table has a
+// row there, else the widget callback.
+GAME_SETUP_HANDLER get_game_setup_button_handler(int32_t command);
 
 // The context the shared rows act on: the open game's league.
 NEW_GAME_TAB_CONTEXT make_game_setup_settings_context(DATABASE* game, int32_t league_id);

@@ -91,6 +91,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // (game_setup_league_settings.cpp).
     void create_settings_tab(LEAGUE& league);
     bool is_settings_control(const WM_SCREEN_OBJECT* object) const;
+    // The command of a settings tab's button (0: the control is none).
+    int32_t get_settings_button_command(const WM_SCREEN_OBJECT* object) const;
     // A settings control changed: its row stores the value, then the league's events,
     // computer managers and boxes follow.
     WM_RESULT_CODE run_setting_case(WM_SCREEN_OBJECT* object);

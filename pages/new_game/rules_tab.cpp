@@ -64,6 +64,9 @@ std::vector<SETTING_CHOICE> roster_choices(bool no_limit)
 
 std::pair<int16_t, int16_t> world_years(const CONTEXT& c)
 {
+    // An open game's dates run over its league's season and the next.
+    if (const LEAGUE* l = c.get_league(); c.open_game && l != nullptr && l->season_year > 0)
+        return {static_cast<int16_t>(l->season_year), static_cast<int16_t>(l->season_year + 1)};
     const int32_t y = c.game != nullptr && c.game->world != nullptr ? c.game->world->start_year : 2008;
     return {static_cast<int16_t>(y), static_cast<int16_t>(y + 1)};
 }

@@ -33,6 +33,7 @@ enum class SETTING_CONTROL : uint8_t
     EDIT,    // a caption and a text field
     TEXT,    // a caption and a read-only value
     DATE,    // a caption and a date selector
+    BUTTON,  // a button with the caption as its text, sending its command to the page
 };
 
 enum class SETTING_FORM : uint8_t
@@ -224,6 +225,7 @@ std::vector<SHOWN_SETTING_ROW> build_setting_rows(const std::vector<SETTING_ROW<
         {
         case SETTING_CONTROL::HEADING:
         case SETTING_CONTROL::NOTE:
+        case SETTING_CONTROL::BUTTON:
             break;
         case SETTING_CONTROL::CHECK:
             s.value = s.value != 0 ? 1 : 0;

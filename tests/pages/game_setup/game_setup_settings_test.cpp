@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/app/date_selector.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_list_box.h"
@@ -436,6 +437,93 @@ TEST_F(GameSetupSettingsTest, EachCommandStoresItsFieldAndKeepsTheLeaguesEventsI
             EXPECT_EQ(c.box, shown_boxes[0].text) << c.name;
         }
         frame();
+    }
+}
+
+TEST_F(GameSetupSettingsTest, OptionsAndStrategyCasesOfTheOpenGame)
+{
+    // Wednesday, then "Monday" forced: the season starts on the Monday after.
+    CALENDAR_DATE wednesday;
+    wednesday.set_date(1, 4, static_cast<int16_t>(league->season_year));
+    while (wednesday.get_day_of_week() != 4)
+        wednesday.add_days(1);
+    league->preferred_start_date = wednesday;
+    league->start_date = wednesday;
+    league->rules_schedule_force_start_day = false;
+    league->rules_schedule_preferred_start_day = 2;
+    league->league_state = 0;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, OPTIONS_FORCE_START_DAY, 1));
+    EXPECT_EQ(2, league->start_date.get_day_of_week());
+    EXPECT_EQ(5, league->start_date.get_days_since(wednesday));
+    EXPECT_TRUE(same(wednesday, league->preferred_start_date));
+    EXPECT_TRUE(rebuild_requested());
+
+    // Custom playoffs: the button shows beside the box, disabled until its dialog comes;
+    // switched off, the structure decides the format again.
+    league->rules_disable_playoffs = false;
+    league->playoffs.split_season = false;
+    league->playoffs.custom_playoffs = true;
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    auto* customize = dynamic_cast<WM_BUTTON*>(control(page, OPTIONS_CUSTOMIZE_PLAYOFFS));
+    ASSERT_NE(customize, nullptr);
+    EXPECT_FALSE(customize->enabled);
+    EXPECT_EQ(control(page, OPTIONS_PLAYOFF_MODE), nullptr) << "no rounds while the format is custom";
+    ASSERT_TRUE(send(page, OPTIONS_CUSTOM_PLAYOFFS, 0));
+    EXPECT_FALSE(league->playoffs.custom_playoffs);
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(control(page, OPTIONS_CUSTOMIZE_PLAYOFFS), nullptr);
+    EXPECT_NE(control(page, OPTIONS_PLAYOFF_MODE), nullptr);
+
+    // The Strategy tab: at bats keep the plate appearances their sum; the defaults button
+    // and the year list ask first.
+    league->league_totals_bb = 150;
+    league->league_totals_hp = 15;
+    page = open(LEAGUE_SETUP_TAB_STRATEGY);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, STRATEGY_TOTAL_AB, 0, "1600"));
+    EXPECT_EQ(1765, league->league_totals_pa);
+    ASSERT_TRUE(send(page, STRATEGY_TOTAL_H, 0, "1400"));
+    EXPECT_EQ(1765, league->league_totals_pa);
+    EXPECT_TRUE(shown_boxes.empty());
+    auto* restore = dynamic_cast<WM_BUTTON*>(control(page, STRATEGY_RESTORE_DEFAULTS));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_TRUE(restore->enabled);
+    GAME_SETUP_PAGE::handle_callback(restore, reinterpret_cast<intptr_t>(page), 0);
+    ASSERT_EQ(1u, shown_boxes.size());
+    EXPECT_EQ("Question", shown_boxes[0].title);
+    EXPECT_NE(std::string::npos, shown_boxes[0].text.find("league totals & modifiers"));
+    ASSERT_TRUE(send(page, STRATEGY_IMPORT_YEAR, 0));
+    EXPECT_EQ(1u, shown_boxes.size()) << "\"Select Year\" asks nothing";
+    ASSERT_TRUE(send(page, STRATEGY_IMPORT_YEAR, 1950));
+    ASSERT_EQ(2u, shown_boxes.size());
+    EXPECT_NE(std::string::npos, shown_boxes[1].text.find("import historical strategy"));
+}
+
+TEST_F(GameSetupSettingsTest, ARunningSeasonLocksTheScheduleAndTheAllStarGame)
+{
+    league->allstar_game = true;
+    for (uint8_t state : {0, 2, 4})
+    {
+        league->league_state = state;
+        const auto rows = shown(LEAGUE_SETUP_TAB_OPTIONS);
+        const bool open_season = state != 2;
+        EXPECT_EQ(open_season, row_named(rows, "Hold All-Star Game") != nullptr) << int(state);
+        EXPECT_EQ(open_season, row_named(rows, "Season Start Date") != nullptr) << int(state);
+        const SHOWN_SETTING_ROW* lock = row_named(rows, "The Schedule can only be changed in the Offseason or Preseason!");
+        EXPECT_EQ(!open_season, lock != nullptr) << int(state);
+        if (lock != nullptr)
+        {
+            // Heading, the note, then the playoffs.
+            const size_t at = static_cast<size_t>(lock - rows.data());
+            ASSERT_GT(at, 0u);
+            ASSERT_LT(at + 1, rows.size());
+            EXPECT_EQ("Schedule Options", rows[at - 1].caption);
+            EXPECT_EQ("Playoff Options", rows[at + 1].caption);
+        }
     }
 }
 
