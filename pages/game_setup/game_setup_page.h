@@ -96,6 +96,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // A settings control changed: its row stores the value, then the league's events,
     // computer managers and boxes follow.
     WM_RESULT_CODE run_setting_case(WM_SCREEN_OBJECT* object);
+    // The league functions (game_setup_functions.cpp).
+    WM_RESULT_CODE run_function_case(int32_t command);
 
     // The handlers' cases, by theme.
     WM_RESULT_CODE add_minor_leagues(int32_t command);
@@ -128,6 +130,17 @@ bool has_free_affiliate_slot(const class TEAM& team);
 // with "_rosters.txt", kept for the program run (empty until then).
 const std::string& get_roster_export_suggestion();
 void reset_game_setup_exchange_state();
+
+// The inaugural draft's rounds: the largest organisation of the league (a club and its
+// affiliates) times the active roster limit (25 without one), 20 more when that is the
+// limit itself.
+int32_t get_inaugural_draft_rounds(const LEAGUE& league);
+// Every player of the league's organisations released into the league's draft, with the
+// free agents last seen in it or its minor leagues, and the inaugural draft set for
+// today (one, however often it is asked for).
+void schedule_inaugural_draft(DATABASE* game, LEAGUE& league);
+// After a league was deleted: the last league of the world's list still there (0: none).
+int32_t pick_league_after_deletion(const DATABASE* game);
 
 // Page 21's maker and opener in the page registry.
 void register_game_setup_page();

@@ -281,7 +281,9 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
             << entry->get_text();
     EXPECT_EQ(8u, entries_of(page->minor_league_menu).size());
     // The functions not built yet are not offered; the structure editor shows, disabled.
-    EXPECT_EQ(nullptr, entry_named(page->functions_menu, "Delete this League"));
+    EXPECT_EQ(nullptr, entry_named(page->functions_menu, "Erase the service time of all players"));
+    ASSERT_NE(nullptr, entry_named(page->functions_menu, "Delete this League"));
+    EXPECT_TRUE(entry_named(page->functions_menu, "Delete this League")->enabled);
     const WM_BUTTON* structure = entry_named(page->functions_menu,
                                              "Edit League Structure (only available during preseason or offseason)");
     ASSERT_NE(structure, nullptr);
