@@ -148,6 +148,7 @@ void GAME_SETUP_PAGE::create_page()
     functions_menu = nullptr;
     minor_league_menu = nullptr;
     names_grid = nullptr;
+    function_buttons.clear();
     // A locked online league shows nothing until the commissioner's password is given.
     if (db != nullptr && db->world != nullptr && db->world->is_locked())
         return;
@@ -286,6 +287,8 @@ void GAME_SETUP_PAGE::create_league_panel()
     else if (tab_id == LEAGUE_SETUP_TAB_RULES || tab_id == LEAGUE_SETUP_TAB_OPTIONS ||
              tab_id == LEAGUE_SETUP_TAB_STRATEGY)
         create_settings_tab(*league);
+    else if (tab_id == LEAGUE_SETUP_TAB_FUNCTIONS)
+        create_general_functions();
 }
 
 void GAME_SETUP_PAGE::add_league_menus(LEAGUE& league)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/framework/page_base.h"
 #include "data_io/creation/league_structure.h"
@@ -51,6 +52,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     void read_league_structure();
     // The page's league in the open game, or null.
     LEAGUE* get_league() const;
+    // The Functions tab: every league function as a button with its description.
+    void create_general_functions();
 
     // Asks the page manager to re-create this page's area, or every area, next frame.
     void request_rebuild();
@@ -71,6 +74,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     class WM_MENU* functions_menu = nullptr;
     class WM_MENU* minor_league_menu = nullptr;
     class WM_GRID* names_grid = nullptr;
+    // The Functions tab's buttons, in screen order (empty when not built).
+    std::vector<class WM_BUTTON*> function_buttons;
     int32_t structure_rows = 0;
     int16_t team_list_top = 0;
     // The settings tab's rows and controls (null until a settings tab was built).

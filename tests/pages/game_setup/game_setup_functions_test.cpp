@@ -12,7 +12,9 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/league_event.h"
+#include "gui/widgets/wm_button.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_layout.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "platform/ptrarray.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -248,5 +250,107 @@ TEST_F(GameSetupFunctionsTest, TheInauguralDraftsRoundsFollowTheLargestOrganisat
         EXPECT_EQ(0, team->count_roster()) << "every club's players went into the draft";
     EXPECT_EQ("Operation complete! The draft takes place today and is available now in the league menu!",
               shown_boxes.back().text);
+}
+TEST_F(GameSetupFunctionsTest, TheFunctionsTabShowsEachFunctionUnderItsLeaguesRules)
+{
+    struct CASE
+    {
+        const char* name;
+        bool top;
+        uint8_t state;
+        bool financials, historical_auto, commissioner;
+        // Present and enabled: 5039, 5028, 5020; present: the financial block.
+        int expand, inaugural, structure;
+        bool financial_block;
+        bool control_enabled;
+    };
+    // -1 absent, 0 shown disabled, 1 enabled.
+    const CASE cases[] = {
+        {"top, preseason", true, 0, true, false, false, 1, 1, 0, true, false},
+        {"top, season", true, 2, true, false, true, 0, 0, 0, true, true},
+        {"top, playoffs", true, 3, false, false, false, 0, 0, 0, false, false},
+        {"top, offseason", true, 4, true, false, false, 1, 0, 0, true, false},
+        {"historical expanding, offseason", true, 4, true, true, false, 0, 0, 0, true, false},
+        {"historical expanding, preseason", true, 0, true, true, false, 0, 1, 0, true, false},
+        {"minor league", false, 0, true, false, false, -1, -1, 0, false, false},
+    };
+    const auto find = [](const std::vector<GAME_SETUP_FUNCTION_LINE>& lines, int32_t command)
+    {
+        for (const GAME_SETUP_FUNCTION_LINE& l : lines)
+            if (l.kind == GAME_SETUP_FUNCTION_BUTTON && (l.command == command || l.second_command == command))
+                return &l;
+        return static_cast<const GAME_SETUP_FUNCTION_LINE*>(nullptr);
+    };
+    const auto shown = [&](const std::vector<GAME_SETUP_FUNCTION_LINE>& lines, int32_t command)
+    {
+        const GAME_SETUP_FUNCTION_LINE* l = find(lines, command);
+        return l == nullptr ? -1 : l->enabled ? 1 : 0;
+    };
+    for (const CASE& c : cases)
+    {
+        GAME_SETUP_MENU_STATE state;
+        state.top_league = c.top;
+        state.league_state = c.state;
+        state.financials = c.financials;
+        state.historical_auto_expand = c.historical_auto;
+        state.commissioner = c.commissioner;
+        state.manager_name = "Hank Human";
+        const auto lines = get_game_setup_function_lines(*league, state);
+        // 5039's case is the expansion wizard's own; it follows whether that is there.
+        const int expand = c.expand == 1 && !is_game_setup_command_wired(5039, GAME_SETUP_HANDLE_PAGE) ? 0 : c.expand;
+        EXPECT_EQ(expand, shown(lines, GAME_SETUP_EXPAND_LEAGUE)) << c.name;
+        EXPECT_EQ(c.inaugural, shown(lines, GAME_SETUP_INAUGURAL_DRAFT)) << c.name;
+        EXPECT_EQ(c.structure, shown(lines, GAME_SETUP_EDIT_LEAGUE_STRUCTURE)) << c.name << ": no editor yet";
+        EXPECT_EQ(c.financial_block, shown(lines, GAME_SETUP_FICTIONAL_FINANCES) == 1) << c.name;
+        EXPECT_EQ(c.control_enabled, shown(lines, GAME_SETUP_TAKE_ALL_TEAMS) == 1) << c.name;
+        bool heading = false;
+        for (const GAME_SETUP_FUNCTION_LINE& l : lines)
+            heading = heading || (l.kind == GAME_SETUP_FUNCTION_HEADING && l.caption == "Financial Functions");
+        EXPECT_EQ(c.financial_block, heading) << c.name;
+        // Functions whose work comes later show, disabled; the rest are live.
+        for (int32_t later : {5079, 5074, 5090, 5018, 5033, 5035, 5037})
+            EXPECT_EQ(0, shown(lines, later)) << c.name << " " << later;
+        for (int32_t live : {5, 5000, 5014, 5001, 5016, 5021, 5022, 5023, 4016, 4019, 4021, 4023, 5040, 5046, 505, 506,
+                             5015, 5009})
+            EXPECT_EQ(1, shown(lines, live)) << c.name << " " << live;
+        // Every button's description follows it, the dump lines share one after them.
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+        {
+            if (lines[i].kind == GAME_SETUP_FUNCTION_BUTTON && lines[i].command == GAME_SETUP_DELETE_LEAGUE)
+            {
+                EXPECT_EQ(GAME_SETUP_FUNCTION_DESCRIPTION, lines[i + 1].kind);
+            }
+        }
+        const GAME_SETUP_FUNCTION_LINE* pictures = find(lines, 5079);
+        ASSERT_NE(pictures, nullptr);
+        EXPECT_EQ("Update / Generate Player Pictures for TL", pictures->caption);
+        EXPECT_EQ("Erase Test League career stats of all players", find(lines, 5033)->caption);
+        EXPECT_EQ("Set all teams to being controlled by Hank Human", find(lines, 5030)->caption);
+    }
+}
+
+TEST_F(GameSetupFunctionsTest, TheFunctionsTabRunsItsButtonsAndALockedWorldShowsNothing)
+{
+    GAME_SETUP_PAGE* page = open(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->function_buttons.empty());
+    WM_BUTTON* rescout = nullptr;
+    for (WM_BUTTON* b : page->function_buttons)
+        if (std::string(b->get_text()) == "Run VSA Rescout")
+            rescout = b;
+    ASSERT_NE(rescout, nullptr);
+    ASSERT_TRUE(rescout->enabled);
+    const int steps = hooks.progress_steps;
+    rescout->fire_callback();
+    EXPECT_LT(steps, hooks.progress_steps) << "the button ran the rescout";
+
+    world()->online_league_mode = 1;
+    world()->password = "secret";
+    world()->unlocked = 0;
+    ASSERT_TRUE(world()->is_locked());
+    page = open(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->function_buttons.empty());
+    world()->online_league_mode = 0;
 }
 } // namespace
