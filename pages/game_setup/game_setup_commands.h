@@ -89,6 +89,16 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_TAKE_ALL_TEAMS_OK = 5031,
     GAME_SETUP_RELEASE_ALL_TEAMS = 5032,
 
+    // The world's sections (handle_callback): their rows' own commands.
+    GAME_SETUP_WORLD_FIRST = 4000,
+    GAME_SETUP_WORLD_LAST_BEFORE_EXCHANGE = 4015,
+    GAME_SETUP_WORLD_SECOND = 4055,
+    GAME_SETUP_WORLD_PICTURES_LAST = 4082,
+    GAME_SETUP_WORLD_LOGS = 4084,
+    GAME_SETUP_WORLD_TOP_PROSPECTS = 4089,
+    GAME_SETUP_APPLY_WEIGHTS = 4090,
+    GAME_SETUP_SCOUTING_ACCURACY = 4091,
+
     // Editors (handle_page).
     GAME_SETUP_EDIT_SCHEDULE = 5000,
     GAME_SETUP_EDIT_PARK = 5014,
@@ -226,6 +236,10 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_LEAGUE_SETTING,
     // A league function of the Functions menu and tab.
     GAME_SETUP_CASE_LEAGUE_FUNCTION,
+    // A row of Global Setup, Player & Picture Options or AI Options.
+    GAME_SETUP_CASE_WORLD_SETTING,
+    // "Apply Changes Now" of the AI Options.
+    GAME_SETUP_CASE_APPLY_WEIGHTS,
 };
 
 struct GAME_SETUP_COMMAND_ROW

@@ -169,6 +169,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         return WM_RESULT_NOTHING;
     case GAME_SETUP_CASE_ADD_MINOR_LEAGUES:
         return page->add_minor_leagues(command);
+    case GAME_SETUP_CASE_APPLY_WEIGHTS:
+        return page->apply_evaluation_weights();
     case GAME_SETUP_CASE_LEAGUE_LEVEL:
     case GAME_SETUP_CASE_LEAGUE_NATION:
     case GAME_SETUP_CASE_PARENT_LEAGUE:

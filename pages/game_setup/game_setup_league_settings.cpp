@@ -329,6 +329,8 @@ GAME_SETUP_HANDLER get_game_setup_button_handler(int32_t command)
 
 WM_RESULT_CODE GAME_SETUP_PAGE::run_setting_case(WM_SCREEN_OBJECT* object)
 {
+    if (section_id != GAME_SETUP_SECTION_LEAGUE_SETUP)
+        return run_world_setting_case(object);
     const SETTING_BINDING* binding = settings != nullptr ? settings->grid.find(object) : nullptr;
     // The league is looked up again: a control outliving its league changes nothing.
     if (binding == nullptr || get_league() == nullptr)

@@ -74,3 +74,16 @@ void request_league_computer_managers(int32_t league_id);
 int32_t run_requested_league_computer_managers(DATABASE* game);
 const std::set<int32_t>& get_requested_league_computer_managers();
 void reset_requested_league_computer_managers();
+
+// ---- the world's sections (game_setup_world_settings.cpp) ----
+
+// Pictures can be made now: a face generator is installed and can draw, and in an
+// online league the user is the commissioner.
+bool is_face_generator_available();
+// The association's report on every active player, then each human club's head scout's.
+void run_world_scouting_passes(DATABASE* game);
+// Every active player's values blended from his statistics are made again when next
+// asked for.
+void forget_cached_player_values(DATABASE* game);
+// The open game's part of a world option's change; answers whether it had one.
+bool keep_world_in_step(DATABASE* game, int32_t command);

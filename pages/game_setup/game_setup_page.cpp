@@ -149,6 +149,8 @@ void GAME_SETUP_PAGE::create_page()
     minor_league_menu = nullptr;
     names_grid = nullptr;
     function_buttons.clear();
+    settings_grids[0] = nullptr;
+    settings_grids[1] = nullptr;
     // A locked online league shows nothing until the commissioner's password is given.
     if (db != nullptr && db->world != nullptr && db->world->is_locked())
         return;
@@ -193,6 +195,9 @@ void GAME_SETUP_PAGE::create_setup_menus()
         create_league_column();
     else if (section_id == GAME_SETUP_SECTION_ALMANAC)
         create_almanac_options();
+    else if (section_id == GAME_SETUP_SECTION_GLOBAL_SETUP || section_id == GAME_SETUP_SECTION_PLAYER_PICTURE ||
+             section_id == GAME_SETUP_SECTION_AI)
+        create_world_section();
 }
 
 void GAME_SETUP_PAGE::create_league_column()

@@ -74,6 +74,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     class WM_MENU* functions_menu = nullptr;
     class WM_MENU* minor_league_menu = nullptr;
     class WM_GRID* names_grid = nullptr;
+    // A world section's grids (the second only on Player & Picture Options).
+    class WM_GRID* settings_grids[2] = {nullptr, nullptr};
     // The Functions tab's buttons, in screen order (empty when not built).
     std::vector<class WM_BUTTON*> function_buttons;
     int32_t structure_rows = 0;
@@ -103,6 +105,12 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE run_setting_case(WM_SCREEN_OBJECT* object);
     // The league functions (game_setup_functions.cpp).
     WM_RESULT_CODE run_function_case(int32_t command);
+    // Global Setup, Player & Picture Options and AI Options: the world's option rows
+    // (game_setup_world_settings.cpp).
+    void create_world_section();
+    WM_RESULT_CODE run_world_setting_case(WM_SCREEN_OBJECT* object);
+    // "Apply Changes Now": every player's values made again with the current weights.
+    WM_RESULT_CODE apply_evaluation_weights();
 
     // The handlers' cases, by theme.
     WM_RESULT_CODE add_minor_leagues(int32_t command);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "model/database/database.h"
 #include "platform/kwel_string.h"
@@ -41,6 +42,38 @@ double parse_setting_number(std::string_view text, bool decimal)
     if (error == std::errc::result_out_of_range || !std::isfinite(value))
         return 0;
     return negative ? -value : value;
+}
+
+double parse_setting_coefficient(std::string_view text, double old_value)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const size_t sign = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const bool digits = i < text.size() && ((text[i] >= '0' && text[i] <= '9') ||
+                                            (text[i] == '.' && i + 1 < text.size() && text[i + 1] >= '0' &&
+                                             text[i + 1] <= '9'));
+    if (!digits)
+    {
+        // "inf" and "nan" name no finite factor: the old one stays. An empty text,
+        // letters, a lone sign or point hold no number yet.
+        std::string rest(text.substr(i, 3));
+        for (char& ch : rest)
+            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        return rest == "inf" || rest == "nan" ? old_value : 1.0;
+    }
+    double value = 0;
+    const char* first = text.data() + i;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
+    if (end == first || error == std::errc::result_out_of_range || !std::isfinite(value))
+        return old_value;
+    if (text[sign] == '-')
+        value = -value;
+    if (value == 0)
+        return 1.0;
+    return value > 0 ? value : old_value;
 }
 
 int32_t parse_setting_money(const DATABASE* game, const char* text)

@@ -15,6 +15,10 @@ double parse_setting_number(std::string_view text, bool decimal);
 int32_t parse_setting_money(const DATABASE* game, const char* text);
 // The same with its cents kept (a ticket price).
 double parse_setting_money_value(const DATABASE* game, const char* text);
+// A factor every amount is multiplied by, which must stay finite and above 0: a text
+// without a number (empty, letters) or a 0 gives 1.0; a negative, infinite or
+// unreadable number keeps the old factor.
+double parse_setting_coefficient(std::string_view text, double old_value);
 // A modifier or rate with three decimals, without the leading "0" of a value in [0, 1):
 // 0.85 ".850", 1 "1.000", -0.5 "-0.500".
 std::string format_setting_decimal(double value, int32_t precision);

@@ -91,6 +91,9 @@ template <class T> struct SETTING_ROW
     SETTING_FORM form = SETTING_FORM::INTEGER;
     int32_t precision = 3;
     int16_t max_length = 50;
+    // A typed number read another way than the form's (null: the form's reading); it is
+    // given the text and the field's value before the change.
+    std::function<double(const char* text, double old_value)> read_text;
     // Further work of a change after the field is written (a city looked up, the
     // league's modifiers recomputed); answers whether the page must be rebuilt too.
     std::function<bool(T&, int32_t id)> after;
