@@ -122,6 +122,7 @@ bool keep_world_in_step(DATABASE* game, int32_t command)
     case GAME_OPTIONS_SCALE_POTENTIAL:
     case GAME_OPTIONS_SCALE_OTHER:
     case GAME_OPTIONS_SCALE_STAFF:
+    case GAME_OPTIONS_CUT_AT_MAX:
         // Every rating text made from now on uses the new scale.
         world->publish_rating_scales();
         return true;

@@ -1,5 +1,6 @@
 #include "pages/setting_rows/setting_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -79,9 +80,10 @@ double parse_setting_coefficient(std::string_view text, double old_value)
 int32_t parse_setting_money(const DATABASE* game, const char* text)
 {
     KWEL_STRING copy(text != nullptr ? text : "");
+    // An amount of money is never below 0; the reading saturates at the top.
     if (game == nullptr)
-        return static_cast<int32_t>(parse_setting_number(copy.c_str(), false));
-    return game->parse_money(copy);
+        return static_cast<int32_t>(std::clamp(parse_setting_number(copy.c_str(), false), 0.0, 2147483647.0));
+    return std::max<int32_t>(0, game->parse_money(copy));
 }
 
 double parse_setting_money_value(const DATABASE* game, const char* text)

@@ -11,7 +11,8 @@ class DATABASE;
 
 // An integer or, with decimal set, a decimal number read from the start of the text.
 double parse_setting_number(std::string_view text, bool decimal);
-// A money text ("390,000", "$390000", "390000.00") as the stored amount.
+// A money text ("390,000", "$390000", "390000.00") as the stored amount, 0 to the
+// largest 32-bit amount.
 int32_t parse_setting_money(const DATABASE* game, const char* text);
 // The same with its cents kept (a ticket price).
 double parse_setting_money_value(const DATABASE* game, const char* text);
