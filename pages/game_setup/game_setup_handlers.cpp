@@ -25,6 +25,7 @@
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_tabs.h"
 #include "pages/shell/commissioner_gate.h"
@@ -141,6 +142,19 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         error_msgbox("GAME_SETUP_PAGE::handle_callback - invalid object");
         return WM_RESULT_NOTHING;
     }
+    // A control of a settings tab carries its row's record in the second word; the row
+    // it was made from names its command.
+    if (page->is_settings_control(object))
+    {
+        const int32_t button = page->get_settings_button_command(object);
+        if (button == 0)
+            return page->run_setting_case(object);
+        // A button sends a function's command: to the page's handler when its row is
+        // there, else on through this one's table.
+        if (get_game_setup_button_handler(button) == GAME_SETUP_HANDLE_PAGE)
+            return page->handle_page(object, button, 0);
+        command_word = button;
+    }
     const auto command = static_cast<int32_t>(command_word);
     const GAME_SETUP_COMMAND_ROW* row = find_game_setup_command(command, GAME_SETUP_HANDLE_CALLBACK);
     if (row == nullptr)
@@ -158,6 +172,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         return WM_RESULT_NOTHING;
     case GAME_SETUP_CASE_ADD_MINOR_LEAGUES:
         return page->add_minor_leagues(command);
+    case GAME_SETUP_CASE_APPLY_WEIGHTS:
+        return page->apply_evaluation_weights();
     case GAME_SETUP_CASE_LEAGUE_LEVEL:
     case GAME_SETUP_CASE_LEAGUE_NATION:
     case GAME_SETUP_CASE_PARENT_LEAGUE:
@@ -223,6 +239,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return run_dump_case(command);
     case GAME_SETUP_CASE_EXCHANGE:
         return run_exchange_case(object, command);
+    case GAME_SETUP_CASE_LEAGUE_FUNCTION:
+        return run_function_case(command);
     case GAME_SETUP_CASE_PROFILE_SAVE:
         store_dump_profile_editor();
         return WM_RESULT_CLOSE_TOP_LEVEL;

@@ -215,7 +215,7 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
         {5020, GAME_SETUP_HANDLE_PAGE, true},        {5039, GAME_SETUP_HANDLE_PAGE, true},
         {5110, GAME_SETUP_HANDLE_CALLBACK, true},    {5041, GAME_SETUP_HANDLE_PAGE, true},
         {5041, GAME_SETUP_HANDLE_CALLBACK, false},   {532, GAME_SETUP_HANDLE_CALLBACK, false},
-        {540, GAME_SETUP_HANDLE_CALLBACK, false},    {3031, GAME_SETUP_HANDLE_CALLBACK, false},
+        {540, GAME_SETUP_HANDLE_CALLBACK, false},    {3031, GAME_SETUP_HANDLE_CALLBACK, true},
         {4083, GAME_SETUP_HANDLE_CALLBACK, false},   {-5, GAME_SETUP_HANDLE_PAGE, false},
         {20000004, GAME_SETUP_HANDLE_PAGE, false},   {30000008, GAME_SETUP_HANDLE_PAGE, false},
     };
@@ -283,7 +283,9 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
             << entry->get_text();
     EXPECT_EQ(8u, entries_of(page->minor_league_menu).size());
     // The functions not built yet are not offered; the structure editor shows, disabled.
-    EXPECT_EQ(nullptr, entry_named(page->functions_menu, "Delete this League"));
+    EXPECT_EQ(nullptr, entry_named(page->functions_menu, "Erase the service time of all players"));
+    ASSERT_NE(nullptr, entry_named(page->functions_menu, "Delete this League"));
+    EXPECT_TRUE(entry_named(page->functions_menu, "Delete this League")->enabled);
     const WM_BUTTON* structure = entry_named(page->functions_menu,
                                              "Edit League Structure (only available during preseason or offseason)");
     ASSERT_NE(structure, nullptr);

@@ -455,10 +455,11 @@ TEST_F(LeagueTabsTest, GameOptionsOfANewGameAndTheirWriteRules)
         {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "0.", 0, 1.0, false},
         {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "0.5", 0, 0.5, false},
         {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "abc", 0, 1.0, false},
-        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "-2", 0, -2.0, false},
+        // A factor below 0 would turn every amount round: the old one stays.
+        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "-2", 0, 1.0, false},
         {GAME_OPTIONS_BATTER_AGING, "abc", 0, 0.0, false},
         {GAME_OPTIONS_WEIGHT_RATINGS, "12.9", 0, 12, false},
-        {GAME_OPTIONS_WEIGHT_CURRENT, "300", 0, 255, false},
+        {GAME_OPTIONS_WEIGHT_CURRENT, "300", 0, 100, false},
         {GAME_OPTIONS_SCALE_RATINGS, nullptr, 3, 3, false},
         {GAME_OPTIONS_SCALE_RATINGS, nullptr, 0, 0, false},
         {GAME_OPTIONS_CUT_AT_MAX, nullptr, 0, 0, false},
@@ -474,7 +475,7 @@ TEST_F(LeagueTabsTest, GameOptionsOfANewGameAndTheirWriteRules)
         EXPECT_DOUBLE_EQ(change.stored, k.stored) << k.command << " " << (k.text ? k.text : "");
         EXPECT_EQ(change.rebuild, k.rebuild) << k.command;
     }
-    EXPECT_DOUBLE_EQ(db_new->world->financial_coefficient, -2.0);
+    EXPECT_DOUBLE_EQ(db_new->world->financial_coefficient, 1.0);
     EXPECT_EQ(db_new->world->evaluation_weights[3], 12);
     // The scale list shows "2 to 8" above "1 to 10".
     const auto scale = std::find_if(rows.begin(), rows.end(),
