@@ -1,13 +1,14 @@
 // The real program (the build's bin/vorn with its shipped skin) on a private X server,
-// continuing a small game in its preseason on the manager's home: "Manager Options"
-// shows his settings and his club's figures as the same tab built here draws them;
-// "Review your Financials" opens his club's Finances view, where a ticket price typed with keys sent to the window shows again after
-// "Advanced Info" and back; on the Scouting view the first share's (the major leagues') slider dragged by
-// events changes the value beside it on the next frame; on the News view a click on the
-// second message's subject shows that message below the list. The program saves the
-// game as it ends; opened again, it holds the price and the share. Every point clicked
-// and every picture waited for comes from the same pages built headless at the
-// program's size.
+// continuing a small game in its preseason on the manager's home. "Manager Options"
+// shows his settings and his club's figures as the same tab built here draws them, and
+// the row's list leaves his lineups to the computer. "Review your Financials" opens his
+// club's Finances view, where a ticket price typed with keys sent to the window shows
+// again after "Advanced Info" and back; on the Scouting view the major leagues' share
+// slider dragged by events changes the value beside it; on the News view a click on
+// the other message's subject shows that message below the list. The program saves the
+// game as it ends; opened again, it holds the price, the share and the lineups
+// setting. Every point clicked and every picture waited for comes from the same pages
+// built headless at the program's size.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -35,7 +36,10 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "model/mail/mail_message.h"
+#include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -229,6 +233,23 @@ class TeamFrontOfficeProgram : public SchedulePagesTest
         save_expected("expected_manager_options.png");
         information_pixels = headless_rect(information_rect);
         settings_pixels = headless_rect(settings_rect);
+        // His own lineups' list and, opened here as a click opens it, its computer entry.
+        WM_LIST_BOX* lineups = nullptr;
+        std::vector<WM_SCREEN_OBJECT*> objects;
+        collect(home_page->frame, objects);
+        for (WM_SCREEN_OBJECT* o : objects)
+            if (auto* l = dynamic_cast<WM_LIST_BOX*>(o); l != nullptr && lineups == nullptr && l->change_user_data_1 == 2)
+                lineups = l;
+        ASSERT_NE(lineups, nullptr) << "no lineups row in the settings";
+        lineups_point = centre_of(lineups);
+        click(static_cast<int16_t>(lineups_point.x), static_cast<int16_t>(lineups_point.y));
+        frame();
+        ASSERT_NE(lineups->popup_menu, nullptr);
+        WM_BUTTON* computer = lineups->popup_menu->get_item(1);
+        ASSERT_NE(computer, nullptr) << "the list did not open";
+        computer_point = centre_of(computer);
+        lineups->close_at_once();
+        human->computer_control[1] = 0;
         WM_BUTTON* home_tab = button(home_page->frame, [](WM_BUTTON* b) { return b->user_data_2 == 1 && b->y < HEIGHT / 4; });
         ASSERT_NE(home_tab, nullptr);
         home_point = centre_of(home_tab);
@@ -347,7 +368,7 @@ class TeamFrontOfficeProgram : public SchedulePagesTest
     TEAM* club = nullptr;
     RECT centre, home_centre, information_rect, settings_rect, price_rect, value_rect, message_rect;
     std::vector<unsigned long> information_pixels, settings_pixels;
-    POINT options_point, home_point, financials_point;
+    POINT options_point, lineups_point, computer_point, home_point, financials_point;
     POINT price_point, advanced_point, finances_point, scouting_point, history_point, news_point, second_point;
     POINT slider_from, slider_to;
     std::vector<unsigned long> typed_price, second_message;
@@ -374,6 +395,10 @@ TEST_F(TeamFrontOfficeProgram, APriceTypedAShareDraggedAndANewsRowClickedInTheWi
     // Drawn in the same skin and fonts, the grids match the headless ones pixel for pixel.
     EXPECT_TRUE(grab_rect(peer, window, information_rect) == information_pixels) << "the Team Information grid differs";
     EXPECT_TRUE(grab_rect(peer, window, settings_rect) == settings_pixels) << "the settings grid differs";
+    // The computer takes over his lineups: the list opened, its entry picked.
+    click_and_settle(lineups_point, "the lineups list", screen);
+    click_and_settle(computer_point, "the computer's entry", screen);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), "manager_options_picked.png");
     click_and_settle(home_point, "Manager Home", home_centre);
     click_and_settle(financials_point, "Review your Financials", home_centre);
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), "finances.png");
@@ -431,6 +456,9 @@ TEST_F(TeamFrontOfficeProgram, APriceTypedAShareDraggedAndANewsRowClickedInTheWi
     EXPECT_DOUBLE_EQ(saved->finances.ticket_price, 24.5);
     EXPECT_GT(saved->finances.scouting_major, 10) << "the dragged share";
     EXPECT_EQ(saved->finances.scouting_minor, 10);
+    ASSERT_NE(game->current_manager, nullptr);
+    EXPECT_EQ(game->current_manager->computer_control[1], 1) << "the lineups left to the computer";
+    EXPECT_EQ(game->current_manager->computer_control[0], 0);
     game->game_loaded = 0;
     delete game;
     db = before;
