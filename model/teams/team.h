@@ -48,7 +48,7 @@ constexpr int32_t TEAM_RESERVED_TEXTS = 2;
 constexpr int64_t TEAM_KEEP_IDENTITY = 100;
 
 // Newest teams.dat data version; the writer always writes it.
-constexpr int32_t TEAM_DATA_VERSION = 4;
+constexpr int32_t TEAM_DATA_VERSION = 5;
 // State of the teams.dat being read: its header's data version, and the reduced-load
 // flag (a game whose world.dat has format version 3 or lower, or a world template),
 // under which team records end after the team histories. The loader sets both before
@@ -988,6 +988,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     uint8_t has_depth_chart_copy = 0;
     TEAM_LINEUP_SPOT game_lineup[TEAM_LINEUP_SPOTS];     // the game area; not stored
     KWEL_STRING historical_id;
+    // The key of the club's franchise across its moves and renamings (stored from data
+    // version 5; empty before).
+    KWEL_STRING historical_franchise_id;
     // reserved_texts[0] is the second historical key, stored after
     // protection_list_submitted; [1] is stored before last_export_date.
     KWEL_STRING reserved_texts[TEAM_RESERVED_TEXTS];

@@ -211,6 +211,14 @@ struct HISTORICAL_ID
     }
 };
 
+struct HISTORICAL_FRANCHISE_ID
+{
+    template <typename IO> static bool move(IO& io, TEAM& team)
+    {
+        return io.text(team.historical_franchise_id, max_name_length, "historical franchise id");
+    }
+};
+
 template <int32_t Index> struct RESERVED_TEXT
 {
     template <typename IO> static bool move(IO& io, TEAM& team)
@@ -445,6 +453,7 @@ constexpr RECORD_FIELD team_fields_full[] = {
     record_custom("draft_lists", &read_draft_lists, &write_draft_lists, 3),
     record_named_field<&TEAM::seven_day_starters>("seven_day_starters", 4),
     record_named_field<&TEAM::seven_day_sit_tired_starter>("seven_day_sit_tired_starter", 4),
+    block_field<HISTORICAL_FRANCHISE_ID>("historical_franchise_id", 5),
 };
 } // namespace team_storage_impl
 
