@@ -11,6 +11,7 @@
 #include "reports/history/history_leaderboard.h"
 #include "reports/history/history_league_pages.h"
 #include "reports/history/history_player_pages.h"
+#include "reports/history/history_sub_league_stats.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -78,6 +79,10 @@ int leaderboard_career_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, false) ? 1 : 0;
 }
+int sub_league_stats_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_stats(file, a.league_id, a.sub_league, a.year);
+}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -107,7 +112,7 @@ constexpr TYPE_ROW TYPES[] = {
      batting_register_generator},
     {NAME_LETTER, "_players_pitching_reg_by_letter_", "History Players Pitching Registry By Letter",
      pitching_register_generator},
-    {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", nullptr},
+    {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", sub_league_stats_generator},
     {NAME_SL_YEAR, "sl_batters_", "History Sub League Batters", nullptr},
     {NAME_SL_YEAR, "sl_pitchers_", "History Sub League Pitchers", nullptr},
     {NAME_SL_YEAR, "sl_fielders_", "History Sub League Fielders", nullptr},
