@@ -88,6 +88,7 @@ constexpr REPORT_ENTRY REPORTS[] = {
     {REPORT_BATTING, "Player Batting Stats", false, ALWAYS},
     {REPORT_PITCHING, "Player Pitching Stats", false, ALWAYS},
     {REPORT_FIELDING, "Player Fielding Stats", false, ALWAYS},
+    {REPORT_DEVELOPMENT, "Player Development Report", true, ALWAYS},
     {REPORT_RATINGS, "Player Ratings", true, ALWAYS},
     {REPORT_POTENTIAL, "Player Potential Ratings", false, ALWAYS},
     {REPORT_POSITIONAL, "Positional Strength Overview", false, ALWAYS},
@@ -240,9 +241,14 @@ void reports_view(TEAM_PAGE* page)
         }
     page->panel_frame->add_title_object(menu);
     int32_t& report = team_page_settings().selected_report;
-    // The development comparison has no page of its own yet; a stored choice of it, or
-    // of anything outside the reports, shows the batting report.
-    if (report < CMD_REPORT_FIRST || report > CMD_REPORT_LAST || report == REPORT_DEVELOPMENT)
+    // The development comparison is a view of the page, not a report page.
+    if (report == REPORT_DEVELOPMENT)
+    {
+        page->create_development_report_view();
+        return;
+    }
+    // A stored choice outside the reports shows the batting report.
+    if (report < CMD_REPORT_FIRST || report > CMD_REPORT_LAST)
         report = REPORT_BATTING;
     const KWEL_STRING file = write_report(report, team.team_id);
     if (report == REPORT_RATINGS || report == REPORT_POTENTIAL)

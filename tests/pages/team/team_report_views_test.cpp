@@ -120,7 +120,7 @@ TEST_F(TeamReportViewsTest, TheReportsTabShowsTheChosenReport)
     ASSERT_NE(browser_of(page), nullptr);
     EXPECT_TRUE(std::filesystem::exists(teams_folder + "/team_" + id + "_batting_stats_0_1.html"));
     const std::vector<std::string> all = {"Leaders", "Player Batting Stats", "Player Pitching Stats",
-                                          "Player Fielding Stats", "Player Ratings", "Player Potential Ratings",
+                                          "Player Fielding Stats", "Player Development Report", "Player Ratings", "Player Potential Ratings",
                                           "Positional Strength Overview", "Roster", "Personnel",
                                           "Financial Report", "Player Salaries", "Schedule", "News Log",
                                           "Major Transactions", "All Transactions", "Injury Log",
