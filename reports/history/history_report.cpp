@@ -8,8 +8,10 @@
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_leaderboard.h"
 #include "reports/history/history_league_pages.h"
 #include "reports/history/history_player_pages.h"
+#include "reports/history/history_sub_league_stats.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -69,6 +71,18 @@ int pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_players_pitching_reg_by_letter(file, a.league_id, a.letter);
 }
+int leaderboard_season_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, true) ? 1 : 0;
+}
+int leaderboard_career_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, false) ? 1 : 0;
+}
+int sub_league_stats_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_stats(file, a.league_id, a.sub_league, a.year);
+}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -87,11 +101,8 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_INDEX, "", "History Index", index_generator},
     {NAME_LEAGUE, "_index.html", "History League Index", league_index_generator},
     {NAME_LEADERBOARDS, "", "History Leaderboards", nullptr},
-    // The leaderboards stand in until they are sorted from one cache of the league's
-    // season lines: built page by page, the site's 1300 of them would walk every
-    // player's records 1300 times on each daily update.
-    {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", nullptr},
-    {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", nullptr},
+    {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", leaderboard_season_generator},
+    {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", leaderboard_career_generator},
     {NAME_LEAGUE, "_awards.html", "History League Awards Index", nullptr},
     {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", nullptr},
     {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees", nullptr},
@@ -101,7 +112,7 @@ constexpr TYPE_ROW TYPES[] = {
      batting_register_generator},
     {NAME_LETTER, "_players_pitching_reg_by_letter_", "History Players Pitching Registry By Letter",
      pitching_register_generator},
-    {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", nullptr},
+    {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", sub_league_stats_generator},
     {NAME_SL_YEAR, "sl_batters_", "History Sub League Batters", nullptr},
     {NAME_SL_YEAR, "sl_pitchers_", "History Sub League Pitchers", nullptr},
     {NAME_SL_YEAR, "sl_fielders_", "History Sub League Fielders", nullptr},
