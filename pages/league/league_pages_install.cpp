@@ -18,6 +18,7 @@
 #include "pages/league/trade_candidates.h"
 #include "pages/list_panels/player_action_base.h"
 #include "pages/team/team_page_settings.h"
+#include "pages/league/league_history_page.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_page_frame.h"
@@ -108,6 +109,7 @@ void register_league_pages()
                              new LEAGUE_HOME_PAGE();
                              return true;
                          });
+    register_league_history_page();
     register_page_maker(LEAGUE_STANDINGS_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {
