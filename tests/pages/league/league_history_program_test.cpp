@@ -41,6 +41,7 @@
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
 #include "pages/shell/upper_area_page.h"
+#include "platform/data_file.h"
 #include "platform/image_cache.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
@@ -476,5 +477,58 @@ TEST_F(LeagueHistorySave, VisitingEveryTabLeavesTheSaveByteIdentical)
     ASSERT_EQ(before.size(), after.size());
     for (const auto& [name, bytes] : before)
         EXPECT_TRUE(after.count(name) != 0 && after.at(name) == bytes) << name;
+}
+} // namespace
+
+namespace
+{
+TEST_F(LeagueHistorySave, ARetiredRecordThatCannotBeReadIsLeftOutOfTheLists)
+{
+    register_league_pages();
+    PLAYER* veteran = nullptr;
+    for (int32_t i = 0; i < database->players.count && veteran == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p->team_id == 0)
+            veteran = p;
+    ASSERT_NE(veteran, nullptr);
+    const int32_t veteran_id = veteran->id;
+    auto* line = new BASIC_BATTING_STATS();
+    line->year = static_cast<int16_t>(league->season_year - 1);
+    line->league_id = 1;
+    line->split_id = 1;
+    veteran->yearly_batting_records.add(line);
+    veteran->retired = 1;
+    database->rebuild_active_players();
+    save_and_read();
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    human = nullptr;
+    veteran = database->get_player(veteran_id);
+    ASSERT_NE(veteran, nullptr);
+    // Held as a summary, his records in retired.dat (the opening may have read them).
+    if (veteran->records_loaded != 0)
+    {
+        ASSERT_TRUE(database->release_retired_player(veteran));
+    }
+    ASSERT_EQ(veteran->records_loaded, 0);
+    ASSERT_NE(veteran->retired_record_offset, 0);
+    // retired.dat cut short of his record (the file the load kept open is let go, so
+    // the next read finds the file as it is now).
+    close_data_file(database->retired_file);
+    const std::string retired = saved_games + "/schedule.lg/retired.dat";
+    std::filesystem::resize_file(retired, static_cast<uintmax_t>(veteran->retired_record_offset) + 3);
+    for (int32_t tab : {LEAGUE_HISTORY_PAGE::TAB_RETIRED, LEAGUE_HISTORY_PAGE::TAB_ALL_PLAYERS})
+    {
+        new LEAGUE_HISTORY_PAGE(tab);
+        manager->show_area(AREA_CONTENT);
+        manager->run_frame(false);
+        auto* page = dynamic_cast<LEAGUE_HISTORY_PAGE*>(
+            static_cast<WM_PAGE_BASE*>(manager->get_area(AREA_CONTENT)->current().page));
+        ASSERT_NE(page, nullptr);
+        for (int32_t i = 0; i < page->player_list.count; ++i)
+            EXPECT_NE(page->player_list.items[i], veteran);
+        EXPECT_EQ(veteran->records_loaded, 0);
+    }
 }
 } // namespace
