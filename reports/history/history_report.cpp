@@ -8,7 +8,9 @@
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_hall_of_fame_page.h"
 #include "reports/history/history_league_pages.h"
+#include "reports/history/history_manager_pages.h"
 #include "reports/history/history_player_pages.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
@@ -69,6 +71,18 @@ int pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_players_pitching_reg_by_letter(file, a.league_id, a.letter);
 }
+int hall_of_fame_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_hall_of_fame_inductees(file, a.league_id);
+}
+int all_managers_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_all_managers_index(file, a.league_id);
+}
+int all_managers_leaders_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_all_managers_leaders(file, a.league_id);
+}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -94,7 +108,8 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", nullptr},
     {NAME_LEAGUE, "_awards.html", "History League Awards Index", nullptr},
     {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", nullptr},
-    {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees", nullptr},
+    {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees",
+     hall_of_fame_generator},
     {NAME_LEAGUE, "_all_players_index.html", "History All Players Index", all_players_generator},
     {NAME_LETTER, "_players_by_letter_", "History Players by Letter", players_by_letter_generator},
     {NAME_LETTER, "_players_batting_reg_by_letter_", "History Players Batting Registry By Letter",
@@ -122,8 +137,8 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_TEAM, "_pitching_register.html", "History Team Pitching Register", nullptr},
     {NAME_TEAM, "_batting_leaders.html", "History Team Batting Leaders", nullptr},
     {NAME_TEAM, "_pitching_leaders.html", "History Team Pitching Leaders", nullptr},
-    {NAME_LEAGUE, "_all_managers_index.html", "History All Managers Index", nullptr},
-    {NAME_LEAGUE, "_all_managers_leaders.html", "History All Managers Leaders", nullptr},
+    {NAME_LEAGUE, "_all_managers_index.html", "History All Managers Index", all_managers_index_generator},
+    {NAME_LEAGUE, "_all_managers_leaders.html", "History All Managers Leaders", all_managers_leaders_generator},
 };
 static_assert(sizeof TYPES / sizeof TYPES[0] == HISTORY_REPORT_LAST - HISTORY_REPORT_FIRST + 1);
 
