@@ -8,6 +8,7 @@
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_award_pages.h"
 #include "reports/history/history_hall_of_fame_page.h"
 #include "reports/history/history_league_pages.h"
 #include "reports/history/history_manager_pages.h"
@@ -71,6 +72,22 @@ int pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_players_pitching_reg_by_letter(file, a.league_id, a.letter);
 }
+int awards_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_awards_index(file, a.league_id);
+}
+int award_winners_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_award_winners(file, a.league_id, a.sub_league);
+}
+int glove_winners_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_golden_glove_award_winners(file, a.league_id, a.sub_league);
+}
+int custom_winners_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_custom_award_winners(file, a.league_id, a.sub_league);
+}
 int hall_of_fame_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_league_hall_of_fame_inductees(file, a.league_id);
@@ -106,7 +123,7 @@ constexpr TYPE_ROW TYPES[] = {
     // player's records 1300 times on each daily update.
     {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", nullptr},
     {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", nullptr},
-    {NAME_LEAGUE, "_awards.html", "History League Awards Index", nullptr},
+    {NAME_LEAGUE, "_awards.html", "History League Awards Index", awards_index_generator},
     {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", nullptr},
     {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees",
      hall_of_fame_generator},
@@ -124,9 +141,10 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_SL_YEAR, "sl_rookies_", "History Sub League Rookies", nullptr},
     {NAME_SL_YEAR, "sl_draft_", "History Sub League Draft", nullptr},
     {NAME_SL_DIVISION, "sl_division_", "History Sub League Division", division_generator},
-    {NAME_SL, "sl_award_winners_", "History Sub League Award Winners", nullptr},
-    {NAME_SL, "sl_golden_glove_award_winners_", "History Sub League Golden Glove Award Winners", nullptr},
-    {NAME_SL, "sl_custom_award_winners_", "History Sub League Custom Award Winners", nullptr},
+    {NAME_SL, "sl_award_winners_", "History Sub League Award Winners", award_winners_generator},
+    {NAME_SL, "sl_golden_glove_award_winners_", "History Sub League Golden Glove Award Winners",
+     glove_winners_generator},
+    {NAME_SL, "sl_custom_award_winners_", "History Sub League Custom Award Winners", custom_winners_generator},
     {NAME_LEAGUE, "_all_teams_index.html", "History All Teams Index", all_teams_generator},
     {NAME_TEAM, "_index.html", "History Team Index", team_index_generator},
     {NAME_TEAM_YEAR, "", "History Team Year", nullptr},

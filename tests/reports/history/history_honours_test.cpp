@@ -42,13 +42,23 @@ std::vector<ROW> data_rows(const std::string& page)
     return rows;
 }
 
+int32_t count_of_text(const std::string& text, const std::string& part)
+{
+    int32_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 class HistoryHonoursTest : public HistoryWorldTest
 {
   protected:
+    // The league, and its first sub-league for the pages of one (the others ignore it).
     HISTORY_REPORT_ARGS league_args() const
     {
         HISTORY_REPORT_ARGS a;
         a.league_id = 1;
+        a.sub_league = 0;
         return a;
     }
     std::string write(int32_t type)
@@ -296,7 +306,16 @@ TEST_F(HistoryHonoursTest, HostileNamesStayTextOnTheRegisterAndTheManagerPages)
     managed(hank->history, 1, 2001, 90, 72, 1);
     COACH* carl = coach("'Carl'", "<i>Coach</i>");
     managed(carl->history, 1, 2001, 80, 82, 2);
-    for (int32_t type : {HISTORY_HALL_OF_FAME_INDUCTEES, HISTORY_ALL_MANAGERS_INDEX, HISTORY_ALL_MANAGERS_LEADERS})
+    league->hitter_award_name = "<b>Bold</b> Bat";
+    league->defense_award_name = "Glove & <i>Coach</i>";
+    league->custom_award_name = "<script>alert(1)</script>";
+    auto* last = static_cast<LEAGUE_HISTORY*>(league->history.items[league->history.count - 1]);
+    last->best_hitter_id[0] = star->id;
+    last->best_fielder_id[0][2] = star->id;
+    last->custom_award_id[0] = star->id;
+    for (int32_t type : {HISTORY_HALL_OF_FAME_INDUCTEES, HISTORY_ALL_MANAGERS_INDEX, HISTORY_ALL_MANAGERS_LEADERS,
+                         HISTORY_LEAGUE_AWARDS, HISTORY_SUB_LEAGUE_AWARD_WINNERS,
+                         HISTORY_SUB_LEAGUE_GOLDEN_GLOVE_AWARD_WINNERS, HISTORY_SUB_LEAGUE_CUSTOM_AWARD_WINNERS})
     {
         SCOPED_TRACE(type);
         const std::string page = write(type);
@@ -305,5 +324,163 @@ TEST_F(HistoryHonoursTest, HostileNamesStayTextOnTheRegisterAndTheManagerPages)
             EXPECT_EQ(page.find(raw), std::string::npos) << raw;
         EXPECT_FALSE(page.find("class=\"stand-in\"") != std::string::npos);
     }
+}
+} // namespace history_honours_test
+
+namespace history_honours_test
+{
+class HistoryAwardsTest : public HistoryHonoursTest
+{
+  protected:
+    HISTORY_REPORT_ARGS sub_league_args(int32_t s = 0) const
+    {
+        HISTORY_REPORT_ARGS a = league_args();
+        a.sub_league = s;
+        return a;
+    }
+    std::string write_sl(int32_t type, int32_t s = 0)
+    {
+        const KWEL_STRING name = make_history_report(type, sub_league_args(s));
+        EXPECT_GT(name.length(), 0) << type;
+        const std::string page = history_page(name.c_str());
+        expect_strict(page, name.c_str());
+        return page;
+    }
+    // Seasons 2007 and 2008 before the fixture's 2009 and 2010, in the order they ended.
+    void four_seasons()
+    {
+        std::vector<void*> kept(league->history.items, league->history.items + league->history.count);
+        league->history.clear();
+        add_league_season(2007, 100, 25, 10, 4, teams[0]->team_id);
+        add_league_season(2008, 100, 25, 10, 4, teams[0]->team_id);
+        for (void* s : kept)
+            league->history.add(s);
+    }
+    LEAGUE_HISTORY* season_of(int32_t year) const
+    {
+        for (int32_t i = 0; i < league->history.count; ++i)
+            if (auto* s = static_cast<LEAGUE_HISTORY*>(league->history.items[i]); s->year == year)
+                return s;
+        return nullptr;
+    }
+};
+
+TEST_F(HistoryAwardsTest, WithoutArchivedSeasonsThePagesHoldTheirFramesAlone)
+{
+    league->free_history();
+    league->hitter_award_name = "Best Bat";
+    const std::string awards = write_sl(HISTORY_SUB_LEAGUE_AWARD_WINNERS);
+    EXPECT_NE(awards.find("Award Winners"), std::string::npos);
+    EXPECT_NE(awards.find(league->hitter_award_name.c_str()), std::string::npos);
+    EXPECT_TRUE(data_rows(awards).empty());
+    const std::string gloves = write_sl(HISTORY_SUB_LEAGUE_GOLDEN_GLOVE_AWARD_WINNERS);
+    EXPECT_NE(gloves.find("0 Years"), std::string::npos);
+    EXPECT_TRUE(data_rows(gloves).empty());
+    // A sub-league the league lacks writes nothing of the body.
+    const std::string missing = write_sl(HISTORY_SUB_LEAGUE_AWARD_WINNERS, 5);
+    EXPECT_EQ(missing.find("Best Bat"), std::string::npos);
+}
+
+TEST_F(HistoryAwardsTest, AWinnersRunSharesAShadeAndEachLineShowsHisSeason)
+{
+    four_seasons();
+    PLAYER* slugger = hitters[0][0];
+    slugger->set_first_name("Sam", database);
+    slugger->set_last_name("Slugger", database);
+    PLAYER* other = hitters[0][1];
+    other->set_first_name("Otto", database);
+    other->set_last_name("Other", database);
+    for (int32_t year : {2007, 2008, 2009})
+        season_of(year)->best_hitter_id[0] = slugger->id;
+    season_of(2010)->best_hitter_id[0] = other->id;
+    BASIC_BATTING_STATS* line = season(slugger, 2009, 1, 500, 164);
+    line->hr = 41;
+    line->rbi = 128;
+    line->vorp = 0.4;
+    // A starter without saves and a closer with them.
+    PLAYER* starter = pitchers[0][0];
+    season_of(2009)->best_pitcher_id[0] = starter->id;
+    BASIC_PITCHING_STATS* start_line = pitched(starter, 2009, 22, 6);
+    start_line->k = 246;
+    PLAYER* closer = pitchers[0][1];
+    season_of(2010)->best_pitcher_id[0] = closer->id;
+    BASIC_PITCHING_STATS* close_line = pitched(closer, 2010, 4, 2);
+    close_line->s = 44;
+    // A pitcher as the newcomer: his pitching line in the third column.
+    season_of(2010)->best_rookie_id[0] = pitchers[0][2]->id;
+    pitched(pitchers[0][2], 2010, 10, 3);
+
+    const std::string page = write_sl(HISTORY_SUB_LEAGUE_AWARD_WINNERS);
+    const std::vector<ROW> rows = data_rows(page);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].shade, "g");
+    EXPECT_EQ(rows[1].shade, "");
+    const std::regex first_cell("<td class=\"l (g?)\"><b>([^<]*)</b>");
+    std::vector<std::string> shades;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), first_cell); it != std::sregex_iterator(); ++it)
+        if ((*it)[2] == "Sam Slugger" || (*it)[2] == "Otto Other")
+            shades.push_back((*it)[1]);
+    EXPECT_EQ(shades, (std::vector<std::string>{"g", "g", "g", ""}));
+    EXPECT_NE(page.find(".328/.328/.574, 41 HR, 128 RBI, .4 VORP"), std::string::npos);
+    EXPECT_NE(page.find("22-6, 2.70 ERA, 200.1 IP, 246 K, .0 VORP"), std::string::npos);
+    EXPECT_NE(page.find("4-2, 44 SV, 2.70 ERA, 200.1 IP, 0 K, .0 VORP"), std::string::npos);
+    EXPECT_NE(page.find("10-3, 2.70 ERA"), std::string::npos) << "the newcomer pitched";
+    // The rookie column carries no shade of its own.
+    EXPECT_EQ(page.find("[%COLOR3]"), std::string::npos);
+}
+
+TEST_F(HistoryAwardsTest, TheCustomAwardAndTheIndexLinks)
+{
+    // Without a custom award: two sub-leagues give five links, the Hall of Fame last.
+    auto* west = new SUB_LEAGUE();
+    west->name = "West";
+    west->abbr = "W";
+    west->sub_league_id = 1;
+    league->sub_leagues.add(west);
+    league->custom_award_name = "";
+    std::string index = write(HISTORY_LEAGUE_AWARDS);
+    std::vector<std::string> links;
+    const std::regex link_re("<a href=\"((sl_|league_1_h)[^\"]*)\">");
+    for (auto it = std::sregex_iterator(index.begin(), index.end(), link_re); it != std::sregex_iterator(); ++it)
+        links.push_back((*it)[1]);
+    EXPECT_EQ(links.size(), 5u);
+    ASSERT_FALSE(links.empty());
+    EXPECT_EQ(links.back(), "league_1_hall_of_fame_inductees.html");
+    league->custom_award_name = "Iron <Man>";
+    index = write(HISTORY_LEAGUE_AWARDS);
+    links.clear();
+    for (auto it = std::sregex_iterator(index.begin(), index.end(), link_re); it != std::sregex_iterator(); ++it)
+        links.push_back((*it)[1]);
+    EXPECT_EQ(links.size(), 7u);
+    EXPECT_EQ(links[2], "sl_custom_award_winners_1_0.html");
+    EXPECT_EQ(links.back(), "league_1_hall_of_fame_inductees.html");
+    EXPECT_EQ(index.find("<Man>"), std::string::npos);
+
+    // A position player's custom award shows his batting; an empty slot still has a row.
+    season_of(2009)->custom_award_id[0] = hitters[0][0]->id;
+    season(hitters[0][0], 2009, 1, 400, 120);
+    const std::string page = write_sl(HISTORY_SUB_LEAGUE_CUSTOM_AWARD_WINNERS);
+    const std::vector<ROW> rows = data_rows(page);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].shade, "g");
+    EXPECT_EQ(rows[1].shade, "");
+    EXPECT_NE(rows[0].cells[2].find(".300/.300/.300"), std::string::npos) << rows[0].cells[2];
+}
+
+TEST_F(HistoryAwardsTest, TheFieldingAwardByPosition)
+{
+    hitters[0][0]->set_first_name("Glenn", database);
+    hitters[0][0]->set_last_name("Glove", database);
+    season_of(2009)->best_fielder_id[0][6] = hitters[0][0]->id;
+    season_of(2010)->best_fielder_id[0][6] = hitters[0][0]->id;
+    season_of(2010)->best_fielder_id[0][0] = hitters[0][1]->id; // position 0 is not shown
+    const std::string page = write_sl(HISTORY_SUB_LEAGUE_GOLDEN_GLOVE_AWARD_WINNERS);
+    EXPECT_NE(page.find(std::string(league->defense_award_name.c_str()) + " Winners"), std::string::npos);
+    EXPECT_NE(page.find("2 Years"), std::string::npos);
+    const std::vector<ROW> rows = data_rows(page);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells[7], "G. Glove");
+    EXPECT_EQ(rows[1].cells[7], "G. Glove");
+    EXPECT_EQ(count_of_text(page, "<td class=\"l g\">G. Glove</td>"), 2);
 }
 } // namespace history_honours_test
