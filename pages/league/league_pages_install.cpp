@@ -19,6 +19,7 @@
 #include "pages/list_panels/player_action_base.h"
 #include "pages/team/team_page_settings.h"
 #include "pages/league/league_configuration_page.h"
+#include "pages/league/league_history_page.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_page_frame.h"
@@ -110,6 +111,7 @@ void register_league_pages()
                              new LEAGUE_HOME_PAGE();
                              return true;
                          });
+    register_league_history_page();
     register_page_maker(LEAGUE_STANDINGS_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {
