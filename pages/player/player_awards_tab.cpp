@@ -82,7 +82,7 @@ std::string award_text(const PLAYER_AWARD& award, const LEAGUE* league)
                                  : "";
     case 10:
         // The league's fifth award name, stored after the defense award's.
-        return league != nullptr ? season(league->reserved_text) : "";
+        return league != nullptr ? season(league->custom_award_name) : "";
     default:
         return award.award_id < AWARD_KIND_COUNT ? translate(award_kinds[award.award_id].text) : "";
     }

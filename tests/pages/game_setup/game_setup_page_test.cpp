@@ -875,7 +875,7 @@ TEST_F(GameSetupPageTest, NamesOfSubLeaguesDivisionsTeamsAndAwardsGoWhereTheirCo
     EXPECT_EQ(WM_RESULT_NOTHING, type(302, "Nowhere"));
     EXPECT_EQ(WM_RESULT_NOTHING, type(251, "Nowhere"));
     EXPECT_EQ(WM_RESULT_NOTHING, type(514, "Best Coach"));
-    EXPECT_EQ("Best Coach", std::string(league->reserved_text.c_str()));
+    EXPECT_EQ("Best Coach", std::string(league->custom_award_name.c_str()));
     EXPECT_EQ(WM_RESULT_NOTHING, type(500, "Ace"));
     EXPECT_EQ("Ace", std::string(league->pitcher_award_name.c_str()));
     TEAM* club = team(2);

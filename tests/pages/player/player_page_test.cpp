@@ -1516,7 +1516,7 @@ TEST_F(PlayerPageTest, AwardsListTheirLeagueAndTextAndTotalsCountTheKindsFromTwo
     league->abbr = "NA";
     league->pitcher_award_name = "Young Arm";
     league->defense_award_name = "Gold Glove";
-    league->reserved_text = "Hustle Award";
+    league->custom_award_name = "Hustle Award";
     auto* east = new SUB_LEAGUE();
     east->name = "East";
     league->sub_leagues.add(east);
