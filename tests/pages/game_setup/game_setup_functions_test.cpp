@@ -266,13 +266,13 @@ TEST_F(GameSetupFunctionsTest, TheFunctionsTabShowsEachFunctionUnderItsLeaguesRu
     };
     // -1 absent, 0 shown disabled, 1 enabled.
     const CASE cases[] = {
-        {"top, preseason", true, 0, true, false, false, 1, 1, 0, true, false},
+        {"top, preseason", true, 0, true, false, false, 1, 1, 1, true, false},
         {"top, season", true, 2, true, false, true, 0, 0, 0, true, true},
         {"top, playoffs", true, 3, false, false, false, 0, 0, 0, false, false},
-        {"top, offseason", true, 4, true, false, false, 1, 0, 0, true, false},
-        {"historical expanding, offseason", true, 4, true, true, false, 0, 0, 0, true, false},
-        {"historical expanding, preseason", true, 0, true, true, false, 0, 1, 0, true, false},
-        {"minor league", false, 0, true, false, false, -1, -1, 0, false, false},
+        {"top, offseason", true, 4, true, false, false, 1, 0, 1, true, false},
+        {"historical expanding, offseason", true, 4, true, true, false, 0, 0, 1, true, false},
+        {"historical expanding, preseason", true, 0, true, true, false, 0, 1, 1, true, false},
+        {"minor league", false, 0, true, false, false, -1, -1, 1, false, false},
     };
     const auto find = [](const std::vector<GAME_SETUP_FUNCTION_LINE>& lines, int32_t command)
     {
@@ -300,7 +300,7 @@ TEST_F(GameSetupFunctionsTest, TheFunctionsTabShowsEachFunctionUnderItsLeaguesRu
         const int expand = c.expand == 1 && !is_game_setup_command_wired(5039, GAME_SETUP_HANDLE_PAGE) ? 0 : c.expand;
         EXPECT_EQ(expand, shown(lines, GAME_SETUP_EXPAND_LEAGUE)) << c.name;
         EXPECT_EQ(c.inaugural, shown(lines, GAME_SETUP_INAUGURAL_DRAFT)) << c.name;
-        EXPECT_EQ(c.structure, shown(lines, GAME_SETUP_EDIT_LEAGUE_STRUCTURE)) << c.name << ": no editor yet";
+        EXPECT_EQ(c.structure, shown(lines, GAME_SETUP_EDIT_LEAGUE_STRUCTURE)) << c.name;
         EXPECT_EQ(c.financial_block, shown(lines, GAME_SETUP_FICTIONAL_FINANCES) == 1) << c.name;
         EXPECT_EQ(c.control_enabled, shown(lines, GAME_SETUP_TAKE_ALL_TEAMS) == 1) << c.name;
         bool heading = false;

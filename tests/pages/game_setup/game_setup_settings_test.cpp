@@ -460,8 +460,8 @@ TEST_F(GameSetupSettingsTest, OptionsAndStrategyCasesOfTheOpenGame)
     EXPECT_TRUE(same(wednesday, league->preferred_start_date));
     EXPECT_TRUE(rebuild_requested());
 
-    // Custom playoffs: the button shows beside the box, disabled until its dialog comes;
-    // switched off, the structure decides the format again.
+    // Custom playoffs: the button shows beside the box and opens its dialog; switched
+    // off, the structure decides the format again.
     league->rules_disable_playoffs = false;
     league->playoffs.split_season = false;
     league->playoffs.custom_playoffs = true;
@@ -469,7 +469,7 @@ TEST_F(GameSetupSettingsTest, OptionsAndStrategyCasesOfTheOpenGame)
     ASSERT_NE(page, nullptr);
     auto* customize = dynamic_cast<WM_BUTTON*>(control(page, OPTIONS_CUSTOMIZE_PLAYOFFS));
     ASSERT_NE(customize, nullptr);
-    EXPECT_FALSE(customize->enabled);
+    EXPECT_TRUE(customize->enabled);
     EXPECT_EQ(control(page, OPTIONS_PLAYOFF_MODE), nullptr) << "no rounds while the format is custom";
     ASSERT_TRUE(send(page, OPTIONS_CUSTOM_PLAYOFFS, 0));
     EXPECT_FALSE(league->playoffs.custom_playoffs);
