@@ -13,6 +13,7 @@
 #include "data_io/history/historical_importer.h"
 #include "data_io/history/ratings_recalculation.h"
 #include "model/database/database.h"
+#include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -31,10 +32,12 @@ const bench_historical_folder::FOLDERS& folders()
 // A fresh game under creation holding the league of the year (0 when it failed).
 int32_t import_league(int32_t year, bool history, std::string* error)
 {
+    // The folders first: making them sets the data folders the blank game reads.
+    const std::string& from = folders().packed;
     reset_databases();
     seed_random_generator(1);
     create_blank_game();
-    db_new->historical_import_options.source_folder.set_from_absolute_path(folders().packed.c_str());
+    db_new->historical_import_options.source_folder.set_from_absolute_path(from.c_str());
     db_new->historical_import_options.start_year = year;
     db_new->historical_import_options.complete_history = history ? 1 : 0;
     return run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, error);
@@ -78,9 +81,14 @@ void BM_RecalculateRatingsFromStats(benchmark::State& state)
     if (league_id == 0)
         state.SkipWithError(error.c_str());
     LEAGUE* league = db_new != nullptr ? db_new->get_league(league_id) : nullptr;
+    int32_t rated = 0;
     for (auto _ : state)
         if (league == nullptr || !recalculate_ratings_from_stats(db_new, *league))
             state.SkipWithError("no rebuild");
+    for (int32_t i = 0; i < db_new->players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(db_new->players.items[i]); p != nullptr && p->league_id == league_id)
+            ++rated;
+    state.counters["players"] = rated;
     state.counters["peak_MB"] = peak_megabytes();
     reset_databases();
     install_app_hooks(before);
@@ -124,12 +132,15 @@ void BM_ApplyHistoricalSeasonChanges(benchmark::State& state)
         state.PauseTiming();
         std::string error;
         const int32_t league_id = import_league(1990, false, &error);
-        LEAGUE* league = league_id != 0 ? db_new->get_league(league_id) : nullptr;
+        // The changes act on the open game: the made game becomes it.
+        db = db_new;
+        db_new = nullptr;
+        LEAGUE* league = league_id != 0 ? db->get_league(league_id) : nullptr;
         if (league == nullptr)
             state.SkipWithError(error.c_str());
         state.ResumeTiming();
         if (league != nullptr)
-            apply_historical_club_changes(db_new, *league);
+            apply_historical_club_changes(db, *league);
     }
     reset_databases();
     install_app_hooks(before);
