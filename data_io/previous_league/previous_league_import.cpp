@@ -49,6 +49,13 @@ bool fail(const char* where, const char* problem)
     return false;
 }
 
+// The structure step's refusal: no league id.
+int32_t refuse(const char* where, const char* problem)
+{
+    fail(where, problem);
+    return 0;
+}
+
 TEAM* team_of_number(DATABASE* database, const PREVIOUS_LEAGUE_LINKS& links, int32_t number)
 {
     const auto it = links.import_team_number.find(number);
@@ -101,28 +108,28 @@ int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* databas
 {
     const char* where = "PREVIOUS_LEAGUE_IMPORT::import_previous_league_structure";
     if (database == nullptr || database->world == nullptr)
-        return pli::fail(where, "no database to import into") ? 1 : 0;
+        return pli::refuse(where, "no database to import into");
     PREVIOUS_LEAGUE_FILE file;
     if (!file.open(folder, "league.dat"))
-        return pli::fail(where, "league.dat cannot be opened") ? 1 : 0;
+        return pli::refuse(where, "league.dat cannot be opened");
     PREVIOUS_RECORD head(PREVIOUS_LEAGUE_FIRST_PART);
     if (!file.read_at(0, &head))
-        return pli::fail(where, "league.dat is shorter than its header") ? 1 : 0;
+        return pli::refuse(where, "league.dat is shorter than its header");
     const int32_t today = head.i16(26);
     const int32_t opening = head.i16(40);
     if (head.u8(56) != 0 && head.u8(292) != 0)
-        return pli::fail(where, "an online league with a password") ? 1 : 0;
+        return pli::refuse(where, "an online league with a password");
     if (today < opening || today > opening + 7)
-        return pli::fail(where, "the league is not on its opening day") ? 1 : 0;
+        return pli::refuse(where, "the league is not on its opening day");
     PREVIOUS_RECORD r(PREVIOUS_LEAGUE_FILE_SIZE);
     if (!file.read_at(0, &r))
-        return pli::fail(where, "league.dat ends inside its settings") ? 1 : 0;
+        return pli::refuse(where, "league.dat ends inside its settings");
     file.close();
 
     WORLD* world = database->world;
     const int32_t season = r.i16(34);
     if (season < 1800 || season > 9999)
-        return pli::fail(where, "league.dat holds no usable season year") ? 1 : 0;
+        return pli::refuse(where, "league.dat holds no usable season year");
 
     auto* league = new LEAGUE;
     league->name = pli::clean(r.text(0, 26)).c_str();
@@ -192,7 +199,7 @@ int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* databas
     {
         // Nothing to play with: the placeholders made so far go again.
         delete league;
-        return pli::fail(where, "league.dat places no team") ? 1 : 0;
+        return pli::refuse(where, "league.dat places no team");
     }
 
     world->start_year = season;
