@@ -160,14 +160,12 @@ int32_t checked_report_scout()
 
 void add_scout_menu(TEAM_PAGE* page)
 {
-    const int32_t scout_id = checked_report_scout();
+    checked_report_scout();
     const HUMAN_MANAGER* user = db->current_manager;
     const TEAM* own = user != nullptr && user->team_id > 0 ? db->get_team(user->team_id) : nullptr;
     const int32_t head_scout = own != nullptr ? own->get_head_scout_id() : 0;
     const COACH* scout = head_scout > 0 ? db->get_coach(head_scout) : nullptr;
-    std::string caption = "Select Scout";
-    (void)scout_id;
-    WM_MENU* menu = make_title_menu(caption.c_str());
+    WM_MENU* menu = make_title_menu("Select Scout");
     menu->add_command("VORN Scouting Association ", page_handle_callback, CMD_SCOUT_FIRST - 1, 0, false);
     menu->place_floating_menu();
     if (scout != nullptr)
