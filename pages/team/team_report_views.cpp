@@ -27,7 +27,6 @@
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
-#include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_report.h"
@@ -160,14 +159,12 @@ int32_t checked_report_scout()
 
 void add_scout_menu(TEAM_PAGE* page)
 {
-    const int32_t scout_id = checked_report_scout();
+    checked_report_scout();
     const HUMAN_MANAGER* user = db->current_manager;
     const TEAM* own = user != nullptr && user->team_id > 0 ? db->get_team(user->team_id) : nullptr;
     const int32_t head_scout = own != nullptr ? own->get_head_scout_id() : 0;
     const COACH* scout = head_scout > 0 ? db->get_coach(head_scout) : nullptr;
-    std::string caption = "Select Scout";
-    (void)scout_id;
-    WM_MENU* menu = make_title_menu(caption.c_str());
+    WM_MENU* menu = make_title_menu("Select Scout");
     menu->add_command("VORN Scouting Association ", page_handle_callback, CMD_SCOUT_FIRST - 1, 0, false);
     menu->place_floating_menu();
     if (scout != nullptr)
@@ -256,13 +253,6 @@ void reports_view(TEAM_PAGE* page)
     show_report(page, OPEN_GAME_FOLDER_HTML_TEAMS, file);
 }
 
-// The Home tab: the club's home page of the report site.
-void home_view(TEAM_PAGE* page)
-{
-    if (page->team != nullptr)
-        show_report(page, OPEN_GAME_FOLDER_HTML_TEAMS, make_team_report(page->team->team_id));
-}
-
 void transactions_log_view(TEAM_PAGE* page)
 {
     if (page->team != nullptr)
@@ -300,5 +290,4 @@ void register_team_report_views()
     register_team_tab_builder(TAB_SCHEDULE, schedule_view);
     register_team_tab_builder(TAB_HISTORY, history_view);
     register_team_tab_builder(TAB_REPORTS, reports_view);
-    register_team_tab_builder(TAB_HOME, home_view);
 }

@@ -216,8 +216,9 @@ bool records_readable(PLAYER* player, std::set<int32_t>* reported)
 HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, bool single_season)
 {
     using namespace history_cache_impl;
-    // Season lines of batting and pitching hold every position; pitching careers too.
-    if (single_season && family != FIELDING)
+    // Season lines hold every position (a fielding line carries its own); pitching
+    // careers too.
+    if (single_season)
         position = 0;
     if (!single_season && family == PITCHING)
         position = 0;

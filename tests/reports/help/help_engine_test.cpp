@@ -402,6 +402,9 @@ TEST_F(HelpDisplayTest, TheShownBrowserPageNamesTheHelp)
         {false, "", "", "3/4/0"},
         {true, "/g/news/html/leagues", "league_100_standings.html", "helpb_league_standings"},
         {true, "/g/news/html/teams", "team_12_roster_7.html", "helpb_team_roster_"},
+        // A club's home page (the team page's home tab) and a player's page: their kind's help.
+        {true, "/g/news/html/teams", "team_12.html", "helpb_team"},
+        {true, "/g/news/html/players", "player_305.html", "helpb_player"},
         {true, "/g/news/html/leagues", "", "3/4/0"},
         {true, "/g/news/html/history", "index.html", "helpb_history_index"},
         {true, "/g/news/html", "index.html", "helpb_index"},
