@@ -623,7 +623,7 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         const std::string code = hii::clean_text(row.field(TEAMS_COL::TEAM), HISTORICAL_ID_LIMIT);
         auto* team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
         team->historical_id = code.c_str();
-        team->reserved_texts[0] = hii::clean_text(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
+        team->historical_franchise_id = hii::clean_text(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
         team->set_background_color(1);
         team->set_text_color(0);
         team->level = 1;

@@ -309,7 +309,7 @@ void RUSK_IMPORTER::import_teams_and_history()
         for (TEAM* team : teams_with_abbr(id))
         {
             team->historical_id = id.c_str();
-            team->reserved_texts[0] = second.c_str();
+            team->historical_franchise_id = second.c_str();
         }
     }
     if (!files.read_rows(HISTORICAL_TEAMS, [y](const HISTORICAL_RECORD& r) { return r.field_year(TEAMS_COL::YEAR) < y; },
@@ -337,7 +337,7 @@ void RUSK_IMPORTER::import_teams_and_history()
         for (TEAM* team : teams_with_abbr(code))
         {
             team->historical_id = code.c_str();
-            team->reserved_texts[0] = key_of(row).c_str();
+            team->historical_franchise_id = key_of(row).c_str();
         }
     }
 
@@ -394,7 +394,7 @@ void RUSK_IMPORTER::import_teams_and_history()
             // A franchise no current club continues: a deleted club that owns its seasons.
             team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
             team->historical_id = code.c_str();
-            team->reserved_texts[0] = key.c_str();
+            team->historical_franchise_id = key.c_str();
             team->set_background_color(1);
             team->set_text_color(0);
             team->set_default_colours();

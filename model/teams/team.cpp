@@ -232,7 +232,6 @@ TEAM::TEAM(const char* name_text, const char* abbr_text, const char* nickname_te
     logo_file = make_logo_file_name(name, nickname);
     historical_id.assign("");
     historical_franchise_id.assign("");
-    reserved_texts[0].assign("");
 }
 
 TEAM::~TEAM()

@@ -30,7 +30,7 @@ constexpr int32_t newest_versions[WORLD_DATA_VERSION_COUNT] = {
     2, 2, 2, 2, 2, 2, 2, 2, 2,              // 18 to 26
 };
 static_assert(PLAYER_DATA_VERSION == 6 && LEAGUE_DATA_VERSION == 11 && PERSON_DATA_VERSION == 2 &&
-                  TEAM_DATA_VERSION == 5,
+                  TEAM_DATA_VERSION == 4,
               "world.dat's list of written versions must follow the record versions");
 
 // Entries 1..26 in force (index 0 unused); the league, player and person entries live

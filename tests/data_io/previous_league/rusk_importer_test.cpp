@@ -200,7 +200,7 @@ TEST_F(RuskImport, BuildsThePlayersAndTheLeaguesPastFromTheConvertedFiles)
     EXPECT_STREQ(old->nickname.c_str(), "Blue Jays");
     ASSERT_EQ(old->team_histories.count, 1);
     EXPECT_EQ(static_cast<TEAM_HISTORY*>(old->team_histories.items[0])->record.w, 80);
-    EXPECT_STREQ(database->get_team(1)->reserved_texts[0].c_str(), "ALP");
+    EXPECT_STREQ(database->get_team(1)->historical_franchise_id.c_str(), "ALP");
 
     // Accomplishments, the last converted season included.
     EXPECT_EQ(accomplishments(6, ruth->id, 1927), 1);

@@ -25,8 +25,8 @@ constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
 // FNV-1a of the month's stored records and every club's transaction lines from seed
 // 20100320. The computer manager keeps caches of values, pools and payrolls; they must
 // never change a decision, so this only changes with a deliberate change of behaviour
-// or of the stored records (and is then set anew).
-constexpr uint64_t MONTH_FINGERPRINT = 13492993520967727593ull;
+// (and is then set anew).
+constexpr uint64_t MONTH_FINGERPRINT = 4298795011182759945ull;
 // Every player's moods, morale events, trading status and retirement after three weeks
 // of the daily roster review under the morale system over the same world, the moods
 // spread so that some complain, demand trades and retire. The review keeps nothing
@@ -34,7 +34,7 @@ constexpr uint64_t MONTH_FINGERPRINT = 13492993520967727593ull;
 // deliberate change of behaviour.
 constexpr uint64_t MOODS_FINGERPRINT = 6203572278877719547ull;
 // The same for five offseason days of the world from the same seed.
-constexpr uint64_t OFFSEASON_FINGERPRINT = 16900700473284526280ull;
+constexpr uint64_t OFFSEASON_FINGERPRINT = 8909760090657779688ull;
 
 uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
 {

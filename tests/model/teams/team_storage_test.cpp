@@ -29,7 +29,7 @@ constexpr int32_t field_bytes[] = {
     4,           1,         4 * 4,     6 * 4, 6,   12,      8, 80,          4,         20,          // 21-30
     1,           4,         2,         1,     4,   3,       4, 7,           4,         7,           // 31-40
     4 * 4,       8,         20,        2,     1,   12,      4, 4,           4,         40,          // 41-50
-    4,           28,        1,         4,                                                           // 51-54
+    4,           28,        1,                                                                      // 51-53
 };
 
 // Offset of field n (1-based) in a record whose texts are all empty.
@@ -124,7 +124,7 @@ std::unique_ptr<TEAM> make_full_team()
     team->historical_id = "SPR1884";
     team->last_power_rank = 4;
     team->protection_list_submitted = 1;
-    team->reserved_texts[0] = "SPR-alt";
+    team->historical_franchise_id = "SPR-alt";
     team->team_focus = 2;
     team->seven_day_clear_after_use = 1;
     team->seven_day_game_flags[6] = 1;
@@ -158,7 +158,6 @@ std::unique_ptr<TEAM> make_full_team()
     team->draft_lists.add(entry);
     team->seven_day_starters[6] = 50;
     team->seven_day_sit_tired_starter = 1;
-    team->historical_franchise_id = "SPRFR";
     return team;
 }
 
@@ -173,7 +172,7 @@ TEST_F(TeamStorageTest, EmptyTeamHasTheFixedSizeOfTheLayout)
 {
     TEAM team;
     std::vector<uint8_t> bytes = write_team(team);
-    int32_t fixed = offset_of_field(55);
+    int32_t fixed = offset_of_field(54);
     EXPECT_EQ(static_cast<int32_t>(bytes.size()), fixed + team.logo_file.length());
     // team_id sits where the layout puts field 21.
     team.team_id = 0x01020304;
@@ -181,12 +180,12 @@ TEST_F(TeamStorageTest, EmptyTeamHasTheFixedSizeOfTheLayout)
     EXPECT_EQ(read_int32_at(bytes, offset_of_field(21)), 0x01020304);
 }
 
-TEST_F(TeamStorageTest, FullTeamRoundTripsAtTheNewestVersion)
+TEST_F(TeamStorageTest, FullTeamRoundTripsAtVersion4)
 {
     auto team = make_full_team();
     std::vector<uint8_t> bytes = write_team(*team);
     bool ok = false;
-    auto back = read_team(bytes, TEAM_DATA_VERSION, false, &ok);
+    auto back = read_team(bytes, 4, false, &ok);
     ASSERT_TRUE(ok);
     // Every stored field came back: writing the copy gives the same bytes.
     EXPECT_EQ(write_team(*back), bytes);
@@ -211,7 +210,6 @@ TEST_F(TeamStorageTest, FullTeamRoundTripsAtTheNewestVersion)
     EXPECT_EQ(back->scouting_reports.count, 1);
     EXPECT_EQ(back->seven_day_starters[6], 50);
     EXPECT_EQ(back->seven_day_sit_tired_starter, 1);
-    EXPECT_STREQ(back->historical_franchise_id.c_str(), "SPRFR");
     // Memory-only fields keep their defaults.
     EXPECT_EQ(back->logo_image.get_width(), team->logo_image.get_width());
 }
@@ -225,47 +223,17 @@ TEST_F(TeamStorageTest, SwappedByteOrderRoundTrips)
     EXPECT_NE(out.bytes, write_team(*team));
     BYTE_BUFFER_DEVICE in(out.bytes, 1);
     TEAM back;
-    ASSERT_TRUE(back.read_team_record(&in, TEAM_DATA_VERSION, false));
+    ASSERT_TRUE(back.read_team_record(&in, 4, false));
     EXPECT_EQ(write_team(back), write_team(*team));
 }
 
-// Bytes of the franchise id at the record's end (its length, then its characters).
-size_t franchise_bytes(const TEAM& team)
-{
-    return 4 + static_cast<size_t>(team.historical_franchise_id.length());
-}
-
-// Older versions are the newest record without its later tail: version 4 lacks the
-// franchise id, version 3 also the seven-day starters (29 bytes), version 2 also the
-// draft-list count and entries.
-TEST_F(TeamStorageTest, Version4LoadsWithoutAFranchiseIdAndSavesTheNewestForm)
-{
-    auto team = make_full_team();
-    std::vector<uint8_t> bytes = write_team(*team);
-    bytes.resize(bytes.size() - franchise_bytes(*team));
-    bool ok = false;
-    auto back = read_team(bytes, 4, false, &ok);
-    ASSERT_TRUE(ok);
-    EXPECT_STREQ(back->historical_franchise_id.c_str(), "");
-    EXPECT_EQ(back->seven_day_starters[6], 50);
-    team->historical_franchise_id = "";
-    EXPECT_EQ(write_team(*back), write_team(*team));
-
-    // A franchise id longer than the bytes left fails the record with an error.
-    std::vector<uint8_t> cut = write_team(*make_full_team());
-    cut.resize(cut.size() - 2);
-    hooks.errors.clear();
-    auto broken = read_team(cut, TEAM_DATA_VERSION, false, &ok);
-    EXPECT_FALSE(ok);
-    ASSERT_EQ(hooks.errors.size(), 1u);
-    EXPECT_EQ(hooks.errors[0], "TEAM::get_from_data_device - bad historical franchise id length");
-}
-
+// Older versions are the newest record without its later tail: version 3 lacks the
+// seven-day starters (29 bytes), version 2 also the draft-list count and entries.
 TEST_F(TeamStorageTest, Version3HasDraftListsButNoSevenDayStarters)
 {
     auto team = make_full_team();
     std::vector<uint8_t> bytes = write_team(*team);
-    bytes.resize(bytes.size() - franchise_bytes(*team) - 29);
+    bytes.resize(bytes.size() - 29);
     bool ok = false;
     auto back = read_team(bytes, 3, false, &ok);
     ASSERT_TRUE(ok);
@@ -279,7 +247,7 @@ TEST_F(TeamStorageTest, Version2LoadsWithoutDraftListAndSavesAsVersion4)
     auto team = make_full_team();
     team->delete_draft_lists();
     std::vector<uint8_t> bytes = write_team(*team);
-    bytes.resize(bytes.size() - franchise_bytes(*team) - 29 - 4);
+    bytes.resize(bytes.size() - 29 - 4);
     bool ok = false;
     auto back = read_team(bytes, 2, false, &ok);
     ASSERT_TRUE(ok);
@@ -290,7 +258,6 @@ TEST_F(TeamStorageTest, Version2LoadsWithoutDraftListAndSavesAsVersion4)
     // The next save writes the newest form, with the absent parts empty and 0.
     team->seven_day_starters[6] = 0;
     team->seven_day_sit_tired_starter = 0;
-    team->historical_franchise_id = "";
     EXPECT_EQ(write_team(*back), write_team(*team));
 }
 
@@ -302,7 +269,7 @@ TEST_F(TeamStorageTest, ReducedLoadEndsAfterTheHistories)
     team->delete_draft_lists();
     std::vector<uint8_t> bytes = write_team(*team);
     // Drop scouting count, scouting fields, draft count, starters and flag.
-    bytes.resize(bytes.size() - 4 - 40 - 4 - 28 - 1 - franchise_bytes(*team));
+    bytes.resize(bytes.size() - 4 - 40 - 4 - 28 - 1);
     bool ok = false;
     auto back = read_team(bytes, 4, true, &ok);
     ASSERT_TRUE(ok);
@@ -328,7 +295,7 @@ TEST_F(TeamStorageTest, DisabledListIsCompactedSoLateSlotsSurvive)
     team.disabled_list[199] = 9;
     std::vector<uint8_t> bytes = write_team(team);
     bool ok = false;
-    auto back = read_team(bytes, TEAM_DATA_VERSION, false, &ok);
+    auto back = read_team(bytes, 4, false, &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(back->disabled_list[0], 5);
     EXPECT_EQ(back->disabled_list[1], 7);
@@ -364,7 +331,7 @@ TEST_F(TeamStorageTest, TruncatedRecordFailsWhereverItIsCut)
         std::vector<uint8_t> part(bytes.begin(), bytes.begin() + cut);
         BYTE_BUFFER_DEVICE device(part);
         TEAM back;
-        EXPECT_FALSE(back.read_team_record(&device, TEAM_DATA_VERSION, false)) << cut;
+        EXPECT_FALSE(back.read_team_record(&device, 4, false)) << cut;
         EXPECT_TRUE(device.has_failed()) << cut;
     }
 }
@@ -400,7 +367,7 @@ TEST_F(TeamStorageTest, BadCountsAndLengthsFailWithAnError)
     {
         hooks.errors.clear();
         bool ok = true;
-        auto back = read_team(patched(bytes, c.offset, c.value), TEAM_DATA_VERSION, false, &ok);
+        auto back = read_team(patched(bytes, c.offset, c.value), 4, false, &ok);
         EXPECT_FALSE(ok) << c.error << " " << c.value;
         ASSERT_EQ(hooks.errors.size(), 1u) << c.error << " " << c.value;
         EXPECT_EQ(hooks.errors[0], c.error);
@@ -424,7 +391,7 @@ TEST_F(TeamStorageTest, ReservedBytesHoldTheIdentityMarkAndExpansionFlag)
     TEAM plain;
     bool ok = false;
     std::vector<uint8_t> old = write_team(plain);
-    old.resize(old.size() - franchise_bytes(plain) - 29);
+    old.resize(old.size() - 29);
     auto back = read_team(old, 3, false, &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(back->keep_identity_mark, 0);

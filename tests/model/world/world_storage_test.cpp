@@ -508,7 +508,7 @@ TEST_F(WorldStorageTest, WrittenHeadCarriesFormatAndDataVersionList)
     ASSERT_GE(bytes.size(), 215u);
     EXPECT_EQ(get_long_at(bytes, 7), 2004);
     EXPECT_EQ(get_long_at(bytes, 11), 12);
-    const int32_t expected[] = {2, 3, 2, 3, 4, 3, 2, 2, 2, 3, 6, 2, 5, 2, 2, 11, 2};
+    const int32_t expected[] = {2, 3, 2, 3, 4, 3, 2, 2, 2, 3, 6, 2, 4, 2, 2, 11, 2};
     for (int32_t entry = 1; entry <= 17; ++entry)
         EXPECT_EQ(get_long_at(bytes, 15 + 4 * (entry - 1)), expected[entry - 1]) << entry;
     for (int32_t entry = 27; entry <= 50; ++entry)
