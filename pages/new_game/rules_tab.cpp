@@ -66,7 +66,12 @@ std::pair<int16_t, int16_t> world_years(const CONTEXT& c)
 {
     // An open game's dates run over its league's season and the next.
     if (const LEAGUE* l = c.get_league(); c.open_game && l != nullptr && l->season_year > 0)
-        return {static_cast<int16_t>(l->season_year), static_cast<int16_t>(l->season_year + 1)};
+    {
+        // The world's own year too, so that a date of the running calendar year shows.
+        const int32_t now = c.game != nullptr && c.game->world != nullptr ? c.game->world->date.get_year() : 0;
+        const int32_t first = now > 0 ? std::min<int32_t>(l->season_year, now) : l->season_year;
+        return {static_cast<int16_t>(first), static_cast<int16_t>(l->season_year + 1)};
+    }
     const int32_t y = c.game != nullptr && c.game->world != nullptr ? c.game->world->start_year : 2008;
     return {static_cast<int16_t>(y), static_cast<int16_t>(y + 1)};
 }
@@ -249,7 +254,7 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_rules_rows(const NEW_GAME_TA
         return false;
     };
     t.list("Amateur Draft Number of Rounds", RULES_DRAFT_ROUNDS, &L::rules_amateur_draft_rounds,
-           LEAGUE_ROWS::numbers(1, 50, ""), true)
+           LEAGUE_ROWS::numbers(1, context.open_game ? 100 : 50, ""), true)
         .after = [](NEW_GAME_TAB_CONTEXT& c, int32_t)
     {
         // The league's first-year draft follows the rule.

@@ -42,7 +42,10 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "dialogs/league/expansion_dialog.h"
+#include "gui/widgets/wm_list_box.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
+#include "pages/new_game/rules_tab.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/shell/database_info_page.h"
@@ -553,6 +556,86 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);
     if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+
+TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
+{
+    // Headless, the same pages: the Rules tab, its "Active Roster Size" list and the list's
+    // "No Limit" line, and the tab as it stands after the choice.
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* rules_tab = tab_named(page->league_frame, "Rules");
+    ASSERT_NE(rules_tab, nullptr);
+    const POINT rules_point = centre_of(rules_tab);
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->get_settings(), nullptr);
+    auto* roster = dynamic_cast<WM_LIST_BOX*>(page->get_settings()->grid.find_control(RULES_ACTIVE_ROSTER, 0));
+    ASSERT_NE(roster, nullptr);
+    // Without minor leagues there is no secondary roster, so no waivers either; the
+    // roster rows below the limit are there.
+    ASSERT_EQ(page->get_settings()->grid.find_control(RULES_WAIVER_PERIOD, 0), nullptr);
+    ASSERT_NE(page->get_settings()->grid.find_control(RULES_EXPANDED_ROSTER, 0), nullptr);
+    const RECT roster_rect = rect_of(roster);
+    const std::vector<unsigned long> roster_pixels = headless_rect(roster_rect);
+    const POINT roster_point = centre_of(roster);
+    roster->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* no_limit = menu_line(roster, 0, "No Limit");
+    ASSERT_NE(no_limit, nullptr);
+    const POINT no_limit_point{no_limit->x + 20, no_limit->y + no_limit->height / 2};
+    const RECT no_limit_rect = rect_of(no_limit);
+    const std::vector<unsigned long> no_limit_pixels = headless_rect(no_limit_rect);
+    roster->close_at_once();
+    manager->draw_dirty_rectangles();
+    roster->selected_value = 0;
+    GAME_SETUP_PAGE::handle_callback(roster, reinterpret_cast<intptr_t>(page), 0);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_WAIVER_PERIOD, 0), nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_DFA_PERIOD, 0), nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_EXPANDED_ROSTER, 0), nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_SERVICE_DAYS, 0), nullptr);
+    EXPECT_NE(page->get_settings()->grid.find_control(RULES_DISABLED_LIST, 0), nullptr);
+    // Below the list, away from the pointer left on the chosen line.
+    WM_MANAGER* centre = page->league_frame->get_content();
+    const RECT rows_rect{centre->x, static_cast<int16_t>(roster_rect.y + 3 * roster_rect.height),
+                         centre->width, static_cast<int16_t>(centre->y + centre->height - (roster_rect.y + 3 * roster_rect.height))};
+    const std::vector<unsigned long> rows_after = headless_rect(rows_rect);
+
+    // The program: Game Setup, League Setup, Rules, the list, "No Limit".
+    start_and_settle();
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, rules_point);
+    ASSERT_TRUE(shows(roster_rect, roster_pixels)) << "the Rules tab did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_picture(peer, window, "20_rules.png");
+    send_click(peer, window, roster_point);
+    ASSERT_TRUE(shows(no_limit_rect, no_limit_pixels, 20000)) << "the list did not open\n" << kwel_test::read_file(log);
+    send_click(peer, window, no_limit_point);
+    EXPECT_TRUE(shows(rows_rect, rows_after, 30000)) << "the rows differ from the tab without waivers\n"
+                                                     << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_picture(peer, window, "21_no_limit.png");
+
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
     {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
