@@ -249,6 +249,13 @@ TEST_F(LeagueConfigurationPageTest, TheLeagueMenuSeparatesLevelsAndTheMoveMenuLe
     league->get_division_teams(&list, 0, 0);
     WM_MENU* move = move_menu_of(page, static_cast<TEAM*>(list.items[0])->team_id);
     ASSERT_NE(move, nullptr);
+    // Filled as it first opens, once.
+    EXPECT_TRUE(menu_lines(move).empty());
+    for (int32_t click = 0; click < 2; ++click)
+    {
+        move->callback(move, move->user_data_1, move->user_data_2);
+        move->close_at_once();
+    }
     EXPECT_EQ(menu_lines(move), (std::vector<std::string>{"to TL - American East", "to TL - National West", "---",
                                                           "to TR - Only Div", "---", "to TR - Only Div", "---",
                                                           "to DL - Only Div"}));
