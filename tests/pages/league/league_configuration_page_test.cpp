@@ -475,3 +475,69 @@ TEST_F(LeagueConfigurationPageTest, TheGameSetupPageOpensItForItsLeagueOutsideTh
     }
 }
 } // namespace
+
+#include "dialogs/application/select_file_dialog.h"
+#include "dialogs/league/import_historical_dialog.h"
+
+namespace
+{
+// "Import Hist. Team": the chooser, then the team options in their team mode, then the
+// import into the division whose button was pressed, checked against the league then.
+TEST_F(LeagueConfigurationPageTest, TheHistoricalTeamImportGoesFromChooserToOptionsToTheDivision)
+{
+    // The program's own folder, where the chooser starts.
+    set_path_variable("$MYBASE", database_test_paths::folder_at_path(saved_games));
+    PAGE* page = open();
+    WM_SCRIPT dummy(true);
+    auto newest = [&]<typename T>(T*) -> T*
+    {
+        T* found = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<T*>(o))
+                found = d;
+        return found;
+    };
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_IMPORT_TEAM + 1, 0), WM_RESULT_NOTHING);
+    auto* chooser = newest(static_cast<SELECT_FILE_DIALOG*>(nullptr));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(page->import_sub_league, 1);
+    EXPECT_EQ(page->import_division, 0);
+    // A division the league lacks opens nothing.
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_IMPORT_TEAM + 1, 5), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->import_division, 0);
+
+    // "Confirm" of the chooser: the options dialog in its team mode.
+    WM_BUTTON* confirm = nullptr;
+    for (int32_t i = 0; i < chooser->record_count; ++i)
+        if (chooser->records[i].user_data_1 == PAGE::COMMAND_FILE_CONFIRM)
+            confirm = chooser->records[i].button;
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(page->handle_page(confirm, PAGE::COMMAND_FILE_CONFIRM, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    auto* options = newest(static_cast<IMPORT_HISTORICAL_DIALOG*>(nullptr));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->import_mode, 2);
+    WM_BUTTON* import = nullptr;
+    for (int32_t i = 0; i < options->record_count; ++i)
+        if (options->records[i].user_data_1 == PAGE::COMMAND_IMPORT_TEAM_OK)
+            import = options->records[i].button;
+    ASSERT_NE(import, nullptr);
+
+    // Nothing chosen: the error, nothing imported.
+    const int32_t teams = league_teams();
+    box_texts.clear();
+    EXPECT_EQ(page->handle_page(import, PAGE::COMMAND_IMPORT_TEAM_OK, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_EQ(box_texts[0], "Select a team please!");
+    // A team chosen, but its division went meanwhile: refused before any file is read.
+    options->team_entries.push_back({"1998 Texas Rangers", "TEX"});
+    options->selected_team = 0;
+    league->remove_sub_league_teams(1);
+    box_texts.clear();
+    EXPECT_EQ(page->handle_page(import, PAGE::COMMAND_IMPORT_TEAM_OK, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_EQ(box_texts[0], "The historical team import failed!");
+    EXPECT_EQ(league_teams(), teams - 4);
+    manager->close_all_dialogs(true);
+    remove_path_variable("$MYBASE");
+}
+} // namespace
