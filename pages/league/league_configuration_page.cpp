@@ -451,12 +451,13 @@ WM_RESULT_CODE LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
         }
         return WM_RESULT_NOTHING;
     case COMMAND_DELETE_SUB_LEAGUE:
-        if (lcpi::sub_league_of(*league, value) != nullptr)
+        // A league keeps at least one sub-league: the button stands only beside two.
+        if (league->sub_leagues.count == 2 && lcpi::sub_league_of(*league, value) != nullptr)
             ask("ARE YOU SURE? This will remove the subleague and  its divisions, deleting its teams from the league.",
                 HELP_DELETE_SUB_LEAGUE, COMMAND_DELETE_SUB_LEAGUE_OK, value);
         return WM_RESULT_NOTHING;
     case COMMAND_DELETE_SUB_LEAGUE_OK:
-        if (lcpi::sub_league_of(*league, value) != nullptr)
+        if (league->sub_leagues.count == 2 && lcpi::sub_league_of(*league, value) != nullptr)
         {
             league->remove_sub_league_teams(value);
             rebuild_all();

@@ -20,6 +20,7 @@
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league/league_configuration_page.h"
+#include "pages/league/league_page_frame.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
 namespace
@@ -539,5 +540,48 @@ TEST_F(LeagueConfigurationPageTest, TheHistoricalTeamImportGoesFromChooserToOpti
     EXPECT_EQ(league_teams(), teams - 4);
     manager->close_all_dialogs(true);
     remove_path_variable("$MYBASE");
+}
+} // namespace
+
+namespace
+{
+// "Select League" shows another league on the same page and leaves the current league as
+// it is; a league's only sub-league cannot be deleted, whatever sends the command.
+TEST_F(LeagueConfigurationPageTest, SelectLeagueKeepsTheCurrentLeagueAndTheLastSubLeagueStays)
+{
+    auto* other = new LEAGUE();
+    other->league_id = 2;
+    other->name = "Other";
+    other->abbr = "OL";
+    other->league_state = 0;
+    auto* sub = new SUB_LEAGUE();
+    sub->name = "Only";
+    sub->divisions.add(new DIVISION());
+    other->sub_leagues.add(sub);
+    world()->leagues.add(other);
+    PAGE* page = open();
+    WM_SCRIPT dummy(true);
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_SELECT_LEAGUE, 2), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_SELECT_LEAGUE, 77), WM_RESULT_NOTHING) << "no such league";
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, 2);
+    EXPECT_EQ(page->get_main_title(), "Other Configuration");
+    EXPECT_EQ(get_current_league_id(), 1);
+    EXPECT_EQ(grid_rows(page->grid)[1], "Only | Add Subleague | Add Division");
+    box_texts.clear();
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_DELETE_SUB_LEAGUE, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_DELETE_SUB_LEAGUE_OK, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_EQ(other->sub_leagues.count, 1);
+    EXPECT_EQ(message_boxes(), 0);
+    // Its link holds the league shown.
+    PAGE_LINK link;
+    ASSERT_TRUE(page->write_to_page_link(&link));
+    link.set_position(0, false);
+    new PAGE(&link);
+    PAGE* again = show_content<PAGE>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->user_id, 2);
+    EXPECT_EQ(get_current_league_id(), 1);
 }
 } // namespace

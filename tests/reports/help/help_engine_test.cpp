@@ -92,14 +92,14 @@ class HelpEngineTest : public ::testing::Test
 TEST_F(HelpEngineTest, TheTableHoldsEveryEntryInItsOrder)
 {
     const std::vector<HELP_PAGE_ENTRY>& names = engine->get_page_names();
-    ASSERT_EQ(names.size(), 292u);
+    ASSERT_EQ(names.size(), 293u);
     size_t children = 0;
     for (const HELP_PAGE_ENTRY& entry : names)
         children += entry.children.size();
     EXPECT_EQ(children, 164u);
     EXPECT_EQ(names.front().name, "database_info_page");
-    EXPECT_EQ(names[189].name, "claim_accepted");
-    EXPECT_EQ(names[190].name, "player_action_200");
+    EXPECT_EQ(names[190].name, "claim_accepted");
+    EXPECT_EQ(names[191].name, "player_action_200");
     EXPECT_EQ(names.back().id, 25000301);
     // team_scouting stands after advanced_financial_info though its number is lower.
     const HELP_PAGE_ENTRY& team = names[2];
