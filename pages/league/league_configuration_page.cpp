@@ -15,6 +15,7 @@
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
@@ -127,6 +128,17 @@ bool outside_season(const LEAGUE& league)
 
 // The historical import's file chooser while it is open.
 SELECT_FILE_DIALOG* pending_chooser = nullptr;
+
+// The drop-down's own opener, which the "Move Team" menus call once they are filled.
+WM_CALLBACK open_menu = nullptr;
+
+WM_RESULT_CODE open_move_team_menu(WM_SCREEN_OBJECT* button, intptr_t menu_word, intptr_t team_word)
+{
+    auto* menu = dynamic_cast<WM_MENU*>(button);
+    if (menu != nullptr)
+        fill_move_team_menu(menu, static_cast<int32_t>(team_word));
+    return open_menu != nullptr ? open_menu(button, menu_word, team_word) : WM_RESULT_NOTHING;
+}
 } // namespace league_configuration_page_impl
 
 namespace lcpi = league_configuration_page_impl;
@@ -300,23 +312,12 @@ void LEAGUE_CONFIGURATION_PAGE::create_structure_editor()
                 lcpi::place(grid, 2, row, lcpi::make_edit(team->abbr.c_str(), ABBR_LENGTH, COMMAND_TEAM_ABBR, id, false));
                 lcpi::add_button(grid, 3, row, "Remove Team", COMMAND_REMOVE_TEAM, id);
                 WM_MENU* move = lcpi::make_menu(translate("Move Team"), "PANEL_BUTTON_MENU");
-                if (db->world != nullptr)
-                    for (int32_t k = 0; k < db->world->leagues.count; ++k)
-                    {
-                        const auto* target = static_cast<const LEAGUE*>(db->world->leagues.items[k]);
-                        if (target == nullptr || target->deleted || target->sub_leagues.count == 0)
-                            continue;
-                        bool first_of_league = true;
-                        for (int32_t l = 0; l < target->sub_leagues.count; ++l)
-                            if (const SUB_LEAGUE* target_sub = target->get_sub_league(l))
-                                for (int32_t m = 0; m < target_sub->divisions.count; ++m)
-                                {
-                                    move->add_command(make_move_team_entry(*target, l, m).c_str(), page_handle_callback,
-                                                      COMMAND_MOVE_TEAM + id, target->league_id * 10000 + l * 1000 + m,
-                                                      first_of_league && k != 0);
-                                    first_of_league = false;
-                                }
-                    }
+                // The entries are made when the menu first opens: a page of thirty clubs in
+                // a world of many leagues would otherwise build thousands of lines no one
+                // looks at.
+                lcpi::open_menu = move->callback;
+                move->callback = lcpi::open_move_team_menu;
+                move->user_data_2 = id;
                 lcpi::place(grid, 4, row, move);
             }
             r += 1 + teams.count;
@@ -450,12 +451,13 @@ WM_RESULT_CODE LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
         }
         return WM_RESULT_NOTHING;
     case COMMAND_DELETE_SUB_LEAGUE:
-        if (lcpi::sub_league_of(*league, value) != nullptr)
+        // A league keeps at least one sub-league: the button stands only beside two.
+        if (league->sub_leagues.count == 2 && lcpi::sub_league_of(*league, value) != nullptr)
             ask("ARE YOU SURE? This will remove the subleague and  its divisions, deleting its teams from the league.",
                 HELP_DELETE_SUB_LEAGUE, COMMAND_DELETE_SUB_LEAGUE_OK, value);
         return WM_RESULT_NOTHING;
     case COMMAND_DELETE_SUB_LEAGUE_OK:
-        if (lcpi::sub_league_of(*league, value) != nullptr)
+        if (league->sub_leagues.count == 2 && lcpi::sub_league_of(*league, value) != nullptr)
         {
             league->remove_sub_league_teams(value);
             rebuild_all();
@@ -565,6 +567,29 @@ WM_RESULT_CODE LEAGUE_CONFIGURATION_PAGE::run_import(WM_SCREEN_OBJECT* object, i
         message_box_ok_help(translate("Error!"), translate("The historical team import failed!"), 0);
     rebuild_all();
     return WM_RESULT_CLOSE_TOP_LEVEL;
+}
+
+void fill_move_team_menu(WM_MENU* menu, int32_t team_id)
+{
+    if (menu == nullptr || menu->popup_menu == nullptr || menu->popup_menu->line_count > 0 || db == nullptr ||
+        db->world == nullptr)
+        return;
+    for (int32_t k = 0; k < db->world->leagues.count; ++k)
+    {
+        const auto* target = static_cast<const LEAGUE*>(db->world->leagues.items[k]);
+        if (target == nullptr || target->deleted || target->sub_leagues.count == 0)
+            continue;
+        bool first_of_league = true;
+        for (int32_t l = 0; l < target->sub_leagues.count; ++l)
+            if (const SUB_LEAGUE* target_sub = target->get_sub_league(l))
+                for (int32_t m = 0; m < target_sub->divisions.count; ++m)
+                {
+                    menu->add_command(make_move_team_entry(*target, l, m).c_str(), page_handle_callback,
+                                      LEAGUE_CONFIGURATION_PAGE::COMMAND_MOVE_TEAM + team_id,
+                                      target->league_id * 10000 + l * 1000 + m, first_of_league && k != 0);
+                    first_of_league = false;
+                }
+    }
 }
 
 void register_league_configuration_page()

@@ -94,6 +94,9 @@ class LEAGUE_CONFIGURATION_PAGE : public PAGE_BASE
 
 // The entry text of a "Move Team" menu: "to TL - American East".
 std::string make_move_team_entry(const LEAGUE& league, int32_t sub_league, int32_t division);
+// The entries of a club's "Move Team" menu, every division of every league of the world
+// (its own too), made once: when the menu first opens.
+void fill_move_team_menu(WM_MENU* menu, int32_t team_id);
 // A typed name as it is kept: its first characters up to the limit, never half a
 // UTF-8 character.
 std::string cut_typed_name(const char* text, size_t limit);

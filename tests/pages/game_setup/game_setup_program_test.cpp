@@ -9,7 +9,9 @@
 // opens the expansion wizard over the page and its "Cancel" closes it, the game left as
 // it was; two clubs typed into it and placed by its lists are made by "Expand League" and
 // saved. The first run again on a 1280 x 1024 screen, the game opened through the start
-// screen's "Load Game" and its load dialog. Every point and every expected pixel comes
+// screen's "Load Game" and its load dialog. In the preseason "Edit League Structure"
+// opens the configuration page, where a club is renamed, one removed and one added, all
+// kept by the save. Every point and every expected pixel comes
 // from the same pages built headless at the window's size.
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/teams/team_comparators.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "dialogs/league/expansion_dialog.h"
@@ -774,5 +777,149 @@ TEST_F(GameSetupProgram, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
             added.push_back(name);
     std::sort(added.begin(), added.end());
     EXPECT_EQ(added, (std::vector<std::string>{"alpha", "beta"}));
+}
+} // namespace
+
+#include "pages/league/league_configuration_page.h"
+
+namespace
+{
+// "Edit League Structure" in the real window: the Functions menu opens the league's
+// configuration page; a club renamed by keys and Return, a club of the second sub-league
+// removed through its question, a club added to the first; saved, the game opened afresh
+// holds the structure as edited.
+TEST_F(GameSetupProgram, TheStructureEditorRenamesRemovesAndAddsClubsInTheWindow)
+{
+    using PAGE37 = LEAGUE_CONFIGURATION_PAGE;
+    league->league_state = 0;
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    register_league_configuration_page();
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* setup = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(setup, nullptr);
+    setup->functions_menu->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* structure = menu_line(setup->functions_menu, GAME_SETUP_EDIT_LEAGUE_STRUCTURE);
+    ASSERT_NE(structure, nullptr);
+    ASSERT_TRUE(structure->enabled);
+    const POINT structure_line{structure->x + 20, structure->y + structure->height / 2};
+    const RECT structure_line_rect = rect_of(structure);
+    const std::vector<unsigned long> structure_line_pixels = headless_rect(structure_line_rect);
+    setup->functions_menu->close_at_once();
+    manager->draw_dirty_rectangles();
+
+    // The page as it opens: its title bar, the first club's name entry, the first club of
+    // the second sub-league's "Remove Team", the first division's "Add Team".
+    new PAGE37(1);
+    PAGE37* page = shown<PAGE37>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->grid, nullptr);
+    // The frame's title bar, the opening warning row and the first sub-league's row.
+    const RECT grid_area = rect_of(page->grid);
+    const RECT title_rect{grid_area.x, grid_area.y - 30, grid_area.width, 70};
+    const std::vector<unsigned long> title_pixels = headless_rect(title_rect);
+    PTRARRAY first_division(10), second_division(10);
+    league->get_division_teams(&first_division, 0, 0);
+    league->get_division_teams(&second_division, 1, 0);
+    first_division.sort(compare_teams_by_name, 1);
+    second_division.sort(compare_teams_by_name, 1);
+    const auto* renamed = static_cast<const TEAM*>(first_division.items[0]);
+    const auto* removed = static_cast<const TEAM*>(second_division.items[0]);
+    const std::string new_name = std::string(renamed->name.c_str()) + " x";
+    const int32_t renamed_id = renamed->team_id;
+    const int32_t removed_id = removed->team_id;
+    POINT name_entry{}, remove_button{}, add_button{};
+    for (int32_t r = 0; page->grid->get_row(r) != nullptr; ++r)
+    {
+        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(page->grid->get_cell(0, r));
+        auto* button = dynamic_cast<WM_BUTTON*>(page->grid->get_cell(3, r));
+        if (edit != nullptr && edit->user_data_1 == PAGE37::COMMAND_TEAM_NAME && edit->user_data_2 == renamed_id)
+            name_entry = {edit->x + edit->width - 6, edit->y + edit->height / 2};
+        if (button != nullptr && button->user_data_1 == PAGE37::COMMAND_REMOVE_TEAM && button->user_data_2 == removed_id)
+            remove_button = centre_of(button);
+        auto* add = dynamic_cast<WM_BUTTON*>(page->grid->get_cell(2, r));
+        if (add != nullptr && add->user_data_1 == PAGE37::COMMAND_ADD_TEAM && add->user_data_2 == 0)
+            add_button = centre_of(add);
+    }
+    ASSERT_GT(name_entry.x, 0);
+    ASSERT_GT(remove_button.x, 0);
+    ASSERT_GT(add_button.x, 0);
+    const RECT grid_rect = rect_of(page->grid);
+    const int32_t clubs_before = league->count_teams(-1);
+
+    start_and_settle();
+    const RECT screen{0, 0, width, height};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    kwel_test::send_motion(peer, window, width / 2, 40);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, functions_menu);
+    ASSERT_TRUE(shows(structure_line_rect, structure_line_pixels, 20000)) << "the Functions menu differs\n"
+                                                                          << kwel_test::read_file(log);
+    send_click(peer, window, structure_line);
+    const bool opened = shows(title_rect, title_pixels, 30000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    picture("15_structure_editor.png");
+    ASSERT_TRUE(opened) << "the configuration page did not open\n" << kwel_test::read_file(log);
+
+    // The name: keys, then Return, which rebuilds the page.
+    std::vector<unsigned long> grid_before = grab_rect(peer, window, grid_rect);
+    send_click(peer, window, name_entry);
+    kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+    kwel_test::send_program_text(peer, window, " x", 60000, 60000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }));
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+
+    // "Remove Team": the question, answered with Return (OK).
+    send_click(peer, window, remove_button);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    picture("16_remove_question.png");
+    grid_before = grab_rect(peer, window, grid_rect);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
+        << "the club was not removed\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+
+    // "Add Team" in the first division.
+    grid_before = grab_rect(peer, window, grid_rect);
+    send_click(peer, window, add_button);
+    ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
+        << "no club was added\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 30000));
+    picture("17_structure_edited.png");
+
+    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
+    open_game_menu_line(save_line, save_rect, nullptr);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->count_teams(-1), clubs_before);
+    EXPECT_EQ(reopened->count_teams(0), clubs_before / 2 + 1);
+    EXPECT_EQ(reopened->count_teams(1), clubs_before / 2 - 1);
+    ASSERT_NE(database->get_team(renamed_id), nullptr);
+    EXPECT_EQ(std::string(database->get_team(renamed_id)->name.c_str()), new_name);
+    const TEAM* gone = database->get_team(removed_id);
+    EXPECT_TRUE(gone == nullptr || gone->deleted || gone->league_id != 1);
 }
 } // namespace

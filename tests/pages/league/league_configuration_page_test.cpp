@@ -20,6 +20,7 @@
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league/league_configuration_page.h"
+#include "pages/league/league_page_frame.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
 namespace
@@ -249,6 +250,13 @@ TEST_F(LeagueConfigurationPageTest, TheLeagueMenuSeparatesLevelsAndTheMoveMenuLe
     league->get_division_teams(&list, 0, 0);
     WM_MENU* move = move_menu_of(page, static_cast<TEAM*>(list.items[0])->team_id);
     ASSERT_NE(move, nullptr);
+    // Filled as it first opens, once.
+    EXPECT_TRUE(menu_lines(move).empty());
+    for (int32_t click = 0; click < 2; ++click)
+    {
+        move->callback(move, move->user_data_1, move->user_data_2);
+        move->close_at_once();
+    }
     EXPECT_EQ(menu_lines(move), (std::vector<std::string>{"to TL - American East", "to TL - National West", "---",
                                                           "to TR - Only Div", "---", "to TR - Only Div", "---",
                                                           "to DL - Only Div"}));
@@ -466,5 +474,114 @@ TEST_F(LeagueConfigurationPageTest, TheGameSetupPageOpensItForItsLeagueOutsideTh
         else
             EXPECT_EQ(content_page_id(), GAME_SETUP_PAGE_ID) << int(state);
     }
+}
+} // namespace
+
+#include "dialogs/application/select_file_dialog.h"
+#include "dialogs/league/import_historical_dialog.h"
+
+namespace
+{
+// "Import Hist. Team": the chooser, then the team options in their team mode, then the
+// import into the division whose button was pressed, checked against the league then.
+TEST_F(LeagueConfigurationPageTest, TheHistoricalTeamImportGoesFromChooserToOptionsToTheDivision)
+{
+    // The program's own folder, where the chooser starts.
+    set_path_variable("$MYBASE", database_test_paths::folder_at_path(saved_games));
+    PAGE* page = open();
+    WM_SCRIPT dummy(true);
+    auto newest = [&]<typename T>(T*) -> T*
+    {
+        T* found = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<T*>(o))
+                found = d;
+        return found;
+    };
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_IMPORT_TEAM + 1, 0), WM_RESULT_NOTHING);
+    auto* chooser = newest(static_cast<SELECT_FILE_DIALOG*>(nullptr));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(page->import_sub_league, 1);
+    EXPECT_EQ(page->import_division, 0);
+    // A division the league lacks opens nothing.
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_IMPORT_TEAM + 1, 5), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->import_division, 0);
+
+    // "Confirm" of the chooser: the options dialog in its team mode.
+    WM_BUTTON* confirm = nullptr;
+    for (int32_t i = 0; i < chooser->record_count; ++i)
+        if (chooser->records[i].user_data_1 == PAGE::COMMAND_FILE_CONFIRM)
+            confirm = chooser->records[i].button;
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(page->handle_page(confirm, PAGE::COMMAND_FILE_CONFIRM, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    auto* options = newest(static_cast<IMPORT_HISTORICAL_DIALOG*>(nullptr));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->import_mode, 2);
+    WM_BUTTON* import = nullptr;
+    for (int32_t i = 0; i < options->record_count; ++i)
+        if (options->records[i].user_data_1 == PAGE::COMMAND_IMPORT_TEAM_OK)
+            import = options->records[i].button;
+    ASSERT_NE(import, nullptr);
+
+    // Nothing chosen: the error, nothing imported.
+    const int32_t teams = league_teams();
+    box_texts.clear();
+    EXPECT_EQ(page->handle_page(import, PAGE::COMMAND_IMPORT_TEAM_OK, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_EQ(box_texts[0], "Select a team please!");
+    // A team chosen, but its division went meanwhile: refused before any file is read.
+    options->team_entries.push_back({"1998 Texas Rangers", "TEX"});
+    options->selected_team = 0;
+    league->remove_sub_league_teams(1);
+    box_texts.clear();
+    EXPECT_EQ(page->handle_page(import, PAGE::COMMAND_IMPORT_TEAM_OK, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_EQ(box_texts[0], "The historical team import failed!");
+    EXPECT_EQ(league_teams(), teams - 4);
+    manager->close_all_dialogs(true);
+    remove_path_variable("$MYBASE");
+}
+} // namespace
+
+namespace
+{
+// "Select League" shows another league on the same page and leaves the current league as
+// it is; a league's only sub-league cannot be deleted, whatever sends the command.
+TEST_F(LeagueConfigurationPageTest, SelectLeagueKeepsTheCurrentLeagueAndTheLastSubLeagueStays)
+{
+    auto* other = new LEAGUE();
+    other->league_id = 2;
+    other->name = "Other";
+    other->abbr = "OL";
+    other->league_state = 0;
+    auto* sub = new SUB_LEAGUE();
+    sub->name = "Only";
+    sub->divisions.add(new DIVISION());
+    other->sub_leagues.add(sub);
+    world()->leagues.add(other);
+    PAGE* page = open();
+    WM_SCRIPT dummy(true);
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_SELECT_LEAGUE, 2), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_SELECT_LEAGUE, 77), WM_RESULT_NOTHING) << "no such league";
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, 2);
+    EXPECT_EQ(page->get_main_title(), "Other Configuration");
+    EXPECT_EQ(get_current_league_id(), 1);
+    EXPECT_EQ(grid_rows(page->grid)[1], "Only | Add Subleague | Add Division");
+    box_texts.clear();
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_DELETE_SUB_LEAGUE, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->handle_page(&dummy, PAGE::COMMAND_DELETE_SUB_LEAGUE_OK, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_EQ(other->sub_leagues.count, 1);
+    EXPECT_EQ(message_boxes(), 0);
+    // Its link holds the league shown.
+    PAGE_LINK link;
+    ASSERT_TRUE(page->write_to_page_link(&link));
+    link.set_position(0, false);
+    new PAGE(&link);
+    PAGE* again = show_content<PAGE>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->user_id, 2);
+    EXPECT_EQ(get_current_league_id(), 1);
 }
 } // namespace
