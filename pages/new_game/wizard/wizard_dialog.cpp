@@ -98,6 +98,42 @@ std::string filter_game_name(const char* text)
     return out;
 }
 
+// A note wider than the page goes on as many lines as it needs, broken between words:
+// a grid cell shows one line.
+constexpr size_t NOTE_LINE_CHARACTERS = 110;
+ROWS wrap_notes(ROWS rows)
+{
+    ROWS out;
+    for (ROW& r : rows)
+    {
+        if (r.control != SETTING_CONTROL::NOTE || r.caption.size() <= NOTE_LINE_CHARACTERS)
+        {
+            out.push_back(std::move(r));
+            continue;
+        }
+        // Translated whole, then broken.
+        const std::string text = translate(r.caption.c_str());
+        std::string_view rest = text;
+        while (!rest.empty())
+        {
+            size_t cut = rest.size();
+            if (cut > NOTE_LINE_CHARACTERS)
+            {
+                cut = rest.rfind(' ', NOTE_LINE_CHARACTERS);
+                if (cut == std::string_view::npos || cut == 0)
+                    cut = NOTE_LINE_CHARACTERS;
+            }
+            ROW line = r;
+            line.caption = std::string(rest.substr(0, cut));
+            out.push_back(std::move(line));
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ')
+                rest.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
 void request_all_areas()
 {
     if (WM_PAGE_MANAGER* m = app_page_manager)
@@ -451,7 +487,7 @@ void WIZARD_DIALOG::build_rows_page(const char* text, std::vector<SETTING_ROW<NE
         note.caption = text;
         rows.insert(rows.begin(), note);
     }
-    table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(std::move(rows));
+    table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(wdi::wrap_notes(std::move(rows)));
     const int16_t two[2] = {1, 1};
     auto* page = new WM_GRID(20, 8, static_cast<int16_t>(w - 21), h, 2, two, static_cast<int16_t>(std::max(1, (h - 8) / R)),
                              wdi::style("GRID_BLUE"), wdi::style("TABLE_SCROLLBAR"), nullptr, 0, 0);

@@ -109,6 +109,7 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_wizard_historical_database_r
         0));
     rows.push_back(whi::make(SETTING_CONTROL::BUTTON, "Select Path to Database", WIZARD_HISTORICAL_FOLDER));
     ROW path = whi::make(SETTING_CONTROL::TEXT, "", 0);
+    path.form = SETTING_FORM::TEXT;
     path.captionless = true;
     path.joins_line = true;
     path.field.get_text = [](const NEW_GAME_TAB_CONTEXT& context, int32_t)
