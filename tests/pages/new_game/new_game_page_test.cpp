@@ -48,6 +48,7 @@
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/new_game/wizard/wizard_dialog.h"
+#include "pages/new_game/wizard/wizard_historical.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -886,5 +887,149 @@ TEST_F(NewGamePageTest, ThePreviousGenerationImportOpensTheChooserAndItsLeagueSt
     EXPECT_EQ(started, summary(db, league_id));
     always_open_wizard = false;
     remove_path_variable("$MYBASE");
+}
+} // namespace
+
+namespace
+{
+// The wizard's historical road on the game under creation: the season is checked before
+// the import, the sample's 1998 becomes the league with Triple A below it and its
+// ratings recalculated each season, START GAME opens the manager's home page and the
+// saved game opens again with the league as it was built.
+TEST_F(NewGamePageTest, TheHistoricalWizardStartsAGameOnTheSamplesSeasonThatReopens)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    WIZARD_DIALOG* wizard = open_wizard_on_new_game();
+    ASSERT_NE(nullptr, wizard);
+    wizard->run_command(WIZARD_CREATE_HISTORICAL);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_HISTORICAL_DATABASE, wizard->current.page);
+    EXPECT_EQ("Historical League Creation Wizard - Step 1 out of 6", wizard->current.title);
+    db_new->historical_import_options.source_folder.set_from_absolute_path(
+        (fs::current_path() / "data" / "historical_sample").string().c_str());
+    NEW_GAME_TAB_CONTEXT c = wizard->make_context();
+    // 1801 to 1870 are raised to the first season there is; 1800 is refused at Next.
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1850", db_new);
+    EXPECT_EQ(1871, db_new->historical_import_options.start_year);
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1800", db_new);
+    EXPECT_EQ(1800, db_new->historical_import_options.start_year);
+    const int32_t leagues_before = db_new->world->leagues.count;
+    EXPECT_EQ(WM_RESULT_NOTHING, wizard->run_command(WIZARD_NEXT));
+    EXPECT_NE(std::string::npos, wizard->last_box_text.find("between 1871 and 2007")) << wizard->last_box_text;
+    EXPECT_EQ(-1, wizard->created_league_id);
+    EXPECT_EQ(1, wizard->step);
+    EXPECT_EQ(leagues_before, db_new->world->leagues.count);
+    wizard->monitor();
+    c = wizard->make_context();
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1998", db_new);
+    db_new->historical_import_options.keep_season_statistics = 1;
+    EXPECT_EQ(WM_RESULT_NOTHING, wizard->run_command(WIZARD_NEXT));
+    const int32_t league_id = wizard->created_league_id;
+    ASSERT_GT(league_id, 0) << wizard->last_box_text;
+    EXPECT_EQ(0, db_new->historical_import_options.keep_season_statistics);
+    EXPECT_TRUE(db_new->get_league(league_id)->historical_league);
+    EXPECT_EQ(1998, db_new->world->start_year);
+    EXPECT_EQ(1998, db_new->world->date.get_year());
+    EXPECT_EQ(1998, wizard->local_year);
+    for (const uint8_t level : wizard->minor_levels)
+        EXPECT_EQ(0, level) << "a historical league starts without minor leagues chosen";
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_NAMES, wizard->current.page);
+    EXPECT_FALSE(wizard->current.previous_shown);
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_MINOR_LEAGUES, wizard->current.page);
+    // Ghost players fill the minors: no fictional players to block.
+    c = wizard->make_context();
+    EXPECT_TRUE(wizard->table.apply_value(c, WIZARD_FULL_MINOR_ROSTERS, 0, 0).rebuild);
+    db_new->get_league(league_id)->rules_block_fictional_players = true;
+    wizard->step_rebuild_requested = true;
+    wizard->monitor();
+    bool block_shown = false;
+    for (const SHOWN_SETTING_ROW& s : build_setting_rows(wizard->table.get_rows(), wizard->make_context()))
+        if (s.command == WIZARD_BLOCK_FICTIONAL_PLAYERS)
+        {
+            block_shown = true;
+            EXPECT_FALSE(s.enabled);
+            EXPECT_EQ(0, s.value);
+        }
+    EXPECT_TRUE(block_shown);
+    c = wizard->make_context();
+    wizard->table.apply_value(c, WIZARD_MINOR_LEVEL + 2, 0, 1);
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_HISTORICAL_OPTIONS, wizard->current.page);
+    std::vector<int32_t> minors;
+    for (int32_t i = 0; i < db_new->world->leagues.count; ++i)
+        if (const auto* l = static_cast<const LEAGUE*>(db_new->world->leagues.items[i]);
+            l != nullptr && l->parent_league_id == league_id)
+            minors.push_back(l->league_id);
+    ASSERT_EQ(1u, minors.size());
+    EXPECT_EQ(2, db_new->get_league(minors[0])->league_level);
+    LEAGUE* league = db_new->get_league(league_id);
+    EXPECT_EQ(40, league->rules_secondary_roster_limit);
+    EXPECT_TRUE(league->rules_rule_5);
+    EXPECT_EQ(10, league->rules_dfa_period_length);
+    // Recalculated ratings: no totals adjustment, positions from the real seasons.
+    c = wizard->make_context();
+    EXPECT_TRUE(wizard->table.apply_value(c, WIZARD_RECALCULATE_RATINGS, 0, 1).rebuild);
+    EXPECT_TRUE(league->rules_recalc_ratings);
+    EXPECT_FALSE(league->rules_adjust_totals_modifiers);
+    EXPECT_TRUE(league->rules_roles_from_real_stats);
+    league->rules_hold_expansion_draft = true;
+    league->rules_auto_expand = false;
+    wizard->step_rebuild_requested = true;
+    wizard->monitor();
+    EXPECT_FALSE(league->rules_hold_expansion_draft) << "no expansion draft without expansion";
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_PICTURES, wizard->current.page);
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_MANAGER, wizard->current.page);
+    EXPECT_EQ("START GAME", wizard->current.next_caption);
+    c = wizard->make_context();
+    wizard->table.apply_text(c, WIZARD_GAME_NAME, 0, "Season 1998", db_new);
+    ASSERT_FALSE(wizard->table.get_rows().empty());
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, wizard->run_command(WIZARD_NEXT));
+    EXPECT_TRUE(start_new_game_requested);
+    manager->close_all_dialogs(true);
+    EXPECT_EQ(11, page->monitor()) << page->last_box_text;
+    ASSERT_NE(nullptr, db);
+    EXPECT_EQ(1998, db->world->start_year);
+    manager->show_area(AREA_CONTENT);
+    manager->set_current_area(AREA_CONTENT);
+    EXPECT_NE(nullptr, dynamic_cast<MANAGER_HOME_PAGE*>(WM_PAGE_BASE::get_current_page()))
+        << "the manager's home page opens; shown instead: " << get_placeholder_text();
+
+    auto summary = [](DATABASE* game, int32_t id)
+    {
+        const LEAGUE* l = game->get_league(id);
+        if (l == nullptr)
+            return std::string("no league");
+        int32_t players = 0, minor_leagues = 0;
+        for (int32_t i = 0; i < game->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(game->players.items[i]); p != nullptr && !p->is_deleted())
+                ++players;
+        for (int32_t i = 0; i < game->world->leagues.count; ++i)
+            if (const auto* m = static_cast<const LEAGUE*>(game->world->leagues.items[i]);
+                m != nullptr && m->parent_league_id == id && m->league_level == 2)
+                ++minor_leagues;
+        return std::string(l->name.c_str()) + " historical " + std::to_string(l->historical_league) + " recalc " +
+               std::to_string(l->rules_recalc_ratings) + " triple A " + std::to_string(minor_leagues) +
+               " players " + std::to_string(players > 0);
+    };
+    const std::string started = summary(db, league_id);
+    EXPECT_NE(std::string::npos, started.find("historical 1 recalc 1 triple A 1 players 1")) << started;
+    ASSERT_TRUE(db->save_database(false));
+    const std::string folder = db->game_name.c_str();
+    DATABASE* reopened = new DATABASE(folder.c_str());
+    db->game_loaded = 0;
+    delete db;
+    db = reopened;
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(started, summary(db, league_id));
+    EXPECT_EQ(1998, db->world->start_year);
 }
 } // namespace
