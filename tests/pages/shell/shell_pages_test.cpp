@@ -319,7 +319,7 @@ TEST_F(ShellTest, TheNewsCountShowsUnreadMessagesAndTheBookmarkKeysOpenOnRelease
     {
         PAGE_LINK link;
         // The second names a page not built yet, so its placeholder shows which link opened.
-        link.page_id = static_cast<PAGE_ID>(i == 1 ? 19 : 13 + i);
+        link.page_id = static_cast<PAGE_ID>(i == 1 ? 38 : 13 + i);
         link.write_long(static_cast<uint32_t>(i));
         link.set_title_string(("Mark " + std::to_string(i)).c_str());
         APP_FRAMEWORK::add_bookmark_page_link(link);
@@ -334,7 +334,7 @@ TEST_F(ShellTest, TheNewsCountShowsUnreadMessagesAndTheBookmarkKeysOpenOnRelease
     EXPECT_EQ(WM_RESULT_NOTHING, bar->monitor());
     set_key_held(69, false);
     EXPECT_EQ(WM_RESULT_SHOW_AREAS, bar->monitor());
-    EXPECT_EQ(19, get_placeholder_link()->page_id);
+    EXPECT_EQ(38, get_placeholder_link()->page_id);
     EXPECT_EQ(WM_RESULT_NOTHING, bar->monitor());
 
     // Backspace on the new game page does nothing; Backspace while typing neither.
@@ -634,7 +634,7 @@ TEST_F(ShellTest, ARecentOrBookmarksLineThatEmptiesItsOwnMenuRunsClean)
     {
         PAGE_LINK link;
         // The second names a page not built yet, so its placeholder shows which link opened.
-        link.page_id = static_cast<PAGE_ID>(i == 1 ? 19 : 13 + i);
+        link.page_id = static_cast<PAGE_ID>(i == 1 ? 38 : 13 + i);
         link.set_title_string(("Page " + std::to_string(i)).c_str());
         APP_FRAMEWORK::add_recent_page_link(link);
         APP_FRAMEWORK::add_bookmark_page_link(link);
