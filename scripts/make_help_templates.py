@@ -300,6 +300,7 @@ TOPICS = {
 BROWSER = {
     'helpb_index': ('Report Site Home Page', 'The home page of the league\'s report site, with links to every league, its standings, statistics and news.'),
     'helpb_history_index': ('History Home Page', 'The start page of the history section: every league\'s history, its champions, records and Hall of Fame.'),
+    'helpb_league_index': ('League History Index', 'A league\'s history year by year: each season\'s sub-league champions and league totals, with links to its leaders, awards, accomplishments, Hall of Fame, teams and managers.'),
     'helpb_league_standings': ('League Standings Page', 'The standings of a league by division: wins, losses, winning percentage and games behind.'),
     'helpb_league_home': ('League Home Page', 'A league\'s home page in the report site.'),
     'helpb_league_stats': ('League Statistics Page', 'The leaders of a league in the main batting and pitching statistics.'),

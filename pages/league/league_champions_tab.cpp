@@ -25,7 +25,6 @@
 #include "model/world/league.h"
 #include "model/world/league_history.h"
 #include "pages/league/league_history_page.h"
-#include "platform/fatal_error.h"
 #include "platform/include/colour.h"
 #include "platform/translation.h"
 #include "util/number_texts.h"
@@ -222,7 +221,7 @@ void LEAGUE_HISTORY_PAGE::create_champions_tab()
     GUI_SKIN& skin = get_gui_skin();
     LEAGUE* league = db != nullptr ? db->get_league(user_id) : nullptr;
     if (league == nullptr)
-        fatal_error("%s", "LEAGUE_HISTORY_PAGE::create_page - invalid league id");
+        return;
     WM_MANAGER* centre = panel_frame->get_content();
     const int16_t W = centre->width;
     const int16_t H = centre->height;

@@ -144,16 +144,22 @@ void LEAGUE_HISTORY_PAGE::create_page()
     panel_frame = nullptr;
     user_id = get_current_league_id();
     LEAGUE* league = db != nullptr ? db->get_league(user_id) : nullptr;
-    if (league == nullptr)
-        fatal_error("%s", "LEAGUE_HISTORY_PAGE::create_page - invalid league id");
-    if (selected_year == 0)
-        selected_year = get_default_year(*league);
     int32_t count = 0;
     auto* tab_list = const_cast<PANEL_FRAME_TAB*>(get_tab_list(&count));
     panel_frame = make_league_page_frame(this, "LEAGUE_HISTORY_PAGE::create_page - unable to create panel frame",
                                          nullptr, tab_list, count, tab_item_id,
                                          tab_item_id == TAB_RETIRED ? PANEL_FRAME_BOTTOM_HOLDER : 0,
                                          page_handle_callback);
+    // A league removed since the link was kept (Back, a bookmark): the frame says so
+    // and the program goes on, as on the other league pages.
+    if (league == nullptr)
+    {
+        show_league_gone(panel_frame, "LEAGUE_HISTORY_PAGE::create_page - invalid league id");
+        set_league_page_title(this, nullptr, " History", " ", " History");
+        return;
+    }
+    if (selected_year == 0)
+        selected_year = get_default_year(*league);
     const std::string title = std::string(league->name.c_str()) + " History";
     if (!set_league_page_title(this, league, title.c_str(), get_main_tab_caption(tab_item_id), title.c_str()))
     {

@@ -9,6 +9,7 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_leaderboard.h"
+#include "reports/history/history_accomplishment_pages.h"
 #include "reports/history/history_award_pages.h"
 #include "reports/history/history_hall_of_fame_page.h"
 #include "reports/history/history_league_pages.h"
@@ -16,6 +17,7 @@
 #include "reports/history/history_player_pages.h"
 #include "reports/history/history_sub_league_stats.h"
 #include "reports/history/history_team_pages.h"
+#include "reports/history/history_team_registers.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "text/text_settings.h"
@@ -86,6 +88,10 @@ int sub_league_stats_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_sub_league_stats(file, a.league_id, a.sub_league, a.year);
 }
+int accomplishments_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_accomplishments(file, a.league_id, a.accomplishment_type);
+}
 int awards_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_league_awards_index(file, a.league_id);
@@ -114,6 +120,14 @@ int all_managers_leaders_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a
 {
     return make_history_all_managers_leaders(file, a.league_id);
 }
+int team_batting_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_batting_register(file, a.team_id);
+}
+int team_pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_pitching_register(file, a.team_id);
+}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -135,7 +149,7 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", leaderboard_season_generator},
     {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", leaderboard_career_generator},
     {NAME_LEAGUE, "_awards.html", "History League Awards Index", awards_index_generator},
-    {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", nullptr},
+    {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", accomplishments_generator},
     {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees",
      hall_of_fame_generator},
     {NAME_LEAGUE, "_all_players_index.html", "History All Players Index", all_players_generator},
@@ -162,8 +176,8 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_TEAM, "_draft_history.html", "History Team Draft History", nullptr},
     {NAME_TEAM, "_starters_positional.html", "History Team Starters Positional", nullptr},
     {NAME_TEAM, "_starters_pitchers.html", "History Team Starters Pitchers", nullptr},
-    {NAME_TEAM, "_batting_register.html", "History Team Batting Register", nullptr},
-    {NAME_TEAM, "_pitching_register.html", "History Team Pitching Register", nullptr},
+    {NAME_TEAM, "_batting_register.html", "History Team Batting Register", team_batting_register_generator},
+    {NAME_TEAM, "_pitching_register.html", "History Team Pitching Register", team_pitching_register_generator},
     {NAME_TEAM, "_batting_leaders.html", "History Team Batting Leaders", nullptr},
     {NAME_TEAM, "_pitching_leaders.html", "History Team Pitching Leaders", nullptr},
     {NAME_LEAGUE, "_all_managers_index.html", "History All Managers Index", all_managers_index_generator},

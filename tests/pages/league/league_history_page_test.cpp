@@ -252,6 +252,19 @@ TEST_F(LeagueHistoryPageTest, TheLinkKeepsLeagueAndTabAndTheYearStartsAgain)
               "LEAGUE_HISTORY_PAGE::LEAGUE_HISTORY_PAGE - unable to read tab item id from page link");
 }
 
+TEST_F(LeagueHistoryPageTest, ALinkToALeagueThatIsGoneSaysSoAndTheProgramGoesOn)
+{
+    PAGE_LINK link;
+    link.write_long(77);
+    link.write_long(LEAGUE_HISTORY_PAGE::TAB_CHAMPIONS);
+    link.set_position(0, false);
+    new LEAGUE_HISTORY_PAGE(&link);
+    auto* page = static_cast<LEAGUE_HISTORY_PAGE*>(show());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->user_id, 77);
+    EXPECT_TRUE(has(texts(page), LEAGUE_GONE_TEXT));
+}
+
 TEST_F(LeagueHistoryPageTest, TheChampionsTabShowsTheChampionAndItsRosterCards)
 {
     league->season_year = 2011;

@@ -576,6 +576,8 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {39, {1, 4}},      {36, {0, 1}},      {36, {0, 2}},
         {31, {-1}},        {30, {-1, 1}},     {36, {0, 3}},      {36, {0, 4}},
         {37, {league_id}},
+        {19, {league_id, 1}}, {19, {league_id, 2}}, {19, {league_id, 3}}, {19, {league_id, 5}},
+        {19, {league_id, 7}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.

@@ -3,13 +3,17 @@
 // career figures and their texts, the four leader boxes, and hostile names kept as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "model/database/league_accomplishment.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/world/world.h"
+#include "reports/history/history_accomplishment_pages.h"
 #include "reports/history/history_report.h"
 #include "tests/reports/history/history_world.h"
 
@@ -308,7 +312,7 @@ TEST_F(HistoryHonoursTest, HostileNamesStayTextOnTheRegisterAndTheManagerPages)
     managed(carl->history, 1, 2001, 80, 82, 2);
     league->hitter_award_name = "<b>Bold</b> Bat";
     league->defense_award_name = "Glove & <i>Coach</i>";
-    league->custom_award_name = "<script>alert(1)</script>";
+    league->reserved_text = "<script>alert(1)</script>";
     auto* last = static_cast<LEAGUE_HISTORY*>(league->history.items[league->history.count - 1]);
     last->best_hitter_id[0] = star->id;
     last->best_fielder_id[0][2] = star->id;
@@ -323,6 +327,25 @@ TEST_F(HistoryHonoursTest, HostileNamesStayTextOnTheRegisterAndTheManagerPages)
         for (const char* raw : {"<b>Bold", "<script>alert", "<i>Coach", "M&M", "& \"Sons"})
             EXPECT_EQ(page.find(raw), std::string::npos) << raw;
         EXPECT_FALSE(page.find("class=\"stand-in\"") != std::string::npos);
+    }
+    // The accomplishments and the team registers, a feat of the hostile player recorded.
+    league->add_accomplishment(1, star->id, teams[0]->team_id, 2010, 4, 5, 3, 7,
+                               static_cast<int16_t>(teams[1]->team_id));
+    HISTORY_REPORT_ARGS feats = league_args();
+    feats.accomplishment_type = 1;
+    HISTORY_REPORT_ARGS team;
+    team.team_id = teams[0]->team_id;
+    for (const auto& [type, args] : {std::pair{HISTORY_LEAGUE_ACCOMPLISHMENTS, feats},
+                                     std::pair{HISTORY_TEAM_BATTING_REGISTER, team},
+                                     std::pair{HISTORY_TEAM_PITCHING_REGISTER, team}})
+    {
+        SCOPED_TRACE(type);
+        const KWEL_STRING name = make_history_report(type, args);
+        ASSERT_GT(name.length(), 0);
+        const std::string page = history_page(name.c_str());
+        expect_clean_page(page);
+        for (const char* raw : {"<b>Bold", "& \"Sons"})
+            EXPECT_EQ(page.find(raw), std::string::npos) << raw;
     }
 }
 } // namespace history_honours_test
@@ -437,7 +460,7 @@ TEST_F(HistoryAwardsTest, TheCustomAwardAndTheIndexLinks)
     west->abbr = "W";
     west->sub_league_id = 1;
     league->sub_leagues.add(west);
-    league->custom_award_name = "";
+    league->reserved_text = "";
     std::string index = write(HISTORY_LEAGUE_AWARDS);
     std::vector<std::string> links;
     const std::regex link_re("<a href=\"((sl_|league_1_h)[^\"]*)\">");
@@ -446,7 +469,7 @@ TEST_F(HistoryAwardsTest, TheCustomAwardAndTheIndexLinks)
     EXPECT_EQ(links.size(), 5u);
     ASSERT_FALSE(links.empty());
     EXPECT_EQ(links.back(), "league_1_hall_of_fame_inductees.html");
-    league->custom_award_name = "Iron <Man>";
+    league->reserved_text = "Iron <Man>";
     index = write(HISTORY_LEAGUE_AWARDS);
     links.clear();
     for (auto it = std::sregex_iterator(index.begin(), index.end(), link_re); it != std::sregex_iterator(); ++it)
@@ -482,5 +505,225 @@ TEST_F(HistoryAwardsTest, TheFieldingAwardByPosition)
     EXPECT_EQ(rows[0].cells[7], "G. Glove");
     EXPECT_EQ(rows[1].cells[7], "G. Glove");
     EXPECT_EQ(count_of_text(page, "<td class=\"l g\">G. Glove</td>"), 2);
+}
+} // namespace history_honours_test
+
+namespace history_honours_test
+{
+class HistoryAccomplishmentsTest : public HistoryHonoursTest
+{
+  protected:
+    LEAGUE_ACCOMPLISHMENT* feat(uint8_t kind, PLAYER* player, int16_t v2, int16_t v3, int16_t v4, int16_t v5,
+                                int32_t opponent)
+    {
+        league->add_accomplishment(kind, player->id, teams[0]->team_id, 2010, v2, v3, v4, v5,
+                                   static_cast<int16_t>(opponent));
+        return static_cast<LEAGUE_ACCOMPLISHMENT*>(league->accomplishments.items[league->accomplishments.count - 1]);
+    }
+    std::string page_of(int32_t type)
+    {
+        HISTORY_REPORT_ARGS a = league_args();
+        a.accomplishment_type = type;
+        const KWEL_STRING name = make_history_report(HISTORY_LEAGUE_ACCOMPLISHMENTS, a);
+        EXPECT_GT(name.length(), 0);
+        const std::string page = history_page(name.c_str());
+        expect_strict(page, name.c_str());
+        return page;
+    }
+};
+
+TEST(AccomplishmentPattern, OnePassLeavesValuesAlone)
+{
+    // A club whose name holds a code keeps its name.
+    const std::map<std::string, std::string> values = {
+        {"t", "%h %t Sox"}, {"ot", "Rivals"}, {"hr", "3"}, {"h", "4"}, {"ab", "5"}, {"rbi", "7"}};
+    EXPECT_EQ(fill_accomplishment_pattern("%hr Home Runs, %h for %ab, %rbi RBI versus %ot while playing for %t", values),
+              "3 Home Runs, 4 for 5, 7 RBI versus Rivals while playing for %h %t Sox");
+    // A code without a value stays; a lone "%" too.
+    EXPECT_EQ(fill_accomplishment_pattern("100% %n by %t", {{"t", "Club"}}), "100% %n by Club");
+    struct PAGE_CASE
+    {
+        int32_t kind, type;
+        bool shown;
+    };
+    for (const PAGE_CASE& c : {PAGE_CASE{11, 10, true}, PAGE_CASE{11, 11, false}, PAGE_CASE{17, 11, true},
+                               PAGE_CASE{17, 10, false}, PAGE_CASE{16, 10, true}, PAGE_CASE{10, 10, true},
+                               PAGE_CASE{3, 3, true}, PAGE_CASE{3, 1, false}, PAGE_CASE{9, 9, true}})
+        EXPECT_EQ(is_accomplishment_on_page(c.kind, c.type), c.shown) << c.kind << " on " << c.type;
+}
+
+TEST_F(HistoryAccomplishmentsTest, EachPageListsItsKindsInTheOrderTheyHappened)
+{
+    database->world->date.set_date_and_time(7, 6, 2010, 12, 0, 0);
+    // The club's name that year holds codes of the patterns.
+    for (int32_t i = 0; i < teams[0]->team_histories.count; ++i)
+        static_cast<TEAM_HISTORY*>(teams[0]->team_histories.items[i])->name = "%h %t Sox";
+    PLAYER* hitter = hitters[0][0];
+    hitter->set_first_name("Six", database);
+    hitter->set_last_name("Hits", database);
+    feat(2, hitter, 6, 6, 0, 2, teams[1]->team_id);   // six hits, no home run
+    feat(2, hitter, 6, 7, 1, 4, teams[1]->team_id);   // six hits with one
+    feat(1, hitter, 4, 5, 3, 7, teams[1]->team_id);
+    PLAYER* pitcher = pitchers[0][0];
+    pitcher->set_first_name("No", database);
+    pitcher->set_last_name("Hit", database);
+    feat(5, pitcher, 9, 0, 12, 1, teams[1]->team_id); // perfect
+    feat(5, pitcher, 9, 3, 8, 0, teams[1]->team_id);  // walks: no-hitter only
+    feat(3, pitcher, 8, 1, 16, 2, teams[1]->team_id);
+    feat(10, hitter, 3000, 0, 0, 0, 0);
+    feat(11, hitter, 500, 0, 0, 0, 0);
+    feat(17, hitter, 31, 0, 0, 0, 0);
+    feat(2, hitters[0][1], 6, 6, 0, 0, 0)->player_id = 999999; // a player since removed
+
+    std::string page = page_of(2);
+    std::vector<ROW> rows = data_rows(page);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells[0], "Six Hits");
+    EXPECT_EQ(rows[0].cells[1], "06-07-2010");
+    EXPECT_EQ(rows[0].cells[2], "6 Hits in 6 AB, 2 RBI versus Home while playing for %h %t Sox");
+    EXPECT_EQ(rows[1].cells[2], "6 Hits in 7 AB, 1 HR and 4 RBI versus Home while playing for %h %t Sox");
+    EXPECT_EQ(rows[0].shade, "g");
+    EXPECT_EQ(rows[1].shade, "");
+    // The sub-menu: the page's own entry as text, the other ten linked.
+    EXPECT_NE(page.find("<b>6+ Hits</b>"), std::string::npos);
+    EXPECT_NE(page.find("league_1_accomplishments_11.html\">Hitting Streaks</a>"), std::string::npos);
+    EXPECT_EQ(page.find("league_1_accomplishments_2.html"), std::string::npos);
+
+    rows = data_rows(page_of(5));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells[2], "12 K, 0 BB and 9 IP versus Home while playing for %h %t Sox (PERFECT GAME)");
+    EXPECT_EQ(rows[1].cells[2].find("PERFECT"), std::string::npos);
+    rows = data_rows(page_of(3));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cells[2], "16 K, 1 BB and 8.2 IP versus Home while playing for %h %t Sox");
+    rows = data_rows(page_of(10));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells[2], "3000 Hits, while playing for %h %t Sox");
+    EXPECT_EQ(rows[1].cells[2], "500 Home Runs, while playing for %h %t Sox");
+    rows = data_rows(page_of(11));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cells[2], "31 Games, while playing for %h %t Sox");
+    // Types 0 and 12 write the page of type 1.
+    for (int32_t type : {0, 12})
+    {
+        rows = data_rows(page_of(type));
+        ASSERT_EQ(rows.size(), 1u) << type;
+        EXPECT_EQ(rows[0].cells[2], "3 Home Runs, 4 for 5, 7 RBI versus Home while playing for %h %t Sox");
+    }
+}
+
+TEST_F(HistoryAccomplishmentsTest, ASeasonMarkShowsTheSeasonInThisLeagueOnly)
+{
+    PLAYER* slugger = hitters[0][0];
+    BASIC_BATTING_STATS* line = season(slugger, 2010, 1, 500, 150);
+    line->hr = 52;
+    line->rbi = 130;
+    line->r = 110;
+    line->vorp = 0.5;
+    season(slugger, 2010, 2, 100, 90)->hr = 20; // another league the same year
+    feat(6, slugger, 0, 0, 0, 0, 0);
+    const std::vector<ROW> rows = data_rows(page_of(6));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cells[1], "2010");
+    EXPECT_EQ(rows[0].cells[2], "52 Home Runs, .300/.300/.612, 130 RBI and 110 Runs in 500 AB, .5 VORP");
+}
+} // namespace history_honours_test
+
+namespace history_honours_test
+{
+class HistoryTeamRegistersTest : public HistoryHonoursTest
+{
+  protected:
+    std::string register_of(int32_t type)
+    {
+        HISTORY_REPORT_ARGS a;
+        a.team_id = teams[0]->team_id;
+        const KWEL_STRING name = make_history_report(type, a);
+        EXPECT_GT(name.length(), 0);
+        const std::string page = history_page(name.c_str());
+        expect_strict(page, name.c_str());
+        return page;
+    }
+    TEAM_HISTORY* history_of(int32_t year) const
+    {
+        for (int32_t i = 0; i < teams[0]->team_histories.count; ++i)
+            if (auto* s = static_cast<TEAM_HISTORY*>(teams[0]->team_histories.items[i]); s->year == year)
+                return s;
+        return nullptr;
+    }
+    // The row of the "hsx" line that starts with the caption.
+    static std::vector<std::string> summary(const std::string& page, const std::string& caption)
+    {
+        const size_t at = page.find("<tr class=\"hsx\"><td class=\"l\">" + caption + "</td>");
+        if (at == std::string::npos)
+            return {};
+        std::string row = page.substr(at, page.find("</tr>", at) - at);
+        std::vector<std::string> cells;
+        const std::regex cell_re("<td[^>]*>(.*?)</td>");
+        for (auto c = std::sregex_iterator(row.begin(), row.end(), cell_re); c != std::sregex_iterator(); ++c)
+            cells.push_back((*c)[1]);
+        return cells;
+    }
+};
+
+TEST_F(HistoryTeamRegistersTest, TheTeamsSeasonsTotalsAveragesAndItsBatters)
+{
+    history_of(2009)->batting_stats.r = 700;
+    history_of(2009)->batting_stats.g = 100;
+    history_of(2010)->batting_stats.r = 805;
+    history_of(2010)->batting_stats.g = 100;
+    teams[0]->batting_stats = BATTING_STATS();
+    teams[0]->batting_stats.r = 1;
+    teams[0]->batting_stats.g = 10;
+    // A batter for the club over two seasons, and a pitcher who never batted.
+    PLAYER* batter = hitters[0][0];
+    batter->set_first_name("Bat", database);
+    batter->set_last_name("Man", database);
+    season(batter, 2009, 1, 400, 100)->team_id = teams[0]->team_id;
+    season(batter, 2010, 1, 400, 100)->team_id = teams[0]->team_id;
+    PLAYER* arm = pitchers[0][0];
+    arm->set_first_name("Only", database);
+    arm->set_last_name("Pitched", database);
+    pitched(arm, 2010, 5, 5)->team_id = teams[0]->team_id;
+
+    const std::string page = register_of(HISTORY_TEAM_BATTING_REGISTER);
+    EXPECT_NE(page.find("Batting Register"), std::string::npos);
+    const std::vector<std::string> total = summary(page, "Total");
+    ASSERT_GE(total.size(), 3u);
+    EXPECT_EQ(total[1], "7.2") << "1506 runs over 210 games";
+    EXPECT_EQ(total[2], "1506");
+    const std::vector<std::string> average = summary(page, "Average");
+    ASSERT_GE(average.size(), 3u);
+    EXPECT_EQ(average[2], "502") << "1506 over three seasons, rounded";
+    EXPECT_NE(page.find(">Bat Man</a>"), std::string::npos);
+    EXPECT_NE(page.find("2009-2010"), std::string::npos);
+    EXPECT_EQ(page.find("Only Pitched"), std::string::npos) << "no batting games for the club";
+    EXPECT_NE(page.find(">1 Players<"), std::string::npos);
+}
+
+TEST_F(HistoryTeamRegistersTest, ThePitchingRegisterCarriesThirdsAndMarksLeftHanders)
+{
+    history_of(2009)->pitching_stats.ip = 1450;
+    history_of(2009)->pitching_stats.ipf = 2;
+    history_of(2010)->pitching_stats.ip = 1;
+    history_of(2010)->pitching_stats.ipf = 2;
+    teams[0]->pitching_stats[0] = PITCHING_STATS();
+    PLAYER* lefty = pitchers[0][0];
+    lefty->set_first_name("Left", database);
+    lefty->set_last_name("Arm", database);
+    lefty->throws = 2;
+    pitched(lefty, 2010, 5, 5)->team_id = teams[0]->team_id;
+    PLAYER* righty = pitchers[0][1];
+    righty->set_first_name("Right", database);
+    righty->set_last_name("Arm", database);
+    righty->throws = 1;
+    pitched(righty, 2010, 5, 5)->team_id = teams[0]->team_id;
+    const std::string page = register_of(HISTORY_TEAM_PITCHING_REGISTER);
+    const std::vector<std::string> total = summary(page, "Total");
+    ASSERT_GE(total.size(), 9u);
+    EXPECT_NE(std::find(total.begin(), total.end(), "1452.1"), total.end());
+    EXPECT_NE(page.find(">Left Arm*</a>"), std::string::npos);
+    EXPECT_NE(page.find(">Right Arm</a>"), std::string::npos);
+    EXPECT_NE(page.find(">2 Players<"), std::string::npos);
 }
 } // namespace history_honours_test
