@@ -208,11 +208,13 @@ BENCHMARK(BM_WebcastNewPlateAppearance)->Unit(benchmark::kMillisecond);
 void BM_NetworkTab(benchmark::State& state)
 {
     BENCH_GAME_PAGE& b = bench();
-    GAME_PAGE* p = started(b);
+    started(b);
     b.click_tab(GAME_TAB_NETWORK);
     for (auto _ : state)
         b.rebuild();
-    state.counters["other_games"] = p->game != nullptr ? p->game->other_games.games.count : 0;
+    const GAME_PAGE* shown = b.page();
+    state.counters["other_games"] =
+        shown != nullptr && shown->game != nullptr ? shown->game->other_games.games.count : 0;
     b.cancel();
 }
 BENCHMARK(BM_NetworkTab)->Unit(benchmark::kMillisecond);
