@@ -24,6 +24,7 @@
 #include "model/database/database.h"
 #include "gui/widgets/wm_menu.h"
 #include "app/framework/hyper_text.h"
+#include "html/browser_panel.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "util/number_texts.h"
 #include "util/vocabulary_texts.h"
@@ -871,6 +872,28 @@ TEST_F(FieldViewTest, TheScoutingDropDownStandsOnTheProfileAndTheRatings)
     EXPECT_EQ(GAME_TAB_WEBCAST, p->mode);
 }
 
+// The open game's folders and text files for one test, as an opened game has them.
+struct OPEN_GAME_FILES
+{
+    OPEN_GAME_HOOKS* hooks = install_open_game_hooks(nullptr);
+    bool own_cache = txt_file_cache == nullptr;
+    OPEN_GAME_FILES()
+    {
+        install_database_open_game_hooks();
+        if (own_cache)
+            txt_file_cache = new TXT_FILE_CACHE(50);
+    }
+    ~OPEN_GAME_FILES()
+    {
+        install_open_game_hooks(hooks);
+        if (own_cache)
+        {
+            delete txt_file_cache;
+            txt_file_cache = nullptr;
+        }
+    }
+};
+
 void collect_words(WM_SCREEN_OBJECT* object, std::string* words, std::vector<WM_BUTTON*>* links)
 {
     for (WM_SCREEN_OBJECT* child : object->get_children())
@@ -898,25 +921,7 @@ TEST_F(FieldViewTest, TheAwardsViewShowsTheHistoryFileWithTheProgramsLinksOnly)
     const std::string history = "20060315 Traded for <Sam:player#" + std::to_string(other->id) +
                                 "> from Atlanta. <a href=\"javascript:x\">click</a> <b>X</b>:player#7\n";
     // The history files live in the open game's folders.
-    OPEN_GAME_HOOKS* hooks_kept = install_open_game_hooks(nullptr);
-    install_database_open_game_hooks();
-    const bool own_cache = txt_file_cache == nullptr;
-    if (own_cache)
-        txt_file_cache = new TXT_FILE_CACHE(50);
-    struct RESTORE
-    {
-        OPEN_GAME_HOOKS* hooks;
-        bool cache;
-        ~RESTORE()
-        {
-            install_open_game_hooks(hooks);
-            if (cache)
-            {
-                delete txt_file_cache;
-                txt_file_cache = nullptr;
-            }
-        }
-    } restore{hooks_kept, own_cache};
+    OPEN_GAME_FILES files;
     ASSERT_TRUE(write_player_history(player->id, history.c_str()));
     ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->fielder_buttons[6], -1005, player->id));
     manager->show_area(3);
@@ -938,5 +943,34 @@ TEST_F(FieldViewTest, TheAwardsViewShowsTheHistoryFileWithTheProgramsLinksOnly)
     p = rebuild();
     ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
     manager->show_area(3);
+}
+// A name clicked inside a view opens that player's screen on his profile; view 25 holds
+// the player's report page in a browser panel.
+TEST_F(FieldViewTest, ANameInAViewOpensThatPlayersProfileAndViewTwentyFiveHoldsHisReportPage)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    const int32_t first = p->game->current_batter->id;
+    const int32_t second = p->game->current_pitcher->id;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->fielder_buttons[6], -1005, first));
+    manager->show_area(3);
+    p = click_tab(5);
+    ASSERT_EQ(5, p->mode);
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(nullptr, -1005, 0)) << "no player, no change";
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, second));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(second, p->player_id);
+    EXPECT_EQ(1, p->mode);
+    OPEN_GAME_FILES files;
+    p = click_tab(25);
+    ASSERT_EQ(25, p->mode);
+    bool browser = false;
+    for (WM_SCREEN_OBJECT* child : p->panel_frame->get_content()->get_children())
+        browser = browser || dynamic_cast<BROWSER_PANEL*>(child) != nullptr;
+    EXPECT_TRUE(browser);
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+    EXPECT_EQ(GAME_TAB_WEBCAST, page()->mode);
 }
 } // namespace
