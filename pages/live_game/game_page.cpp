@@ -292,6 +292,8 @@ void GAME_PAGE::clear_widgets()
     team_info_grid = pitcher_stats_grid = batter_stats_grid = other_games_grid = nullptr;
     preview_grids[0] = preview_grids[1] = comparison_grids[0] = comparison_grids[1] = nullptr;
     return_button = shortlist_button = nullptr;
+    awards_grid = nullptr;
+    history_text = nullptr;
     for (int32_t k = 0; k < 9; ++k)
     {
         lineup_buttons[k] = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/kwel_string.h"
 
 class GAME;
+class HYPER_TEXT;
 class IMAGE;
 class OPPONENT_PLATE_APPEARANCE_INDEX;
 class PANEL_FRAME;
@@ -33,6 +34,7 @@ class WM_BUTTON;
 class WM_GRID;
 class WM_IMAGE;
 class WM_LIST_BOX;
+class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -127,9 +129,13 @@ std::string get_matchup_text(int32_t hits, int32_t at_bats, int32_t home_runs);
 bool is_split_ops_favourable(double split_ops, double league_ops);
 bool is_era_favourable(int32_t games, double era, double league_era);
 
-// The views of the player screen over a game: the player page's tabs but his news;
-// answers their count.
+// The views of the player screen over a game, the year captions of the player's
+// season: 23 entries, 27 with real-life statistics; answers their count.
 int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player);
+// The player screen's scouting drop-down ("Ratings Scouted by: "): "VSA" and the
+// organisation's head scout when he has a report on the player, each with the date the
+// report was published.
+WM_MENU* make_game_player_scouting_menu(const PLAYER& player, int32_t scout_id);
 
 // The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
 // limit, and the pitches thrown.
@@ -206,6 +212,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The player screen of player_id over the game: the player page's views of him
     // with "RETURN TO GAME" (game_player_screen.cpp).
     void create_player_screen();
+    // View 23 of the player screen: his awards and the history file, whose links are the
+    // program's own only (game_awards_view.cpp).
+    void create_awards_view();
     WM_RESULT_CODE handle_player_screen(WM_SCREEN_OBJECT* object, int32_t command, int32_t value);
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
@@ -386,6 +395,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // this page's frame (owned).
     WM_BUTTON* return_button = nullptr;
     WM_BUTTON* shortlist_button = nullptr;
+    // The awards view's list and history text (view 23 of the player screen).
+    WM_GRID* awards_grid = nullptr;
+    HYPER_TEXT* history_text = nullptr;
     PLAYER_PAGE* player_views = nullptr;
     WM_GRID* comparison_grids[2] = {};
     WM_SCRIPT* lineup_title_label = nullptr;
