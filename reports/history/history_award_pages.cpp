@@ -17,7 +17,7 @@
 namespace history_award_pages_impl
 {
 constexpr int32_t OVERALL_SPLIT = 1, ANY_TEAM = 0, ANY_LEVEL = 0;
-// The league's own award is named by its stored reserved_text (the setup's "Custom Award
+// The league's own award is named by its stored custom_award_name (the setup's "Custom Award
 // Name"); empty, the league has none.
 constexpr const char* POSITION_PREFIXES[10] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
@@ -136,7 +136,7 @@ int write_award_page(DATA_FILE* file, int32_t league_id, int32_t sub_league, boo
     {
         start->clear_values();
         if (custom)
-            start->set_escaped_value("CustomPlayer", league->reserved_text.c_str());
+            start->set_escaped_value("CustomPlayer", league->custom_award_name.c_str());
         else
         {
             start->set_escaped_value("MostValuablePlayer", league->hitter_award_name.c_str());
@@ -300,9 +300,9 @@ int make_history_league_awards_index(DATA_FILE* file, int32_t league_id)
         link("sl_award_winners_" + l + "_" + s + ".html", name + " Award Winners");
         link("sl_golden_glove_award_winners_" + l + "_" + s + ".html",
              name + " " + league->defense_award_name.c_str() + " Winners");
-        if (league->reserved_text.length() > 0)
+        if (league->custom_award_name.length() > 0)
             link("sl_custom_award_winners_" + l + "_" + s + ".html",
-                 name + " " + league->reserved_text.c_str() + " Winners");
+                 name + " " + league->custom_award_name.c_str() + " Winners");
     }
     link("league_" + l + "_hall_of_fame_inductees.html", "Hall of Fame Inductees");
     return 1;

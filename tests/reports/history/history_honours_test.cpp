@@ -312,7 +312,7 @@ TEST_F(HistoryHonoursTest, HostileNamesStayTextOnTheRegisterAndTheManagerPages)
     managed(carl->history, 1, 2001, 80, 82, 2);
     league->hitter_award_name = "<b>Bold</b> Bat";
     league->defense_award_name = "Glove & <i>Coach</i>";
-    league->reserved_text = "<script>alert(1)</script>";
+    league->custom_award_name = "<script>alert(1)</script>";
     auto* last = static_cast<LEAGUE_HISTORY*>(league->history.items[league->history.count - 1]);
     last->best_hitter_id[0] = star->id;
     last->best_fielder_id[0][2] = star->id;
@@ -460,7 +460,7 @@ TEST_F(HistoryAwardsTest, TheCustomAwardAndTheIndexLinks)
     west->abbr = "W";
     west->sub_league_id = 1;
     league->sub_leagues.add(west);
-    league->reserved_text = "";
+    league->custom_award_name = "";
     std::string index = write(HISTORY_LEAGUE_AWARDS);
     std::vector<std::string> links;
     const std::regex link_re("<a href=\"((sl_|league_1_h)[^\"]*)\">");
@@ -469,7 +469,7 @@ TEST_F(HistoryAwardsTest, TheCustomAwardAndTheIndexLinks)
     EXPECT_EQ(links.size(), 5u);
     ASSERT_FALSE(links.empty());
     EXPECT_EQ(links.back(), "league_1_hall_of_fame_inductees.html");
-    league->reserved_text = "Iron <Man>";
+    league->custom_award_name = "Iron <Man>";
     index = write(HISTORY_LEAGUE_AWARDS);
     links.clear();
     for (auto it = std::sregex_iterator(index.begin(), index.end(), link_re); it != std::sregex_iterator(); ++it)
