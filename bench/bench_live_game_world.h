@@ -15,6 +15,9 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/park.h"
+#include "gui/app/panel_frame.h"
+#include "gui/widgets/wm_button.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
@@ -22,6 +25,7 @@
 #include "platform/platform_clock.h"
 #include "reports/games/report_box_score_hooks.h"
 #include "season/engine/schedule_generator2.h"
+#include "sim/engine/game.h"
 #include "tests/model/teams/gm_world.h"
 #include "util/random_numbers.h"
 
@@ -72,3 +76,66 @@ inline SCHEDULED_GAME* build_live_game_world(BENCH_GUI_SCREEN& screen, const cha
     set_milliseconds_clock(1000);
     return scheduled;
 }
+
+// The live page of that world's first game on the headless screen, the clubs sharing one
+// ballpark with the default spots and photos shown: the page opened, its tabs clicked
+// and rebuilt, and the game cancelled or left.
+struct BENCH_LIVE_GAME_PAGE
+{
+    BENCH_GUI_SCREEN screen;
+    SCHEDULED_GAME* scheduled = nullptr;
+    PARK park;
+
+    explicit BENCH_LIVE_GAME_PAGE(const char* root_name)
+    {
+        scheduled = build_live_game_world(screen, root_name, 30, 50, 162);
+        game_view_settings.show_player_photos = 1;
+        park.set_default_geometry(false);
+    }
+
+    GAME_PAGE* page() const
+    {
+        return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(screen.manager->get_area(3)->current().page));
+    }
+    GAME_PAGE* open()
+    {
+        scheduled->clear_result();
+        scheduled->played = 0;
+        open_live_game(scheduled);
+        GAME_PAGE* p = page();
+        if (p != nullptr && p->game != nullptr)
+            p->game->park = &park;
+        screen.manager->run_frame(false);
+        return page();
+    }
+    // The page shown after a click on a tab of the frame, painted.
+    GAME_PAGE* click_tab(int32_t tab)
+    {
+        GAME_PAGE* p = page();
+        p->panel_frame->selected_id = tab;
+        p->handle(p->panel_frame, 0, 0);
+        screen.manager->show_area(3);
+        screen.manager->run_frame(false);
+        return page();
+    }
+    void rebuild()
+    {
+        screen.manager->request_rebuild(3);
+        screen.manager->run_frame(false);
+    }
+    void cancel()
+    {
+        GAME_PAGE* p = page();
+        if (p == nullptr || p->game == nullptr)
+            return;
+        p->game->park = nullptr;
+        if (p->game->not_started != 0)
+            p->handle(p->cancel_button, GAME_CANCEL, 0);
+        else
+        {
+            p->game_finished = true;
+            new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+        }
+        screen.manager->show_area(3);
+    }
+};

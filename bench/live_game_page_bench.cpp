@@ -56,70 +56,11 @@ double resident_mb()
     return mb;
 }
 
-struct BENCH_GAME_PAGE
-{
-    BENCH_GUI_SCREEN screen;
-    SCHEDULED_GAME* scheduled = nullptr;
-    PARK park;
-
-    BENCH_GAME_PAGE()
-    {
-        scheduled = build_live_game_world(screen, "live_game_page_bench", 30, 50, 162);
-        game_view_settings.show_player_photos = 1;
-        // The generated clubs have no ballparks: the game gets one with the default spots.
-        park.set_default_geometry(false);
-    }
-
-    GAME_PAGE* page() const
-    {
-        return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(screen.manager->get_area(3)->current().page));
-    }
-    GAME_PAGE* open()
-    {
-        scheduled->clear_result();
-        scheduled->played = 0;
-        open_live_game(scheduled);
-        GAME_PAGE* p = page();
-        if (p != nullptr && p->game != nullptr)
-            p->game->park = &park;
-        screen.manager->run_frame(false);
-        return page();
-    }
-    // The page shown after a click on a tab of the frame, painted.
-    GAME_PAGE* click_tab(int32_t tab)
-    {
-        GAME_PAGE* p = page();
-        p->panel_frame->selected_id = tab;
-        p->handle(p->panel_frame, 0, 0);
-        screen.manager->show_area(3);
-        screen.manager->run_frame(false);
-        return page();
-    }
-    void rebuild()
-    {
-        screen.manager->request_rebuild(3);
-        screen.manager->run_frame(false);
-    }
-    void cancel()
-    {
-        GAME_PAGE* p = page();
-        if (p == nullptr || p->game == nullptr)
-            return;
-        p->game->park = nullptr;
-        if (p->game->not_started != 0)
-            p->handle(p->cancel_button, GAME_CANCEL, 0);
-        else
-        {
-            p->game_finished = true;
-            new GAME_PAGE(GAME_TAB_OPTIONS, 0);
-        }
-        screen.manager->show_area(3);
-    }
-};
+using BENCH_GAME_PAGE = BENCH_LIVE_GAME_PAGE;
 
 BENCH_GAME_PAGE& bench()
 {
-    static BENCH_GAME_PAGE* instance = new BENCH_GAME_PAGE();
+    static BENCH_GAME_PAGE* instance = new BENCH_GAME_PAGE("live_game_page_bench");
     return *instance;
 }
 

@@ -17,6 +17,7 @@
 #include "app/framework/app_globals.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
+#include "bench/bench_live_game_world.h"
 #include "bench/bench_report_templates.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -40,110 +41,11 @@
 
 namespace
 {
-struct BENCH_GAME_PAGE
-{
-    BENCH_GUI_SCREEN screen;
-    SCHEDULED_GAME* scheduled = nullptr;
-    PARK park;
-
-    BENCH_GAME_PAGE()
-    {
-        seed_random_generator(1911);
-        install_bench_report_templates(bench_game_root("live_game_views_bench"));
-        app_page_manager = screen.manager.get();
-        for (int16_t area : {static_cast<int16_t>(0), static_cast<int16_t>(1)})
-        {
-            screen.manager->set_page(
-                area, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-            screen.manager->show_area(area);
-        }
-        db = new DATABASE("bench.lg");
-        gm_world::WORLD_SHAPE shape;
-        shape.organizations = 30;
-        shape.affiliates = 0;
-        shape.free_agents = 50;
-        shape.start_day = 31;
-        gm_world::build(db, shape);
-        LEAGUE* league = db->get_league(1);
-        league->allstar_game = false;
-        gm_world::add_one_division_per_sub_league(db, league);
-        db->world->auto_save = 0;
-        db->game_loaded = 1;
-        db->create_folder_tree();
-        install_database_open_game_hooks();
-        install_report_box_score_hooks();
-        SCHEDULE_GENERATOR2 generator(1, 162, league->start_date, 3, true, false, 0);
-        generator.generate_schedule();
-        scheduled = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[0]);
-        db->world->date.set_date_and_time(scheduled->day, scheduled->month, scheduled->year, 12, 0, 0);
-        auto* human = new HUMAN_MANAGER();
-        human->set_first_name("Hank", db);
-        human->set_last_name("Human", db);
-        db->add_human_manager(human);
-        TEAM* club = db->get_team(scheduled->away_team);
-        human->team_id = club->team_id;
-        human->league_id = 1;
-        club->human_team = 1;
-        club->human_id = human->id;
-        db->current_manager = human;
-        game_view_settings.pbp_speed = PBP_SPEED_INSTANT;
-        game_view_settings.delay_ms = 0;
-        game_view_settings.show_player_photos = 1;
-        // The generated clubs have no ballparks: the game gets one with the default spots.
-        park.set_default_geometry(false);
-        set_milliseconds_clock(1000);
-    }
-
-    GAME_PAGE* page() const
-    {
-        return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(screen.manager->get_area(3)->current().page));
-    }
-    GAME_PAGE* open()
-    {
-        scheduled->clear_result();
-        scheduled->played = 0;
-        open_live_game(scheduled);
-        GAME_PAGE* p = page();
-        if (p != nullptr && p->game != nullptr)
-            p->game->park = &park;
-        screen.manager->run_frame(false);
-        return page();
-    }
-    // The page shown after a click on a tab of the frame, painted.
-    GAME_PAGE* click_tab(int32_t tab)
-    {
-        GAME_PAGE* p = page();
-        p->panel_frame->selected_id = tab;
-        p->handle(p->panel_frame, 0, 0);
-        screen.manager->show_area(3);
-        screen.manager->run_frame(false);
-        return page();
-    }
-    void rebuild()
-    {
-        screen.manager->request_rebuild(3);
-        screen.manager->run_frame(false);
-    }
-    void cancel()
-    {
-        GAME_PAGE* p = page();
-        if (p == nullptr || p->game == nullptr)
-            return;
-        p->game->park = nullptr;
-        if (p->game->not_started != 0)
-            p->handle(p->cancel_button, GAME_CANCEL, 0);
-        else
-        {
-            p->game_finished = true;
-            new GAME_PAGE(GAME_TAB_OPTIONS, 0);
-        }
-        screen.manager->show_area(3);
-    }
-};
+using BENCH_GAME_PAGE = BENCH_LIVE_GAME_PAGE;
 
 BENCH_GAME_PAGE& bench()
 {
-    static BENCH_GAME_PAGE* instance = new BENCH_GAME_PAGE();
+    static BENCH_GAME_PAGE* instance = new BENCH_GAME_PAGE("live_game_views_bench");
     return *instance;
 }
 

@@ -112,24 +112,6 @@ bool choose_pitching_role(const RATINGS_RECALCULATION_RULES& rules, PLAYER* play
     return true;
 }
 
-CREATION_MODIFIERS creation_modifiers_of(const LEAGUE* league)
-{
-    CREATION_MODIFIERS m;
-    if (league == nullptr)
-        return m;
-    m.contact = league->player_creation_modifier_contact;
-    m.gap = league->player_creation_modifier_gap;
-    m.power = league->player_creation_modifier_power;
-    m.eye = league->player_creation_modifier_eye;
-    m.strikeouts = league->player_creation_modifier_strikeouts;
-    m.stuff = league->player_creation_modifier_stuff;
-    m.movement = league->player_creation_modifier_movement;
-    m.control = league->player_creation_modifier_control;
-    m.speed = league->player_creation_modifier_speed;
-    m.fielding = league->player_creation_modifier_fielding;
-    m.endurance = league->player_creation_modifier_endurance;
-    return m;
-}
 
 const PARK* park_of(const DATABASE* database, int32_t team_id)
 {
@@ -578,7 +560,7 @@ void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rul
     if (player->position == 1)
     {
         if (player->pitching_ratings_misc.hold == 0)
-            generate_pitch_repertoire(player, false, rri::creation_modifiers_of(league));
+            generate_pitch_repertoire(player, false, get_creation_modifiers(league));
     }
     else
         player->pitching_ratings_misc.hold = 0;
