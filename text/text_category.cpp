@@ -10,14 +10,6 @@ const char* const TEXT_NOT_FOUND = "#ERROR: TEXT_CATEGORY::get_text() didn't fin
 
 namespace text_category_impl
 {
-bool lists_text_id(const PTRARRAY& list, int32_t text_id)
-{
-    for (int32_t i = 0; i < list.count; ++i)
-        if (static_cast<const TEXT_OBJECT*>(list.items[i])->id == text_id)
-            return true;
-    return false;
-}
-
 void disable_all(const PTRARRAY& list)
 {
     for (int32_t i = 0; i < list.count; ++i)
@@ -243,8 +235,7 @@ void TEXT_CATEGORY::choose(TEXT_OBJECT* t, KWEL_STRING& out)
     disable_all(t->exclusions_x2);
     if (const auto found = excluded_by.find(t->id); found != excluded_by.end())
         for (TEXT_OBJECT* u : found->second)
-            if (u->id != t->id)
-                u->enabled = 0;
+            u->enabled = 0;
     current_text = t;
     expand_tokens(out);
     current_text = nullptr;

@@ -164,7 +164,6 @@ enum GAME_SETUP_COMMAND : int32_t
     // The Options tab's "Customize Playoffs" (handle_callback): the playoff dialog for
     // the page's league, offered while its custom playoffs are switched on.
     GAME_SETUP_CUSTOMIZE_PLAYOFFS = 5110,
-    GAME_SETUP_HALL_OF_FAME_EDITOR = GAME_SETUP_CUSTOMIZE_PLAYOFFS, // the command's former name
 
     // Dialog buttons the page base serves itself.
     GAME_SETUP_CLOSE = -5,
