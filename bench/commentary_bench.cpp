@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -102,8 +103,16 @@ void play_games(benchmark::State& state, uint8_t replays_from, bool short_mode)
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
 }
 
+// KWEL_BENCH_GAMES plays that many games exactly, so that two builds can be compared game
+// for game under an instruction counter, which a loaded machine does not disturb.
+void fixed_games(benchmark::internal::Benchmark* benchmark)
+{
+    if (const char* games = std::getenv("KWEL_BENCH_GAMES"); games != nullptr && std::atoi(games) > 0)
+        benchmark->Iterations(std::atoi(games));
+}
+
 void BM_SilentGame(benchmark::State& state) { play_games(state, 4, false); }
-BENCHMARK(BM_SilentGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SilentGame)->Apply(fixed_games)->Unit(benchmark::kMicrosecond);
 
 void BM_NarratedGameWithReplay(benchmark::State& state)
 {
@@ -119,10 +128,10 @@ void BM_NarratedGameWithReplay(benchmark::State& state)
         state.counters["replay_KB"] = static_cast<double>(sizes[sizes.size() / 2]) / 1024.0;
     }
 }
-BENCHMARK(BM_NarratedGameWithReplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NarratedGameWithReplay)->Apply(fixed_games)->Unit(benchmark::kMicrosecond);
 
 void BM_ShortModeGameWithReplay(benchmark::State& state) { play_games(state, 0, true); }
-BENCHMARK(BM_ShortModeGameWithReplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShortModeGameWithReplay)->Apply(fixed_games)->Unit(benchmark::kMicrosecond);
 
 // A null sink: the sorting alone is timed.
 struct NULL_SINK final : GAME_SOUND_SINK
