@@ -362,7 +362,7 @@ KWEL_STRING get_replay_file_name(int32_t game_id)
     return KWEL_STRING(name);
 }
 
-bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name)
+bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool synced)
 {
     using namespace game_replay_impl;
     if (name == nullptr || name[0] == '\0')
@@ -376,7 +376,7 @@ bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const ch
     }
     // The writer only reads the replay; the device interface is not const.
     bool written = const_cast<GAME_REPLAY&>(replay).put_to_data_device(file) && !fails(REPLAY_WRITE_DATA);
-    written = close_data_file(file) && written && sync_file(folder, temporary.c_str());
+    written = close_data_file(file) && written && (!synced || sync_file(folder, temporary.c_str()));
     bool placed = written && !fails(REPLAY_WRITE_RENAME) && folder.rename_file(temporary.c_str(), folder, name);
     if (!placed)
     {

@@ -129,7 +129,11 @@ KWEL_STRING get_replay_file_name(int32_t game_id);
 // Writes the replay to name in folder through a temporary file renamed into place; true
 // only once the file is whole under its name. A failure leaves no file of the temporary
 // and an existing file of the name as it was; it is logged, never shown (quiet).
-bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name);
+// synced: the temporary's bytes reach the disk before the rename. A replay the user saves
+// under a name is synced; the automatic one after every recorded game is not, since a
+// season that keeps every game's replay would wait on the disk some 2,400 times, and a
+// file a crash cut short is refused whole when it is opened, like any damaged replay.
+bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool synced = true);
 // Reads a replay file; null (the reason logged as "GAME_REPLAY::read - ...") when the
 // file is missing, cannot be opened or is damaged anywhere: never half a replay.
 GAME_REPLAY* read_replay_file(const FOLDER& folder, const char* name);

@@ -156,7 +156,8 @@ void GAME::store_replay()
     clear_pbp_lists();
     bool stored = false;
     if (db != nullptr && db->replays_folder != nullptr && scheduled_game != nullptr)
-        stored = write_replay_file(*replay, *db->replays_folder, get_replay_file_name(scheduled_game->game_id).c_str());
+        stored = write_replay_file(*replay, *db->replays_folder, get_replay_file_name(scheduled_game->game_id).c_str(),
+                                   false);
     if (scheduled_game != nullptr)
         scheduled_game->has_replay = stored ? 1 : 0;
     delete replay;
