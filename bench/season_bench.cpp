@@ -168,6 +168,8 @@ void BM_RegularSeason(benchmark::State& state)
         state.counters["routines_s"] = seconds - routines.game_seconds;
         state.counters["peak_MB"] = peak_memory_mb();
         state.counters["replays_MB"] = static_cast<double>(folder_bytes(replays_path)) / (1024.0 * 1024.0);
+        // Some 440 MB that nothing reads again.
+        std::filesystem::remove_all(replays_path);
         database->replays_folder = nullptr;
         db = nullptr;
         database.reset();
