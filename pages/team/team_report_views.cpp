@@ -27,6 +27,7 @@
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
+#include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_report.h"
@@ -253,6 +254,13 @@ void reports_view(TEAM_PAGE* page)
     show_report(page, OPEN_GAME_FOLDER_HTML_TEAMS, file);
 }
 
+// The Home tab: the club's home page of the report site.
+void home_view(TEAM_PAGE* page)
+{
+    if (page->team != nullptr)
+        show_report(page, OPEN_GAME_FOLDER_HTML_TEAMS, make_team_report(page->team->team_id));
+}
+
 void transactions_log_view(TEAM_PAGE* page)
 {
     if (page->team != nullptr)
@@ -290,4 +298,5 @@ void register_team_report_views()
     register_team_tab_builder(TAB_SCHEDULE, schedule_view);
     register_team_tab_builder(TAB_HISTORY, history_view);
     register_team_tab_builder(TAB_REPORTS, reports_view);
+    register_team_tab_builder(TAB_HOME, home_view);
 }

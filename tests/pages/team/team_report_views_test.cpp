@@ -179,4 +179,15 @@ TEST_F(TeamReportViewsTest, TheRatingsReportsChooseTheirScout)
     EXPECT_EQ(PLAYER_LIST_PANEL::page_scout_id, -1);
 }
 
+// The Home tab shows the club's home page of the report site.
+TEST_F(TeamReportViewsTest, TheHomeTabShowsTheClubsHomePage)
+{
+    const std::string path = std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML_TEAMS)->get_path()) + "/team_" +
+                             std::to_string(top->team_id) + ".html";
+    std::filesystem::remove(path);
+    TEAM_PAGE* page = show(top, team_page::TAB_HOME);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(browser_of(page), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
 } // namespace
