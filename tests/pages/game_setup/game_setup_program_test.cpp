@@ -615,6 +615,13 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     const RECT rows_rect{centre->x, static_cast<int16_t>(roster_rect.y + 3 * roster_rect.height),
                          centre->width, static_cast<int16_t>(centre->y + centre->height - (roster_rect.y + 3 * roster_rect.height))};
     const std::vector<unsigned long> rows_after = headless_rect(rows_rect);
+    WM_MENU* game = upper_area_page->menus[MENU_GAME];
+    game->open_at_once();
+    manager->draw_dirty_rectangles();
+    ASSERT_EQ(menu_line(game, MAIN_MENU_SAVE_GAME), menu_line(game, 0, "Save Game"));
+    const std::vector<unsigned long> save_pixels = headless_rect(save_rect);
+    game->close_at_once();
+    manager->draw_dirty_rectangles();
 
     // The program: Game Setup, League Setup, Rules, the list, "No Limit".
     start_and_settle();
@@ -636,6 +643,18 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
                                                      << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     save_picture(peer, window, "21_no_limit.png");
+
+    // The Game menu, used before to open the page, opens below its button again after
+    // the list's choice: "Save Game" is where the headless page shows it and saves.
+    send_click(peer, window, game_menu);
+    const bool save_shown = shows(save_rect, save_pixels, 20000);
+    save_picture(peer, window, "22_game_menu.png");
+    ASSERT_TRUE(save_shown) << "the Game menu did not open below its button\n" << kwel_test::read_file(log);
+    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
+    send_click(peer, window, save_line);
+    EXPECT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
 
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
