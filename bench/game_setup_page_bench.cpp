@@ -103,3 +103,240 @@ BENCHMARK(BM_GameSetupPage)
     ->Arg(GAME_SETUP_SECTION_ALMANAC * 100 + LEAGUE_SETUP_TAB_STRUCTURE)
     ->Unit(benchmark::kMillisecond);
 } // namespace
+
+// ---- Typing, the computer managers and the world-wide passes ---------------------------
+
+#include <chrono>
+#include <cstdio>
+
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_list_box.h"
+#include "model/generation/player_generation.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "pages/game_setup/game_setup_league_settings.h"
+#include "pages/new_game/game_options_tab.h"
+#include "pages/new_game/rules_tab.h"
+#include "pages/new_game/strategy_tab.h"
+
+namespace
+{
+constexpr int32_t BATTING_POWER = 3046;
+
+GAME_SETUP_PAGE* current_setup_page(SETUP_FIXTURE& f)
+{
+    return dynamic_cast<GAME_SETUP_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(f.manager->get_area(AREA_CONTENT)->current().page));
+}
+
+WM_SCREEN_OBJECT* setup_control(SETUP_FIXTURE& f, int32_t command)
+{
+    GAME_SETUP_PAGE* page = current_setup_page(f);
+    return page != nullptr && page->get_settings() != nullptr ? page->get_settings()->grid.find_control(command, 0)
+                                                              : nullptr;
+}
+
+// The world topped up with generated free agents to `wanted` active players, once.
+void top_up_active_players(int32_t wanted)
+{
+    LEAGUE* league = nullptr;
+    for (int32_t i = 0; i < db->world->leagues.count && league == nullptr; ++i)
+        if (auto* l = static_cast<LEAGUE*>(db->world->leagues.items[i]); l != nullptr && !l->deleted)
+            league = l;
+    for (int32_t i = db->active_players.count; league != nullptr && i < wanted; ++i)
+    {
+        PLAYER* p = db->generate_player(0, GENERATION_ESTABLISHED, league, nullptr, 0, 0);
+        if (p == nullptr)
+            break;
+        db->add_player(p);
+        p->release_to_free_agency();
+    }
+}
+
+
+// "Active Roster Size" changed on the Rules tab of the top league, then the one run of
+// the computer managers over its organisations (the clubs of its five minor levels too)
+// the end of the frame makes.
+void BM_GameSetupRosterRuleManagers(benchmark::State& state)
+{
+    SETUP_FIXTURE& f = fixture();
+    if (!f.error.empty() || f.top_league == 0)
+    {
+        state.SkipWithError(f.error.empty() ? "no top league" : f.error.c_str());
+        return;
+    }
+    new GAME_SETUP_PAGE(f.top_league, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    f.show();
+    int64_t n = 0;
+    int32_t teams = 0;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (const auto* t = static_cast<const TEAM*>(db->teams.items[i]); t != nullptr && !t->deleted)
+        {
+            const LEAGUE* l = db->get_league(t->league_id);
+            while (l != nullptr && l->parent_league_id != 0)
+                l = db->get_league(l->parent_league_id);
+            teams += l != nullptr && l->league_id == f.top_league ? 1 : 0;
+        }
+    double handler_ms = 0, run_ms = 0, first_run_ms = -1;
+    int32_t runs = 0;
+    for (auto _ : state)
+    {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(setup_control(f, RULES_ACTIVE_ROSTER));
+        if (list == nullptr)
+        {
+            state.SkipWithError("no roster list");
+            return;
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        list->selected_value = n++ % 2 == 0 ? 24 : 26;
+        GAME_SETUP_PAGE::handle_callback(list, reinterpret_cast<intptr_t>(current_setup_page(f)), 0);
+        const auto t1 = std::chrono::steady_clock::now();
+        runs += run_requested_league_computer_managers(db);
+        const auto t2 = std::chrono::steady_clock::now();
+        handler_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        run_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        if (first_run_ms < 0)
+            first_run_ms = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        state.PauseTiming();
+        f.manager->run_frame(true);
+        state.ResumeTiming();
+    }
+    state.counters["teams"] = teams;
+    state.counters["active_players"] = static_cast<double>(db->active_players.count);
+    state.counters["handler_ms"] = handler_ms / static_cast<double>(state.iterations());
+    state.counters["managers_ms"] = run_ms / static_cast<double>(state.iterations());
+    state.counters["first_managers_ms"] = first_run_ms;
+    // One run asked for and made per change.
+    state.counters["runs"] = runs;
+    if (const LEAGUE* top = db->get_league(f.top_league))
+        state.counters["roster_limit"] = top->rules_active_roster_limit;
+}
+BENCHMARK(BM_GameSetupRosterRuleManagers)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// Argument 0: a money field of the Rules tab ("Average Media Contract"); 1: a decimal
+// of the Strategy tab ("Batting Power"); 2: an AI weight ("Ratings Weight") over the
+// active players of a 60,000-player world. One keystroke: the edit's new text through
+// the page's handler and the frame that shows it.
+void BM_GameSetupKeystroke(benchmark::State& state)
+{
+    SETUP_FIXTURE& f = fixture();
+    if (!f.error.empty() || f.top_league == 0)
+    {
+        state.SkipWithError(f.error.empty() ? "no top league" : f.error.c_str());
+        return;
+    }
+    struct FIELD
+    {
+        int32_t section, tab, command;
+        const char* texts[2];
+    };
+    const FIELD fields[3] = {
+        {GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_RULES, RULES_MEDIA_CONTRACT, {"$780,000", "$781,000"}},
+        {GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_STRATEGY, BATTING_POWER, {"1.2", "1.25"}},
+        {GAME_SETUP_SECTION_AI, LEAGUE_SETUP_TAB_STRUCTURE, GAME_OPTIONS_WEIGHT_RATINGS, {"30", "31"}},
+    };
+    const FIELD& field = fields[state.range(0)];
+    if (state.range(0) == 2)
+        top_up_active_players(60000);
+    new GAME_SETUP_PAGE(f.top_league, field.tab, field.section);
+    f.show();
+    int64_t n = 0;
+    for (auto _ : state)
+    {
+        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(setup_control(f, field.command));
+        if (edit == nullptr)
+        {
+            state.SkipWithError("no such field on the page");
+            return;
+        }
+        edit->text.assign(field.texts[n++ % 2]);
+        GAME_SETUP_PAGE::handle_callback(edit, reinterpret_cast<intptr_t>(current_setup_page(f)), 0);
+        f.manager->run_frame(true);
+    }
+    state.counters["active_players"] = static_cast<double>(db->active_players.count);
+    if (const LEAGUE* top = db->get_league(f.top_league))
+    {
+        state.counters["media_contract"] = static_cast<double>(top->rules_average_media_contract);
+        state.counters["batting_power"] = top->player_creation_modifier_power;
+    }
+    state.counters["ratings_weight"] = db->world->evaluation_weights[3];
+}
+BENCHMARK(BM_GameSetupKeystroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// "Scouting Accuracy" changed on Global Setup: the association's pass and the one human
+// club's head scout's pass over the 60,000 active players.
+void BM_GameSetupScoutingPasses(benchmark::State& state)
+{
+    SETUP_FIXTURE& f = fixture();
+    if (!f.error.empty() || f.top_league == 0)
+    {
+        state.SkipWithError(f.error.empty() ? "no top league" : f.error.c_str());
+        return;
+    }
+    top_up_active_players(60000);
+    int32_t humans = 0;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && !t->deleted)
+        {
+            t->human_team = humans == 0 && t->league_id == f.top_league ? 1 : 0;
+            humans += t->human_team;
+        }
+    db->world->complete_scouting_system = 1;
+    new GAME_SETUP_PAGE(f.top_league, LEAGUE_SETUP_TAB_STRUCTURE, GAME_SETUP_SECTION_GLOBAL_SETUP);
+    f.show();
+    int64_t n = 0;
+    for (auto _ : state)
+    {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(setup_control(f, GAME_OPTIONS_SCOUTING_ACCURACY));
+        if (list == nullptr)
+        {
+            state.SkipWithError("no scouting accuracy list");
+            return;
+        }
+        list->selected_value = n++ % 2 == 0 ? 1 : 2;
+        GAME_SETUP_PAGE::handle_callback(list, reinterpret_cast<intptr_t>(current_setup_page(f)), 0);
+        state.PauseTiming();
+        f.manager->run_frame(true);
+        state.ResumeTiming();
+    }
+    state.counters["human_teams"] = humans;
+    state.counters["active_players"] = static_cast<double>(db->active_players.count);
+}
+BENCHMARK(BM_GameSetupScoutingPasses)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Apply Changes Now" of AI Options: the players' cached values forgotten and the values
+// of all 17 leagues computed again (its closing box left out of the time).
+void BM_GameSetupApplyChangesNow(benchmark::State& state)
+{
+    SETUP_FIXTURE& f = fixture();
+    if (!f.error.empty() || f.top_league == 0)
+    {
+        state.SkipWithError(f.error.empty() ? "no top league" : f.error.c_str());
+        return;
+    }
+    new GAME_SETUP_PAGE(f.top_league, LEAGUE_SETUP_TAB_STRUCTURE, GAME_SETUP_SECTION_AI);
+    f.show();
+    int32_t leagues = 0;
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        if (const auto* l = static_cast<const LEAGUE*>(db->world->leagues.items[i]); l != nullptr && !l->deleted)
+            ++leagues;
+    for (auto _ : state)
+    {
+        auto* button = dynamic_cast<WM_BUTTON*>(setup_control(f, GAME_OPTIONS_APPLY_WEIGHTS));
+        if (button == nullptr || button->callback == nullptr)
+        {
+            state.SkipWithError("no Apply Changes Now button");
+            return;
+        }
+        button->callback(button, button->user_data_1, button->user_data_2);
+        state.PauseTiming();
+        f.manager->close_all_dialogs(true);
+        f.manager->run_frame(true);
+        state.ResumeTiming();
+    }
+    state.counters["leagues"] = leagues;
+    state.counters["active_players"] = static_cast<double>(db->active_players.count);
+}
+BENCHMARK(BM_GameSetupApplyChangesNow)->Unit(benchmark::kMillisecond)->Iterations(3);
+} // namespace
