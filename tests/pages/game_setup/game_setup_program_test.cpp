@@ -615,6 +615,28 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     const RECT rows_rect{centre->x, static_cast<int16_t>(roster_rect.y + 3 * roster_rect.height),
                          centre->width, static_cast<int16_t>(centre->y + centre->height - (roster_rect.y + 3 * roster_rect.height))};
     const std::vector<unsigned long> rows_after = headless_rect(rows_rect);
+    // The ticket price, now on the screen: typed by keys, it shows in money form once the
+    // page is built again.
+    auto* ticket = dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
+    ASSERT_NE(ticket, nullptr);
+    const RECT ticket_rect = rect_of(ticket);
+    ASSERT_LT(ticket_rect.y + ticket_rect.height, centre->y + centre->height);
+    const POINT ticket_end{ticket_rect.x + ticket_rect.width - 6, ticket_rect.y + ticket_rect.height / 2};
+    WM_BUTTON* options_tab = tab_named(page->league_frame, "Options");
+    ASSERT_NE(options_tab, nullptr);
+    const POINT options_point = centre_of(options_tab);
+    ticket->text.assign("1234.5");
+    GAME_SETUP_PAGE::handle_callback(ticket, reinterpret_cast<intptr_t>(page), 0);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    // The next building of the tab: the Options tab and back.
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    auto* typed_ticket = dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
+    ASSERT_NE(typed_ticket, nullptr);
+    EXPECT_STREQ(typed_ticket->text.c_str(), "$1,234.50");
+    const std::vector<unsigned long> ticket_after = headless_rect(ticket_rect);
     WM_MENU* game = upper_area_page->menus[MENU_GAME];
     game->open_at_once();
     manager->draw_dirty_rectangles();
@@ -643,6 +665,24 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
                                                      << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     save_picture(peer, window, "21_no_limit.png");
+    send_click(peer, window, ticket_end);
+    ASSERT_TRUE(quiet(screen, 2, 30000));
+    kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+    for (int i = 0; i < 10; ++i)
+        kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
+    kwel_test::send_program_text(peer, window, "1234.5", 60000, 60000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, options_point);
+    ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, roster_rect) != roster_pixels; }))
+        << "the Options tab did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, rules_point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    const bool ticket_shown = shows(ticket_rect, ticket_after, 30000);
+    save_picture(peer, window, "21_ticket_typed.png");
+    EXPECT_TRUE(ticket_shown) << "the typed price is not shown as $1,234.50\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
 
     // The Game menu, used before to open the page, opens below its button again after
     // the list's choice: "Save Game" is where the headless page shows it and saves.
