@@ -21,6 +21,7 @@
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/playoff_fixture.h"
+#include "model/world/schedule_team_index.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
@@ -138,6 +139,7 @@ std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_lea
         return leaders;
     const int32_t games_in_half = league.rules_schedule_games_per_team / 2;
     const PTRARRAY& schedule = db->world->scheduled_games;
+    SCHEDULE_TEAM_INDEX& index = db->world->schedule_team_index;
     for (int32_t d = 0; d < sub->divisions.count; ++d)
     {
         const DIVISION* division = sub->get_division(d);
@@ -152,10 +154,14 @@ std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_lea
             int32_t wins = 0;
             int32_t losses = 0;
             int32_t counted = 0;
-            for (int32_t g = 0; g < schedule.count; ++g)
+            // Only the club's own games, in the schedule's order.
+            const std::vector<int32_t>* own = index.get_positions(schedule, team->team_id);
+            const int32_t walked = own != nullptr ? static_cast<int32_t>(own->size()) : schedule.count;
+            for (int32_t n = 0; n < walked; ++n)
             {
                 if (half == 1 && counted >= games_in_half)
                     break;
+                const int32_t g = own != nullptr ? (*own)[static_cast<size_t>(n)] : n;
                 const auto* game = static_cast<const SCHEDULED_GAME*>(schedule.items[g]);
                 if (game == nullptr || game->deleted || !game->played || game->league_id != league.league_id ||
                     game->game_type != REGULAR_SEASON ||
