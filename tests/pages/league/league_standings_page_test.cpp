@@ -497,6 +497,28 @@ TEST_F(LeagueStandingsPage, AfterTheWildCardSectionTheClubsHoldTheirDivisionStan
     }
 }
 
+// Without rounds the bracket is the champion's column alone, across the whole width and
+// three rows high.
+TEST_F(LeagueStandingsPage, ABracketWithoutRoundsIsTheChampionsColumnAlone)
+{
+    build_structure();
+    league->league_state = 4;
+    league->playoffs.max_round = 0;
+    auto* page = new LEAGUE_STANDINGS_PAGE();
+    show();
+    const std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 1u + 2u) << "the champion's column and the two tables";
+    EXPECT_EQ(cell(g[0], 0, 0), "WINNER");
+    EXPECT_EQ(cell(g[0], 0, 1), " ");
+    WM_MANAGER* content = page->panel_frame->get_content();
+    EXPECT_EQ(g[0]->x, content->x);
+    EXPECT_EQ(g[0]->x + g[0]->width, content->x + content->width);
+    int32_t row = get_gui_skin().get_constant("PROFILE_PANEL_ROW_HEIGHT");
+    if (row <= 0)
+        row = 20;
+    EXPECT_EQ(g[0]->height, 3 * row + 1) << "from 0 to 3 rows, both ends in";
+}
+
 // The bracket keeps to the ten rounds the league's series records hold, and on a frame
 // too low for it still stands with a row for every place.
 TEST_F(LeagueStandingsPage, TheBracketKeepsToTenRoundsAndStandsOnASmallScreen)
