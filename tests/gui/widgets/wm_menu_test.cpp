@@ -470,6 +470,52 @@ TEST_F(ListBox, WheelCountsOnlyOnceArmed)
     EXPECT_EQ(calls.count, 1);
 }
 
+// A box whose rows are made when first needed holds its chosen row alone until the
+// pointer first comes over it; then it is filled once, the choice kept and not reported,
+// and the pop-up and the wheel see every row.
+TEST_F(ListBox, RowsMadeWhenFirstNeededComeOnceThePointerIsOverTheBox)
+{
+    const char* chosen[] = {"b"};
+    CALLS calls;
+    WM_LIST_BOX* b = box(1, chosen, 0, &calls);
+    int32_t fills = 0;
+    b->fill_rows = [&fills](WM_LIST_BOX& list)
+    {
+        ++fills;
+        list.clear_items();
+        for (const char* text : {"a", "b", "c", "d"})
+            list.add_item(text, text[0]);
+        list.select_value('b', true);
+    };
+    pointer(300, 230);
+    frame();
+    frame();
+    EXPECT_EQ(fills, 0);
+    EXPECT_EQ(b->row_count, 1);
+    EXPECT_STREQ(b->get_text(), "b");
+
+    pointer(30, 25);
+    frame();
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(b->row_count, 4);
+    EXPECT_EQ(b->selected_index, 1);
+    EXPECT_STREQ(b->get_text(), "b");
+    frame();
+    EXPECT_EQ(calls.count, 0) << "filling is no choice";
+
+    add_mouse_wheel(-2);
+    frame();
+    EXPECT_EQ(b->selected_index, 3);
+    EXPECT_STREQ(b->get_text(), "d");
+    frame();
+    EXPECT_EQ(calls.count, 1);
+    click(30, 25);
+    ASSERT_TRUE(b->popup_menu->visible);
+    EXPECT_NE(b->popup_menu->get_item(3), nullptr);
+    EXPECT_EQ(b->popup_menu->get_item(4), nullptr);
+    EXPECT_EQ(fills, 1) << "filled once";
+}
+
 TEST_F(ListBox, LongCaptionIsCutToTheBox)
 {
     const char* texts[] = {"An extremely long option text that cannot fit"};
