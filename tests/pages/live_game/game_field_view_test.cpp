@@ -974,3 +974,106 @@ TEST_F(FieldViewTest, ANameInAViewOpensThatPlayersProfileAndViewTwentyFiveHoldsH
     EXPECT_EQ(GAME_TAB_WEBCAST, page()->mode);
 }
 } // namespace
+
+namespace
+{
+std::string label_text(const WM_SCRIPT* label)
+{
+    return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "";
+}
+
+// The player screen's frame: the bar over it names the open game (without the folder's
+// extension) and the manager with his club, or without one when he runs none, and the
+// player; the frame stands between the bar and the strip; the strip's "RETURN TO GAME"
+// and a right click on the frame both bring back the tab the player was opened from,
+// here the broadcast.
+TEST_F(FieldViewTest, ThePlayerScreenHasItsBarItsStripAndTwoWaysBackToTheGame)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 50 && (p->game->current_batter == nullptr || p->phase < 2); ++i)
+    {
+        manager->run_frame(false);
+        manager->show_area(3);
+        p = page();
+    }
+    p = click_tab(GAME_TAB_BROADCAST);
+    ASSERT_EQ(GAME_TAB_BROADCAST, p->mode);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    const std::string manager_name = human->get_short_name(true).c_str();
+    const std::string club = database->get_team_name(human->team_id, true).c_str();
+    const std::string folder = std::string(database->game_name.c_str());
+    ASSERT_GT(folder.size(), 3u);
+    const std::string game_text = folder.substr(0, folder.size() - 3);
+    const int32_t team = human->team_id;
+    const struct
+    {
+        int32_t team_id;
+        std::string bar;
+    } cases[] = {{team, game_text + " - " + manager_name + " (" + club + ")"}, {0, game_text + " - " + manager_name}};
+    for (const auto& c : cases)
+    {
+        human->team_id = c.team_id;
+        EXPECT_EQ(c.bar, get_game_player_title_text()) << c.team_id;
+    }
+    human->team_id = team;
+
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    p = page();
+    ASSERT_EQ(batter->id, p->player_id);
+    keep_picture("player_screen.png");
+    const int32_t W = p->get_width(), H = p->get_height();
+    const WM_MANAGER* area = manager->get_area_container(3);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(p->title_bar, nullptr);
+    EXPECT_EQ(0, p->title_bar->x - area->x);
+    EXPECT_EQ(0, p->title_bar->y - area->y);
+    EXPECT_EQ(W, p->title_bar->width);
+    EXPECT_EQ(32, p->title_bar->height);
+    EXPECT_EQ(cases[0].bar, label_text(p->title_game_label));
+    EXPECT_NE(0u, p->title_game_label->label_flags & WM_LABEL_RIGHT);
+    EXPECT_EQ(W - 8, p->title_game_label->x - area->x + p->title_game_label->width - 1) << "right edge at W-8";
+    EXPECT_EQ(std::string(batter->get_full_name(false).c_str()), label_text(p->title_name_label));
+    EXPECT_EQ(22, p->title_name_label->x - area->x);
+    ASSERT_NE(p->panel_frame, nullptr);
+    EXPECT_EQ(36, p->panel_frame->y - area->y);
+    EXPECT_EQ(H - 27, p->panel_frame->y - area->y + p->panel_frame->height - 1);
+    EXPECT_EQ(W, p->panel_frame->width);
+    ASSERT_NE(p->strip_return_button, nullptr);
+    EXPECT_STREQ("RETURN TO GAME", p->strip_return_button->get_text());
+    EXPECT_EQ(12, p->strip_return_button->x - area->x);
+    EXPECT_EQ(H - 24, p->strip_return_button->y - area->y);
+    EXPECT_EQ(GAME_RETURN, p->strip_return_button->user_data_1);
+    // The frame's own button sends the same command.
+    ASSERT_NE(p->return_button, nullptr);
+    EXPECT_EQ(GAME_RETURN, p->return_button->user_data_1);
+
+    // The strip's button: back on the broadcast with the game where it stood.
+    GAME* g = p->game;
+    const int32_t pitches = g->pitches.count;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->strip_return_button->callback(p->strip_return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(0, p->player_id);
+    EXPECT_EQ(GAME_TAB_BROADCAST, p->mode);
+    EXPECT_EQ(nullptr, p->title_bar) << "the game screen has no player bar";
+    EXPECT_EQ(pitches, g->pitches.count);
+
+    // Opened again on another view; the frame's right click returns too, not to a view.
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    p = click_tab(5);
+    ASSERT_EQ(5, p->mode);
+    ASSERT_NE(p->panel_frame->right_callback, nullptr);
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS,
+              p->panel_frame->right_callback(p->panel_frame, p->panel_frame->right_user_data_1,
+                                             p->panel_frame->right_user_data_2));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(0, p->player_id);
+    EXPECT_EQ(GAME_TAB_BROADCAST, p->mode);
+    EXPECT_EQ(g, p->game);
+}
+} // namespace
