@@ -233,12 +233,27 @@ void GAME_PAGE::create_player_screen()
     {
         delete player_views;
         player_views = PLAYER_PAGE::make_view_builder(player_id);
+        if (player_views != nullptr)
+            player_views->view_words = get_game_player_view_words();
     }
     // The player page's builders read its own scout choice: lend them this screen's.
     const int32_t page_scout = PLAYER_PAGE::shown_scout_id;
     PLAYER_PAGE::shown_scout_id = shown_scout_id;
     player_views->build_tab_in(panel_frame);
     PLAYER_PAGE::shown_scout_id = page_scout;
+}
+
+PLAYER_VIEW_WORDS get_game_player_view_words()
+{
+    PLAYER_VIEW_WORDS words;
+    // A game in progress speaks of the state a manager decides on: whether a player on
+    // the list may come back, whether he is fully fresh; a player in the game has no
+    // rest to show, and a tie is no loss.
+    words.health.dl_no_days_left = "On DL, eligible for return";
+    words.health.fully_rested = "Completely Rested";
+    words.health.rest_only_out_of_game = true;
+    words.game_log.tie = "Tie";
+    return words;
 }
 
 std::string get_game_player_title_text()

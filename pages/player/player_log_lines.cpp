@@ -118,7 +118,8 @@ void add_game_cells(STAT_LINE* line, const SCHEDULED_GAME& game, const GAME_SIDE
         opponent = std::string(translate("@")) + opponent;
     line->cells.push_back({opponent, ENTRY_BUTTON, COMMAND_OPEN_TEAM, sides.opponent});
     const bool won = sides.own_runs > sides.opponent_runs;
-    const std::string result = std::string(translate(won ? "Win" : words.not_won)) + ", " +
+    const bool tie = sides.own_runs == sides.opponent_runs && words.tie != nullptr;
+    const std::string result = std::string(translate(won ? "Win" : tie ? words.tie : words.not_won)) + ", " +
                                std::to_string(sides.own_runs) + "-" + std::to_string(sides.opponent_runs);
     STAT_CELL box{result, ENTRY_BUTTON, PLAYER_COMMAND_BOX_SCORE, game.game_id};
     box.to_page = true;

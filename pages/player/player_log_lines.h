@@ -24,6 +24,8 @@ struct GAME_LOG_WORDS
 {
     // The result word of a game the player's side did not win by runs (ties too).
     const char* not_won = "Loss";
+    // The word of a tie when it is not that one (null: the same).
+    const char* tie = nullptr;
 };
 
 // Header captions and relative widths (negative: fixed pixels) of the tables.

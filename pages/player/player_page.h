@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/framework/page_base.h"
+#include "pages/player/player_header_rows.h"
+#include "pages/player/player_log_lines.h"
 #include "pages/player/player_stat_lines.h"
 #include "platform/image.h"
 #include "platform/kwel_string.h"
@@ -34,6 +36,14 @@ class WM_MENU;
 class WM_SCRIPT;
 class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
+
+// The words of the tabs that differ where another screen hosts them (the player screen
+// over a game); the defaults are the page's own.
+struct PLAYER_VIEW_WORDS
+{
+    HEALTH_STATUS_WORDS health;
+    GAME_LOG_WORDS game_log;
+};
 
 class PLAYER_PAGE : public PAGE_BASE
 {
@@ -128,6 +138,7 @@ class PLAYER_PAGE : public PAGE_BASE
     static int32_t player_stats_double_split;
     static int32_t player_stats_opponent;
 
+    PLAYER_VIEW_WORDS view_words;
     int32_t user_id = -1;
     int32_t pending_scout = 0;
     int32_t tab_item_id = 1;

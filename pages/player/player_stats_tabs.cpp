@@ -245,7 +245,7 @@ void PLAYER_PAGE::create_batting_game_log_tab()
     content_width =
         frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
     pst::add_table_lines(this, get_batting_game_log_columns(),
-                         build_batting_game_log_lines(player->game_batting_lines));
+                         build_batting_game_log_lines(player->game_batting_lines, view_words.game_log));
 }
 
 void PLAYER_PAGE::create_pitching_game_log_tab()
@@ -256,7 +256,7 @@ void PLAYER_PAGE::create_pitching_game_log_tab()
     content_width =
         frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
     pst::add_table_lines(this, get_pitching_game_log_columns(),
-                         build_pitching_game_log_lines(player->game_pitching_lines, player->id));
+                         build_pitching_game_log_lines(player->game_pitching_lines, player->id, view_words.game_log));
 }
 
 void PLAYER_PAGE::create_batting_vs_pitchers_tab()

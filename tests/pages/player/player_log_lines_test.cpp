@@ -17,6 +17,8 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/live_game/game_page.h"
+#include "pages/player/player_page.h"
 #include "pages/player/player_log_lines.h"
 #include "pages/player/player_page_commands.h"
 #include "platform/ptrarray.h"
@@ -188,6 +190,25 @@ TEST_F(LogLinesTest, BattingRunningFiguresRunApartByLevelAndGameTypeAndGoneGames
     GAME_LOG_WORDS live;
     live.not_won = "Tie";
     EXPECT_EQ(build_batting_game_log_lines(player->game_batting_lines, live)[2].cells[2].text, "Tie, 3-3");
+}
+
+// Over a game the log calls a tie by its name while a loss stays a loss; the page's own
+// log calls both a loss.
+TEST_F(LogLinesTest, OverAGameATieIsNamedAndALossStaysALoss)
+{
+    const SCHEDULED_GAME* tie = add_game(0, false, 3, 3, 1);
+    const SCHEDULED_GAME* loss = add_game(0, true, 1, 2, 2);
+    const SCHEDULED_GAME* win = add_game(0, true, 4, 2, 3);
+    for (const SCHEDULED_GAME* g : {tie, loss, win})
+        batting_line(g->game_id, 1, 3, 1, 0, 0);
+    const std::vector<std::string> page = {"Loss, 3-3", "Loss, 1-2", "Win, 4-2"};
+    const std::vector<std::string> game = {"Tie, 3-3", "Loss, 1-2", "Win, 4-2"};
+    const GAME_LOG_WORDS live = get_game_player_view_words().game_log;
+    EXPECT_EQ(column(build_batting_game_log_lines(player->game_batting_lines), 2), page);
+    EXPECT_EQ(column(build_batting_game_log_lines(player->game_batting_lines, live), 2), game);
+    for (const SCHEDULED_GAME* g : {tie, loss, win})
+        pitching_line(g->game_id, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(column(build_pitching_game_log_lines(player->game_pitching_lines, player->id, live), 2), game);
 }
 
 TEST_F(LogLinesTest, PitchingGameScoreDecisionAndEraFollowEachGameType)

@@ -57,6 +57,7 @@
 #include "model/world/world.h"
 #include "model/mail/mail_message.h"
 #include "pages/list_panels/message_list_panel.h"
+#include "pages/live_game/game_page.h"
 #include "pages/list_panels/message_panel.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
@@ -701,6 +702,62 @@ TEST_F(PlayerPageTest, HealthRowsByState)
     const STAT_LINES suspended = build_health_status_lines(*stranger);
     EXPECT_EQ(suspended[0].cells[1].text, "SUSPENDED");
     EXPECT_EQ(suspended[1].cells[1].text, "4 Games");
+}
+
+// The player screen over a game shares these rows with its own words: a full rest is
+// "Completely Rested", a listed player without days left is eligible for return, and a
+// player in the game being played has no rest row; the page keeps its words.
+TEST_F(PlayerPageTest, OverAGameTheHealthRowsUseThatScreensWords)
+{
+    const HEALTH_STATUS_WORDS live = get_game_player_view_words().health;
+    const struct
+    {
+        double r;
+        const char* page;
+        const char* game;
+        int32_t grade;
+    } rests[] = {{9.9, "10% - Totally Exhausted", "10% - Totally Exhausted", 32},
+                 {10, "10% - Exhausted", "10% - Exhausted", 16},
+                 {50, "50% - Tired", "50% - Tired", 16},
+                 {75, "75% - Slightly Tired", "75% - Slightly Tired", 8},
+                 {99.6, "100% - Rested", "100% - Rested", 4},
+                 {100, "100% - Rested", "100% - Completely Rested", 2}};
+    for (const auto& r : rests)
+    {
+        EXPECT_EQ(get_rest_text(r.r).text, r.page) << r.r;
+        EXPECT_EQ(get_rest_text(r.r, live).text, r.game) << r.r;
+        EXPECT_EQ(get_rest_text(r.r, live).grade, r.grade) << r.r;
+    }
+    const auto value_of = [](const STAT_LINES& lines, const char* label) -> std::string
+    {
+        for (const STAT_LINE& l : lines)
+            if (l.cells.size() == 2 && l.cells[0].text == label)
+                return l.cells[1].text;
+        return "<none>";
+    };
+    // Injured on the 60-day list with no days left there, then days left, then off it.
+    reliever->injury_is_injured = 1;
+    reliever->injury_dl_left = 0;
+    reliever->is_on_dl60 = 1;
+    ASSERT_TRUE(team_a->add_to_disabled_list(reliever->id));
+    EXPECT_EQ("May return (60-day DL)", value_of(build_health_status_lines(*reliever), "Disabled List Status"));
+    EXPECT_EQ("On DL, eligible for return (60-day DL)",
+              value_of(build_health_status_lines(*reliever, live), "Disabled List Status"));
+    reliever->injury_dl_left = 12;
+    EXPECT_EQ("12 day(s) left (60-day DL)", value_of(build_health_status_lines(*reliever, live), "Disabled List Status"));
+    for (int32_t& slot : team_a->disabled_list)
+        if (slot == reliever->id)
+            slot = 0;
+    EXPECT_EQ("Not on DL", value_of(build_health_status_lines(*reliever, live), "Disabled List Status"));
+    // In the game now played: no rest row over the game, the page still shows it.
+    for (const uint8_t position : {uint8_t{0}, uint8_t{3}})
+    {
+        hitter->game.game_position = position;
+        EXPECT_NE("<none>", value_of(build_health_status_lines(*hitter), "Rest Status")) << int(position);
+        EXPECT_EQ(position == 0, value_of(build_health_status_lines(*hitter, live), "Rest Status") != "<none>")
+            << int(position);
+    }
+    hitter->game.game_position = 0;
 }
 
 // ---- statistics rows ----
