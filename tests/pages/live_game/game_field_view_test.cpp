@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_stat_grid.h"
+#include "pages/player/player_page_commands.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
@@ -1075,5 +1081,109 @@ TEST_F(FieldViewTest, ThePlayerScreenHasItsBarItsStripAndTwoWaysBackToTheGame)
     EXPECT_EQ(0, p->player_id);
     EXPECT_EQ(GAME_TAB_BROADCAST, p->mode);
     EXPECT_EQ(g, p->game);
+}
+} // namespace
+
+namespace
+{
+// Every text of a view in drawing order: labels and buttons under the frame's centre,
+// the cells of its grids included (a statistics grid's rows in view filled first).
+void collect_texts(WM_SCREEN_OBJECT* object, std::vector<std::string>* out)
+{
+    const auto one = [&](WM_SCREEN_OBJECT* o)
+    {
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(o))
+            out->push_back(button->get_text());
+        else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(o))
+            out->push_back(label->text.value.text != nullptr ? label->text.value.text : "");
+        collect_texts(o, out);
+    };
+    if (auto* stats = dynamic_cast<PLAYER_STAT_GRID*>(object))
+        stats->fill_visible_rows();
+    if (const auto* grid = dynamic_cast<const WM_GRID*>(object))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            if (const WM_GRID_ROW* row = grid->get_row(r))
+                for (int16_t c = 0; c < row->column_count; ++c)
+                    if (WM_SCREEN_OBJECT* cell = row->get_cell_object(c))
+                        one(cell);
+    for (WM_SCREEN_OBJECT* child : object->get_children())
+        one(child);
+}
+
+// The texts of a that b lacks, counted with repeats.
+std::vector<std::string> missing_from(std::vector<std::string> a, std::vector<std::string> b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::vector<std::string> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+// The views of the player screen over a game that the player page also shows are built
+// by the page's own builders: one player built both ways, in frames of one size, gives
+// the same texts but for the differences of the game screen's words, listed here per
+// kind of player (in the game now played; out of it and fully rested).
+TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(0, batter->game.game_position) << "the batter stands in the game";
+    // A club-mate who sits this game out, fully rested.
+    PLAYER* bench = nullptr;
+    if (TEAM* team = database->get_team(batter->team_id))
+        for (int32_t i = 0; bench == nullptr && i < team->player_list.count; ++i)
+            if (auto* mate = static_cast<PLAYER*>(team->player_list.items[i]);
+                mate != nullptr && mate->game.game_position == 0 && mate->position != 1 &&
+                mate->get_fatigue(false).percent >= 100)
+                bench = mate;
+    ASSERT_NE(bench, nullptr);
+    const std::string full_rest_page = std::string("100% - ") + "Rested";
+    const struct
+    {
+        PLAYER* player;
+        std::vector<std::string> page_only;
+        std::vector<std::string> game_only;
+    } kinds[] = {
+        {batter, {"Rest Status", get_rest_text(batter->get_fatigue(false).percent).text}, {}},
+        {bench, {full_rest_page}, {"100% - Completely Rested"}},
+    };
+    const int32_t views[] = {PLAYER_TAB_PROFILE,  PLAYER_TAB_CONTRACT,        PLAYER_TAB_RATINGS,
+                             PLAYER_TAB_BATTING,  PLAYER_TAB_PITCHING,        PLAYER_TAB_FIELDING_SEASON,
+                             PLAYER_TAB_FIELDING_CAREER};
+    for (const auto& kind : kinds)
+    {
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page()->handle(nullptr, -1005, kind.player->id));
+        manager->show_area(3);
+        for (const int32_t view : views)
+        {
+            p = click_tab(view);
+            ASSERT_EQ(view, p->mode);
+            ASSERT_EQ(kind.player->id, p->player_id);
+            std::vector<std::string> game;
+            collect_texts(p->panel_frame->get_content(), &game);
+            // The page's own builder into a frame of the same size and selection.
+            PANEL_FRAME_TAB tabs[40];
+            const int32_t count = fill_game_player_views(tabs, *kind.player);
+            const WM_SCREEN_OBJECT* shown = p->panel_frame;
+            auto twin = std::make_unique<PANEL_FRAME>(&get_gui_skin(), 0, 36, static_cast<int16_t>(shown->width - 1),
+                                                      static_cast<int16_t>(36 + shown->height - 1), nullptr, tabs,
+                                                      count, view, -1, PANEL_FRAME_BOTTOM_HOLDER, nullptr,
+                                                      page_handle_callback, 0, 0);
+            std::unique_ptr<PLAYER_PAGE> builder(PLAYER_PAGE::make_view_builder(kind.player->id));
+            PLAYER_PAGE::shown_scout_id = shown_scout_id;
+            builder->build_tab_in(twin.get());
+            std::vector<std::string> own;
+            collect_texts(twin->get_content(), &own);
+            EXPECT_GT(own.size(), 40u) << view;
+            EXPECT_EQ(missing_from(kind.page_only, {}), missing_from(own, game)) << "view " << view << " of " << kind.player->id;
+            EXPECT_EQ(missing_from(kind.game_only, {}), missing_from(game, own)) << "view " << view << " of " << kind.player->id;
+        }
+        p = page();
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+        manager->show_area(3);
+    }
 }
 } // namespace
