@@ -28,7 +28,7 @@ class PLAYER;
 class PLAYER_LIST_PANEL;
 class PLAYER_PAGE;
 struct PANEL_FRAME_TAB;
-struct PLAYER_VIEW_WORDS;
+struct PLAYER_VIEW_OPTIONS;
 class SCHEDULED_GAME;
 class TEAM;
 class WM_BUTTON;
@@ -137,8 +137,8 @@ int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player);
 // organisation's head scout when he has a report on the player, each with the date the
 // report was published.
 WM_MENU* make_game_player_scouting_menu(const PLAYER& player, int32_t scout_id);
-// The words the player page's tabs use over a game where the two screens differ.
-PLAYER_VIEW_WORDS get_game_player_view_words();
+// How the player page's tabs differ over a game: their words, the rows against pitchers.
+PLAYER_VIEW_OPTIONS get_game_player_view_options();
 // The player screen's bar text: the open game's name without its folder extension, " - ",
 // the human manager's short name and " (" his club with its nickname ")" when he has one.
 std::string get_game_player_title_text();

@@ -234,26 +234,30 @@ void GAME_PAGE::create_player_screen()
         delete player_views;
         player_views = PLAYER_PAGE::make_view_builder(player_id);
         if (player_views != nullptr)
-            player_views->view_words = get_game_player_view_words();
+            player_views->view_options = get_game_player_view_options();
     }
+    // The opponents' splits read the game's index, made once for the game; a game over
+    // has dropped it, and the views walk the players then.
+    player_views->view_options.opponent_index = get_opponent_index();
     // The player page's builders read its own scout choice: lend them this screen's.
     const int32_t page_scout = PLAYER_PAGE::shown_scout_id;
     PLAYER_PAGE::shown_scout_id = shown_scout_id;
     player_views->build_tab_in(panel_frame);
+    player_views->view_options.opponent_index = nullptr;
     PLAYER_PAGE::shown_scout_id = page_scout;
 }
 
-PLAYER_VIEW_WORDS get_game_player_view_words()
+PLAYER_VIEW_OPTIONS get_game_player_view_options()
 {
-    PLAYER_VIEW_WORDS words;
-    // A game in progress speaks of the state a manager decides on: whether a player on
-    // the list may come back, whether he is fully fresh; a player in the game has no
-    // rest to show, and a tie is no loss.
-    words.health.dl_no_days_left = "On DL, eligible for return";
-    words.health.fully_rested = "Completely Rested";
-    words.health.rest_only_out_of_game = true;
-    words.game_log.tie = "Tie";
-    return words;
+    PLAYER_VIEW_OPTIONS options;
+    // Over a game: a player in it has no rest to show, a tie is no loss.
+    options.health.dl_no_days_left = "On DL, eligible for return";
+    options.health.fully_rested = "Completely Rested";
+    options.health.rest_only_out_of_game = true;
+    options.game_log.tie = "Tie";
+    // A long career against pitchers stays one quick screen during a game.
+    options.max_pitcher_rows = 1024;
+    return options;
 }
 
 std::string get_game_player_title_text()

@@ -280,7 +280,7 @@ void PLAYER_PAGE::create_player_header()
     title.columns = phi::one_column;
     title.cells.push_back({translate("Health Status"), "GRID_TITLE_LEFT"});
     health.push_back(std::move(title));
-    for (STAT_LINE& line : build_health_status_lines(*player, view_words.health))
+    for (STAT_LINE& line : build_health_status_lines(*player, view_options.health))
         health.push_back(std::move(line));
     const int16_t one[] = {1};
     auto* grid =

@@ -29,6 +29,7 @@
 class BATTING_STATS;
 class FIELDING_STATS;
 class FOLDER;
+class OPPONENT_PLATE_APPEARANCE_INDEX;
 class PANEL_FRAME;
 class PITCHING_STATS;
 class PLAYER;
@@ -37,12 +38,18 @@ class WM_SCRIPT;
 class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
 
-// The words of the tabs that differ where another screen hosts them (the player screen
-// over a game); the defaults are the page's own.
-struct PLAYER_VIEW_WORDS
+// What the tabs do differently where another screen hosts them (the player screen over
+// a game); the defaults are the page's own.
+struct PLAYER_VIEW_OPTIONS
 {
     HEALTH_STATUS_WORDS health;
     GAME_LOG_WORDS game_log;
+    // The host's plate appearances by pitcher, read for a pitcher's opponents instead of
+    // walking every player (null: walked); borrowed for one build.
+    const OPPONENT_PLATE_APPEARANCE_INDEX* opponent_index = nullptr;
+    // The record against pitchers ends in a "... N more" row past this many pitchers
+    // (0: every pitcher).
+    int32_t max_pitcher_rows = 0;
 };
 
 class PLAYER_PAGE : public PAGE_BASE
@@ -138,7 +145,7 @@ class PLAYER_PAGE : public PAGE_BASE
     static int32_t player_stats_double_split;
     static int32_t player_stats_opponent;
 
-    PLAYER_VIEW_WORDS view_words;
+    PLAYER_VIEW_OPTIONS view_options;
     int32_t user_id = -1;
     int32_t pending_scout = 0;
     int32_t tab_item_id = 1;

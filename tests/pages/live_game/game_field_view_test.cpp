@@ -32,6 +32,9 @@
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/short_batting_stats.h"
+#include "model/players/opponent_plate_appearance_index.h"
+#include "model/world/scheduled_game.h"
 #include "model/teams/team.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_stat_grid.h"
@@ -49,6 +52,8 @@
 #include "platform/platform_clock.h"
 #include "platform/window.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_recording_answers.h"
+#include "model/players/game_recording_lookup.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
@@ -1140,24 +1145,65 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
                 mate->get_fatigue(false).percent >= 100)
                 bench = mate;
     ASSERT_NE(bench, nullptr);
-    const std::string full_rest_page = std::string("100% - ") + "Rested";
+    PLAYER* pitcher = p->game->current_pitcher;
+    ASSERT_NE(pitcher, nullptr);
+    // Batters of the other clubs who faced him in a game of the season, so his
+    // opponents' table has lines; the game's index is made again to hold them.
+    int32_t played_id = 0;
+    for (int32_t i = 0; i < database->world->scheduled_games.count && played_id == 0; ++i)
+        if (const auto* g = static_cast<const SCHEDULED_GAME*>(database->world->scheduled_games.items[i]);
+            g != nullptr && g->game_type == GAME_TYPE_REGULAR_SEASON && g->game_id != p->game->scheduled_game->game_id)
+            played_id = g->game_id;
+    ASSERT_NE(0, played_id);
+    int32_t faced = 0;
+    for (int32_t i = 0; i < database->players.count && faced < 30; ++i)
+        if (auto* other = static_cast<PLAYER*>(database->players.items[i]);
+            other != nullptr && other->team_id > 0 && other->team_id != pitcher->team_id && other->position != 1)
+        {
+            for (uint8_t result : {PA_RESULT_SINGLE, PA_RESULT_STRIKEOUT, PA_RESULT_HOME_RUN})
+            {
+                auto* pa = new SHORT_BATTING_STATS();
+                pa->game_id = played_id;
+                pa->pitcher_id = pitcher->id;
+                pa->team_id = static_cast<int16_t>(other->team_id);
+                pa->result = result;
+                pa->inning = static_cast<uint8_t>(1 + faced % 9);
+                other->plate_appearance_records.add(pa);
+            }
+            ++faced;
+        }
+    delete p->opponent_index;
+    p->opponent_index = nullptr;
+    // The totals find the games of the records through the engine's answers, as start-up
+    // installs them.
+    install_game_recording_answers();
+    struct LOOKUP_RESET
+    {
+        ~LOOKUP_RESET() { reset_game_recording_lookup(); }
+    } lookup_reset;
+    const std::vector<int32_t> views = {PLAYER_TAB_PROFILE, PLAYER_TAB_CONTRACT,        PLAYER_TAB_RATINGS,
+                                        PLAYER_TAB_BATTING, PLAYER_TAB_PITCHING,        PLAYER_TAB_FIELDING_SEASON,
+                                        PLAYER_TAB_FIELDING_CAREER};
+    // The pitcher's splits read the game's index over the game, every player's records
+    // on the page.
+    const std::vector<int32_t> pitching_views = {PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_VS_TEAM,
+                                                 PLAYER_TAB_OPPONENTS_VS_TEAM};
     const struct
     {
         PLAYER* player;
+        std::vector<int32_t> views;
         std::vector<std::string> page_only;
         std::vector<std::string> game_only;
     } kinds[] = {
-        {batter, {"Rest Status", get_rest_text(batter->get_fatigue(false).percent).text}, {}},
-        {bench, {full_rest_page}, {"100% - Completely Rested"}},
+        {batter, views, {"Rest Status", get_rest_text(batter->get_fatigue(false).percent).text}, {}},
+        {bench, views, {"100% - Rested"}, {"100% - Completely Rested"}},
+        {pitcher, pitching_views, {"Rest Status", get_rest_text(pitcher->get_fatigue(false).percent).text}, {}},
     };
-    const int32_t views[] = {PLAYER_TAB_PROFILE,  PLAYER_TAB_CONTRACT,        PLAYER_TAB_RATINGS,
-                             PLAYER_TAB_BATTING,  PLAYER_TAB_PITCHING,        PLAYER_TAB_FIELDING_SEASON,
-                             PLAYER_TAB_FIELDING_CAREER};
     for (const auto& kind : kinds)
     {
         ASSERT_EQ(WM_RESULT_SHOW_AREAS, page()->handle(nullptr, -1005, kind.player->id));
         manager->show_area(3);
-        for (const int32_t view : views)
+        for (const int32_t view : kind.views)
         {
             p = click_tab(view);
             ASSERT_EQ(view, p->mode);
@@ -1178,6 +1224,10 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
             std::vector<std::string> own;
             collect_texts(twin->get_content(), &own);
             EXPECT_GT(own.size(), 40u) << view;
+            if (view == PLAYER_TAB_OPPONENTS_VS_TEAM)
+            {
+                EXPECT_NE(std::find(game.begin(), game.end(), "Inning 1-3"), game.end()) << "his opponents have lines";
+            }
             EXPECT_EQ(missing_from(kind.page_only, {}), missing_from(own, game)) << "view " << view << " of " << kind.player->id;
             EXPECT_EQ(missing_from(kind.game_only, {}), missing_from(game, own)) << "view " << view << " of " << kind.player->id;
         }

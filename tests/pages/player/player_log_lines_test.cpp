@@ -203,7 +203,7 @@ TEST_F(LogLinesTest, OverAGameATieIsNamedAndALossStaysALoss)
         batting_line(g->game_id, 1, 3, 1, 0, 0);
     const std::vector<std::string> page = {"Loss, 3-3", "Loss, 1-2", "Win, 4-2"};
     const std::vector<std::string> game = {"Tie, 3-3", "Loss, 1-2", "Win, 4-2"};
-    const GAME_LOG_WORDS live = get_game_player_view_words().game_log;
+    const GAME_LOG_WORDS live = get_game_player_view_options().game_log;
     EXPECT_EQ(column(build_batting_game_log_lines(player->game_batting_lines), 2), page);
     EXPECT_EQ(column(build_batting_game_log_lines(player->game_batting_lines, live), 2), game);
     for (const SCHEDULED_GAME* g : {tie, loss, win})
@@ -353,5 +353,57 @@ TEST_F(LogLinesTest, AgainstPitchersByWholeNamesWithClubTextsAndTheStoredOrderKe
         std::vector<void*>(player->batter_vs_pitcher_records.items,
                            player->batter_vs_pitcher_records.items + player->batter_vs_pitcher_records.count),
         stored);
+}
+
+// Names sort with their accents read as the plain letters, by character code otherwise
+// (capitals before small letters), then by id;
+// over a game the list stops at its limit with one line that counts the rest (gone
+// pitchers counted nowhere), while the page lists every pitcher.
+TEST_F(LogLinesTest, AgainstPitchersAccentsReadPlainAndOverAGameTheListEndsWithACount)
+{
+    PLAYER* zeller = add_player("Zeller", "Al", other);
+    PLAYER* alvarez = add_player("\xC3\x81lvarez", "Al", other); // UTF-8 capital A acute
+    PLAYER* baker = add_player("Baker", "Al", other);
+    PLAYER* twin_b = add_player("Baker", "Al", other);
+    PLAYER* lower = add_player("baker", "Al", other);
+    for (const PLAYER* p : {zeller, alvarez, baker, twin_b, lower})
+    {
+        auto* r = new INDIVIDUAL_BATTING_STATS();
+        r->opponent_id = p->id;
+        r->ab = 4;
+        r->h = 1;
+        player->batter_vs_pitcher_records.add(r);
+    }
+    auto* gone = new INDIVIDUAL_BATTING_STATS();
+    gone->opponent_id = 515151;
+    player->batter_vs_pitcher_records.add(gone);
+    const auto firsts = [](const STAT_LINES& lines)
+    {
+        std::vector<std::string> out;
+        for (size_t i = 1; i < lines.size(); ++i)
+            out.push_back(lines[i].cells[0].text + (lines[i].cells[0].command == -1005
+                                                        ? "#" + std::to_string(lines[i].cells[0].value)
+                                                        : std::string()));
+        return out;
+    };
+    const auto id = [](const PLAYER* p) { return "#" + std::to_string(p->id); };
+    const std::vector<std::string> all = {"Al \xC3\x81lvarez" + id(alvarez), "Al Baker" + id(baker),
+                                          "Al Baker" + id(twin_b), "Al Zeller" + id(zeller), "Al baker" + id(lower)};
+    EXPECT_EQ(firsts(build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records)), all);
+    EXPECT_EQ(build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records)[1].cells[5].text, ".250");
+    const struct
+    {
+        int32_t limit;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {0, all},
+        {5, all},
+        {3, {all[0], all[1], all[2], "... 2 more"}},
+        {1, {all[0], "... 4 more"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firsts(build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records, c.limit)), c.rows)
+            << c.limit;
+    EXPECT_EQ(1024, get_game_player_view_options().max_pitcher_rows);
 }
 } // namespace player_log_lines_test

@@ -709,7 +709,7 @@ TEST_F(PlayerPageTest, HealthRowsByState)
 // player in the game being played has no rest row; the page keeps its words.
 TEST_F(PlayerPageTest, OverAGameTheHealthRowsUseThatScreensWords)
 {
-    const HEALTH_STATUS_WORDS live = get_game_player_view_words().health;
+    const HEALTH_STATUS_WORDS live = get_game_player_view_options().health;
     const struct
     {
         double r;
