@@ -406,4 +406,37 @@ TEST_F(LogLinesTest, AgainstPitchersAccentsReadPlainAndOverAGameTheListEndsWithA
             << c.limit;
     EXPECT_EQ(1024, get_game_player_view_options().max_pitcher_rows);
 }
+
+// The pitching log's edge rows as the screen over a game shows them: the game score of
+// a short start and of a complete game, a fourth straight win as "W (4-0)", the first
+// ERA over two innings and an out, and a reliever's game without a score.
+TEST_F(LogLinesTest, PitchingLogEdgesGameScoreFourthWinAndFirstEra)
+{
+    const struct
+    {
+        int32_t ip, ipf, k, ha, er, r, bb, score;
+    } scores[] = {{3, 0, 3, 2, 0, 0, 1, 55}, {9, 0, 8, 3, 1, 1, 1, 84}, {4, 0, 0, 0, 0, 0, 0, 62}, {0, 2, 0, 4, 3, 3, 2, 22}};
+    for (const auto& c : scores)
+        EXPECT_EQ(c.score, get_game_score(c.ip, c.ipf, c.k, c.ha, c.er, c.r, c.bb)) << c.ip << "." << c.ipf;
+    const int32_t me = player->id;
+    const GAME_LOG_WORDS live = get_game_player_view_options().game_log;
+    for (uint8_t day = 1; day <= 4; ++day)
+    {
+        SCHEDULED_GAME* start = add_game(0, true, 5, 1, day);
+        start->starter1 = me;
+        start->winning_pitcher = me;
+        BASIC_PITCHING_STATS* line = day == 1 ? pitching_line(start->game_id, 2, 1, 1, 1, 1, 0, 2)
+                                              : pitching_line(start->game_id, 3, 0, 2, 0, 0, 1, 3);
+        line->w = 1;
+    }
+    SCHEDULED_GAME* relief = add_game(0, false, 2, 3, 5);
+    relief->starter0 = me + 1;
+    pitching_line(relief->game_id, 1, 0, 0, 0, 0, 0, 1);
+    const STAT_LINES lines = build_pitching_game_log_lines(player->game_pitching_lines, me, live);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(column(lines, 14), (std::vector<std::string>{"49", "55", "55", "55", "-"}));
+    EXPECT_EQ(column(lines, 15), (std::vector<std::string>{"W (1-0)", "W (2-0)", "W (3-0)", "W (4-0)", "-"}));
+    EXPECT_EQ(column(lines, 16)[0], "3.86");
+    EXPECT_EQ(column(lines, 2)[4], "Loss, 2-3");
+}
 } // namespace player_log_lines_test
