@@ -67,11 +67,23 @@ enum STAT_VIEW : int32_t
     STAT_VIEW_FOURTH = 3, // expanded pitching 2
 };
 
+// How a season table names its totals where the screens differ; the defaults are the
+// player page's ("-" for a total of a level, none for the career).
+struct SEASON_TABLE_OPTIONS
+{
+    // A total of a level reads "TOT (<level>)" ("TOT (AA)", "TOT (ML)").
+    bool name_level_totals = false;
+    // "TOTAL" shows the club of the last line listed (empty without lines).
+    bool total_shows_last_team = false;
+};
+
 // The season-by-season table of sorted batting (or pitching) records: the data lines,
 // the blank line and the closing lines. working is the buffer of one line, cleared
 // before and after each one.
-STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATTING_STATS* working);
-STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PITCHING_STATS* working);
+STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATTING_STATS* working,
+                                      const SEASON_TABLE_OPTIONS& options = {});
+STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PITCHING_STATS* working,
+                                       const SEASON_TABLE_OPTIONS& options = {});
 // One line per fielding record in the given order, rates computed from its counts.
 STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working);
 

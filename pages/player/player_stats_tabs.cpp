@@ -171,7 +171,8 @@ void PLAYER_PAGE::create_batting_stats_tab(bool real_life, bool neutralized)
     else
         player->collect_batting_records(&records, 0, 0, player_stats_level, 0, player_stats_split);
     records.sort(compare_batting_records_by_year, 1);
-    const STAT_LINES lines = build_batting_season_lines(records, player_stats_view, &player->batting_stats);
+    const STAT_LINES lines = build_batting_season_lines(records, player_stats_view, &player->batting_stats,
+                                                        view_options.season_table);
     pst::add_table(this, get_batting_columns(player_stats_view), lines);
     records.clear();
 }
@@ -200,7 +201,8 @@ void PLAYER_PAGE::create_pitching_stats_tab(bool real_life, bool neutralized)
         player->collect_pitching_records(&records, 0, 0, player_stats_level, 0, player_stats_split);
     records.sort(compare_pitching_records_by_year, 1);
     const int32_t view = player_stats_view >= 0 && player_stats_view <= 3 ? player_stats_view : 0;
-    const STAT_LINES lines = build_pitching_season_lines(records, view, &player->pitching_stats);
+    const STAT_LINES lines = build_pitching_season_lines(records, view, &player->pitching_stats,
+                                                         view_options.season_table);
     pst::add_table(this, get_pitching_columns(view), lines);
     records.clear();
 }

@@ -33,6 +33,9 @@
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/short_batting_stats.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "pages/player/player_stat_lines.h"
 #include "model/players/opponent_plate_appearance_index.h"
 #include "model/world/scheduled_game.h"
 #include "model/teams/team.h"
@@ -1188,16 +1191,36 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
     // on the page.
     const std::vector<int32_t> pitching_views = {PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_VS_TEAM,
                                                  PLAYER_TAB_OPPONENTS_VS_TEAM};
+    // The career line of a season table names the club of his last line over a game, no
+    // club on the page; this season's record is each one's only line.
+    const auto last_club = [](const PTRARRAY& records) -> std::string
+    {
+        if (records.count != 1)
+            return "<not one record>";
+        const auto* r = static_cast<const BASIC_BATTING_STATS*>(records.items[0]);
+        return get_stat_team_text(r->team_id, r->year, r->level_id, false);
+    };
+    const auto last_pitching_club = [](const PTRARRAY& records) -> std::string
+    {
+        if (records.count != 1)
+            return "<not one record>";
+        const auto* r = static_cast<const BASIC_PITCHING_STATS*>(records.items[0]);
+        return get_stat_team_text(r->team_id, r->year, r->level_id, false);
+    };
     const struct
     {
         PLAYER* player;
         std::vector<int32_t> views;
         std::vector<std::string> page_only;
         std::vector<std::string> game_only;
+        int32_t season_view; // the season table whose career line names his club over a game
+        std::string club;
     } kinds[] = {
-        {batter, views, {"Rest Status", get_rest_text(batter->get_fatigue(false).percent).text}, {}},
-        {bench, views, {"100% - Rested"}, {"100% - Completely Rested"}},
-        {pitcher, pitching_views, {"Rest Status", get_rest_text(pitcher->get_fatigue(false).percent).text}, {}},
+        {batter, views, {"Rest Status", get_rest_text(batter->get_fatigue(false).percent).text}, {},
+         PLAYER_TAB_BATTING, last_club(batter->yearly_batting_records)},
+        {bench, views, {"100% - Rested"}, {"100% - Completely Rested"}, 0, ""},
+        {pitcher, pitching_views, {"Rest Status", get_rest_text(pitcher->get_fatigue(false).percent).text}, {},
+         PLAYER_TAB_PITCHING, last_pitching_club(pitcher->yearly_pitching_records)},
     };
     for (const auto& kind : kinds)
     {
@@ -1228,8 +1251,16 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
             {
                 EXPECT_NE(std::find(game.begin(), game.end(), "Inning 1-3"), game.end()) << "his opponents have lines";
             }
-            EXPECT_EQ(missing_from(kind.page_only, {}), missing_from(own, game)) << "view " << view << " of " << kind.player->id;
-            EXPECT_EQ(missing_from(kind.game_only, {}), missing_from(game, own)) << "view " << view << " of " << kind.player->id;
+            std::vector<std::string> page_only = kind.page_only, game_only = kind.game_only;
+            if (view == kind.season_view)
+            {
+                page_only.push_back("");
+                game_only.push_back(kind.club);
+            }
+            EXPECT_EQ(missing_from(page_only, {}), missing_from(own, game))
+                << "view " << view << " of " << kind.player->id;
+            EXPECT_EQ(missing_from(game_only, {}), missing_from(game, own))
+                << "view " << view << " of " << kind.player->id;
         }
         p = page();
         ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));

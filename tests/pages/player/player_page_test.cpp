@@ -888,6 +888,65 @@ TEST_F(SeasonTableTest, SeasonsGroupTotalAverageAndHighs)
     EXPECT_EQ(empty[1].cells[1].text, "");
 }
 
+// Over a game a season's total over several clubs names its level ("TOT (AA)", for the
+// majors "TOT (ML)") and the career line the club of the last line; the page keeps "-";
+// without lines neither names anything.
+TEST_F(SeasonTableTest, OverAGameTotalsNameTheirLevelAndTheCareerItsLastClub)
+{
+    const SEASON_TABLE_OPTIONS live = get_game_player_view_options().season_table;
+    add_line(2006, 3, team_a, 81, 300, 10, 90);
+    add_line(2007, 3, team_a, 20, 80, 30, 20);
+    add_line(2007, 3, team_b, 30, 100, 3, 30);
+    add_line(2007, 1, team_a, 10, 40, 2, 12);
+    PTRARRAY records(10);
+    hitter->collect_batting_records(&records, 0, 0, 0, 0, 1);
+    records.sort(compare_batting_records_by_year, 1);
+    const auto team_of = [](const STAT_LINES& lines, const std::string& label)
+    {
+        for (const STAT_LINE& l : lines)
+            if (l.cells.size() > 1 && l.cells[0].text == label)
+                return l.cells[1].text;
+        return std::string("<none>");
+    };
+    const STAT_LINES page = build_batting_season_lines(records, 0, &hitter->batting_stats);
+    const STAT_LINES game = build_batting_season_lines(records, 0, &hitter->batting_stats, live);
+    const struct
+    {
+        const char* label;
+        const char* page;
+        const char* game;
+    } rows[] = {{"Total 2007", "-", "TOT (AA)"}, {"TOTAL", "-", "ABC"}, {"162 Game AVG", "", ""},
+                {"Career Highs", "", ""},         {"2006 Season", "ABC (AA)", "ABC (AA)"}};
+    for (const auto& r : rows)
+    {
+        EXPECT_EQ(r.page, team_of(page, r.label)) << r.label;
+        EXPECT_EQ(r.game, team_of(game, r.label)) << r.label;
+    }
+    records.clear();
+    EXPECT_EQ("", team_of(build_batting_season_lines(records, 0, &hitter->batting_stats, live), "TOTAL"));
+
+    // A major-league season for two clubs in the pitching table.
+    for (TEAM* team : {team_a, team_b})
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = 2007;
+        line->level_id = 1;
+        line->league_id = 1;
+        line->team_id = team->team_id;
+        line->split_id = 1;
+        line->g = 10;
+        line->ip = 30;
+        reliever->yearly_pitching_records.add(line);
+    }
+    PTRARRAY pitched(10);
+    reliever->collect_pitching_records(&pitched, 0, 0, 0, 0, 1);
+    pitched.sort(compare_pitching_records_by_year, 1);
+    const STAT_LINES pitching = build_pitching_season_lines(pitched, 0, &reliever->pitching_stats, live);
+    EXPECT_EQ("TOT (ML)", team_of(pitching, "Total 2007"));
+    EXPECT_EQ("-", team_of(build_pitching_season_lines(pitched, 0, &reliever->pitching_stats), "Total 2007"));
+    pitched.clear();
+}
+
 TEST_F(SeasonTableTest, TheCareerTablesAreFilledOnFirstOpening)
 {
     add_line(2007, 1, team_a, 10, 40, 2, 12);
