@@ -1268,3 +1268,62 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
     }
 }
 } // namespace
+
+namespace
+{
+bool any_holds(const std::vector<std::string>& texts, const std::string& part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// A player and a club whose names look like markup are shown as those very characters
+// on every view of the screen over a game, his report page included, and in the bar.
+TEST_F(FieldViewTest, HostileNamesShowAsTextOnEveryView)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    TEAM* club = database->get_team(batter->team_id);
+    ASSERT_NE(club, nullptr);
+    const std::string name = "<b>X</b>:player#7";
+    const std::string club_name = "A&B \"C\"";
+    ASSERT_TRUE(batter->set_last_name(name.c_str(), database));
+    club->name = club_name.c_str();
+    OPEN_GAME_FILES files;
+    // The shipped templates, so his report page is the one users get.
+    std::filesystem::create_directories(paths.custom + "/templates");
+    for (const auto& entry : std::filesystem::directory_iterator(kwel_test::source_folder() + "/data/templates"))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), paths.custom + "/templates/" + entry.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    p = page();
+    ASSERT_NE(p->title_name_label, nullptr);
+    EXPECT_NE(std::string::npos, label_text(p->title_name_label).find(name));
+    PANEL_FRAME_TAB tabs[40];
+    const int32_t count = fill_game_player_views(tabs, *batter);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < count; ++i)
+        if (std::find(ids.begin(), ids.end(), tabs[i].id) == ids.end())
+            ids.push_back(tabs[i].id);
+    for (const int32_t view : ids)
+    {
+        p = click_tab(view);
+        ASSERT_EQ(view, p->mode);
+        std::vector<std::string> texts;
+        collect_texts(p->panel_frame->get_content(), &texts);
+        // The awards and history view has no header; the bar names him there.
+        if (view != PLAYER_TAB_HISTORY)
+        {
+            EXPECT_TRUE(any_holds(texts, name)) << "view " << view;
+            EXPECT_TRUE(any_holds(texts, club_name)) << "view " << view;
+        }
+        EXPECT_FALSE(any_holds(texts, "&amp;")) << "view " << view << ": an escape shown as text";
+    }
+    p = page();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+}
+} // namespace
