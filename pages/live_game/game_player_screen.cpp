@@ -257,6 +257,8 @@ PLAYER_VIEW_OPTIONS get_game_player_view_options()
     options.game_log.tie = "Tie";
     options.season_table.name_level_totals = true;
     options.season_table.total_shows_last_team = true;
+    options.fielding_table.level_as_batting = true;
+    options.fielding_table.whole_cera = true;
     // A long career against pitchers stays one quick screen during a game.
     options.max_pitcher_rows = 1024;
     return options;

@@ -45,6 +45,7 @@ struct PLAYER_VIEW_OPTIONS
     HEALTH_STATUS_WORDS health;
     GAME_LOG_WORDS game_log;
     SEASON_TABLE_OPTIONS season_table;
+    FIELDING_TABLE_OPTIONS fielding_table;
     // The host's plate appearances by pitcher, read for a pitcher's opponents instead of
     // walking every player (null: walked); borrowed for one build.
     const OPPONENT_PLATE_APPEARANCE_INDEX* opponent_index = nullptr;

@@ -479,7 +479,8 @@ STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PIT
     return lines;
 }
 
-STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working)
+STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working,
+                                const FIELDING_TABLE_OPTIONS& options)
 {
     STAT_LINES lines;
     for (int32_t i = 0; i < sorted.count; ++i)
@@ -506,6 +507,13 @@ STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working)
         working->pct = working->tc > 0 ? static_cast<double>(working->tc - working->e) / working->tc : 0.0;
         working->rtop = working->sba > 0 ? static_cast<double>(working->rto) / working->sba : 0.0;
         PLAYER_PAGE::add_fielding_stats_row(&lines, *working, nullptr, true);
+        STAT_LINE& line = lines.back();
+        if (options.level_as_batting && line.cells.size() > 2)
+            line.cells[2].text = working->team_id == 0 ? std::string()
+                                                       : get_stat_team_text(working->team_id, working->year,
+                                                                            working->level_id, false);
+        if (options.whole_cera && working->position == 2 && !line.cells.empty())
+            line.cells.back().text = std::to_string(static_cast<int64_t>(std::trunc(psl::finite(working->cera))));
     }
     *working = FIELDING_STATS();
     return lines;

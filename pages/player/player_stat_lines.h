@@ -85,7 +85,17 @@ STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATT
 STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PITCHING_STATS* working,
                                        const SEASON_TABLE_OPTIONS& options = {});
 // One line per fielding record in the given order, rates computed from its counts.
-STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working);
+// The fielding table where the screens differ; the defaults are the player page's.
+struct FIELDING_TABLE_OPTIONS
+{
+    // The club of a line reads as the batting tables write it: no level for the majors,
+    // none for no club.
+    bool level_as_batting = false;
+    // A catcher's CERA as a whole number, the fraction cut off.
+    bool whole_cera = false;
+};
+STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working,
+                                const FIELDING_TABLE_OPTIONS& options = {});
 
 // Column captions and widths of the tables.
 struct STAT_COLUMNS

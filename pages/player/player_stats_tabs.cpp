@@ -235,7 +235,7 @@ void PLAYER_PAGE::create_fielding_stats_tab(bool all_years, bool real_life, bool
     else
         player->collect_fielding_records(&records, 0, 0, player_stats_level, 0, 0);
     records.sort(compare_fielding_records_by_year, 1);
-    const STAT_LINES lines = build_fielding_lines(records, &player->fielding_stats);
+    const STAT_LINES lines = build_fielding_lines(records, &player->fielding_stats, view_options.fielding_table);
     pst::add_table(this, get_fielding_columns(), lines);
     records.clear();
 }

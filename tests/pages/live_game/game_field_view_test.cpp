@@ -35,6 +35,7 @@
 #include "model/players/short_batting_stats.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/basic_fielding_stats.h"
 #include "pages/player/player_stat_lines.h"
 #include "model/players/opponent_plate_appearance_index.h"
 #include "model/world/scheduled_game.h"
@@ -1191,6 +1192,11 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
     // on the page.
     const std::vector<int32_t> pitching_views = {PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_VS_TEAM,
                                                  PLAYER_TAB_OPPONENTS_VS_TEAM};
+    // The season the fielding view lists.
+    const auto year_of = [&](const PLAYER& who)
+    {
+        return who.league_id > 0 ? database->get_league_season_year(who.league_id) : database->world->date.get_year();
+    };
     // The career line of a season table names the club of his last line over a game, no
     // club on the page; this season's record is each one's only line.
     const auto last_club = [](const PTRARRAY& records) -> std::string
@@ -1257,6 +1263,23 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
                 page_only.push_back("");
                 game_only.push_back(kind.club);
             }
+            // A fielding line's club: the page names every set level, the majors too;
+            // over a game it reads as in the batting tables.
+            if (view == PLAYER_TAB_FIELDING_SEASON || view == PLAYER_TAB_FIELDING_CAREER)
+                for (int32_t i = 0; i < kind.player->yearly_fielding_records.count; ++i)
+                {
+                    const auto* f = static_cast<const BASIC_FIELDING_STATS*>(kind.player->yearly_fielding_records.items[i]);
+                    if (view == PLAYER_TAB_FIELDING_SEASON && f->year != year_of(*kind.player))
+                        continue;
+                    const std::string on_page = get_stat_team_text(f->team_id, f->year, f->level_id, true);
+                    const std::string over_game =
+                        f->team_id == 0 ? std::string() : get_stat_team_text(f->team_id, f->year, f->level_id, false);
+                    if (on_page != over_game)
+                    {
+                        page_only.push_back(on_page);
+                        game_only.push_back(over_game);
+                    }
+                }
             EXPECT_EQ(missing_from(page_only, {}), missing_from(own, game))
                 << "view " << view << " of " << kind.player->id;
             EXPECT_EQ(missing_from(game_only, {}), missing_from(game, own))

@@ -947,6 +947,60 @@ TEST_F(SeasonTableTest, OverAGameTotalsNameTheirLevelAndTheCareerItsLastClub)
     pitched.clear();
 }
 
+// The fielding lines' edges: CS% one decimal, the range factor, blanks past the catcher's
+// columns for anyone else; over a game a catcher's CERA is a whole number and the club
+// reads as in the batting tables (no level for the majors), while the page keeps two
+// decimals and names every level.
+TEST_F(SeasonTableTest, FieldingLinesAtTheirEdgesOnBothScreens)
+{
+    const FIELDING_TABLE_OPTIONS live = get_game_player_view_options().fielding_table;
+    const auto record = [&](uint8_t position, int16_t ip, int16_t er, int16_t sba, int16_t rto, uint8_t level)
+    {
+        auto* f = new BASIC_FIELDING_STATS();
+        f->year = 2007;
+        f->position = position;
+        f->team_id = team_a->team_id;
+        f->level_id = level;
+        f->league_id = 1;
+        f->g = 9;
+        f->ip = ip;
+        f->er = er;
+        f->po = 10;
+        f->a = 2;
+        f->tc = 12;
+        f->sba = sba;
+        f->rto = rto;
+        return f;
+    };
+    PTRARRAY sorted(4);
+    sorted.add(record(2, 9, 4, 20, 5, 1));
+    sorted.add(record(2, 10, 5, 0, 0, 2));
+    sorted.add(record(6, 9, 0, 0, 0, 1));
+    const STAT_LINES page = build_fielding_lines(sorted, &hitter->fielding_stats);
+    const STAT_LINES game = build_fielding_lines(sorted, &hitter->fielding_stats, live);
+    ASSERT_EQ(3u, page.size());
+    ASSERT_EQ(3u, game.size());
+    const struct
+    {
+        size_t line;
+        size_t cell;
+        const char* page;
+        const char* game;
+    } cells[] = {
+        {0, 2, "ABC (ML)", "ABC"},      {1, 2, "ABC (AAA)", "ABC (AAA)"}, {0, 12, "12.00", "12.00"},
+        {0, 16, "25.0", "25.0"},        {0, 17, "4.00", "4"},             {1, 17, "4.50", "4"},
+        {1, 16, ".0", ".0"},            {2, 16, " ", " "},                {2, 17, " ", " "},
+    };
+    for (const auto& c : cells)
+    {
+        EXPECT_EQ(c.page, page[c.line].cells[c.cell].text) << c.line << "/" << c.cell;
+        EXPECT_EQ(c.game, game[c.line].cells[c.cell].text) << c.line << "/" << c.cell;
+    }
+    for (int32_t i = 0; i < sorted.count; ++i)
+        delete static_cast<BASIC_FIELDING_STATS*>(sorted.items[i]);
+    sorted.clear();
+}
+
 TEST_F(SeasonTableTest, TheCareerTablesAreFilledOnFirstOpening)
 {
     add_line(2007, 1, team_a, 10, 40, 2, 12);
