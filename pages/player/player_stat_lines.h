@@ -14,6 +14,7 @@
 class BATTING_STATS;
 class FIELDING_STATS;
 class PITCHING_STATS;
+class PLAYER;
 class PTRARRAY;
 class WM_GRID;
 
@@ -96,6 +97,11 @@ struct FIELDING_TABLE_OPTIONS
 };
 STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working,
                                 const FIELDING_TABLE_OPTIONS& options = {});
+
+// The profile's summary: this season's lines by split (a pitcher's season line alone),
+// the projection, "No Stats so far this Year" without a line, then "Past 3 yrs." with the
+// season lines of the world's last three years and this one.
+STAT_LINES build_profile_summary_lines(PLAYER* player);
 
 // Column captions and widths of the tables.
 struct STAT_COLUMNS

@@ -1001,6 +1001,39 @@ TEST_F(SeasonTableTest, FieldingLinesAtTheirEdgesOnBothScreens)
     sorted.clear();
 }
 
+// The profile's "Past 3 yrs." block in 2013 holds the season lines of 2010 to 2013 but
+// not 2009's, nor a line against left-handers or of the postseason; with no line of his
+// league's season the block above says so.
+TEST_F(SeasonTableTest, TheProfileListsThePastThreeYearsAndThisOne)
+{
+    db->world->date.set_date(15, 7, 2013);
+    const int32_t kept_league = hitter->league_id;
+    hitter->league_id = 0; // the world's year is his season
+    for (int16_t year : {2009, 2010, 2011, 2012, 2013})
+        add_line(year, 1, team_a, 10, 40, 1, 10);
+    add_line(2012, 1, team_a, 5, 20, 0, 5)->split_id = 2;
+    add_line(2012, 1, team_a, 5, 20, 0, 5)->split_id = 21;
+    const auto labels = [](const STAT_LINES& lines)
+    {
+        std::vector<std::string> out;
+        for (const STAT_LINE& l : lines)
+            out.push_back(l.cells.empty() ? "" : l.cells[0].text);
+        return out;
+    };
+    const std::vector<std::string> got = labels(build_profile_summary_lines(hitter));
+    const auto past = std::find(got.begin(), got.end(), "Past 3 yrs.");
+    ASSERT_NE(past, got.end());
+    EXPECT_EQ((std::vector<std::string>(past + 1, got.end())),
+              (std::vector<std::string>{"2010", "2011", "2012", "2013"}));
+    EXPECT_EQ("2013 Season", got[0]);
+    // A season without a line of his.
+    db->world->date.set_date(15, 7, 2014);
+    const std::vector<std::string> later = labels(build_profile_summary_lines(hitter));
+    ASSERT_FALSE(later.empty());
+    EXPECT_EQ("No Stats so far this Year", later[0]);
+    hitter->league_id = kept_league;
+}
+
 TEST_F(SeasonTableTest, TheCareerTablesAreFilledOnFirstOpening)
 {
     add_line(2007, 1, team_a, 10, 40, 2, 12);
