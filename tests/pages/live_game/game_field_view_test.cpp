@@ -1350,3 +1350,44 @@ TEST_F(FieldViewTest, HostileNamesShowAsTextOnEveryView)
     manager->show_area(3);
 }
 } // namespace
+
+namespace
+{
+// The five year captions follow his league's season at each build: a new season turns
+// them, a player without a league reads the world's year.
+TEST_F(FieldViewTest, TheYearCaptionsFollowTheSeasonAtEachBuild)
+{
+    PLAYER* player = nullptr;
+    for (int32_t i = 0; player == nullptr && i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->league_id > 0)
+            player = p;
+    ASSERT_NE(player, nullptr);
+    LEAGUE* own = database->get_league(player->league_id);
+    ASSERT_NE(own, nullptr);
+    const auto year_captions = [&]()
+    {
+        PANEL_FRAME_TAB views[40];
+        const int32_t count = fill_game_player_views(views, *player);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < count; ++i)
+            if (views[i].caption[0] >= '0' && views[i].caption[0] <= '9')
+                out.push_back(views[i].caption);
+        return out;
+    };
+    const auto expected = [](int32_t year)
+    {
+        const std::string y = std::to_string(year);
+        return std::vector<std::string>{y + " Batting Splits", y + " Game Log", y + " Pitching Splits",
+                                        y + " Opponents Batting Splits", y + " Game Log", y + " Fielding Stats"};
+    };
+    const int16_t season = own->season_year;
+    EXPECT_EQ(expected(season), year_captions());
+    own->season_year = static_cast<int16_t>(season + 1);
+    EXPECT_EQ(expected(season + 1), year_captions());
+    own->season_year = season;
+    const int32_t league = player->league_id;
+    player->league_id = 0;
+    EXPECT_EQ(expected(database->world->date.get_year()), year_captions());
+    player->league_id = league;
+}
+} // namespace
