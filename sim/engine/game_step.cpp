@@ -440,16 +440,14 @@ void GAME::record_out()
     if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
         current_pitcher->record_game_out(scheduled_game, batter_bats_left != 0);
     // Every fielder on the field played the third of an inning at his position: the
-    // innings the range factors, the defense awards and the catchers' fatigue read.
-    const bool regular = get_game_type() == GAME_TYPE_REGULAR_SEASON;
-    for (int32_t position = 1; position <= 9; ++position)
-        if (PLAYER* fielder = get_fielding_player(position))
-        {
-            if (BASIC_FIELDING_STATS* line = fielder->game_fielding_line; line != nullptr)
-                statistics_counts::add_innings(line->ip, line->ipf, 0, 1);
-            if (BASIC_FIELDING_STATS* record = fielder->game_fielding_record; regular && record != nullptr)
-                statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
-        }
+    // season's innings the range factors, the fielding leaders and the defense awards
+    // read. The game's own line is left as it was: the fatigue a fielder takes home is
+    // measured on it, and the engine's calibration was made without those innings.
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON)
+        for (int32_t position = 1; position <= 9; ++position)
+            if (PLAYER* fielder = get_fielding_player(position))
+                if (BASIC_FIELDING_STATS* record = fielder->game_fielding_record; record != nullptr)
+                    statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
 }
 
 void GAME::end_half_inning()

@@ -244,15 +244,14 @@ TEST_F(VoteSeasonTest, ComputerBallotsGiveTheAwardsAndAnnounceTheAllStarRostersT
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(WM_RESULT_RECREATE_PAGE, page->handle_page(nullptr, VOTE_COMMAND_AWARD_COMPUTER, 0));
     const AWARD_BALLOT ballot = page->ballot;
-    // The shipped texts write the news; the draws of its sentences start from a seed of
-    // their own, whatever the season drew.
+    // The news is written from one sentence per award (the golden folder's text file),
+    // so that the messages depend on the winners alone, not on the season's draws.
     kwel_test::write_file(paths.custom + "/text/english.xml",
-                          kwel_test::read_file(kwel_test::source_folder() + "/data/text/english.xml"));
+                          kwel_test::read_file(kwel_test::source_folder() + "/tests/pages/world/golden/award_texts.xml"));
     reset_text_engine();
     g_text_engine = new TEXT_ENGINE();
     ASSERT_TRUE(g_text_engine->load_default_text_file());
     g_text_engine->reset_text_usage();
-    seed_random_generator(104);
     const std::set<const MAIL_MESSAGE*> before = live_messages();
     page->handle_page(nullptr, VOTE_COMMAND_AWARD_FINISH, 0);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
@@ -321,8 +320,7 @@ TEST_F(VoteSeasonTest, ComputerBallotsGiveTheAwardsAndAnnounceTheAllStarRostersT
         std::string text = std::string(m->subject.c_str()) + "\n" + m->body.c_str();
         for (int32_t t = 1; t <= db->teams.count; ++t)
             if (const TEAM* team = db->get_team(t))
-                text = replace_all(text, team->get_link_markup(true, false).c_str(),
-                                   team->league_id == top ? "{club}" : "{affiliate club}");
+                text = replace_all(text, team->get_link_markup(true, false).c_str(), "{club}");
         // Whole links first, then full names, then last names: two winners may share one.
         for (int32_t form = 0; form < 3; ++form)
             for (const auto& [id, role] : role_of)
@@ -337,7 +335,7 @@ TEST_F(VoteSeasonTest, ComputerBallotsGiveTheAwardsAndAnnounceTheAllStarRostersT
                                "{sub-league}");
         text = replace_all(text, league()->name.c_str(), "{league}");
         for (int32_t t = 1; t <= db->teams.count; ++t)
-            if (const TEAM* team = db->get_team(t); team != nullptr && team->league_id == top)
+            if (const TEAM* team = db->get_team(t); team != nullptr && (team->league_id == top || team->league_id == affiliate))
             {
                 text = replace_all(text, std::string(team->name.c_str()) + " " + team->nickname.c_str(), "{club}");
                 text = replace_all(text, team->nickname.c_str(), "{club}");
