@@ -5,6 +5,7 @@
 // user, so every control is live. Each page or tab is built and painted; "Ask Computer"
 // of the award tab runs on the 30-club top league (put in its offseason for the vote);
 // a marker drop on the pictures tab runs through the drop, the rebuild and the repaint.
+// The nation whose pages are measured is given 20,000 players.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,6 +101,15 @@ struct WORLD_FIXTURE
             {
                 nation_players = counts[n];
                 nation_id = static_cast<int32_t>(n);
+            }
+        // The nation's players tab is measured with 20,000 of them: players of other
+        // nations are made its own until it has that many.
+        for (int32_t i = 0; i < db->players.count && nation_players < 20000; ++i)
+            if (auto* p = static_cast<PLAYER*>(db->players.items[i]);
+                p != nullptr && !p->is_deleted() && p->nation_id != nation_id)
+            {
+                p->nation_id = nation_id;
+                ++nation_players;
             }
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
