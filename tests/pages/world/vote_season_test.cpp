@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -21,6 +23,7 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "data_io/creation/league_structure.h"
+#include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/headless_gui.h"
 #include "model/database/player_award.h"
@@ -31,9 +34,16 @@
 #include "model/world/league.h"
 #include "model/world/league_event.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/division.h"
 #include "model/world/sub_league.h"
+#include "gui/core/wm_script.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
+#include "pages/league_stats/leader_boards.h"
+#include "pages/spring/spring_page.h"
+#include "pages/spring/spring_page_commands.h"
 #include "pages/world/vote_page.h"
 #include "pages/world/vote_page_commands.h"
 #include "season/engine/draft_season_hooks.h"
@@ -125,7 +135,7 @@ class VoteSeasonTest : public kwel_test::HEADLESS_GUI
 
     std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
 
-    bool create(std::string* error)
+    bool create(std::string* error, bool spring_training = false)
     {
         create_blank_game();
         if (db_new == nullptr)
@@ -143,6 +153,7 @@ class VoteSeasonTest : public kwel_test::HEADLESS_GUI
             return false;
         for (const int32_t id : {top, affiliate})
             db_new->get_league(id)->rules_schedule_games_per_team = GAMES_PER_TEAM;
+        db_new->get_league(top)->rules_spring_training = spring_training;
         return new_world_runner::make_playable(error);
     }
 
@@ -436,5 +447,149 @@ TEST_F(VoteSeasonTest, ComputerBallotsGiveTheAwardsAndAnnounceTheAllStarRostersT
     EXPECT_EQ(chosen[0], roster_of(league()->allstar_team_id0));
     EXPECT_EQ(chosen[1], roster_of(league()->allstar_team_id1));
     EXPECT_EQ(awards_before_vote + announced, season_awards(next).size());
+}
+
+// Every text of a grid row, cells joined by "|".
+std::string cell_text(WM_SCREEN_OBJECT* cell)
+{
+    if (auto* button = dynamic_cast<WM_BUTTON*>(cell))
+        return button->get_text() != nullptr ? button->get_text() : "";
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(cell))
+        return label->text.value.text != nullptr ? label->text.value.text : "";
+    return "";
+}
+void collect_grids(WM_SCREEN_OBJECT* object, std::vector<WM_GRID*>& out)
+{
+    if (object == nullptr)
+        return;
+    if (auto* grid = dynamic_cast<WM_GRID*>(object))
+        out.push_back(grid);
+    for (WM_SCREEN_OBJECT* child : object->get_children())
+        collect_grids(child, out);
+}
+// ".667", "1.000": three decimals without a leading zero.
+std::string pct_text(int32_t w, int32_t l)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", w + l > 0 ? static_cast<double>(w) / (w + l) : 0.0);
+    return text[0] == '0' ? std::string(text + 1) : std::string(text);
+}
+std::string games_behind_text(int32_t half_games)
+{
+    if (half_games == 0)
+        return "-";
+    std::string text = half_games >= 2 ? std::to_string(half_games / 2) : "";
+    if (half_games % 2 != 0)
+        text += ".5";
+    return text;
+}
+
+// Twenty days of spring training: the standings tab shows every club's spring games as
+// counted here from the schedule's results (games behind by the division's best win-loss
+// difference), and every batting and pitching leader board lists only players who
+// played in the league's spring, best first.
+TEST_F(VoteSeasonTest, TwentySpringDaysGiveTheStandingsAndLeaderBoardsOfTheirGames)
+{
+    std::string error;
+    ASSERT_TRUE(create(&error, true)) << error << " " << last_error();
+    local_user.current_league_id = top;
+    int32_t spring_days = 0;
+    for (int32_t day = 0; day < 200 && spring_days < 20; ++day)
+    {
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        if (league()->league_state == 1)
+            ++spring_days;
+    }
+    ASSERT_EQ(20, spring_days);
+
+    // The standings as the schedule's played spring games give them.
+    std::map<int32_t, std::pair<int32_t, int32_t>> record; // team -> wins, losses
+    int32_t spring_games = 0;
+    for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+        if (const auto* g = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            g != nullptr && !g->deleted && g->played && g->game_type == 2 && g->league_id == top)
+        {
+            ++spring_games;
+            const bool home_won = g->runs1 > g->runs0;
+            (home_won ? record[g->home_team].first : record[g->home_team].second)++;
+            (home_won ? record[g->away_team].second : record[g->away_team].first)++;
+        }
+    ASSERT_GT(spring_games, 20) << "the clubs played their spring";
+    std::vector<std::string> expected;
+    for (int32_t s = 0; s < league()->sub_leagues.count; ++s)
+    {
+        const SUB_LEAGUE* sub = league()->get_sub_league(s);
+        for (int32_t d = 0; d < sub->divisions.count; ++d)
+        {
+            const DIVISION* division = sub->get_division(d);
+            expected.push_back(std::string(sub->name.c_str()) + " " + division->name.c_str() + "|W|L|PCT|GB|G");
+            int32_t best = INT32_MIN;
+            for (int32_t t = 0; t < division->teams.count; ++t)
+            {
+                const auto& [w, l] = record[division->get_team_id(t)];
+                best = std::max(best, w - l);
+            }
+            std::vector<std::pair<int32_t, std::string>> rows; // half games behind, row
+            for (int32_t t = 0; t < division->teams.count; ++t)
+            {
+                const TEAM* team = db->get_team(division->get_team_id(t));
+                const auto& [w, l] = record[team->team_id];
+                rows.emplace_back(best - (w - l), std::string(team->get_name(false).c_str()) + "|" +
+                                                      std::to_string(w) + "|" + std::to_string(l) + "|" +
+                                                      pct_text(w, l) + "|" + games_behind_text(best - (w - l)) +
+                                                      "|" + std::to_string(w + l));
+            }
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& row : rows)
+                expected.push_back(row.second);
+        }
+    }
+    auto* page = new SPRING_PAGE();
+    page->tab_item_id = SPRING_TAB_STANDINGS;
+    manager->set_current_area(AREA_CONTENT);
+    manager->show_area(AREA_CONTENT);
+    page = dynamic_cast<SPRING_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(nullptr, page);
+    std::vector<WM_GRID*> grids;
+    collect_grids(page->panel_frame, grids);
+    std::vector<std::string> shown;
+    for (WM_GRID* grid : grids)
+        for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
+        {
+            std::string line;
+            for (int16_t c = 0; c < 6; ++c)
+                line += (c > 0 ? "|" : "") + cell_text(grid->get_cell(c, row));
+            shown.push_back(line);
+        }
+    EXPECT_EQ(expected, shown);
+
+    // The leader boards of both tabs.
+    struct TAB
+    {
+        const std::vector<LEADER_BOARD_DESCRIPTOR>* boards;
+        int32_t kind;
+    } tabs[] = {{&get_batting_leader_boards(), 0}, {&get_pitching_leader_boards(1), 1}};
+    for (const TAB& tab : tabs)
+    {
+        EXPECT_EQ(18u, tab.boards->size());
+        for (const LEADER_BOARD_DESCRIPTOR& board : *tab.boards)
+        {
+            PTRARRAY list(64);
+            league()->build_spring_leader_list(&list, board.code, 0, 0, tab.kind);
+            EXPECT_GT(list.count, 0) << board.title;
+            for (int32_t i = 0; i < list.count; ++i)
+                EXPECT_TRUE(static_cast<PLAYER*>(list.items[i])->played_in_spring_training(top))
+                    << board.title << " lists a player without a spring game";
+        }
+    }
+    for (int32_t tab : {SPRING_TAB_BATTING, SPRING_TAB_PITCHING, SPRING_TAB_SORTABLE})
+    {
+        auto* leaders = new SPRING_PAGE();
+        leaders->tab_item_id = tab;
+        manager->show_area(AREA_CONTENT);
+        EXPECT_NE(nullptr, dynamic_cast<SPRING_PAGE*>(WM_PAGE_BASE::get_current_page())) << tab;
+    }
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 } // namespace
