@@ -4,7 +4,9 @@
 // game and moves on to the next batter or the next half-inning.
 #include <algorithm>
 
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/player.h"
+#include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
 #include "platform/app_hooks.h"
@@ -437,6 +439,15 @@ void GAME::record_out()
     // innings the season totals, ERAs and history read.
     if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
         current_pitcher->record_game_out(scheduled_game, batter_bats_left != 0);
+    // Every fielder on the field played the third of an inning at his position: the
+    // season's innings the range factors, the fielding leaders and the defense awards
+    // read. The game's own line is left as it was: the fatigue a fielder takes home is
+    // measured on it, and the engine's calibration was made without those innings.
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON)
+        for (int32_t position = 1; position <= 9; ++position)
+            if (PLAYER* fielder = get_fielding_player(position))
+                if (BASIC_FIELDING_STATS* record = fielder->game_fielding_record; record != nullptr)
+                    statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
 }
 
 void GAME::end_half_inning()
