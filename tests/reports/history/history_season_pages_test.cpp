@@ -339,3 +339,75 @@ TEST(HistoryGenerators, EveryHistoryTypeHasItsGenerator)
     EXPECT_FALSE(has_history_report_generator(HISTORY_REPORT_LAST + 1));
 }
 } // namespace history_season_pages_test
+
+namespace history_season_pages_test
+{
+// Hostile league, team and player names on every page built here: nothing unescaped,
+// a clean strict parse, the page's own links intact and no stand-in.
+TEST_F(HistorySeasonPagesTest, HostileNamesStayTextOnEveryNewPage)
+{
+    give_hostile_names();
+    const std::vector<PLAYER*> all = everybody();
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        PLAYER* p = all[i];
+        if (p->position == 1)
+        {
+            BASIC_PITCHING_STATS* line = give_pitching(p, 10, 200, 50);
+            line->gs = 8;
+            line->w = 5;
+        }
+        else
+        {
+            give_batting(p, 100, 600, 180, 20)->pa = 700;
+            give_fielding(p, static_cast<int16_t>(p->position), 100, 90);
+        }
+        p->draft_league_id = 1;
+        p->draft_year = 2011;
+        p->draft_round = 1;
+        p->draft_team_id = p->team_id;
+    }
+    const int32_t team = teams[0]->team_id;
+    struct CASE
+    {
+        int32_t type;
+        int32_t sub_league, group, team_id, year;
+        const char* own_link; // a link the page must keep
+    } cases[] = {
+        {HISTORY_LEADERBOARDS, 0, 0, -1, -1, "league_1_leaderboard_career_0_101.html"},
+        {HISTORY_LEADERBOARDS, 0, 1, -1, -1, "league_1_0_0_leaderboards.html"},
+        {HISTORY_LEADERBOARDS, 0, 2, -1, -1, "league_1_leaderboard_season_2_308.html"},
+        {HISTORY_SUB_LEAGUE_BATTERS, 0, -1, -1, 2011, "sl_pitchers_1_0_2011.html"},
+        {HISTORY_SUB_LEAGUE_PITCHERS, 0, -1, -1, 2011, "sl_batters_1_0_2011.html"},
+        {HISTORY_SUB_LEAGUE_FIELDERS, 0, -1, -1, 2011, "sl_batters_1_0_2011.html"},
+        {HISTORY_SUB_LEAGUE_POSLEADERS, 0, -1, -1, 2011, "sl_rookies_1_0_2011.html"},
+        {HISTORY_SUB_LEAGUE_ROOKIES, 0, -1, -1, 2011, "sl_draft_1_0_2011.html"},
+        {HISTORY_SUB_LEAGUE_DRAFT, 0, -1, -1, 2011, "sl_posleaders_1_0_2011.html"},
+        {HISTORY_TEAM_YEAR, -1, -1, team, 2011, "../players/player_"},
+        {HISTORY_TEAM_DRAFT_HISTORY, -1, -1, team, -1, "team_year_"},
+        {HISTORY_TEAM_STARTERS_POSITIONAL, -1, -1, team, -1, "team_year_"},
+        {HISTORY_TEAM_STARTERS_PITCHERS, -1, -1, team, -1, "team_year_"},
+        {HISTORY_TEAM_BATTING_LEADERS, -1, -1, team, -1, "../players/player_"},
+        {HISTORY_TEAM_PITCHING_LEADERS, -1, -1, team, -1, "../players/player_"},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        HISTORY_REPORT_ARGS a;
+        a.league_id = c.team_id > 0 ? -1 : 1;
+        a.sub_league = c.sub_league;
+        a.group = c.group;
+        a.team_id = c.team_id;
+        a.year = c.year;
+        const KWEL_STRING file = make_history_report(c.type, a);
+        ASSERT_GT(file.length(), 0);
+        const std::string html = history_page(file.c_str());
+        expect_clean_page(html);
+        for (const char* raw : {"O\"Neil", "A & B", "<A>", "&H<", "East & \""})
+            EXPECT_EQ(html.find(raw), std::string::npos) << raw;
+        EXPECT_NE(html.find(c.own_link), std::string::npos) << c.own_link;
+        EXPECT_EQ(html.find("class=\"stand-in\""), std::string::npos);
+        EXPECT_EQ(html.find("player_.html"), std::string::npos);
+    }
+}
+} // namespace history_season_pages_test
