@@ -6,6 +6,8 @@
 
 #include "model/database/database.h"
 #include "model/people/person_comparators.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
@@ -81,18 +83,52 @@ std::string record_text(TEAM* team, int32_t year)
     return std::string(long_to_string(team->work_record.w)) + "-" + long_to_string(team->work_record.l);
 }
 
-// Who had a batting or pitching line with the club that year.
-std::vector<PLAYER*> year_candidates(int32_t team_id, int32_t year)
+// Who had a batting or pitching line with the club, by year, in the database's order:
+// one walk over the players serves every year of a chart.
+class YEAR_CANDIDATES
 {
-    std::vector<PLAYER*> out;
-    for (int32_t i = 0; i < db->players.count; ++i)
+  public:
+    YEAR_CANDIDATES(int32_t team_id, int32_t first, int32_t last) : first_year(first)
     {
-        auto* player = static_cast<PLAYER*>(db->players.items[i]);
-        if (player != nullptr && player->has_stats_record_with_team_in_year(team_id, year))
-            out.push_back(player);
+        by_year.resize(static_cast<size_t>(std::max(last - first + 1, 0)));
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(db->players.items[i]);
+            if (player == nullptr || !player->has_stats_record_with_team(team_id))
+                continue;
+            std::vector<int32_t> years;
+            note_years<BASIC_BATTING_STATS>(player->yearly_batting_records, team_id, &years);
+            note_years<BASIC_PITCHING_STATS>(player->yearly_pitching_records, team_id, &years);
+            for (int32_t year : years)
+                by_year[static_cast<size_t>(year - first_year)].push_back(player);
+        }
     }
-    return out;
-}
+    const std::vector<PLAYER*>& of(int32_t year) const
+    {
+        static const std::vector<PLAYER*> none;
+        const int32_t at = year - first_year;
+        return at >= 0 && at < static_cast<int32_t>(by_year.size()) ? by_year[static_cast<size_t>(at)] : none;
+    }
+
+  private:
+    template <typename LINE>
+    void note_years(const PTRARRAY& records, int32_t team_id, std::vector<int32_t>* years)
+    {
+        for (int32_t i = 0; i < records.count; ++i)
+        {
+            const auto* line = static_cast<const LINE*>(records.items[i]);
+            if (line == nullptr || line->team_id != team_id)
+                continue;
+            const int32_t at = line->year - first_year;
+            if (at >= 0 && at < static_cast<int32_t>(by_year.size()) &&
+                std::find(years->begin(), years->end(), line->year) == years->end())
+                years->push_back(line->year);
+        }
+    }
+
+    int32_t first_year;
+    std::vector<std::vector<PLAYER*>> by_year;
+};
 
 // Highest key first; equal keys by name A to Z, equal names the larger id first.
 template <typename KEY> void sort_by(std::vector<PLAYER*>* players, KEY key)
@@ -126,13 +162,14 @@ int make_history_team_starters_pitchers(DATA_FILE* file, int32_t team_id)
     TEMPLATES_ENGINE* player_cell = take(base + "player.tpl");
     append_cleared(take(base + "table_start.tpl"), file);
     append_cleared(take(base + "headline.tpl"), file);
+    const YEAR_CANDIDATES candidates(team_id, page.first, page.last);
     bool shade = true;
     for (int32_t year = page.first; line != nullptr && player_cell != nullptr && year <= page.last; ++year)
     {
         const TEAM_HISTORY* season = season_of(*page.team, year);
         const std::string text = record_text(page.team, year);
         std::vector<PLAYER*> pitchers;
-        for (PLAYER* p : year_candidates(team_id, year))
+        for (PLAYER* p : candidates.of(year))
         {
             p->total_pitching_stats_for_year(year, ANY_LEAGUE, team_id, OVERALL_SPLIT, ANY_SUB_LEAGUE,
                                              ANY_LEVEL);
@@ -212,12 +249,13 @@ int make_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
     std::vector<int32_t> distinct[POSITIONS];
     const PLAYER* previous[POSITIONS] = {};
     bool slot_shade[POSITIONS] = {};
+    const YEAR_CANDIDATES candidates(team_id, page.first, page.last);
     bool shade = true;
     for (int32_t year = page.first; line != nullptr && player_cell != nullptr && year <= page.last; ++year)
     {
         const std::string text = record_text(page.team, year);
         std::vector<PLAYER*> fielders;
-        for (PLAYER* p : year_candidates(team_id, year))
+        for (PLAYER* p : candidates.of(year))
             if (p->position != PITCHER)
                 fielders.push_back(p);
         const PLAYER* regular[POSITIONS] = {};
