@@ -32,7 +32,7 @@ std::vector<std::string> row_of(const std::string& page, const std::string& firs
              ++c)
             cells.push_back(std::regex_replace(std::string((*c)[1]), tag_re, ""));
         // A statistic's first cell carries its two leaderboard links after the name.
-        if (!cells.empty() && (cells[0] == first || cells[0] == first + " SeasonCareer"))
+        if (!cells.empty() && (cells[0] == first || cells[0] == first + " Season&#160;|&#160;Career"))
             return cells;
     }
     return {};
@@ -146,13 +146,14 @@ TEST_F(HistoryLeaderboardsPageTest, EachStatisticsRecordSeasonBesideItsCareerLea
         const char* stat;
         std::vector<std::string> cells;
     } cases[] = {
-        {"Batting Average", {"Batting Average SeasonCareer", star_name, "2011", ".300", star_name, ".300"}},
-        {"Home Runs", {"Home Runs SeasonCareer", slugger, "2011", "40", slugger, "40"}},
-        {"Hits", {"Hits SeasonCareer", star_name, "2011", "180", star_name, "180"}},
-        {"Wins", {"Wins SeasonCareer", arm, "2011", "7", arm, "7"}},
-        {"Innings Pitched", {"Innings Pitched SeasonCareer", arm, "2011", "50.0", arm, "50.0"}},
+        {"Batting Average",
+         {"Batting Average Season&#160;|&#160;Career", star_name, "2011", ".300", star_name, ".300"}},
+        {"Home Runs", {"Home Runs Season&#160;|&#160;Career", slugger, "2011", "40", slugger, "40"}},
+        {"Hits", {"Hits Season&#160;|&#160;Career", star_name, "2011", "180", star_name, "180"}},
+        {"Wins", {"Wins Season&#160;|&#160;Career", arm, "2011", "7", arm, "7"}},
+        {"Innings Pitched", {"Innings Pitched Season&#160;|&#160;Career", arm, "2011", "50.0", arm, "50.0"}},
         // 50 innings are short of 162 for a season's rate and a career's.
-        {"Earned Run Average", {"Earned Run Average SeasonCareer", "", "", "", "", ""}},
+        {"Earned Run Average", {"Earned Run Average Season&#160;|&#160;Career", "", "", "", "", ""}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(row_of(html, c.stat), c.cells) << c.stat;
