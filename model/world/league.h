@@ -832,6 +832,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     void import_historical_creation_modifiers(bool next_year);
     // The reference totals and BABIP from the era_stats.txt line of historical_year.
     void import_historical_totals();
+    // The league's past from the outside converter's CSV files in the folder (historical
+    // ids, past players and their lines, club seasons, standings, awards, Hall of Fame,
+    // accomplishments), then the game saved; answers the text the page shows ("Import
+    // Complete!", or what went wrong). The file the user chose only names the folder.
+    KWEL_STRING import_rusk_history(const FOLDER& folder, DATABASE* database);
     // Moves the twenty totals modifiers towards the era_stats.txt line of
     // historical_year (the file's last line when it has none) by comparing it with
     // what the league just played, then copies the totals block into every child
