@@ -41,6 +41,11 @@
 #include "model/players/player.h"
 #include "model/world/world.h"
 #include "tests/data_io/creation/new_world_runner.h"
+#include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/reports_set.h"
+#include "reports/report_sets/reports_set_league.h"
+#include "util/season_almanac.h"
+#include "util/settings_profile.h"
 
 namespace
 {
@@ -251,6 +256,69 @@ TEST_F(GameSetupSettingsTest, ViewingTheRulesTabClearsOnlyWhatItsRulesRuleOut)
     EXPECT_EQ(waiver, league->rules_waiver_period_length);
     EXPECT_EQ(dfa, league->rules_dfa_period_length);
     EXPECT_EQ(events, world()->events.count) << "viewing adds no event";
+}
+
+TEST_F(GameSetupSettingsTest, ViewingEveryTabLeavesTheSaveAsItWas)
+{
+    // What building the Rules and Options tabs may write holds already: no minor leagues,
+    // no draft, no financial import without finances, and the two historical switches.
+    league->rules_secondary_roster_limit = 0;
+    league->rules_draft_pick_trading = false;
+    if (!league->rules_financials)
+        league->rules_import_financials = false;
+    league->rules_hold_expansion_draft = false;
+    league->rules_block_fictional_players = false;
+    // The Options tab shows a structure-derived playoff format freshly computed.
+    league->get_playoff_rounds();
+    const auto before = save_and_read();
+    ASSERT_FALSE(before.empty());
+    for (int32_t tab : {LEAGUE_SETUP_TAB_STRUCTURE, LEAGUE_SETUP_TAB_NAMES, LEAGUE_SETUP_TAB_RULES,
+                        LEAGUE_SETUP_TAB_OPTIONS, LEAGUE_SETUP_TAB_STRATEGY, LEAGUE_SETUP_TAB_FUNCTIONS})
+    {
+        ASSERT_NE(open(tab), nullptr) << tab;
+        ASSERT_NE(rebuilt(), nullptr) << tab;
+    }
+    const auto after = save_and_read();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after.at(name) == bytes) << name << " changed by viewing";
+    EXPECT_TRUE(shown_boxes.empty());
+}
+
+TEST_F(GameSetupSettingsTest, TheAlmanacsStandardProfilesSetItsReportSet)
+{
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    struct CASE
+    {
+        int32_t command;
+        uint8_t teams, scores, history;
+    };
+    // The complete almanac: every page of each league but its history section; box
+    // scores, game logs and daily scores only: the teams' pages off, the scores on.
+    const CASE cases[] = {{GAME_SETUP_LOAD_COMPLETE_ALMANAC, 1, 1, 0}, {GAME_SETUP_LOAD_SMALL_ALMANAC, 0, 1, 0}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(is_game_setup_command_wired(c.command, GAME_SETUP_HANDLE_PAGE));
+        page->handle_page(nullptr, c.command, 0);
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load(SEASON_ALMANAC_REPORT_SET));
+        ASSERT_GT(set.get_league_count(), 0);
+        for (int32_t i = 0; i < set.get_league_count(); ++i)
+        {
+            const REPORTS_SET_LEAGUE* entry = set.get_league_entry(i);
+            EXPECT_EQ(entry->flags[REPORTS_SET_FLAG_TEAMS], c.teams);
+            EXPECT_EQ(entry->flags[REPORTS_SET_FLAG_SCORES], c.scores);
+            EXPECT_EQ(entry->flags[REPORTS_SET_FLAG_HISTORY], c.history);
+        }
+        const SETTINGS_PROFILE* profile = set.get_profile();
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->get_value(REPORT_INCLUDE_RETIRED_PLAYERS), 0);
+        for (int32_t id = 1; id < profile->get_count(); ++id)
+            EXPECT_EQ(profile->get_value(id), 1) << "report " << id;
+    }
+    EXPECT_TRUE(shown_boxes.empty());
 }
 
 // --- the commands --------------------------------------------------------------------
