@@ -130,6 +130,24 @@ TABLE table(const char* kind)
             take(base + "headline.tpl")};
 }
 
+// A player's line of a statistics table: his link, his name after its mark (the batting
+// hand, or a blank) and his age.
+void set_player_cells(TEMPLATES_ENGINE* line, const ROW& r, const char* mark)
+{
+    set(line, "Player_ID", r.player->id);
+    line->set_escaped_value("Player_Name", (std::string(mark) + r.player->get_full_name(false).c_str()).c_str());
+    set(line, "Age", r.age);
+}
+
+// Every other line shaded, then the line written.
+void append_shaded(TEMPLATES_ENGINE* line, bool& shade, DATA_FILE* file)
+{
+    if (shade)
+        line->set_value("CLASS", "g");
+    shade = !shade;
+    line->append_buffer_to_file(file);
+}
+
 void write_batting(DATA_FILE* file, std::vector<ROW> rows, int32_t team_id, int32_t year)
 {
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const ROW& r) { return r.batting.g < 1; }),
@@ -150,17 +168,11 @@ void write_batting(DATA_FILE* file, std::vector<ROW> rows, int32_t team_id, int3
         const int32_t position = r.player->get_most_played_position_in_year(year, ANY_LEAGUE, team_id);
         t.line->set_value(
             "Pos", position > 0 ? get_position_short_string(static_cast<uint8_t>(position)).c_str() : "-");
-        set(t.line, "Player_ID", r.player->id);
         const char* hand = r.player->bats == BATS_LEFT ? "*" : r.player->bats == BATS_BOTH ? "#" : " ";
-        t.line->set_escaped_value("Player_Name",
-                                  (std::string(hand) + r.player->get_full_name(false).c_str()).c_str());
-        set(t.line, "Age", r.age);
+        set_player_cells(t.line, r, hand);
         set_batting_counts(t.line, "", r.batting);
         t.line->set_value("VORP", double_to_string_1(r.batting.vorp));
-        if (shade)
-            t.line->set_value("CLASS", "g");
-        shade = !shade;
-        t.line->append_buffer_to_file(file);
+        append_shaded(t.line, shade, file);
     }
     if (t.end != nullptr)
     {
@@ -188,16 +200,10 @@ void write_pitching(DATA_FILE* file, std::vector<ROW> rows)
         if (t.line == nullptr)
             continue;
         t.line->clear_values();
-        set(t.line, "Player_ID", r.player->id);
-        t.line->set_escaped_value("Player_Name",
-                                  (std::string(" ") + r.player->get_full_name(false).c_str()).c_str());
-        set(t.line, "Age", r.age);
+        set_player_cells(t.line, r, " ");
         set_pitching_counts(t.line, "", r.pitching);
         t.line->set_value("VORP", double_to_string_1(r.pitching.vorp));
-        if (shade)
-            t.line->set_value("CLASS", "g");
-        shade = !shade;
-        t.line->append_buffer_to_file(file);
+        append_shaded(t.line, shade, file);
     }
     if (t.end != nullptr)
     {
@@ -250,17 +256,11 @@ void write_fielding(DATA_FILE* file, std::vector<ROW> players, int32_t team_id, 
             if (t.line == nullptr)
                 continue;
             t.line->clear_values();
-            set(t.line, "Player_ID", r.player->id);
-            t.line->set_escaped_value("Player_Name",
-                                      (std::string(" ") + r.player->get_full_name(false).c_str()).c_str());
-            set(t.line, "Age", r.age);
+            set_player_cells(t.line, r, " ");
             set_fielding_counts(t.line, "", r.fielding);
             t.line->set_value("Col1", double_to_string_3_no_lead_zero(r.fielding.pct));
             t.line->set_value("Col2", double_to_string_2(r.fielding.range));
-            if (shade)
-                t.line->set_value("CLASS", "g");
-            shade = !shade;
-            t.line->append_buffer_to_file(file);
+            append_shaded(t.line, shade, file);
         }
         if (t.end != nullptr)
         {
