@@ -62,13 +62,7 @@ BENCH_LEAGUE& get_league()
         std::filesystem::create_directories(bench->replays_path);
         bench->replays.set_from_absolute_path(bench->replays_path.c_str());
         league.database->replays_folder = &bench->replays;
-        // The shipped text file, read from the source tree's data folder.
-        FOLDER data;
-        data.set_from_absolute_path(KWEL_SOURCE_DIR "/data");
-        set_path_variable("$MYCUSTDATA", data);
-        reset_text_engine();
-        g_text_engine = new TEXT_ENGINE();
-        g_text_engine->load_default_text_file();
+        load_shipped_text_engine();
         seed_random_generator(20261229);
     }
     return *bench;

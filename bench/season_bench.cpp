@@ -102,14 +102,9 @@ void load_shipped_texts()
 {
     if (g_text_engine != nullptr)
         return;
-    FOLDER shipped;
-    shipped.set_from_absolute_path(KWEL_SOURCE_DIR "/data");
+    load_shipped_text_engine();
     FOLDER scratch;
     scratch.set_from_absolute_path((bench_game_root("season_bench") + "/data").c_str());
-    set_path_variable("$MYCUSTDATA", shipped);
-    reset_text_engine();
-    g_text_engine = new TEXT_ENGINE();
-    g_text_engine->load_default_text_file();
     set_path_variable("$MYCUSTDATA", scratch);
 }
 

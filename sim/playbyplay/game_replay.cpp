@@ -305,9 +305,8 @@ bool GAME_REPLAY::put_to_data_device(DATA_DEVICE* device)
 
 void GAME_REPLAY::keep_player_name(int32_t player_id, const char* name)
 {
-    if (player_id == 0 || has_player_name(player_id))
-        return;
-    player_names.emplace(player_id, KWEL_STRING(name != nullptr ? name : ""));
+    if (player_id != 0)
+        player_names.try_emplace(player_id, name != nullptr ? name : "");
 }
 
 const KWEL_STRING* GAME_REPLAY::find_player_name(int32_t player_id) const

@@ -107,7 +107,8 @@ class GAME_REPLAY final : public DATA_DEVICE_CLIENT
     PTRARRAY entries{10};       // GAME_REPLAY_ENTRY*, owned
 
     // In memory only, while a game records: the short name of every player its entries
-    // name by id, each kept once instead of some 20 copies a pitch.
+    // name by id, each kept once instead of some 20 copies a pitch; the first name given
+    // for an id stays.
     void keep_player_name(int32_t player_id, const char* name);
     bool has_player_name(int32_t player_id) const { return player_names.count(player_id) != 0; }
     // The kept name, or null.
