@@ -248,6 +248,11 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
     {
         const std::vector<CLIPPED_TEXT> cut = paint(page);
         EXPECT_TRUE(cut.empty()) << page << " at " << GetParam().name << " cuts:\n" << describe(cut);
+        std::vector<std::string> cut_numbers;
+        for (int16_t area = 0; area < app_page_manager->area_count; ++area)
+            collect_cut_numbers(app_page_manager->get_area_container(area), cut_numbers);
+        EXPECT_TRUE(cut_numbers.empty()) << page << " at " << GetParam().name
+                                         << " cuts numbers: " << ::testing::PrintToString(cut_numbers);
     }
     // The shipped major-league game with a manager on the first major-league club.
     void open_major_league_game()
@@ -404,9 +409,6 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     }
     open(MANAGER_HOME_ID, {-1, 1});
     expect_whole("manager_home_last_game");
-    std::vector<std::string> cut_numbers;
-    collect_cut_numbers(app_page_manager->get_area_container(AREA_CONTENT), cut_numbers);
-    EXPECT_TRUE(cut_numbers.empty()) << "numbers cut on the home page: " << ::testing::PrintToString(cut_numbers);
     // The box score as the schedule's "Box" opens it.
     reset_pending_alert();
     app_page_manager->close_all_dialogs(true);
