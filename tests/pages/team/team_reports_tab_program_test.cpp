@@ -122,6 +122,20 @@ class TeamReportsTabProgram : public SchedulePagesTest
     // What a test adds to the played game before it is saved for the program.
     virtual void prepare_world() {}
 
+    // The program continues the saved game; its first page has settled.
+    void start_program()
+    {
+        log = home + "/stderr.txt";
+        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+        ASSERT_GT(pid, 0);
+        peer = XOpenDisplay(display_name.c_str());
+        ASSERT_NE(peer, nullptr);
+        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+        ASSERT_NE(0u, window);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000))
+            << "the first page did not settle";
+    }
+
     // The club on the manager's home, the "Reports" tab of the team page, its "Select
     // Report" menu and the menu's "Player Ratings" entry, as the same pages built
     // headless place them.
@@ -221,15 +235,8 @@ TEST_F(TeamReportsTabProgram, ChoosingPlayerRatingsShowsTheRatingsReport)
     EXPECT_EQ(entries.front(), "Leaders");
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Ratings"), entries.end());
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Development Report"), entries.end());
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_NO_FATAL_FAILURE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     const fs::path folder = fs::current_path() / "test_work" / "team_reports_tab_program";
     fs::create_directories(folder);
     const struct
@@ -381,15 +388,8 @@ TEST_F(TeamDevelopmentReportProgram, TheDevelopmentReportShowsAGreenChangeCell)
     ASSERT_GT(development_point.y, 0) << "the Select Report menu has no Player Development Report";
     // The cell's text is drawn in the style's green.
     ASSERT_GT(count_of(change_pixels, green), 3);
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_NO_FATAL_FAILURE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     const fs::path folder = fs::current_path() / "test_work" / "team_development_report_program";
     fs::create_directories(folder);
     const struct
@@ -435,15 +435,8 @@ class TeamHistoryTabProgram : public TeamReportsTabProgram
 
 TEST_F(TeamHistoryTabProgram, TheTeamHistoryTabShowsTheClubsHistoryIndex)
 {
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_NO_FATAL_FAILURE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     const fs::path folder = fs::current_path() / "test_work" / "team_history_tab_program";
     fs::create_directories(folder);
     for (const POINT& point : {club_point, history_point})
