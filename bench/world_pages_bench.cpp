@@ -7,10 +7,11 @@
 //   BM_SpringPageTab/<tab>: after the world's first twenty days of spring training
 //     (each leader tab under 16 ms).
 //   BM_VotePageAwardTab, BM_VotePageAskComputer: the world then plays on, game by game,
-//     until its 30-club top league reaches the offseason, so the award tab lists every
-//     player of the league's season (about 1,500, under 16 ms) and "Ask Computer" scores
-//     them from their real season lines, through the page's rebuild and repaint (under
-//     200 ms); BM_VotePageComputerVotes is the scoring alone.
+//     until its 30-club top league reaches the offseason (about 220 days), so the award
+//     tab lists every player of the league's season (about 1,280 in this world; target
+//     under 16 ms with 1,500) and "Ask Computer" scores them from their real season lines,
+//     through the page's rebuild and repaint (under 200 ms); BM_VotePageComputerVotes is
+//     the scoring alone. The listed_players counter tells how many the tab held.
 //   BM_ParkPageTab/<tab>, BM_ParkMarkerDrop: each ballpark tab (under 16 ms) and the
 //     pitcher's marker dropped through the rebuild and repaint (under 16 ms).
 //   BM_WorldPage: the world given 200 nations by "Add a new nation" (under 16 ms).
