@@ -7,6 +7,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/league_event.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_page.h"
@@ -23,6 +24,7 @@ namespace game_setup_league_settings_impl
 constexpr int32_t DRAFT_POOL_HELP = 30000002;
 constexpr int32_t RECALC_WARNING_HELP = 30000003;
 constexpr int32_t SPRING_TRAINING_LEAD_DAYS = 30;
+constexpr uint8_t STATE_PRESEASON = 0;
 
 std::set<int32_t> requested_managers;
 
@@ -92,6 +94,28 @@ void make_spring_training_event(WORLD& world, LEAGUE& league)
     CALENDAR_DATE begins = league.start_date;
     begins.subtract_days(SPRING_TRAINING_LEAD_DAYS);
     world.add_event(begins, LEAGUE_EVENT_SPRING_TRAINING, league.league_id, translate("Spring Training begins"));
+}
+
+// The season's all-star game follows its switch at once: cleared, the game and both of
+// its events go, or the teams would still be announced and the game played; set in the
+// preseason, whose events are made already, they are made now. An offseason's switch
+// takes effect with the next season's events.
+void make_allstar_events_follow_switch(WORLD& world, LEAGUE& league)
+{
+    if (league.allstar_game)
+    {
+        if (league.league_state == STATE_PRESEASON)
+            make_allstar_game_events(league);
+        return;
+    }
+    world.delete_events(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, league.league_id);
+    world.delete_events(LEAGUE_EVENT_ALLSTAR_GAME, league.league_id);
+    while (SCHEDULED_GAME* game = world.find_all_star_game(league.league_id))
+    {
+        if (game->played != 0)
+            break;
+        game->deleted = 1;
+    }
 }
 } // namespace game_setup_league_settings_impl
 
@@ -210,6 +234,9 @@ GAME_SETUP_SETTING_EFFECT keep_league_in_step(DATABASE* game, LEAGUE& league, in
     case OPTIONS_SPRING_TRAINING:
         gsls::make_spring_training_event(*world, league);
         effect.rebuild_all = true;
+        break;
+    case OPTIONS_ALLSTAR_GAME:
+        gsls::make_allstar_events_follow_switch(*world, league);
         break;
     case OPTIONS_ALLSTAR_DATE:
         schedule_allstar_game(league);

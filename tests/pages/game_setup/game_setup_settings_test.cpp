@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gui/app/date_selector.h"
@@ -17,6 +19,8 @@
 #include "gui/widgets/wm_list_box.h"
 #include "model/teams/team.h"
 #include "model/world/league_event.h"
+#include "model/world/scheduled_game.h"
+#include "season/engine/allstar_game.h"
 #include "model/world/sub_league.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_league_settings.h"
@@ -607,6 +611,88 @@ TEST_F(GameSetupSettingsTest, ARunningSeasonLocksTheScheduleAndTheAllStarGame)
             EXPECT_EQ("Playoff Options", rows[at + 1].caption);
         }
     }
+}
+
+// "Hold All-Star Game" in the preseason, whose events are made already: the switch takes
+// the season's game and both of its events away, or puts them back on the chosen date,
+// at once; the next build shows the date rows as it stands; days played past the date
+// announce the teams only while it is set.
+class GameSetupAllStarTest : public GameSetupSettingsTest
+{
+  protected:
+    void SetUp() override
+    {
+        GameSetupSettingsTest::SetUp();
+        league->league_state = 0;
+        league->auto_schedule_allstar = false;
+        league->allstar_date = days_ahead(5);
+        date_before = league->allstar_date;
+    }
+    // The league's all-star games: those to play and those played.
+    std::pair<int32_t, int32_t> allstar_games() const
+    {
+        int32_t pending = 0, played = 0;
+        for (int32_t i = 0; i < world()->scheduled_games.count; ++i)
+            if (const auto* g = static_cast<const SCHEDULED_GAME*>(world()->scheduled_games.items[i]);
+                g != nullptr && !g->deleted && g->league_id == 1 && g->game_type == 4)
+                ++(g->played != 0 ? played : pending);
+        return {pending, played};
+    }
+    // Plays the days up to and past the game's date.
+    void play_past_the_date()
+    {
+        for (int32_t day = 0; day < 7; ++day)
+            ASSERT_TRUE(world()->simulate_day(false)) << "day " << day;
+    }
+    CALENDAR_DATE date_before;
+};
+
+TEST_F(GameSetupAllStarTest, ClearedItTakesTheGameAndItsEventsAwayAndNoTeamsAreAnnounced)
+{
+    league->allstar_game = true;
+    make_allstar_game_events(*league);
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_GAME).size());
+    ASSERT_EQ(1, allstar_games().first);
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_OPTIONS);
+    ASSERT_NE(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    ASSERT_TRUE(send(page, OPTIONS_ALLSTAR_GAME, 0));
+    EXPECT_FALSE(league->allstar_game);
+    EXPECT_TRUE(rebuild_requested());
+    page = rebuilt();
+    EXPECT_NE(control(page, OPTIONS_ALLSTAR_GAME), nullptr);
+    EXPECT_EQ(control(page, OPTIONS_AUTO_ALLSTAR), nullptr);
+    EXPECT_EQ(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    EXPECT_TRUE(events_of(LEAGUE_EVENT_ALLSTAR_GAME).empty());
+    EXPECT_TRUE(events_of(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED).empty());
+    EXPECT_EQ(std::make_pair(0, 0), allstar_games());
+    EXPECT_TRUE(shown_boxes.empty());
+    play_past_the_date();
+    EXPECT_TRUE(same(date_before, league->allstar_date)) << "the teams were announced";
+    EXPECT_EQ(std::make_pair(0, 0), allstar_games());
+}
+
+TEST_F(GameSetupAllStarTest, SetItSchedulesOneGameOnTheDateAndTheTeamsAreAnnounced)
+{
+    league->allstar_game = false;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_OPTIONS);
+    ASSERT_EQ(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    ASSERT_TRUE(send(page, OPTIONS_ALLSTAR_GAME, 1));
+    EXPECT_TRUE(league->allstar_game);
+    page = rebuilt();
+    EXPECT_NE(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_GAME).size());
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED).size());
+    EXPECT_EQ(std::make_pair(1, 0), allstar_games());
+    const SCHEDULED_GAME* game = world()->find_all_star_game(1);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(std::make_tuple(int(date_before.get_day()), int(date_before.get_month()), int(date_before.get_year())),
+              std::make_tuple(int(game->day), int(game->month), int(game->year)));
+    // Set twice, still one of each.
+    ASSERT_TRUE(send(page, OPTIONS_ALLSTAR_GAME, 1));
+    EXPECT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_GAME).size());
+    EXPECT_EQ(std::make_pair(1, 0), allstar_games());
+    play_past_the_date();
+    EXPECT_EQ(date_before.get_year() + 1, league->allstar_date.get_year()) << "the teams were not announced";
 }
 
 TEST_F(GameSetupSettingsTest, TheDateSelectorsMoveTheirEventsAndTheDraftIsHeldFromMarchOn)
