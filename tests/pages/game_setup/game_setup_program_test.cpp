@@ -355,6 +355,17 @@ class GameSetupProgram : public SchedulePagesTest
             }
         return files;
     }
+    // The fixture's league is made without the rules a new game gives: its dates keep the
+    // record's first year and its draft has no rounds. A game's league has them in its
+    // season, as the new game and every season's start leave them.
+    void give_league_its_season_dates()
+    {
+        const auto year = static_cast<int16_t>(league->season_year);
+        league->roster_expand_date.set_date(1, 9, year);
+        league->draft_date.set_date(15, 6, year);
+        league->trade_deadline_date.set_date(31, 7, year);
+        league->rules_amateur_draft_rounds = 20;
+    }
     // Ends the program as a window manager closing it does, and looks at its log.
     void quit_program()
     {
@@ -1305,11 +1316,7 @@ TEST_F(GameSetupProgramLoaded, ViewingEveryTabInTheWindowLeavesTheSavedGameByteF
     league->rules_hold_expansion_draft = false;
     league->rules_block_fictional_players = false;
     league->get_playoff_rounds();
-    const auto year = static_cast<int16_t>(league->season_year);
-    league->roster_expand_date.set_date(1, 9, year);
-    league->draft_date.set_date(15, 6, year);
-    league->trade_deadline_date.set_date(31, 7, year);
-    league->rules_amateur_draft_rounds = 20;
+    give_league_its_season_dates();
     ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
 
     // Headless, from the Global Setup the menu opens: each click's point on the page as it
@@ -1388,5 +1395,156 @@ TEST_F(GameSetupProgramLoaded, ViewingEveryTabInTheWindowLeavesTheSavedGameByteF
         EXPECT_TRUE(bytes == other) << name << " changed by viewing: " << bytes.size() << " and " << other.size()
                                     << " bytes, the first difference at " << first;
     }
+}
+} // namespace
+
+#include "model/world/league_event.h"
+#include "season/engine/allstar_game.h"
+
+namespace
+{
+// "Hold All-Star Game" cleared on the Options tab of a preseason league in the real window
+// takes the date rows away at once, and a money field typed by keys shows in money form
+// when its tab is built again. "Save Game" keeps both: the game loaded afresh from the
+// load dialog shows them where the same tabs built headless show them, and the saved
+// game holds neither the season's all-star game nor its two events.
+TEST_F(GameSetupProgramLoaded, HoldAllStarGameClearedAndAMoneyFieldTypedAreSavedAndReadBack)
+{
+    league->league_state = 0;
+    league->allstar_game = true;
+    league->auto_schedule_allstar = false;
+    league->allstar_date.set_date(12, 7, static_cast<int16_t>(league->season_year));
+    give_league_its_season_dates();
+    make_allstar_game_events(*league);
+    ASSERT_NE(database->world->find_all_star_game(1), nullptr);
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+
+    // Headless: the tab buttons, the box and the rows below it before and after, the
+    // money field before and as typed.
+    auto control = [](GAME_SETUP_PAGE* p, int32_t command) -> WM_SCREEN_OBJECT*
+    { return p != nullptr && p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0) : nullptr; };
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* options_button = tab_named(page->league_frame, "Options");
+    WM_BUTTON* rules_button = tab_named(page->league_frame, "Rules");
+    ASSERT_NE(options_button, nullptr);
+    ASSERT_NE(rules_button, nullptr);
+    const POINT options_tab = centre_of(options_button), rules_tab = centre_of(rules_button);
+
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(control(page, OPTIONS_ALLSTAR_GAME), nullptr);
+    WM_SCREEN_OBJECT* date_row = control(page, OPTIONS_ALLSTAR_DATE);
+    ASSERT_NE(date_row, nullptr);
+    const SPOT hold = spot_of(control(page, OPTIONS_ALLSTAR_GAME));
+    const RECT centre = rect_of(page->league_frame->get_content());
+    const int centre_bottom = centre.y + centre.height;
+    ASSERT_LT(date_row->y + date_row->height, centre_bottom) << "the date row below the visible rows";
+    const RECT below{centre.x, static_cast<int16_t>(hold.rect.y + hold.rect.height), centre.width,
+                     static_cast<int16_t>(centre_bottom - (hold.rect.y + hold.rect.height))};
+    const std::vector<unsigned long> hold_before = headless_rect(hold.rect);
+    league->allstar_game = false;
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    const std::vector<unsigned long> hold_after = headless_rect(hold.rect);
+    const std::vector<unsigned long> below_after = headless_rect(below);
+    ASSERT_NE(hold_before, hold_after);
+
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    auto* media = dynamic_cast<WM_TEXT_EDIT*>(control(page, RULES_MEDIA_CONTRACT));
+    ASSERT_NE(media, nullptr);
+    const SPOT media_spot = spot_of(media);
+    ASSERT_LT(media_spot.rect.y + media_spot.rect.height, centre_bottom) << "the field below the visible rows";
+    const std::vector<unsigned long> media_before = headless_rect(media_spot.rect);
+    media->text.assign("1000000");
+    GAME_SETUP_PAGE::handle_callback(media, reinterpret_cast<intptr_t>(page), 0);
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    auto* typed = dynamic_cast<WM_TEXT_EDIT*>(control(page, RULES_MEDIA_CONTRACT));
+    ASSERT_NE(typed, nullptr);
+    EXPECT_STREQ(typed->text.c_str(), "$1,000,000");
+    const auto media_value = league->rules_average_media_contract;
+    const std::vector<unsigned long> media_after = headless_rect(media_spot.rect);
+
+    const RECT screen{0, 0, width, height};
+    auto to_league_setup = [&]
+    {
+        open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+        send_click(peer, window, league_setup_tab);
+        kwel_test::send_motion(peer, window, width / 2, 40);
+        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+    auto open_tab = [&](POINT tab_point, const RECT& r, const std::vector<unsigned long>& pixels, const char* what)
+    {
+        send_click(peer, window, tab_point);
+        kwel_test::send_motion(peer, window, width / 2, 40);
+        ASSERT_TRUE(shows(r, pixels)) << what << " differs\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+
+    // The first run: the box cleared, the money typed, "Save Game".
+    start_and_settle();
+    load_through_dialog();
+    to_league_setup();
+    open_tab(options_tab, hold.rect, hold_before, "the Options tab");
+    picture("50_allstar_held.png");
+    send_click(peer, window, hold.point);
+    kwel_test::send_motion(peer, window, width / 2, 40);
+    const bool rows_gone = shows(below, below_after, 30000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    picture("51_allstar_cleared.png");
+    ASSERT_TRUE(rows_gone) << "the date rows are still shown\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(grab_rect(peer, window, hold.rect) == hold_after) << "the box is not cleared";
+    open_tab(rules_tab, media_spot.rect, media_before, "the Rules tab");
+    send_click(peer, window, {media_spot.rect.x + media_spot.rect.width - 6, media_spot.point.y});
+    ASSERT_TRUE(quiet(screen, 2, 30000));
+    kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+    for (int i = 0; i < 14; ++i)
+        kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
+    kwel_test::send_program_text(peer, window, "1000000", 60000, 60000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    open_tab(options_tab, hold.rect, hold_after, "the Options tab");
+    open_tab(rules_tab, media_spot.rect, media_after, "the typed money");
+    picture("52_money_typed.png");
+    save_through_menu();
+    quit_program();
+
+    // The second run: both read back in the window.
+    start_and_settle();
+    load_through_dialog();
+    to_league_setup();
+    open_tab(options_tab, hold.rect, hold_after, "the cleared box after loading");
+    EXPECT_TRUE(grab_rect(peer, window, below) == below_after) << "the date rows after loading";
+    open_tab(rules_tab, media_spot.rect, media_after, "the money after loading");
+    picture("53_read_back.png");
+    quit_program();
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->allstar_game);
+    EXPECT_EQ(reopened->rules_average_media_contract, media_value);
+    EXPECT_EQ(database->world->find_all_star_game(1), nullptr);
+    for (int32_t i = 0; i < database->world->events.count; ++i)
+        if (const auto* e = static_cast<const LEAGUE_EVENT*>(database->world->events.items[i]);
+            e != nullptr && !e->deleted && e->league_id == 1)
+        {
+            EXPECT_TRUE(e->type != LEAGUE_EVENT_ALLSTAR_GAME && e->type != LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED)
+                << e->type;
+        }
 }
 } // namespace
