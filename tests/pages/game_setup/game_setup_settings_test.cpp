@@ -226,6 +226,132 @@ TEST_F(GameSetupSettingsTest, RulesRowsFollowTheLeaguesRulesAndState)
     }
 }
 
+// The Rules rows of the open game's league under the rules that decide them: the
+// foreign-player lists, the secondary roster with minor leagues below, the three forms of
+// revenue sharing, the scouting budget with and without the scouting system, a league fed
+// by another's draft, and the short grid of a minor league (seven lines, nine when it
+// feeds a draft).
+TEST_F(GameSetupSettingsTest, RulesRowsOfEachVariantShowTheirListsAndNoOthers)
+{
+    // A minor league of two sub-leagues below the league, and a league that feeds nobody
+    // yet.
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    minor->name = "Minor";
+    minor->abbr = "MI";
+    for (int32_t s = 0; s < 2; ++s)
+        minor->sub_leagues.add(new SUB_LEAGUE());
+    world()->leagues.add(minor);
+    auto* other = new LEAGUE();
+    other->league_id = 3;
+    other->name = "Other";
+    other->abbr = "OT";
+    world()->leagues.add(other);
+
+    struct CASE
+    {
+        const char* name;
+        int32_t league_id;
+        std::function<void()> set;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+        std::function<void(const std::string&, const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>&,
+                           const std::vector<SHOWN_SETTING_ROW>&)>
+            check;
+    };
+    auto choices_of = [](const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>& rows,
+                         const std::vector<SHOWN_SETTING_ROW>& shown_rows, const std::string& caption)
+    {
+        std::vector<std::string> texts;
+        for (const SHOWN_SETTING_ROW& r : shown_rows)
+            if (r.caption == caption)
+                for (const SETTING_CHOICE& c : rows[r.row_index].get_choices())
+                    texts.push_back(c.text);
+        return texts;
+    };
+    // Lines of the grid: a row joining the one before shares its line.
+    auto lines_of = [](const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>& rows,
+                       const std::vector<SHOWN_SETTING_ROW>& shown_rows)
+    {
+        size_t n = 0;
+        for (const SHOWN_SETTING_ROW& r : shown_rows)
+            n += rows[r.row_index].joins_line ? 0 : 1;
+        return n;
+    };
+    const CASE cases[] = {
+        {"no foreigner limit", 1, [this] { league->rules_foreigner_limit = 0; }, {"Foreign Players Limit"},
+         {"Base Limit on", "Foreign Pitcher Limit", "Foreign Hitter Limit"}, nullptr},
+        {"three foreigners", 1, [this] { league->rules_foreigner_limit = 3; },
+         {"Base Limit on", "Foreign Pitcher Limit", "Foreign Hitter Limit"}, {},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         {
+             const std::vector<std::string> four = {"No Limit", "1 Player", "2 Players", "3 Players"};
+             EXPECT_EQ(four, choices_of(rows, shown_rows, "Foreign Pitcher Limit")) << n;
+             EXPECT_EQ(four, choices_of(rows, shown_rows, "Foreign Hitter Limit")) << n;
+         }},
+        {"minor leagues below", 1, [this] { league->rules_active_roster_limit = 26; },
+         {"Secondary (40-Man) Roster Size", "Waiver Period Length", "Minimum Service Years for Minor League FA"}, {},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         {
+             const std::vector<std::string> secondary = choices_of(rows, shown_rows, "Secondary (40-Man) Roster Size");
+             ASSERT_EQ(1u + 45u, secondary.size()) << n << ": Rule Disabled, then 26 to 70";
+             EXPECT_EQ("Rule Disabled", secondary.front()) << n;
+             EXPECT_EQ("26 Players", secondary[1]) << n;
+             EXPECT_EQ("70 Players", secondary.back()) << n;
+             EXPECT_TRUE(row_named(shown_rows, "Secondary (40-Man) Roster Size")->enabled) << n;
+             EXPECT_NE("No Limit", choices_of(rows, shown_rows, "Active Roster Size").front())
+                 << n << ": a league with minor leagues always has a limit";
+         }},
+        {"no revenue sharing", 1, [this] { league->rules_revenue_sharing = 0; }, {"Revenue Sharing"},
+         {"Soft Cap (% of average payroll):", "Tax above Soft Cap (%):", "Shared Percentage of Income:"}, nullptr},
+        {"a luxury tax", 1, [this] { league->rules_revenue_sharing = 1; },
+         {"Soft Cap (% of average payroll):", "Tax above Soft Cap (%):"}, {"Shared Percentage of Income:"}, nullptr},
+        {"a shared percentage", 1, [this] { league->rules_revenue_sharing = 2; }, {"Shared Percentage of Income:"},
+         {"Soft Cap (% of average payroll):", "Tax above Soft Cap (%):"}, nullptr},
+        {"scouting system off", 1, [this] { world()->complete_scouting_system = 0; }, {"Average Coach Salary"},
+         {"Average Scouting Budget"}, nullptr},
+        {"scouting system on", 1, [this] { world()->complete_scouting_system = 1; }, {"Average Scouting Budget"}, {},
+         nullptr},
+        {"fed by another league", 1, [other] { other->feeder_league_id = 1; }, {"Draft Feeding Mode"}, {}, nullptr},
+        {"fed by nobody", 1, [] {}, {}, {"Draft Feeding Mode"}, nullptr},
+        {"a minor league", 2, [] {}, {"Roster Size", "Other Roster & Financial Rules from Parent League apply!"},
+         {"Age Minimum (0 = None)", "Active Roster Size", "Trade Rules", "Financial Rules"},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         {
+             EXPECT_EQ(7u, lines_of(rows, shown_rows)) << n;
+             EXPECT_EQ("No Limit", choices_of(rows, shown_rows, "Roster Size").front()) << n;
+         }},
+        {"a minor league feeding a draft", 2, [minor] { minor->feeder_league_id = 1; },
+         {"Age Minimum (0 = None)", "Age Maximum (0 = None)", "Roster Size"}, {"Active Roster Size"},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         { EXPECT_EQ(9u, lines_of(rows, shown_rows)) << n; }},
+    };
+    for (const CASE& c : cases)
+    {
+        league->rules_active_roster_limit = 25;
+        league->rules_secondary_roster_limit = 40;
+        league->rules_foreigner_limit = 0;
+        league->rules_financials = true;
+        league->rules_amateur_draft = true;
+        league->rules_revenue_sharing = 0;
+        league->league_state = 0;
+        world()->complete_scouting_system = 1;
+        other->feeder_league_id = 0;
+        minor->feeder_league_id = 0;
+        c.set();
+        const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(database, c.league_id);
+        const auto rows = make_game_setup_setting_rows(LEAGUE_SETUP_TAB_RULES, context);
+        const auto shown_rows = build_setting_rows(rows, context);
+        for (const std::string& caption : c.present)
+            EXPECT_NE(row_named(shown_rows, caption), nullptr) << c.name << ": " << caption;
+        for (const std::string& caption : c.absent)
+            EXPECT_EQ(row_named(shown_rows, caption), nullptr) << c.name << ": " << caption;
+        if (c.check)
+            c.check(c.name, rows, shown_rows);
+    }
+}
+
 TEST_F(GameSetupSettingsTest, OptionsRowsLeaveOutTheInauguralDraftAndFollowTheSpringTrainingState)
 {
     for (uint8_t state : {0, 1, 2, 3, 4})
