@@ -352,6 +352,51 @@ TEST_F(GameSetupSettingsTest, RulesRowsOfEachVariantShowTheirListsAndNoOthers)
     }
 }
 
+// The Strategy grid of a top league holds 57 lines, the last "Restore Defaults"; a minor
+// league's 44 lines leave out the traditional creation modifiers and the import of
+// historical ones, which follow its parent.
+TEST_F(GameSetupSettingsTest, StrategyLinesOfATopAndAMinorLeague)
+{
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    minor->name = "Minor";
+    minor->abbr = "MI";
+    world()->leagues.add(minor);
+    struct CASE
+    {
+        int32_t league_id;
+        size_t lines;
+        const char* last;
+        std::vector<std::string> present, absent;
+    };
+    const CASE cases[] = {
+        {1, 57, "Restore Defaults",
+         {"Batting Power", "Automatically import historical player-creation modifiers", "Stolen Base Success %"},
+         {}},
+        {2, 44, "Restore Defaults",
+         {"Use of Relievers", "Batting Average", "At Bats"},
+         {"Batting Power", "Automatically import historical player-creation modifiers"}},
+    };
+    for (const CASE& c : cases)
+    {
+        const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(database, c.league_id);
+        const auto rows = make_game_setup_setting_rows(LEAGUE_SETUP_TAB_STRATEGY, context);
+        const auto shown_rows = build_setting_rows(rows, context);
+        std::vector<std::string> lines;
+        for (const SHOWN_SETTING_ROW& r : shown_rows)
+            if (!rows[r.row_index].joins_line)
+                lines.push_back(r.caption);
+        ASSERT_EQ(c.lines, lines.size()) << c.league_id;
+        EXPECT_EQ("IMPORT SETTINGS", lines.front()) << c.league_id;
+        EXPECT_EQ(c.last, lines.back()) << c.league_id;
+        for (const std::string& caption : c.present)
+            EXPECT_NE(row_named(shown_rows, caption), nullptr) << c.league_id << ": " << caption;
+        for (const std::string& caption : c.absent)
+            EXPECT_EQ(row_named(shown_rows, caption), nullptr) << c.league_id << ": " << caption;
+    }
+}
+
 TEST_F(GameSetupSettingsTest, OptionsRowsLeaveOutTheInauguralDraftAndFollowTheSpringTrainingState)
 {
     for (uint8_t state : {0, 1, 2, 3, 4})
