@@ -414,6 +414,57 @@ TEST_F(GameSetupSettingsTest, OptionsRowsLeaveOutTheInauguralDraftAndFollowTheSp
     }
 }
 
+// The Options rows of a historical and a fictional league, at the top and below a
+// parent, in the preseason: the progressing block of each kind, and the spring training
+// and ghost-player rows only where a top league keeps them.
+TEST_F(GameSetupSettingsTest, OptionsRowsOfHistoricalAndFictionalLeaguesWithAndWithoutAParent)
+{
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    minor->name = "Minor";
+    minor->abbr = "MI";
+    world()->leagues.add(minor);
+    struct CASE
+    {
+        const char* name;
+        int32_t league_id;
+        bool historical;
+        std::vector<std::string> present, absent;
+    };
+    const CASE cases[] = {
+        {"a fictional top league", 1, false,
+         {"Progressing Options (apply when league year is pre-2007)", "(Intended for fictional historical leagues)",
+          "Allow incomplete minor league rosters (ghost players)", "Schedule Spring Training", "Hold All-Star Game"},
+         {"Historical Progressing Options", "Block fictional player from reaching majors",
+          "Retire players according to history"}},
+        {"a historical top league", 1, true,
+         {"Historical Progressing Options", "Automatically expand league", "Retire players according to history",
+          "Block fictional player from reaching majors", "Schedule Spring Training"},
+         {"Progressing Options (apply when league year is pre-2007)", "(Intended for fictional historical leagues)"}},
+        {"a fictional minor league", 2, false, {"Player Options", "Foreigner Percentage"},
+         {"Spring Training Options", "Allow incomplete minor league rosters (ghost players)",
+          "Historical Progressing Options"}},
+        {"a historical minor league", 2, true, {"Player Options"},
+         {"Spring Training Options", "Allow incomplete minor league rosters (ghost players)",
+          "Block fictional player from reaching majors"}},
+    };
+    for (const CASE& c : cases)
+    {
+        for (LEAGUE* l : {league, minor})
+        {
+            l->historical_league = c.historical;
+            l->league_state = 0;
+        }
+        const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(database, c.league_id);
+        const auto rows = build_setting_rows(make_game_setup_setting_rows(LEAGUE_SETUP_TAB_OPTIONS, context), context);
+        for (const std::string& caption : c.present)
+            EXPECT_NE(row_named(rows, caption), nullptr) << c.name << ": " << caption;
+        for (const std::string& caption : c.absent)
+            EXPECT_EQ(row_named(rows, caption), nullptr) << c.name << ": " << caption;
+    }
+}
+
 TEST_F(GameSetupSettingsTest, ViewingTheRulesTabClearsOnlyWhatItsRulesRuleOut)
 {
     league->rules_active_roster_limit = 25;
