@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gui/app/date_selector.h"
+#include "gui/app/dialog_base.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_check_box.h"
@@ -63,9 +64,14 @@ struct BOX
 std::vector<std::unique_ptr<WM_SCREEN_OBJECT>> boxes;
 std::vector<BOX> shown_boxes;
 
-WM_SCREEN_OBJECT* record_box(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON*,
-                             int32_t help)
+// A box as the page asks for it: its title, its text and the help its Help button opens.
+WM_SCREEN_OBJECT* record_box(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON* buttons,
+                             int32_t count)
 {
+    int32_t help = 0;
+    for (int32_t i = 0; buttons != nullptr && i < count; ++i)
+        if (buttons[i].kind == DIALOG_BUTTON_HELP)
+            help = buttons[i].command;
     shown_boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", help});
     boxes.push_back(std::make_unique<WM_SCRIPT>(true));
     return boxes.back().get();
@@ -618,6 +624,28 @@ TEST_F(GameSetupSettingsTest, EachCommandStoresItsFieldAndKeepsTheLeaguesEventsI
              EXPECT_EQ(world()->date.get_year(), e[0]->start_date.get_year()) << n;
          },
          true, nullptr},
+        {"rule 5 off", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_active_roster_limit = 25; l.rules_secondary_roster_limit = 40; l.rules_rule_5 = true; },
+         RULES_RULE_5, 0, nullptr, 0,
+         [this](const std::string& n)
+         {
+             EXPECT_FALSE(league->rules_rule_5) << n;
+             EXPECT_TRUE(events_of(LEAGUE_EVENT_RULE_5_DRAFT).empty()) << n;
+         },
+         true, nullptr},
+        {"a pool below the suggestion", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_amateur_draft = true; l.rules_historical_import_rookies = false; },
+         RULES_GENERATED_ROUNDS, 2, nullptr, 40,
+         [this](const std::string& n)
+         {
+             EXPECT_EQ(2, league->rules_draft_pool_rounds) << n;
+             ASSERT_EQ(1u, shown_boxes.size()) << n;
+             EXPECT_EQ("Warning!", shown_boxes[0].title) << n;
+             EXPECT_EQ(30000002, shown_boxes[0].help) << n;
+         },
+         true,
+         "The size of the player draft pool is very low. This may result in the league running out of players in "
+         "the long term. The suggested number of rounds is 5!"},
         {"draft on, 10 days ahead", LEAGUE_SETUP_TAB_RULES,
          [](LEAGUE& l) { l.rules_amateur_draft = false; l.rules_draft_pool_reveal_days = 30; }, RULES_AMATEUR_DRAFT, 1,
          nullptr, 10,
