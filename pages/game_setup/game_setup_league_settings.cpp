@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "gui/app/panel_frame.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -335,6 +338,12 @@ void GAME_SETUP_PAGE::create_settings_tab(LEAGUE& league)
     default:
         break;
     }
+    // The tab's grid, the last the builders put in the frame, keeps its scroll position
+    // when the page is built again for a change.
+    if (WM_MANAGER* content = league_frame != nullptr ? league_frame->get_content() : nullptr)
+        for (WM_SCREEN_OBJECT* child : content->get_children())
+            if (auto* grid = dynamic_cast<WM_GRID*>(child))
+                settings_grids[0] = grid;
 }
 
 bool GAME_SETUP_PAGE::is_settings_control(const WM_SCREEN_OBJECT* object) const

@@ -1307,7 +1307,12 @@ struct TAB_STEP
 // a draft, the Options tab's three flags and its playoff format computed afresh) holds
 // already, as in a game that had the page open once; the league's dates lie in its
 // season, as the season's start leaves them.
-TEST_F(GameSetupProgramLoaded, ViewingEveryTabInTheWindowLeavesTheSavedGameByteForByte)
+// Suites of their own, so that each runs beside the others.
+class GameSetupProgramViewing : public GameSetupProgramLoaded
+{
+};
+
+TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte)
 {
     league->rules_secondary_roster_limit = 0;
     league->rules_draft_pick_trading = false;
@@ -1408,7 +1413,11 @@ namespace
 // when its tab is built again. "Save Game" keeps both: the game loaded afresh from the
 // load dialog shows them where the same tabs built headless show them, and the saved
 // game holds neither the season's all-star game nor its two events.
-TEST_F(GameSetupProgramLoaded, HoldAllStarGameClearedAndAMoneyFieldTypedAreSavedAndReadBack)
+class GameSetupProgramAllStar : public GameSetupProgramLoaded
+{
+};
+
+TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSavedAndReadBack)
 {
     league->league_state = 0;
     league->allstar_game = true;

@@ -15,6 +15,7 @@
 #include "gui/app/date_selector.h"
 #include "gui/app/dialog_base.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_list_box.h"
@@ -943,6 +944,38 @@ TEST_F(GameSetupAllStarTest, SetItSchedulesOneGameOnTheDateAndTheTeamsAreAnnounc
     EXPECT_EQ(std::make_pair(1, 0), allstar_games());
     play_past_the_date();
     EXPECT_EQ(date_before.get_year() + 1, league->allstar_date.get_year()) << "the teams were not announced";
+}
+
+// A change that builds the tab again leaves its grid where the user had scrolled it:
+// the box just ticked near the bottom stays in view.
+TEST_F(GameSetupSettingsTest, TheTabBuiltAgainForAChangeKeepsItsScrollPosition)
+{
+    league->rules_financials = true;
+    league->rules_trading = true;
+    league->rules_trade_recent_draftees = false;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* grid = page->settings_grids[0];
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->is_scrolling()) << "the tab fits the screen: nothing to keep";
+    // Half-way down.
+    grid->scroll.set_value(grid->scroll.get_maximum() / 2);
+    grid->update_visible_rows();
+    const int32_t offset = grid->get_offset();
+    ASSERT_GT(offset, 0);
+    ASSERT_TRUE(send(page, RULES_TRADE_DRAFTEES, 1));
+    EXPECT_TRUE(league->rules_trade_recent_draftees);
+    ASSERT_TRUE(rebuild_requested());
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->settings_grids[0], nullptr);
+    EXPECT_NE(grid, page->settings_grids[0]) << "the grid was not built again";
+    EXPECT_EQ(offset, page->settings_grids[0]->get_offset());
+    // Another page of the game setup starts at its top.
+    ASSERT_NE(open(LEAGUE_SETUP_TAB_RULES), nullptr);
+    page = rebuilt();
+    ASSERT_NE(page->settings_grids[0], nullptr);
+    EXPECT_EQ(0, page->settings_grids[0]->get_offset());
 }
 
 TEST_F(GameSetupSettingsTest, TheDateSelectorsMoveTheirEventsAndTheDraftIsHeldFromMarchOn)
