@@ -28,6 +28,8 @@ constexpr int32_t DRAFT_POOL_HELP = 30000002;
 constexpr int32_t RECALC_WARNING_HELP = 30000003;
 constexpr int32_t SPRING_TRAINING_LEAD_DAYS = 30;
 constexpr uint8_t STATE_PRESEASON = 0;
+// The scheduled game's kind the all-star game is played as.
+constexpr int16_t ALLSTAR_GAME_TYPE = 4;
 
 std::set<int32_t> requested_managers;
 
@@ -113,12 +115,12 @@ void make_allstar_events_follow_switch(WORLD& world, LEAGUE& league)
     }
     world.delete_events(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, league.league_id);
     world.delete_events(LEAGUE_EVENT_ALLSTAR_GAME, league.league_id);
-    while (SCHEDULED_GAME* game = world.find_all_star_game(league.league_id))
-    {
-        if (game->played != 0)
-            break;
-        game->deleted = 1;
-    }
+    // Every game of the season still to play; a past season's game stays in its history.
+    for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+        if (auto* game = static_cast<SCHEDULED_GAME*>(world.scheduled_games.items[i]);
+            game != nullptr && game->deleted == 0 && game->played == 0 && game->league_id == league.league_id &&
+            game->game_type == ALLSTAR_GAME_TYPE)
+            game->deleted = 1;
 }
 } // namespace game_setup_league_settings_impl
 
