@@ -7,7 +7,9 @@
 // are answered from memory. The folder's own file operations (FOLDER::open_file for
 // writing, copy_file, rename_file, delete_file, empty_folder, remove_folder) keep the
 // listings true as they change a folder, so a file the run writes or copies is found
-// by the next question. Outside a hold nothing is kept and nothing is answered.
+// by the next question. Outside a hold nothing is kept and nothing is answered. Main
+// thread only: a hold is taken by a run on the main thread, and the helpers that write
+// files in parallel (a save's) finish within their call, never during a hold.
 class FOLDER;
 
 // Starts (true) or ends (false) a hold; holds nest. Every start and every end forgets
