@@ -286,7 +286,7 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
     return rule;
 }
 
-const std::vector<HTML_STYLE_SET*>& BROWSER::get_context_rules()
+const std::vector<HTML_CONTEXT_RULE>& BROWSER::get_context_rules()
 {
     auto last_of = [](const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; };
     if (context_generation == browser_impl::style_cache_generation &&
@@ -294,13 +294,28 @@ const std::vector<HTML_STYLE_SET*>& BROWSER::get_context_rules()
         context_cache_count == html_style_cache.count && context_cache_last == last_of(html_style_cache))
         return context_rules;
     context_generation = browser_impl::style_cache_generation;
+    ++context_rules_version;
     context_rules.clear();
     static const PTRARRAY no_rules(0);
     const PTRARRAY* shared = uses_shared_sheet ? &html_style_cache : &no_rules;
     for (const PTRARRAY* list : {shared, static_cast<const PTRARRAY*>(&style_rules)})
         for (int32_t i = 0; i < list->count; ++i)
-            if (auto* rule = static_cast<HTML_STYLE_SET*>(list->items[i]); rule->has_context)
-                context_rules.push_back(rule);
+            if (auto* rule = static_cast<HTML_STYLE_SET*>(list->items[i]);
+                rule->has_context && rule->pseudo_class.length() == 0)
+            {
+                // Empty names stand for any element; others become type numbers once
+                // here instead of a name comparison per element and ancestor.
+                auto type_of = [](const KWEL_STRING& name) {
+                    return name.length() == 0 ? -1 : get_html_element_type_of_name(name.c_str());
+                };
+                HTML_CONTEXT_RULE ready;
+                ready.rule = rule;
+                ready.element = type_of(rule->element);
+                ready.context_element = type_of(rule->context_element);
+                ready.class_name = rule->class_name.c_str();
+                ready.context_class = rule->context_class.c_str();
+                context_rules.push_back(std::move(ready));
+            }
     context_own_count = style_rules.count, context_own_last = last_of(style_rules);
     context_cache_count = html_style_cache.count, context_cache_last = last_of(html_style_cache);
     return context_rules;

@@ -30,6 +30,9 @@ enum HTML_ELEMENT_TYPE : uint32_t
 
 // "document", "head", ... "tfoot"; "UNKNOWN" for any other number.
 const char* get_html_element_type_name(uint32_t type);
+// The type whose name that is, ignoring case (HTML_ELEMENT_TYPE_COUNT for "UNKNOWN",
+// the name of every other number); -2 for any other name.
+int32_t get_html_element_type_of_name(const char* name);
 
 // The width every page is laid out to (the view's), and the one style set every HTML
 // label, panel and link is measured and built with.
