@@ -261,6 +261,7 @@ PLAYER_VIEW_OPTIONS get_game_player_view_options()
     options.fielding_table.whole_cera = true;
     // A long career against pitchers stays one quick screen during a game.
     options.max_pitcher_rows = 1024;
+    options.morale_details = false;
     return options;
 }
 
@@ -355,9 +356,6 @@ WM_RESULT_CODE GAME_PAGE::handle_player_screen(WM_SCREEN_OBJECT* object, int32_t
         return WM_RESULT_RECREATE_PAGE;
     case GAME_SCOUT_VSA:
         shown_scout_id = -1;
-        return WM_RESULT_RECREATE_PAGE;
-    case PLAYER_COMMAND_TOGGLE_MORALE:
-        PLAYER_PAGE::show_morale_details = !PLAYER_PAGE::show_morale_details;
         return WM_RESULT_RECREATE_PAGE;
     default:
         if (command >= GAME_SCOUT_FIRST && command <= GAME_SCOUT_LAST)

@@ -52,6 +52,9 @@ struct PLAYER_VIEW_OPTIONS
     // The record against pitchers ends in a "... N more" row past this many pitchers
     // (0: every pitcher).
     int32_t max_pitcher_rows = 0;
+    // The header offers the morale details and the button that turns to them (with the
+    // world's morale option on); over a game it shows the health status alone.
+    bool morale_details = true;
 };
 
 class PLAYER_PAGE : public PAGE_BASE

@@ -1137,6 +1137,9 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
 {
     GAME_PAGE* p = started_on_webcast();
     ASSERT_NE(p, nullptr);
+    // With the morale option on, the page's header offers its morale details; the
+    // screen over a game does not.
+    database->world->morale_system = 1;
     PLAYER* batter = p->game->current_batter;
     ASSERT_NE(batter, nullptr);
     ASSERT_NE(0, batter->game.game_position) << "the batter stands in the game";
@@ -1258,6 +1261,7 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
                 EXPECT_NE(std::find(game.begin(), game.end(), "Inning 1-3"), game.end()) << "his opponents have lines";
             }
             std::vector<std::string> page_only = kind.page_only, game_only = kind.game_only;
+            page_only.push_back("Show Morale");
             if (view == kind.season_view)
             {
                 page_only.push_back("");
@@ -1389,5 +1393,61 @@ TEST_F(FieldViewTest, TheYearCaptionsFollowTheSeasonAtEachBuild)
     player->league_id = 0;
     EXPECT_EQ(expected(database->world->date.get_year()), year_captions());
     player->league_id = league;
+}
+} // namespace
+
+namespace
+{
+// Over a game the header shows the player's health on every view, whatever the player
+// page was left showing, and the page's own choice of morale details stays as it was.
+TEST_F(FieldViewTest, OverAGameTheHeaderShowsTheHealthStatusWithoutTheMoraleDetails)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    database->world->morale_system = 1;
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    struct DETAILS_RESET
+    {
+        ~DETAILS_RESET() { PLAYER_PAGE::show_morale_details = false; }
+    } details_reset;
+    // The player page of this game was left on the morale details (its choices belong to
+    // the game they were made in: a page of this game is made first).
+    std::unique_ptr<PLAYER_PAGE>(PLAYER_PAGE::make_view_builder(batter->id)).reset();
+    PLAYER_PAGE::show_morale_details = true;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    const auto holds = [](const std::vector<std::string>& texts, const char* text)
+    { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    for (const int32_t view : {PLAYER_TAB_PROFILE, PLAYER_TAB_RATINGS, PLAYER_TAB_BATTING, PLAYER_TAB_CONTRACT})
+    {
+        SCOPED_TRACE(view);
+        p = click_tab(view);
+        std::vector<std::string> texts;
+        collect_texts(p->panel_frame->get_content(), &texts);
+        EXPECT_TRUE(holds(texts, "Health Status"));
+        EXPECT_TRUE(holds(texts, "Morale")) << "the morale row of the personal details stays";
+        for (const char* gone : {"Show Morale", "Morale Details", "Show Status", "Expected Role"})
+            EXPECT_FALSE(holds(texts, gone)) << gone;
+    }
+    EXPECT_TRUE(PLAYER_PAGE::show_morale_details) << "the page's choice is its own";
+    // The page itself still shows the details it was left on.
+    PANEL_FRAME_TAB tabs[40];
+    const int32_t count = fill_game_player_views(tabs, *batter);
+    const WM_SCREEN_OBJECT* shown = p->panel_frame;
+    auto twin = std::make_unique<PANEL_FRAME>(&get_gui_skin(), 0, 36, static_cast<int16_t>(shown->width - 1),
+                                              static_cast<int16_t>(36 + shown->height - 1), nullptr, tabs, count,
+                                              PLAYER_TAB_PROFILE, -1, PANEL_FRAME_BOTTOM_HOLDER, nullptr,
+                                              page_handle_callback, 0, 0);
+    std::unique_ptr<PLAYER_PAGE> builder(PLAYER_PAGE::make_view_builder(batter->id));
+    builder->build_tab_in(twin.get());
+    std::vector<std::string> own;
+    collect_texts(twin->get_content(), &own);
+    EXPECT_TRUE(holds(own, "Morale Details"));
+    EXPECT_TRUE(holds(own, "Show Status"));
+    EXPECT_FALSE(holds(own, "Health Status"));
+    p = page();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
 }
 } // namespace
