@@ -17,6 +17,7 @@
 #include <cctype>
 #include <climits>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <cstring>
 #include <strings.h>
@@ -134,8 +135,10 @@ struct RULE_MEMO
     }
     const ENTRY* find(const char* tag, const char* class_name, const char* pseudo) const
     {
+        // The three names measured once, not once per entry.
+        const std::string_view t(tag), c(class_name), p(pseudo);
         for (const ENTRY& e : entries)
-            if (e.used && e.tag == tag && e.class_name == class_name && e.pseudo == pseudo)
+            if (e.used && e.tag == t && e.class_name == c && e.pseudo == p)
                 return &e;
         return nullptr;
     }
@@ -386,10 +389,8 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     needs_scrolling = body->height < view_height - 1 ? 0 : 1;
     if (!needs_scrolling)
         body->stretch_height(view_height - 1);
-    body->inherit_alignment(0, 0);
-    body->place_screen_objects();
-    body->add_panel_script();
-    body->create_screen_objects(content);
+    std::vector<HTML_ELEMENT_NODE*> bordered;
+    body->finish_screen_objects(0, 0, content, &bordered);
     // Border strips are plain filled labels drawn the way the page's panels are.
     WM_STYLE_SET borders;
     borders.copy_from(get_html_working_style_set());
@@ -401,7 +402,9 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     borders.style_flags = 0x80040;
     borders.extended_flags = 0x48000;
     borders.shading_flags = 0;  // a strip of one pixel is all fill, no bevel
-    body->add_border_scripts(&borders, content);
+    // Over every other object of the page, in tree order.
+    for (HTML_ELEMENT_NODE* node : bordered)
+        node->add_own_border_scripts(&borders, content);
     if (html_layout_overflow && content)
     {
         // Screen objects stop at 30,000 pixels: the rest is offered outside.
