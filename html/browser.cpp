@@ -178,10 +178,7 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
     if (requested_id >= 0)
         id = requested_id;
     else
-    {
-        id = browser_impl::next_browser_id;
-        browser_impl::next_browser_id = id == INT32_MAX ? 0 : id + 1;
-    }
+        take_next_id();
     // The default body rule, which the engine reads when it styles a body element.
     HTML_STYLE_SET* body = new HTML_STYLE_SET(HTML_STYLE_ELEMENT_RULE);
     body->element = "body";
@@ -190,6 +187,12 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
     parser = new HTML_PARSER(this);
     browser_impl::last_page_known = false;
     browser_impl::last_page_file_name = "";
+}
+
+void BROWSER::take_next_id()
+{
+    id = browser_impl::next_browser_id;
+    browser_impl::next_browser_id = id == INT32_MAX ? 0 : id + 1;
 }
 
 BROWSER::~BROWSER()

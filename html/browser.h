@@ -45,6 +45,12 @@ class BROWSER
     // The click callback of the browser's background: no command.
     static int32_t empty_callback(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2);
     int32_t get_id() const { return id; }
+    // A kept document shown again as a new visit takes the next number of the shared
+    // counter, as a new browser would (the history's entries of its first visit keep
+    // theirs and find no document any more).
+    void take_next_id();
+    // Whether a sort click re-stacked one of the page's tables.
+    bool was_sorted() const { return sorted; }
 
     // The page core: its rules, its title and its parsed, laid-out tree.
     // A new rule of kind 34, appended to the shared cache (global: the page then uses
@@ -111,6 +117,7 @@ class BROWSER
     HTML_PARSER* parser = nullptr;
     uint8_t needs_scrolling = 0;
     bool uses_shared_sheet = false;
+    bool sorted = false;
 };
 
 // The browsers that exist, in the order of their creation (the browser panel appends).

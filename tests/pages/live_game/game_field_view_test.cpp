@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -989,6 +990,29 @@ TEST_F(FieldViewTest, ANameInAViewOpensThatPlayersProfileAndViewTwentyFiveHoldsH
     for (WM_SCREEN_OBJECT* child : p->panel_frame->get_content()->get_children())
         browser = browser || dynamic_cast<BROWSER_PANEL*>(child) != nullptr;
     EXPECT_TRUE(browser);
+    // The page is written when it is missing, and only then: a view built again at every
+    // pitch shows the page already there.
+    const FOLDER* players = get_open_game_folder(OPEN_GAME_FOLDER_HTML_PLAYERS);
+    ASSERT_NE(players, nullptr);
+    const std::filesystem::path report =
+        players->get_path(("player_" + std::to_string(second) + ".html").c_str());
+    ASSERT_TRUE(std::filesystem::is_regular_file(report));
+    const std::string kept = "<html><body>kept</body></html>";
+    {
+        std::ofstream out(report, std::ios::binary | std::ios::trunc);
+        out << kept;
+    }
+    const auto read_report = [&]()
+    {
+        std::ifstream in(report, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    p = click_tab(25);
+    EXPECT_EQ(read_report(), kept);
+    std::filesystem::remove(report);
+    p = click_tab(25);
+    ASSERT_TRUE(std::filesystem::is_regular_file(report)) << "a missing page is written";
+    EXPECT_NE(read_report(), kept);
     ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
     manager->show_area(3);
     EXPECT_EQ(GAME_TAB_WEBCAST, page()->mode);
