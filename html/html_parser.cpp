@@ -967,9 +967,13 @@ const uint8_t* HTML_PARSER::find_context_answers(const HTML_ELEMENT_NODE* parent
         context_answers_version = owner->get_context_rules_version();
         context_answers_rules = count;
     }
+    // Cells of a row, and the text runs of a cell, ask for one parent in turn.
+    if (!context_chain.empty() && context_chain.back() == parent)
+        return context_answers.data() + (context_chain.size() - 1) * count;
     // The nearest of parent and its ancestors already on the chain; the ones below it
     // are added, topmost first, each answering yes where the node above it did.
-    std::vector<const HTML_ELEMENT_NODE*> missing;
+    std::vector<const HTML_ELEMENT_NODE*>& missing = context_missing;
+    missing.clear();
     size_t kept = 0;
     for (const HTML_ELEMENT_NODE* n = parent; n != nullptr; n = n->parent)
     {

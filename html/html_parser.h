@@ -91,6 +91,7 @@ class HTML_PARSER
     const uint8_t* find_context_answers(const HTML_ELEMENT_NODE* parent);
     void forget_context_answers();
     std::vector<const HTML_ELEMENT_NODE*> context_chain;
+    std::vector<const HTML_ELEMENT_NODE*> context_missing;
     std::vector<uint8_t> context_answers;
     uint32_t context_answers_version = 0;
     size_t context_answers_rules = 0;
