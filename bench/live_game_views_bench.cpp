@@ -136,11 +136,29 @@ GAME_PAGE* started(BENCH_GAME_PAGE& b)
 
 // The player shown on the player screen becomes a 15-season veteran: two levels a season,
 // traded once, in three splits; this season's 160-game log (four plate appearances a
-// game), his record against 900 pitchers and 40 streaks. Once per run.
+// game), his record against 900 pitchers and 40 streaks. Once per run; the lines of the
+// watched game that earlier starts of it left are dropped at every call.
 void make_veteran(PLAYER* player)
 {
     static int32_t made = 0;
-    if (player == nullptr || made == player->id)
+    if (player == nullptr)
+        return;
+    // The benchmarks before start the watched game again and again and leave it unplayed:
+    // each start gave him a line of that game. The last one stays, the game he plays now.
+    for (int32_t i = player->game_batting_lines.count - 2; i >= 0; --i)
+    {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
+        bool later = false;
+        for (int32_t j = i + 1; j < player->game_batting_lines.count && !later; ++j)
+            later = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[j])->game_id ==
+                    line->game_id;
+        if (later)
+        {
+            delete line;
+            player->game_batting_lines.remove_at(i);
+        }
+    }
+    if (made == player->id)
         return;
     made = player->id;
     const int16_t year = static_cast<int16_t>(db->world->date.get_year());
