@@ -227,11 +227,13 @@ int32_t BROWSER_PANEL::get_kept_page_count()
 
 bool BROWSER_PANEL::take_kept_page(int32_t id, int16_t view_w, int16_t view_h)
 {
-    if (id < 0)
-        return false;
     for (KEPT_PAGE& page : kept_pages)
     {
-        if (!page.browser || page.browser->get_id() != id)
+        // Back asks for its entry's document. A new visit of a file left unchanged since
+        // it was laid out (a view built again at every pitch) takes that document as a
+        // new page, unless a sort changed its order.
+        if (!page.browser ||
+            (id >= 0 ? page.browser->get_id() != id : page.path != shown_path.c_str() || page.browser->was_sorted()))
             continue;
         // Another file, a rewritten file or another view: the document is stale.
         if (page.path != shown_path.c_str() || page.size != file_size || page.mtime_ns != file_mtime_ns ||
@@ -243,6 +245,8 @@ bool BROWSER_PANEL::take_kept_page(int32_t id, int16_t view_w, int16_t view_h)
         browser = page.browser;
         content = page.content;
         page = KEPT_PAGE();
+        if (id < 0)
+            browser->take_next_id();
         open_browsers.add(browser);
         set_last_browser_page(pending_folder(), pending_file.c_str());
         forget_html_sort_link();
