@@ -8,7 +8,8 @@
 // best hitter holds his award. Optimised, one core.
 //   BM_HistoryGroup/20: the report run's history group with every key and all twelve
 //     leaderboard groups, the stand-ins of the other kinds included (under 6 s); the
-//     counters give the pages and the peak resident size. /50: the same over 50 seasons.
+//     counters give the pages, the peak resident size and, per history type NN, its
+//     pages (nNN) and the seconds they took (sNN). /50: the same over 50 seasons.
 //   BM_LeaderboardPage: one single-season leaderboard alone, outside a run (under 50 ms).
 //   BM_SubLeagueYearPage: one sub-league's "Statistics & Leaders" of an archived season
 //     (under 20 ms).
@@ -333,6 +334,7 @@ void BM_HistoryGroup(benchmark::State& state)
     for (int32_t i = 0; i < set.get_league_count(); ++i)
         set.get_league_entry(i)->flags[REPORTS_SET_FLAG_HISTORY] = 1;
     const std::string folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_HISTORY)->get_path();
+    reset_history_report_tallies();
     for (auto _ : state)
     {
         KWEL_STRING title;
@@ -343,6 +345,15 @@ void BM_HistoryGroup(benchmark::State& state)
     int32_t pages = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         pages += entry.is_regular_file() ? 1 : 0;
+    // Where the time went: each type's pages (nNN) and seconds (sNN).
+    for (int32_t type = HISTORY_REPORT_FIRST; type <= HISTORY_REPORT_LAST; ++type)
+    {
+        const HISTORY_REPORT_TALLY tally = get_history_report_tally(type);
+        if (tally.pages == 0)
+            continue;
+        state.counters["n" + std::to_string(type)] = static_cast<double>(tally.pages);
+        state.counters["s" + std::to_string(type)] = tally.seconds;
+    }
     state.counters["pages"] = pages;
     state.counters["players"] = PLAYERS;
     state.counters["retired"] = retired;

@@ -213,6 +213,40 @@ bool records_readable(PLAYER* player, std::set<int32_t>* reported)
 }
 } // namespace history_cache_impl
 
+const std::vector<PLAYER*>& HISTORY_CACHE::get_players_of_team(int32_t team_id)
+{
+    if (!teams_walked && db != nullptr)
+    {
+        teams_walked = true;
+        std::vector<int32_t> teams;
+        auto note = [&teams](int32_t team)
+        {
+            if (std::find(teams.begin(), teams.end(), team) == teams.end())
+                teams.push_back(team);
+        };
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(db->players.items[i]);
+            if (player == nullptr)
+                continue;
+            player->load_records_if_needed();
+            teams.clear();
+            for (int32_t k = 0; k < player->yearly_batting_records.count; ++k)
+                if (const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[k]))
+                    note(line->team_id);
+            for (int32_t k = 0; k < player->yearly_pitching_records.count; ++k)
+                if (const auto* line =
+                        static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[k]))
+                    note(line->team_id);
+            for (const int32_t team : teams)
+                players_of_team[team].push_back(player);
+        }
+    }
+    static const std::vector<PLAYER*> none;
+    const auto found = players_of_team.find(team_id);
+    return found != players_of_team.end() ? found->second : none;
+}
+
 HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, bool single_season)
 {
     using namespace history_cache_impl;
@@ -365,17 +399,12 @@ void HISTORY_CACHE::get_leaders(std::vector<HISTORY_LEADER_ROW>* rows, int32_t c
     const int32_t slot = slot_of(family, category);
     const STAT_CODE* row = find_stat_code(category);
     const int32_t games = league->rules_schedule_games_per_team;
-    // The career minimums, from the number of seasons the league has kept.
-    const int32_t seasons = league->history.count;
-    const int32_t quarter_seasons = std::max(seasons + 1, 1) * games / 4;
-    const int32_t least_plate_appearances =
-        std::max(std::min(3000, round_to_long(3.1 * quarter_seasons)), round_to_long(3.1 * games));
-    const int32_t least_innings = std::max(std::min(1000, quarter_seasons), games);
-    const bool pitcher = position == 1;
-    const int32_t fielding_seasons = seasons > 0 ? seasons : 1;
-    const int32_t least_fielding_innings = round_to_long(
-        0.5 * std::min(pitcher ? 1000 : 4000,
-                       round_to_long(static_cast<double>(fielding_seasons) * (pitcher ? 1 : 4) * games)));
+    // The career minimums are the league's own, so a board the cache sorts qualifies the
+    // players the league's list builder and the printed rules name.
+    const LEAGUE::LEADER_MINIMUMS career = league->get_career_leader_minimums(position);
+    const int32_t least_plate_appearances = career.plate_appearances;
+    const int32_t least_innings = career.innings_pitched;
+    const int32_t least_fielding_innings = career.innings_fielded;
     const bool rate = is_season_rate(family, category);
     std::vector<int32_t> chosen;
     chosen.reserve(lines.lines.size());
