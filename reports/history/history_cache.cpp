@@ -71,18 +71,20 @@ bool is_season_rate(int32_t family, int32_t code)
     return code == 709 || code == 710 || code == 713 || code == 717;
 }
 
-int32_t batting_season_minimum(int32_t games, bool rate)
+// A rate's season minimum is the league's own (LEAGUE::get_season_leader_minimums); a
+// counting statistic's season line needs a smaller share of the schedule.
+int32_t batting_count_minimum(int32_t games)
 {
-    return round_to_long((rate ? 3.1 : 2.0) * games);
+    return round_to_long(2.0 * games);
 }
-int32_t pitching_season_minimum(int32_t games, bool rate)
+int32_t pitching_count_minimum(int32_t games)
 {
-    return round_to_long(rate ? games : 0.25 * games);
+    return round_to_long(0.25 * games);
 }
-int32_t fielding_season_minimum(int32_t games, int32_t position, bool rate)
+int32_t fielding_count_minimum(int32_t games, int32_t position)
 {
     const double f = position == 1 ? 0.25 : 1.0;
-    return round_to_long(4.0 * games * f * (rate ? 1.0 : 0.5));
+    return round_to_long(4.0 * games * f * 0.5);
 }
 
 // A season's working total's fielding rates, as the best-seasons list works them out.
@@ -283,7 +285,7 @@ HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, 
         if (single_season && family == BATTING)
         {
             BATTING_STATS total;
-            const int32_t least = batting_season_minimum(games, false);
+            const int32_t least = batting_count_minimum(games);
             walk_seasons<BASIC_BATTING_STATS>(
                 player->yearly_batting_records,
                 [&](const BASIC_BATTING_STATS& l) { return l.league_id == id && l.split_id == 1; },
@@ -303,8 +305,8 @@ HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, 
         else if (single_season && family == PITCHING)
         {
             PITCHING_STATS total;
-            const int32_t rate_least = pitching_season_minimum(games, true);
-            const int32_t count_least = pitching_season_minimum(games, false);
+            const int32_t rate_least = league->get_season_leader_minimums(0).innings_pitched;
+            const int32_t count_least = pitching_count_minimum(games);
             walk_seasons<BASIC_PITCHING_STATS>(
                 player->yearly_pitching_records,
                 [&](const BASIC_PITCHING_STATS& l) { return l.league_id == id && l.split_id == 1; },
@@ -328,7 +330,7 @@ HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, 
             for (int32_t at = 0; at <= 10; ++at)
             {
                 FIELDING_STATS total;
-                const int32_t least = fielding_season_minimum(games, at, false);
+                const int32_t least = fielding_count_minimum(games, at);
                 walk_seasons<BASIC_FIELDING_STATS>(
                     player->yearly_fielding_records,
                     [&](const BASIC_FIELDING_STATS& l) { return l.league_id == id && l.position == at; },
@@ -399,8 +401,9 @@ void HISTORY_CACHE::get_leaders(std::vector<HISTORY_LEADER_ROW>* rows, int32_t c
     const int32_t slot = slot_of(family, category);
     const STAT_CODE* row = find_stat_code(category);
     const int32_t games = league->rules_schedule_games_per_team;
-    // The career minimums are the league's own, so a board the cache sorts qualifies the
-    // players the league's list builder and the printed rules name.
+    // The rate minimums are the league's own, so a board the cache sorts qualifies the
+    // players the league's list builders and the printed rules name.
+    const LEAGUE::LEADER_MINIMUMS season = league->get_season_leader_minimums(position);
     const LEAGUE::LEADER_MINIMUMS career = league->get_career_leader_minimums(position);
     const int32_t least_plate_appearances = career.plate_appearances;
     const int32_t least_innings = career.innings_pitched;
@@ -415,12 +418,13 @@ void HISTORY_CACHE::get_leaders(std::vector<HISTORY_LEADER_ROW>* rows, int32_t c
         if (single_season)
         {
             if (family == BATTING)
-                in = l.qualifier > batting_season_minimum(games, rate) && (position == 0 || l.position == position);
+                in = l.qualifier > (rate ? season.plate_appearances : batting_count_minimum(games)) &&
+                     (position == 0 || l.position == position);
             else if (family == PITCHING)
-                in = rate ? l.qualifier >= pitching_season_minimum(games, true)
-                          : l.qualifier > pitching_season_minimum(games, false);
+                in = rate ? l.qualifier >= season.innings_pitched : l.qualifier > pitching_count_minimum(games);
             else
-                in = l.position == position && l.qualifier >= fielding_season_minimum(games, position, rate);
+                in = l.position == position &&
+                     l.qualifier >= (rate ? season.innings_fielded : fielding_count_minimum(games, position));
         }
         else if (family == BATTING)
             in = !(row != nullptr && row->qualification == STAT_QUALIFY_PLATE_APPEARANCES &&
