@@ -454,19 +454,30 @@ std::vector<NAME_RANKS> rank_names(const PTRARRAY& players)
         const auto* p = static_cast<const PLAYER*>(players.items[i]);
         slots[static_cast<size_t>(i)] = {slot(p->get_last_name()), slot(p->get_first_name())};
     }
-    std::vector<int32_t> order(texts.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int32_t>(i);
-    std::sort(order.begin(), order.end(), [&texts](int32_t x, int32_t y)
-              { return compare_ignoring_accents(texts[static_cast<size_t>(x)], texts[static_cast<size_t>(y)], false) < 0; });
+    // Each text folded once into a byte string whose plain byte order is the
+    // accent-folding order: every byte becomes the two bytes of its spelling (the second
+    // 0 for a one-letter spelling), so position is set against position as there.
+    std::vector<std::pair<std::string, int32_t>> folded(texts.size());
+    char scratch[2];
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        std::string& key = folded[i].first;
+        folded[i].second = static_cast<int32_t>(i);
+        for (const char* c = texts[i]; *c != 0; ++c)
+        {
+            const char* spelling = latin1_to_ascii(static_cast<uint8_t>(*c), scratch);
+            key.push_back(spelling[0]);
+            key.push_back(spelling[1]);
+        }
+    }
+    std::sort(folded.begin(), folded.end());
     std::vector<int64_t> rank(texts.size());
     int64_t current = 0;
-    for (size_t k = 0; k < order.size(); ++k)
+    for (size_t k = 0; k < folded.size(); ++k)
     {
-        if (k > 0 && compare_ignoring_accents(texts[static_cast<size_t>(order[k - 1])],
-                                              texts[static_cast<size_t>(order[k])], false) != 0)
+        if (k > 0 && folded[k - 1].first != folded[k].first)
             ++current;
-        rank[static_cast<size_t>(order[k])] = current;
+        rank[static_cast<size_t>(folded[k].second)] = current;
     }
     std::vector<NAME_RANKS> names(static_cast<size_t>(players.count));
     for (size_t i = 0; i < names.size(); ++i)
