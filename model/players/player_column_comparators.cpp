@@ -12,6 +12,7 @@
 #include "model/players/player_column_comparators.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -434,6 +435,46 @@ SORT_ROW_FILL column_fill(int32_t column_id)
     return found != end && found->id == column_id ? found->fill : nullptr;
 }
 
+// The spelling of every byte as one code in the spellings' order (a one-letter
+// spelling before the two-letter ones that begin with it, as the byte-wise comparison
+// of the spellings has it): codes 1 up, so a text becomes a string of codes compared
+// byte by byte.
+const std::array<uint8_t, 256>& spelling_codes()
+{
+    static const std::array<uint8_t, 256> codes = []
+    {
+        std::array<std::pair<uint16_t, int32_t>, 255> spellings{};
+        char scratch[2];
+        for (int32_t b = 1; b < 256; ++b)
+        {
+            const char* spelling = latin1_to_ascii(static_cast<uint8_t>(b), scratch);
+            const auto first = static_cast<uint8_t>(spelling[0]);
+            const auto second = first != 0 ? static_cast<uint8_t>(spelling[1]) : 0;
+            spellings[static_cast<size_t>(b - 1)] = {static_cast<uint16_t>(first << 8 | second), b};
+        }
+        std::sort(spellings.begin(), spellings.end());
+        std::array<uint8_t, 256> out{};
+        uint8_t next = 0;
+        for (size_t i = 0; i < spellings.size(); ++i)
+        {
+            if (i == 0 || spellings[i].first != spellings[i - 1].first)
+                ++next;
+            out[static_cast<size_t>(spellings[i].second)] = next;
+        }
+        return out;
+    }();
+    return codes;
+}
+
+// A name text folded into codes: where its codes lie, and the first eight as a number.
+struct FOLDED_TEXT
+{
+    uint64_t prefix = 0;
+    uint32_t offset = 0;
+    uint32_t length = 0;
+    int32_t slot = 0;
+};
+
 // Every distinct name text of the list ranked once by the accent-folding order: a
 // player's names become two numbers, and texts the order holds equal share a rank.
 std::vector<NAME_RANKS> rank_names(const PTRARRAY& players)
@@ -455,29 +496,43 @@ std::vector<NAME_RANKS> rank_names(const PTRARRAY& players)
         slots[static_cast<size_t>(i)] = {slot(p->get_last_name()), slot(p->get_first_name())};
     }
     // Each text folded once into a byte string whose plain byte order is the
-    // accent-folding order: every byte becomes the two bytes of its spelling (the second
-    // 0 for a one-letter spelling), so position is set against position as there.
-    std::vector<std::pair<std::string, int32_t>> folded(texts.size());
-    char scratch[2];
+    // accent-folding order: every byte becomes the code of its spelling, and position is
+    // set against position as there. The first eight codes, read as one number, settle
+    // most comparisons.
+    const std::array<uint8_t, 256>& code = spelling_codes();
+    std::string bytes;
+    std::vector<FOLDED_TEXT> folded(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
     {
-        std::string& key = folded[i].first;
-        folded[i].second = static_cast<int32_t>(i);
+        FOLDED_TEXT& key = folded[i];
+        key.slot = static_cast<int32_t>(i);
+        key.offset = static_cast<uint32_t>(bytes.size());
         for (const char* c = texts[i]; *c != 0; ++c)
-        {
-            const char* spelling = latin1_to_ascii(static_cast<uint8_t>(*c), scratch);
-            key.push_back(spelling[0]);
-            key.push_back(spelling[1]);
-        }
+            bytes.push_back(static_cast<char>(code[static_cast<uint8_t>(*c)]));
+        key.length = static_cast<uint32_t>(bytes.size()) - key.offset;
+        for (uint32_t k = 0; k < 8; ++k)
+            key.prefix = (key.prefix << 8) |
+                         (k < key.length ? static_cast<uint8_t>(bytes[key.offset + k]) : 0u);
     }
-    std::sort(folded.begin(), folded.end());
+    const char* base = bytes.data();
+    auto order = [base](const FOLDED_TEXT& x, const FOLDED_TEXT& y)
+    {
+        if (x.prefix != y.prefix)
+            return x.prefix < y.prefix;
+        if (x.length <= 8 || y.length <= 8)
+            return x.length < y.length;
+        const uint32_t common = std::min(x.length, y.length) - 8;
+        const int r = std::memcmp(base + x.offset + 8, base + y.offset + 8, common);
+        return r != 0 ? r < 0 : x.length < y.length;
+    };
+    std::sort(folded.begin(), folded.end(), order);
     std::vector<int64_t> rank(texts.size());
     int64_t current = 0;
     for (size_t k = 0; k < folded.size(); ++k)
     {
-        if (k > 0 && folded[k - 1].first != folded[k].first)
+        if (k > 0 && order(folded[k - 1], folded[k]))
             ++current;
-        rank[static_cast<size_t>(folded[k].second)] = current;
+        rank[static_cast<size_t>(folded[k].slot)] = current;
     }
     std::vector<NAME_RANKS> names(static_cast<size_t>(players.count));
     for (size_t i = 0; i < names.size(); ++i)

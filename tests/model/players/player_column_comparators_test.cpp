@@ -173,18 +173,21 @@ TEST_F(PlayerColumnComparators, EveryColumnOrdersConsistentlyInBothDirections)
 // A whole-list sort gives exactly the order of the column's comparator under the
 // stable merge sort, ties included, for names the accent folding holds equal (Latin-1
 // u-umlaut and u), a letter that spells as two ("ss" for the sharp s against "s"),
-// missing names and equal keys, in both directions.
+// missing names, long names alike in their first letters, and equal keys, in both
+// directions.
 TEST_F(PlayerColumnComparators, WholeListSortKeepsTheComparatorsOrder)
 {
-    static const char* const names[] = {"M\xfcller", "Muller", "Stra\xdf", "Strass", "Strat", "", "Smith",
-                                        "\xc9mile",   "Emile"};
+    // Long names that agree on their first eight letters, one of them only once folded.
+    static const char* const names[] = {"M\xfcller",       "Muller",         "Stra\xdf",        "Strass",
+                                        "Strat",          "",               "Smith",          "\xc9mile",
+                                        "Emile",          "Van der Berg",   "Van der Bergh",  "Van der B\xe9rg"};
     for (int32_t i = 0; i < players.count; ++i)
     {
         auto* p = static_cast<PLAYER*>(players.items[i]);
         if (i % 5 == 4)
             continue; // keep some of the fixture's own names and missing entries
-        p->set_last_name(names[get_random_number(9) - 1], db);
-        p->set_first_name(names[get_random_number(9) - 1], db);
+        p->set_last_name(names[get_random_number(12) - 1], db);
+        p->set_first_name(names[get_random_number(12) - 1], db);
     }
     // One statistic holds a NaN: the comparator calls it equal to everything.
     static_cast<PLAYER*>(players.items[7])->batting_stats.avg = std::numeric_limits<double>::quiet_NaN();
