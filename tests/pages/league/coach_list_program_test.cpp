@@ -503,6 +503,25 @@ TEST_F(PlayerScrollProgram, TheWheelDownToTheEndShowsTheLastRows)
     }
     save_picture("scroll_1_end.png");
     EXPECT_TRUE(at_end) << "the rows at the end of the list are not as drawn headless\n" << kwel_test::read_file(log);
+    // Back to the top before the program ends: the list keeps its place in the tables
+    // folder the other real-window tests' programs read (the build's data folder), and
+    // a list there scrolled to its end would open their lists at the end too.
+    bool at_top = false;
+    for (int round = 0; round < 40 && !at_top; ++round)
+    {
+        kwel_test::send_motion(peer, window, wheel_point.x, wheel_point.y);
+        usleep(100000);
+        for (int step = 0; step < 10; ++step)
+        {
+            kwel_test::send_x_button_event(peer, window, ButtonPress, 4, wheel_point.x, wheel_point.y);
+            kwel_test::send_x_button_event(peer, window, ButtonRelease, 4, wheel_point.x, wheel_point.y);
+            XFlush(peer);
+            usleep(30000);
+        }
+        kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
+        at_top = wait_for(1500, [&] { return grab_rect(peer, window, rows_rect) == top_pixels; });
+    }
+    EXPECT_TRUE(at_top) << "the wheel up did not bring the list back to its top";
     finish();
 }
 
