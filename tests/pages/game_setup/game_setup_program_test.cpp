@@ -1199,21 +1199,6 @@ TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAn
         send_click(peer, window, line.point);
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
-    auto quit = [&]
-    {
-        kill(pid, SIGTERM);
-        if (program_process::wait_for_exit(pid, 60000) == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-        XCloseDisplay(peer);
-        peer = nullptr;
-        const std::string output = kwel_test::read_file(log);
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    };
 
     // The first run: the changes, then "Save Game".
     start_and_settle();
@@ -1240,7 +1225,7 @@ TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAn
     ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
         << "the game was not saved\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    quit();
+    quit_program();
 
     // The second run: each changed control as the headless page shows the changed value.
     start_and_settle();
@@ -1254,7 +1239,7 @@ TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAn
     open_tab(2, stealing.rect, expected[5]);
     EXPECT_TRUE(grab_rect(peer, window, power.rect) == expected[6]) << "Batting Power";
     picture("34_strategy_reopened.png");
-    quit();
+    quit_program();
 
     reset_databases();
     database = new DATABASE("schedule.lg");

@@ -469,6 +469,28 @@ class PlayerScrollProgram : public CoachListProgram
         ASSERT_NE(end_pixels, top_pixels);
         save_headless("headless_scrolled_to_end.png");
     }
+    // Turns the wheel (button 5 down, 4 up) over the rows, ten notches at a time, until
+    // the rows look as given; whether they came to.
+    bool wheel_until(unsigned int button, const std::vector<unsigned long>& pixels)
+    {
+        for (int round = 0; round < 40; ++round)
+        {
+            kwel_test::send_motion(peer, window, wheel_point.x, wheel_point.y);
+            usleep(100000);
+            for (int step = 0; step < 10; ++step)
+            {
+                kwel_test::send_x_button_event(peer, window, ButtonPress, button, wheel_point.x, wheel_point.y);
+                kwel_test::send_x_button_event(peer, window, ButtonRelease, button, wheel_point.x, wheel_point.y);
+                XFlush(peer);
+                usleep(30000);
+            }
+            // The pointer leaves the rows, which would show it over one of them.
+            kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
+            if (wait_for(1500, [&] { return grab_rect(peer, window, rows_rect) == pixels; }))
+                return true;
+        }
+        return false;
+    }
     int32_t listed = 0;
     POINT wheel_point;
     std::vector<unsigned long> top_pixels, end_pixels;
@@ -485,42 +507,13 @@ TEST_F(PlayerScrollProgram, TheWheelDownToTheEndShowsTheLastRows)
     ASSERT_NE(0u, window);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the tab did not settle";
     save_picture("scroll_0_top.png");
-    bool at_end = false;
-    for (int round = 0; round < 40 && !at_end; ++round)
-    {
-        kwel_test::send_motion(peer, window, wheel_point.x, wheel_point.y);
-        usleep(100000);
-        for (int step = 0; step < 10; ++step)
-        {
-            kwel_test::send_x_button_event(peer, window, ButtonPress, 5, wheel_point.x, wheel_point.y);
-            kwel_test::send_x_button_event(peer, window, ButtonRelease, 5, wheel_point.x, wheel_point.y);
-            XFlush(peer);
-            usleep(30000);
-        }
-        // The pointer leaves the rows, which would show it over one of them.
-        kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
-        at_end = wait_for(1500, [&] { return grab_rect(peer, window, rows_rect) == end_pixels; });
-    }
+    const bool at_end = wheel_until(5, end_pixels);
     save_picture("scroll_1_end.png");
     EXPECT_TRUE(at_end) << "the rows at the end of the list are not as drawn headless\n" << kwel_test::read_file(log);
     // Back to the top before the program ends: the list keeps its place in the tables
     // folder the other real-window tests' programs read (the build's data folder), and
     // a list there scrolled to its end would open their lists at the end too.
-    bool at_top = false;
-    for (int round = 0; round < 40 && !at_top; ++round)
-    {
-        kwel_test::send_motion(peer, window, wheel_point.x, wheel_point.y);
-        usleep(100000);
-        for (int step = 0; step < 10; ++step)
-        {
-            kwel_test::send_x_button_event(peer, window, ButtonPress, 4, wheel_point.x, wheel_point.y);
-            kwel_test::send_x_button_event(peer, window, ButtonRelease, 4, wheel_point.x, wheel_point.y);
-            XFlush(peer);
-            usleep(30000);
-        }
-        kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
-        at_top = wait_for(1500, [&] { return grab_rect(peer, window, rows_rect) == top_pixels; });
-    }
+    const bool at_top = wheel_until(4, top_pixels);
     EXPECT_TRUE(at_top) << "the wheel up did not bring the list back to its top";
     finish();
 }
