@@ -776,10 +776,16 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
 
 namespace
 {
+// The expansion wizard and the structure editor in the window: a suite of its own, so
+// that CTest runs it beside the page's other window tests.
+class GameSetupProgramEditors : public GameSetupProgram
+{
+};
+
 // "Expand League & Expansion Draft" gone through in the real window: two clubs named by
 // keys, both placed in the first sub-league's division, "Expand League", "Save Game"; the
 // game opened afresh holds both clubs there.
-TEST_F(GameSetupProgram, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
+TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
 {
     league->league_state = 0;
     ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
@@ -912,7 +918,7 @@ namespace
 // configuration page; a club renamed by keys and Return, a club of the second sub-league
 // removed through its question, a club added to the first; saved, the game opened afresh
 // holds the structure as edited.
-TEST_F(GameSetupProgram, TheStructureEditorRenamesRemovesAndAddsClubsInTheWindow)
+TEST_F(GameSetupProgramEditors, TheStructureEditorRenamesRemovesAndAddsClubsInTheWindow)
 {
     using PAGE37 = LEAGUE_CONFIGURATION_PAGE;
     league->league_state = 0;
@@ -1065,10 +1071,16 @@ SPOT spot_of(const WM_SCREEN_OBJECT* o)
     return {centre_of(o), rect_of(o)};
 }
 
+// The settings tabs' fields changed in the window and read back after a restart: a suite
+// of its own, as above.
+class GameSetupProgramFields : public GameSetupProgram
+{
+};
+
 // Fields of all three League Setup tabs changed in the window by clicks and keys, kept by
 // "Save Game": the program quit and started again shows every one on its tab where the
 // same page built headless from those values shows it, and the saved game holds them.
-TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
+TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
 {
     constexpr int32_t BATTING_POWER = 3046;
 
