@@ -373,26 +373,30 @@ void BM_ComparisonTab(benchmark::State& state)
 }
 BENCHMARK(BM_ComparisonTab)->Unit(benchmark::kMillisecond);
 
-void BM_PlayerView(benchmark::State& state)
+// A fielder's name on the webcast opens his screen, as a click does, on the view asked
+// for; the fielder is made a veteran first. False (the benchmark skipped) without one.
+bool open_veterans_view(BENCH_GAME_PAGE& b, benchmark::State& state, int32_t view)
 {
-    BENCH_GAME_PAGE& b = bench();
     started(b);
-    // A fielder's name on the webcast opens his screen, as a click does.
     GAME_PAGE* p = b.click_tab(GAME_TAB_WEBCAST);
     WM_BUTTON* name = p->fielder_buttons[6];
     if (name == nullptr)
     {
         state.SkipWithError("the webcast shows no fielder");
         b.cancel();
-        return;
+        return false;
     }
     make_veteran(db->get_player(static_cast<int32_t>(name->user_data_2)));
     p->handle(name, -1005, name->user_data_2);
     b.screen.manager->show_area(3);
     b.screen.manager->run_frame(false);
-    b.click_tab(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state)
-        b.rebuild();
+    b.click_tab(view);
+    return true;
+}
+
+// "RETURN TO GAME" on the player's screen, then the game given up.
+void return_to_game_and_cancel(BENCH_GAME_PAGE& b)
+{
     GAME_PAGE* shown = b.page();
     if (shown != nullptr && shown->return_button != nullptr)
     {
@@ -402,6 +406,16 @@ void BM_PlayerView(benchmark::State& state)
     }
     b.cancel();
 }
+
+void BM_PlayerView(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    if (!open_veterans_view(b, state, static_cast<int32_t>(state.range(0))))
+        return;
+    for (auto _ : state)
+        b.rebuild();
+    return_to_game_and_cancel(b);
+}
 BENCHMARK(BM_PlayerView)
     ->Unit(benchmark::kMillisecond)
     ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)
@@ -410,20 +424,8 @@ BENCHMARK(BM_PlayerView)
 void BM_ReportViewFirstVisit(benchmark::State& state)
 {
     BENCH_GAME_PAGE& b = bench();
-    started(b);
-    GAME_PAGE* p = b.click_tab(GAME_TAB_WEBCAST);
-    WM_BUTTON* name = p->fielder_buttons[6];
-    if (name == nullptr)
-    {
-        state.SkipWithError("the webcast shows no fielder");
-        b.cancel();
+    if (!open_veterans_view(b, state, PLAYER_TAB_REPORT_PAGE))
         return;
-    }
-    make_veteran(db->get_player(static_cast<int32_t>(name->user_data_2)));
-    p->handle(name, -1005, name->user_data_2);
-    b.screen.manager->show_area(3);
-    b.screen.manager->run_frame(false);
-    b.click_tab(PLAYER_TAB_REPORT_PAGE);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -431,14 +433,7 @@ void BM_ReportViewFirstVisit(benchmark::State& state)
         state.ResumeTiming();
         b.rebuild();
     }
-    GAME_PAGE* shown = b.page();
-    if (shown != nullptr && shown->return_button != nullptr)
-    {
-        shown->handle(shown->return_button, GAME_RETURN, 0);
-        b.screen.manager->show_area(3);
-        b.screen.manager->run_frame(false);
-    }
-    b.cancel();
+    return_to_game_and_cancel(b);
 }
 BENCHMARK(BM_ReportViewFirstVisit)->Unit(benchmark::kMillisecond);
 
