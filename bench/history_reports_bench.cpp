@@ -464,12 +464,7 @@ void BM_LeagueHistoryTab(benchmark::State& state)
         auto manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         page_history = new BROWSER_HISTORY();
-        manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        show_empty_frame_areas(*manager);
         manager->set_current_area(AREA_CONTENT);
         local_user.current_league_id = LEAGUE_ID;
         const auto show = [&]
