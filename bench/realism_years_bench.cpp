@@ -1,0 +1,425 @@
+// Year after year on the worlds users make: worlds of the whole major-league structure
+// (17 preset leagues, 214 clubs), each made as Start Game makes it in the start year
+// typed on the new game page and played through the day step alone (the hooks start-up
+// installs) for ten years, seasons, playoffs, winters and drafts included. For every
+// season it prints the mean and the spread over the worlds of the top league's line per
+// team-game beside the real line of the league's year (R, AVG, OBP, SLG, HR, BB, SO,
+// SB, E and ERA), the spread of the clubs' winning percentages, the season's leaders
+// over both sub-leagues (HR, AVG and ERA among qualified players, SO, SB, W), the mean
+// age and number of the world's players, the clubs' active rosters, payrolls, budgets,
+// cash and clubs in debt, and the dates of opening day, the last regular-season game and
+// the last playoff game; then the first season of worlds typed to start in 1976, 1987,
+// 2000 and 2014. A figure outside its band is marked "<< out" (R/G and the averages 3%,
+// HR, BB, SO and E 8%).
+//
+// Each world is a process of its own, several at once. It takes minutes; it is no part
+// of CI. KWEL_REALISM_WORLDS (24) is the number of worlds, seeds 1 to N; KWEL_REALISM_SEASONS
+// (10) the seasons of the 2008 worlds; KWEL_REALISM_YEARS ("1976,1987,2000,2014") the
+// start years of the first-season worlds ("" for none); KWEL_REALISM_JOBS (the processors)
+// how many worlds play at once.
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_new_world.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "tests/data_io/creation/new_world_runner.h"
+#include "tests/data_io/creation/season_line.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_PLAYOFFS = 3, STATE_OFFSEASON = 4;
+constexpr int32_t TOP = 1;
+constexpr int32_t SPLIT_OVERALL = 1;
+
+int32_t env_int(const char* name, int32_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != 0 ? std::atoi(value) : fallback;
+}
+
+std::vector<int32_t> first_season_years()
+{
+    const char* value = std::getenv("KWEL_REALISM_YEARS");
+    std::string text = value != nullptr ? value : "1976,1987,2000,2014";
+    std::vector<int32_t> years;
+    std::stringstream cells(text);
+    std::string cell;
+    while (std::getline(cells, cell, ','))
+        if (!cell.empty())
+            years.push_back(std::atoi(cell.c_str()));
+    return years;
+}
+
+// The figures of one season of one world, in the order they are written and printed.
+const char* const FIGURES[] = {
+    "R",         "AVG",        "OBP",       "SLG",      "HR",       "BB",        "SO",         "SB",
+    "E",         "ERA",        "win% SD",   "HR lead",  "AVG lead", "SO lead",   "ERA lead",   "SB lead",
+    "W lead",    "60 HR",      ".400",      "30 W",     "age",      "players",   "roster",     "payroll M",
+    "budget M",  "cash M",     "in debt",   "at limit", "opening",  "last game", "last playoff"};
+constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
+// Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
+constexpr size_t LINE_FIGURES = 10;
+
+// A date as its day of the year (1 January = 1), so that means and spreads read as days.
+double day_of(const CALENDAR_DATE& date) { return date.is_set() ? date.get_day_number() : 0; }
+
+struct SEASON_RECORD
+{
+    int32_t year = 0;
+    int32_t reference_year = 0;
+    double figures[FIGURE_COUNT] = {};
+};
+
+// The season's leaders of the top league over both sub-leagues and its counts of
+// seasons no real one has had since 1975.
+void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_RECORD* out)
+{
+    double hr = 0, avg = 0, so = 0, era = 1e9, sb = 0, wins = 0, sixty = 0, four_hundred = 0, thirty = 0;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->retired)
+            continue;
+        int32_t pa = 0, ab = 0, h = 0, home_runs = 0, steals = 0;
+        for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
+            if (const auto* b = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
+                b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
+            {
+                pa += b->pa;
+                ab += b->ab;
+                h += b->h;
+                home_runs += b->hr;
+                steals += b->sb;
+            }
+        int32_t outs = 0, er = 0, k = 0, w = 0;
+        for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
+            if (const auto* p = static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
+                p != nullptr && p->year == season_year && p->league_id == TOP && p->split_id == SPLIT_OVERALL)
+            {
+                outs += 3 * p->ip + p->ipf;
+                er += p->er;
+                k += p->k;
+                w += p->w;
+            }
+        hr = std::max(hr, static_cast<double>(home_runs));
+        sb = std::max(sb, static_cast<double>(steals));
+        so = std::max(so, static_cast<double>(k));
+        wins = std::max(wins, static_cast<double>(w));
+        sixty += home_runs >= 60 ? 1 : 0;
+        thirty += w >= 30 ? 1 : 0;
+        // Qualified: 3.1 plate appearances and one inning a scheduled game of his club.
+        if (pa >= 3.1 * team_games_per_club && ab > 0)
+        {
+            const double average = static_cast<double>(h) / ab;
+            avg = std::max(avg, average);
+            four_hundred += average >= 0.4 ? 1 : 0;
+        }
+        if (outs >= 3 * team_games_per_club && outs > 0)
+            era = std::min(era, 27.0 * er / outs);
+    }
+    double* f = out->figures;
+    f[11] = hr, f[12] = avg, f[13] = so, f[14] = era < 1e9 ? era : 0, f[15] = sb, f[16] = wins;
+    f[17] = sixty, f[18] = four_hundred, f[19] = thirty;
+}
+
+// The top league's line, its clubs' money and rosters, and the world's players on the
+// day the league leaves its regular season.
+void measure_season(SEASON_RECORD* out)
+{
+    const LEAGUE* league = db->get_league(TOP);
+    out->year = league->season_year;
+    out->reference_year = league->historical_year > 0 ? league->historical_year : league->season_year;
+    double spread = 0;
+    const season_line::SEASON_LINE line = season_line::measure_league(TOP, &spread);
+    double* f = out->figures;
+    f[0] = line.runs, f[1] = line.avg, f[2] = line.obp, f[3] = line.slg, f[4] = line.home_runs;
+    f[5] = line.walks, f[6] = line.strikeouts, f[8] = line.errors, f[10] = spread;
+    double team_games = 0, steals = 0, outs = 0, earned = 0, clubs = 0;
+    double payroll = 0, budget = 0, cash = 0, in_debt = 0, at_limit = 0, roster = 0;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+            continue;
+        team_games += team->record.w + team->record.l;
+        steals += team->batting_stats.sb;
+        outs += 3.0 * team->pitching_stats[0].ip + team->pitching_stats[0].ipf;
+        earned += team->pitching_stats[0].er;
+        payroll += team->compute_payroll(false) / 1e6;
+        budget += team->finances.budget / 1e6;
+        cash += team->finances.cash / 1e6;
+        in_debt += team->finances.cash < 0 ? 1 : 0;
+        at_limit += league->rules_cash_maximum > 0 && team->finances.cash <= -static_cast<int64_t>(league->rules_cash_maximum) ? 1 : 0;
+        for (int32_t player : team->roster)
+            roster += player != 0 ? 1 : 0;
+        ++clubs;
+    }
+    if (clubs > 0 && team_games > 0)
+    {
+        f[7] = steals / team_games;
+        f[9] = outs > 0 ? 27.0 * earned / outs : 0;
+        f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
+        f[26] = in_debt, f[27] = at_limit;
+        measure_leaders(out->year, team_games / clubs, out);
+    }
+    double ages = 0, players = 0;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+            player != nullptr && !player->retired && !player->is_deleted())
+        {
+            ages += player->age;
+            ++players;
+        }
+    f[20] = players > 0 ? ages / players : 0, f[21] = players;
+}
+
+std::string world_file(int32_t start_year, int32_t world)
+{
+    return (bench_new_world::folder_root("kwel_realism_years") /
+            ("world_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
+        .string();
+}
+
+// One world in its own process: made in `start_year` (0: the new game page's own year)
+// from seed `world`, played `seasons` regular seasons to the end of their playoffs; each
+// season's record is a line of the world's file.
+int play_world(int32_t start_year, int32_t world, int32_t seasons)
+{
+    const std::string name = "kwel_realism_years_" + std::to_string(start_year) + "_" + std::to_string(world);
+    bench_new_world::prepare_folders(name.c_str());
+    seed_random_generator(static_cast<uint32_t>(world));
+    std::string error;
+    if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error, start_year))
+    {
+        std::fprintf(stderr, "world %d of %d: %s\n", world, start_year, error.c_str());
+        return 1;
+    }
+    std::ofstream file(world_file(start_year, world));
+    uint8_t state_before = db->get_league(TOP)->league_state;
+    SEASON_RECORD record;
+    int32_t played = 0;
+    bool measured = false;
+    for (int32_t day = 0; day < 400 * seasons && played < seasons; ++day)
+    {
+        if (!db->world->simulate_day(false))
+        {
+            std::fprintf(stderr, "world %d of %d: a day did not end\n", world, start_year);
+            return 1;
+        }
+        const LEAGUE* league = db->get_league(TOP);
+        const uint8_t state = league->league_state;
+        if (state != state_before)
+        {
+            if (state == STATE_REGULAR_SEASON)
+            {
+                record = SEASON_RECORD();
+                record.figures[28] = day_of(db->world->date);
+                measured = false;
+            }
+            if (state_before == STATE_REGULAR_SEASON)
+            {
+                const double opening = record.figures[28];
+                measure_season(&record);
+                record.figures[28] = opening;
+                // The day step has moved past the last game's date.
+                CALENDAR_DATE last = db->world->date;
+                record.figures[29] = day_of(last.subtract_days(1));
+                measured = true;
+            }
+            if (state == STATE_OFFSEASON && state_before == STATE_PLAYOFFS && measured)
+            {
+                CALENDAR_DATE last = db->world->date;
+                record.figures[30] = day_of(last.subtract_days(1));
+                file << record.year << ' ' << record.reference_year;
+                for (const double figure : record.figures)
+                    file << ' ' << figure;
+                file << '\n';
+                file.flush();
+                ++played;
+                measured = false;
+            }
+            state_before = state;
+        }
+    }
+    return played == seasons ? 0 : 1;
+}
+
+// Plays the worlds of seeds 1 to `worlds`, `jobs` at a time; answers false when one failed.
+bool play_worlds(int32_t start_year, int32_t worlds, int32_t seasons, int32_t jobs)
+{
+    bool all = true;
+    int32_t running = 0;
+    for (int32_t world = 1; world <= worlds || running > 0;)
+    {
+        if (world <= worlds && running < jobs)
+        {
+            const pid_t child = fork();
+            if (child == 0)
+            {
+                const int status = play_world(start_year, world, seasons);
+                std::fflush(nullptr);
+                _exit(status);
+            }
+            if (child < 0)
+                return false;
+            ++running;
+            ++world;
+            continue;
+        }
+        int status = 0;
+        if (wait(&status) > 0)
+        {
+            --running;
+            all = all && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+    }
+    return all;
+}
+
+struct REAL_LINE
+{
+    bool known = false;
+    double figures[LINE_FIGURES] = {};
+    double spread = 0;
+};
+
+// The real year's line on the terms the worlds are measured by: era_stats.txt's columns,
+// stolen bases per team-game from column 10. The file holds no earned runs: the ERA is
+// printed without a real figure.
+REAL_LINE real_line(int32_t year)
+{
+    REAL_LINE real;
+    const std::string path = bench_new_world::data_folder() + "/era_stats.txt";
+    const season_line::SEASON_LINE l = season_line::read_real_line(path, year);
+    const std::vector<double> c = season_line::read_era_columns(path, year);
+    if (l.runs <= 0 || c.size() < 31)
+        return real;
+    real.known = true;
+    const double games = c[19];
+    real.figures[0] = l.runs, real.figures[1] = l.avg, real.figures[2] = l.obp, real.figures[3] = l.slg;
+    real.figures[4] = l.home_runs, real.figures[5] = l.walks, real.figures[6] = l.strikeouts;
+    real.figures[7] = c[10] / games, real.figures[8] = l.errors;
+    real.figures[9] = 0;
+    return real;
+}
+
+// The band of a line figure as a share of the real one (0: no band).
+double band_of(size_t figure)
+{
+    if (figure <= 3)
+        return 0.03;
+    if (figure == 4 || figure == 5 || figure == 6 || figure == 8)
+        return 0.08;
+    return 0;
+}
+
+// A mean day of the year as the day and month of a year of 365 days, "6 Apr".
+std::string date_text(double day_number)
+{
+    static const char* const MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const int LENGTHS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int day = static_cast<int>(std::lround(day_number));
+    int month = 0;
+    while (month < 11 && day > LENGTHS[month])
+        day -= LENGTHS[month++];
+    return std::to_string(day) + " " + MONTHS[month];
+}
+
+void report(const char* title, int32_t start_year, int32_t worlds)
+{
+    std::map<int32_t, std::vector<SEASON_RECORD>> by_season; // season number → worlds
+    for (int32_t world = 1; world <= worlds; ++world)
+    {
+        std::ifstream file(world_file(start_year, world));
+        std::string text;
+        int32_t number = 0;
+        while (std::getline(file, text))
+        {
+            std::stringstream cells(text);
+            SEASON_RECORD record;
+            cells >> record.year >> record.reference_year;
+            for (double& figure : record.figures)
+                cells >> figure;
+            by_season[++number].push_back(record);
+        }
+    }
+    std::printf("\n%s\n", title);
+    for (const auto& [number, records] : by_season)
+    {
+        const double n = static_cast<double>(records.size());
+        std::printf("season %d (%d, reference %d), %zu worlds:\n", number, records.front().year,
+                    records.front().reference_year, records.size());
+        const REAL_LINE real = real_line(records.front().reference_year);
+        for (size_t f = 0; f < FIGURE_COUNT; ++f)
+        {
+            double sum = 0, squares = 0;
+            for (const SEASON_RECORD& r : records)
+                sum += r.figures[f], squares += r.figures[f] * r.figures[f];
+            const double mean = sum / n;
+            const double sd = n > 1 ? std::sqrt(std::max(0.0, (squares - n * mean * mean) / (n - 1))) : 0;
+            std::printf("  %-12s %9.3f  sd %7.3f", FIGURES[f], mean, sd);
+            if (f < LINE_FIGURES && real.known && real.figures[f] > 0)
+            {
+                const double share = mean / real.figures[f] - 1;
+                std::printf("  real %7.3f  %+6.1f%%%s", real.figures[f], 100 * share,
+                            band_of(f) > 0 && std::fabs(share) > band_of(f) ? "  << out" : "");
+            }
+            if (f >= 28 && mean > 0)
+                std::printf("  (%s)", date_text(mean).c_str());
+            std::printf("\n");
+        }
+    }
+}
+
+void BM_RealismYears(benchmark::State& state)
+{
+    const int32_t worlds = env_int("KWEL_REALISM_WORLDS", 24);
+    const int32_t seasons = env_int("KWEL_REALISM_SEASONS", 10);
+    const int32_t jobs =
+        env_int("KWEL_REALISM_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+    for (auto _ : state)
+    {
+        fs::create_directories(bench_new_world::folder_root("kwel_realism_years"));
+        std::fflush(nullptr);
+        if (!play_worlds(0, worlds, seasons, jobs))
+        {
+            state.SkipWithError("a world of the new game page's year did not play its seasons");
+            return;
+        }
+        report("Worlds of the new game page's start year", 0, worlds);
+        for (const int32_t year : first_season_years())
+        {
+            std::fflush(nullptr);
+            if (!play_worlds(year, worlds, 1, jobs))
+            {
+                state.SkipWithError("a world typed to an older or later year did not play its season");
+                return;
+            }
+            report(("Worlds typed to start in " + std::to_string(year)).c_str(), year, worlds);
+        }
+    }
+}
+BENCHMARK(BM_RealismYears)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+} // namespace
