@@ -278,6 +278,12 @@ bool play_worlds(int32_t start_year, int32_t worlds, int32_t seasons, int32_t jo
             if (child == 0)
             {
                 const int status = play_world(start_year, world, seasons);
+                // A world's saved games take tens of megabytes: only its season lines stay.
+                reset_databases();
+                std::error_code ignored;
+                fs::remove_all(bench_new_world::folder_root(
+                                   ("kwel_realism_years_" + std::to_string(start_year) + "_" + std::to_string(world)).c_str()),
+                               ignored);
                 std::fflush(nullptr);
                 _exit(status);
             }
