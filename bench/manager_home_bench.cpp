@@ -44,7 +44,7 @@ namespace
 {
 constexpr int32_t world_players = 60000;
 // Days of the top league's regular season played before the pages are built.
-constexpr int32_t season_days = 45;
+constexpr int32_t season_days = 120;
 
 struct BENCH_HOME
 {

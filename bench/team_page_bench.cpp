@@ -402,8 +402,11 @@ void BM_NewsTabWith50000Messages(benchmark::State& state)
 }
 
 // One keystroke in an entry of the page: its text stored (and its figures recomputed)
-// and the frame repainted.
-void type_into(benchmark::State& state, int32_t tab, int32_t command)
+// and the frame repainted. The two texts alternate; a keystroke that stored nothing
+// (the user not allowed to act, the entry refusing the text) fails the benchmark, so
+// the figure is never that of a refused command.
+void type_into(benchmark::State& state, int32_t tab, int32_t command, const std::string (&texts)[2],
+               double (*stored)(const TEAM&))
 {
     BENCH_TEAM_GAME* ready = game_or_skip(state);
     if (ready == nullptr)
@@ -427,21 +430,25 @@ void type_into(benchmark::State& state, int32_t tab, int32_t command)
         state.SkipWithError("no entry for the command");
         return;
     }
-    const char* const texts[2][2] = {{"24.50", "24.55"}, {"$1,500,000", "$1,500,001"}};
-    const int32_t kind = command == team_page::CMD_SCOUTING_BUDGET ? 1 : 0;
+    double after[2] = {};
     int32_t n = 0;
     for (auto _ : state)
     {
-        edit->set_text(texts[kind][n++ & 1]);
+        edit->set_text(texts[n & 1].c_str());
         page->handle_page(edit, command, 0);
         g.screen.manager->run_frame(false);
+        after[n++ & 1] = stored(*g.first);
     }
+    if (n >= 2 && after[0] == after[1])
+        state.SkipWithError("the keystrokes stored nothing");
 }
 void BM_TicketPriceKeystroke(benchmark::State& state)
 {
     if (game_or_skip(state) == nullptr)
         return;
-    type_into(state, 24, team_page::CMD_TICKET_PRICE);
+    const std::string prices[2] = {"24.50", "24.55"};
+    type_into(state, 24, team_page::CMD_TICKET_PRICE, prices,
+              [](const TEAM& club) { return static_cast<double>(club.finances.ticket_price); });
 }
 void BM_ScoutingBudgetKeystroke(benchmark::State& state)
 {
@@ -456,7 +463,11 @@ void BM_ScoutingBudgetKeystroke(benchmark::State& state)
     top->league_state = 0;
     if (top->rules_average_scouting_budget <= 0)
         top->rules_average_scouting_budget = 2000000;
-    type_into(state, 27, team_page::CMD_SCOUTING_BUDGET);
+    // Two budgets within five times the league's average, so neither is cut to the same.
+    const int64_t average = top->rules_average_scouting_budget;
+    const std::string budgets[2] = {std::to_string(average), std::to_string(average + average / 2)};
+    type_into(state, 27, team_page::CMD_SCOUTING_BUDGET, budgets,
+              [](const TEAM& club) { return static_cast<double>(club.finances.scouting_budget); });
     top->league_state = season_state;
     db->world->complete_scouting_system = scouting;
 }
