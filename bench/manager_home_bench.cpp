@@ -1,13 +1,15 @@
 // The manager home page and the inbox on a headless 1280 x 1024 screen, in the
 // major-league world made as Start Game makes it and grown to 60,000 players
 // (bench_major_world.h's make_major_league_world_of: 214 clubs, the rest unsigned free
-// agents) and played by the program's own day step into the top league's regular
-// season (so the Team Information grid holds the club's record splits, its months with
-// games and its 21 ranks from real games), with 30,000 recipient entries of which
-// 5,000 are the manager's, who runs the top league's first club. Tab 1 and tab 2 built and painted; the inbox opened
-// (collect, choose, first table page, a message with its card); another message shown.
-// The jobs page built for the commissioner over every club, and the player search page
-// over the world's active players with its first sort.
+// agents), then played by the program's own day step through 120 days of the top
+// league's regular season (so the Manager Options tab's Team Information grid holds the
+// club's record splits, its months with games and its 21 ranks from real games), with
+// 30,000 recipient entries of which 5,000 are the manager's, who runs the top league's
+// first club. Tab 1 and tab 2 (Manager Options, with the settings grid and the Team
+// Information grid) built and painted; the inbox opened (collect, choose, first table
+// page, a message with its card); another message shown. The jobs page built for the
+// commissioner over every club, and the player search page over the world's active
+// players with its first sort.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -183,11 +185,15 @@ void BM_JobsPageForTheCommissioner(benchmark::State& state)
         return;
     BENCH_HOME& game = *ready;
     db->current_manager->set_commissioner_mode(true);
+    MANAGER_AVAILABLE_JOBS_PAGE* page = nullptr;
     for (auto _ : state)
     {
-        new MANAGER_AVAILABLE_JOBS_PAGE();
+        page = new MANAGER_AVAILABLE_JOBS_PAGE();
         game.show();
     }
+    // The clubs the commissioner was offered: every club of the world.
+    if (page != nullptr && page == WM_PAGE_BASE::get_current_page())
+        state.counters["clubs_listed"] = static_cast<double>(page->listed_team_ids.size());
     db->current_manager->set_commissioner_mode(false);
 }
 BENCHMARK(BM_JobsPageForTheCommissioner)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,7 @@
 // grown to 60,000 players (bench_major_world.h's make_major_league_world_of: the rest
 // unsigned free agents), then played by the program's own day step into the top
 // league's regular season, so the top league's 30 organisations (a club and its four
-// affiliates each, their rosters as Start Game fills them: about 6,000 players) carry
+// affiliates each, their rosters as Start Game fills them: about 5,500 players) carry
 // this season's lines, standings, crowds and money. The user runs the top league's
 // first club. Each top club is given ten past seasons with their crowds (the history
 // the Advanced Info lists). The page built and painted on the Roster, Lineups and
