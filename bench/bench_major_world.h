@@ -11,6 +11,7 @@
 #include "model/generation/player_generation.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
+#include "model/world/world.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "util/random_numbers.h"
 
@@ -57,6 +58,32 @@ inline bool make_major_league_world_of(const char* name, int32_t players, std::s
             *error = "a free agent could not be added";
             return false;
         }
+    }
+    return true;
+}
+
+// Plays the world's days, as the program's day step plays them, until its top league
+// has played `days` days of its regular season; answers false with the reason when a
+// day did not run or the season never came.
+inline bool play_regular_season_days(int32_t days, std::string* error)
+{
+    constexpr uint8_t STATE_REGULAR_SEASON = 2;
+    int32_t played = 0;
+    for (int32_t day = 0; day < 400 && played < days; ++day)
+    {
+        if (!db->world->simulate_day(false))
+        {
+            *error = "a day did not run";
+            return false;
+        }
+        const LEAGUE* top = db->get_league(1);
+        if (top != nullptr && top->league_state == STATE_REGULAR_SEASON)
+            ++played;
+    }
+    if (played < days)
+    {
+        *error = "the top league's regular season did not come";
+        return false;
     }
     return true;
 }

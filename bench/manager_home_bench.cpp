@@ -1,11 +1,15 @@
 // The manager home page and the inbox on a headless 1280 x 1024 screen, in the
 // major-league world made as Start Game makes it and grown to 60,000 players
 // (bench_major_world.h's make_major_league_world_of: 214 clubs, the rest unsigned free
-// agents), with 30,000 recipient entries of which 5,000 are the manager's, who runs
-// the top league's first club. Tab 1 and tab 2 built and painted; the inbox opened
-// (collect, choose, first table page, a message with its card); another message shown.
-// The jobs page built for the commissioner over every club, and the player search page
-// over the world's active players with its first sort.
+// agents), then played by the program's own day step through 120 days of the top
+// league's regular season (so the Manager Options tab's Team Information grid holds the
+// club's record splits, its months with games and its 21 ranks from real games), with
+// 30,000 recipient entries of which 5,000 are the manager's, who runs the top league's
+// first club. Tab 1 and tab 2 (Manager Options, with the settings grid and the Team
+// Information grid) built and painted; the inbox opened (collect, choose, first table
+// page, a message with its card); another message shown. The jobs page built for the
+// commissioner over every club, and the player search page over the world's active
+// players with its first sort.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -41,6 +45,8 @@
 namespace
 {
 constexpr int32_t world_players = 60000;
+// Days of the top league's regular season played before the pages are built.
+constexpr int32_t season_days = 120;
 
 struct BENCH_HOME
 {
@@ -55,7 +61,8 @@ struct BENCH_HOME
         // The world first: it installs its own data and saved-games folders.
         std::string saved_games;
         if (!bench_new_world::make_major_league_world_of("kwel_manager_home_bench", world_players, &saved_games,
-                                                         &error))
+                                                         &error) ||
+            !bench_new_world::play_regular_season_days(season_days, &error))
             return;
         app_page_manager = screen.manager.get();
         page_history = new BROWSER_HISTORY();
@@ -153,8 +160,23 @@ void BM_HomeTab(benchmark::State& state)
         new MANAGER_HOME_PAGE(tab);
         game.show();
     }
+    // The Manager Options tab's Team Information grid: the club's games and the months
+    // it played in.
+    if (TEAM* club = tab == 2 ? db->get_team(db->current_manager->team_id) : nullptr)
+    {
+        TEAM_RECORD split;
+        int32_t months = 0;
+        for (int32_t s = 5; s <= 16; ++s)
+        {
+            club->compute_record_split(&split, 0, s, 0);
+            months += split.w + split.l > 0 ? 1 : 0;
+        }
+        state.counters["games"] = club->record.w + club->record.l;
+        state.counters["months_with_games"] = months;
+    }
 }
 BENCHMARK(BM_HomeTab)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 
 void BM_JobsPageForTheCommissioner(benchmark::State& state)
 {
@@ -163,11 +185,15 @@ void BM_JobsPageForTheCommissioner(benchmark::State& state)
         return;
     BENCH_HOME& game = *ready;
     db->current_manager->set_commissioner_mode(true);
+    MANAGER_AVAILABLE_JOBS_PAGE* page = nullptr;
     for (auto _ : state)
     {
-        new MANAGER_AVAILABLE_JOBS_PAGE();
+        page = new MANAGER_AVAILABLE_JOBS_PAGE();
         game.show();
     }
+    // The clubs the commissioner was offered: every club of the world.
+    if (page != nullptr && page == WM_PAGE_BASE::get_current_page())
+        state.counters["clubs_listed"] = static_cast<double>(page->listed_team_ids.size());
     db->current_manager->set_commissioner_mode(false);
 }
 BENCHMARK(BM_JobsPageForTheCommissioner)->Unit(benchmark::kMillisecond);

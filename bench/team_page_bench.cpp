@@ -1,29 +1,37 @@
-// The team page on a headless 1280 x 1024 screen over 30 organisations of a top club
-// and four affiliates, each club with a full 40-man roster (6,000 players): the page
-// built and painted on the Roster, Lineups and Pitching tabs, the roster sorted by
-// name and by a statistics column with its rows rebuilt, a lineup drop through the
-// rebuild and repaint, the player action menu, a drag between two small lists of the
-// Transactions overview through its question, its answer and the rebuild, and each
-// entry of the player action menu carried out (and undone outside the timing). The
-// front office's views are built over the same world, whose top clubs form the major
-// league's one division, each with its park, ten past seasons and every player with his
-// season line; the Options & Ballpark view also as the commissioner sees it. A
-// keystroke in the ticket price and in the scouting budget (stored, the budget's
-// available money recomputed, the frame repainted), and the News view once the world
-// holds 50,000 messages, every twentieth about the club.
+// The team page on a headless 1280 x 1024 screen in the world users have: the
+// major-league structure (17 preset leagues, 214 clubs) made as Start Game makes it and
+// grown to 60,000 players (bench_major_world.h's make_major_league_world_of: the rest
+// unsigned free agents), then played by the program's own day step into the top
+// league's regular season, so the top league's 30 organisations (a club and its four
+// affiliates each, their rosters as Start Game fills them: about 5,500 players) carry
+// this season's lines, standings, crowds and money. The user runs the top league's
+// first club. Each top club is given ten past seasons with their crowds (the history
+// the Advanced Info lists). The page built and painted on the Roster, Lineups and
+// Pitching tabs, the roster sorted by name and by a statistics column with its rows
+// rebuilt, a lineup drop through the rebuild and repaint, the player action menu, a drag
+// between two small lists of the Transactions overview through its question, its
+// answer and the rebuild, and each entry of the player action menu carried out (and
+// undone outside the timing). The front office's views (Options & Ballpark, also as the
+// commissioner sees it; Finances; Scouting; Personnel; Advanced Info), a keystroke in
+// the ticket price and in the scouting budget (stored, the budget's available money
+// recomputed, the frame repainted), and the News view once the world holds 50,000
+// messages (the season's own, the rest posted through the program's posting, every
+// twentieth of those about the club).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_globals.h"
 #include "app/framework/drag_and_drop.h"
+#include "app/framework/local_user.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "app/framework/vorn_style_sets.h"
-#include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
+#include "bench/bench_major_world.h"
 #include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
@@ -58,149 +66,117 @@
 
 namespace
 {
-constexpr int32_t ORGANIZATIONS = 30;
-constexpr int32_t AFFILIATES = 4;
-constexpr int32_t ROSTER = 40;
+constexpr int32_t world_players = 60000;
+// Days of the top league's regular season played before the pages are built.
+constexpr int32_t season_days = 30;
+constexpr int32_t world_messages = 50000;
+
+// The n-th player (from 0) of the club's roster, 0 past its end.
+int32_t roster_player(const TEAM* team, int32_t n)
+{
+    for (int32_t id : team->roster)
+        if (id != 0 && n-- == 0)
+            return id;
+    return 0;
+}
+
+// The last player of the club's roster off its active roster, else its last player.
+int32_t reserve_player(const TEAM* team)
+{
+    int32_t last = 0, reserve = 0;
+    for (int32_t id : team->roster)
+        if (id != 0)
+        {
+            last = id;
+            if (!team->is_on_active_roster(id))
+                reserve = id;
+        }
+    return reserve != 0 ? reserve : last;
+}
+
+// The last player of the club's active roster.
+int32_t last_active_player(const TEAM* team)
+{
+    int32_t last = 0;
+    for (int32_t id : team->active_roster)
+        if (id != 0)
+            last = id;
+    return last;
+}
 
 struct BENCH_TEAM_GAME
 {
-    DATABASE* saved = db;
     BENCH_GUI_SCREEN screen;
-    HUMAN_MANAGER user;
+    HUMAN_MANAGER* user = nullptr;
     TEAM* first = nullptr;
+    // Another organisation's top club: "Trade for" wants one of its players.
+    TEAM* other = nullptr;
+    // The world's shape, reported beside the figures.
+    int32_t organisations = 0;
+    int32_t organisations_with_four_affiliates = 0;
+    int32_t organisation_players = 0;
+    bool ready = false;
+    std::string error;
 
     BENCH_TEAM_GAME()
     {
-        seed_random_generator(11);
-        bench_game_root("team_page_bench");
-        db = new DATABASE("bench.lg");
-        db->world = new WORLD();
-        db->world->date.set_date(1, 7, 2012);
-        for (int32_t level = 1; level <= 1 + AFFILIATES; ++level)
+        // The world first: it installs its own data and saved-games folders.
+        std::string saved_games;
+        if (!bench_new_world::make_major_league_world_of("kwel_team_page_bench", world_players, &saved_games,
+                                                         &error) ||
+            !bench_new_world::play_regular_season_days(season_days, &error))
+            return;
+        // The shipped skin's row height, which the front office's grids are laid out by.
+        vorn_layout.PROFILE_PANEL_ROW_HEIGHT = 18;
+        LEAGUE* top = db->get_league(1);
+        PTRARRAY clubs(32);
+        if (top != nullptr)
+            top->get_teams(&clubs);
+        if (clubs.count < 2)
         {
-            auto* league = new LEAGUE();
-            league->league_id = level;
-            league->league_level = static_cast<uint8_t>(level);
-            league->parent_league_id = level == 1 ? 0 : 1;
-            league->season_year = 2012;
-            league->rules_schedule_games_per_team = 162;
-            db->world->leagues.add(league);
+            error = "the top league has fewer than two clubs";
+            return;
         }
-        static const char* const names[] = {"Avery", "Baker", "Young", "Smith",
-                                            "Jones", "Brown", "Lopez", "Klein"};
-        for (int32_t o = 0; o < ORGANIZATIONS; ++o)
+        first = static_cast<TEAM*>(clubs.items[0]);
+        other = static_cast<TEAM*>(clubs.items[1]);
+        for (int32_t i = 0; i < clubs.count; ++i)
         {
-            TEAM* top = nullptr;
-            for (int32_t k = 0; k <= AFFILIATES; ++k)
-            {
-                auto* team =
-                    new TEAM(("Club " + std::to_string(o) + "-" + std::to_string(k)).c_str(), "CLB", "Nine");
-                db->add_team(team, false);
-                team->league_id = 1 + k;
-                team->level = 1 + k;
-                team->parent_team_id = top != nullptr ? top->team_id : 0;
-                if (top == nullptr)
-                    top = team;
-                else
-                    top->affiliates[k - 1] = team->team_id;
-                for (int32_t i = 0; i < ROSTER; ++i)
+            auto* club = static_cast<TEAM*>(clubs.items[i]);
+            ++organisations;
+            int32_t affiliates = 0;
+            organisation_players += club->count_roster();
+            for (int32_t a : club->affiliates)
+                if (const TEAM* affiliate = a != 0 ? db->get_team(a) : nullptr)
                 {
-                    auto* p = new PLAYER();
-                    db->add_player(p);
-                    p->set_last_name(names[get_random_number(8) - 1], db);
-                    p->set_first_name(names[get_random_number(8) - 1], db);
-                    p->position = static_cast<uint8_t>(1 + i % 9);
-                    p->throws = static_cast<int8_t>(get_random_number(2));
-                    p->bats = static_cast<int8_t>(get_random_number(3));
-                    p->shown_batting_overall.contact = static_cast<uint8_t>(get_random_number(200));
-                    p->assign_to_team(team->team_id, team->parent_team_id, team->league_id);
-                    team->roster[i] = p->id;
-                    if (i < 25)
-                        team->active_roster[i] = p->id;
-                    p->is_active = i < 25 && k == 0 ? 1 : 0;
-                    if (k == 0)
-                    {
-                        top->forty_man_roster[i] = p->id;
-                        p->is_on_secondary = 1;
-                    }
+                    ++affiliates;
+                    organisation_players += affiliate->count_roster();
                 }
-                for (int32_t s = 0; s < 6; ++s)
-                    team->pitching_staff.rotation[s] = team->roster[s * 9];
-                team->pitching_staff.rotation_size = 5;
-                team->pitching_staff.next_starter = 1;
-                for (int32_t L = 0; L < TEAM_CHART_COUNT; ++L)
-                    for (int32_t s = 0; s < 8; ++s)
-                        team->lineups[L][s] = {team->roster[s + 1], static_cast<uint8_t>(s + 2)};
-            }
-            if (first == nullptr)
-                first = top;
+            organisations_with_four_affiliates += affiliates >= 4 ? 1 : 0;
+            // Ten past seasons with their crowds, as the year's turn leaves them.
+            const int32_t year = top->season_year;
+            if (club->team_histories.count == 0)
+                for (int32_t past = year - 10; past < year; ++past)
+                    if (TEAM_HISTORY* season = add_history_season(&club->team_histories, club->team_id, past, club))
+                        season->finances.attendance = 1500000 + get_random_number(1000000);
         }
-        add_front_office_detail();
-        user.id = 1;
-        user.team_id = first->team_id;
-        db->current_manager = &user;
+        user = new HUMAN_MANAGER();
+        user->set_first_name("Hank", db);
+        user->set_last_name("Human", db);
+        db->add_human_manager(user);
+        user->team_id = first->team_id;
+        user->league_id = first->league_id;
+        db->current_manager = user;
+        local_user.current_league_id = first->league_id;
         app_page_manager = screen.manager.get();
         page_history = new BROWSER_HISTORY();
         show_empty_frame_areas(*screen.manager);
         register_team_page();
-        // The rows' own working folders (list tables) live in the scratch root.
-    }
-    // The major league's structure, the clubs' parks and past seasons, the players'
-    // season lines: what the front office's views rank and total.
-    void add_front_office_detail()
-    {
-        // The shipped skin's row height, which the front office's grids are laid out by.
-        vorn_layout.PROFILE_PANEL_ROW_HEIGHT = 18;
-        auto* sub = new SUB_LEAGUE();
-        auto* division = new DIVISION();
-        sub->divisions.add(division);
-        db->get_league(1)->sub_leagues.add(sub);
-        for (int32_t i = 0; i < db->teams.count; ++i)
-        {
-            auto* team = static_cast<TEAM*>(db->teams.items[i]);
-            if (team == nullptr || team->parent_team_id != 0)
-                continue;
-            division->add_team_id(team->team_id);
-            auto* park = new PARK();
-            park->name = ("Park " + std::to_string(team->team_id)).c_str();
-            park->capacity = 40000;
-            db->parks.add(park);
-            park->park_id = db->parks.count;
-            team->park_id = park->park_id;
-            team->record.w = static_cast<int16_t>(40 + get_random_number(20));
-            team->record.l = static_cast<int16_t>(40 + get_random_number(20));
-            team->finances.player_expenses = 50000000 + get_random_number(50000000);
-            team->finances.attendance = 1000000 + get_random_number(1000000);
-            team->last_finances.attendance = 2000000 + get_random_number(1000000);
-            for (int32_t year = 2002; year < 2012; ++year)
-            {
-                auto* season = new TEAM_HISTORY();
-                season->year = year;
-                season->finances.attendance = 1500000 + get_random_number(1000000);
-                team->team_histories.add(season);
-            }
-        }
-        for (int32_t i = 0; i < db->players.count; ++i)
-        {
-            auto* p = static_cast<PLAYER*>(db->players.items[i]);
-            auto* line = new BASIC_BATTING_STATS();
-            line->year = 2012;
-            line->team_id = p->team_id;
-            line->league_id = p->league_id;
-            line->level_id = p->league_id;
-            line->split_id = 1;
-            line->g = 80;
-            line->ab = 300;
-            line->vorp = get_random_number(40) - 10;
-            p->yearly_batting_records.add(line);
-            p->contract.is_major = 1;
-            p->contract.years = 3;
-            p->contract.set_salary(0, 400000 + get_random_number(10000000));
-        }
+        ready = true;
     }
     ~BENCH_TEAM_GAME()
     {
-        db->current_manager = nullptr;
+        if (db != nullptr)
+            db->current_manager = nullptr;
         screen.manager.reset();
         app_page_manager = nullptr;
         free_browser_histories();
@@ -209,8 +185,7 @@ struct BENCH_TEAM_GAME
         reset_team_page_settings();
         reset_drag_and_drop_state();
         PLAYER_LIST_PANEL::reset_list_state();
-        delete db;
-        db = saved;
+        reset_databases();
     }
     TEAM_PAGE* show(int32_t tab)
     {
@@ -230,9 +205,24 @@ BENCH_TEAM_GAME& game()
     return instance;
 }
 
-void build_and_paint(benchmark::State& state, int32_t tab)
+// The world, or the benchmark skipped with the reason it could not be made.
+BENCH_TEAM_GAME* game_or_skip(benchmark::State& state)
 {
     BENCH_TEAM_GAME& g = game();
+    if (!g.ready)
+    {
+        state.SkipWithError(g.error.c_str());
+        return nullptr;
+    }
+    return &g;
+}
+
+void build_and_paint(benchmark::State& state, int32_t tab)
+{
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
     for (auto _ : state)
         benchmark::DoNotOptimize(g.show(tab));
 }
@@ -252,7 +242,10 @@ void BM_PitchingTab(benchmark::State& state)
 
 void sort_rows(benchmark::State& state, int32_t column)
 {
-    BENCH_TEAM_GAME& g = game();
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
     TEAM_PAGE* page = g.show(4);
     PLAYER_LIST_PANEL* panel = page->player_list_panel;
     uint8_t direction = 0;
@@ -275,8 +268,28 @@ void BM_SortRosterByHomeRuns(benchmark::State& state)
 
 void BM_LineupDrop(benchmark::State& state)
 {
-    BENCH_TEAM_GAME& g = game();
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
     WM_PAGE_MANAGER* m = g.screen.manager.get();
+    // The active position players outside lineup 0, who take spot 9 in turn.
+    std::vector<int32_t> bench_players;
+    for (int32_t id : g.first->active_roster)
+    {
+        bool in_lineup = false;
+        for (const auto& spot : g.first->lineups[0])
+            in_lineup = in_lineup || spot.player_id == id;
+        const PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
+        if (p != nullptr && p->position != 1 && !in_lineup)
+            bench_players.push_back(id);
+    }
+    if (bench_players.empty())
+    {
+        state.SkipWithError("every active player is in the lineup");
+        return;
+    }
+    const auto kept = g.first->lineups[0][8];
     g.first->lineups[0][8] = {};
     TEAM_PAGE* page = g.show(16);
     WM_SCREEN_OBJECT roster_entry(false);
@@ -289,7 +302,7 @@ void BM_LineupDrop(benchmark::State& state)
         scene.page = page;
         scene.page_id = 3;
         dispatch_drop(scene, &roster_entry, page->lineup_empty_labels[0][8], 5, 5,
-                      g.first->roster[10 + k % 10], 0);
+                      bench_players[static_cast<size_t>(k) % bench_players.size()], 0);
         m->run_frame(false);
         state.PauseTiming();
         g.first->lineups[0][8] = {};
@@ -300,16 +313,20 @@ void BM_LineupDrop(benchmark::State& state)
         ++k;
         state.ResumeTiming();
     }
+    g.first->lineups[0][8] = kept;
 }
 
 void BM_ActionMenu(benchmark::State& state)
 {
-    BENCH_TEAM_GAME& g = game();
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
     g.show(16);
     team_page_settings().shown_tab = 16;
     for (auto _ : state)
     {
-        PLAYER_ACTION_MENU menu(100, 100, g.first->roster[3], 0, 3);
+        PLAYER_ACTION_MENU menu(100, 100, roster_player(g.first, 3), 0, 3);
         benchmark::DoNotOptimize(menu.lines.size());
     }
 }
@@ -340,42 +357,61 @@ void BM_StrategyTab(benchmark::State& state)
 void BM_FrontOfficeTab(benchmark::State& state)
 {
     build_and_paint(state, static_cast<int32_t>(state.range(0)));
+    if (const BENCH_TEAM_GAME& g = game(); g.ready)
+    {
+        state.counters["organisations"] = g.organisations;
+        state.counters["with_4_affiliates"] = g.organisations_with_four_affiliates;
+        state.counters["organisation_players"] = g.organisation_players;
+        state.counters["world_players"] = db->players.count;
+    }
 }
 void BM_TeamEditorTabForTheCommissioner(benchmark::State& state)
 {
-    game().user.set_commissioner_mode(true);
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    ready->user->set_commissioner_mode(true);
     build_and_paint(state, 3);
-    game().user.set_commissioner_mode(false);
+    ready->user->set_commissioner_mode(false);
 }
 
-// The News view over 50,000 messages of the world, every twentieth about the club: the
-// page collects the club's, lists them and shows the first.
+// The News view once the world holds 50,000 messages: the season's own, the rest posted
+// as the program posts news, every twentieth of those about the club. The page collects
+// the club's, lists them and shows the first.
 void BM_NewsTabWith50000Messages(benchmark::State& state)
 {
-    BENCH_TEAM_GAME& g = game();
-    static bool posted = false;
-    if (!posted)
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
+    const int32_t clubs = db->teams.count;
+    for (int32_t i = 0; db->messages.count < world_messages; ++i)
     {
-        posted = true;
-        for (int32_t i = 0; i < 50000; ++i)
-        {
-            auto* m = new MAIL_MESSAGE();
-            m->subject = ("Story " + std::to_string(i)).c_str();
-            m->body = "The day's story.";
-            m->team_ids[0] = i % 20 == 0 ? g.first->team_id : 1 + i % db->teams.count;
-            m->distribution = MAIL_DISTRIBUTION_NEWS;
-            m->date.set_date_and_time(static_cast<int8_t>(1 + i % 28), 6, 2012, 12, 0, 0);
-            db->post_message(m, false);
-        }
+        auto* m = new MAIL_MESSAGE();
+        m->subject = ("Story " + std::to_string(i)).c_str();
+        m->body = "The day's story.";
+        m->team_ids[0] = i % 20 == 0 ? g.first->team_id : 1 + i % clubs;
+        m->distribution = MAIL_DISTRIBUTION_NEWS;
+        m->date.set_date_and_time(static_cast<int8_t>(1 + i % 28), 6, static_cast<int16_t>(db->world->date.get_year()), 12, 0, 0);
+        db->post_message(m, false);
     }
     build_and_paint(state, 30);
+    if (auto* page = dynamic_cast<TEAM_PAGE*>(WM_PAGE_BASE::get_current_page()))
+        state.counters["listed"] = page->message_list.count;
+    state.counters["messages"] = db->messages.count;
 }
 
 // One keystroke in an entry of the page: its text stored (and its figures recomputed)
-// and the frame repainted.
-void type_into(benchmark::State& state, int32_t tab, int32_t command)
+// and the frame repainted. The two texts alternate; a keystroke that stored nothing
+// (the user not allowed to act, the entry refusing the text) fails the benchmark, so
+// the figure is never that of a refused command.
+void type_into(benchmark::State& state, int32_t tab, int32_t command, const std::string (&texts)[2],
+               double (*stored)(const TEAM&))
 {
-    BENCH_TEAM_GAME& g = game();
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
     TEAM_PAGE* page = g.show(tab);
     WM_TEXT_EDIT* edit = nullptr;
     if (command == team_page::CMD_SCOUTING_BUDGET)
@@ -394,27 +430,46 @@ void type_into(benchmark::State& state, int32_t tab, int32_t command)
         state.SkipWithError("no entry for the command");
         return;
     }
-    const char* const texts[2][2] = {{"24.50", "24.55"}, {"$1,500,000", "$1,500,001"}};
-    const int32_t kind = command == team_page::CMD_SCOUTING_BUDGET ? 1 : 0;
+    double after[2] = {};
     int32_t n = 0;
     for (auto _ : state)
     {
-        edit->set_text(texts[kind][n++ & 1]);
+        edit->set_text(texts[n & 1].c_str());
         page->handle_page(edit, command, 0);
         g.screen.manager->run_frame(false);
+        after[n++ & 1] = stored(*g.first);
     }
+    if (n >= 2 && after[0] == after[1])
+        state.SkipWithError("the keystrokes stored nothing");
 }
 void BM_TicketPriceKeystroke(benchmark::State& state)
 {
-    db->get_league(1)->rules_financials = true;
-    type_into(state, 24, team_page::CMD_TICKET_PRICE);
+    if (game_or_skip(state) == nullptr)
+        return;
+    const std::string prices[2] = {"24.50", "24.55"};
+    type_into(state, 24, team_page::CMD_TICKET_PRICE, prices,
+              [](const TEAM& club) { return static_cast<double>(club.finances.ticket_price); });
 }
 void BM_ScoutingBudgetKeystroke(benchmark::State& state)
 {
+    if (game_or_skip(state) == nullptr)
+        return;
+    // The budget may change only in the preseason: the top league is put there for the
+    // timing and back to its season afterwards.
+    LEAGUE* top = db->get_league(1);
+    const uint8_t season_state = top->league_state;
+    const uint8_t scouting = db->world->complete_scouting_system;
     db->world->complete_scouting_system = 1;
-    db->get_league(1)->league_state = 0; // the preseason: the budget may change
-    db->get_league(1)->rules_average_scouting_budget = 2000000;
-    type_into(state, 27, team_page::CMD_SCOUTING_BUDGET);
+    top->league_state = 0;
+    if (top->rules_average_scouting_budget <= 0)
+        top->rules_average_scouting_budget = 2000000;
+    // Two budgets within five times the league's average, so neither is cut to the same.
+    const int64_t average = top->rules_average_scouting_budget;
+    const std::string budgets[2] = {std::to_string(average), std::to_string(average + average / 2)};
+    type_into(state, 27, team_page::CMD_SCOUTING_BUDGET, budgets,
+              [](const TEAM& club) { return static_cast<double>(club.finances.scouting_budget); });
+    top->league_state = season_state;
+    db->world->complete_scouting_system = scouting;
 }
 
 // The open question box's OK, pressed: its callback answers and closes the box.
@@ -444,14 +499,17 @@ int32_t list_index_of_group(TEAM_PAGE* page, int32_t group)
 // iteration: the drop, its question box, OK, the move, and the page rebuilt and painted.
 void BM_SmallListDrag(benchmark::State& state)
 {
-    BENCH_TEAM_GAME& g = game();
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
     WM_PAGE_MANAGER* m = g.screen.manager.get();
     LEAGUE* top_league = db->get_league(1);
     top_league->rules_waiver_period_length = 3;
     top_league->rules_dfa_period_length = 10;
     reset_team_page_settings();
     TEAM_PAGE* page = g.show(5);
-    const int32_t mover = g.first->roster[20];
+    const int32_t mover = last_active_player(g.first);
     TEAM* affiliate = db->get_team(g.first->affiliates[0]);
     WM_SCREEN_OBJECT entry(false);
     int32_t asked = 0, moved = 0;
@@ -517,7 +575,10 @@ int32_t three_draft_lists()
 
 void BM_PlayerAction(benchmark::State& state)
 {
-    BENCH_TEAM_GAME& g = game();
+    BENCH_TEAM_GAME* ready = game_or_skip(state);
+    if (ready == nullptr)
+        return;
+    BENCH_TEAM_GAME& g = *ready;
     WM_PAGE_MANAGER* m = g.screen.manager.get();
     const int32_t id = static_cast<int32_t>(state.range(0));
     const int32_t tab = id >= 12 && id <= 32    ? 11
@@ -546,17 +607,17 @@ void BM_PlayerAction(benchmark::State& state)
     if (draft_lists)
         player_action_screens().shown_draft_list_count = three_draft_lists;
     show();
-    PLAYER* p = db->get_player(g.first->roster[30]);
+    PLAYER* p = db->get_player(reserve_player(g.first));
     // "Trade for" wants another organisation's player.
-    TEAM* other = db->get_team(g.first->team_id + 1 + AFFILIATES);
-    PLAYER* theirs = other != nullptr ? db->get_player(other->roster[30]) : nullptr;
+    TEAM* other = g.other;
+    PLAYER* theirs = db->get_player(reserve_player(other));
     if (p == nullptr || theirs == nullptr)
     {
         state.SkipWithError("no player to act on");
         return;
     }
     const bool commissioner = id == 10 || id == 11 || (id >= 168 && id <= 171);
-    g.user.set_commissioner_mode(commissioner);
+    g.user->set_commissioner_mode(commissioner);
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
     int32_t done = 0;
     for (auto _ : state)
@@ -591,8 +652,8 @@ void BM_PlayerAction(benchmark::State& state)
             }
         }
         if (id == 3)
-            g.user.add_to_shortlist(p->id);
-        g.user.shop_around_left = 3;
+            g.user->add_to_shortlist(p->id);
+        g.user->shop_around_left = 3;
         settings.shopped_player_id = 0;
         PLAYER_ACTION_BASE base(who->id, team_id, 3);
         done += base.is_action_available(id) ? 1 : 0;
@@ -603,7 +664,7 @@ void BM_PlayerAction(benchmark::State& state)
         clear_player_action_question();
         pending_action = PENDING_ACTION();
         if (id == 2)
-            g.user.remove_from_shortlist(p->id);
+            g.user->remove_from_shortlist(p->id);
         if (id >= 12 && id <= 32)
             g.first->remove_from_pitching_staff(p->id);
         if (id >= 33 && id <= 72)
@@ -625,7 +686,7 @@ void BM_PlayerAction(benchmark::State& state)
             show();
         state.ResumeTiming();
     }
-    g.user.set_commissioner_mode(false);
+    g.user->set_commissioner_mode(false);
     top_league->rules_waiver_period_length = 0;
     reset_player_action_screens();
     state.counters["offered"] = benchmark::Counter(done, benchmark::Counter::kAvgIterations);
