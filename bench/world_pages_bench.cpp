@@ -11,8 +11,9 @@
 //     lists about 1,280 players (played_listed); free agents then get a copy of a listed
 //     player's season lines (yearly records and game lines) in the league until exactly
 //     1,500 are listed by the league's own rule, as a user's league lists. The award tab
-//     lists them all (target under 16 ms) and "Ask Computer" scores them from those
-//     season lines, through the page's rebuild and repaint (under 200 ms);
+//     lists them all (target under 16 ms; the player lists' program-wide split put back
+//     to the season's, which the spring cases changed) and "Ask Computer" scores them
+//     from those season lines, through the page's rebuild and repaint (under 200 ms);
 //     BM_VotePageComputerVotes is the scoring alone. The listed_players counter tells
 //     how many the tab held.
 //   BM_ParkPageTab/<tab>, BM_ParkMarkerDrop: each ballpark tab (under 16 ms) and the
@@ -43,10 +44,12 @@
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "pages/spring/spring_page.h"
 #include "pages/spring/spring_page_commands.h"
 #include "pages/world/nation_page.h"
@@ -191,6 +194,8 @@ struct WORLD_FIXTURE
             copy_season_lines(*from, p, year);
             p->position = from->position;
             p->forget_kept_lists();
+            // As every writer of records does, so kept totals and lists see them.
+            season_line_clock().note_records_arrived(p->id);
             if (p->has_played_for_league_this_season(top->league_id, false))
                 listed.add(p);
         }
@@ -333,6 +338,11 @@ void BM_VotePageAwardTab(benchmark::State& state)
     vote_qualify_filter = 0;
     vote_rookies_only = false;
     vote_sub_league_filter = -1;
+    // Player lists share one program-wide state that the pages a user visits set; the
+    // spring page above left the spring split in it. The vote page in the offseason is
+    // measured on the season's lines, as the program starts (split 1, every level).
+    PLAYER_LIST_PANEL::set_stats_split(1);
+    PLAYER_LIST_PANEL::set_stats_level(0);
     // The day's first visit works out every listed player's hot or cold run; later
     // visits the same day find them kept.
     const auto start = std::chrono::steady_clock::now();

@@ -7,6 +7,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
+#include "model/players/recent_run_memo.h"
 #include "model/players/season_player_index.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
@@ -186,5 +187,23 @@ TEST_F(RecentStats, AKeptRunFollowsRecordedCountsNewLinesAndTheLeaguesMarks)
     player->compute_recent_stats(LEAGUE_ID);
     EXPECT_EQ(player->hot, 0);
     EXPECT_EQ(player->cold, 0);
+}
+// A kept run goes with its player: another player may later live at his address.
+TEST_F(RecentStats, AKeptRunGoesWithItsPlayer)
+{
+    reset_recent_run_memos();
+    auto* other = new PLAYER();
+    auto* line = new BASIC_BATTING_STATS();
+    line->game_id = 1;
+    line->league_id = LEAGUE_ID;
+    line->ab = 4;
+    other->game_batting_lines.add(line);
+    other->position = 3;
+    other->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(count_recent_run_memos(), 1u);
+    delete other;
+    EXPECT_EQ(count_recent_run_memos(), 0u);
+    player->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(count_recent_run_memos(), 0u) << "a player without game lines keeps nothing";
 }
 } // namespace recent_stats_test
