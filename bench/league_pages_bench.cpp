@@ -36,6 +36,16 @@
 //     clubs with parks, staff and books, their affiliates in every minor league below,
 //     and the new schedules (target under 2 s); the saved world is opened again,
 //     untimed, before each run.
+// The league pages as a user has them, last: the same major-league structure made as a
+// new game makes it (its 214 clubs' organisations, about 6,400 players, every one of
+// them the program's own), played day by day as the user plays it, through spring
+// training to the middle of the regular season (81 games of the top league's first
+// club), so every statistics tab reads real season lines of the world's own games:
+//   BM_PlayedStandingsPage, BM_PlayedStatsTab/<tab>, BM_PlayedTransactionsTab/<tab>:
+//     the standings, each statistics tab and the free agents (1) and all players (13)
+//     tabs of the top league built and painted (each under 16 ms).
+//   BM_PlayedSortableSort: a Sortable Stats column sort of the league's players with
+//     the table's rows rebuilt (under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -728,4 +738,166 @@ void BM_ExpandLeague(benchmark::State& state)
     state.counters["top_league_clubs_added"] = expansion_clubs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ExpandLeague)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+constexpr uint8_t STATE_REGULAR_SEASON = 2;
+constexpr int32_t played_games = 81;
+
+// The major-league world made as a new game makes it and played to the middle of the
+// top league's regular season.
+struct PLAYED_FIXTURE
+{
+    std::string error;
+    LEAGUE* top = nullptr;
+    int32_t days = 0;
+    double play_seconds = 0;
+
+    PLAYED_FIXTURE()
+    {
+        world(); // the skin, the screen and the page manager
+        major_world_open = true;
+        std::string saved;
+        if (!bench_new_world::make_major_league_world("league_pages_bench_played", &saved, &error))
+            return;
+        for (int32_t i = 0; i < db->world->leagues.count && top == nullptr; ++i)
+            if (auto* league = static_cast<LEAGUE*>(db->world->leagues.items[i]);
+                league != nullptr && !league->deleted && league->parent_league_id == 0)
+                top = league;
+        if (top == nullptr)
+        {
+            error = "no top league";
+            return;
+        }
+        PTRARRAY clubs{64};
+        top->get_teams(&clubs);
+        const auto* first = clubs.count > 0 ? static_cast<const TEAM*>(clubs.items[0]) : nullptr;
+        if (first == nullptr)
+        {
+            error = "the top league has no club";
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (; days < 400 && !(top->league_state == STATE_REGULAR_SEASON && first->record.g >= played_games);
+             ++days)
+            if (!db->world->simulate_day(false))
+            {
+                error = "a day did not run";
+                return;
+            }
+        play_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (first->record.g < played_games)
+        {
+            error = "the top league did not reach the middle of its season";
+            return;
+        }
+        auto* human = new HUMAN_MANAGER();
+        human->set_first_name("Hank", db);
+        human->set_last_name("Human", db);
+        db->add_human_manager(human);
+        db->current_manager = human;
+        local_user.current_league_id = top->league_id;
+    }
+    bool failed(benchmark::State& state) const
+    {
+        if (error.empty())
+            return false;
+        state.SkipWithError(error.c_str());
+        return true;
+    }
+    void note(benchmark::State& state) const
+    {
+        state.counters["world_players"] = db->players.count;
+        state.counters["days_played"] = days;
+        state.counters["play_s"] = play_seconds;
+    }
+};
+
+PLAYED_FIXTURE& played()
+{
+    static PLAYED_FIXTURE* fixture = new PLAYED_FIXTURE();
+    return *fixture;
+}
+
+void BM_PlayedStandingsPage(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    PLAYED_FIXTURE& p = played();
+    if (p.failed(state))
+        return;
+    for (auto _ : state)
+    {
+        new LEAGUE_STANDINGS_PAGE();
+        w.show();
+    }
+    p.note(state);
+}
+BENCHMARK(BM_PlayedStandingsPage)->Unit(benchmark::kMillisecond);
+
+void BM_PlayedStatsTab(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    PLAYED_FIXTURE& p = played();
+    if (p.failed(state))
+        return;
+    const auto tab = static_cast<int32_t>(state.range(0));
+    const auto start = std::chrono::steady_clock::now();
+    open_league_stats_page(tab);
+    w.show();
+    state.counters["first_visit_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (auto _ : state)
+    {
+        open_league_stats_page(tab);
+        w.show();
+    }
+    p.note(state);
+}
+BENCHMARK(BM_PlayedStatsTab)->DenseRange(1, 11)->Unit(benchmark::kMillisecond);
+
+void BM_PlayedTransactionsTab(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    PLAYED_FIXTURE& p = played();
+    if (p.failed(state))
+        return;
+    const auto tab = static_cast<int32_t>(state.range(0));
+    const auto start = std::chrono::steady_clock::now();
+    new LEAGUE_TRANSACTIONS_PAGE(tab, 0, 0);
+    w.show();
+    state.counters["first_visit_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (auto _ : state)
+    {
+        new LEAGUE_TRANSACTIONS_PAGE(tab, 0, 0);
+        w.show();
+    }
+    state.counters["listed_players"] = PLAYER_LIST_PANEL::listed_players.count;
+    p.note(state);
+}
+BENCHMARK(BM_PlayedTransactionsTab)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
+
+void BM_PlayedSortableSort(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    PLAYED_FIXTURE& p = played();
+    if (p.failed(state))
+        return;
+    auto* page = new LEAGUE_STATS_PAGE(LEAGUE_STATS_TAB_SORTABLE);
+    w.show();
+    if (page == nullptr || page->sortable_list_panel == nullptr)
+    {
+        state.SkipWithError("no sortable table");
+        return;
+    }
+    PLAYER_LIST_PANEL* panel = page->sortable_list_panel;
+    uint8_t direction = 0;
+    for (auto _ : state)
+    {
+        PLAYER_LIST_PANEL::sort_players(511, direction);
+        direction = static_cast<uint8_t>(1 - direction);
+        panel->table->refresh_rows();
+    }
+    state.counters["players"] = page->player_list.count;
+    p.note(state);
+}
+BENCHMARK(BM_PlayedSortableSort)->Unit(benchmark::kMillisecond);
 } // namespace league_pages_bench

@@ -14,6 +14,7 @@
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -346,6 +347,9 @@ KWEL_STRING DATABASE::import_stats_csv()
     apply_rows(*this, parsed[0], BATTING, apply_batting);
     apply_rows(*this, parsed[1], PITCHING, apply_pitching);
     apply_rows(*this, parsed[2], FIELDING, apply_fielding);
+    // Every player's records were replaced: kept season totals and who played for which
+    // league this season must be found again.
+    season_line_clock().note_records_arrived(0);
     return KWEL_STRING("Import COMPLETE!");
 }
 

@@ -3,21 +3,29 @@
 namespace game_recording_lookup_impl
 {
 GAME_RECORDING_LOOKUP installed;
+uint64_t installations = 0;
 } // namespace game_recording_lookup_impl
 
 void install_game_recording_lookup(const GAME_RECORDING_LOOKUP& lookup)
 {
     game_recording_lookup_impl::installed = lookup;
+    ++game_recording_lookup_impl::installations;
 }
 
 void reset_game_recording_lookup()
 {
     game_recording_lookup_impl::installed = GAME_RECORDING_LOOKUP{};
+    ++game_recording_lookup_impl::installations;
 }
 
 namespace game_recording
 {
 using game_recording_lookup_impl::installed;
+
+uint64_t get_installation_serial()
+{
+    return game_recording_lookup_impl::installations;
+}
 
 int32_t get_league_season_year(int32_t league_id)
 {

@@ -57,4 +57,7 @@ const SCHEDULED_GAME* get_scheduled_game(int32_t game_id);
 int32_t get_team_league_id(int32_t team_id);
 int32_t get_opposing_pitcher_throws(const PLAYER* batter);
 int32_t get_career_stats_setting(int32_t which); // default CAREER_KEEP_ALL
+// Counts the installations and resets: answers kept from the lookups hold only while
+// it reads the same.
+uint64_t get_installation_serial();
 } // namespace game_recording

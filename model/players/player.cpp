@@ -2,6 +2,7 @@
 // the small operations on the record itself.
 #include "model/players/player.h"
 #include "model/players/player_kept_lists.h"
+#include "model/players/recent_run_memo.h"
 
 #include <cstdint>
 #include <span>
@@ -357,6 +358,7 @@ PLAYER::~PLAYER()
     free_scouting_reports();
     contract_offers.free_all();
     game_plate_appearances.free_all();
+    forget_recent_run_memo(this);
 }
 
 void PLAYER::free_game_pitches()

@@ -162,20 +162,20 @@ bool PLAYER::has_played_for_league_this_season(int32_t league, bool with_affilia
     load_records_if_needed();
     if (db == nullptr)
         return false;
+    using player_league_history_impl::any_record_of_year;
     const int32_t year = db->get_league_season_year(league);
-    return player_league_history_impl::any_yearly_record(
-        this,
-        [&](int32_t record_year, int32_t, int32_t record_league, int32_t)
-        {
-            if (record_year != year)
-                return false;
-            if (record_league == league)
-                return true;
-            if (!with_affiliates)
-                return false;
-            const LEAGUE* record_league_object = db->get_league(record_league);
-            return record_league_object != nullptr && record_league_object->parent_league_id == league;
-        });
+    // Only the newest records can be of the season: the walk stops at an earlier year.
+    const auto passes = [&](int32_t, int32_t record_league)
+    {
+        if (record_league == league)
+            return true;
+        if (!with_affiliates)
+            return false;
+        const LEAGUE* record_league_object = db->get_league(record_league);
+        return record_league_object != nullptr && record_league_object->parent_league_id == league;
+    };
+    return any_record_of_year<BASIC_BATTING_STATS>(yearly_batting_records, year, passes) ||
+           any_record_of_year<BASIC_PITCHING_STATS>(yearly_pitching_records, year, passes);
 }
 
 bool PLAYER::has_played_for_league_in_year(int32_t league, int32_t year, int32_t sub_league)

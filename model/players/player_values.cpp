@@ -12,6 +12,7 @@
 #include "model/people/coach.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_grades.h"
 #include "model/players/player_level_totals.h"
 #include "model/players/season_player_index.h"
 #include "model/teams/team.h"
@@ -653,17 +654,24 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
 
 namespace player_values_impl
 {
+// The league grades are measured in: the given one, else the primary league.
+LEAGUE* grading_league(int32_t league_id)
+{
+    return league_id != 0 ? find_league(league_id) : db != nullptr ? db->get_primary_league() : nullptr;
+}
+
+// The values a grade is read from: the shown ratings' under the complete scouting system.
+void calculate_grading_values(PLAYER& player, PLAYER_VALUES* scratch)
+{
+    const bool shown = db != nullptr && db->world != nullptr && db->world->complete_scouting_system != 0;
+    player.calculate_values(nullptr, scratch, shown, false);
+}
+
 // The grade of one of the scratch record's values: value_field for everyone, or the
 // pitching field under "Overall rating based on all players, not positions".
-int32_t grade_of(PLAYER& player, int32_t league_id, int16_t PLAYER_VALUES::*value_field,
-                 int16_t PLAYER_VALUES::*pitching_field)
+int32_t grade_from_values(PLAYER& player, int32_t league_id, const LEAGUE* league, const PLAYER_VALUES& scratch,
+                          int16_t PLAYER_VALUES::*value_field, int16_t PLAYER_VALUES::*pitching_field)
 {
-    LEAGUE* league = league_id != 0 ? find_league(league_id) : db != nullptr ? db->get_primary_league() : nullptr;
-    if (league == nullptr)
-        return 0;
-    const bool shown = db != nullptr && db->world != nullptr && db->world->complete_scouting_system != 0;
-    PLAYER_VALUES scratch;
-    player.calculate_values(nullptr, &scratch, shown, false);
     int32_t value = scratch.*value_field;
     const bool pitcher = player.position == POSITION_PITCHER;
     int32_t code = pitcher ? player.role : player.position;
@@ -681,6 +689,17 @@ int32_t grade_of(PLAYER& player, int32_t league_id, int16_t PLAYER_VALUES::*valu
     }
     const LEAGUE* graded = find_top_league(league->league_id);
     return get_scouting_grade(value_to_league_grade(value, code, graded != nullptr ? graded->league_id : 0));
+}
+
+int32_t grade_of(PLAYER& player, int32_t league_id, int16_t PLAYER_VALUES::*value_field,
+                 int16_t PLAYER_VALUES::*pitching_field)
+{
+    const LEAGUE* league = grading_league(league_id);
+    if (league == nullptr)
+        return 0;
+    PLAYER_VALUES scratch;
+    calculate_grading_values(player, &scratch);
+    return grade_from_values(player, league_id, league, scratch, value_field, pitching_field);
 }
 
 double stars_of(int32_t grade)
@@ -705,6 +724,24 @@ int32_t PLAYER::get_potential_grade(int32_t for_league_id)
     const int32_t talent =
         grade_of(*this, for_league_id, &PLAYER_VALUES::talent_value, &PLAYER_VALUES::pitching_value_talent);
     return std::max(current, talent);
+}
+
+void get_ability_and_potential_grades(PLAYER& player, int32_t for_league_id, int32_t* ability, int32_t* potential)
+{
+    using namespace player_values_impl;
+    *ability = 0;
+    *potential = 0;
+    const LEAGUE* league = grading_league(for_league_id);
+    if (league == nullptr)
+        return;
+    PLAYER_VALUES scratch;
+    calculate_grading_values(player, &scratch);
+    *ability = grade_from_values(player, for_league_id, league, scratch, &PLAYER_VALUES::overall_value,
+                                 &PLAYER_VALUES::pitching_value);
+    *potential = player.age >= 30 ? *ability
+                                  : std::max(*ability, grade_from_values(player, for_league_id, league, scratch,
+                                                                         &PLAYER_VALUES::talent_value,
+                                                                         &PLAYER_VALUES::pitching_value_talent));
 }
 
 double PLAYER::get_ability_stars(int32_t for_league_id)

@@ -8,10 +8,12 @@
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
+#include "model/players/season_player_index.h"
 #include "model/players/stat_codes.h"
 #include "model/teams/team.h"
 #include "model/teams/team_comparators.h"
 #include "model/world/league.h"
+#include "model/world/league_season_pool.h"
 #include "util/random_numbers.h"
 
 namespace league_leaders_impl
@@ -320,6 +322,79 @@ void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t posi
     sort_leaders(list, code);
 }
 
+namespace league_leaders_impl
+{
+// Who played for a league in its season, as the last qualified list found them in the
+// whole game's players, with what the finding read: the open game, its players' slots
+// and additions and the season line clock, which every writer of yearly records moves.
+// While none of them moved no player can have come into the season, so the list walks
+// only these again (each checked afresh) instead of every player of the game; pages of
+// the league ask for the list at every visit.
+struct SEASON_POOL_MEMO
+{
+    const DATABASE* game = nullptr;
+    uint64_t serial = 0;
+    uint64_t additions = 0;
+    void* const* slots = nullptr;
+    int32_t slot_count = 0;
+    uint64_t clock = 0;
+    int32_t league_id = 0;
+    int32_t year = 0;
+    std::vector<PLAYER*> players;
+};
+
+SEASON_POOL_MEMO& season_pool_memo()
+{
+    static SEASON_POOL_MEMO memo;
+    return memo;
+}
+
+bool season_pool_memo_holds(const SEASON_POOL_MEMO& memo, const PTRARRAY& pool, int32_t league_id, int32_t year)
+{
+    return db != nullptr && memo.game == db && memo.serial == db->instance_serial &&
+           memo.additions == db->player_additions && memo.slots == pool.items && memo.slot_count == pool.count &&
+           memo.clock == season_line_clock().now() && memo.league_id == league_id && memo.year == year;
+}
+
+// The players of the pool, in its order, who played for the league this season.
+const std::vector<PLAYER*>& get_season_pool(const PTRARRAY& pool, int32_t league_id)
+{
+    SEASON_POOL_MEMO& memo = season_pool_memo();
+    const int32_t year = db->get_league_season_year(league_id);
+    const bool holds = season_pool_memo_holds(memo, pool, league_id, year);
+    std::vector<PLAYER*> found;
+    found.reserve(holds ? memo.players.size() : 1024);
+    if (holds)
+    {
+        for (PLAYER* player : memo.players)
+            if (!player->is_deleted() && player->has_played_for_league_this_season(league_id, false))
+                found.push_back(player);
+    }
+    else
+        for (int32_t i = 0; i < pool.count; ++i)
+            if (PLAYER* player = player_at(pool, i);
+                player != nullptr && player->has_played_for_league_this_season(league_id, false))
+                found.push_back(player);
+    // Asking may read retired players' records and so move the clock: the memo is taken
+    // as things stand after the walk.
+    memo.players = std::move(found);
+    memo.game = db;
+    memo.serial = db->instance_serial;
+    memo.additions = db->player_additions;
+    memo.slots = pool.items;
+    memo.slot_count = pool.count;
+    memo.clock = season_line_clock().now();
+    memo.league_id = league_id;
+    memo.year = db->get_league_season_year(league_id);
+    return memo.players;
+}
+} // namespace league_leaders_impl
+
+void reset_season_pool_memo()
+{
+    league_leaders_impl::season_pool_memo() = league_leaders_impl::SEASON_POOL_MEMO{};
+}
+
 void LEAGUE::build_qualified_player_list(PTRARRAY* list, int32_t type, bool rookies_only, int32_t split) const
 {
     using namespace league_leaders_impl;
@@ -328,11 +403,10 @@ void LEAGUE::build_qualified_player_list(PTRARRAY* list, int32_t type, bool rook
         return;
     // "All splits" is the overall line: the split records would count twice.
     const int32_t total_split = split == -1 ? 1 : split;
-    for (int32_t i = 0; i < pool->count; ++i)
+    // A copy: the totals below must not see the memo change under the walk.
+    const std::vector<PLAYER*> season_pool = get_season_pool(*pool, league_id);
+    for (PLAYER* player : season_pool)
     {
-        PLAYER* player = player_at(*pool, i);
-        if (player == nullptr || !player->has_played_for_league_this_season(league_id, false))
-            continue;
         if (rookies_only && !player->is_rookie_in_league(league_id))
             continue;
         const int32_t games = games_for(this, player, true);

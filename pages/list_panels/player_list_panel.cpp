@@ -16,6 +16,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
+#include "model/players/player_grades.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -152,8 +153,11 @@ void prepare_player(PLAYER* player, int32_t grading_league)
     player->cold = stored_cold;
     player->working_first_year = stored_first_year;
     // A player the scout has no report on has no grade, not the grade of no ratings.
-    player->list_ability_grade = known ? player->get_ability_grade(grading_league) : PLAYER_LIST_NO_GRADE;
-    player->list_potential_grade = known ? player->get_potential_grade(grading_league) : PLAYER_LIST_NO_GRADE;
+    player->list_ability_grade = PLAYER_LIST_NO_GRADE;
+    player->list_potential_grade = PLAYER_LIST_NO_GRADE;
+    if (known)
+        get_ability_and_potential_grades(*player, grading_league, &player->list_ability_grade,
+                                         &player->list_potential_grade);
 }
 } // namespace player_list_panel_impl
 

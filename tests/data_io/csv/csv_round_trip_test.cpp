@@ -12,6 +12,7 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "tests/common/test_files.h"
 #include "tests/data_io/sql_dump/played_world.h"
@@ -95,7 +96,10 @@ TEST_F(PlayedWorldTest, ExportImportIntoABlankedCopyAndExportAgainGiveTheSameByt
     for (const char* name : FILES)
         std::filesystem::copy_file(folder + "/a_" + name, folder + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
+    const uint64_t arrivals = season_line_clock().arrivals();
     ASSERT_EQ(std::string(db->import_stats_csv().c_str()), "Import COMPLETE!");
+    EXPECT_GT(season_line_clock().arrivals(), arrivals)
+        << "what was kept of the old records (season totals, who played where) is given up";
     ASSERT_EQ(std::string(db->import_rosters_csv(db->get_league(league_id), KWEL_STRING("rosters.csv"),
                                                  *db->game_folder)
                               .c_str()),

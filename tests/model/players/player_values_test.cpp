@@ -10,6 +10,7 @@
 #include "model/database/league_value.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_grades.h"
 #include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -299,6 +300,47 @@ TEST_F(PlayerValuesTest, PotentialGradeBeforeAndFromThirty)
     EXPECT_EQ(p.get_potential_grade(LEAGUE_ID), current);
     EXPECT_EQ(p.get_potential_grade(999), 0);
     EXPECT_EQ(p.get_potential_stars(999), 0.0);
+}
+
+// Lists grade both at once from one working-out of the values: the same grades as the
+// two questions asked apart, on each side of thirty, for a hitter and for a pitcher,
+// and none without a league.
+TEST_F(PlayerValuesTest, BothGradesAtOnceAreTheGradesAskedApart)
+{
+    league->position_value_avg[POSITION_FIRST_BASE] = 1200;
+    league->position_value_avg[POSITION_PITCHER] = 900;
+    struct CASE
+    {
+        uint8_t position;
+        int32_t age;
+        int32_t league_id;
+    };
+    const CASE cases[] = {{POSITION_FIRST_BASE, 24, LEAGUE_ID}, {POSITION_FIRST_BASE, 30, LEAGUE_ID},
+                          {POSITION_PITCHER, 22, LEAGUE_ID},    {POSITION_PITCHER, 33, LEAGUE_ID},
+                          {POSITION_FIRST_BASE, 24, 999}};
+    for (const CASE& c : cases)
+    {
+        PLAYER p;
+        make_hitter(p, 60);
+        set_batting(p.batting_ratings_talent, 160);
+        p.position = c.position;
+        p.age = c.age;
+        p.league_id = LEAGUE_ID;
+        p.stats_value_cached = 1;
+        int32_t ability = -5, potential = -5;
+        get_ability_and_potential_grades(p, c.league_id, &ability, &potential);
+        EXPECT_EQ(ability, p.get_ability_grade(c.league_id)) << int(c.position) << " aged " << c.age;
+        EXPECT_EQ(potential, p.get_potential_grade(c.league_id)) << int(c.position) << " aged " << c.age;
+    }
+    PLAYER young;
+    make_hitter(young, 60);
+    set_batting(young.batting_ratings_talent, 160);
+    young.age = 24;
+    young.league_id = LEAGUE_ID;
+    young.stats_value_cached = 1;
+    int32_t ability = 0, potential = 0;
+    get_ability_and_potential_grades(young, LEAGUE_ID, &ability, &potential);
+    EXPECT_GT(potential, ability) << "the talent counts before thirty";
 }
 
 TEST_F(PlayerValuesTest, Expectations)

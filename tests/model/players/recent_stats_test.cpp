@@ -7,6 +7,8 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
+#include "model/players/recent_run_memo.h"
+#include "model/players/season_player_index.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -136,5 +138,72 @@ TEST_F(RecentStats, ABatterInASlumpIsFlaggedCold)
     EXPECT_EQ(player->working_first_year, 10);
     player->compute_recent_stats(0);
     EXPECT_EQ(player->cold, 0) << "league 0 only clears the flags";
+}
+// A list shows the same players again and again the same day, so the run is kept; it
+// must follow every change a new walk would see: counts the game recorder adds into his
+// lines, new lines, and the league's marks moving under unchanged lines.
+TEST_F(RecentStats, AKeptRunFollowsRecordedCountsNewLinesAndTheLeaguesMarks)
+{
+    player->position = 3;
+    for (int32_t g = 1; g <= 10; ++g)
+        bat(g, 4, 1, 0);
+    for (int32_t g = 11; g <= 15; ++g)
+        bat(g, 4, 0, 0);
+    player->compute_recent_stats(LEAGUE_ID);
+    ASSERT_EQ(player->cold, 1);
+    player->hot = 0;
+    player->cold = 0;
+    player->working_first_year = 0;
+    player->batting_stats = BATTING_STATS{};
+    player->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(player->cold, 1) << "asked again, the same answer in full";
+    EXPECT_EQ(player->batting_stats.ab, 20);
+    EXPECT_EQ(player->working_first_year, 10);
+
+    // The recorder turns the five newest games into a single and a home run each, as
+    // it adds counts: a hot run that ends at the first older game.
+    for (int32_t i = 10; i < 15; ++i)
+    {
+        auto* line = static_cast<BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
+        line->h = 2;
+        line->hr = 1;
+        season_line_clock().note_counts_added(player->id);
+    }
+    player->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(player->hot, 1);
+    EXPECT_EQ(player->cold, 0);
+    EXPECT_EQ(player->working_first_year, 10);
+
+    // Five hitless games more: cold again from the new lines.
+    for (int32_t g = 16; g <= 20; ++g)
+        bat(g, 4, 0, 0);
+    player->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(player->hot, 0);
+    EXPECT_EQ(player->cold, 1);
+    EXPECT_EQ(player->working_first_year, 15);
+
+    // The league's first basemen fall to .050 OPS: nothing he did is far off that now.
+    db->get_league(LEAGUE_ID)->position_batting_totals[3].ops = 0.050;
+    player->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(player->hot, 0);
+    EXPECT_EQ(player->cold, 0);
+}
+// A kept run goes with its player: another player may later live at his address.
+TEST_F(RecentStats, AKeptRunGoesWithItsPlayer)
+{
+    reset_recent_run_memos();
+    auto* other = new PLAYER();
+    auto* line = new BASIC_BATTING_STATS();
+    line->game_id = 1;
+    line->league_id = LEAGUE_ID;
+    line->ab = 4;
+    other->game_batting_lines.add(line);
+    other->position = 3;
+    other->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(count_recent_run_memos(), 1u);
+    delete other;
+    EXPECT_EQ(count_recent_run_memos(), 0u);
+    player->compute_recent_stats(LEAGUE_ID);
+    EXPECT_EQ(count_recent_run_memos(), 0u) << "a player without game lines keeps nothing";
 }
 } // namespace recent_stats_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -8,10 +9,12 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_streak.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
+#include "model/world/league_season_pool.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -127,6 +130,62 @@ const LEADER_CASE leader_cases[] = {
     {"pitchers' PCT, club at 100 games: 15 G", 709, 0, 0, false, 0, 1, 0, 0, 15, 0, true},
     {"pitchers' PCT, club at 100 games: 14 G", 709, 0, 0, false, 0, 1, 0, 0, 14, 0, false},
 };
+
+// Pages ask for the season's list at every visit, and the players found are kept while
+// nobody can have come into the season: a season line told to the clock (as every
+// writer of records tells it), a player added with his line, a player deleted, each
+// shows at the next asking, in the game's order.
+TEST_F(LeagueLeaders, TheSeasonsListFollowsNewLinesNewPlayersAndDeletions)
+{
+    reset_season_pool_memo();
+    const auto season_line = [&](PLAYER* player, int32_t year)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = static_cast<int16_t>(year);
+        line->team_id = clubs[0]->team_id;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 5;
+        line->pa = 20;
+        line->ab = 20;
+        player->yearly_batting_records.add(line);
+    };
+    const auto listed = [&]()
+    {
+        PTRARRAY list;
+        league->build_qualified_player_list(&list, 0, false, -1);
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < list.count; ++i)
+            players.push_back(static_cast<PLAYER*>(list.items[i]));
+        return players;
+    };
+    PLAYER* able = add_player("Able");
+    season_line(able, YEAR);
+    PLAYER* baker = add_player("Baker");
+    season_line(baker, PAST);
+    EXPECT_EQ(listed(), std::vector<PLAYER*>{able});
+    EXPECT_EQ(listed(), std::vector<PLAYER*>{able}) << "asked again unchanged";
+
+    season_line(baker, YEAR);
+    season_line_clock().note_change(baker->id);
+    EXPECT_EQ(listed(), (std::vector<PLAYER*>{able, baker}));
+
+    auto* charlie = new PLAYER();
+    charlie->set_last_name("Charlie", db);
+    charlie->league_id = LEAGUE_ID;
+    season_line(charlie, YEAR);
+    db->add_player(charlie);
+    db->rebuild_active_players();
+    EXPECT_EQ(listed(), (std::vector<PLAYER*>{able, baker, charlie}));
+
+    able->set_deleted(true);
+    EXPECT_EQ(listed(), (std::vector<PLAYER*>{baker, charlie}));
+
+    // A new season: last season's lines no longer count.
+    league->season_year = YEAR + 1;
+    EXPECT_TRUE(listed().empty());
+}
 
 TEST_F(LeagueLeaders, QualifyingMinimums)
 {
