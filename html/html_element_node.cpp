@@ -162,11 +162,12 @@ HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(uint32_t type, FOLDER* in_folder)
 
 HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
 {
-    // Iteratively, children first, so a deep tree never exhausts the stack.
+    // Last child first; each leaves the list before it goes, so the list never names a
+    // deleted node.
     while (children.count > 0)
     {
         HTML_ELEMENT_NODE* child = get_child(children.count - 1);
-        children.remove_at(children.count - 1);
+        --children.count;
         delete child;
     }
     delete own_table;

@@ -41,6 +41,8 @@ extern int32_t html_layout_width;
 WM_STYLE_SET& get_html_working_style_set();
 // Forgets the glyph advances kept for wrapping (fonts may have been reloaded).
 void forget_html_text_advances();
+// The working style's get_text_size of " ", remembered while its font and gaps stay.
+void get_html_working_blank_size(int16_t* width, int16_t* height);
 // Set when a page reached the 30,000-pixel limit of screen objects during layout.
 extern bool html_layout_overflow;
 
@@ -180,6 +182,11 @@ class HTML_ELEMENT_NODE
   private:
     void inherit_own_alignment(int32_t align, int32_t valign, int32_t* hand_align, int32_t* hand_valign);
     void place_own_screen_objects();
+    // The same with the sum of the ancestors' places given.
+    void place_own_screen_objects_at(int32_t ancestors_x, int32_t ancestors_y);
+    void finish_screen_objects_at(int32_t align, int32_t valign, WM_SCREEN_OBJECT* content,
+                                  std::vector<HTML_ELEMENT_NODE*>* bordered, int32_t ancestors_x,
+                                  int32_t ancestors_y);
     void add_own_panel_script();
     void hand_over_own_objects(WM_SCREEN_OBJECT* content);
     void enter(HTML_TABLE* in_table, int32_t row, int32_t column, bool set_column);
