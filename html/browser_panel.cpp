@@ -261,6 +261,8 @@ void BROWSER_PANEL::free_kept_pages()
 
 void BROWSER_PANEL::release_left_page() { free_kept_page(page_to_release); }
 
+bool BROWSER_PANEL::has_left_page_to_release() { return page_to_release.browser != nullptr; }
+
 int32_t BROWSER_PANEL::get_kept_page_count()
 {
     int32_t count = 0;
