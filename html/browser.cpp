@@ -8,6 +8,7 @@
 #include "gui/core/wm_style_set.h"
 #include "gui/skin/gui_skin.h"
 #include "html/html_element_node.h"
+#include "html/html_image.h"
 #include "html/html_link.h"
 #include "html/html_parser.h"
 #include "html/html_style_set.h"
@@ -424,6 +425,7 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
         return;
     html_layout_overflow = false;
     HTML_LINK_FOLDER_SCOPE link_folder;
+    HTML_PICTURE_SCOPE pictures;
     if (parser->holds_linked_images())
         body->merge_linked_images();
     html_layout_width = view_width;
