@@ -96,22 +96,50 @@ void BM_ParseStatisticsPage(benchmark::State& state)
 }
 BENCHMARK(BM_ParseStatisticsPage)->Unit(benchmark::kMillisecond);
 
+// The first visit: text to the page's screen objects. The page it replaces is released
+// in the panel's next frame, so its release is timed apart (below).
 void BM_ParseAndLayoutStatisticsPage(benchmark::State& state)
 {
     BENCH_GUI_SCREEN screen;
     const std::string text = statistics_page();
     for (auto _ : state)
     {
-        WM_SCREEN_OBJECT content(true);
-        BROWSER browser;
-        browser.set_view_width(1248);
-        browser.parse_text(text.c_str());
-        browser.layout_page(&content, 900);
-        benchmark::DoNotOptimize(content.get_object_count());
+        auto* content = new WM_SCREEN_OBJECT(true);
+        auto* browser = new BROWSER();
+        browser->set_view_width(1248);
+        browser->parse_text(text.c_str());
+        browser->layout_page(content, 900);
+        benchmark::DoNotOptimize(content->get_object_count());
+        state.PauseTiming();
+        delete content;
+        delete browser;
+        state.ResumeTiming();
     }
     free_html_style_cache();
 }
 BENCHMARK(BM_ParseAndLayoutStatisticsPage)->Unit(benchmark::kMillisecond);
+
+// The release of a laid-out statistics page (its objects, then its tree), as a panel's
+// frame after the next page's does it.
+void BM_ReleaseStatisticsPage(benchmark::State& state)
+{
+    BENCH_GUI_SCREEN screen;
+    const std::string text = statistics_page();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto* content = new WM_SCREEN_OBJECT(true);
+        auto* browser = new BROWSER();
+        browser->set_view_width(1248);
+        browser->parse_text(text.c_str());
+        browser->layout_page(content, 900);
+        state.ResumeTiming();
+        delete content;
+        delete browser;
+    }
+    free_html_style_cache();
+}
+BENCHMARK(BM_ReleaseStatisticsPage)->Unit(benchmark::kMillisecond);
 
 // The statistics page in a browser panel of the view's size, from a file.
 struct PANEL_ON_PAGE

@@ -1,8 +1,9 @@
 // The simulation and schedule pages and the search page on a headless 1280 x 1024 screen
 // in the shipped skin. The regular season of season_bench (30 clubs, 2,430 games) is
 // played once headless through the day step and once from SIM_PAGE with its progress
-// line and panes drawn every frame, in the same run: the page's season may take at most
-// 10% longer; frames, pane rebuilds and paint time are reported. Also: a schedule page of
+// line and panes drawn every frame, in the same run and with the same work (both worlds
+// have the human manager, whose news both runs post): the page's season may take at most
+// 5% longer; frames, pane rebuilds and paint time are reported. Also: a schedule page of
 // 15 games built and painted (< 16 ms), and the search page over 60,000 players for a
 // three-letter text (< 10 ms) and for one letter.
 #include <benchmark/benchmark.h>
@@ -148,6 +149,7 @@ void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
     {
         state.PauseTiming();
         auto headless = make_season();
+        add_manager(headless.get());
         auto start = clock_type::now();
         for (int32_t days = 0; open_games(*headless) > 0 && days < 400; ++days)
             headless->world->simulate_day(false);

@@ -8,17 +8,20 @@
 #include "gui/core/wm_style_set.h"
 #include "gui/skin/gui_skin.h"
 #include "html/html_element_node.h"
+#include "html/html_image.h"
 #include "html/html_link.h"
 #include "html/html_parser.h"
 #include "html/html_style_set.h"
 #include "util/log_file.h"
 #include "platform/temp_string_ring.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <cstring>
 #include <strings.h>
 
@@ -109,6 +112,7 @@ struct RULE_MEMO
     };
     ENTRY entries[8];
     int32_t next = 0;
+    int32_t last_hit = 0, hit_before = 0;
     const BROWSER* owner = nullptr;
     int32_t own_count = -1, cache_count = -1;
     void* own_last = nullptr;
@@ -116,10 +120,17 @@ struct RULE_MEMO
 
     static void* last_of(const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; }
 
+    // The answers for an element type alone (no class, no pseudo-class), by type number
+    // (the last one for "UNKNOWN"): most elements of a page ask only that.
+    HTML_STYLE_SET* by_type[HTML_ELEMENT_TYPE_COUNT + 1] = {};
+    bool by_type_known[HTML_ELEMENT_TYPE_COUNT + 1] = {};
+
     void clear()
     {
         for (ENTRY& e : entries)
             e.used = false;
+        for (bool& known : by_type_known)
+            known = false;
         owner = nullptr;
     }
     // Empties the memo unless it still speaks for these lists.
@@ -133,17 +144,33 @@ struct RULE_MEMO
         own_count = own.count, own_last = last_of(own);
         cache_count = cache.count, cache_last = last_of(cache);
     }
-    const ENTRY* find(const char* tag, const char* class_name, const char* pseudo) const
+    const ENTRY* find(const char* tag, const char* class_name, const char* pseudo)
     {
-        // The three names measured once, not once per entry.
+        // The three names measured once, not once per entry; the entry that answered
+        // last, and the one before it, are asked first (cells and their text runs ask
+        // by turns).
         const std::string_view t(tag), c(class_name), p(pseudo);
-        for (const ENTRY& e : entries)
-            if (e.used && e.tag == t && e.class_name == c && e.pseudo == p)
-                return &e;
+        auto matches = [&](const ENTRY& e) { return e.used && e.tag == t && e.class_name == c && e.pseudo == p; };
+        if (matches(entries[last_hit]))
+            return &entries[last_hit];
+        if (matches(entries[hit_before]))
+        {
+            std::swap(last_hit, hit_before);
+            return &entries[last_hit];
+        }
+        for (int32_t i = 0; i < 8; ++i)
+            if (matches(entries[i]))
+            {
+                hit_before = last_hit;
+                last_hit = i;
+                return &entries[i];
+            }
         return nullptr;
     }
     void remember(const char* tag, const char* class_name, const char* pseudo, HTML_STYLE_SET* rule)
     {
+        hit_before = last_hit;
+        last_hit = next;
         ENTRY& e = entries[next];
         next = (next + 1) % 8;
         e.tag = tag, e.class_name = class_name, e.pseudo = pseudo;
@@ -292,6 +319,18 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
     return rule;
 }
 
+HTML_STYLE_SET* BROWSER::find_type_style_rule(uint32_t type)
+{
+    const uint32_t slot = std::min<uint32_t>(type, HTML_ELEMENT_TYPE_COUNT);
+    rule_memo.check(this, style_rules, html_style_cache);
+    if (rule_memo.by_type_known[slot])
+        return rule_memo.by_type[slot];
+    HTML_STYLE_SET* rule = find_style_rule_in_lists(get_html_element_type_name(slot), "", "");
+    rule_memo.by_type[slot] = rule;
+    rule_memo.by_type_known[slot] = true;
+    return rule;
+}
+
 const std::vector<HTML_CONTEXT_RULE>& BROWSER::get_context_rules()
 {
     auto last_of = [](const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; };
@@ -386,7 +425,9 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
         return;
     html_layout_overflow = false;
     HTML_LINK_FOLDER_SCOPE link_folder;
-    body->merge_linked_images();
+    HTML_PICTURE_SCOPE pictures;
+    if (parser->holds_linked_images())
+        body->merge_linked_images();
     html_layout_width = view_width;
     body->layout(nullptr, 0, 0);
     needs_scrolling = body->height < view_height - 1 ? 0 : 1;

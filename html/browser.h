@@ -65,6 +65,9 @@ class BROWSER
     // links it, then class-only rules), or null. A rule with a pseudo-class matches
     // only that one.
     HTML_STYLE_SET* find_style_rule(const char* tag, const char* class_name, const char* pseudo_class);
+    // find_style_rule of the type's name with no class and no pseudo-class, looked up by
+    // the type number.
+    HTML_STYLE_SET* find_type_style_rule(uint32_t type);
     // The descendant rules ("tr.hd td") of the shared sheet, then the page's own, in
     // their order.
     const std::vector<HTML_CONTEXT_RULE>& get_context_rules();

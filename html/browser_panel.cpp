@@ -84,6 +84,18 @@ void free_kept_page(KEPT_PAGE& page)
     page = KEPT_PAGE();
 }
 
+// A document no longer kept (the oldest one, pushed out by a new page, or a stale one)
+// waits here until a panel's next frame: releasing a big page costs about as much as a
+// third of laying it out, and the new page is shown first. One waits at a time.
+KEPT_PAGE page_to_release;
+
+void release_page_later(KEPT_PAGE& page)
+{
+    free_kept_page(page_to_release);
+    page_to_release = page;
+    page = KEPT_PAGE();
+}
+
 // The file's size and modification time, or -1 both when it cannot be read.
 void read_file_stamp(const std::string& path, int64_t* size, int64_t* mtime_ns)
 {
@@ -244,7 +256,12 @@ void BROWSER_PANEL::free_kept_pages()
 {
     for (KEPT_PAGE& page : kept_pages)
         free_kept_page(page);
+    free_kept_page(page_to_release);
 }
+
+void BROWSER_PANEL::release_left_page() { free_kept_page(page_to_release); }
+
+bool BROWSER_PANEL::has_left_page_to_release() { return page_to_release.browser != nullptr; }
 
 int32_t BROWSER_PANEL::get_kept_page_count()
 {
@@ -268,7 +285,7 @@ bool BROWSER_PANEL::take_kept_page(int32_t id, int16_t view_w, int16_t view_h)
         if (page.path != shown_path.c_str() || page.size != file_size || page.mtime_ns != file_mtime_ns ||
             file_size < 0 || page.view_w != view_w || page.view_h != view_h)
         {
-            free_kept_page(page);
+            release_page_later(page);
             return false;
         }
         browser = page.browser;
@@ -376,7 +393,7 @@ void BROWSER_PANEL::destroy_browser()
             }
         if (slot->browser)
         {
-            free_kept_page(kept_pages[0]);
+            release_page_later(kept_pages[0]);
             for (int i = 1; i < kept_page_limit; ++i)
                 kept_pages[i - 1] = kept_pages[i];
             kept_pages[kept_page_limit - 1] = KEPT_PAGE();
@@ -456,6 +473,9 @@ void BROWSER_PANEL::add_buttons()
 
 WM_RESULT_CODE BROWSER_PANEL::monitor()
 {
+    // The page left in an earlier frame goes now, unless this frame opens a page.
+    if (!reload_requested)
+        release_left_page();
     if (reload_requested)
     {
         destroy_browser();

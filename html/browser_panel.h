@@ -98,6 +98,10 @@ class BROWSER_PANEL : public WM_SCREEN_OBJECT
     // and the program's end call it).
     static void free_kept_pages();
     static int32_t get_kept_page_count();
+    // Frees the document last pushed out of the kept ones; panels call it in the frame
+    // after the one that opened a page.
+    static void release_left_page();
+    static bool has_left_page_to_release();
 
   private:
     // Builds the browser, grid and content on the pending page.

@@ -162,11 +162,12 @@ HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(uint32_t type, FOLDER* in_folder)
 
 HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
 {
-    // Iteratively, children first, so a deep tree never exhausts the stack.
+    // Last child first; each leaves the list before it goes, so the list never names a
+    // deleted node.
     while (children.count > 0)
     {
         HTML_ELEMENT_NODE* child = get_child(children.count - 1);
-        children.remove_at(children.count - 1);
+        --children.count;
         delete child;
     }
     delete own_table;
@@ -264,6 +265,16 @@ void HTML_ELEMENT_NODE::trim_text()
     if (!in || !in[0])
         return;
     size_t length = std::strlen(in);
+    // Most runs (a number, a name) hold nothing to decode, collapse or drop: they stay
+    // as they are without being copied.
+    bool plain = true;
+    for (size_t i = 0; i < length && plain; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        plain = c >= 32 ? (c != '&' && !(c == ' ' && i > 0 && in[i - 1] == ' ')) : c == '\t';
+    }
+    if (plain)
+        return;
     std::string out;
     out.reserve(length);
     bool last_white = false;

@@ -41,6 +41,8 @@ extern int32_t html_layout_width;
 WM_STYLE_SET& get_html_working_style_set();
 // Forgets the glyph advances kept for wrapping (fonts may have been reloaded).
 void forget_html_text_advances();
+// The working style's get_text_size of " ", remembered while its font and gaps stay.
+void get_html_working_blank_size(int16_t* width, int16_t* height);
 // Set when a page reached the 30,000-pixel limit of screen objects during layout.
 extern bool html_layout_overflow;
 
@@ -119,6 +121,8 @@ class HTML_ELEMENT_NODE
     // One line per node with its geometry, to the trace stream (and into out when given).
     void dump(int32_t depth, KWEL_STRING* out = nullptr) const;
 
+    // What every walk of the tree (layout, placing, handing over) reads comes first, so a
+    // node's walk touches few cache lines; what only some nodes use follows.
     HTML_ELEMENT_NODE* parent = nullptr;
     PTRARRAY children;
     uint32_t element_type;
@@ -133,15 +137,35 @@ class HTML_ELEMENT_NODE
     int16_t column_index = 0;
     int16_t colspan = 1;
     HTML_ELEMENT_NODE* spanned_by = nullptr;
+    HTML_STYLE_SET* style = nullptr;
+    int16_t width = 0;
+    int16_t height = 0;
+    int16_t content_height = 0;
+    int16_t max_width = -1;
+    int16_t percent_width = -1;
+    // Set by the table's layout: its rows' cells stand one under another.
+    bool stacked_columns = false;
+    uint8_t has_nbsp = 0;
+    // 1 once the node's labels and buttons were handed to the page's content object: the
+    // node then never touches them again, even to read their attached flag, since the
+    // content object may already have deleted them.
+    uint8_t objects_handed_over = 0;
+    uint8_t row_sort_kind = 0;
+    int16_t cursor_x = -1;
+    int16_t cursor_y = -1;
+    int16_t space_width = 0;
+    int16_t line_height = 0;
+    uint16_t font_height = 0;
+    int16_t free_width = -1;
     KWEL_STRING text;
+    PTRARRAY scripts;
+    PTRARRAY buttons;
     KWEL_STRING link;
     uint8_t selected = 0;
     KWEL_STRING id;
     // The element's class attribute (the style rules of its descendants look at it).
     KWEL_STRING class_attribute;
     HTML_TABLE* own_table = nullptr;
-    PTRARRAY scripts;
-    PTRARRAY buttons;
     // The border strips drawn for the node; the page's content object owns them.
     PTRARRAY border_scripts;
     // The img picture or the li bullet (the node's until handed over), and the tiled
@@ -150,36 +174,21 @@ class HTML_ELEMENT_NODE
     HTML_BACKGROUND* background = nullptr;
     // The drop-down list of a select (the node's until handed over).
     HTML_LIST_BOX* list_box = nullptr;
-    HTML_STYLE_SET* style = nullptr;
     FOLDER* folder = nullptr;
-    int16_t width = 0;
-    int16_t height = 0;
-    int16_t content_height = 0;
-    int16_t max_width = -1;
-    int16_t percent_width = -1;
-    // Set by the table's layout: its rows' cells stand one under another.
-    bool stacked_columns = false;
     int16_t sort_group = 0;
     float sort_value = 0.0f;
     // The clicked column's cell as text, for the sorts of texts, dates, money, heights
     // and positions.
     KWEL_STRING sort_text;
-    uint8_t row_sort_kind = 0;
-    int16_t cursor_x = -1;
-    int16_t cursor_y = -1;
-    int16_t space_width = 0;
-    int16_t line_height = 0;
-    uint16_t font_height = 0;
-    int16_t free_width = -1;
-    uint8_t has_nbsp = 0;
-    // 1 once the node's labels and buttons were handed to the page's content object: the
-    // node then never touches them again, even to read their attached flag, since the
-    // content object may already have deleted them.
-    uint8_t objects_handed_over = 0;
 
   private:
     void inherit_own_alignment(int32_t align, int32_t valign, int32_t* hand_align, int32_t* hand_valign);
     void place_own_screen_objects();
+    // The same with the sum of the ancestors' places given.
+    void place_own_screen_objects_at(int32_t ancestors_x, int32_t ancestors_y);
+    void finish_screen_objects_at(int32_t align, int32_t valign, WM_SCREEN_OBJECT* content,
+                                  std::vector<HTML_ELEMENT_NODE*>* bordered, int32_t ancestors_x,
+                                  int32_t ancestors_y);
     void add_own_panel_script();
     void hand_over_own_objects(WM_SCREEN_OBJECT* content);
     void enter(HTML_TABLE* in_table, int32_t row, int32_t column, bool set_column);

@@ -21,7 +21,7 @@ int32_t HTML_ELEMENT_NODE::measure_font(bool set_line_height)
     {
         int16_t w = 0;
         int16_t h = 0;
-        get_html_working_style_set().get_text_size(" ", &w, &h);
+        get_html_working_blank_size(&w, &h);
         space_width = static_cast<int16_t>(w - 1);
         font_height = static_cast<uint16_t>(std::max<int16_t>(h, 0));
         if (set_line_height && style->font_y_size >= 0)
@@ -106,8 +106,11 @@ void HTML_ELEMENT_NODE::compute_free_width()
 
 void HTML_ELEMENT_NODE::place_own_screen_objects()
 {
-    int32_t ancestors_x = parent ? parent->get_screen_x_of() : 0;
-    int32_t ancestors_y = parent ? parent->get_screen_y_of() : 0;
+    place_own_screen_objects_at(parent ? parent->get_screen_x_of() : 0, parent ? parent->get_screen_y_of() : 0);
+}
+
+void HTML_ELEMENT_NODE::place_own_screen_objects_at(int32_t ancestors_x, int32_t ancestors_y)
+{
     for (int32_t i = 0; i < scripts.count; ++i)
     {
         auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(scripts.items[i]);
@@ -130,8 +133,8 @@ void HTML_ELEMENT_NODE::place_own_screen_objects()
         list_box->screen_x = html_px(list_box->node_x + ancestors_x);
         list_box->screen_y = html_px(list_box->node_y + ancestors_y);
     }
-    screen_x = html_px(get_screen_x_of());
-    screen_y = html_px(get_screen_y_of());
+    screen_x = html_px(ancestors_x + x);
+    screen_y = html_px(ancestors_y + y);
     if (parent && style)
     {
         HTML_ELEMENT_NODE* p = parent;
@@ -294,7 +297,12 @@ void HTML_ELEMENT_NODE::hand_over_own_objects(WM_SCREEN_OBJECT* content)
             auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(scripts.items[i]);
             if (label->attached)
                 continue;
-            label->move_to(label->screen_x, label->screen_y);
+            // A label of the page is in no screen object yet: it takes its place without
+            // queueing repaints of the screen's rectangles at the page's coordinates.
+            if (label->get_object_count() == 0)
+                label->x = label->screen_x, label->y = label->screen_y;
+            else
+                label->move_to(label->screen_x, label->screen_y);
             label->attached = 1;
             content->add_object(label, true);
         }
@@ -334,19 +342,31 @@ void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
 void HTML_ELEMENT_NODE::finish_screen_objects(int32_t align, int32_t valign, WM_SCREEN_OBJECT* content,
                                               std::vector<HTML_ELEMENT_NODE*>* bordered)
 {
+    finish_screen_objects_at(align, valign, content, bordered, parent ? parent->get_screen_x_of() : 0,
+                             parent ? parent->get_screen_y_of() : 0);
+}
+
+void HTML_ELEMENT_NODE::finish_screen_objects_at(int32_t align, int32_t valign, WM_SCREEN_OBJECT* content,
+                                                 std::vector<HTML_ELEMENT_NODE*>* bordered, int32_t ancestors_x,
+                                                 int32_t ancestors_y)
+{
     // Each step reads of the other nodes only what the steps before it in this order
     // left there (the parent's places, the earlier siblings' shifted places), so the
     // walk gives what the four walks one after another give.
     int32_t hand_align = 0;
     int32_t hand_valign = 0;
     inherit_own_alignment(align, valign, &hand_align, &hand_valign);
-    place_own_screen_objects();
+    // The sums of the ancestors' places go down the walk (a node's place is final once
+    // its own step ran), so no node adds up its ancestors again.
+    place_own_screen_objects_at(ancestors_x, ancestors_y);
     add_own_panel_script();
     hand_over_own_objects(content);
     if (bordered && has_border_strips())
         bordered->push_back(this);
+    const int32_t own_x = ancestors_x + x;
+    const int32_t own_y = ancestors_y + y;
     for (int32_t i = 0; i < children.count; ++i)
-        get_child(i)->finish_screen_objects(hand_align, hand_valign, content, bordered);
+        get_child(i)->finish_screen_objects_at(hand_align, hand_valign, content, bordered, own_x, own_y);
 }
 
 // ---- layout ----

@@ -76,9 +76,63 @@ void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* pr
         (*prefix)[i + 1] = (*prefix)[i] + w;
     }
 }
+
+// The working style's sizes of " " and of "" (its gaps alone), asked once or twice per
+// piece of text: answered again while the style's font and gaps are those of one of
+// the last few questions (a piece's label is made with its gaps one wider).
+struct MEASURED_GAPS
+{
+    int8_t font = 0;
+    int16_t fw = 0, fh = 0;
+    int16_t left = 0, right = 0, top = 0, bottom = 0;
+    int32_t shading = 0;
+    bool known = false;
+    int16_t blank_w = 0, blank_h = 0, gap_w = 0;
+};
+MEASURED_GAPS measured[4];
+int32_t next_measured = 0;
+
+const MEASURED_GAPS& measure_working_gaps()
+{
+    const WM_STYLE_SET& style = get_html_working_style_set();
+    IMAGE* screen = get_screen_image(0);
+    // The font as get_text_size resolves it, so a changed default is a new question.
+    const int8_t font = style.font_id == 255 ? (screen ? screen->get_default_font_id() : -1)
+                                             : static_cast<int8_t>(style.font_id);
+    const int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
+    const int16_t fh = style.font_y_sz != -1 ? style.font_y_sz : screen ? screen->get_default_glyph_height() : 0;
+    const int32_t shading = static_cast<int32_t>(style.shading_type);
+    for (const MEASURED_GAPS& m : measured)
+        if (m.known && m.font == font && m.fw == fw && m.fh == fh && m.left == style.border_left_gap &&
+            m.right == style.border_right_gap && m.top == style.border_top_gap && m.bottom == style.border_bottom_gap &&
+            m.shading == shading)
+            return m;
+    MEASURED_GAPS& m = measured[next_measured];
+    next_measured = (next_measured + 1) % 4;
+    m.font = font, m.fw = fw, m.fh = fh;
+    m.left = style.border_left_gap, m.right = style.border_right_gap;
+    m.top = style.border_top_gap, m.bottom = style.border_bottom_gap;
+    m.shading = shading;
+    style.get_text_size(" ", &m.blank_w, &m.blank_h);
+    style.get_text_size("", &m.gap_w, nullptr);
+    m.known = true;
+    return m;
+}
 } // namespace
 
-void forget_html_text_advances() { known.clear(); }
+void get_html_working_blank_size(int16_t* width, int16_t* height)
+{
+    const MEASURED_GAPS& m = measure_working_gaps();
+    *width = m.blank_w;
+    *height = m.blank_h;
+}
+
+void forget_html_text_advances()
+{
+    known.clear();
+    for (MEASURED_GAPS& m : measured)
+        m.known = false;
+}
 
 void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
 {
@@ -131,8 +185,7 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
     // One buffer for every run: a page has tens of thousands of short ones.
     static std::vector<int32_t> prefix;
     measure_prefixes(t, length, &prefix);
-    int16_t gap_w = 0;
-    working.get_text_size("", &gap_w, nullptr);
+    const int16_t gap_w = measure_working_gaps().gap_w;
     auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
     int32_t made = 0;
     std::string piece_text;

@@ -97,10 +97,76 @@ HTML_PERSON_PICTURE_LOADER install_html_person_picture_loader(HTML_PERSON_PICTUR
     return before;
 }
 
+namespace
+{
+HTML_PICTURE_SCOPE* picture_scope = nullptr;
+// What a scope keeps: a page of many different pictures keeps the first ones only.
+constexpr int32_t picture_scope_entries = 32;
+constexpr int64_t picture_scope_pixels = 4LL * 1024 * 1024;
+
+bool read_html_picture(const FOLDER& page_folder, const char* path, bool person, IMAGE* image);
+} // namespace
+
+struct HTML_PICTURE_SCOPE::ENTRY
+{
+    std::string folder;
+    std::string path;
+    bool person = false;
+    bool loaded = false;
+    IMAGE picture;
+};
+
+HTML_PICTURE_SCOPE::HTML_PICTURE_SCOPE() : entries(new ENTRY[picture_scope_entries]), before(picture_scope)
+{
+    picture_scope = this;
+}
+
+HTML_PICTURE_SCOPE::~HTML_PICTURE_SCOPE()
+{
+    picture_scope = before;
+    delete[] entries;
+}
+
 bool load_html_picture(const FOLDER& page_folder, const char* path, bool person, IMAGE* image)
 {
     if (!path || !path[0] || !image)
         return false;
+    HTML_PICTURE_SCOPE* scope = picture_scope;
+    if (!scope)
+        return read_html_picture(page_folder, path, person, image);
+    const char* folder_path = page_folder.get_path();
+    const std::string where = folder_path ? folder_path : "";
+    for (int32_t i = 0; i < scope->count; ++i)
+    {
+        const HTML_PICTURE_SCOPE::ENTRY& e = scope->entries[i];
+        if (e.person == person && e.path == path && e.folder == where)
+        {
+            if (e.loaded)
+                image->copy_from(e.picture);
+            return e.loaded;
+        }
+    }
+    ++scope->reads;
+    const bool loaded = read_html_picture(page_folder, path, person, image);
+    const int64_t size = loaded ? static_cast<int64_t>(image->get_width()) * image->get_height() : 0;
+    if (scope->count < picture_scope_entries && scope->pixels + size <= picture_scope_pixels)
+    {
+        HTML_PICTURE_SCOPE::ENTRY& e = scope->entries[scope->count++];
+        e.folder = where;
+        e.path = path;
+        e.person = person;
+        e.loaded = loaded;
+        if (loaded)
+            e.picture.copy_from(*image);
+        scope->pixels += size;
+    }
+    return loaded;
+}
+
+namespace
+{
+bool read_html_picture(const FOLDER& page_folder, const char* path, bool person, IMAGE* image)
+{
     const std::string p = path;
     const size_t slash = p.find_last_of("/\\");
     const std::string dir = slash == std::string::npos ? "" : p.substr(0, slash);
@@ -143,3 +209,4 @@ bool load_html_picture(const FOLDER& page_folder, const char* path, bool person,
                                     : image->load_png_file(&folder, name.c_str());
     return loaded && image->get_width() > 0 && image->get_height() > 0;
 }
+} // namespace

@@ -55,3 +55,26 @@ HTML_PERSON_PICTURE_LOADER install_html_person_picture_loader(HTML_PERSON_PICTUR
 // person set a "player_", "coach_" or "manager_" name with a number above 0 is asked from
 // the picture store first. True only for a picture with both sides above 0.
 bool load_html_picture(const FOLDER& page_folder, const char* path, bool person, IMAGE* image);
+
+// While one exists (a page's layout holds one), load_html_picture answers a picture it
+// already decoded for the same page folder and path from memory: a list's bullets, a
+// style's background tiles and a repeated picture are each read from their file once.
+class HTML_PICTURE_SCOPE
+{
+  public:
+    HTML_PICTURE_SCOPE();
+    ~HTML_PICTURE_SCOPE();
+    HTML_PICTURE_SCOPE(const HTML_PICTURE_SCOPE&) = delete;
+    HTML_PICTURE_SCOPE& operator=(const HTML_PICTURE_SCOPE&) = delete;
+    // Files read while the scope existed (not answers from memory).
+    int32_t get_reads() const { return reads; }
+
+  private:
+    friend bool load_html_picture(const FOLDER&, const char*, bool, IMAGE*);
+    struct ENTRY;
+    ENTRY* entries = nullptr;
+    int32_t count = 0;
+    int64_t pixels = 0;
+    int32_t reads = 0;
+    HTML_PICTURE_SCOPE* before = nullptr;
+};

@@ -160,7 +160,7 @@ void HTML_PARSER::reset()
 {
     delete root;
     root = head = style = body = nullptr;
-    in_comment = bold_pending = implicit_span = false;
+    in_comment = bold_pending = implicit_span = linked_images = false;
     quote_mode = 0;
     show_errors = true;
     stack.clear();
@@ -564,6 +564,8 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
         }
         node = new HTML_ELEMENT_NODE(type, &folder);
         node->assign_parent(p);
+        if (type == HTML_IMG && p->element_type == HTML_A)
+            linked_images = true;
         if (type != HTML_IMG)
             stack.add(node);
         if (type == HTML_LI)
@@ -915,7 +917,7 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32
             break;
         }
     if (!rule)
-        rule = owner->find_style_rule(tag, "", "");
+        rule = owner->find_type_style_rule(type);
     if (rule)
     {
         rule->inherit_into(node->style, HTML_STYLE_ELEMENT_RULE, HTML_STYLE_ELEMENT_RULE, true);

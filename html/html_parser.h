@@ -63,6 +63,9 @@ class HTML_PARSER
     HTML_ELEMENT_NODE* get_style_node() const { return style; }
     HTML_ELEMENT_NODE* get_body() const { return body; }
     const HTML_PARSE_RECORD& get_record() const { return record; }
+    // Whether some picture was read straight inside a link: only then does the layout
+    // walk the tree to make such pairs one linked picture.
+    bool holds_linked_images() const { return linked_images; }
     FOLDER& get_folder() { return folder; }
 
   private:
@@ -78,6 +81,7 @@ class HTML_PARSER
     HTML_ELEMENT_NODE* body = nullptr;
     PTRARRAY stack;
     bool implicit_span = false;
+    bool linked_images = false;
     bool in_comment = false;
     bool bold_pending = false;
     bool show_errors = true;

@@ -226,10 +226,25 @@ std::string convert_utf8_to_internal(const char* source, int32_t length)
         return out;
     size_t n = length < 0 ? std::strlen(source) : static_cast<size_t>(length);
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(source);
+    out.reserve(n);
     bool in_run = false;
     size_t i = 0;
     while (i < n)
     {
+        // Outside an escape run, plain ASCII (all but NUL and the run mark) is its own
+        // internal form: whole runs of it are copied at once, since pages are mostly that.
+        if (!in_run)
+        {
+            size_t j = i;
+            while (j < n && bytes[j] < 0x80 && bytes[j] > static_cast<uint8_t>(TEXT_ESCAPE_RUN))
+                ++j;
+            if (j > i)
+            {
+                out.append(source + i, j - i);
+                i = j;
+                continue;
+            }
+        }
         int32_t c;
         int available = static_cast<int>(n - i < 4 ? n - i : 4);
         i += text_file_impl::decode_utf8(bytes + i, available, &c);

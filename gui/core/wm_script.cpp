@@ -84,9 +84,8 @@ WM_SCRIPT::WM_SCRIPT(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const WM_ST
 
 WM_SCRIPT::~WM_SCRIPT()
 {
+    // The two frame sets release their pictures as they go.
     drop_focus_and_press();
-    images.release();
-    flashing_images.release();
 }
 
 void WM_SCRIPT::initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption, uint8_t font,

@@ -291,6 +291,43 @@ TEST_F(BrowserPanelTest, BackShowsTheKeptDocumentUnlessItsFileChanged)
     EXPECT_STREQ(panel->get_title().c_str(), "c.html");
 }
 
+// Opening a page when two are kept pushes the oldest out; it is released in the panel's
+// next frame, not in the frame that lays out the new page, and Back to the kept ones
+// still shows them.
+TEST_F(BrowserPanelTest, APagePushedOutOfTheKeptOnesGoesInTheNextFrame)
+{
+    kwel_test::write_file(std::string(folder.get_path()) + "/d.html",
+                          "<html><head><title>d.html</title></head><body><p>d</p></body></html>");
+    auto panel = make("a.html", true);
+    for (const char* name : {"b.html", "c.html"})
+    {
+        show(folder, name);
+        panel->monitor();
+    }
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 2);
+    EXPECT_FALSE(BROWSER_PANEL::has_left_page_to_release());
+    show(folder, "d.html");
+    panel->monitor();
+    EXPECT_STREQ(panel->get_title().c_str(), "d.html");
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 2);
+    EXPECT_TRUE(BROWSER_PANEL::has_left_page_to_release()) << "a.html waits for the next frame";
+    panel->monitor();
+    EXPECT_FALSE(BROWSER_PANEL::has_left_page_to_release());
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 2);
+    BROWSER_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel.get()), BROWSER_PANEL_GAME_BACK);
+    panel->monitor();
+    EXPECT_STREQ(panel->get_title().c_str(), "c.html");
+    // A page waiting to go goes with the style sheet's reset too.
+    show(folder, "a.html");
+    panel->monitor();
+    show(folder, "b.html");
+    panel->monitor();
+    ASSERT_TRUE(BROWSER_PANEL::has_left_page_to_release());
+    free_html_style_cache();
+    EXPECT_FALSE(BROWSER_PANEL::has_left_page_to_release());
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 0);
+}
+
 // A panel made again on the same unchanged file (a view built anew at every pitch) shows
 // the document its predecessor left instead of reading the file again, as a new page:
 // a new number, at the top. A rewritten file is read again, and so is a file whose kept

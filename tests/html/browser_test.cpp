@@ -1,4 +1,5 @@
 #include "html/browser.h"
+#include "html/html_element_node.h"
 #include "html/html_style_set.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,40 @@ TEST(BrowserStyleSet, InitialValuesByElement)
     EXPECT_EQ(item.list_indent, 12);
     EXPECT_EQ(rule.list_indent, 0);
     EXPECT_EQ(rule.padding_left, -1);
+}
+
+// An element type alone is looked up by its number; the answers are those of the
+// look-up by name, and follow every change of the lists as those do.
+TEST_F(BrowserTest, TypeLookUpsAnswerAsNamedOnesThroughEveryChangeOfTheLists)
+{
+    BROWSER browser;
+    auto same_as_named = [&]() {
+        for (uint32_t type = 0; type <= HTML_ELEMENT_TYPE_COUNT + 1; ++type)
+            EXPECT_EQ(browser.find_type_style_rule(type),
+                      browser.find_style_rule(get_html_element_type_name(type), "", ""))
+                << type;
+    };
+    same_as_named();
+    EXPECT_EQ(browser.find_type_style_rule(HTML_TD), nullptr);
+    HTML_STYLE_SET* own = browser.add_style_rule(false);
+    own->element = "td";
+    own->class_name = "";
+    EXPECT_EQ(browser.find_type_style_rule(HTML_TD), own);
+    same_as_named();
+    HTML_STYLE_SET* classed = browser.add_style_rule(false);
+    classed->element = "span";
+    classed->class_name = "x";
+    EXPECT_EQ(browser.find_type_style_rule(HTML_SPAN), browser.find_style_rule("span", "", ""));
+    browser.clear_page_styles();
+    EXPECT_EQ(browser.find_type_style_rule(HTML_TD), nullptr);
+    HTML_STYLE_SET* shared = browser.add_style_rule(true);
+    shared->element = "td";
+    shared->class_name = "";
+    EXPECT_EQ(browser.find_type_style_rule(HTML_TD), shared);
+    same_as_named();
+    free_html_style_cache();
+    EXPECT_EQ(browser.find_type_style_rule(HTML_TD), nullptr);
+    same_as_named();
 }
 
 // Answers are remembered between look-ups; every change to either rule list must show

@@ -43,6 +43,12 @@ TEST(HtmlElementNode, TrimTextCases)
         {"AT&T", "AT&T", false},
         {"&copy;", "&copy;", false},
         {"a\x02" "b", "ab", false},
+        // Runs with nothing to change come out as they went in.
+        {"Player 12", "Player 12", false},
+        {"a\tb c", "a\tb c", false},
+        {"caf\xE9 12 ", "caf\xE9 12 ", false},
+        {"12 \x7F", "12 \x7F", false},
+        {"x  ", "x ", false},
     };
     for (const CASE& c : cases)
     {

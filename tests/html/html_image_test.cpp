@@ -140,6 +140,50 @@ TEST_F(HtmlImage, PersonPicturesComeFromTheStoreElseTheFile)
     EXPECT_TRUE(store_asked.empty());
 }
 
+// A picture named again in one page's layout (a repeated photo, a style's background on
+// every cell) is read once; the next layout reads it again, so a changed picture shows.
+TEST_F(HtmlImage, APictureNamedAgainInOneLayoutIsReadOnce)
+{
+    HTML_ELEMENT_NODE* body = lay_out("<img src=\"player_42.png\"><img src=\"player_42.png\">"
+                                      "<img src=\"missing.png\"><img src=\"missing.png\">"
+                                      "<table><tr><td background=\"tile.png\">a</td>"
+                                      "<td background=\"tile.png\">b</td></tr></table>");
+    EXPECT_EQ(store_asked, std::vector<std::string>{"player_42.png:1:42"});
+    std::vector<HTML_ELEMENT_NODE*> images, cells;
+    std::vector<HTML_ELEMENT_NODE*> open{body};
+    while (!open.empty())
+    {
+        HTML_ELEMENT_NODE* node = open.back();
+        open.pop_back();
+        if (node->element_type == HTML_IMG)
+            images.push_back(node);
+        if (node->element_type == HTML_TD)
+            cells.push_back(node);
+        for (int i = 0; i < node->get_child_count(); ++i)
+            open.push_back(node->get_child(i));
+    }
+    ASSERT_EQ(images.size(), 4u);
+    int with_picture = 0;
+    for (HTML_ELEMENT_NODE* img : images)
+        if (img->image)
+        {
+            ++with_picture;
+            EXPECT_EQ(img->image->image.get_width(), 7);
+        }
+    EXPECT_EQ(with_picture, 2) << "the missing picture stays missing when named again";
+    ASSERT_EQ(cells.size(), 2u);
+    for (HTML_ELEMENT_NODE* td : cells)
+    {
+        ASSERT_NE(td->background, nullptr);
+        EXPECT_EQ(td->background->picture.get_width(), 30);
+    }
+    store_has_picture = false;
+    HTML_ELEMENT_NODE* img = find(lay_out("<img src=\"player_42.png\">"), HTML_IMG);
+    ASSERT_NE(img->image, nullptr);
+    EXPECT_EQ(img->image->image.get_width(), 20) << "a new layout asks again";
+    EXPECT_EQ(store_asked.size(), 2u);
+}
+
 TEST_F(HtmlImage, TheSpacerReadsNoFileAndReservesItsSize)
 {
     HTML_ELEMENT_NODE* img =

@@ -142,3 +142,35 @@ TEST_F(HtmlTextFlow, LayoutStopsAtThirtyThousandPixelsWithOneLineOffered)
     EXPECT_LE(lowest, 30000);
     EXPECT_EQ(offers, 1);
 }
+
+// The blank's size a node measures its font by is the working style's own answer,
+// whatever font and gaps the style went through before (also back to an earlier one,
+// and past as many as are remembered).
+TEST_F(HtmlTextFlow, TheRememberedBlankSizeIsTheWorkingStylesOwnAnswer)
+{
+    BROWSER browser;  // fonts as a page has them
+    WM_STYLE_SET& working = get_html_working_style_set();
+    struct STATE
+    {
+        int16_t font_size, left, right, top, bottom;
+    } states[] = {{12, 1, 1, 1, 1}, {12, 1, 1, 2, 2}, {20, 0, 3, 1, 1}, {12, 1, 1, 2, 2}, {16, 2, 2, 0, 0},
+                  {9, 4, 0, 0, 4},  {11, -1, -1, -1, -1}, {12, 1, 1, 1, 1}, {20, 0, 3, 1, 1}};
+    for (const STATE& s : states)
+    {
+        working.font_x_sz = working.font_y_sz = s.font_size;
+        working.border_left_gap = s.left, working.border_right_gap = s.right;
+        working.border_top_gap = s.top, working.border_bottom_gap = s.bottom;
+        int16_t expected_w = 0, expected_h = 0, w = 0, h = 0;
+        working.get_text_size(" ", &expected_w, &expected_h);
+        get_html_working_blank_size(&w, &h);
+        EXPECT_EQ(w, expected_w) << s.font_size << " " << s.left << " " << s.top;
+        EXPECT_EQ(h, expected_h) << s.font_size << " " << s.left << " " << s.top;
+    }
+    working.font_x_sz = working.font_y_sz = 20;
+    int16_t big = 0, small = 0, h = 0;
+    get_html_working_blank_size(&big, &h);
+    working.font_x_sz = working.font_y_sz = 9;
+    get_html_working_blank_size(&small, &h);
+    EXPECT_GT(big, small) << "a larger font has a wider blank";
+}
+

@@ -322,6 +322,13 @@ TEST(TextFileInternalForm, TextFileConvertsBetweenInternalFormAndUtf)
               "a");
     EXPECT_EQ(convert_utf8_to_internal("\xD0\x90\xD0\x91"), "\x01,0410,0411");
     EXPECT_EQ(convert_utf8_to_internal("caf\xE9"), "caf\xE9");
+    // Plain runs around escapes, the run mark and NUL in the source, and a length that
+    // ends inside a run.
+    EXPECT_EQ(convert_utf8_to_internal("\xD0\x96" "ab"), "\x01,0416\x01" "ab");
+    EXPECT_EQ(convert_utf8_to_internal("a\x01" "b"), "a\x01,0001\x01" "b");
+    EXPECT_EQ(convert_utf8_to_internal("x\0y", 3), std::string("x\x01,0000\x01y"));
+    EXPECT_EQ(convert_utf8_to_internal("abcdef", 3), "abc");
+    EXPECT_EQ(convert_utf8_to_internal("ab\x7F\x80" "c"), "ab\x7F\x80" "c");
     EXPECT_EQ(convert_internal_to_utf8("a\x01,0410\x01"
                                        "a\xE9"),
               "a\xD0\x90"
