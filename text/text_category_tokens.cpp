@@ -186,7 +186,11 @@ void TEXT_CATEGORY::expand_level(KWEL_STRING& text, int32_t depth, int32_t& budg
         for (char& c : token)
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
-        result.assign("");
+        // Empty again for the next token, its buffer kept.
+        if (char* buffer = result.get_buffer(); buffer != nullptr)
+            buffer[0] = '\0';
+        else
+            result.assign("");
         dispatch_token(token.c_str(), result);
         if (result.length() == 0)
             result.assign(" ");

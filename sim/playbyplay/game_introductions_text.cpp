@@ -15,6 +15,16 @@ KWEL_STRING fill_introduction_placeholders(const char* phrase, std::initializer_
     std::string out;
     if (phrase == nullptr)
         return KWEL_STRING("");
+    // The placeholders' lengths, found once for the whole phrase.
+    constexpr size_t MEASURED = 64;
+    size_t lengths[MEASURED];
+    size_t measured = 0;
+    for (const INTRODUCTION_FILL& fill : fills)
+    {
+        if (measured == MEASURED)
+            break;
+        lengths[measured++] = fill.placeholder != nullptr ? std::strlen(fill.placeholder) : 0;
+    }
     // Each placeholder is filled once, like a single replace of its first occurrence.
     uint64_t used = 0;
     for (const char* at = phrase; *at != '\0';)
@@ -26,8 +36,10 @@ KWEL_STRING fill_introduction_placeholders(const char* phrase, std::initializer_
             int32_t index = 0;
             for (const INTRODUCTION_FILL& fill : fills)
             {
-                const size_t length = fill.placeholder != nullptr ? std::strlen(fill.placeholder) : 0;
-                if (length > best_length && index < 64 && (used & (uint64_t{1} << index)) == 0 &&
+                if (static_cast<size_t>(index) == measured)
+                    break;
+                const size_t length = lengths[index];
+                if (length > best_length && (used & (uint64_t{1} << index)) == 0 &&
                     std::strncmp(at, fill.placeholder, length) == 0)
                 {
                     best = index;
