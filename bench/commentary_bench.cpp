@@ -88,9 +88,21 @@ void play_games(benchmark::State& state, uint8_t replays_from, bool short_mode)
     game_fixture::FIXTURE_LEAGUE& league = bench.league;
     league.database->world->replays_from = replays_from;
     game_short_pbp_switch = short_mode ? 1 : 0;
+    // Every game of a season has its own id, so its replay is a new file. The bench plays
+    // one scheduled game again and again: its last replay is removed untimed, so that the
+    // write is not timed as replacing a file, which costs the file system as much again
+    // (the old file's pages freed, the new one's flushed) and never happens in a season.
+    const std::string last_replay =
+        bench.replays_path + "/" + get_replay_file_name(league.scheduled->game_id).c_str();
     int64_t games = 0;
     for (auto _ : state)
     {
+        if (replays_from == 0)
+        {
+            state.PauseTiming();
+            std::filesystem::remove(last_replay);
+            state.ResumeTiming();
+        }
         start_new_season_every_162_games(league);
         league.scheduled->clear_result();
         play_scheduled_game(league.scheduled);

@@ -53,6 +53,17 @@ KWEL_STRING TEXT_ALTERNATIVES::get_next()
     return word;
 }
 
+const char* TEXT_ALTERNATIVES::take_next()
+{
+    if (strings.count == 0)
+        return "";
+    if (next_index < 0 || next_index >= strings.count)
+        next_index = 0;
+    const char* word = static_cast<const KWEL_STRING*>(strings.items[next_index])->c_str();
+    next_index = (next_index + 1) % strings.count;
+    return word;
+}
+
 void TEXT_ALTERNATIVES::reset()
 {
     next_index = 0;

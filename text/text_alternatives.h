@@ -18,6 +18,9 @@ class TEXT_ALTERNATIVES
     void set_from_string(const char* text);
     // The word at next_index, which then moves on (wrapping); "" for an empty group.
     KWEL_STRING get_next();
+    // The same word as get_next, moving on the same way, without a copy: valid until the
+    // group changes.
+    const char* take_next();
     // next_index 0 and a new random order.
     void reset();
 

@@ -117,7 +117,8 @@ void TEXT_CATEGORY::get_text(const TEXT_CONTEXT* request_context, KWEL_STRING& o
     TEXT_OBJECT* outer_text = current_text;
     context = request_context;
     const int32_t n = texts.count;
-    out.assign("");
+    // Every way out below writes the whole of out: it is not emptied first, which would
+    // cost a fresh result its first allocation for nothing.
     if (n == 0)
     {
         out.assign(TEXT_NOT_FOUND);

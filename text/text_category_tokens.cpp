@@ -1,6 +1,8 @@
 // Filling the tokens of a produced text and handing each to its vocabulary.
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/injury.h"
@@ -114,44 +116,99 @@ void TEXT_CATEGORY::expand_tokens(KWEL_STRING& text)
     expand_level(text, 0, budget);
 }
 
+// Working texts of the filling, one per request under way: a token's filling may ask
+// for a text (a nested request fills its own tokens meanwhile), so each level takes the
+// next free one and gives it back when done. Reused for the whole run, so that a game's
+// thousand-odd filled texts allocate nothing once the first ones have grown them.
+namespace text_tokens_impl
+{
+class SCRATCH_TEXTS
+{
+  public:
+    struct TEXTS
+    {
+        std::string out;
+        std::string token;
+        KWEL_STRING result{"", 64};
+    };
+    TEXTS& take()
+    {
+        if (used == held.size())
+            held.push_back(std::make_unique<TEXTS>());
+        return *held[used++];
+    }
+    void give_back() { --used; }
+
+  private:
+    std::vector<std::unique_ptr<TEXTS>> held;
+    size_t used = 0;
+};
+
+SCRATCH_TEXTS& get_scratch_texts()
+{
+    static SCRATCH_TEXTS texts;
+    return texts;
+}
+
+struct SCRATCH_LEASE
+{
+    SCRATCH_TEXTS::TEXTS& texts = get_scratch_texts().take();
+    SCRATCH_LEASE() = default;
+    ~SCRATCH_LEASE() { get_scratch_texts().give_back(); }
+    SCRATCH_LEASE(const SCRATCH_LEASE&) = delete;
+    SCRATCH_LEASE& operator=(const SCRATCH_LEASE&) = delete;
+};
+} // namespace text_tokens_impl
+
 // One pass from left to right: each token's result is expanded on its own (a level
 // deeper) before it goes in, and the scan resumes after it, never reading it again.
 void TEXT_CATEGORY::expand_level(KWEL_STRING& text, int32_t depth, int32_t& budget)
 {
     // Most results (a name, a number) hold no token: they are not copied to be scanned.
-    if (std::strstr(text.c_str(), "[%") == nullptr)
+    const char* s = text.c_str();
+    const char* open = std::strstr(s, "[%");
+    if (open == nullptr || budget <= 0)
         return;
-    std::string s(text.c_str());
-    std::string out;
-    size_t pos = 0;
-    bool changed = false;
-    while (budget > 0)
+    const char* close = std::strchr(open + 2, ']');
+    if (close == nullptr)
+        return;
+    // The text is read in place: nothing writes it until the filled text replaces it.
+    text_tokens_impl::SCRATCH_LEASE lease;
+    std::string& out = lease.texts.out;
+    std::string& token = lease.texts.token;
+    KWEL_STRING& result = lease.texts.result;
+    out.clear();
+    const char* pos = s;
+    while (true)
     {
-        const size_t open = s.find("[%", pos);
-        if (open == std::string::npos)
-            break;
-        const size_t close = s.find(']', open + 2);
-        if (close == std::string::npos)
-            break;
         --budget;
-        std::string token = s.substr(open + 2, close - open - 2);
+        token.assign(open + 2, static_cast<size_t>(close - open - 2));
         for (char& c : token)
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
-        KWEL_STRING result("");
+        // Empty again for the next token, its buffer kept.
+        if (char* buffer = result.get_buffer(); buffer != nullptr)
+            buffer[0] = '\0';
+        else
+            result.assign("");
         dispatch_token(token.c_str(), result);
         if (result.length() == 0)
             result.assign(" ");
         else if (depth < text_tokens_impl::MAX_TOKEN_DEPTH)
             expand_level(result, depth + 1, budget);
-        out.append(s, pos, open - pos);
+        out.append(pos, static_cast<size_t>(open - pos));
         out.append(result.c_str());
         pos = close + 1;
-        changed = true;
+        if (budget <= 0)
+            break;
+        open = std::strstr(pos, "[%");
+        if (open == nullptr)
+            break;
+        close = std::strchr(open + 2, ']');
+        if (close == nullptr)
+            break;
     }
-    if (!changed)
-        return;
-    out.append(s, pos, std::string::npos);
+    out.append(pos);
     text.assign(out.c_str());
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "text/text_alternatives.h"
@@ -86,6 +87,50 @@ void TEXT_OBJECT::set_text(const char* source)
     replace_all(prepared, "\\\"", "\"");
     replace_all(prepared, "\\'", "'");
     text = KWEL_STRING(prepared.c_str(), static_cast<int32_t>(prepared.size()) + 1);
+    plan_pieces();
+}
+
+void TEXT_OBJECT::plan_pieces()
+{
+    // Filling reference i replaces the first "[$i]" of the text as it stands by then,
+    // earlier words already in. That first one is the prepared text's own reference as
+    // long as no word and no piece joined to a word can make a "[$i]" of its own: a word
+    // never holds a "$", no piece after a word starts with "$", and no piece before a
+    // reference ends in "[$" and digits. Each reference must stand once before the next.
+    // Otherwise the words are put in one after the other as always.
+    reference_starts.clear();
+    const int32_t groups = alternatives.count;
+    if (groups == 0)
+        return;
+    for (int32_t i = 0; i < groups; ++i)
+    {
+        const auto* group = static_cast<const TEXT_ALTERNATIVES*>(alternatives.items[i]);
+        for (int32_t w = 0; w < group->strings.count; ++w)
+            if (std::strchr(static_cast<const KWEL_STRING*>(group->strings.items[w])->c_str(), '$') != nullptr)
+                return;
+    }
+    const std::string prepared(text.c_str());
+    std::vector<int32_t> starts;
+    size_t from = 0;
+    for (int32_t i = 0; i < groups; ++i)
+    {
+        const std::string reference = "[$" + std::to_string(i) + "]";
+        const size_t at = prepared.find(reference);
+        if (at == std::string::npos || at < from)
+            return;
+        // The piece before this reference, from the end of the last one.
+        const std::string piece = prepared.substr(from, at - from);
+        if (i > 0 && !piece.empty() && piece[0] == '$')
+            return;
+        const size_t open = piece.rfind("[$");
+        if (open != std::string::npos && piece.find_first_not_of("0123456789", open + 2) == std::string::npos)
+            return;
+        starts.push_back(static_cast<int32_t>(at));
+        from = at + reference.size();
+    }
+    if (from < prepared.size() && prepared[from] == '$')
+        return;
+    reference_starts = std::move(starts);
 }
 
 void TEXT_OBJECT::produce_text(KWEL_STRING& out, int32_t category_id)
@@ -94,6 +139,39 @@ void TEXT_OBJECT::produce_text(KWEL_STRING& out, int32_t category_id)
     used_x2 = 1;
     ++usage_count;
     ++total_use_count;
+    if (alternatives.count > 0 && static_cast<int32_t>(reference_starts.size()) == alternatives.count)
+    {
+        // One pass: the pieces between the references and each group's next word, in
+        // the groups' order, into one buffer a whole run reuses.
+        static std::string joined;
+        joined.clear();
+        const char* source = text.c_str();
+        int32_t from = 0;
+        for (int32_t i = 0; i < alternatives.count; ++i)
+        {
+            const int32_t at = reference_starts[static_cast<size_t>(i)];
+            joined.append(source + from, static_cast<size_t>(at - from));
+            joined.append(static_cast<TEXT_ALTERNATIVES*>(alternatives.items[i])->take_next());
+            // "[$" and the digits of i and "]".
+            from = at + 3 + (i < 10 ? 1 : (i < 100 ? 2 : (i < 1000 ? 3 : 4)));
+        }
+        joined.append(source + from);
+        out.assign(joined.c_str());
+    }
+    else
+        fill_references_in_turn(out);
+    if (text_settings.add_debug_info_to_in_game_commentary)
+    {
+        char prefix[48];
+        std::snprintf(prefix, sizeof prefix, "[%ld-%ld] ", static_cast<long>(category_id), static_cast<long>(id));
+        KWEL_STRING tagged(prefix);
+        tagged.append(out);
+        out = tagged;
+    }
+}
+
+void TEXT_OBJECT::fill_references_in_turn(KWEL_STRING& out)
+{
     out.assign(text.c_str());
     for (int32_t i = 0; i < alternatives.count; ++i)
     {
@@ -104,14 +182,6 @@ void TEXT_OBJECT::produce_text(KWEL_STRING& out, int32_t category_id)
         digits.ptr[1] = '\0';
         const KWEL_STRING word = static_cast<TEXT_ALTERNATIVES*>(alternatives.items[i])->get_next();
         out.replace(reference, word.c_str());
-    }
-    if (text_settings.add_debug_info_to_in_game_commentary)
-    {
-        char prefix[48];
-        std::snprintf(prefix, sizeof prefix, "[%ld-%ld] ", static_cast<long>(category_id), static_cast<long>(id));
-        KWEL_STRING tagged(prefix);
-        tagged.append(out);
-        out = tagged;
     }
 }
 

@@ -4,6 +4,7 @@
 // escaped quotes unescaped. Conditions, usage limits and chances decide when it may be
 // chosen (see text_category.h).
 #include <cstdint>
+#include <vector>
 
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
@@ -49,4 +50,13 @@ class TEXT_OBJECT
     uint8_t only_once_per_x2 = 0;
     uint8_t used_x2 = 0;
     int16_t usage_chance = -1;
+
+  private:
+    // Where each group's reference "[$i]" stands in text, when filling the references
+    // one after the other is the same as writing the pieces between them and the words
+    // in one pass (see plan_pieces); empty otherwise, and always for a text without groups.
+    std::vector<int32_t> reference_starts;
+    void plan_pieces();
+    // Each group's next word in place of the first "[$i]" of the text as it stands.
+    void fill_references_in_turn(KWEL_STRING& out);
 };

@@ -87,12 +87,20 @@ void GAME::add_pbp_line(const char* text)
         work.resize(length + 4);
     char* out = work.data();
     size_t kept = 0;
-    for (size_t i = 0; i < length; ++i)
+    // A blank is only ever dropped after another blank: a text without two blanks in a
+    // row, as nearly every one is, goes over as it stands.
+    if (std::strstr(text, "  ") == nullptr)
     {
-        const char c = text[i];
-        if (c != ' ' || kept == 0 || out[kept - 1] != ' ')
-            out[kept++] = c;
+        std::memcpy(out, text, length);
+        kept = length;
     }
+    else
+        for (size_t i = 0; i < length; ++i)
+        {
+            const char c = text[i];
+            if (c != ' ' || kept == 0 || out[kept - 1] != ' ')
+                out[kept++] = c;
+        }
     size_t first = 0;
     size_t last = kept;
     while (first < last && is_ascii_space(work[first]))
@@ -138,7 +146,9 @@ void GAME::clear_pbp_lists()
 {
     for (int32_t i = 0; i < pbp_lines.count; ++i)
         delete static_cast<GAME_PBP*>(pbp_lines.items[i]);
-    pbp_lines.free_all();
+    // The slots stay for the next pitch's lines, which would otherwise allocate them anew
+    // some 300 times a game; the game frees them when it goes.
+    pbp_lines.clear();
     if (replay != nullptr)
         replay->lines_taken_by = nullptr;
     GAME_PBP::delete_sound_cues(pending_cues);

@@ -3,6 +3,7 @@
 // and his hitting streak; later his line of the game so far or his hitting with runners
 // in scoring position. Pinch runners are named as they take their base.
 #include <cstdint>
+#include <cstring>
 
 #include "model/players/basic_batting_stats.h"
 #include "model/players/batting_stats.h"
@@ -361,17 +362,28 @@ class BATTER_INTRODUCTION
         if (text.length() == 0)
             return text;
 
-        const KWEL_STRING strikeouts = get_counted_phrase(k, "one strikeout", " strikeouts");
-        const KWEL_STRING doubles = get_counted_phrase(d, "one double", " doubles");
-        const KWEL_STRING triples = get_counted_phrase(t, "one triple", " triples");
-        const KWEL_STRING home_runs = get_counted_phrase(hr, "one home run", " home runs");
-        const KWEL_STRING runs_batted_in = get_counted_phrase(rbi, "one RBI", " RBI");
-        const KWEL_STRING walks = get_counted_phrase(bb, "one walk", " walks");
-        const KWEL_STRING at_bats = get_counted_phrase(ab, "one at-bat", " at-bats");
-        const KWEL_STRING hits = get_counted_phrase(h, "one hit", " hits");
-        const KWEL_STRING d_count(long_to_temp_string(d)), t_count(long_to_temp_string(t)),
-            hr_count(long_to_temp_string(hr)), rbi_count(long_to_temp_string(rbi)), bb_count(long_to_temp_string(bb)),
-            ab_count(long_to_temp_string(ab)), h_count(long_to_temp_string(h));
+        // A line names two or three of these: only those are written out (a game tells
+        // some 60 such lines).
+        const auto counted = [&text](const char* placeholder, int32_t count, const char* one_form,
+                                     const char* plural_suffix) {
+            return std::strstr(text.c_str(), placeholder) != nullptr ? get_counted_phrase(count, one_form, plural_suffix)
+                                                                     : KWEL_STRING();
+        };
+        const auto number = [&text](const char* placeholder, int32_t count) {
+            return std::strstr(text.c_str(), placeholder) != nullptr ? KWEL_STRING(long_to_temp_string(count))
+                                                                     : KWEL_STRING();
+        };
+        const KWEL_STRING strikeouts = counted("%k_s", k, "one strikeout", " strikeouts");
+        const KWEL_STRING doubles = counted("%d_s", d, "one double", " doubles");
+        const KWEL_STRING triples = counted("%t_s", t, "one triple", " triples");
+        const KWEL_STRING home_runs = counted("%hr_s", hr, "one home run", " home runs");
+        const KWEL_STRING runs_batted_in = counted("%rbi_s", rbi, "one RBI", " RBI");
+        const KWEL_STRING walks = counted("%bb_s", bb, "one walk", " walks");
+        const KWEL_STRING at_bats = counted("%ab_s", ab, "one at-bat", " at-bats");
+        const KWEL_STRING hits = counted("%h_s", h, "one hit", " hits");
+        const KWEL_STRING d_count = number("%d", d), t_count = number("%t", t), hr_count = number("%hr", hr),
+                          rbi_count = number("%rbi", rbi), bb_count = number("%bb", bb), ab_count = number("%ab", ab),
+                          h_count = number("%h", h);
         return fill_introduction_placeholders(
             text.c_str(), {{"%n", batter.get_last_name()}, {"%k_s", strikeouts.c_str()}, {"%d_s", doubles.c_str()},
                            {"%d", d_count.c_str()},        {"%t_s", triples.c_str()},    {"%t", t_count.c_str()},

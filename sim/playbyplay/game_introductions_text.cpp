@@ -12,9 +12,21 @@
 
 KWEL_STRING fill_introduction_placeholders(const char* phrase, std::initializer_list<INTRODUCTION_FILL> fills)
 {
-    std::string out;
     if (phrase == nullptr)
         return KWEL_STRING("");
+    // One working text for every phrase of the run (nothing here is re-entered).
+    static std::string out;
+    out.clear();
+    // The placeholders' lengths, found once for the whole phrase.
+    constexpr size_t MEASURED = 64;
+    size_t lengths[MEASURED];
+    size_t measured = 0;
+    for (const INTRODUCTION_FILL& fill : fills)
+    {
+        if (measured == MEASURED)
+            break;
+        lengths[measured++] = fill.placeholder != nullptr ? std::strlen(fill.placeholder) : 0;
+    }
     // Each placeholder is filled once, like a single replace of its first occurrence.
     uint64_t used = 0;
     for (const char* at = phrase; *at != '\0';)
@@ -26,9 +38,12 @@ KWEL_STRING fill_introduction_placeholders(const char* phrase, std::initializer_
             int32_t index = 0;
             for (const INTRODUCTION_FILL& fill : fills)
             {
-                const size_t length = fill.placeholder != nullptr ? std::strlen(fill.placeholder) : 0;
-                if (length > best_length && index < 64 && (used & (uint64_t{1} << index)) == 0 &&
-                    std::strncmp(at, fill.placeholder, length) == 0)
+                if (static_cast<size_t>(index) == measured)
+                    break;
+                const size_t length = lengths[index];
+                // The first two letters turn most placeholders away before a comparison.
+                if (length > best_length && (used & (uint64_t{1} << index)) == 0 && fill.placeholder[0] == at[0] &&
+                    (length < 2 || fill.placeholder[1] == at[1]) && std::strncmp(at, fill.placeholder, length) == 0)
                 {
                     best = index;
                     best_length = length;

@@ -215,24 +215,43 @@ inline void store_bytes(uint8_t*& at, const uint8_t* from, size_t count)
     std::memcpy(at, from, count);
     at += count;
 }
+// The file's little-endian values: on a little-endian machine the memory form itself,
+// moved whole; elsewhere byte by byte.
+constexpr bool NATIVE_LITTLE_ENDIAN = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 inline void store_short(uint8_t*& at, uint16_t value)
 {
-    at[0] = static_cast<uint8_t>(value & 0xFF);
-    at[1] = static_cast<uint8_t>(value >> 8);
+    if constexpr (NATIVE_LITTLE_ENDIAN)
+        std::memcpy(at, &value, 2);
+    else
+    {
+        at[0] = static_cast<uint8_t>(value & 0xFF);
+        at[1] = static_cast<uint8_t>(value >> 8);
+    }
     at += 2;
 }
 inline void store_long(uint8_t*& at, uint32_t value)
 {
-    at[0] = static_cast<uint8_t>(value & 0xFF);
-    at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
-    at[2] = static_cast<uint8_t>((value >> 16) & 0xFF);
-    at[3] = static_cast<uint8_t>(value >> 24);
+    if constexpr (NATIVE_LITTLE_ENDIAN)
+        std::memcpy(at, &value, 4);
+    else
+    {
+        at[0] = static_cast<uint8_t>(value & 0xFF);
+        at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+        at[2] = static_cast<uint8_t>((value >> 16) & 0xFF);
+        at[3] = static_cast<uint8_t>(value >> 24);
+    }
     at += 4;
 }
 inline void store_longs(uint8_t*& at, const int32_t* values, int32_t count)
 {
-    for (int32_t i = 0; i < count; ++i)
-        store_long(at, static_cast<uint32_t>(values[i]));
+    if constexpr (NATIVE_LITTLE_ENDIAN)
+    {
+        std::memcpy(at, values, static_cast<size_t>(count) * 4);
+        at += static_cast<size_t>(count) * 4;
+    }
+    else
+        for (int32_t i = 0; i < count; ++i)
+            store_long(at, static_cast<uint32_t>(values[i]));
 }
 inline void store_text(uint8_t*& at, const char* text, size_t length)
 {

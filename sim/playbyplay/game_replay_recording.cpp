@@ -87,7 +87,8 @@ void take_lines(PTRARRAY& from, PTRARRAY& to)
             {
                 cue->named = 0;
                 cue->random = 0;
-                cue->name = KWEL_STRING();
+                if (cue->name.has_buffer())
+                    cue->name.clear();
                 cues.items[kept++] = cue;
             }
         cues.count = kept;

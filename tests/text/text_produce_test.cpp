@@ -61,6 +61,53 @@ TEST_F(TextProduceTest, ResultsThatNameTokensNeverLoop)
     EXPECT_EQ(produce("[%string]", {{"[%teamname]", STRING_OBJECT}, {boston, TEAM_OBJECT}}), "[ %game loop]");
 }
 
+TEST_F(TextProduceTest, GroupWordsGoInAsThoughFilledOneAfterAnother)
+{
+    // Each group's word replaces the first "[$n]" of the text as it stands once the
+    // words before it are in, which is not always the group's own place: a word or the
+    // text around a word can spell a reference of a later group.
+    const struct
+    {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{a} and {b}, {c}.", "a and b, c."},
+        {"{a}{b}{c}{d}{e}{f}{g}{h}{i}{j}{k}{l}", "abcdefghijkl"}, // two-digit references
+        {"{[%teamname]|[%teamname]} hit", "Boston hit"},
+        {"{} x {}", " x "},                 // empty words
+        {"[${x}0]", "[$x0]"},               // text before a word spells a reference start
+        {"{[$1]|[$1]} {p}", "p [$1]"},      // a word spells the next group's reference
+        {"{[}$1] {z}", "z [$1]"},           // a word and the text after it spell one
+        {"[$1{]}{w}", "w[$1]"},             // the text before a word and the word spell one
+        {"{a} [$0] [$1] {b}", "a [$0] b [$1]"}, // a reference written in the text itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(produce(c.text, {{east_teams[0], TEAM_OBJECT}}), c.expected) << c.text;
+}
+
+TEST_F(TextProduceTest, TokenThatAsksForAnotherTextGetsItFilled)
+{
+    // A game token's filling may ask the engine for a text whose own tokens are filled
+    // meanwhile; the outer text goes on where it was.
+    write_text_file("<TEXT_FILE><TEXT_CATEGORY id='1'><TEXT_OBJECT id='1' text='&lt;[%game inner]&gt; "
+                    "[%teamname] [%game inner]'/></TEXT_CATEGORY><TEXT_CATEGORY id='2'><TEXT_OBJECT id='2' "
+                    "text='in [%teamname] [%game deeper]'/></TEXT_CATEGORY><TEXT_CATEGORY id='3'>"
+                    "<TEXT_OBJECT id='3' text='[%teamname]!'/></TEXT_CATEGORY></TEXT_FILE>");
+    g_text_engine = new TEXT_ENGINE();
+    ASSERT_TRUE(g_text_engine->load_default_text_file());
+    g_text_engine->reset_text_usage();
+    TEAM* boston = east_teams[0];
+    game_hooks.on_token = [boston](TEXT_CATEGORY&, const std::string& token, KWEL_STRING& result) {
+        if (token == "game inner")
+            result = g_text_engine->get_text(2, boston, TEAM_OBJECT);
+        else if (token == "game deeper")
+            result = g_text_engine->get_text(3, boston, TEAM_OBJECT);
+    };
+    FAKE_GAME game;
+    EXPECT_STREQ(g_text_engine->get_text(1, &game, GAME_OBJECT, boston, TEAM_OBJECT).c_str(),
+                 "<in Boston Boston!> Boston in Boston Boston!");
+}
+
 TEST_F(TextProduceTest, AtMostTwoHundredTokensPerText)
 {
     std::string text;
