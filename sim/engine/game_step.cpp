@@ -4,7 +4,10 @@
 // game and moves on to the next batter or the next half-inning.
 #include <algorithm>
 
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
 #include "platform/app_hooks.h"
@@ -437,6 +440,32 @@ void GAME::record_out()
     // innings the season totals, ERAs and history read.
     if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
         current_pitcher->record_game_out(scheduled_game, batter_bats_left != 0);
+    // The league's innings are what its ERA and the pitchers' values are measured against.
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
+    {
+        BASIC_PITCHING_STATS third;
+        third.ipf = 1;
+        add_league_pitching(third);
+    }
+    credit_innings_in_field();
+}
+
+void GAME::credit_innings_in_field()
+{
+    // The fielders' innings feed the fielding pages and the fatigue a position player takes
+    // home from the game.
+    const bool season_game = get_game_type() == GAME_TYPE_REGULAR_SEASON;
+    for (int32_t position = 1; position <= 9; ++position)
+    {
+        PLAYER* player = get_fielding_player(position);
+        if (player == nullptr)
+            return;
+        if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
+            statistics_counts::add_innings(line->ip, line->ipf, 0, 1);
+        if (season_game)
+            if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
+                statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
+    }
 }
 
 void GAME::end_half_inning()
