@@ -185,6 +185,69 @@ void BM_LoopFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LoopFrame)->Unit(benchmark::kMicrosecond);
 
+// The webcast tab rebuilt after a pitch: the whole page with its at-bat view, built as
+// the page manager builds it when the situation moves (an upper bound of the view's own
+// rebuild).
+void BM_WebcastRebuildAfterPitch(benchmark::State& state)
+{
+    BENCH_LIVE_GAME& b = live();
+    GAME_PAGE* p = b.start();
+    for (int32_t side = 0; side < 2; ++side)
+        p->game->manual_batting[side] = p->game->manual_pitching[side] = 0;
+    p->mode = GAME_TAB_WEBCAST;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        GAME_PAGE* shown = b.page();
+        if (shown == nullptr || shown->game == nullptr || shown->game->game_over != 0)
+        {
+            state.SkipWithError("the game ended");
+            break;
+        }
+        shown->game->step(0);
+        shown->game->clear_pbp_lists();
+        state.ResumeTiming();
+        b.screen.manager->request_rebuild(3);
+        b.screen.manager->run_frame(false);
+    }
+    if (GAME_PAGE* shown = b.page())
+        shown->game_finished = true;
+    new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+    b.screen.manager->show_area(3);
+}
+BENCHMARK(BM_WebcastRebuildAfterPitch)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The at-bat view alone rebuilt after a pitch, on the webcast tab's rectangle.
+void BM_AtBatViewAfterPitch(benchmark::State& state)
+{
+    BENCH_LIVE_GAME& b = live();
+    GAME_PAGE* p = b.start();
+    for (int32_t side = 0; side < 2; ++side)
+        p->game->manual_batting[side] = p->game->manual_pitching[side] = 0;
+    p->mode = GAME_TAB_WEBCAST;
+    b.screen.manager->request_rebuild(3);
+    b.screen.manager->run_frame(false);
+    p = b.page();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (p == nullptr || p->game == nullptr || p->game->game_over != 0)
+        {
+            state.SkipWithError("the game ended");
+            break;
+        }
+        p->game->step(0);
+        p->game->clear_pbp_lists();
+        state.ResumeTiming();
+        p->create_at_bat_view();
+    }
+    if (p != nullptr)
+        p->game_finished = true;
+    new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+    b.screen.manager->show_area(3);
+}
+BENCHMARK(BM_AtBatViewAfterPitch)->Unit(benchmark::kMillisecond)->Iterations(100);
+
 struct BENCH_REPLAY
 {
     std::string file;

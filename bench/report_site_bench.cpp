@@ -17,6 +17,8 @@
 // these families against the same update with their stand-ins (at most 0.2 s apart).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -52,6 +54,7 @@
 #include "reports/league/schedule_evaluation_page.h"
 #include "reports/person/coach_report.h"
 #include "reports/person/person_cards.h"
+#include "text/template_cache.h"
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_report.h"
@@ -322,6 +325,18 @@ void make_veteran(PLAYER* player, int16_t year)
 }
 
 // Milliseconds per page over repeated writes of one page.
+// The thread's own processor time per page: on a loaded machine the wall clock also
+// counts the time others had the core.
+template <typename WRITE> double cpu_time_page(WRITE write, int32_t times)
+{
+    timespec a{}, b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    for (int32_t i = 0; i < times; ++i)
+        write();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    return ((b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6) / times;
+}
+
 template <typename WRITE> double time_page(WRITE write, int32_t times)
 {
     const auto start = clock_type::now();
@@ -574,6 +589,16 @@ void BM_SingleFamilyPages(benchmark::State& state)
             state.counters["coach_card_ms"] = time_page([&] { make_coach_card(coach->id); }, 200);
         }
         state.counters["player_card_ms"] = time_page([&] { make_player_card(30); }, 200);
+        // Processor time alone, and the part the template files' check after each page
+        // takes (held as a report run holds it).
+        state.counters["news_article_cpu_ms"] =
+            cpu_time_page([&] { make_league_news_article_page(1, news->message_id); }, 200);
+        state.counters["player_card_cpu_ms"] = cpu_time_page([&] { make_player_card(30); }, 200);
+        hold_template_checks(true);
+        state.counters["news_article_unchecked_cpu_ms"] =
+            cpu_time_page([&] { make_league_news_article_page(1, news->message_id); }, 200);
+        state.counters["player_card_unchecked_cpu_ms"] = cpu_time_page([&] { make_player_card(30); }, 200);
+        hold_template_checks(false);
     }
     // A world schedule of 50,000 games.
     PTRARRAY& games = database->world->scheduled_games;

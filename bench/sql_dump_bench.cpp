@@ -7,23 +7,41 @@
 // - the table object alone, filling and writing a 40-column row;
 // - the statistics export of every player and the import of its three files.
 // KWEL_BENCH_SEED draws the world from another seed than 2008.
+// And on the 30-club league of season_bench.cpp (generated players, a 162-game
+// schedule, no affiliates) after its regular season: the full default-profile dump in
+// each form with its time, rows per second of each table family, the largest tables and
+// the peak memory over the game's; and the three monthly passes the day step runs on the
+// first of a month, which is what monthly dumps in every form add to a month.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/bench_game_root.h"
 #include "bench/bench_major_world.h"
+#include "data_io/sql_dump/automatic_dumps.h"
 #include "data_io/sql_dump/db_dump_engine.h"
 #include "data_io/sql_dump/dump_profiles.h"
 #include "data_io/sql_dump/sql_table_object.h"
 #include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
+#include "season/engine/schedule_generator2.h"
 #include "tests/data_io/creation/new_world_runner.h"
+#include "tests/model/teams/gm_world.h"
+#include "util/random_numbers.h"
 
 namespace
 {
@@ -184,4 +202,148 @@ void BM_stats_import(benchmark::State& state)
     state.counters["players"] = db->players.count;
 }
 BENCHMARK(BM_stats_import)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The resident memory of the process now and at its peak, in MB.
+double memory_mb(const char* key)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, key, std::strlen(key)) == 0)
+            kb = std::atof(line + std::strlen(key));
+    std::fclose(status);
+    return kb / 1024.0;
+}
+
+int32_t open_games(const DATABASE& database)
+{
+    int32_t open = 0;
+    const PTRARRAY& games = database.world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            game != nullptr && !game->deleted && !game->played)
+            ++open;
+    return open;
+}
+
+// The 30-club league of season_bench.cpp, its regular season played.
+std::unique_ptr<DATABASE> make_played_30_club_league()
+{
+    bench_game_root("kwel_sql_dump_bench");
+    auto database = std::make_unique<DATABASE>("dump30.lg");
+    db = database.get();
+    seed_random_generator(2005);
+    gm_world::WORLD_SHAPE shape;
+    shape.organizations = 30;
+    shape.affiliates = 0;
+    shape.free_agents = 150;
+    gm_world::build(database.get(), shape);
+    LEAGUE* league = database->get_league(1);
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t); team != nullptr)
+            team->sub_league_id = t <= 16 ? 0 : 1;
+    gm_world::add_one_division_per_sub_league(database.get(), league);
+    database->world->auto_save = 0;
+    database->create_folder_tree();
+    database->game_loaded = 1;
+    SCHEDULE_GENERATOR2 generator(1, 162, league->start_date, 3, true, false, 0);
+    generator.generate_schedule();
+    for (int32_t day = 0; day < 400 && open_games(*database) > 0; ++day)
+        database->world->simulate_day(false);
+    return database;
+}
+
+// The family of a table, for the rows-per-second counters.
+const char* family_of(const std::string& table)
+{
+    if (table.rfind("players_", 0) == 0 && table != "players_batting" && table != "players_pitching" &&
+        table != "players_fielding" && table != "players_roster_status" && table.rfind("players_contract", 0) != 0 &&
+        table != "players_value")
+        return "player_records";
+    if (table.rfind("players", 0) == 0)
+        return "players";
+    if (table.rfind("team_history", 0) == 0)
+        return "team_history";
+    if (table.rfind("team", 0) == 0)
+        return "teams";
+    if (table.rfind("human_manager", 0) == 0)
+        return "managers";
+    if (table.rfind("games", 0) == 0 || table == "coaches")
+        return "coaches_games";
+    return "league_world";
+}
+
+void BM_dump_after_a_season(benchmark::State& state)
+{
+    DATABASE* major = db;
+    const double before_game = memory_mb("VmRSS:");
+    auto database = make_played_30_club_league();
+    const auto format = static_cast<DUMP_FORMAT>(state.range(0));
+    const std::string out = (std::filesystem::temp_directory_path() / "kwel_sql_dump_bench_30").string();
+    std::filesystem::create_directories(out);
+    FOLDER folder;
+    folder.set_from_absolute_path(out.c_str());
+    DUMP_OPTIONS options;
+    options.drop_table = true;
+    const double game_mb = memory_mb("VmRSS:");
+    double seconds = 0.0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        DB_DUMP_ENGINE engine(DUMP_PROFILE_STANDARD_MYSQL, format, folder, options, db);
+        engine.dump();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!engine.get_result().is_complete())
+            state.SkipWithError("the dump was not complete");
+    }
+    state.counters["dump_s"] = seconds;
+    state.counters["game_MB"] = game_mb - before_game;
+    state.counters["peak_over_game_MB"] = memory_mb("VmHWM:") - game_mb;
+    // Each table once more on its own, for its rate.
+    int32_t step_count = 0;
+    const DB_DUMP_ENGINE::STEP* steps = DB_DUMP_ENGINE::get_steps(&step_count);
+    DB_DUMP_ENGINE engine(DUMP_PROFILE_STANDARD_MYSQL, format, folder, options, db);
+    std::map<std::string, std::pair<double, int64_t>> families;
+    std::vector<std::pair<int64_t, std::string>> largest;
+    int64_t rows = 0;
+    for (int32_t i = 0; i < step_count; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        (engine.*steps[i].writer)(steps[i].table_type);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        int64_t lines = 0;
+        if (FILE* f = std::fopen((out + "/" + steps[i].table + get_dump_file_extension(format)).c_str(), "rb"))
+        {
+            for (int c; (c = std::fgetc(f)) != EOF;)
+                lines += c == '\n' ? 1 : 0;
+            std::fclose(f);
+        }
+        rows += lines;
+        auto& family = families[family_of(steps[i].table)];
+        family.first += took;
+        family.second += lines;
+        largest.emplace_back(lines, steps[i].table);
+    }
+    for (const auto& [name, family] : families)
+        state.counters[name + "_rows_per_s"] = family.first > 0 ? family.second / family.first : 0;
+    std::sort(largest.rbegin(), largest.rend());
+    for (size_t i = 0; i < 3 && i < largest.size(); ++i)
+        state.counters["largest_" + std::to_string(i + 1) + "_" + largest[i].second] = static_cast<double>(largest[i].first);
+    state.counters["rows"] = static_cast<double>(rows);
+
+    // The first of a month with monthly dumps in all three forms.
+    if (format == DUMP_FORMAT_MYSQL)
+    {
+        db->world->monthly_dump_csv = db->world->monthly_dump_access = db->world->monthly_dump_mysql = 1;
+        const auto start = std::chrono::steady_clock::now();
+        run_automatic_dumps(db, 0, 9, 2005, options);
+        state.counters["monthly_passes_s"] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    db = major;
+    database.reset();
+}
+BENCHMARK(BM_dump_after_a_season)->Arg(DUMP_FORMAT_ACCESS)->Arg(DUMP_FORMAT_MYSQL)->Arg(DUMP_FORMAT_CSV)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace

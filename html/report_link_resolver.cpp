@@ -159,23 +159,167 @@ bool resolve_family(const FAMILY_ROW (&rows)[N], const char* from, const int32_t
     return false;
 }
 
-// The link's last path component (what follows the last "/").
-KWEL_STRING last_component(const char* link)
+// The history section's pages. Each row names the page's type, or the archive kind of
+// a yearly text page, and which link ids go where.
+enum HISTORY_FORM : uint8_t
 {
-    const char* slash = std::strrchr(link, '/');
-    return KWEL_STRING(slash ? slash + 1 : link);
+    FORM_TEAM,            // team id1
+    FORM_TEAM_YEAR,       // team id1, year id2
+    FORM_LEAGUE,          // league id1
+    FORM_INDEX_PAGE,      // no ids
+    FORM_LETTER,          // league id1, the letter in front of ".html"
+    FORM_LEADERBOARDS,    // league id1, sub-league id2, group id3
+    FORM_LEADERBOARD,     // league id1, group id2, statistic id3
+    FORM_ACCOMPLISHMENTS, // league id1, category id2
+    FORM_SL_YEAR,         // league id1, sub-league id2, year id3
+    FORM_SL_DIVISION,     // league id1, sub-league id2, division id3, year id4
+    FORM_SL,              // league id1, sub-league id2
+    FORM_ARCHIVE_PAGED,   // archive: id1, month id2, year id3 (two numbers: id1, -1, id2)
+    FORM_ARCHIVE_YEAR,    // archive: id1, -1, year id2
+};
+
+struct HISTORY_ROW
+{
+    const char* pattern;
+    int32_t type; // history type, or the archive kind of the text forms
+    HISTORY_FORM form;
+};
+
+constexpr HISTORY_ROW HISTORY_TEAM_ROWS[] = {
+    {"_index.html", HISTORY_TEAM_INDEX, FORM_TEAM},
+    {"_draft_history.html", HISTORY_TEAM_DRAFT_HISTORY, FORM_TEAM},
+    {"_starters_positional.html", HISTORY_TEAM_STARTERS_POSITIONAL, FORM_TEAM},
+    {"_starters_pitchers.html", HISTORY_TEAM_STARTERS_PITCHERS, FORM_TEAM},
+    {"_batting_register.html", HISTORY_TEAM_BATTING_REGISTER, FORM_TEAM},
+    {"_pitching_register.html", HISTORY_TEAM_PITCHING_REGISTER, FORM_TEAM},
+    {"_batting_leaders.html", HISTORY_TEAM_BATTING_LEADERS, FORM_TEAM},
+    {"_pitching_leaders.html", HISTORY_TEAM_PITCHING_LEADERS, FORM_TEAM},
+    {"_injuries_", 3, FORM_ARCHIVE_YEAR},
+    {"_transactions_", 2, FORM_ARCHIVE_PAGED},
+};
+
+// Searched from the family's pattern, so the longer names come first where one
+// holds another.
+constexpr HISTORY_ROW HISTORY_SL_ROWS[] = {
+    {"history/sl_stats_", HISTORY_SUB_LEAGUE_STATS, FORM_SL_YEAR},
+    {"history/sl_batters_", HISTORY_SUB_LEAGUE_BATTERS, FORM_SL_YEAR},
+    {"history/sl_pitchers_", HISTORY_SUB_LEAGUE_PITCHERS, FORM_SL_YEAR},
+    {"history/sl_fielders_", HISTORY_SUB_LEAGUE_FIELDERS, FORM_SL_YEAR},
+    {"history/sl_posleaders_", HISTORY_SUB_LEAGUE_POSLEADERS, FORM_SL_YEAR},
+    {"history/sl_rookies_", HISTORY_SUB_LEAGUE_ROOKIES, FORM_SL_YEAR},
+    {"history/sl_draft_", HISTORY_SUB_LEAGUE_DRAFT, FORM_SL_YEAR},
+    {"history/sl_division_", HISTORY_SUB_LEAGUE_DIVISION, FORM_SL_DIVISION},
+    {"history/sl_award_winners_", HISTORY_SUB_LEAGUE_AWARD_WINNERS, FORM_SL},
+    {"history/sl_custom_award_winners_", HISTORY_SUB_LEAGUE_CUSTOM_AWARD_WINNERS, FORM_SL},
+    {"history/sl_golden_glove_award_winners_", HISTORY_SUB_LEAGUE_GOLDEN_GLOVE_AWARD_WINNERS, FORM_SL},
+};
+
+constexpr HISTORY_ROW HISTORY_LEAGUE_ROWS[] = {
+    {"history/index.html", HISTORY_INDEX, FORM_INDEX_PAGE},
+    {"_all_players_index.html", HISTORY_ALL_PLAYERS_INDEX, FORM_LEAGUE},
+    {"_players_by_letter_", HISTORY_PLAYERS_BY_LETTER, FORM_LETTER},
+    {"_players_batting_reg_by_letter_", HISTORY_PLAYERS_BATTING_REG_BY_LETTER, FORM_LETTER},
+    {"_players_pitching_reg_by_letter_", HISTORY_PLAYERS_PITCHING_REG_BY_LETTER, FORM_LETTER},
+    {"_all_teams_index.html", HISTORY_ALL_TEAMS_INDEX, FORM_LEAGUE},
+    {"_all_managers_index.html", HISTORY_ALL_MANAGERS_INDEX, FORM_LEAGUE},
+    {"_leaderboards.html", HISTORY_LEADERBOARDS, FORM_LEADERBOARDS},
+    {"_leaderboard_season_", HISTORY_LEADERBOARD_SEASON, FORM_LEADERBOARD},
+    {"_leaderboard_career_", HISTORY_LEADERBOARD_CAREER, FORM_LEADERBOARD},
+    {"_awards.html", HISTORY_LEAGUE_AWARDS, FORM_LEAGUE},
+    {"_accomplishments_", HISTORY_LEAGUE_ACCOMPLISHMENTS, FORM_ACCOMPLISHMENTS},
+    {"_hall_of_fame_inductees.html", HISTORY_HALL_OF_FAME_INDUCTEES, FORM_LEAGUE},
+    {"_index.html", HISTORY_LEAGUE_INDEX, FORM_LEAGUE},
+    {"_transactions_", 0, FORM_ARCHIVE_PAGED},
+    {"_injuries_", 1, FORM_ARCHIVE_YEAR},
+    {"_all_managers_leaders.html", HISTORY_ALL_MANAGERS_LEADERS, FORM_LEAGUE},
+};
+
+void apply_history_row(const HISTORY_ROW& row, const char* link, const int32_t ids[4], REPORT_LINK_TARGET* t)
+{
+    const int32_t id1 = ids[0], id2 = ids[1], id3 = ids[2], id4 = ids[3];
+    if (row.form == FORM_ARCHIVE_PAGED || row.form == FORM_ARCHIVE_YEAR)
+    {
+        t->kind = REPORT_LINK_KIND::text_page;
+        t->text_kind = row.type;
+        t->text_id = id1;
+        if (row.form == FORM_ARCHIVE_PAGED && id3 >= 0)
+            t->text_month = id2, t->text_year = id3;
+        else
+            t->text_month = -1, t->text_year = id2;
+        return;
+    }
+    t->kind = REPORT_LINK_KIND::history;
+    t->history_type = row.type;
+    HISTORY_REPORT_ARGS& a = t->history_args;
+    a = HISTORY_REPORT_ARGS();
+    switch (row.form)
+    {
+    case FORM_TEAM:
+        a.team_id = id1;
+        break;
+    case FORM_TEAM_YEAR:
+        a.team_id = id1, a.year = id2;
+        break;
+    case FORM_LEAGUE:
+        a.league_id = id1;
+        break;
+    case FORM_LETTER:
+    {
+        a.league_id = id1;
+        const size_t n = std::strlen(link);
+        const char letter[2] = {n >= 6 ? link[n - 6] : '\0', '\0'};
+        a.letter = KWEL_STRING(letter);
+        break;
+    }
+    case FORM_LEADERBOARDS:
+        a.league_id = id1, a.sub_league = id2, a.group = id3;
+        break;
+    case FORM_LEADERBOARD:
+        a.league_id = id1, a.group = id2, a.stat_id = id3;
+        break;
+    case FORM_ACCOMPLISHMENTS:
+        a.league_id = id1, a.accomplishment_type = id2;
+        break;
+    case FORM_SL_YEAR:
+        a.league_id = id1, a.sub_league = id2, a.year = id3;
+        break;
+    case FORM_SL_DIVISION:
+        a.league_id = id1, a.sub_league = id2, a.division = id3, a.year = id4;
+        break;
+    case FORM_SL:
+        a.league_id = id1, a.sub_league = id2;
+        break;
+    default:
+        break;
+    }
 }
 
-// A stored page's name: one plain component ending in ".html", nothing else.
-bool is_plain_page_name(const char* name)
+template <size_t N>
+bool resolve_history_rows(const HISTORY_ROW (&rows)[N], const char* link, const char* from, const int32_t ids[4],
+                          REPORT_LINK_TARGET* t)
 {
-    if (!name[0] || name[0] == '.' || name[0] == '-')
-        return false;
-    for (const char* p = name; *p; ++p)
-        if (!((*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9') || *p == '_' || *p == '.' || *p == '-'))
-            return false;
-    const size_t n = std::strlen(name);
-    return n > 5 && std::strcmp(name + n - 5, ".html") == 0;
+    for (const HISTORY_ROW& row : rows)
+        if (std::strstr(from, row.pattern))
+        {
+            apply_history_row(row, link, ids, t);
+            return true;
+        }
+    return false;
+}
+
+// The four history families in their order: team year, team, sub-league, league.
+bool resolve_history_link(const char* link, const int32_t ids[4], REPORT_LINK_TARGET* t)
+{
+    if (std::strstr(link, "history/team_year_"))
+    {
+        apply_history_row({"", HISTORY_TEAM_YEAR, FORM_TEAM_YEAR}, link, ids, t);
+        return true;
+    }
+    if (const char* at = std::strstr(link, "history/team_"))
+        return resolve_history_rows(HISTORY_TEAM_ROWS, link, at, ids, t);
+    if (const char* at = std::strstr(link, "history/sl_"))
+        return resolve_history_rows(HISTORY_SL_ROWS, link, at, ids, t);
+    return resolve_history_rows(HISTORY_LEAGUE_ROWS, link, std::strstr(link, "history/"), ids, t);
 }
 } // namespace report_link_resolver_impl
 
@@ -282,15 +426,11 @@ REPORT_LINK_TARGET resolve_report_link(const char* link)
         t.folder = s.folder;
         return t;
     }
-    // History pages are shown as the report run wrote them until their makers come.
     if (std::strstr(link, "history/"))
     {
-        KWEL_STRING name = last_component(link);
-        if (!is_plain_page_name(name.c_str()))
-            return fail();
-        t.kind = REPORT_LINK_KIND::stored_file;
         t.folder = OPEN_GAME_FOLDER_HTML_HISTORY;
-        t.file_name = name;
+        if (!resolve_history_link(link, ids, &t))
+            return fail();
         return t;
     }
     if (const char* at = std::strstr(link, "leagues/league_"))
@@ -351,6 +491,9 @@ KWEL_STRING make_report_link_page(const REPORT_LINK_TARGET& target, FOLDER* fold
         name = make_report_page(target.maker_key, args);
         break;
     }
+    case REPORT_LINK_KIND::history:
+        name = make_history_report(target.history_type, target.history_args);
+        break;
     case REPORT_LINK_KIND::text_page:
         name = convert_txt_news_file_to_html(target.text_kind, target.text_id,
                                              static_cast<int16_t>(target.text_month),

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/kwel_string.h"
+#include "reports/history/history_report.h"
 #include "reports/report_sets/report_makers.h"
 #include "util/open_game.h"
 
@@ -19,6 +20,7 @@ enum class REPORT_LINK_KIND
     maker,       // a page of the report makers' registry
     text_page,   // a history text file converted to a page, one month or round per page
     help,        // a help page (the help engine writes it)
+    history,     // a page of the history section (the history dispatcher writes it)
 };
 
 struct REPORT_LINK_TARGET
@@ -34,6 +36,8 @@ struct REPORT_LINK_TARGET
     int32_t text_year = 0;
     KWEL_STRING file_name; // stored_file: the file's name
     char help_row = 0;     // help: the row of the help table, 'a' .. 'h'
+    int32_t history_type = 0;          // history: the page's type and its numbers
+    HISTORY_REPORT_ARGS history_args;
 };
 
 // The link's four ids as the report families read them: runs of digits followed by

@@ -532,6 +532,25 @@ bool TEXT_FILE::read_line(char* buffer)
     line_complete = false;
     for (;;)
     {
+        // Printable ASCII outside an escape run is stored as it is read: the bulk of every
+        // data file takes this road without decoding each byte as a character. It stops a
+        // byte short of the room, so the end-of-room handling below stays the only one.
+        if (!in_run && !utf16 && pushed_count == 0 && pending_count == 0)
+            while (i + 1 < room)
+            {
+                const int b = getc_unlocked(file);
+                if (b >= 0x20 && b < 0x7F)
+                {
+                    buffer[i++] = static_cast<char>(b);
+                    continue;
+                }
+                if (b != EOF)
+                {
+                    pushed_bytes[0] = static_cast<uint8_t>(b);
+                    pushed_count = 1;
+                }
+                break;
+            }
         int32_t c = get_file_char();
         if (c < 0)
         {

@@ -184,7 +184,7 @@ int main(int argc, char** argv)
         const char* divisions[] = {"E", "C", "W"};
         for (int n = 1; club_table.size() < 30; ++n)
         {
-            char code[8];
+            char code[16];
             std::snprintf(code, sizeof(code), "X%02d", n);
             const std::string& team = made_texts.emplace_back(code);
             const std::string& name = made_texts.emplace_back("Made Club " + std::to_string(n));

@@ -1,5 +1,7 @@
 #include "text/template_cache.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -7,6 +9,7 @@
 #include "platform/app_hooks.h"
 #include "platform/kwel_string.h"
 #include "util/log_file.h"
+#include "util/open_game.h"
 
 PTRARRAY g_template_cache(500);
 PTRARRAY g_basic_templates(50);
@@ -114,7 +117,128 @@ struct NAME_INDEX
     }
 };
 NAME_INDEX name_index;
+
+// What a cached engine was read from: the folders it was looked for in (the open game's
+// and the data folder), the file's path, size and change time. Engines stay cached
+// across single pages; after each page the next request of an engine checks its file
+// once (one stat while the folders are the same), and a template edited since, or now
+// found elsewhere (another game, another data folder), is read again.
+struct SOURCE_STAMP
+{
+    std::string folders;
+    std::string path;
+    int64_t size = -1;
+    int64_t changed_ns = -1;
+    uint64_t inode = 0;
+    TEMPLATE_KIND kind = TEMPLATE_KIND_REPORT;
+    uint32_t checked = 0;
+    bool same_file(const SOURCE_STAMP& o) const
+    {
+        return path == o.path && size == o.size && changed_ns == o.changed_ns && inode == o.inode;
+    }
+};
+std::unordered_map<const TEMPLATES_ENGINE*, SOURCE_STAMP> stamps;
+uint32_t check_round = 1;
+int32_t checks_held = 0;
+bool check_waiting = false;
+// The folders templates are looked for in, worked out once per check round.
+uint32_t folders_round = 0;
+std::string round_folders;
+
+const std::string& current_folders()
+{
+    if (folders_round != check_round)
+    {
+        folders_round = check_round;
+        const FOLDER* game = get_open_game_folder(OPEN_GAME_FOLDER_GAME);
+        round_folders = game != nullptr ? game->path_text() : std::string();
+        round_folders += '|';
+        round_folders += FOLDER("$MYCUSTDATA").path_text();
+    }
+    return round_folders;
+}
+
+void stat_file(SOURCE_STAMP& stamp)
+{
+    struct stat info{};
+    if (!stamp.path.empty() && ::stat(stamp.path.c_str(), &info) == 0)
+    {
+        stamp.size = static_cast<int64_t>(info.st_size);
+        stamp.changed_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        stamp.inode = static_cast<uint64_t>(info.st_ino);
+    }
+    else
+    {
+        stamp.size = stamp.changed_ns = -1;
+        stamp.inode = 0;
+    }
+}
+
+SOURCE_STAMP stamp_of(const char* file_name, TEMPLATE_KIND kind)
+{
+    SOURCE_STAMP stamp;
+    stamp.kind = kind;
+    stamp.checked = check_round;
+    stamp.folders = current_folders();
+    stamp.path = TEMPLATES_ENGINE::locate_template_file(file_name, kind);
+    stat_file(stamp);
+    return stamp;
+}
+
+void remember(const TEMPLATES_ENGINE* engine, TEMPLATE_KIND kind)
+{
+    stamps[engine] = stamp_of(engine->get_template_file_name(), kind);
+}
+
+// Once per check round: the engine read again when its file changed or moved.
+void check_source(TEMPLATES_ENGINE* engine)
+{
+    auto it = stamps.find(engine);
+    if (it == stamps.end() || it->second.checked == check_round)
+        return;
+    SOURCE_STAMP now;
+    if (it->second.folders == current_folders() && !it->second.path.empty())
+    {
+        // The same folders: only the file itself can have changed.
+        now = it->second;
+        now.checked = check_round;
+        stat_file(now);
+    }
+    else
+        now = stamp_of(engine->get_template_file_name(), it->second.kind);
+    if (!now.same_file(it->second))
+    {
+        const KWEL_STRING name(engine->get_template_file_name());
+        engine->load_template_file(name.c_str(), now.kind);
+        // A file that went away is looked for again next time.
+        if (now.size < 0)
+            now = stamp_of(name.c_str(), now.kind);
+    }
+    it->second = now;
+}
 } // namespace template_cache_impl
+
+void request_template_check()
+{
+    using namespace template_cache_impl;
+    if (checks_held > 0)
+    {
+        check_waiting = true;
+        return;
+    }
+    ++check_round;
+}
+
+void hold_template_checks(bool hold)
+{
+    using namespace template_cache_impl;
+    checks_held += hold ? 1 : (checks_held > 0 ? -1 : 0);
+    if (checks_held == 0 && check_waiting)
+    {
+        check_waiting = false;
+        ++check_round;
+    }
+}
 
 TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLATE_KIND kind)
 {
@@ -122,6 +246,7 @@ TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLAT
         return nullptr;
     if (TEMPLATES_ENGINE* known = template_cache_impl::name_index.find(g_template_cache, file_name))
     {
+        template_cache_impl::check_source(known);
         known->clear_values();
         return known;
     }
@@ -130,6 +255,7 @@ TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLAT
         auto* engine = static_cast<TEMPLATES_ENGINE*>(g_template_cache.items[i]);
         if (compare_no_case(engine->get_template_file_name(), file_name) == 0)
         {
+            template_cache_impl::check_source(engine);
             engine->clear_values();
             return engine;
         }
@@ -137,9 +263,12 @@ TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLAT
     auto* engine = new TEMPLATES_ENGINE();
     engine->load_template_file(file_name, kind);
     // A template that did not load is cached as well, so it is not read (and reported)
-    // again on every request.
+    // again on every request; its check reads it once it exists.
     if (add_to_cache)
+    {
         g_template_cache.add(engine);
+        template_cache_impl::remember(engine, kind);
+    }
     return engine;
 }
 
@@ -154,6 +283,7 @@ bool load_templates()
             return false;
         }
         g_basic_templates.add(engine);
+        template_cache_impl::remember(engine, TEMPLATE_KIND_REPORT);
     }
     return true;
 }
@@ -176,6 +306,7 @@ TEMPLATES_ENGINE* TEMPLATES_ENGINE::load_template_from_cache(int32_t number)
     if (number < 0 || number >= g_basic_templates.count)
         return nullptr;
     auto* engine = static_cast<TEMPLATES_ENGINE*>(g_basic_templates.items[number]);
+    template_cache_impl::check_source(engine);
     engine->clear_values();
     return engine;
 }
@@ -186,6 +317,7 @@ bool clear_templates()
     template_cache_impl::name_index.by_name.clear();
     template_cache_impl::name_index.indexed = 0;
     template_cache_impl::name_index.last = nullptr;
+    template_cache_impl::stamps.clear();
     template_cache_impl::delete_engines(g_template_cache, "Deleting template objects.");
     template_cache_impl::delete_engines(g_basic_templates, "Deleting basic template objects.");
     return true;

@@ -26,3 +26,12 @@ TEMPLATES_ENGINE* get_template(const char* file_name, bool add_to_cache, TEMPLAT
 bool load_templates();
 // Deletes every engine of both lists and logs what was freed; answers true.
 bool clear_templates();
+
+// Cached engines outlive single pages. After this, the next request of each cached
+// engine first checks its file (path, size, change time) once: a template edited since
+// it was read, or now found in another folder (a game's own copy, another data folder),
+// is read again into the same engine. A page asks for it when it is done.
+void request_template_check();
+// While held (a report run asks for its templates tens of thousands of times), checks
+// wait; the last release makes the one that was asked for meanwhile.
+void hold_template_checks(bool hold);

@@ -237,6 +237,24 @@ bool TEMPLATES_ENGINE::find_template_folder(TEMPLATE_KIND kind)
     return template_folder.enter("templates", true);
 }
 
+std::string TEMPLATES_ENGINE::locate_template_file(const char* file_name, TEMPLATE_KIND kind)
+{
+    if (file_name == nullptr)
+        return std::string();
+    TEMPLATES_ENGINE probe;
+    if (!probe.find_template_folder(kind))
+        return std::string();
+    if (does_file_exist(file_name, probe.template_folder))
+        return probe.template_folder.get_path(file_name);
+    if (kind != TEMPLATE_KIND_REPORT)
+        return std::string();
+    FOLDER shipped("$MYCUSTDATA");
+    if (shipped.enter("templates") && !shipped.is_same_folder(probe.template_folder) &&
+        does_file_exist(file_name, shipped))
+        return shipped.get_path(file_name);
+    return std::string();
+}
+
 bool TEMPLATES_ENGINE::read_template_text(DATA_FILE* file)
 {
     const int32_t size = file->get_size();

@@ -9,6 +9,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "platform/folder.h"
 #include "platform/include/colour.h"
@@ -49,6 +50,9 @@ class TEMPLATES_ENGINE
     // Reads and cuts the template; once, on a fresh engine. Every failure is shown in an
     // error box (a missing file once per name and run) and leaves the engine empty.
     bool load_template_file(const char* file_name, TEMPLATE_KIND kind);
+    // The path load_template_file would read the template from now (a game's own copy
+    // first, else the shipped set); empty when there is no such file.
+    static std::string locate_template_file(const char* file_name, TEMPLATE_KIND kind);
 
     // The value of every placeholder of that name (case ignored). False only for a null
     // argument; a name no placeholder has changes nothing.

@@ -4,6 +4,7 @@
 #include "app/framework/app_framework.h"
 
 #include "app/framework/app_dialog_hooks.h"
+#include "app/framework/app_dump_options.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/current_draft_league.h"
 #include "app/framework/local_user.h"
@@ -11,6 +12,7 @@
 #include "app/framework/page_registry.h"
 #include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
+#include "data_io/sql_dump/automatic_dumps.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "html/browser.h"
 #include "html/browser_panel.h"
@@ -141,6 +143,8 @@ void APP_FRAMEWORK::install_application_services(bool install)
         install_draft_season_work(true);
         // The season's turns read the era files of leagues that follow real seasons.
         install_era_file_readers(true);
+        // The day's monthly and yearly SQL dumps, with the dump options of the settings.
+        install_automatic_dumps(get_app_dump_options);
         install_report_ranking_hooks();
         // The weekly run rewrites each league's power rankings.
         install_report_league_page_hooks(true);
@@ -179,6 +183,7 @@ void APP_FRAMEWORK::install_application_services(bool install)
     install_html_not_found_page_maker(nullptr);
     install_report_set_service(false);
     install_report_league_page_hooks(false);
+    install_automatic_dumps(nullptr);
     install_era_file_readers(false);
     install_draft_season_work(false);
     install_league_player_values(false);

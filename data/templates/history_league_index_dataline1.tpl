@@ -1,1 +1,1 @@
-<tr class="[%CLASS]"><td>[%Year]</td><td class="l"><a href="sl_stats_[%League_ID]_[%Lg1_ID]_[%Year].html">[%Lg1_Abbr]</a></td><td>[%LgAvg1]</td><td>[%LgERA1]</td><td class="l"><a class="[%LINKCLASS1]" href="team_year_[%Champion1_ID]_[%Year].html">[%Champion1_Name]</a></td></tr>
+<tr class="[%CLASS]"><td>[%Year]</td><td class="l">[%Lg1_Link]</td><td>[%LgAvg1]</td><td>[%LgERA1]</td><td class="l">[%Champion1_Link]</td></tr>

@@ -8,7 +8,7 @@
 <a name="top"></a>
 [%PAGE_HEADER_WIDE]
 <h1>[%TITLE]</h1>
-<p>The history of [%LEAGUE_NAME] is written here once the league has finished a season.</p>
+[%HISTORY_LINKS]
 [%PAGE_FOOTER]
 [%PAGE_BOTTOM_LINE]
 </body>

@@ -262,6 +262,13 @@ void copy_from_template(LEAGUE* league, const LEAGUE* source)
     league->start_fantasy_draft = source->start_fantasy_draft;
     copy_fields(league, source, calendar_dates);
     league->next_draft_type = source->next_draft_type;
+    // A new shape keeps what was named for the league as a whole: its award names
+    // (the custom award's is the stored text after the four others).
+    league->pitcher_award_name.assign(source->pitcher_award_name.c_str());
+    league->hitter_award_name.assign(source->hitter_award_name.c_str());
+    league->rookie_award_name.assign(source->rookie_award_name.c_str());
+    league->defense_award_name.assign(source->defense_award_name.c_str());
+    league->reserved_text.assign(source->reserved_text.c_str());
     league->draft.rounds = static_cast<int16_t>(league->rules_amateur_draft_rounds);
     league->league_id = source->league_id;
 }

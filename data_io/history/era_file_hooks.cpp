@@ -67,6 +67,8 @@ class ERA_FILE_READERS final : public ERA_FILE_HOOKS
     // folder's rows of that season before the preseason's era step reads it.
     void apply_historical_season_changes(LEAGUE& league) override
     {
+        if (league.rules_auto_expand)
+            apply_historical_club_changes(database_of_league(&league), league);
         std::string note;
         import_season_era_line(database_of_league(&league), league.historical_import_path.c_str(),
                                league.historical_year + 1, &note);

@@ -44,18 +44,7 @@ template <typename T> T saturate(int64_t value)
 
 // Text from a file, cut to its limit and stripped of control bytes, so that nothing
 // read can break a line of a report, a box or a stored record.
-std::string clean_text(std::string_view text, size_t limit)
-{
-    std::string out;
-    for (const char c : text)
-    {
-        if (out.size() >= limit)
-            break;
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-            out.push_back(c);
-    }
-    return out;
-}
+std::string clean_text(std::string_view text, size_t limit) { return clean_historical_text(text, limit); }
 
 // Names the rule below gets wrong, with the split they should have.
 struct NAME_FIX
@@ -830,4 +819,17 @@ int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* err
     if (error != nullptr)
         *error = importer.get_error();
     return ok ? importer.get_league_id() : 0;
+}
+
+std::string clean_historical_text(std::string_view text, size_t limit)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        if (out.size() >= limit)
+            break;
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            out.push_back(c);
+    }
+    return out;
 }

@@ -57,6 +57,12 @@ uint8_t historical_award_position(std::string_view notes);
 int32_t run_historical_team_import(DATABASE* database, int32_t league_id, const std::string& team_code,
                                    int32_t sub_league, int32_t division, std::string* error);
 
+// The clubs of a historical league that follows the real seasons, brought into line with
+// the coming season's clubs of its historical folder when its offseason starts (seasons up
+// to 2008): names, cities, parks, new and departed clubs, divisions, season length,
+// playoffs and all-star game. Nothing changes when the folder has no clubs of the season.
+void apply_historical_club_changes(DATABASE* database, LEAGUE& league);
+
 // The era line of a season computed from the rows of the historical folder (a path
 // expression) and kept with the game, where the era readers take it before the
 // shipped file's. False, with *note saying so, when the folder has no club or
@@ -69,6 +75,10 @@ constexpr size_t HISTORICAL_NAME_LIMIT = 40;
 constexpr size_t HISTORICAL_TEAM_TEXT_LIMIT = 40;
 constexpr size_t HISTORICAL_PARK_NAME_LIMIT = 60;
 constexpr size_t HISTORICAL_ID_LIMIT = 20;
+
+// The text without control characters, cut to at most limit bytes: what a club's or a
+// park's text from the historical files may hold.
+std::string clean_historical_text(std::string_view text, size_t limit);
 
 // The city and nickname of a full club name ("Toronto Blue Jays": Toronto / Blue Jays).
 struct HISTORICAL_TEAM_NAME

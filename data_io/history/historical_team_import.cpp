@@ -42,18 +42,7 @@ std::string city_of(const std::string& name)
     return name;
 }
 
-std::string clean(std::string_view text, size_t limit)
-{
-    std::string out;
-    for (const char c : text)
-    {
-        if (out.size() >= limit)
-            break;
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-            out.push_back(c);
-    }
-    return out;
-}
+std::string clean(std::string_view text, size_t limit) { return clean_historical_text(text, limit); }
 } // namespace historical_team_import_impl
 
 namespace htii = historical_team_import_impl;

@@ -18,9 +18,8 @@ namespace
 {
 using ENGINE = DB_DUMP_ENGINE;
 
-// The run's steps in their order. The tables of players, teams, their histories, human
-// managers, coaches and games are written by writers of their own that join this table;
-// until then their switches are read but give no step.
+// The run's steps in their order, one per table; a writer that serves several tables
+// takes the table type.
 constexpr ENGINE::STEP STEPS[] = {
     {3, ": Leagues 1", &ENGINE::dump_leagues, 0, "leagues"},
     {4, ": League Events", &ENGINE::dump_league_events, 0, "league_events"},
@@ -37,55 +36,56 @@ constexpr ENGINE::STEP STEPS[] = {
     {12, ": Sub Leagues", &ENGINE::dump_sub_leagues, 0, "sub_leagues"},
     {13, ": Divisions", &ENGINE::dump_divisions, 0, "divisions"},
     {14, ": Team  Relations", &ENGINE::dump_team_relations, 0, "team_relations"},
-    {15, ": Games 1", nullptr, 0, "games"},
-    {16, ": Games 2", nullptr, 1, "games_score"},
-    {17, ": Human Managers 1", nullptr, 0, "human_managers"},
-    {18, ": Human Managers 2", nullptr, 1, "human_manager_history"},
-    {19, ": Human Managers 3", nullptr, 2, "human_manager_history_batting_stats"},
-    {20, ": Human Managers 4", nullptr, 3, "human_manager_history_pitching_stats"},
-    {21, ": Human Managers 5", nullptr, 4, "human_manager_history_fielding_stats_stats"},
-    {22, ": Human Managers 6", nullptr, 5, "human_manager_history_record"},
-    {23, ": Human Managers 7", nullptr, 6, "human_manager_history_financials"},
-    {24, ": Coaches", nullptr, 0, "coaches"},
+    {15, ": Games 1", &ENGINE::dump_games, 0, "games"},
+    {16, ": Games 2", &ENGINE::dump_games, 1, "games_score"},
+    {17, ": Human Managers 1", &ENGINE::dump_human_managers, 0, "human_managers"},
+    {18, ": Human Managers 2", &ENGINE::dump_human_managers, 1, "human_manager_history"},
+    {19, ": Human Managers 3", &ENGINE::dump_human_managers, 2, "human_manager_history_batting_stats"},
+    {20, ": Human Managers 4", &ENGINE::dump_human_managers, 3, "human_manager_history_pitching_stats"},
+    {21, ": Human Managers 5", &ENGINE::dump_human_managers, 4, "human_manager_history_fielding_stats_stats"},
+    {22, ": Human Managers 6", &ENGINE::dump_human_managers, 5, "human_manager_history_record"},
+    {23, ": Human Managers 7", &ENGINE::dump_human_managers, 6, "human_manager_history_financials"},
+    {24, ": Coaches", &ENGINE::dump_coaches, 0, "coaches"},
     {25, ": Parks", &ENGINE::dump_parks, 0, "parks"},
     {26, ": Nations", &ENGINE::dump_nations, 0, "nations"},
     {27, ": Cities", &ENGINE::dump_cities, 0, "cities"},
-    {28, ": Players 1", nullptr, 0, "players"},
-    {29, ": Players 2", nullptr, 1, "players_batting"},
-    {30, ": Players 3", nullptr, 2, "players_pitching"},
-    {31, ": Players 4", nullptr, 3, "players_fielding"},
-    {32, ": Players 5", nullptr, 4, "players_roster_status"},
-    {33, ": Players 6", nullptr, 5, "players_contract"},
-    {34, ": Players 7", nullptr, 6, "players_contract_extension"},
-    {35, ": Players 8", nullptr, 7, "players_value"},
-    {36, ": Players Career Batting", nullptr, 0, "players_career_batting_stats"},
-    {37, ": Players Game Batting", nullptr, 0, "players_game_batting"},
-    {38, ": Players Individual Batting", nullptr, 0, "players_individual_batting_stats"},
-    {39, ": Players At Bat Batting", nullptr, 0, "players_at_bat_batting_stats"},
-    {40, ": Players Career Pitching", nullptr, 0, "players_career_pitching_stats"},
-    {41, ": Players Game Pitching", nullptr, 0, "players_game_pitching_stats"},
-    {42, ": Players Career Fielding", nullptr, 0, "players_career_fielding_stats"},
-    {43, ": Players Awards", nullptr, 0, "players_awards"},
-    {44, ": Players Streak", nullptr, 0, "players_streak"},
-    {45, ": Players League Leader", nullptr, 0, "players_league_leader"},
-    {46, ": Teams 1", nullptr, 0, "teams"},
-    {47, ": Teams 2", nullptr, 1, "team_batting_stats"},
-    {48, ": Teams 3", nullptr, 2, "team_pitching_stats"},
-    {49, ": Teams 4", nullptr, 3, "team_bullpen_pitching_stats"},
-    {50, ": Teams 5", nullptr, 4, "team_starting_pitching_stats"},
-    {51, ": Teams 6", nullptr, 5, "team_fielding_stats_stats"},
-    {52, ": Teams 7", nullptr, 6, "team_record"},
-    {53, ": Teams 8", nullptr, 7, "team_financials"},
-    {54, ": Teams 9", nullptr, 8, "team_last_financials"},
-    {55, ": Teams 10", nullptr, 9, "team_affiliations"},
-    {56, ": Teams 11", nullptr, 10, "team_roster"},
-    {57, ": Teams 12", nullptr, 11, "team_roster_staff"},
-    {58, ": Teams history 1", nullptr, 0, "team_history"},
-    {59, ": Teams history 2", nullptr, 1, "team_history_batting_stats"},
-    {60, ": Teams history 3", nullptr, 2, "team_history_pitching_stats"},
-    {61, ": Teams history 4", nullptr, 3, "team_history_fielding_stats_stats"},
-    {62, ": Teams history 5", nullptr, 4, "team_history_record"},
-    {63, ": Teams history 6", nullptr, 5, "team_history_financials"},
+    {28, ": Players 1", &ENGINE::dump_players, 0, "players"},
+    {29, ": Players 2", &ENGINE::dump_players, 1, "players_batting"},
+    {30, ": Players 3", &ENGINE::dump_players, 2, "players_pitching"},
+    {31, ": Players 4", &ENGINE::dump_players, 3, "players_fielding"},
+    {32, ": Players 5", &ENGINE::dump_players, 4, "players_roster_status"},
+    {33, ": Players 6", &ENGINE::dump_players, 5, "players_contract"},
+    {34, ": Players 7", &ENGINE::dump_players, 6, "players_contract_extension"},
+    {35, ": Players 8", &ENGINE::dump_players, 7, "players_value"},
+    {36, ": Players Career Batting", &ENGINE::dump_players_career_batting_stats, 0, "players_career_batting_stats"},
+    {37, ": Players Game Batting", &ENGINE::dump_players_game_batting, 0, "players_game_batting"},
+    {38, ": Players Individual Batting", &ENGINE::dump_players_individual_batting_stats, 0,
+     "players_individual_batting_stats"},
+    {39, ": Players At Bat Batting", &ENGINE::dump_players_at_bat_batting_stats, 0, "players_at_bat_batting_stats"},
+    {40, ": Players Career Pitching", &ENGINE::dump_players_career_pitching_stats, 0, "players_career_pitching_stats"},
+    {41, ": Players Game Pitching", &ENGINE::dump_players_game_pitching_stats, 0, "players_game_pitching_stats"},
+    {42, ": Players Career Fielding", &ENGINE::dump_players_career_fielding_stats, 0, "players_career_fielding_stats"},
+    {43, ": Players Awards", &ENGINE::dump_players_awards, 0, "players_awards"},
+    {44, ": Players Streak", &ENGINE::dump_players_streak, 0, "players_streak"},
+    {45, ": Players League Leader", &ENGINE::dump_players_league_leader, 0, "players_league_leader"},
+    {46, ": Teams 1", &ENGINE::dump_teams, 0, "teams"},
+    {47, ": Teams 2", &ENGINE::dump_teams, 1, "team_batting_stats"},
+    {48, ": Teams 3", &ENGINE::dump_teams, 2, "team_pitching_stats"},
+    {49, ": Teams 4", &ENGINE::dump_teams, 3, "team_bullpen_pitching_stats"},
+    {50, ": Teams 5", &ENGINE::dump_teams, 4, "team_starting_pitching_stats"},
+    {51, ": Teams 6", &ENGINE::dump_teams, 5, "team_fielding_stats_stats"},
+    {52, ": Teams 7", &ENGINE::dump_teams, 6, "team_record"},
+    {53, ": Teams 8", &ENGINE::dump_teams, 7, "team_financials"},
+    {54, ": Teams 9", &ENGINE::dump_teams, 8, "team_last_financials"},
+    {55, ": Teams 10", &ENGINE::dump_teams, 9, "team_affiliations"},
+    {56, ": Teams 11", &ENGINE::dump_teams, 10, "team_roster"},
+    {57, ": Teams 12", &ENGINE::dump_teams, 11, "team_roster_staff"},
+    {58, ": Teams history 1", &ENGINE::dump_team_history, 0, "team_history"},
+    {59, ": Teams history 2", &ENGINE::dump_team_history, 1, "team_history_batting_stats"},
+    {60, ": Teams history 3", &ENGINE::dump_team_history, 2, "team_history_pitching_stats"},
+    {61, ": Teams history 4", &ENGINE::dump_team_history, 3, "team_history_fielding_stats_stats"},
+    {62, ": Teams history 5", &ENGINE::dump_team_history, 4, "team_history_record"},
+    {63, ": Teams history 6", &ENGINE::dump_team_history, 5, "team_history_financials"},
 };
 
 const char* type_word(DUMP_FORMAT format, const SQL_TABLE_FIELD& field, std::string& scratch)
@@ -140,9 +140,12 @@ DB_DUMP_ENGINE::DB_DUMP_ENGINE(const char* profile_name, DUMP_FORMAT format, con
     if (!does_file_exist(profile_file.c_str(), settings) && write_default_dump_profile(settings, profile_name) == 0)
     {
         // The profile stays empty: the dump then writes no table.
-        error_msgbox(("DB_DUMP_ENGINE::DB_DUMP_ENGINE - could not write the settings profile '" + profile_file +
-                      "'")
-                         .c_str());
+        const std::string problem =
+            "DB_DUMP_ENGINE::DB_DUMP_ENGINE - could not write the settings profile '" + profile_file + "'";
+        if (options.automatic)
+            profile_problem = problem;
+        else
+            error_msgbox(problem.c_str());
         profile.set_file(settings, profile_file.c_str());
         return;
     }
@@ -188,12 +191,17 @@ int32_t DB_DUMP_ENGINE::dump()
         return 0;
     if (!profile_ready)
     {
-        error_msgbox("DB_DUMP_ENGINE::dump - Could not load settings profile");
+        if (options.automatic)
+            result.problems.emplace_back("DB_DUMP_ENGINE::dump - Could not load settings profile");
+        else
+            error_msgbox("DB_DUMP_ENGINE::dump - Could not load settings profile");
         return 0;
     }
     // Problems go into the result, one line per table; nothing holds the run up.
     APP_BATCH_SCOPE batch;
     result.ran = true;
+    if (!profile_problem.empty())
+        result.problems.push_back(profile_problem);
     start_running();
     int32_t steps = 0;
     for (const STEP& step : STEPS)
@@ -230,7 +238,8 @@ int32_t DB_DUMP_ENGINE::dump()
 void DB_DUMP_ENGINE::note_problem(const std::string& text)
 {
     result.problems.push_back(text);
-    app_hooks().log_repeated_error(text.c_str());
+    if (!options.automatic)
+        app_hooks().log_repeated_error(text.c_str());
 }
 
 bool DB_DUMP_ENGINE::open_file(const char* table_name)

@@ -15,10 +15,12 @@
 #include "data_io/sql_dump/dump_result.h"
 #include "data_io/sql_dump/sql_dump_types.h"
 #include "platform/folder.h"
+#include "platform/ptrarray.h"
 #include "util/settings_profile.h"
 
 class DATABASE;
 class LEAGUE;
+class PLAYER;
 class SQL_TABLE_OBJECT;
 class TEXT_FILE;
 struct DUMP_TABLE_COLUMNS;
@@ -92,6 +94,28 @@ class DB_DUMP_ENGINE
     bool dump_nations(int32_t table_type = 0);
     bool dump_cities(int32_t table_type = 0);
     bool dump_parks(int32_t table_type = 0);
+    // The eight player tables by type (0 players .. 7 players_value).
+    bool dump_players(int32_t table_type);
+    // The ten tables of the players' own records, one row per record.
+    bool dump_players_career_batting_stats(int32_t table_type = 0);
+    bool dump_players_game_batting(int32_t table_type = 0);
+    bool dump_players_individual_batting_stats(int32_t table_type = 0);
+    bool dump_players_at_bat_batting_stats(int32_t table_type = 0);
+    bool dump_players_career_pitching_stats(int32_t table_type = 0);
+    bool dump_players_game_pitching_stats(int32_t table_type = 0);
+    bool dump_players_career_fielding_stats(int32_t table_type = 0);
+    bool dump_players_awards(int32_t table_type = 0);
+    bool dump_players_streak(int32_t table_type = 0);
+    bool dump_players_league_leader(int32_t table_type = 0);
+    // The twelve team tables by type (0 teams .. 11 team_roster_staff).
+    bool dump_teams(int32_t table_type);
+    // The six team history tables by type (0 team_history .. 5 team_history_financials).
+    bool dump_team_history(int32_t table_type);
+    // The seven human manager tables by type (0 human_managers, 1..6 the career tables).
+    bool dump_human_managers(int32_t table_type);
+    bool dump_coaches(int32_t table_type = 0);
+    // 0 games, 1 games_score.
+    bool dump_games(int32_t table_type);
 
   private:
     // Opens the table's file, fills the table object's columns from the column list and
@@ -105,6 +129,11 @@ class DB_DUMP_ENGINE
     void note_problem(const std::string& text);
     // The leagues of the world that are neither empty nor deleted, in list order.
     std::vector<LEAGUE*> get_live_leagues() const;
+    // One row per record of a list every non-deleted player keeps (hidden players
+    // included). A retired player held as a summary is read from retired.dat for his
+    // rows and given back to the summary form once they are written.
+    using RECORD_FILLER = bool (*)(const void* record, SQL_TABLE_OBJECT& table, int32_t player_id);
+    bool dump_player_records(const char* table_name, PTRARRAY PLAYER::*list, RECORD_FILLER fill);
 
     DATABASE* database;
     FOLDER folder;
@@ -118,6 +147,7 @@ class DB_DUMP_ENGINE
     std::string file_name;
     std::string statement; // the row being written, kept for the next
     bool file_failed = false;
+    std::string profile_problem; // an automatic pass's profile that could not be written
     const char* open_quote;
     const char* close_quote;
     DUMP_RESULT result;

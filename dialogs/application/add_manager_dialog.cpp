@@ -25,6 +25,7 @@
 #include "model/teams/team_comparators.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
+#include "model/world/nation_flags.h"
 #include "model/world/world.h"
 #include "model/world/world_comparators.h"
 #include "platform/app_hooks.h"
@@ -205,19 +206,28 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
         last_name_field = last;
     panel->new_cell_label(0, 4, translate("Nationality"), label_style);
     WORLD* world = database->world;
-    if (world != nullptr)
-        world->nations.sort(compare_nations_by_name, 0);
     auto* nations = new WM_LIST_BOX(
         0, 0, control_width, -1, 0, 0, nullptr, -1, skin->get_style_set("DIALOG_LIST_BOX_BUTTON"),
         skin->get_style_set("DIALOG_LIST_BOX_POPUP"), 0, &skin->get_style_set("DIALOG_LIST_BOX_ITEM"),
         &skin->get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), nullptr, nullptr, handle_callback, self,
         NATION_COMMAND, nullptr);
     if (world != nullptr)
+    {
+        load_missing_nation_flags(world);
+        // A sorted copy: the world's own list keeps its order.
+        PTRARRAY sorted(world->nations.count + 1);
         for (int32_t i = 0; i < world->nations.count; ++i)
+            sorted.add(world->nations.items[i]);
+        sorted.sort(compare_nations_by_name, 0);
+        for (int32_t i = 0; i < sorted.count; ++i)
         {
-            const auto* nation = static_cast<const NATION*>(world->nations.items[i]);
-            nations->add_item(nation->name.c_str(), nation->nation_id);
+            const auto* nation = static_cast<const NATION*>(sorted.items[i]);
+            WM_BUTTON* row = nations->add_item(nation->name.c_str(), nation->nation_id);
+            if (row != nullptr && nation->flag.get_width() > 0 && nation->flag.get_height() > 0)
+                row->icon.copy_from(nation->flag);
         }
+        sorted.clear();
+    }
     nations->select_value(selected->nation_id, true);
     if (panel->set_cell(1, 4, nations) == nullptr)
         delete nations;

@@ -21,6 +21,7 @@
 #include "dialogs/application/load_quickstart_dialog.h"
 #include "dialogs/application/preferences_dialog.h"
 #include "dialogs/application/restore_dialog.h"
+#include "dialogs/application/save_quickstart_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/message_box.h"
 #include "gui/core/wm_page_manager.h"
@@ -417,4 +418,5 @@ void register_application_dialog_commands()
     };
     for (const auto& c : commands)
         register_shell_command(c.table, c.command, c.handler);
+    register_save_quickstart_dialog();
 }

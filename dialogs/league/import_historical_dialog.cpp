@@ -11,6 +11,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"

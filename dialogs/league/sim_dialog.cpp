@@ -1,4 +1,6 @@
 #include "dialogs/league/sim_dialog.h"
+#include "dialogs/league/exhibition_dialog.h"
+#include "dialogs/league/create_player_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 
 #include "app/framework/app_framework.h"
@@ -202,5 +204,7 @@ void open_sim_dialog()
 void register_league_dialogs()
 {
     page_base_services().open_sim_dialog = open_sim_dialog;
+    page_base_services().open_create_player_dialog = open_create_player_dialog;
     install_historical_player_import();
+    register_exhibition_dialog();
 }

@@ -596,6 +596,12 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // and marks his record unreadable (a later save then fails instead of writing the
     // summary over his full record).
     bool load_retired_player(PLAYER* player);
+    // Gives a retired player read with load_retired_player, whose lists nothing changed
+    // since, back to the summary form: the lists are freed (retired.dat still holds
+    // them), and a later save treats him as unchanged unless his other fields changed.
+    // False, and nothing done, for a player who is not retired or has no readable record
+    // in retired.dat.
+    bool release_retired_player(PLAYER* player);
     // The player's full name (" " for an unknown id), reading a retired player first.
     KWEL_STRING get_player_name(int32_t id, bool with_nick_name);
     // Reads world.dat into the world and loads the league logos.

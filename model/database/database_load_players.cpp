@@ -323,6 +323,31 @@ bool DATABASE::load_retired_player(PLAYER* player)
     return true;
 }
 
+bool DATABASE::release_retired_player(PLAYER* player)
+{
+    using namespace database_load_players_impl;
+    if (player == nullptr || player->retired == 0 || player->retired_record_offset == 0 ||
+        player->records_loaded == 0)
+        return false;
+    DATABASE_LOAD_STATE& state = get_database_load_state(this);
+    const int32_t slot = player->id - 1;
+    DATABASE_RETIRED_ENTRY* entry = nullptr;
+    if (slot >= 0 && slot < static_cast<int32_t>(state.retired.size()) &&
+        state.retired[slot].offset == player->retired_record_offset && !state.retired[slot].unreadable)
+        entry = &state.retired[slot];
+    if (entry == nullptr)
+        return false;
+    // His lists are as load_retired_player read them, so retired.dat keeps them. When
+    // his whole record is as the file holds it, the summary's fingerprint stands for it
+    // again; otherwise the entry keeps the old one, and the next save, seeing the change,
+    // reads his lists back and writes him anew.
+    const bool unchanged = fingerprint_player_record(player) == entry->fingerprint;
+    player->free_stats_records();
+    if (unchanged)
+        entry->fingerprint = fingerprint_player_record(player);
+    return true;
+}
+
 KWEL_STRING DATABASE::get_player_name(int32_t id, bool with_nick_name)
 {
     PLAYER* player = get_player(id);

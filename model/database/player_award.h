@@ -5,6 +5,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class PLAYER_AWARD : public DATA_DEVICE_CLIENT
 {
   public:
@@ -25,4 +27,6 @@ class PLAYER_AWARD : public DATA_DEVICE_CLIENT
     // one reserved zero byte after `position`.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // Its row of the SQL dump, with the owning player's id (model/players/player_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t player_id) const;
 };

@@ -5,6 +5,8 @@
 
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class PLAYER;
 
 class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT
@@ -29,6 +31,8 @@ class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT
     // 17 bytes: league id, sub-league, category, year (int16), place, amount (double).
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // Its row of the SQL dump, with the owning player's id (model/players/player_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t player_id) const;
 };
 
 // Best-season entries by amount: `ascending` nonzero puts the smallest first, 0 the

@@ -270,8 +270,8 @@ bool COACH::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table)
     const double currency_factor = world != nullptr ? world->currency_factor : 1.0;
     table->set_long("contract_salary", round_to_long(contract_salary * currency_factor));
     table->set_uchar("contract_years", contract_years);
-    // The extension salary goes out as stored, without the currency factor.
-    table->set_long("contract_extension_salary", contract_extension_salary);
+    // The extension is current-season money too: in the world's currency like the salary.
+    table->set_long("contract_extension_salary", round_to_long(contract_extension_salary * currency_factor));
     table->set_uchar("contract_extension_years", contract_extension_years);
     const struct
     {

@@ -23,6 +23,7 @@ class COACH;
 class DATA_DEVICE;
 class DATABASE;
 class PLAYER;
+class SQL_COLUMN_SETTER;
 class TEAM;
 class TEAM_HISTORY;
 
@@ -86,6 +87,10 @@ class HUMAN_MANAGER final : public PERSON
     // Commissioner mode: the stored setting is on, and the world has no commissioner
     // password or was unlocked with it. Every commissioner test goes through here.
     bool is_commissioner() const;
+    // His row of the SQL dump: type 0 the manager himself (season null), 1 to 6 the
+    // career tables for one season of his history (human_manager_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type,
+                                             const TEAM_HISTORY* season) const;
     bool has_commissioner_setting() const;
     void set_commissioner_mode(bool on);
     bool can_control_team(int32_t team_id) const;

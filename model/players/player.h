@@ -44,6 +44,7 @@ class SHORT_BATTING_STATS;
 class PLAYER_STREAK;
 class SCHEDULED_GAME;
 class CONTRACT_OFFER;
+class SQL_COLUMN_SETTER;
 struct PLAYER_KEPT_LISTS;
 
 // Newest players data version; the writer always writes it.
@@ -187,6 +188,11 @@ class PLAYER : public PERSON
     // The record as an older data version (1..PLAYER_DATA_VERSION) held it: the tests
     // make the files of older games with it. Fields newer than the version are left out.
     bool put_to_data_device_version(DATA_DEVICE* device, int32_t version);
+
+    // The row of one of the SQL dump's eight player tables (0 players, 1 batting, 2
+    // pitching, 3 fielding ratings, 4 roster status, 5 contract, 6 extension, 7 values);
+    // brings the stored age up to the world's date first (player_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type);
 
     // --- owned lists ---
     // Touches this player alone (and the generation, which is safe across threads):

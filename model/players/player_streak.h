@@ -5,6 +5,8 @@
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
 
+class SQL_COLUMN_SETTER;
+
 class DATA_DEVICE;
 
 enum STREAK_KIND : uint8_t
@@ -33,6 +35,8 @@ class PLAYER_STREAK final : public DATA_DEVICE_CLIENT
     // 21 bytes: league, kind, length, ended, start date, end date (7 bytes each).
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // Its row of the SQL dump, with the owning player's id (model/players/player_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t player_id) const;
 
     // The title of a streak kind on the streak pages ("" for an unknown kind).
     static const char* get_kind_title(int32_t kind);

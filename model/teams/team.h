@@ -27,6 +27,7 @@ class DRAFT_LIST;
 class LEAGUE;
 class PLAYER;
 class TEAM_HISTORY;
+class SQL_COLUMN_SETTER;
 
 constexpr int32_t TEAM_MAX_AFFILIATES = 20;
 constexpr int32_t TEAM_ROSTER_SIZE = 200;
@@ -592,6 +593,19 @@ class TEAM final : public DATA_DEVICE_CLIENT
     int32_t count_championships() const;
     int32_t get_history_sub_league_id(int32_t year) const;
     bool has_played_in_league(int32_t league_id) const;
+    // --- the year range of the history pages (team_history_years.cpp) ---
+    // Whether the club belongs to the league now or has a history season in it (one
+    // rule for the report run and the history pages; removed and all-star clubs too).
+    bool was_in_league(int32_t league_id) const { return has_played_in_league(league_id); }
+    // The year of the first history season (when it is of the league, or none is
+    // given); otherwise the first season year of the league (the club's own for 0).
+    int32_t get_first_year(int32_t league) const;
+    // With active clear and history present, the year of the last history season (of
+    // the league, or none given); otherwise the league's current season year.
+    int32_t get_last_year(int32_t league, bool active) const;
+    // The other full names the club had in its current league, oldest first, joined by
+    // ", "; empty when none.
+    KWEL_STRING get_other_names() const;
 
     // --- record splits (team_record_split.cpp) ---
     // The won-lost record over the team's played games of one game type (GAME_TYPE) in
@@ -876,6 +890,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // The city's name, with "(region)" after it when the city has a region; the
     // translated "Unknown" when the city does not exist.
     KWEL_STRING get_city_text() const;
+    // The club's row of one of the SQL dump's team tables (0 identity, 1 batting, 2..4
+    // pitching of all, bullpen and starters, 5 fielding, 6 standings, 7 and 8 this and
+    // last season's finances, 11 staff); an unset uniform colour is filled and kept
+    // (team_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type);
 
     // --- fields, in record order ---
     KWEL_STRING name;

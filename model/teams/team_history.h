@@ -13,6 +13,7 @@
 #include "platform/ptrarray.h"
 
 class DATA_DEVICE;
+class SQL_COLUMN_SETTER;
 
 constexpr int32_t TEAM_HISTORY_TABLE_SIZE = 10;
 // Most values a stored value list may hold (a bad count fails the read).
@@ -47,6 +48,10 @@ class TEAM_HISTORY final : public DATA_DEVICE_CLIENT
 
     // The club's league, sub-league and the division that holds it now.
     void fill_from_team(const TEAM& club);
+    // The season's row of one of the SQL dump's six history tables (0 summary, 1 batting,
+    // 2 pitching, 3 fielding, 4 standings, 5 finances), values as stored
+    // (team_sql_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type) const;
 
     int32_t year = 0;
     BATTING_STATS batting_stats;

@@ -53,6 +53,29 @@ constexpr int32_t LEAGUE_FIELDING_POSITIONS = 10;
 
 class FOLDER;
 
+
+// One planned new club of a league expansion: its texts and where it goes. The target is
+// the sub-league index x 100 + the division index in that sub-league; -1 when none is
+// chosen.
+struct EXPANSION_TEAM_ENTRY
+{
+    KWEL_STRING name{"New Team"};
+    KWEL_STRING nickname{"Stars"};
+    KWEL_STRING abbreviation{"NT"};
+    int32_t target_division = -1;
+};
+
+// How a new club's first books are opened: a club added to a league (its market from the
+// league's average spending, its fans drawn), a real club that joins a historical league
+// (a small market, average fans, half the average spending last season) or a club of a
+// league expansion (a market two below the average's, keen fans, the average ticket).
+enum NEW_TEAM_FINANCES : int32_t
+{
+    NEW_TEAM_FINANCES_ADDED = 0,
+    NEW_TEAM_FINANCES_HISTORICAL = 1,
+    NEW_TEAM_FINANCES_EXPANSION = 2,
+};
+
 class LEAGUE final : public DATA_DEVICE_CLIENT
 {
   public:
@@ -850,6 +873,23 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // league, and from it fans, ticket price, media contract, a plausible last season,
     // budget and cash. Nothing for a minor league or a league without financials.
     void compute_team_finances(class TEAM* team);
+    // --- new clubs and their affiliates (season/engine/new_teams.cpp) ---
+    // A playable club in the division of the sub-league (both indexes valid): placeholder
+    // name, a city and nickname, colours, a random ballpark, staff, the draft order and,
+    // in a top league with finances, its first books. The other clubs keep their city
+    // and nickname.
+    class TEAM* add_new_team(int32_t sub_league_index, int32_t division_index, int32_t parent_team_id);
+    // An expansion club from its entry in the division the entry names (null for a target
+    // the league lacks): colours, a random park, staff and, in a top league with books,
+    // an expansion club's first finances.
+    class TEAM* add_expansion_team(const EXPANSION_TEAM_ENTRY& entry);
+    // The first books of a new club of this league (a top league with finances only).
+    void set_up_new_team_finances(class TEAM* team, NEW_TEAM_FINANCES kind);
+    // Gives every new club as many affiliates as the other clubs have on average, one per
+    // minor level first, in the child leagues placed by its entry, and schedules those
+    // child leagues again now or at their next season.
+    void regenerate_schedules(const std::vector<class TEAM*>& new_teams,
+                              const std::vector<EXPANSION_TEAM_ENTRY>& placements, bool regenerate_now);
     // Every staff member of the team (every team when null) gets the contract he asks
     // for; extensions are cleared. Same leagues as compute_team_finances.
     void set_staff_contracts(class TEAM* team);

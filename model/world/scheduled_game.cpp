@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "model/database/sql_column_setter.h"
+#include "platform/app_hooks.h"
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
 
@@ -142,4 +144,42 @@ void SCHEDULED_GAME::clear_result()
     starter0 = starter1 = 0;
     has_replay = 0;
     recap = "";
+}
+
+bool SCHEDULED_GAME::sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type) const
+{
+    if (table == nullptr)
+    {
+        error_msgbox("SCHEDULED_GAME::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
+    table->set_long("game_id", game_id);
+    if (table_type != 0)
+    {
+        error_msgbox("SCHEDULED_GAME::sqldb_copy_values_into_table_object - unknown table type");
+        return false;
+    }
+    table->set_long("league_id", league_id);
+    table->set_long("home_team", home_team);
+    table->set_long("away_team", away_team);
+    table->set_long("attendance", attendance);
+    // An impossible date is as empty as one with a zero part: both go out as NULL.
+    table->set_date("date", get_date());
+    table->set_ushort("time", static_cast<uint16_t>(time));
+    table->set_short("game_type", game_type);
+    table->set_uchar("played", played);
+    table->set_uchar("dh", dh);
+    table->set_uchar("innings", innings);
+    table->set_uchar("runs0", runs0);
+    table->set_uchar("runs1", runs1);
+    table->set_uchar("hits0", hits0);
+    table->set_uchar("hits1", hits1);
+    table->set_uchar("errors0", errors0);
+    table->set_uchar("errors1", errors1);
+    table->set_long("winning_pitcher", winning_pitcher);
+    table->set_long("losing_pitcher", losing_pitcher);
+    table->set_long("save_pitcher", save_pitcher);
+    table->set_long("starter0", starter0);
+    table->set_long("starter1", starter1);
+    return true;
 }

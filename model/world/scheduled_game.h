@@ -16,6 +16,8 @@
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 
+class SQL_COLUMN_SETTER;
+
 // Innings a line score records (index 0 unused).
 constexpr int32_t SCHEDULED_GAME_LINE_SCORE_SIZE = 40;
 
@@ -68,6 +70,9 @@ class SCHEDULED_GAME final : public DATA_DEVICE_CLIENT
     bool put_to_data_device(DATA_DEVICE* device) override;
     // The game's date with the time of day 0; empty when day, month or year is 0.
     CALENDAR_DATE get_date() const;
+    // The game's row of the SQL dump's games table (type 0; any other is refused after
+    // game_id). The line score's rows are the dump's own.
+    bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type) const;
 
     // A start time for the game's weekday: mostly 19:05 on weekdays, afternoons at the
     // weekend (1305 to 1605, never 1205).

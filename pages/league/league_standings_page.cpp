@@ -38,7 +38,15 @@ bool LEAGUE_STANDINGS_PAGE::show_leaders = false;
 
 STANDINGS_PAGE_HOOKS& standings_page_hooks()
 {
-    static STANDINGS_PAGE_HOOKS hooks;
+    static STANDINGS_PAGE_HOOKS hooks = []
+    {
+        STANDINGS_PAGE_HOOKS built;
+        built.draw_bracket = draw_playoff_bracket;
+        built.draw_leaders_layout = draw_standings_leaders_layout;
+        built.draw_sub_league_tail = [](WM_GRID* grid, LEAGUE* league, int32_t sub_league, int32_t row)
+        { return draw_standings_section(grid, league, sub_league, row, 9); };
+        return built;
+    }();
     return hooks;
 }
 
@@ -160,11 +168,6 @@ void LEAGUE_STANDINGS_PAGE::create_full_tables(LEAGUE* league, int16_t top)
     if (row_height <= 0)
         row_height = 20;
     const int16_t half = static_cast<int16_t>(W / 2 - gap / 2);
-    const WM_STYLE_SET& title_style = skin.get_style_set("GRID_TITLE");
-    const WM_STYLE_SET& title_small = skin.get_style_set("GRID_TITLE_SMALL_RIGHT");
-    const WM_STYLE_SET& entry_button = skin.get_style_set("GRID_ENTRY_BUTTON");
-    const WM_STYLE_SET& entry_small = skin.get_style_set("GRID_ENTRY_SMALL_RIGHT");
-    PTRARRAY teams(10);
     for (int32_t s = 0; s < league->sub_leagues.count; ++s)
     {
         const SUB_LEAGUE* sub = league->get_sub_league(s);
@@ -175,41 +178,54 @@ void LEAGUE_STANDINGS_PAGE::create_full_tables(LEAGUE* league, int16_t top)
                                  lspi::column_widths, static_cast<int16_t>((H - top) / row_height),
                                  skin.get_style_set("GRID_BLUE"), skin.get_style_set("TABLE_SCROLLBAR"),
                                  nullptr, 0, 0);
-        int32_t row = 0;
-        for (int32_t d = 0; d < sub->divisions.count; ++d)
-        {
-            const DIVISION* division = sub->get_division(d);
-            if (division == nullptr)
-                continue;
-            std::string header =
-                sub->name.length() > 0 ? std::string(sub->name.c_str()) + " " : std::string();
-            header += translate(division->name.c_str());
-            grid->new_cell_label(0, row, header.c_str(), title_style);
-            for (int16_t c = 0; c < 8; ++c)
-                grid->new_cell_label(static_cast<int16_t>(c + 1), row, translate(lspi::column_titles[c]),
-                                     title_small);
-            ++row;
-            league->get_division_teams(&teams, s, d);
-            teams.sort(compare_teams_by_games_behind, 1);
-            for (int32_t i = 0; i < teams.count; ++i)
-            {
-                const TEAM* team = static_cast<const TEAM*>(teams.items[i]);
-                TEAM_RECORD last_ten;
-                team->compute_record_split(&last_ten, 0, 21, 0);
-                const std::array<std::string, 8> texts = get_row_texts(team->record, last_ten);
-                grid->new_cell_button(0, row, team->get_name(true).c_str(), entry_button,
-                                      APP_FRAMEWORK::global_handle_callback, -1004, team->team_id,
-                                      WM_CLICK_RELEASE);
-                for (int16_t c = 0; c < 8; ++c)
-                    grid->new_cell_label(static_cast<int16_t>(c + 1), row,
-                                         texts[static_cast<size_t>(c)].c_str(), entry_small);
-                ++row;
-            }
-        }
+        const int32_t row = add_standings_division_rows(grid, league, s, 0, 9);
         if (standings_page_hooks().draw_sub_league_tail != nullptr)
-            row = standings_page_hooks().draw_sub_league_tail(grid, league, s, row);
+            standings_page_hooks().draw_sub_league_tail(grid, league, s, row);
         league->compute_games_behind();
         grid->update_visible_rows();
         panel_frame->add_object(grid, true);
     }
+}
+
+int32_t add_standings_division_rows(WM_GRID* grid, LEAGUE* league, int32_t sub_league, int32_t row, int32_t columns)
+{
+    const SUB_LEAGUE* sub = league != nullptr ? league->get_sub_league(sub_league) : nullptr;
+    if (grid == nullptr || sub == nullptr)
+        return row;
+    GUI_SKIN& skin = get_gui_skin();
+    const WM_STYLE_SET& title_style = skin.get_style_set("GRID_TITLE");
+    const WM_STYLE_SET& title_small = skin.get_style_set("GRID_TITLE_SMALL_RIGHT");
+    const WM_STYLE_SET& entry_button = skin.get_style_set("GRID_ENTRY_BUTTON");
+    const WM_STYLE_SET& entry_small = skin.get_style_set("GRID_ENTRY_SMALL_RIGHT");
+    const int16_t values = static_cast<int16_t>(columns - 1);
+    PTRARRAY teams(10);
+    for (int32_t d = 0; d < sub->divisions.count; ++d)
+    {
+        const DIVISION* division = sub->get_division(d);
+        if (division == nullptr)
+            continue;
+        std::string header = sub->name.length() > 0 ? std::string(sub->name.c_str()) + " " : std::string();
+        header += translate(division->name.c_str());
+        grid->new_cell_label(0, row, header.c_str(), title_style);
+        for (int16_t c = 0; c < values; ++c)
+            grid->new_cell_label(static_cast<int16_t>(c + 1), row, translate(lspi::column_titles[c]), title_small);
+        ++row;
+        league->get_division_teams(&teams, sub_league, d);
+        teams.sort(compare_teams_by_games_behind, 1);
+        for (int32_t i = 0; i < teams.count; ++i)
+        {
+            const TEAM* team = static_cast<const TEAM*>(teams.items[i]);
+            TEAM_RECORD last_ten;
+            if (values > 4)
+                team->compute_record_split(&last_ten, 0, 21, 0);
+            const std::array<std::string, 8> texts = LEAGUE_STANDINGS_PAGE::get_row_texts(team->record, last_ten);
+            grid->new_cell_button(0, row, team->get_name(true).c_str(), entry_button,
+                                  APP_FRAMEWORK::global_handle_callback, -1004, team->team_id, WM_CLICK_RELEASE);
+            for (int16_t c = 0; c < values; ++c)
+                grid->new_cell_label(static_cast<int16_t>(c + 1), row, texts[static_cast<size_t>(c)].c_str(),
+                                     entry_small);
+            ++row;
+        }
+    }
+    return row;
 }

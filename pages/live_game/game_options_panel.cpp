@@ -136,7 +136,7 @@ struct COLUMN_BUILDER
 
 namespace gopi = game_options_panel_impl;
 
-void GAME_PAGE::create_options_panel(bool)
+void GAME_PAGE::create_options_panel(bool team_stats)
 {
     if (panel_frame == nullptr || game == nullptr)
         return;
@@ -236,6 +236,10 @@ void GAME_PAGE::create_options_panel(bool)
     grid->set_columns(1, one);
     grid->set_cell(0, b.row++, b.list(GAME_OPTION_BACKGROUND, 0, gopi::BACKGROUND, 2,
                                       game_view_settings.simulate_world_in_background ? 1 : 0, pre_game));
+    if (team_stats)
+        create_team_comparison();
+    else
+        create_lineup_preview();
 }
 
 WM_RESULT_CODE GAME_PAGE::apply_option_choice(int32_t command, int32_t team, int32_t v, const char* text)

@@ -10,15 +10,18 @@
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/scouting_tasks.h"
+#include "model/players/opponent_plate_appearance_index.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -27,6 +30,8 @@
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/live_game/game_view_settings.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_page_commands.h"
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
 #include "platform/window.h"
@@ -163,6 +168,7 @@ GAME_PAGE::GAME_PAGE(int32_t page_mode, int32_t player) :
 GAME_PAGE::~GAME_PAGE()
 {
     delete_game();
+    delete player_views;
 }
 
 void GAME_PAGE::delete_game()
@@ -177,6 +183,9 @@ void GAME_PAGE::delete_game()
         finish_game_once();
     // The game's builder gave it its options; the owner of the game frees both.
     GAME_OPTIONS* options = game->options;
+    // The index borrows the players' records, which may go once the game is gone.
+    delete opponent_index;
+    opponent_index = nullptr;
     delete game;
     delete options;
     game = nullptr;
@@ -194,6 +203,8 @@ GAME_PAGE* GAME_PAGE::hand_over(int32_t new_mode, int32_t new_player_id)
     game = nullptr;
     auto* next = new GAME_PAGE(new_mode, new_player_id);
     next->game = moving;
+    next->opponent_index = opponent_index;
+    opponent_index = nullptr;
     next->innings_before = innings_before;
     next->end_handled = end_handled;
     next->game_finished = game_finished;
@@ -265,6 +276,18 @@ void GAME_PAGE::clear_widgets()
     infield_menu = outfield_menu = nullptr;
     pbp_grid = nullptr;
     inning_label = outs_label = last_pitch_label = balls_label = strikes_label = lineup_title_label = nullptr;
+    defense_panel = weather_label = nullptr;
+    for (auto& row : count_icons)
+        for (WM_IMAGE*& icon : row)
+            icon = nullptr;
+    for (WM_BUTTON*& b : fielder_buttons)
+        b = nullptr;
+    for (WM_BUTTON*& b : runner_buttons)
+        b = nullptr;
+    quick_box_grids[0] = quick_box_grids[1] = nullptr;
+    team_info_grid = pitcher_stats_grid = batter_stats_grid = other_games_grid = nullptr;
+    preview_grids[0] = preview_grids[1] = comparison_grids[0] = comparison_grids[1] = nullptr;
+    return_button = shortlist_button = nullptr;
     for (int32_t k = 0; k < 9; ++k)
     {
         lineup_buttons[k] = nullptr;
@@ -278,10 +301,17 @@ void GAME_PAGE::clear_widgets()
 void GAME_PAGE::create(WM_PAGE_MANAGER*)
 {
     clear_widgets();
-    // The player views come with the player screen; until then a player page shows the
-    // game's tabs.
     if (game == nullptr)
         return;
+    if (player_id != 0)
+    {
+        create_player_screen();
+        if (panel_frame != nullptr)
+            return;
+        // A player who is gone shows the game again.
+        player_id = 0;
+        mode = last_game_tab;
+    }
     create_game_screen();
 }
 
@@ -406,19 +436,13 @@ void GAME_PAGE::create_game_screen()
             create_decisions_panel();
         break;
     case GAME_TAB_WEBCAST:
-        // The webcast's field view comes later; its controls stand under where it goes,
-        // and the at-bat view above them.
         create_game_controls();
         if (build_decisions)
             create_decisions_panel();
-        if (panel_frame != nullptr && panel_frame->get_content() != nullptr)
-        {
-            at_bat_x = 355;
-            at_bat_y = 0;
-            at_bat_width = static_cast<int16_t>(panel_frame->get_content()->width - 356);
-            at_bat_height = static_cast<int16_t>(std::max(field_height - 1, 230));
-            create_at_bat_view();
-        }
+        create_field_view();
+        break;
+    case GAME_TAB_NETWORK:
+        create_other_games_panel();
         break;
     case GAME_TAB_BOX_SCORES:
         create_box_score_tab();
@@ -434,8 +458,6 @@ void GAME_PAGE::create_game_screen()
         create_options_panel(true);
         break;
     default:
-        // The webcast's field view, the game log and the network come with the webcast's
-        // work.
         break;
     }
     if (mode == GAME_TAB_BROADCAST || mode == GAME_TAB_WEBCAST)
@@ -551,11 +573,18 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         return WM_RESULT_NOTHING;
     if (game == nullptr)
         return WM_RESULT_NOTHING;
+    if (player_id != 0)
+        return handle_player_screen(object, command, value);
     if (command == GAME_RECAP_TEXT || command == GAME_RECAP_HEADLINE)
         return handle_game_command(object, command, value);
-    // The name links of the texts open the player views, which come later.
+    // A player's name anywhere on the screen opens his player screen over the game.
     if (command == -1005)
-        return WM_RESULT_NOTHING;
+    {
+        if (value <= 0 || db == nullptr || db->get_player(value) == nullptr)
+            return WM_RESULT_NOTHING;
+        hand_over(PLAYER_TAB_PROFILE, value);
+        return WM_RESULT_SHOW_AREAS;
+    }
     if (object != nullptr && object == panel_frame)
     {
         hand_over(panel_frame->selected_id, player_id);

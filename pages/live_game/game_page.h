@@ -19,14 +19,18 @@
 #include "platform/kwel_string.h"
 
 class GAME;
+class OPPONENT_PLATE_APPEARANCE_INDEX;
 class PANEL_FRAME;
 class PARK;
 class PLAYER;
 class PLAYER_LIST_PANEL;
+class PLAYER_PAGE;
+struct PANEL_FRAME_TAB;
 class SCHEDULED_GAME;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
+class WM_IMAGE;
 class WM_LIST_BOX;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -78,6 +82,49 @@ void fit_live_picture(int32_t width, int32_t height, int32_t* live_width, int32_
 // Where decision button k (0..9) of a controls box h pixels high stands (x, y).
 void place_decision_button(int32_t k, int32_t box_height, int32_t* x, int32_t* y);
 
+// The webcast's two player photos by the field height: the height over 48, the photo
+// width, the labels' offset from the field picture, the batter label's widening and the
+// batter photo's offset from the pitcher's.
+struct FIELD_PHOTO_SIZE
+{
+    int32_t extra_height = 0;
+    int32_t width = 32;
+    int32_t label_offset = -12;
+    int32_t label_widening = 24;
+    int32_t batter_offset = 272;
+};
+FIELD_PHOTO_SIZE get_field_photo_size(int32_t field_height);
+// The defense panel's weather line.
+std::string get_weather_text(const GAME& game);
+// The matchup panels' situation of the moment: a split code and its row label.
+struct MATCHUP_SITUATION
+{
+    int32_t code = 0;
+    const char* label = "";
+};
+MATCHUP_SITUATION get_runners_situation(const GAME& game);
+MATCHUP_SITUATION get_inning_situation(int32_t inning);
+// A count that is none of the named ones is "Ahead in Count" for the pitcher's panel
+// when the strikes lead, and for the batter's panel when the balls lead.
+MATCHUP_SITUATION get_count_situation(int32_t balls, int32_t strikes, bool pitcher_panel);
+// The team information box's counts: players but pitchers able to play; relievers (no
+// member of the rotation) able to play, or also rested.
+int32_t count_available_pinch_hitters(const TEAM& team);
+int32_t count_available_relievers(const TEAM& team, bool rested);
+
+// The lineup preview's and the team comparison's texts and marks: games behind ("-",
+// whole, or ".5"); a batter's record against a pitcher ("3 for 11, .273, 1 HR"); a split
+// OPS more than .100 over the position's league OPS; an ERA of at least one game more
+// than 1.00 under the league's.
+std::string get_comparison_games_behind_text(double games_behind);
+std::string get_matchup_text(int32_t hits, int32_t at_bats, int32_t home_runs);
+bool is_split_ops_favourable(double split_ops, double league_ops);
+bool is_era_favourable(int32_t games, double era, double league_era);
+
+// The views of the player screen over a game: the player page's tabs but his news;
+// answers their count.
+int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player);
+
 // The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
 // limit, and the pitches thrown.
 std::string get_pitcher_status_text(int32_t pitches, int32_t limit);
@@ -119,6 +166,32 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void create_game_controls();
     // The webcast tab's at-bat view on its rectangle (game_at_bat_view.cpp).
     void create_at_bat_view();
+    // The webcast tab: scoreboard, quick box scores and team information on the left,
+    // the at-bat view over the pitcher's statistics in the middle, the defense panel over
+    // the batter's statistics on the right (game_field_view.cpp).
+    void create_field_view();
+    void create_defense_panel(int32_t left, int32_t right, int32_t bottom);
+    // The quick box scores of both clubs and the team information box (game_quick_boxes.cpp).
+    void create_quick_box_scores();
+    void create_team_info_box();
+    // The pitcher's and the batter's statistics for the plate appearance
+    // (game_matchup_stats.cpp).
+    void create_pitcher_stats_panel(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void create_batter_stats_panel(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // The batters' plate appearances by the pitcher they faced, gathered once per game
+    // (null with no game, or once the game is over).
+    const OPPONENT_PLATE_APPEARANCE_INDEX* get_opponent_index();
+    // The network tab: the other games of the day league by league
+    // (game_other_games_panel.cpp).
+    void create_other_games_panel();
+    // The options tab's right side: both lineups and starters against each other; the
+    // team stats tab's: both clubs' records and ranks (game_preview_panels.cpp).
+    void create_lineup_preview();
+    void create_team_comparison();
+    // The player screen of player_id over the game: the player page's views of him
+    // with "RETURN TO GAME" (game_player_screen.cpp).
+    void create_player_screen();
+    WM_RESULT_CODE handle_player_screen(WM_SCREEN_OBJECT* object, int32_t command, int32_t value);
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
@@ -201,6 +274,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The game's statistics and results were recorded (by "LEAVE GAME", or by the page
     // released on the box scores): once.
     bool game_finished = false;
+    // The plate appearances of the season by pitcher, made the first time a panel needs
+    // them and kept with the game from page to page; owned.
+    OPPONENT_PLATE_APPEARANCE_INDEX* opponent_index = nullptr;
     // The name whose stored replay the user was asked about replacing.
     std::string pending_replay_name;
     // The ball marker's flight in the 640 x 480 field coordinates: the page's own copy
@@ -274,6 +350,24 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* at_bat_panel = nullptr;
     WM_GRID* pbp_grid = nullptr;
     WM_BUTTON* continue_button = nullptr;
+    // The webcast tab's panels (tab 2) and the network tab's grid (tab 10).
+    WM_SCRIPT* defense_panel = nullptr;
+    WM_SCRIPT* weather_label = nullptr;
+    WM_IMAGE* count_icons[3][4] = {};
+    WM_BUTTON* fielder_buttons[10] = {};
+    WM_BUTTON* runner_buttons[3] = {};
+    WM_GRID* quick_box_grids[2] = {};
+    WM_GRID* team_info_grid = nullptr;
+    WM_GRID* pitcher_stats_grid = nullptr;
+    WM_GRID* batter_stats_grid = nullptr;
+    WM_GRID* other_games_grid = nullptr;
+    WM_GRID* preview_grids[2] = {};
+    // The player screen's title buttons, and the player page that builds his views into
+    // this page's frame (owned).
+    WM_BUTTON* return_button = nullptr;
+    WM_BUTTON* shortlist_button = nullptr;
+    PLAYER_PAGE* player_views = nullptr;
+    WM_GRID* comparison_grids[2] = {};
     WM_SCRIPT* lineup_title_label = nullptr;
     WM_BUTTON* lineup_buttons[9] = {};
     WM_SCRIPT* lineup_position_labels[9] = {};

@@ -4,6 +4,7 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_manager.h"

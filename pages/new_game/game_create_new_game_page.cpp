@@ -33,6 +33,13 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/new_game/new_game_page_commands.h"
+#include "pages/new_game/game_options_tab.h"
+#include "pages/new_game/names_tab.h"
+#include "pages/new_game/options_tab.h"
+#include "pages/new_game/rules_tab.h"
+#include "pages/new_game/strategy_tab.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
+#include "pages/new_game/structure_tab.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
@@ -224,8 +231,15 @@ void GAME_CREATE_NEW_GAME_PAGE::create_options_panel()
     if (setup_panel == nullptr)
         fatal_error("%s", "GAME_CREATE_NEW_GAME_PAGE::create_page - unable to create panel frame");
     add_object(setup_panel, true);
+    options_grid.clear();
     if (setup_tab == NEW_GAME_SETUP_TAB_CREATE)
         build_create_game_tab();
+    else if (setup_tab == NEW_GAME_SETUP_TAB_OPTIONS && db_new != nullptr)
+    {
+        options_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_game_options_rows());
+        build_game_options_tab(setup_panel, make_tab_context(), options_table.get_rows(), &options_grid,
+                               handle_tab_callback, ngp::self(this));
+    }
     const int16_t bh = static_cast<int16_t>(get_gui_skin().get_constant("PROFILE_PANEL_ROW_HEIGHT") + 4);
     WM_MENU* templates = ngp::make_menu("Templates", 110, bh);
     templates->add_command(translate("Load World Template"), ngp::page_callback, NEW_GAME_LOAD_TEMPLATE, 0, false);
@@ -278,8 +292,6 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_tab()
                                  static_cast<int16_t>(3 * R + 8), skin.get_style_set("PANEL_BUTTON"),
                                  translate("Add League via Wizard"), nullptr, handle_callback, me,
                                  NEW_GAME_OPEN_WIZARD, WM_CLICK_RELEASE);
-    // The league creation wizard comes with its own part of the program.
-    wizard->set_enabled(false);
     setup_panel->add_object(wizard, true);
 
     const int16_t one[1] = {W};
@@ -390,6 +402,103 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_panel()
     }
     const std::string title = std::string(translate("Selected League: ")) + league->name.c_str();
     league_panel->set_title(title.c_str(), nullptr);
+    build_league_tab();
+}
+
+NEW_GAME_TAB_CONTEXT GAME_CREATE_NEW_GAME_PAGE::make_tab_context()
+{
+    NEW_GAME_TAB_CONTEXT context;
+    context.game = db_new;
+    context.league_id = selected_league_id;
+    context.structure = &structure;
+    return context;
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::build_league_tab()
+{
+    tab_grid.clear();
+    tab_table = {};
+    if (get_selected_league() == nullptr)
+        return;
+    read_structure();
+    const NEW_GAME_TAB_CONTEXT context = make_tab_context();
+    const intptr_t me = ngp::self(this);
+    switch (league_tab)
+    {
+    case NEW_GAME_LEAGUE_TAB_STRUCTURE:
+    {
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_structure_rows(context));
+        build_structure_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    }
+    case NEW_GAME_LEAGUE_TAB_NAMES:
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_names_rows(context));
+        build_names_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    case NEW_GAME_LEAGUE_TAB_RULES:
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_rules_rows(context));
+        build_rules_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    case NEW_GAME_LEAGUE_TAB_OPTIONS:
+        correct_league_options(get_selected_league());
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_options_rows(context));
+        build_options_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    case NEW_GAME_LEAGUE_TAB_STRATEGY:
+        tab_table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(make_strategy_rows(context));
+        build_strategy_tab(league_panel, context, tab_table.get_rows(), &tab_grid, handle_tab_callback, me);
+        break;
+    default:
+        break;
+    }
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::after_tab_change(int32_t command, const NEW_GAME_TAB_CONTEXT& context)
+{
+    if (!context.message.empty())
+        show_box(context.message.c_str(), 0);
+    if (league_tab == NEW_GAME_LEAGUE_TAB_STRATEGY && command == STRATEGY_IMPORT_YEAR)
+        message_box_ok_cancel(translate("Question"),
+                              translate("ARE YOU SURE?\nThis will import historical strategy-, financial- and "
+                                        "player creation modifier-settings!"),
+                              STRATEGY_IMPORT_CONFIRM, STRATEGY_IMPORT_CANCEL, 20000048);
+    if (league_tab == NEW_GAME_LEAGUE_TAB_NAMES && command == NAMES_LEAGUE_NAME)
+    {
+        // The league list and the panel title show the name as it is typed.
+        create_options_panel();
+        if (const LEAGUE* league = get_selected_league())
+        {
+            const std::string title = std::string(translate("Selected League: ")) + league->name.c_str();
+            league_panel->set_title(title.c_str(), nullptr);
+        }
+    }
+}
+
+WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_tab_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t)
+{
+    auto* self = reinterpret_cast<GAME_CREATE_NEW_GAME_PAGE*>(page);
+    if (object == nullptr || self == nullptr || db_new == nullptr)
+        return WM_RESULT_NOTHING;
+    NEW_GAME_TAB_CONTEXT context = self->make_tab_context();
+    if (self->options_grid.find(object) != nullptr)
+    {
+        const SETTING_CHANGE change =
+            dispatch_setting_control(self->options_table, self->options_grid, context, object, db_new);
+        if (change.rebuild)
+            self->request_page_rebuild();
+        return WM_RESULT_NOTHING;
+    }
+    const SETTING_BINDING* binding = self->tab_grid.find(object);
+    if (binding == nullptr)
+        return WM_RESULT_NOTHING;
+    const int32_t command = binding->command;
+    const SETTING_CHANGE change = dispatch_setting_control(self->tab_table, self->tab_grid, context, object, db_new);
+    if (!change.found)
+        return WM_RESULT_NOTHING;
+    self->after_tab_change(command, context);
+    if (change.rebuild)
+        self->request_page_rebuild();
+    return WM_RESULT_NOTHING;
 }
 
 WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t command_word,
@@ -432,6 +541,14 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
         if (get_selected_league() != nullptr)
             db_new->assign_random_nicknames(selected_league_id);
         return WM_RESULT_RECREATE_PAGE;
+    case STRATEGY_IMPORT_CONFIRM:
+    {
+        // The question closes now; the answer's box opens on the next frame, so that
+        // closing the question cannot close it.
+        pending_information = import_strategy_settings(get_selected_league(), strategy_import_year);
+        request_page_rebuild();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     case NEW_GAME_LOAD_TEMPLATE:
         open_template_dialog();
         return WM_RESULT_NOTHING;
@@ -588,6 +705,9 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
     case NEW_GAME_ADD_HISTORICAL:
         open_historical_folder_chooser();
         return WM_RESULT_NOTHING;
+    case NEW_GAME_OPEN_WIZARD:
+        open_wizard_on_new_game();
+        return WM_RESULT_NOTHING;
     case NEW_GAME_HISTORICAL_HELP:
         APP_FRAMEWORK::open_help_for_id(1026, 0, 0);
         return WM_RESULT_NOTHING;
@@ -648,6 +768,18 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::monitor()
     // stay off while a game is being made (switching them off again changes nothing).
     if (local_user.template_loaded != 0 && shell_services().enable_menus != nullptr)
         shell_services().enable_menus(false);
+    if (!pending_information.empty())
+    {
+        const std::string text = std::move(pending_information);
+        pending_information.clear();
+        show_box(translate("Information"), text.c_str(), 0);
+    }
+    // "Always open wizard when creating a new game": once, on the page's first frame.
+    if (open_wizard)
+    {
+        open_wizard = false;
+        open_wizard_on_new_game();
+    }
     if (start_new_game_requested)
     {
         start_new_game_requested = false;

@@ -17,6 +17,9 @@
 #include "app/framework/page_base.h"
 #include "gui/app/panel_frame.h"
 #include "pages/new_game/new_game_setup.h"
+#include "pages/new_game/new_game_tab_context.h"
+#include "pages/setting_rows/setting_command_table.h"
+#include "pages/setting_rows/setting_row_grid.h"
 
 class ADD_MANAGER_DIALOG;
 class PANEL_FRAME;
@@ -43,6 +46,11 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     void create_page() override;
 
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t command);
+    // The league panel tabs' controls: the page and the record id the control carries;
+    // the command is found by the control in the tab's grid.
+    static WM_RESULT_CODE handle_tab_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t id);
+    // What the league panel's tabs act on now.
+    NEW_GAME_TAB_CONTEXT make_tab_context();
     void create_options_panel();
     void reset_structure();
     void read_structure();
@@ -68,6 +76,15 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     WM_TEXT_EDIT* year_field = nullptr;
     WM_BUTTON* start_button = nullptr;
     ADD_MANAGER_DIALOG* manager_dialog = nullptr;
+    // The current league tab's rows, as built, and its controls.
+    SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT> tab_table;
+    SETTING_ROW_GRID tab_grid;
+    // The Game Options tab's rows and controls.
+    SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT> options_table;
+    SETTING_ROW_GRID options_grid;
+    // The text of the box the next frame shows (the answer to a closed question).
+    // The page is built again after an import, so the text is program-wide.
+    inline static std::string pending_information;
     // The box the page showed last (title, text, help id), for tests and the monitor.
     std::string last_box_text;
     int32_t last_box_help = 0;
@@ -76,6 +93,10 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     WM_RESULT_CODE handle_command(WM_SCREEN_OBJECT* object, int32_t command);
     void build_create_game_tab();
     void build_league_panel();
+    void build_league_tab();
+    // What a tab's change does beyond its field: a box for a refusal, the league's new
+    // name in both panels.
+    void after_tab_change(int32_t command, const NEW_GAME_TAB_CONTEXT& context);
     void show_box(const char* text, int32_t help_id);
     void show_box(const char* title, const char* text, int32_t help_id);
     // "Load World Template": the template dialog over the page, on the game under

@@ -45,3 +45,7 @@ constexpr int32_t NEW_GAME_PAGE_ID = 22;
 constexpr int32_t NEW_GAME_SETUP_TAB_CREATE = 8;
 constexpr int32_t NEW_GAME_SETUP_TAB_OPTIONS = 7;
 constexpr int32_t NEW_GAME_LEAGUE_TAB_STRUCTURE = 1;
+constexpr int32_t NEW_GAME_LEAGUE_TAB_NAMES = 2;
+constexpr int32_t NEW_GAME_LEAGUE_TAB_RULES = 3;
+constexpr int32_t NEW_GAME_LEAGUE_TAB_OPTIONS = 4;
+constexpr int32_t NEW_GAME_LEAGUE_TAB_STRATEGY = 5;

@@ -263,18 +263,24 @@ void PLAYER_PAGE::update_list_position()
 
 PLAYER* PLAYER_PAGE::get_next_player() const
 {
-    if (browse_list == nullptr || browse_position < 0 || browse_list->count == 0)
+    if (browse_list == nullptr)
         return nullptr;
-    const int32_t next = browse_position + 1 >= browse_list->count ? 0 : browse_position + 1;
-    return static_cast<PLAYER*>(browse_list->items[next]);
+    // A shown player outside the list (position -1) steps to the first; past the end
+    // the list starts over.
+    const int32_t next = browse_position + 1;
+    if (next < browse_list->count)
+        return next < 0 ? nullptr : static_cast<PLAYER*>(browse_list->items[next]);
+    return browse_list->count > 0 ? static_cast<PLAYER*>(browse_list->items[0]) : nullptr;
 }
 
 PLAYER* PLAYER_PAGE::get_previous_player() const
 {
-    if (browse_list == nullptr || browse_position < 0 || browse_list->count <= 1)
+    if (browse_list == nullptr || browse_list->count < 2)
         return nullptr;
-    const int32_t previous = browse_position - 1 < 0 ? browse_list->count - 1 : browse_position - 1;
-    return static_cast<PLAYER*>(browse_list->items[previous]);
+    int32_t previous = browse_position - 1;
+    if (previous < 0)
+        previous = browse_list->count - 1;
+    return previous < browse_list->count ? static_cast<PLAYER*>(browse_list->items[previous]) : nullptr;
 }
 
 void PLAYER_PAGE::load_photo()
@@ -424,6 +430,23 @@ WM_RESULT_CODE PLAYER_PAGE::handle_scout_commands(int32_t command, PLAYER* playe
     return WM_RESULT_RECREATE_PAGE;
 }
 
+
+// The card's own copy of the player's picture, 225 x 338 as the card's frame is: written
+// when the picture store has his picture, and removed when it has none, so that a card
+// never shows a picture he no longer has.
+bool write_card_picture(PLAYER* player, FOLDER& card_folder)
+{
+    const KWEL_STRING name = get_card_player_picture_file_name(player->id);
+    IMAGE picture;
+    if (!APP_FRAMEWORK::load_person_picture(player, &picture, false) || picture.get_width() <= 0)
+    {
+        card_folder.delete_file(name.c_str());
+        return false;
+    }
+    picture.resample(CARD_PICTURE_WIDTH, CARD_PICTURE_HEIGHT, true);
+    return picture.save_png_file(&card_folder, name.c_str());
+}
+
 WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2)
 {
     if (object != nullptr && object == frame)
@@ -566,8 +589,11 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
         return WM_RESULT_RECREATE_PAGE;
     case PLAYER_COMMAND_PLAYER_CARD:
     {
-        // The card is written into the site's temp folder and shown in the browser page.
+        // The card is written into the site's temp folder and shown in the browser page,
+        // with the player's picture beside it scaled to the card's frame.
         FOLDER temp;
+        if (get_card_folder(&temp))
+            write_card_picture(player, temp);
         const KWEL_STRING card = make_player_card(player->id);
         if (!get_card_folder(&temp) || !open_browser_page(temp, card.c_str()))
             return WM_RESULT_NOTHING;

@@ -26,6 +26,7 @@
 
 class BATTING_STATS;
 class FIELDING_STATS;
+class FOLDER;
 class PANEL_FRAME;
 class PITCHING_STATS;
 class PLAYER;
@@ -108,6 +109,13 @@ class PLAYER_PAGE : public PAGE_BASE
     static const WM_STYLE_SET& get_grid_entry_style(int16_t grade);
     static const WM_STYLE_SET& get_rating_style(int16_t value);
 
+    // A page that builds the tabs of a player into another page's frame (the live game
+    // screen's player screen): never registered in a screen area, owned by the caller.
+    static PLAYER_PAGE* make_view_builder(int32_t player_id);
+    // The header and the tab of the host frame's selected id, built into that frame as
+    // this page builds them into its own.
+    void build_tab_in(PANEL_FRAME* host);
+
     // The tab list the frame shows (filled by create_page): 24, 25, 31 or 32 entries.
     static int32_t fill_tab_list(struct PANEL_FRAME_TAB* tabs, int32_t year, bool real_life, bool editor);
 
@@ -180,3 +188,8 @@ void register_player_page();
 bool is_player_command_allowed(int32_t command, intptr_t value, const PLAYER* player);
 // The debugging commands' switch: on in debug builds only (tests set it).
 extern bool player_page_debug_commands;
+
+// The card's own copy of the player's picture (225 x 338, PNG, beside the card in the
+// card folder): written when the picture store has his picture, removed when it has none.
+// True when a copy was written.
+bool write_card_picture(PLAYER* player, FOLDER& card_folder);

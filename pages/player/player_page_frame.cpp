@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
@@ -390,6 +391,30 @@ void PLAYER_PAGE::create_page()
     if (tab_item_id != PLAYER_TAB_NEWS)
         create_holder_area_menus(player);
     build_selected_tab();
+}
+
+PLAYER_PAGE* PLAYER_PAGE::make_view_builder(int32_t player_id)
+{
+    // Without a page manager the page registers in no area: the screen that hosts its
+    // tabs stays the page of its area.
+    WM_PAGE_MANAGER* saved = app_page_manager;
+    app_page_manager = nullptr;
+    auto* builder = new PLAYER_PAGE(player_id, PLAYER_TAB_PROFILE);
+    app_page_manager = saved;
+    return builder;
+}
+
+void PLAYER_PAGE::build_tab_in(PANEL_FRAME* host)
+{
+    PLAYER* player = db != nullptr ? db->get_player(user_id) : nullptr;
+    if (player == nullptr || host == nullptr)
+        return;
+    frame = host;
+    tab_item_id = host->selected_id;
+    choose_shown_scout(player);
+    build_selected_tab();
+    // The frame belongs to the host page.
+    frame = nullptr;
 }
 
 void PLAYER_PAGE::build_selected_tab()

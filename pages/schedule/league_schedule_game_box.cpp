@@ -22,6 +22,7 @@
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "pages/schedule/league_schedule_page.h"
+#include "dialogs/league/edit_recap_dialog.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/translation.h"
 #include "util/date_texts.h"
@@ -295,9 +296,12 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_day_games(SCHEDULED_GAME* game)
             block->set_text(text.c_str());
             box->add_object(block, true);
         }
-        link(box, 16, 124, -1, 138, "VERDANA_BLUE_BOLD_SMALL_BUTTON",
-             translate(game->recap.length() > 0 ? "Edit Recap " : "Write Recap "), page_callback,
-             SCHEDULE_EDIT_RECAP, game->game_id);
+        // Only where the editor would open: in an online league a recap is for the two
+        // clubs' managers and the commissioner.
+        if (may_edit_game_recap(game))
+            link(box, 16, 124, -1, 138, "VERDANA_BLUE_BOLD_SMALL_BUTTON",
+                 translate(game->recap.length() > 0 ? "Edit Recap " : "Write Recap "), page_callback,
+                 SCHEDULE_EDIT_RECAP, game->game_id);
         if (game->has_replay != 0)
             link(box, 128, 124, -1, 138, "VERDANA_BLUE_BOLD_SMALL_BUTTON", translate("Watch Replay "),
                  page_callback, SCHEDULE_BAND_WATCH_REPLAY + game->game_id, 0);

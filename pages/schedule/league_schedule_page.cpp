@@ -1,4 +1,6 @@
 #include "pages/schedule/league_schedule_page.h"
+
+#include "dialogs/league/edit_recap_dialog.h"
 #include "pages/schedule/replay_page.h"
 
 #include <algorithm>
@@ -272,7 +274,8 @@ WM_RESULT_CODE LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intpt
         selected_date = lspi::world_date();
         return WM_RESULT_RECREATE_PAGE;
     case SCHEDULE_EDIT_RECAP:
-        // The recap editor is the league dialogs' work; nothing opens until it exists.
+        if (db != nullptr && argument > 0 && may_edit_game_recap(db->get_scheduled_game(static_cast<int32_t>(argument))))
+            add_dialog(new EDIT_RECAP_DIALOG(static_cast<int32_t>(argument)), 0);
         return WM_RESULT_NOTHING;
     case SCHEDULE_HIDE_SCORES:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))

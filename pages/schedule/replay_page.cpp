@@ -29,6 +29,7 @@
 #include "model/world/park.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
+#include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
 #include "platform/translation.h"

@@ -100,11 +100,6 @@ class SIM_PAGE : public PAGE_BASE
 // The news text of the pane: the league's latest messages, at most limit + 1 lines.
 // "No news yet!" without messages.
 std::string make_sim_news_text(int32_t league_id, int32_t limit);
-// The shown entries of a leader list of n players with K rows per category:
-// min(n, K - 1) entries, none for an empty list.
-int32_t count_shown_leaders(int32_t players, int32_t rows_per_category);
-// Ranks of consecutive values, ties sharing the rank (1, 2, 2, 4).
-void rank_leader_values(const double* values, int32_t count, int32_t* ranks);
 
 // Registers page 33's opener (the global auto-play commands build the page through it).
 void register_sim_page();

@@ -26,6 +26,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "pages/league/league_leader_box.h"
 #include "pages/schedule/sim_page.h"
 #include "platform/platform_clock.h"
 #include "platform/translation.h"
@@ -39,30 +40,6 @@ constexpr uint8_t LEAGUE_PRESEASON = 0;
 constexpr uint8_t LEAGUE_IN_PLAYOFFS = 3;
 constexpr uint8_t LEAGUE_OFF_SEASON = 4;
 constexpr int32_t MAIL_FOLDER_ALL = 10;
-constexpr int32_t STREAK_CODE = 800;
-
-struct LEADER_CATEGORY
-{
-    const char* title;
-    int32_t code;
-    int32_t kind;
-    int32_t decimals; // -1 whole number
-};
-constexpr LEADER_CATEGORY leader_categories[] = {
-    {"Batting AVG", 526, 0, 3},
-    {"Home Runs", 511, 2, -1},
-    {"RBI", 514, 2, -1},
-    {"Stolen Bases", 512, 2, -1},
-    {"On-Base + Slugging %", 533, 0, 3},
-    {"Batter VORP", 536, 0, 1},
-    {"Hitting Streak", 800, 0, -1},
-    {"Wins", 603, 3, -1},
-    {"Saves", 607, 3, -1},
-    {"Strikeouts", 625, 3, -1},
-    {"ERA", 634, 0, 2},
-    {"Pitcher VORP", 651, 3, 1},
-};
-
 const WM_STYLE_SET& style(const char* name)
 {
     return get_gui_skin().get_style_set(name);
@@ -178,24 +155,6 @@ std::map<int32_t, HALF_SEASON> count_first_halves(const LEAGUE* league)
 } // namespace sim_page_panes_impl
 
 namespace sppi = sim_page_panes_impl;
-
-int32_t count_shown_leaders(int32_t players, int32_t rows_per_category)
-{
-    if (players <= 0 || rows_per_category <= 1)
-        return 0;
-    return std::min(players, rows_per_category - 1);
-}
-
-void rank_leader_values(const double* values, int32_t count, int32_t* ranks)
-{
-    int32_t rank = 1;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        if (i == 0 || values[i] != values[i - 1])
-            rank = i + 1;
-        ranks[i] = rank;
-    }
-}
 
 std::string make_sim_news_text(int32_t league_id, int32_t limit)
 {
@@ -422,7 +381,6 @@ void SIM_PAGE::build_leaders_boxes(LEAGUE* league, int16_t left, int16_t bottom)
     const int16_t d =
         static_cast<int16_t>(subs == 1 ? client_w - left - 1 : (client_w - left - 1) / 2 - gap - 1);
     int16_t x = left;
-    const int32_t human = sppi::human_team_id();
     for (int32_t s = 0; s < subs; ++s)
     {
         const auto* sub = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[s]);
@@ -437,46 +395,7 @@ void SIM_PAGE::build_leaders_boxes(LEAGUE* league, int16_t left, int16_t bottom)
                         static_cast<int16_t>(interior->height - 2), 1, one, page_rows,
                         sppi::style("GRID_WHITE_FILL_LINES"), sppi::style("TABLE_SCROLLBAR"), nullptr, 0, 0);
         const int32_t rows_per_category = page_rows / 12;
-        int32_t row = 0;
-        for (const sppi::LEADER_CATEGORY& c : sppi::leader_categories)
-        {
-            grid->set_columns(1, one);
-            grid->new_cell_label(0, row++, translate(c.title), sppi::style("VERDANA_BLUE_BOLD_SMALL_LEFT"));
-            const int16_t two[2] = {4, 1};
-            grid->set_columns(2, two);
-            PTRARRAY list(50);
-            league->build_leader_list(&list, c.code, s, 0, c.kind,
-                                      c.code == sppi::STREAK_CODE ? league->season_year : 0, false);
-            const int32_t shown = count_shown_leaders(list.count, rows_per_category);
-            std::vector<double> values(static_cast<size_t>(shown));
-            for (int32_t i = 0; i < shown; ++i)
-            {
-                const auto* p = static_cast<const PLAYER*>(list.items[i]);
-                values[static_cast<size_t>(i)] =
-                    c.code == sppi::STREAK_CODE ? p->streak_length : get_player_stat_value(p, c.code);
-            }
-            std::vector<int32_t> ranks(static_cast<size_t>(shown));
-            if (shown > 0)
-                rank_leader_values(values.data(), shown, ranks.data());
-            for (int32_t i = 0; i < shown; ++i)
-            {
-                const auto* p = static_cast<const PLAYER*>(list.items[i]);
-                std::string name = std::to_string(ranks[static_cast<size_t>(i)]) + ". " +
-                                   p->get_short_name(true).c_str() + " (" +
-                                   (p->team_id != 0 ? db->get_team_abbr(p->team_id).c_str() : "-") + ")";
-                if (c.code == sppi::STREAK_CODE && p->streak_active != 0)
-                    name += " *";
-                const bool own = p->free_agent == 0 && human != 0 && p->team_id == human;
-                grid->new_cell_label(
-                    0, row, name.c_str(),
-                    sppi::style(own ? "VERDANA_RED_BOLD_SMALL_LEFT" : "VERDANA_BLACK_SMALL_LEFT"));
-                const double v = values[static_cast<size_t>(i)];
-                const std::string value = c.decimals < 0 ? std::to_string(static_cast<int64_t>(v))
-                                                         : get_double_string(v, c.decimals).c_str();
-                grid->new_cell_label(1, row, value.c_str(), sppi::style("VERDANA_BLACK_SMALL_RIGHT"));
-                ++row;
-            }
-        }
+        add_league_leader_categories(grid, *league, s, rows_per_category, LEADER_NAMES_LABELS);
         grid->update_visible_rows();
         interior->add_object(grid, true);
     }

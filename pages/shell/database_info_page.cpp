@@ -8,6 +8,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "data_io/sql_dump/dump_profiles.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -21,6 +22,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
+#include "pages/shell/commissioner_gate.h"
 #include "pages/shell/database_info_commands.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/static_info_page.h"
@@ -44,14 +46,31 @@ struct DUMP_ROW
     int32_t command;
     DUMP_FORMAT format;
 };
+// The profile each "Configure" entry edits.
+struct PROFILE_ROW
+{
+    int32_t command;
+    const char* profile;
+};
+constexpr PROFILE_ROW profile_rows[] = {
+    {DATABASE_INFO_PROFILE_ACCESS, DUMP_PROFILE_STANDARD_ACCESS},
+    {DATABASE_INFO_PROFILE_MYSQL, DUMP_PROFILE_STANDARD_MYSQL},
+    {DATABASE_INFO_PROFILE_CSV, DUMP_PROFILE_STANDARD_CSV},
+};
+const char* profile_of(int32_t command)
+{
+    for (const PROFILE_ROW& row : profile_rows)
+        if (row.command == command)
+            return row.profile;
+    return nullptr;
+}
 constexpr DUMP_ROW dump_rows[] = {
     {DATABASE_INFO_DUMP_ACCESS, DUMP_FORMAT_ACCESS},
     {DATABASE_INFO_DUMP_MYSQL, DUMP_FORMAT_MYSQL},
     {DATABASE_INFO_DUMP_CSV, DUMP_FORMAT_CSV},
 };
 
-// The Tools menu as it reads from top to bottom. The profile entries stay disabled until
-// the profile editor can open; the last row needs the developer tools.
+// The Tools menu as it reads from top to bottom; the last row needs the developer tools.
 struct TOOL_ROW
 {
     const char* caption;
@@ -64,9 +83,9 @@ constexpr TOOL_ROW tool_rows[] = {
     {"Create SQL dump for MS Access", DATABASE_INFO_DUMP_ACCESS, false, true, false},
     {"Create SQL dump for MySQL", DATABASE_INFO_DUMP_MYSQL, false, true, false},
     {"Export data to CSV files", DATABASE_INFO_DUMP_CSV, false, true, false},
-    {"Configure SQL dump for MS Access", DATABASE_INFO_PROFILE_ACCESS, true, false, false},
-    {"Configure SQL dump for MySQL", DATABASE_INFO_PROFILE_MYSQL, false, false, false},
-    {"Configure data export to CSV files", DATABASE_INFO_PROFILE_CSV, false, false, false},
+    {"Configure SQL dump for MS Access", DATABASE_INFO_PROFILE_ACCESS, true, true, false},
+    {"Configure SQL dump for MySQL", DATABASE_INFO_PROFILE_MYSQL, false, true, false},
+    {"Configure data export to CSV files", DATABASE_INFO_PROFILE_CSV, false, true, false},
     {"Open import/export folder", DATABASE_INFO_OPEN_IMPORT_EXPORT, true, true, false},
     {"Export DB", DATABASE_INFO_EXPORT_DB, true, true, true},
 };
@@ -106,8 +125,6 @@ WM_MENU* make_tools_menu(GUI_SKIN& skin)
 } // namespace database_info_page_impl
 
 namespace dipi = database_info_page_impl;
-
-ENTER_TEXT_DIALOG* DATABASE_INFO_PAGE::password_dialog = nullptr;
 
 DATABASE_DETAILS_COUNTS count_database_details(const DATABASE* database)
 {
@@ -232,22 +249,6 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::monitor_page()
     return WM_RESULT_NOTHING;
 }
 
-bool DATABASE_INFO_PAGE::pass_password_gate(int32_t ok_command)
-{
-    const WORLD* world = db != nullptr ? db->world : nullptr;
-    if (world == nullptr || !world->is_locked())
-        return true;
-    const DIALOG_BUTTON_SPEC buttons[] = {
-        {translate("OK"), ok_command, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0},
-        {translate("Cancel"), DATABASE_INFO_PASSWORD_CANCEL, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0},
-    };
-    password_dialog = new ENTER_TEXT_DIALOG(&get_gui_skin(), translate("Enter Commish Password"), nullptr,
-                                            translate("Password:"), "", 32,
-                                            ENTER_TEXT_PASSWORD | ENTER_TEXT_ALLOW_EMPTY, buttons, 2, 0);
-    add_dialog(password_dialog, 0);
-    return false;
-}
-
 void DATABASE_INFO_PAGE::request_area_rebuild()
 {
     if (manager != nullptr)
@@ -287,28 +288,43 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comma
     case DATABASE_INFO_DUMP_ACCESS:
     case DATABASE_INFO_DUMP_MYSQL:
     case DATABASE_INFO_DUMP_CSV:
-        if (pass_password_gate(static_cast<int32_t>(command) + 3))
+        if (pass_commissioner_gate(this, static_cast<int32_t>(command) + 3, DATABASE_INFO_PASSWORD_CANCEL))
             run_dump(static_cast<int32_t>(command));
         return WM_RESULT_NOTHING;
     case DATABASE_INFO_DUMP_ACCESS_PASSWORD:
     case DATABASE_INFO_DUMP_MYSQL_PASSWORD:
     case DATABASE_INFO_DUMP_CSV_PASSWORD:
     {
-        WORLD* world = db != nullptr ? db->world : nullptr;
-        const char* entered = password_dialog != nullptr ? password_dialog->get_text() : "";
-        const bool right = world != nullptr && world->check_password(entered);
-        password_dialog = nullptr;
-        if (!right)
+        if (!check_commissioner_answer(this))
         {
-            message_box_ok_help(translate("Error!"), translate("Wrong Commish Password entered!"), 0);
             request_area_rebuild();
             return WM_RESULT_CLOSE_TOP_LEVEL;
         }
         run_dump(static_cast<int32_t>(command) - 3);
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
+    case DATABASE_INFO_PROFILE_ACCESS:
+    case DATABASE_INFO_PROFILE_MYSQL:
+    case DATABASE_INFO_PROFILE_CSV:
+        if (pass_commissioner_gate(this, static_cast<int32_t>(command) + 1, DATABASE_INFO_PASSWORD_CANCEL))
+            open_dump_profile_editor(this, dipi::profile_of(static_cast<int32_t>(command)));
+        return WM_RESULT_NOTHING;
+    case DATABASE_INFO_PROFILE_ACCESS_PASSWORD:
+    case DATABASE_INFO_PROFILE_MYSQL_PASSWORD:
+    case DATABASE_INFO_PROFILE_CSV_PASSWORD:
+        if (check_commissioner_answer(this))
+            open_dump_profile_editor(this, dipi::profile_of(static_cast<int32_t>(command) - 1));
+        else
+            request_area_rebuild();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case DATABASE_INFO_PROFILE_SAVE:
+        store_dump_profile_editor();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case DATABASE_INFO_PROFILE_CANCEL:
+        forget_dump_profile_editor();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     case DATABASE_INFO_PASSWORD_CANCEL:
-        password_dialog = nullptr;
+        forget_commissioner_prompt();
         request_area_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;
     case DATABASE_INFO_OPEN_IMPORT_EXPORT:
@@ -324,8 +340,7 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comma
             message_box_ok_help(translate("Error"), translate("Could not export database."), 0);
         return WM_RESULT_RECREATE_ALL_PAGES;
     default:
-        // The profile editor's commands and the developer commands without a control of
-        // this page answer nothing.
+        // The developer commands without a control of this page answer nothing.
         return WM_RESULT_NOTHING;
     }
 }

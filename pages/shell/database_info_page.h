@@ -11,7 +11,6 @@
 #include "app/framework/page_base.h"
 
 class DATABASE;
-class ENTER_TEXT_DIALOG;
 class VORN_PROFILE_PANEL_GRID;
 class WM_MENU;
 
@@ -49,13 +48,7 @@ class DATABASE_INFO_PAGE : public PAGE_BASE
     WM_MENU* tools_menu = nullptr;
     VORN_PROFILE_PANEL_GRID* details = nullptr;
 
-    // The open commissioner prompt, read when its answer arrives.
-    static ENTER_TEXT_DIALOG* password_dialog;
-
   private:
-    // Opens the prompt whose OK sends ok_command and answers 0 when the world is
-    // locked; true when the tool may run now.
-    bool pass_password_gate(int32_t ok_command);
     void run_dump(int32_t dump_command);
     void open_import_export_folder();
     void request_area_rebuild();

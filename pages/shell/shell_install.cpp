@@ -11,6 +11,7 @@
 #include "dialogs/application/start_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
+#include "pages/game_setup/game_setup_page.h"
 #include "pages/schedule/schedule_pages.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/coach/coach_page.h"
@@ -35,6 +36,7 @@
 #include "dialogs/league/sim_dialog.h"
 #include "pages/shell/entry_page_games.h"
 #include "pages/team/team_page.h"
+#include "pages/spring/spring_page.h"
 #include "pages/world/rule5_draft_page.h"
 #include "pages/team/team_page_settings.h"
 #include "season/engine/world_day_step.h"
@@ -170,6 +172,7 @@ void install_shell()
     register_schedule_pages();
     register_page_maker(32, make_global_find_page);
     register_database_info_page();
+    register_game_setup_page();
     register_page_maker(20, make_game_general_manager_status_page);
     register_page_opener(20,
                          [](const int32_t*, int32_t)
@@ -180,6 +183,7 @@ void install_shell()
     register_manager_pages();
     register_league_pages();
     register_world_pages();
+    register_spring_page();
     register_new_game_commands();
     register_league_dialogs();
     register_entry_page_game_commands();

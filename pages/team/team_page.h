@@ -300,6 +300,9 @@ void register_team_scouting_budget_tab();
 void register_team_news_tab();
 // The builder of the Personnel tab 28.
 void register_team_personnel_tab();
+// The tabs shown as report pages in a browser: Transactions Log, Salary Report,
+// Schedule and Team History.
+void register_team_report_views();
 // A ticket price as typed ("$" and "," dropped, the point the decimal point whatever
 // the locale); -1 when it is no amount a price can be (negative).
 double parse_ticket_price(const char* text);

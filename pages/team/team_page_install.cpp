@@ -79,6 +79,7 @@ void register_team_page()
     register_team_scouting_budget_tab();
     register_team_news_tab();
     register_team_personnel_tab();
+    register_team_report_views();
     SHELL_SERVICES& shell = shell_services();
     if (shell.open_starting_page != open_starting_page)
     {

@@ -19,6 +19,7 @@
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
 #include "gui/widgets/wm_value.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"

@@ -25,6 +25,10 @@
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/world/nation_page.h"
+#include "pages/world/park_page.h"
+#include "pages/world/vote_page.h"
+#include "pages/world/world_page.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/image.h"
@@ -613,6 +617,10 @@ DROP_PLACE RULE5_DRAFT_PAGE::find_drop_place(const WM_SCREEN_OBJECT* object) con
 
 void register_world_pages()
 {
+    register_vote_page();
+    register_park_page();
+    register_world_page();
+    register_nation_page();
     register_page_maker(RULE5_DRAFT_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {

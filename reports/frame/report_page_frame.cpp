@@ -158,8 +158,9 @@ KWEL_STRING get_world_date_text(int8_t form)
 
 void finish_report_maker()
 {
-    if (!text_settings.cache_templates)
-        clear_templates();
+    // The templates stay for the next page, which reads again only those whose files
+    // changed (or moved) meanwhile.
+    request_template_check();
 }
 
 const char* next_line_class(bool& shade)

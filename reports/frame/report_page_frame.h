@@ -40,7 +40,8 @@ KWEL_STRING make_page_header_wide(int32_t league_id);
 void set_page_footer_and_bottom_line(TEMPLATES_ENGINE* page);
 // "%02d-%02d-%04d" of the world's date; empty when no date is set.
 KWEL_STRING get_world_date_text(int8_t form);
-// The last step of every maker: the cache goes when templates are not to be kept.
+// The last step of every maker: the cached templates stay, and the next page checks
+// their files once (see request_template_check).
 void finish_report_maker();
 
 // The CLASS of the next table line: "g" while the flag is set; the flag flips.

@@ -15,6 +15,7 @@
 #include "platform/translation.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_notes.h"
+#include "reports/games/box_score_recap.h"
 #include "season/news/name_links.h"
 #include "sim/engine/game.h"
 #include "text/template_cache.h"
@@ -173,12 +174,6 @@ std::string make_recap(GAME* game)
         recap->set_escaped_value("SUBJECT", game->recap_headline.c_str());
     if (game->recap_text.length() > 0)
     {
-        // Typed text: escaped first, so only the line breaks and the program's own
-        // name links below become markup.
-        KWEL_STRING text = get_html_escaped_string(game->recap_text);
-        while (text.replace("\n", "<BR>"))
-        {
-        }
         PTRARRAY teams;
         PTRARRAY players(50);
         for (int32_t side = 0; side < GAME_SIDES; ++side)
@@ -190,8 +185,7 @@ std::string make_recap(GAME* game)
             for (int32_t i = 0; i < team->player_list.count; ++i)
                 players.add(team->player_list.items[i]);
         }
-        link_team_names(text, teams, true, nullptr);
-        link_player_names(text, players, true, nullptr);
+        const KWEL_STRING text = make_recap_html(game->recap_text, teams, players);
         recap->set_value("RECAP", text.c_str());
     }
     return recap->get_work_buffer();

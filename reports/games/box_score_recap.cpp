@@ -10,7 +10,9 @@
 #include "platform/text_file.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
+#include "season/news/name_links.h"
 #include "text/templates_engine.h"
+#include "util/tagged_text.h"
 #include "util/open_game.h"
 
 namespace box_score_recap_impl
@@ -168,6 +170,17 @@ bool write_all(DATA_FILE* file, std::string_view bytes)
 }
 } // namespace box_score_recap_impl
 
+KWEL_STRING make_recap_html(const KWEL_STRING& typed, const PTRARRAY& teams, const PTRARRAY& players)
+{
+    KWEL_STRING text = get_html_escaped_string(typed);
+    while (text.replace("\n", "<BR>"))
+    {
+    }
+    link_team_names(text, teams, true, nullptr);
+    link_player_names(text, players, true, nullptr);
+    return text;
+}
+
 RECAP_FILE_OPENER install_recap_file_opener(RECAP_FILE_OPENER opener)
 {
     using namespace box_score_recap_impl;
@@ -193,7 +206,7 @@ bool read_recap_from_box_score(int32_t game_id, KWEL_STRING& subject, KWEL_STRIN
     const std::string_view headline = between(before_text_end, SUBJECT_START, SUBJECT_END, &unused);
     const bool latin1 = declares_latin1(rest);
     subject.assign(to_internal(unescape_subject(headline), latin1).c_str());
-    text.assign(to_internal(to_plain_text(recap), latin1).c_str());
+    text.assign(to_internal(unescape_subject(to_plain_text(recap)), latin1).c_str());
     return true;
 }
 

@@ -9,9 +9,16 @@
 
 class DATA_FILE;
 class FOLDER;
+class PTRARRAY;
+
+// A typed recap as the box score shows it: escaped first, so only its line breaks
+// ("<BR>") and the program's own links become markup; the names of the given clubs
+// (TEAM pointers) and players (PLAYER pointers) link to their pages.
+KWEL_STRING make_recap_html(const KWEL_STRING& typed, const PTRARRAY& teams, const PTRARRAY& players);
 
 // Subject and text of the recap of game_box_<id>.html (the subject as it was typed, the
-// text with its line ends back and its tags removed). False, both empty, when the page
+// text with its line ends back, its tags removed and its characters unescaped, so a
+// recap saved again is not escaped twice). False, both empty, when the page
 // cannot be read.
 bool read_recap_from_box_score(int32_t game_id, KWEL_STRING& subject, KWEL_STRING& text);
 // Puts a new recap into the page; the text (a copy of the caller's) gets "<BR>" for

@@ -1,4 +1,5 @@
 #include "reports/league/league_home_page.h"
+#include "reports/league/league_news_article_page.h"
 
 #include <string>
 
@@ -98,6 +99,7 @@ KWEL_STRING make_league_home_page(int32_t league_id)
     {
         PTRARRAY messages(64);
         db->collect_league_messages(&messages, league_id, ALL_MESSAGES);
+        keep_league_news_articles(messages, league_id);
         const char* title = "Home";
         const KWEL_STRING date = get_world_date_text(DATE_FORM_NUMERIC);
         page->set_value("LEAGUE_TITLE_BAR", make_league_title_bar(league, date.c_str(), title).c_str());

@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/world/league.h"
+#include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "text/templates_engine.h"
@@ -15,13 +16,28 @@
 namespace league_news_article_page_impl
 {
 constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
+} // namespace league_news_article_page_impl
 
-bool belongs_to_site(const MAIL_MESSAGE* message, int32_t league_id)
+bool is_league_news_article(const MAIL_MESSAGE* message, int32_t league_id)
 {
     return message != nullptr && !message->deleted && message->distribution != MAIL_DISTRIBUTION_PERSONAL &&
            league_id != 0 && (message->league_ids[0] == league_id || message->league_ids[1] == league_id);
 }
-} // namespace league_news_article_page_impl
+
+void drop_personal_mail(PTRARRAY& messages)
+{
+    for (int32_t i = messages.count - 1; i >= 0; --i)
+        if (const auto* m = static_cast<const MAIL_MESSAGE*>(messages.items[i]);
+            m == nullptr || m->distribution == MAIL_DISTRIBUTION_PERSONAL)
+            messages.remove_at(i);
+}
+
+void keep_league_news_articles(PTRARRAY& messages, int32_t league_id)
+{
+    for (int32_t i = messages.count - 1; i >= 0; --i)
+        if (!is_league_news_article(static_cast<const MAIL_MESSAGE*>(messages.items[i]), league_id))
+            messages.remove_at(i);
+}
 
 KWEL_STRING make_league_news_article_page(int32_t league_id, int32_t message_id)
 {
@@ -30,7 +46,7 @@ KWEL_STRING make_league_news_article_page(int32_t league_id, int32_t message_id)
     report_file_needs_update();
     const LEAGUE* league = db ? db->get_league(league_id) : nullptr;
     const MAIL_MESSAGE* message = league && message_id > 0 ? db->get_message(message_id) : nullptr;
-    if (!belongs_to_site(message, league_id))
+    if (!is_league_news_article(message, league_id))
     {
         finish_report_maker();
         return file_name;

@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_report.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -123,6 +124,15 @@ KWEL_STRING make_league_history_page(int32_t league_id)
         const std::string title = std::string("League History Page for ") + league->name.c_str();
         page.page->set_escaped_value("TITLE", title.c_str());
         page.page->set_escaped_value("LEAGUE_NAME", league->name.c_str());
+        // The links into the history section only where the section is on the site.
+        const bool on_site = is_history_section_on_site(league_id);
+        if (TEMPLATES_ENGINE* links = get_template(
+                on_site ? "league_history_page_links.tpl" : "league_history_page_none.tpl", true, TEMPLATE_KIND_REPORT))
+        {
+            links->set_value("LEAGUE_ID", long_to_string(league_id));
+            links->set_escaped_value("LEAGUE_NAME", league->name.c_str());
+            page.page->set_value("HISTORY_LINKS", links->get_work_buffer());
+        }
         finish_league_page(page, league_id);
     }
     finish_report_maker();

@@ -17,5 +17,8 @@ KWEL_STRING make_manager_card(HUMAN_MANAGER* manager);
 // The folder the cards go into (news/html/temp, made when missing); false without an
 // open game.
 bool get_card_folder(class FOLDER* folder);
-// The scaled copy of a player's picture the player page may leave beside his card.
+// The scaled copy of a player's picture the player page may leave beside his card, and
+// the size of the card's picture frame.
 KWEL_STRING get_card_player_picture_file_name(int32_t player_id);
+constexpr int16_t CARD_PICTURE_WIDTH = 225;
+constexpr int16_t CARD_PICTURE_HEIGHT = 338;

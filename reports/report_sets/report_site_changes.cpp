@@ -7,6 +7,7 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -207,10 +208,57 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_schedules(const DATABASE&
             uint64_t& print = schedules[game->league_id];
             for (int32_t part : {game->game_id, static_cast<int32_t>(game->year),
                                  static_cast<int32_t>(game->month), static_cast<int32_t>(game->day),
-                                 game->home_team, game->away_team, static_cast<int32_t>(game->deleted)})
+                                 static_cast<int32_t>(game->time), game->home_team, game->away_team,
+                                 static_cast<int32_t>(game->deleted)})
                 print = print * 1000003u + static_cast<uint32_t>(part);
         }
     return schedules;
+}
+
+std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_teams(const DATABASE& database)
+{
+    std::map<int32_t, uint64_t> teams;
+    auto mix = [](uint64_t& print, int64_t part) { print = print * 1000003u + static_cast<uint64_t>(part); };
+    for (int32_t i = 0; i < database.teams.count; ++i)
+    {
+        const auto* team = static_cast<const TEAM*>(database.teams.items[i]);
+        if (team == nullptr)
+            continue;
+        uint64_t& print = teams[team->team_id];
+        for (const TEAM_FINANCES* f : {&team->finances, &team->last_finances})
+            for (int64_t part :
+                 {int64_t{f->gate_revenue}, int64_t{f->media_revenue}, int64_t{f->merchandising_revenue},
+                  int64_t{f->other_revenue}, int64_t{f->revenue_sharing}, int64_t{f->playoff_revenue},
+                  int64_t{f->cash}, int64_t{f->player_expenses}, int64_t{f->staff_expenses},
+                  int64_t{f->stadium_expenses}, int64_t{f->attendance}, int64_t{f->fan_interest},
+                  int64_t{f->fan_loyalty}, static_cast<int64_t>(f->ticket_price * 100.0), int64_t{f->media_contract},
+                  int64_t{f->media_contract_expires}, int64_t{f->budget}, int64_t{f->market},
+                  int64_t{f->scouting_budget}})
+                mix(print, part);
+    }
+    for (int32_t i = 0; i < database.coaches.count; ++i)
+    {
+        const auto* coach = static_cast<const COACH*>(database.coaches.items[i]);
+        if (coach == nullptr || coach->team_id == 0)
+            continue;
+        uint64_t& print = teams[coach->team_id];
+        for (int64_t part : {int64_t{coach->id}, int64_t{coach->contract_salary}, int64_t{coach->contract_years},
+                             int64_t{coach->contract_extension_salary}, int64_t{coach->contract_extension_years}})
+            mix(print, part);
+    }
+    return teams;
+}
+
+std::map<int32_t, int32_t> REPORT_SITE_SNAPSHOT::read_history_seasons(const DATABASE& database)
+{
+    std::map<int32_t, int32_t> seasons;
+    if (database.world == nullptr)
+        return seasons;
+    const PTRARRAY& leagues = database.world->leagues;
+    for (int32_t i = 0; i < leagues.count; ++i)
+        if (const auto* league = static_cast<const LEAGUE*>(leagues.items[i]))
+            seasons[league->league_id] = league->history.count;
+    return seasons;
 }
 
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
@@ -236,6 +284,8 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     messages = read_messages(database);
     players = read_players(database);
     schedules = read_schedules(database);
+    teams = read_teams(database);
+    history_seasons = read_history_seasons(database);
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) const
@@ -271,6 +321,16 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) cons
         {
             changes.leagues.insert(league_id);
             changes.schedules.insert(league_id);
+        }
+    // A club whose books or staff moved shows it on its money and staff pages.
+    for (const auto& [team_id, print] : read_teams(database))
+        if (auto at = teams.find(team_id); at == teams.end() || at->second != print)
+            mark_team(changes, database, team_id);
+    for (const auto& [league_id, count] : read_history_seasons(database))
+        if (auto at = history_seasons.find(league_id); at == history_seasons.end() || at->second != count)
+        {
+            changes.leagues.insert(league_id);
+            changes.archived_seasons.insert(league_id);
         }
     // Any history file that grew, shrank, appeared or went away.
     const std::map<std::string, FILE_STATE> files = read_text_files();

@@ -26,6 +26,9 @@ struct REPORT_SITE_CHANGES
     // Leagues whose schedule changed (games added, moved or deleted): every day's page
     // shows it in its strip of days around.
     std::set<int32_t> schedules;
+    // Leagues that archived a season (their history seasons changed in number): their
+    // whole history section is written again.
+    std::set<int32_t> archived_seasons;
 };
 
 // The state of the game one set's last run saw.
@@ -52,6 +55,10 @@ class REPORT_SITE_SNAPSHOT
     // What a person's pages show of his place: league, team, retirement and the draft.
     static std::map<int32_t, uint64_t> read_players(const DATABASE& database);
     static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
+    // What a club's money and staff pages show: both seasons' books and each coach's
+    // job and contract.
+    static std::map<int32_t, uint64_t> read_teams(const DATABASE& database);
+    static std::map<int32_t, int32_t> read_history_seasons(const DATABASE& database);
 
     uint64_t database_serial = 0;
     bool taken = false;
@@ -60,6 +67,8 @@ class REPORT_SITE_SNAPSHOT
     std::map<int32_t, uint64_t> messages;
     std::map<int32_t, uint64_t> players;
     std::map<int32_t, uint64_t> schedules; // by league
+    std::map<int32_t, uint64_t> teams;     // by team: books and staff
+    std::map<int32_t, int32_t> history_seasons; // league id: seasons archived
     int32_t world_day = 0;
 };
 

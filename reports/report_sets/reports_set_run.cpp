@@ -26,6 +26,8 @@
 #include "reports/games/box_score_page.h"
 #include "reports/league/league_scores_page.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/history/history_report.h"
+#include "reports/report_sets/report_history_group.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -714,6 +716,8 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     // The templates stay cached across the whole run and go once at its end.
     const bool keep_templates = text_settings.cache_templates;
     text_settings.cache_templates = true;
+    // Each template's file is looked at once per run, not once per page.
+    hold_template_checks(true);
 
     if (title.length() == 0)
         title = DEFAULT_TITLE;
@@ -731,6 +735,12 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     if (site_has_script())
         run.list_line(CODE_SCRIPTS, SORTTABLE_SCRIPT_FILE);
     app_hooks().step_progress_bar();
+    // The league pages link the history section of the leagues whose section this run
+    // writes, before it is written.
+    for (int32_t i = 0; i < leagues.count; ++i)
+        if (const auto* entry = static_cast<const REPORTS_SET_LEAGUE*>(leagues.items[i]);
+            entry != nullptr && entry->league != nullptr && entry->has_flag(REPORTS_SET_FLAG_HISTORY))
+            mark_history_section_written(entry->league->league_id);
     if (check_escape() && leagues.count > 0)
         run.league_group();
     app_hooks().step_progress_bar();
@@ -748,8 +758,8 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     app_hooks().step_progress_bar();
     run.news_group();
     app_hooks().step_progress_bar();
-    // The history section of each league comes with the history reports.
     app_hooks().step_progress_bar();
+    run_history_group(*this, list, changes);
     run.image_group();
 
     hold_scores_schedule_index(false);
@@ -759,10 +769,12 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     run.coaches.clear();
     run.managers.clear();
     text_settings.cache_templates = keep_templates;
+    hold_template_checks(false);
     if (!keep_templates)
         clear_templates();
     app_hooks().close_progress_bar();
     g_news_page_too_big = false;
     forget_news_pages_too_big();
+    forget_history_sections_written();
     return running != 0;
 }

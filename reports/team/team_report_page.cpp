@@ -1,4 +1,5 @@
 #include "reports/team/team_report_page.h"
+#include "reports/league/league_news_article_page.h"
 
 #include <string>
 
@@ -423,6 +424,7 @@ KWEL_STRING make_team_report(int32_t team_id)
         page->set_value("LEAGUE_ID", long_to_string(team->league_id));
         PTRARRAY messages(64);
         db->collect_team_messages(&messages, team_id, ALL_MESSAGES);
+        drop_personal_mail(messages);
         const int32_t articles = set_breaking_news(page, messages);
         set_leader_slots(page, false, team_id);
         int32_t box = set_headlines_box(page, messages, articles, team->league_id, 1);

@@ -54,6 +54,22 @@ int32_t media_contract_for_market(const LEAGUE& league, int32_t market)
     return static_cast<int32_t>(average + step * (market - 6));
 }
 
+void set_first_scouting_budget(const LEAGUE& league, const WORLD* world, TEAM_FINANCES& now, bool by_pool)
+{
+    if (world == nullptr || !world->complete_scouting_system)
+        return;
+    now.scouting_budget = static_cast<int32_t>(league.rules_average_scouting_budget);
+    now.scouting_amateur = 30;
+    now.scouting_major = 40;
+    now.scouting_minor = 20;
+    now.scouting_international = 10;
+    if (by_pool && (league.rules_foreigner_limit == -1 || !world->hidden_players))
+    {
+        now.scouting_amateur = 40;
+        now.scouting_international = 0;
+    }
+}
+
 int32_t round_down_to(int64_t amount, int32_t unit)
 {
     if (unit <= 0)
@@ -134,19 +150,7 @@ void LEAGUE::compute_team_finances(TEAM* only)
         last.player_expenses = team->compute_payroll(true);
         last.staff_expenses = team->compute_staff_salaries();
 
-        if (world != nullptr && world->complete_scouting_system)
-        {
-            now.scouting_budget = static_cast<int32_t>(rules_average_scouting_budget);
-            now.scouting_amateur = 30;
-            now.scouting_major = 40;
-            now.scouting_minor = 20;
-            now.scouting_international = 10;
-            if (rules_foreigner_limit == -1 || !world->hidden_players)
-            {
-                now.scouting_amateur = 40;
-                now.scouting_international = 0;
-            }
-        }
+        set_first_scouting_budget(*this, world, now, true);
 
         double merchandising = last.attendance *
                                (loyalty / 10.0 * ((market - 5) / 50.0 + 1.0) * 2.5 + 4.0) *

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 class LEAGUE;
+class WORLD;
+struct TEAM_FINANCES;
 
 namespace team_finances
 {
@@ -12,6 +14,10 @@ int32_t market_for_expense(int64_t expense, int32_t base);
 // The yearly media money of a club of the market: the league average when fixed, else
 // the average moved by a step per market size away from 6.
 int32_t media_contract_for_market(const LEAGUE& league, int32_t market);
+// A new club's scouting budget and shares (with the complete scouting system only): the
+// league's average budget, 30% amateur, 40% major, 20% minor and 10% international; with
+// by_pool, 40% amateur and none abroad when the league has no foreign players to scout.
+void set_first_scouting_budget(const LEAGUE& league, const WORLD* world, TEAM_FINANCES& now, bool by_pool);
 // The amount rounded down to a multiple of the unit (unchanged for a unit of 0 or less).
 int32_t round_down_to(int64_t amount, int32_t unit);
 // The automatic ticket price for the fans' interest (0..100): dearer for a full house,

@@ -34,6 +34,7 @@ constexpr int32_t SPRING_TRAINING_GAMES = 2;
 DAY_STEP_ROUTINES real_routines;
 DAY_STEP_ROUTINES* installed = &real_routines;
 DAY_STEP_PAGE_RESET page_reset = nullptr;
+AUTOMATIC_DUMP_HOOK automatic_dumps = nullptr;
 
 bool is_on_date(const SCHEDULED_GAME& game, const CALENDAR_DATE& date)
 {
@@ -93,6 +94,11 @@ DAY_STEP_ROUTINES& day_step_routines()
     return *world_day_step_impl::installed;
 }
 
+void install_automatic_dump_hook(AUTOMATIC_DUMP_HOOK hook)
+{
+    world_day_step_impl::automatic_dumps = hook;
+}
+
 void install_day_step_page_reset(DAY_STEP_PAGE_RESET reset)
 {
     world_day_step_impl::page_reset = reset;
@@ -142,9 +148,10 @@ void DAY_STEP_ROUTINES::scout_all_players(WORLD& world)
     world.scout_all_players();
 }
 
-void DAY_STEP_ROUTINES::run_automatic_dumps(bool, int32_t, int32_t)
+void DAY_STEP_ROUTINES::run_automatic_dumps(bool yearly, int32_t month, int32_t year)
 {
-    // The automatic SQL dumps install themselves over these routines.
+    if (world_day_step_impl::automatic_dumps != nullptr)
+        world_day_step_impl::automatic_dumps(yearly, month, year);
 }
 
 void DAY_STEP_ROUTINES::process_todays_events(WORLD& world)

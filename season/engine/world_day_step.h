@@ -51,6 +51,12 @@ class DAY_STEP_ROUTINES
     virtual void poll();
 };
 
+// The automatic SQL dumps of a month (yearly: of a year) just ended, which the default
+// run_automatic_dumps hands on to: none until the data exchange installs its passes at
+// start-up; null takes them out again.
+typedef void (*AUTOMATIC_DUMP_HOOK)(bool yearly, int32_t month, int32_t year);
+void install_automatic_dump_hook(AUTOMATIC_DUMP_HOOK hook);
+
 // What the pages forget when a new day starts (the shopped player): nothing until the
 // pages install theirs at start-up; null restores the silent default.
 typedef void (*DAY_STEP_PAGE_RESET)();

@@ -360,8 +360,10 @@ int32_t GAME::draw_pa_outcome()
     tilt_batter_rates(batter_rates, visitors ? 0.96 : 1.03, visitors ? 1.03 : 0.96, 1.0);
     pitcher_rates.strikeouts *= visitors ? 1.03 : 0.96;
 
-    // A pitcher thrown in without warming up.
-    if (options != nullptr && options->live_display && !pitcher->game.game_warmed_up)
+    // A pitcher thrown in without warming up. The rule binds only a side whose pitching
+    // changes the user makes: the computer's own changes play as in a game nobody sees.
+    if (options != nullptr && options->live_display && manual_substitutions[fielding_side] != 0 &&
+        !pitcher->game.game_warmed_up)
         tilt_batter_rates(batter_rates, 1.3, 0.6, 2.0);
 
     if (pitching_decision == PITCHING_HOLD_RUNNERS)

@@ -187,13 +187,15 @@ TEST_F(BrowserPanelTest, AClickedLinkReplacesItsOwnBrowserSafelyAtTheNextMonitor
     kwel_test::write_file(
         std::string(folder.get_path()) + "/links.html",
         "<html><head><title>links</title><style>td.hsc_n { font-weight: bold }</style></head><body>"
-        "<a href=\"../history/b.html\">next</a><table><tr><td class=\"hsc_n\">N</td></tr>"
+        "<a href=\"../box_scores/game_box_2.html\">next</a><table><tr><td class=\"hsc_n\">N</td></tr>"
         "<tr><td>b</td></tr><tr><td>a</td></tr></table></body></html>");
+    kwel_test::write_file(std::string(folder.get_path()) + "/game_box_2.html",
+                          "<html><head><title>game_box_2.html</title></head><body><p>b</p></body></html>");
     ONE_FOLDER_GAME game(folder);
     OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
     auto panel = make("links.html", false);
     HTML_ELEMENT_NODE* body = panel->get_browser()->get_parser()->get_body();
-    HTML_LINK* next = find_link(body, "../history/b.html");
+    HTML_LINK* next = find_link(body, "../box_scores/game_box_2.html");
     ASSERT_NE(next, nullptr);
     // A sort head's click re-stacks in place.
     HTML_LINK* head = find_link(body, "");
@@ -204,16 +206,16 @@ TEST_F(BrowserPanelTest, AClickedLinkReplacesItsOwnBrowserSafelyAtTheNextMonitor
     // The link's click only asks; the monitor then deletes the link with its browser.
     HTML_LINK::on_click(next, 0, 40);
     EXPECT_TRUE(BROWSER_PANEL::reload_requested);
-    EXPECT_STREQ(BROWSER_PANEL::pending_file.c_str(), "b.html");
+    EXPECT_STREQ(BROWSER_PANEL::pending_file.c_str(), "game_box_2.html");
     panel->monitor();
-    EXPECT_STREQ(panel->get_title().c_str(), "b.html");
+    EXPECT_STREQ(panel->get_title().c_str(), "game_box_2.html");
     EXPECT_EQ(page_history->get_count(), 1);
     // A panel built while a reload waits takes its own page; the wait is over.
     show(folder, "c.html");
     auto other = make("a.html", false);
     EXPECT_FALSE(BROWSER_PANEL::reload_requested);
     panel->monitor();
-    EXPECT_STREQ(panel->get_title().c_str(), "b.html");
+    EXPECT_STREQ(panel->get_title().c_str(), "game_box_2.html");
     EXPECT_STREQ(other->get_title().c_str(), "a.html");
     install_open_game_hooks(before);
 }

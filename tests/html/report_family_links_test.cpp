@@ -19,11 +19,16 @@
 #include "html/html_list_box.h"
 #include "html/html_parser.h"
 #include "html/report_link_resolver.h"
+#include "model/mail/mail_message.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/window.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/league/league_news_article_page.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/report_sets/simulated_league.h"
@@ -207,6 +212,69 @@ TEST_F(ReportFamilyLinks, EachFamilysLinkWritesAndShowsItsRealPage)
     ASSERT_NE(select, nullptr);
     ASSERT_NE(select->list_box, nullptr);
     EXPECT_EQ(select->list_box->selected_value, 1) << "the set's page shows another set chosen";
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+}
+
+// A coach's, a human manager's, a club's month schedule (month 13: the current month)
+// and a news article's links clicked in the in-game browser: each page is written from
+// the game first, then shown.
+TEST_F(ReportFamilyLinks, CoachManagerScheduleAndNewsArticleLinksWriteAndShowTheirPages)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, false));
+    ASSERT_NO_FATAL_FAILURE(play_days(2));
+    int32_t club = 0;
+    for (int32_t i = 0; i < db->teams.count && club == 0; ++i)
+        if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == top)
+            club = t->team_id;
+    ASSERT_GT(club, 0);
+    const COACH* coach = nullptr;
+    for (int32_t i = 0; i < db->coaches.count && coach == nullptr; ++i)
+        if (auto* c = static_cast<const COACH*>(db->coaches.items[i]); c != nullptr && c->team_id == club)
+            coach = c;
+    ASSERT_NE(coach, nullptr) << "the club has no staff";
+    auto* human = new HUMAN_MANAGER();
+    human->set_first_name("Hank", db);
+    human->set_last_name("Human", db);
+    db->add_human_manager(human);
+    human->team_id = club;
+    human->league_id = top;
+    auto* news = new MAIL_MESSAGE();
+    news->distribution = MAIL_DISTRIBUTION_NEWS;
+    news->add_league_link(top);
+    news->stamp_date(db->world);
+    news->subject = "Opening week";
+    news->body = "The season is under way.";
+    db->post_message(news, false);
+    ASSERT_TRUE(is_league_news_article(news, top));
+    const int32_t month = db->world->date.get_month();
+    const struct
+    {
+        std::string link;
+        std::string file;
+        OPEN_GAME_FOLDER folder;
+        std::string shows;
+    } links[] = {
+        {"../coaches/coach_" + std::to_string(coach->id) + ".html", "coach_" + std::to_string(coach->id) + ".html",
+         OPEN_GAME_FOLDER_HTML_COACHES, coach->get_full_name(false).c_str()},
+        {"../coaches/human_manager_" + std::to_string(human->id) + ".html",
+         "human_manager_" + std::to_string(human->id) + ".html", OPEN_GAME_FOLDER_HTML_COACHES, "Human"},
+        {"../teams/team_" + std::to_string(club) + "_schedule_13.html",
+         "team_" + std::to_string(club) + "_schedule_" + std::to_string(month) + ".html", OPEN_GAME_FOLDER_HTML_TEAMS,
+         "Schedule"},
+        {"../leagues/league_" + std::to_string(top) + "_news_" + std::to_string(news->message_id) + ".html",
+         "league_" + std::to_string(top) + "_news_" + std::to_string(news->message_id) + ".html",
+         OPEN_GAME_FOLDER_HTML_LEAGUES, "The season is under way."},
+    };
+    for (const auto& l : links)
+    {
+        SCOPED_TRACE(l.link);
+        const std::string path = std::string(get_open_game_folder(l.folder)->get_path()) + "/" + l.file;
+        std::filesystem::remove(path);
+        const std::string page = follow(l.link, l.file, l.folder);
+        EXPECT_NE(page.find(l.shows), std::string::npos) << l.file << " does not show " << l.shows;
+        if (HasFatalFailure())
+            return;
+    }
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 } // namespace report_family_links_test

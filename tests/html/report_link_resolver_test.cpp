@@ -133,10 +133,9 @@ TEST_F(ReportLinkResolver, LinksReachTheirMakersWithTheirIds)
         {"../leagues/league_100_scores_2011_0_3.html", -1, 0, 0, 0, 0, "", OPEN_GAME_FOLDER_HTML, ""},
         {"../leagues/league_100_nothing.html", -1, 0, 0, 0, 0, "", OPEN_GAME_FOLDER_HTML, ""},
         {"../index.html", REPORT_RVX_HOME_PAGE, 0, 0, 0, 0, "", OPEN_GAME_FOLDER_HTML, "page_42.html"},
-        // History pages show what the report run wrote, under their bare name.
-        {"../history/league_100_index.html", -1, 0, 0, 0, 0, "", OPEN_GAME_FOLDER_HTML_HISTORY,
-         "league_100_index.html"},
-        {"../history/../../../etc/x.html", -1, 0, 0, 0, 0, "", OPEN_GAME_FOLDER_HTML_HISTORY, "x.html"},
+        // A history link naming no page of the section shows nothing (the history rows
+        // have their own table).
+        {"../history/../../../etc/x.html", -1, 0, 0, 0, 0, "", OPEN_GAME_FOLDER_HTML, ""},
         // Help rows need the help engine, which the program does not have yet.
         {"help_index.html", -1, 0, 0, 0, 0, "", OPEN_GAME_FOLDER_HTML, ""},
         // Ids: digits at the very end, 0, a sign and ten digits beyond int32 name nothing.

@@ -2,6 +2,11 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "text_test_support.h"
 #include "util/fake_open_game.h"
 
@@ -134,5 +139,94 @@ TEST_F(TemplateCacheTest, GameTemplatesTakePrecedence)
     clear_templates();
     game.open = false;
     EXPECT_STREQ(get_template("team.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "program");
+}
+
+// The cache across pages: an engine stays, its file is looked at once after each page.
+class TemplateCacheAcrossPagesTest : public TemplateCacheTest
+{
+  protected:
+    void TearDown() override
+    {
+        hold_template_checks(false);
+        TemplateCacheTest::TearDown();
+    }
+    // The file rewritten with other bytes of the same length and its old change time,
+    // so only a read of the file could show them.
+    static void rewrite_keeping_stamp(const std::string& path, const std::string& bytes)
+    {
+        struct stat before{};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        kwel_test::write_file(path, bytes);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+};
+
+TEST_F(TemplateCacheAcrossPagesTest, AnEngineOutlivesThePageAndAnEditedFileIsReadAgain)
+{
+    write_template("article.tpl", "one [%v]");
+    TEMPLATES_ENGINE* engine = get_template("article.tpl", true, TEMPLATE_KIND_REPORT);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_STREQ(engine->get_work_buffer(), "one ");
+    // The next page: the file unchanged, so it is not read (bytes swapped under the same
+    // stamp stay unseen).
+    request_template_check();
+    rewrite_keeping_stamp(custom + "/templates/article.tpl", "two [%v]");
+    EXPECT_EQ(get_template("article.tpl", true, TEMPLATE_KIND_REPORT), engine);
+    EXPECT_STREQ(engine->get_work_buffer(), "one ");
+    // Edited within a page: that page keeps what it read.
+    write_template("article.tpl", "three, longer [%v]");
+    EXPECT_STREQ(get_template("article.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "one ");
+    // The next page reads the edited file into the same engine.
+    request_template_check();
+    EXPECT_EQ(get_template("article.tpl", true, TEMPLATE_KIND_REPORT), engine);
+    engine->set_value("v", "x");
+    EXPECT_STREQ(engine->get_work_buffer(), "three, longer x");
+    EXPECT_EQ(g_template_cache.count, 1);
+    // Removed: the next page has an empty template, and reads it once it is back.
+    std::filesystem::remove(custom + "/templates/article.tpl");
+    request_template_check();
+    EXPECT_STREQ(get_template("article.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "");
+    write_template("article.tpl", "back");
+    request_template_check();
+    EXPECT_STREQ(get_template("article.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "back");
+}
+
+TEST_F(TemplateCacheAcrossPagesTest, AnotherDataFolderOrAGamesOwnCopyIsReadOnTheNextPage)
+{
+    write_template("card.tpl", "shipped");
+    EXPECT_STREQ(get_template("card.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "shipped");
+    // A game with its own copy opens without the cache being emptied.
+    FAKE_OPEN_GAME game("tplpages");
+    kwel_test::write_file(game.game_path + "/templates/card.tpl", "game's");
+    request_template_check();
+    EXPECT_STREQ(get_template("card.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "game's");
+    game.open = false;
+    // Another data folder of the same stamp is still another file.
+    const std::string other = kwel_test::make_temp_folder("othercust");
+    kwel_test::write_file(other + "/templates/card.tpl", "shipped");
+    FOLDER folder;
+    folder.set_from_absolute_path(other.c_str());
+    set_path_variable("$MYCUSTDATA", folder);
+    rewrite_keeping_stamp(other + "/templates/card.tpl", "other's");
+    request_template_check();
+    EXPECT_STREQ(get_template("card.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "other's");
+}
+
+TEST_F(TemplateCacheAcrossPagesTest, ARunHoldsTheChecksUntilItEndsAndBasicTemplatesAreCheckedToo)
+{
+    write_basic_templates();
+    ASSERT_NE(TEMPLATES_ENGINE::load_template_from_cache(2), nullptr);
+    write_template("team.tpl", "before");
+    EXPECT_STREQ(get_template("team.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "before");
+    hold_template_checks(true);
+    write_template("team.tpl", "during the run");
+    write_template(get_basic_template_file_name(2), "basic two, edited");
+    request_template_check();
+    EXPECT_STREQ(get_template("team.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "before");
+    EXPECT_STREQ(TEMPLATES_ENGINE::load_template_from_cache(2)->get_work_buffer(), "basic 2 ");
+    hold_template_checks(false);
+    EXPECT_STREQ(get_template("team.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "during the run");
+    EXPECT_STREQ(TEMPLATES_ENGINE::load_template_from_cache(2)->get_work_buffer(), "basic two, edited");
 }
 }  // namespace

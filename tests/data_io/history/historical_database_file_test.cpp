@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -11,6 +13,17 @@
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
+
+
+namespace
+{
+double thread_cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+} // namespace
 
 namespace historical_database_file_test
 {
@@ -161,10 +174,11 @@ TEST_F(PackedFile, ABrokenFileFailsQuicklyAndKeepsNothing)
     {
         kwel_test::write_file(folder + "/" + HISTORICAL_DATABASE_FILE_NAME, bytes);
         HISTORICAL_DATABASE_FILE file;
-        const auto start = std::chrono::steady_clock::now();
+        // The reader's own work, not the disk's or the machine's load: a count it cannot
+        // hold must never make it allocate or loop for it.
+        const double start = thread_cpu_ms();
         EXPECT_FALSE(file.load(folder)) << bytes.size();
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 10) << bytes.size();
+        EXPECT_LT(thread_cpu_ms() - start, 10.0) << bytes.size();
         EXPECT_TRUE(file.records.empty());
         EXPECT_FALSE(file.get_error().empty());
     }

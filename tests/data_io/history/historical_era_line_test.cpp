@@ -13,6 +13,10 @@
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
+#include "model/world/sub_league.h"
+#include "model/world/park.h"
+#include "model/world/division.h"
+#include "model/teams/team.h"
 #include "model/world/world.h"
 #include "season/engine/era_file_hooks.h"
 #include "platform/folder.h"
@@ -253,5 +257,115 @@ TEST_F(HistoricalEraLine, TheSeasonsTurnTakesTheComingSeasonsLineFromTheFolder)
                          "the nearest shipped year is taken"),
               std::string::npos)
         << log();
+}
+
+// The season's turn of a league made from 1997 brings in the clubs of 1998: two new clubs
+// with their parks and books, Milwaukee moved to the National League under its new code,
+// a club whose row is gone taken out, and the divisions rebuilt from the rows.
+TEST_F(HistoricalEraLine, TheSeasonsTurnTakesTheComingSeasonsClubs)
+{
+    // The sample with San Francisco's 1998 row taken out.
+    const std::string folder = kwel_test::make_temp_folder("clubs_1998");
+    fs::copy(sample_folder(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::string teams = kwel_test::read_file(folder + "/Teams.csv");
+    const size_t row = teams.find("\n1998,NL,SFN,");
+    ASSERT_NE(row, std::string::npos);
+    teams.erase(row, teams.find('\n', row + 1) - row);
+    kwel_test::write_file(folder + "/Teams.csv", teams);
+
+    const int32_t league_id = import(folder, 1997);
+    ASSERT_NE(league_id, 0) << error;
+    LEAGUE* league = db_new->get_league(league_id);
+    ASSERT_TRUE(league->rules_auto_expand);
+    // The season turns in the open game: the made game is opened for the test's length.
+    ASSERT_EQ(db, nullptr);
+    db = db_new;
+    struct OPENED
+    {
+        ~OPENED() { db = nullptr; }
+    } opened;
+    PTRARRAY before{32};
+    league->get_teams(&before);
+    ASSERT_EQ(before.count, 14);
+    TEAM* giants = db_new->find_team_by_historical_key(KWEL_STRING("SFG"), league_id, false);
+    ASSERT_NE(giants, nullptr);
+    install_era_file_readers(true);
+    struct READERS_OFF
+    {
+        ~READERS_OFF() { install_era_file_readers(false); }
+    } off;
+
+    // A season after the real data ends changes nothing.
+    const int32_t year = league->historical_year;
+    league->historical_year = 2008;
+    era_file_hooks().apply_historical_season_changes(*league);
+    PTRARRAY unchanged{32};
+    league->get_teams(&unchanged);
+    EXPECT_EQ(unchanged.count, 14);
+    league->historical_year = year;
+
+    era_file_hooks().apply_historical_season_changes(*league);
+    PTRARRAY after{32};
+    league->get_teams(&after);
+    EXPECT_EQ(after.count, 15);
+    EXPECT_EQ(giants->deleted, 1);
+    auto club = [&](const char* franchise) { return db_new->find_team_by_historical_key(KWEL_STRING(franchise), league_id, false); };
+    const TEAM* milwaukee = club("MIL");
+    ASSERT_NE(milwaukee, nullptr);
+    EXPECT_EQ(milwaukee->sub_league_id, 1);
+    EXPECT_STREQ(milwaukee->abbr.c_str(), "MIL");
+    EXPECT_STREQ(milwaukee->name.c_str(), "Milwaukee");
+    EXPECT_FALSE(milwaukee->expansion_team);
+    struct NEW_CLUB
+    {
+        const char* franchise;
+        const char* city;
+        const char* nickname;
+        const char* park;
+        int32_t sub_league;
+        const char* division;
+    } new_clubs[] = {{"TBD", "Tampa Bay", "Devil Rays", "Tropicana Field", 0, "Eastern Division"},
+                     {"ARI", "Arizona", "Diamondbacks", "Bank One Ballpark", 1, "Western Division"}};
+    for (const NEW_CLUB& c : new_clubs)
+    {
+        SCOPED_TRACE(c.franchise);
+        const TEAM* team = club(c.franchise);
+        ASSERT_NE(team, nullptr);
+        EXPECT_STREQ(team->name.c_str(), c.city);
+        EXPECT_STREQ(team->nickname.c_str(), c.nickname);
+        EXPECT_TRUE(team->expansion_team);
+        EXPECT_EQ(team->sub_league_id, c.sub_league);
+        const PARK* park = db_new->get_park(team->park_id);
+        ASSERT_NE(park, nullptr);
+        EXPECT_STREQ(park->name.c_str(), c.park);
+        // A real club's first books: a small market of average fans.
+        EXPECT_EQ(team->finances.market, 3);
+        EXPECT_EQ(team->finances.fan_interest, 60);
+        EXPECT_GT(team->finances.budget, 0);
+        bool placed = false;
+        const SUB_LEAGUE* sub = league->get_sub_league(c.sub_league);
+        for (int32_t d = 0; d < sub->divisions.count; ++d)
+        {
+            const DIVISION* division = sub->get_division(d);
+            for (int32_t t = 0; t < division->teams.count; ++t)
+                if (division->get_team_id(t) == team->team_id)
+                    placed = std::string(division->name.c_str()) == c.division;
+        }
+        EXPECT_TRUE(placed);
+    }
+    // Three divisions a side, named; Milwaukee's park renamed with the real park factor.
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        const SUB_LEAGUE* sub = league->get_sub_league(i);
+        ASSERT_EQ(sub->divisions.count, 3);
+        EXPECT_STREQ(sub->get_division(1)->name.c_str(), "Central Division");
+    }
+    const PARK* county = db_new->get_park(milwaukee->park_id);
+    ASSERT_NE(county, nullptr);
+    EXPECT_STREQ(county->name.c_str(), "County Stadium");
+    EXPECT_DOUBLE_EQ(county->hr, 1.03);
+    EXPECT_EQ(league->rules_schedule_games_per_team, 162);
+    EXPECT_EQ(league->regenerate_schedule_next_season, 1);
+    EXPECT_TRUE(league->allstar_game);
 }
 } // namespace historical_era_line_test

@@ -193,7 +193,7 @@ TEST_F(DumpEngineTest, ProfilesAreWrittenWhenMissingAndReadAsTheySay)
     EXPECT_EQ(written, kwel_test::read_file(kwel_test::source_folder() +
                                             "/tests/data_io/sql_dump/golden/default_dump_profile.cfg"));
     const std::vector<std::string> every_table = exported_files();
-    EXPECT_EQ(every_table.size(), 15u);
+    EXPECT_EQ(every_table.size(), 61u);
 
     // A file holding only item 3 writes only leagues.
     std::filesystem::remove_all(database->import_export_folder->get_path());

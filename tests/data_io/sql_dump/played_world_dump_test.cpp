@@ -9,10 +9,16 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "data_io/sql_dump/automatic_dumps.h"
 #include "data_io/sql_dump/db_dump_engine.h"
 #include "data_io/sql_dump/dump_profiles.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/division.h"
 #include "model/world/league_event.h"
 #include "model/world/league_history.h"
@@ -23,6 +29,106 @@
 namespace
 {
 using played_world::PlayedWorldTest;
+
+// Non-null entries of a list.
+int32_t entries(const PTRARRAY& list)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+        count += list.items[i] != nullptr ? 1 : 0;
+    return count;
+}
+
+// The players', clubs', managers', coaches' and games' tables, counted from the model.
+void add_people_and_game_rows(std::map<std::string, int32_t>& rows)
+{
+    const char* player_tables[] = {"players", "players_batting", "players_pitching", "players_fielding",
+                                   "players_roster_status", "players_contract", "players_contract_extension",
+                                   "players_value"};
+    const std::pair<const char*, PTRARRAY PLAYER::*> record_tables[] = {
+        {"players_career_batting_stats", &PLAYER::yearly_batting_records},
+        {"players_game_batting", &PLAYER::game_batting_lines},
+        {"players_individual_batting_stats", &PLAYER::batter_vs_pitcher_records},
+        {"players_at_bat_batting_stats", &PLAYER::plate_appearance_records},
+        {"players_career_pitching_stats", &PLAYER::yearly_pitching_records},
+        {"players_game_pitching_stats", &PLAYER::game_pitching_lines},
+        {"players_career_fielding_stats", &PLAYER::yearly_fielding_records},
+        {"players_awards", &PLAYER::awards},
+        {"players_streak", &PLAYER::streaks},
+        {"players_league_leader", &PLAYER::league_leaders},
+    };
+    for (const char* table : player_tables)
+        rows[table] = 0;
+    for (const auto& [table, list] : record_tables)
+        rows[table] = 0;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->is_deleted())
+            continue;
+        if (player->hidden == 0)
+            for (const char* table : player_tables)
+                ++rows[table];
+        player->load_records_if_needed();
+        for (const auto& [table, list] : record_tables)
+            rows[table] += entries(player->*list);
+    }
+    const char* team_tables[] = {"teams", "team_batting_stats", "team_pitching_stats", "team_bullpen_pitching_stats",
+                                 "team_starting_pitching_stats", "team_fielding_stats_stats", "team_record",
+                                 "team_financials", "team_last_financials", "team_roster_staff"};
+    const char* history_tables[] = {"team_history", "team_history_batting_stats", "team_history_pitching_stats",
+                                    "team_history_fielding_stats_stats", "team_history_record",
+                                    "team_history_financials"};
+    for (const char* table : team_tables)
+        rows[table] = 0;
+    for (const char* table : history_tables)
+        rows[table] = 0;
+    rows["team_affiliations"] = rows["team_roster"] = 0;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        const TEAM* team = static_cast<const TEAM*>(db->teams.items[i]);
+        if (team == nullptr || team->deleted)
+            continue;
+        for (const char* table : team_tables)
+            ++rows[table];
+        for (const char* table : history_tables)
+            rows[table] += entries(team->team_histories);
+        for (int32_t slot = 0; slot < TEAM_MAX_AFFILIATES; ++slot)
+            rows["team_affiliations"] += team->affiliates[slot] > 0 ? 1 : 0;
+        for (int32_t slot = 0; slot < TEAM_ROSTER_SIZE; ++slot)
+            rows["team_roster"] += (team->roster[slot] > 0) + (team->active_roster[slot] > 0) +
+                                   (team->forty_man_roster[slot] > 0) + (team->disabled_list[slot] > 0);
+    }
+    const char* manager_tables[] = {"human_manager_history", "human_manager_history_batting_stats",
+                                    "human_manager_history_pitching_stats",
+                                    "human_manager_history_fielding_stats_stats", "human_manager_history_record",
+                                    "human_manager_history_financials"};
+    rows["human_managers"] = 0;
+    for (const char* table : manager_tables)
+        rows[table] = 0;
+    for (int32_t i = 0; i < db->human_managers.count; ++i)
+    {
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(db->human_managers.items[i]);
+        if (manager == nullptr || manager->is_deleted())
+            continue;
+        ++rows["human_managers"];
+        for (const char* table : manager_tables)
+            rows[table] += entries(manager->history);
+    }
+    rows["coaches"] = 0;
+    for (int32_t i = 0; i < db->coaches.count; ++i)
+        if (const auto* coach = static_cast<const COACH*>(db->coaches.items[i]); coach != nullptr && !coach->is_deleted())
+            ++rows["coaches"];
+    rows["games"] = rows["games_score"] = 0;
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]); game != nullptr && !game->deleted)
+        {
+            ++rows["games"];
+            if (game->played && game->innings > 0)
+                rows["games_score"] += 2 * (game->innings < 39 ? game->innings : 39);
+        }
+}
 
 // Rows each table of this dump must hold, counted from the world itself.
 std::map<std::string, int32_t> expected_rows()
@@ -79,6 +185,7 @@ std::map<std::string, int32_t> expected_rows()
     for (int32_t i = 0; i < db->parks.count; ++i)
         if (const auto* park = static_cast<const PARK*>(db->parks.items[i]); park != nullptr && park->deleted == 0)
             ++rows["parks"];
+    add_people_and_game_rows(rows);
     return rows;
 }
 
@@ -115,7 +222,7 @@ class PlayedWorldDump : public PlayedWorldTest
         DB_DUMP_ENGINE engine(profile, format, folder, options, db);
         ASSERT_EQ(engine.dump(), 1);
         ASSERT_TRUE(engine.get_result().is_complete());
-        ASSERT_EQ(engine.get_result().tables_written, 15);
+        ASSERT_EQ(engine.get_result().tables_written, 61);
     }
 };
 
@@ -170,6 +277,64 @@ TEST_F(PlayedWorldDump, EveryFormHoldsTheWorldsRowsAndEscapesTheHostileNames)
     EXPECT_EQ(std::count(leagues.begin(), leagues.begin() + leagues.find(";\ninsert"), ','), 162);
 }
 
+DUMP_OPTIONS options_with_drop()
+{
+    DUMP_OPTIONS options;
+    options.drop_table = true;
+    return options;
+}
+
+// Plays on to the first of the next month through the real day step with the hook
+// start-up installs; answers the dated folder of the month just ended ("" when none).
+std::string play_into_next_month()
+{
+    install_automatic_dumps(options_with_drop);
+    std::string folder;
+    for (int32_t day = 0; day < 40 && folder.empty(); ++day)
+    {
+        if (!db->world->simulate_day(false))
+            break;
+        const CALENDAR_DATE& date = db->world->date;
+        if (date.get_day() == 1)
+            folder = get_automatic_dump_folder_name(false, date.get_month() == 1 ? 12 : date.get_month() - 1,
+                                                    date.get_month() == 1 ? date.get_year() - 1 : date.get_year());
+    }
+    install_automatic_dumps(nullptr);
+    return folder;
+}
+
+TEST_F(PlayedWorldDump, TheDayStepWritesTheMonthlyDumpOfTheMonthJustEnded)
+{
+    std::string error;
+    ASSERT_TRUE(make_world(25, &error)) << error << " " << last_error();
+    db->world->monthly_dump_mysql = 1;
+    const std::string folder = play_into_next_month();
+    ASSERT_FALSE(folder.empty());
+    const std::string path = std::string(db->game_folder->get_path()) + "/dump/" + folder;
+    int32_t count = 0;
+    const DB_DUMP_ENGINE::STEP* steps = DB_DUMP_ENGINE::get_steps(&count);
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const std::string text = kwel_test::read_file(path + "/" + steps[i].table + ".mysql.sql");
+        EXPECT_EQ(text.rfind(std::string("DROP TABLE IF EXISTS `") + steps[i].table + "`;\nCREATE TABLE", 0), 0u)
+            << steps[i].table;
+    }
+    // The schedule does not change after the dump within the day.
+    EXPECT_EQ(count_rows(kwel_test::read_file(path + "/games.mysql.sql"), DUMP_FORMAT_MYSQL),
+              expected_rows().at("games"));
+    EXPECT_GT(count_rows(kwel_test::read_file(path + "/players_game_batting.mysql.sql"), DUMP_FORMAT_MYSQL), 1000);
+    // What the dump wrote back, the clubs' uniform colours, is the game's own now, and
+    // the game saved after it opens and saves again to the same bytes.
+    int32_t coloured = 0;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]); team != nullptr && !team->deleted)
+            coloured += team->ballcaps_main_color != 0 && team->ballcaps_visor_color != 0 &&
+                        team->jersey_main_color != 0 && team->jersey_secondary_color != 0 &&
+                        team->jersey_pin_stripes_color != 0;
+    EXPECT_EQ(coloured, expected_rows().at("teams"));
+    EXPECT_EQ(new_world_runner::save_reopen_save(saved_games, &error), std::vector<std::string>{}) << error;
+}
+
 // Writes the three forms of the played world's dump for scripts/sql_dump_check into
 // $KWEL_DUMP_OUT: mysql/ (with DROP), access/ (without DROP, so SQLite can load it into
 // an empty database), csv/, and expected.txt with each table's rows and the hostile
@@ -211,5 +376,11 @@ TEST_F(PlayedWorldDump, DISABLED_WritesTheFormsForTheCheckScript)
     expected << "name cities name " << hex(played_world::HOSTILE_CITY) << "\n";
     expected << "name parks name " << hex("\xC3\x9Dves \"Park\", the \xC5\x81od") << "\n";
     kwel_test::write_file(std::string(out) + "/expected.txt", expected.str());
+    // The day step's own monthly dump of the month the play runs into, for a load of
+    // every table under the server's strict mode.
+    db->world->monthly_dump_mysql = 1;
+    const std::string month = play_into_next_month();
+    ASSERT_FALSE(month.empty());
+    std::filesystem::copy(std::string(db->game_folder->get_path()) + "/dump/" + month, std::string(out) + "/auto_mysql");
 }
 } // namespace

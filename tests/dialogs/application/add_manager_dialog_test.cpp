@@ -5,7 +5,9 @@
 
 #include "dialogs/application/application_dialog_fixture.h"
 #include "gui/app/enter_text_dialog.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/world/division.h"
@@ -286,11 +288,19 @@ TEST_F(AddManagerDialogTest, NationsAreListedByNameAndAPickBecomesTheDefault)
     aruba->nation_id = 2;
     aruba->name = "Aruba";
     aruba->abbreviation = "ARU";
+    aruba->flag.set_size(12, 8);
     db->world->nations.add(aruba);
     open_dialog(false);
     command(ADD_MANAGER_DIALOG::ADD_COMMAND);
     ASSERT_EQ(2, db->world->nations.count);
-    EXPECT_STREQ("Aruba", static_cast<NATION*>(db->world->nations.items[0])->name.c_str());
+    // Listed by name from a sorted copy: the world's own list keeps its order.
+    EXPECT_STREQ("Aruba", static_cast<NATION*>(db->world->nations.items[1])->name.c_str());
+    auto* shown = dynamic_cast<WM_LIST_BOX*>(dialog->get_manager_panel()->get_cell(1, 4));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->popup_menu->get_item(0), nullptr);
+    EXPECT_STREQ("Aruba", shown->popup_menu->get_item(0)->get_text());
+    // Each nation with its flag.
+    EXPECT_EQ(shown->popup_menu->get_item(0)->icon.get_width(), 12);
     WM_LIST_BOX list(0, 0, 10, 10, 0, 0, nullptr, -1, get_gui_skin().get_style_set("X"), 0,
                      get_gui_skin().get_style_set("X"), 0, nullptr, nullptr, 0, 0, nullptr, nullptr);
     list.add_item("Aruba", 2);

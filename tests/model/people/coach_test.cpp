@@ -439,7 +439,7 @@ class RECORDING_ROW : public SQL_COLUMN_SETTER
     void add(const char* column, const std::string& value) { columns.push_back(std::string(column) + "=" + value); }
 };
 
-TEST_F(CoachTest, SqlRowConvertsOnlyTheSalary)
+TEST_F(CoachTest, SqlRowConvertsTheSalaryAndTheExtension)
 {
     database_test_paths::register_database_test_paths();
     DATABASE game("coach.lg");
@@ -456,7 +456,8 @@ TEST_F(CoachTest, SqlRowConvertsOnlyTheSalary)
     EXPECT_EQ(row.columns.size(), 76u);
     EXPECT_EQ(row.columns.front(), "coach_id=12");
     EXPECT_EQ(row.find("contract_salary"), "500000"); // 499999.5 rounds away from zero
-    EXPECT_EQ(row.find("contract_extension_salary"), "500000");
+    // The extension is current-season money as well.
+    EXPECT_EQ(row.find("contract_extension_salary"), "750000");
     EXPECT_EQ(row.find("date_of_birth"), "NULL");
     EXPECT_EQ(row.find("heal_rest"), "117");
     EXPECT_EQ(row.find("shift_of"), "11");

@@ -283,9 +283,11 @@ TEST_F(LeaguePagesOnDisplay, StandingsRowsReadBackTheBoxTicksANameOpensItsClubAn
     ASSERT_TRUE(page->leaders_box->checked);
     box = page->leaders_box->box;
     EXPECT_NE(window_pixels(box->x, box->y, box->width, box->height), before);
-    // A club's name opens its team page.
+    // The leaders layout: the two leaders boxes, then the compact tables; a club's name
+    // opens its team page.
     g = grids(page->panel_frame);
-    auto* able = dynamic_cast<WM_BUTTON*>(g[0]->get_cell(0, 1));
+    ASSERT_EQ(g.size(), 4u);
+    auto* able = dynamic_cast<WM_BUTTON*>(g[2]->get_cell(0, 1));
     ASSERT_NE(able, nullptr);
     click(able);
     ASSERT_EQ(opened_teams.size(), 1u);

@@ -7,6 +7,9 @@
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 
 namespace
 {
@@ -65,6 +68,17 @@ TEST(LeagueStandingsRow, CellsOfARecord)
 class LeagueStandingsPage : public LeaguePageTest
 {
   protected:
+    // The switch is the run's: each test starts from the full tables.
+    void SetUp() override
+    {
+        LeaguePageTest::SetUp();
+        LEAGUE_STANDINGS_PAGE::show_leaders = false;
+    }
+    void TearDown() override
+    {
+        LEAGUE_STANDINGS_PAGE::show_leaders = false;
+        LeaguePageTest::TearDown();
+    }
     std::vector<WM_GRID*> grids()
     {
         std::vector<WM_GRID*> out;
@@ -186,9 +200,9 @@ TEST_F(LeagueStandingsPage, TheLeadersSwitchHoldsForEveryStandingsPageAndATeamNa
     new LEAGUE_STANDINGS_PAGE();
     page = static_cast<LEAGUE_STANDINGS_PAGE*>(show());
     EXPECT_TRUE(page->leaders_box->checked);
-    // Until the leaders layout exists the full tables are drawn.
-    ASSERT_EQ(grids().size(), 2u);
-    auto* name = dynamic_cast<WM_BUTTON*>(grids()[0]->get_cell(0, 1));
+    // The leaders layout: a leaders box per sub-league, then the compact tables.
+    ASSERT_EQ(grids().size(), 4u);
+    auto* name = dynamic_cast<WM_BUTTON*>(grids()[2]->get_cell(0, 1));
     ASSERT_NE(name, nullptr);
     name->callback(name, name->user_data_1, name->user_data_2);
     ASSERT_EQ(league_page_fixture::opened_team_pages().size(), 1u);
@@ -199,5 +213,213 @@ TEST_F(LeagueStandingsPage, TheLeadersSwitchHoldsForEveryStandingsPageAndATeamNa
             able = t;
     ASSERT_NE(able, nullptr);
     EXPECT_EQ(league_page_fixture::opened_team_pages()[0].values.at(0), able->team_id);
+}
+
+// With wild cards every sub-league's table ends with its race: every club but the outright
+// division leaders, by wild-card games behind, then name. The page puts the division
+// values back afterwards.
+TEST_F(LeagueStandingsPage, TheWildCardRaceFollowsTheDivisionsAndNeverTheHalfTables)
+{
+    build_structure();
+    league->playoffs.num_wild_cards = 1;
+    league->playoffs.split_season = true;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 2u);
+    // Ten rows of divisions, then the race.
+    EXPECT_EQ(cell(g[0], 0, 10), "East Wild Card");
+    EXPECT_EQ(cell(g[0], 4, 10), "GB");
+    EXPECT_EQ(cell(g[0], 8, 10), "Magic #");
+    EXPECT_EQ(cell(g[0], 0, 11), "Fern");
+    EXPECT_EQ(cell(g[0], 4, 11), "-");
+    std::vector<std::string> racing;
+    for (int32_t row = 11; row < 17; ++row)
+        racing.push_back(cell(g[0], 0, row));
+    EXPECT_EQ(racing, (std::vector<std::string>{"Fern", "Bay", "Cove", "Dale", "Echo", "Glen"}));
+    EXPECT_EQ(cell(g[0], 0, 17), "<none>");
+    EXPECT_EQ(cell(g[1], 0, 10), " Wild Card");
+    // The clubs hold their division values again.
+    const TEAM* fern = static_cast<WM_BUTTON*>(g[0]->get_cell(0, 11)) != nullptr
+                           ? database->get_team(static_cast<int32_t>(
+                                 static_cast<WM_BUTTON*>(g[0]->get_cell(0, 11))->user_data_2))
+                           : nullptr;
+    ASSERT_NE(fern, nullptr);
+    EXPECT_DOUBLE_EQ(fern->record.gb, 1.0);
+}
+
+TEST_F(LeagueStandingsPage, NoWildCardSectionWhenEveryClubLeadsItsDivisionAlone)
+{
+    SUB_LEAGUE* sub = add_sub_league("Solo");
+    add_division(sub, "One", {add_club("Able", 5, 5)});
+    add_division(sub, "Two", {add_club("Bay", 4, 6)});
+    league->playoffs.num_wild_cards = 2;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    ASSERT_EQ(grids().size(), 1u);
+    EXPECT_EQ(cell(grids()[0], 0, 4), "<none>");
+}
+
+// A split season without wild cards: each half's division leaders, counted from the
+// played regular-season games (the first half a club's first games_per_team / 2).
+TEST_F(LeagueStandingsPage, ASplitSeasonShowsTheLeadersOfEachHalfFromTheSchedule)
+{
+    SUB_LEAGUE* sub = add_sub_league("East");
+    TEAM* able = add_club("Able", 0, 0);
+    TEAM* bay = add_club("Bay", 0, 0);
+    TEAM* cove = add_club("Cove", 0, 0);
+    add_division(sub, "North", {able, bay});
+    add_division(sub, "South", {cove});
+    league->playoffs.split_season = true;
+    league->rules_schedule_games_per_team = 7; // halves of 3 games
+    auto game = [&](TEAM* away, TEAM* home, int away_runs, int home_runs, int16_t type = 0, bool played = true,
+                    int32_t league_id = 1)
+    {
+        auto* g = new SCHEDULED_GAME();
+        g->league_id = league_id;
+        g->away_team = away->team_id;
+        g->home_team = home->team_id;
+        g->game_type = type;
+        g->played = played ? 1 : 0;
+        g->runs0 = static_cast<uint8_t>(away_runs);
+        g->runs1 = static_cast<uint8_t>(home_runs);
+        database->world->add_scheduled_game(g);
+    };
+    // Games that never count: spring, playoff, unplayed, another league's.
+    game(able, bay, 0, 9, 2);
+    game(able, bay, 0, 9, 3);
+    game(able, bay, 0, 9, 0, false);
+    game(able, bay, 0, 9, 0, true, 7);
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    EXPECT_EQ(cell(grids()[0], 0, 5), "<none>") << "no section before the first game";
+
+    game(able, bay, 5, 1);  // the first half: Able 2-0, Bay 0-3, Cove 0-1
+    game(bay, able, 2, 3);
+    game(cove, bay, 4, 4);  // a tie is a loss for both
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    WM_GRID* grid = grids()[0];
+    EXPECT_EQ(cell(grid, 0, 5), "East 1st Half Leaders");
+    EXPECT_EQ(cell(grid, 3, 5), "PCT");
+    EXPECT_EQ(cell(grid, 5, 5), "G");
+    EXPECT_EQ(cell(grid, 0, 6), "Able");
+    EXPECT_EQ(cell(grid, 1, 6), "2");
+    EXPECT_EQ(cell(grid, 2, 6), "0");
+    EXPECT_EQ(cell(grid, 3, 6), "1.000");
+    EXPECT_EQ(cell(grid, 0, 7), "Cove");
+    EXPECT_EQ(cell(grid, 3, 7), ".000");
+    EXPECT_EQ(cell(grid, 0, 8), "<none>") << "no second half before its first game";
+
+    game(bay, able, 6, 0);  // Bay's fourth game opens its second half; Able's third is its first half's
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    grid = grids()[0];
+    EXPECT_EQ(cell(grid, 0, 8), "East 2nd Half Leaders");
+    EXPECT_EQ(cell(grid, 0, 9), "Bay");
+    EXPECT_EQ(cell(grid, 1, 9), "1");
+    EXPECT_EQ(cell(grid, 0, 10), "<none>");
+}
+
+// In the playoffs the bracket heads the page: a column per round, the series in the
+// league's order with blank places below, and the champion's column.
+TEST_F(LeagueStandingsPage, InThePlayoffsTheBracketOfEveryRoundHeadsThePage)
+{
+    build_structure();
+    league->playoffs.max_round = 3;
+    for (int32_t r = 0; r < 3; ++r)
+        league->playoffs.round_names[r] = (std::string("Round ") + std::to_string(r + 1)).c_str();
+    std::vector<TEAM*> clubs;
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(database->teams.items[i]); t != nullptr && t->league_id == 1)
+            clubs.push_back(t);
+    auto series = [&](TEAM* a, TEAM* b, uint8_t round, uint8_t won0, uint8_t won1)
+    {
+        auto* f = new PLAYOFF_FIXTURE();
+        f->team_id0 = static_cast<uint32_t>(a->team_id);
+        f->team_id1 = static_cast<uint32_t>(b->team_id);
+        f->round = round;
+        f->result0 = won0;
+        f->result1 = won1;
+        league->playoff_fixtures.add(f);
+    };
+    series(clubs[5], clubs[6], 0, 1, 3);
+    series(clubs[7], clubs[8], 1, 0, 0);
+    series(clubs[1], clubs[2], 0, 3, 2);
+
+    league->league_state = 2; // the regular season: no bracket
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    EXPECT_EQ(grids().size(), 2u);
+
+    league->league_state = 3;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 6u);
+    EXPECT_EQ(cell(g[0], 0, 0), "Round 1");
+    // The league's order, not the results'.
+    EXPECT_EQ(cell(g[0], 0, 1), clubs[5]->name.c_str());
+    EXPECT_EQ(cell(g[0], 1, 1), "1");
+    EXPECT_EQ(cell(g[0], 0, 2), clubs[6]->name.c_str());
+    EXPECT_EQ(cell(g[0], 1, 2), "3");
+    EXPECT_EQ(cell(g[0], 0, 3), clubs[1]->name.c_str());
+    EXPECT_EQ(cell(g[0], 0, 5), " ");
+    EXPECT_EQ(cell(g[0], 1, 8), " ");
+    EXPECT_EQ(cell(g[1], 0, 0), "Round 2");
+    EXPECT_EQ(cell(g[1], 0, 1), clubs[7]->name.c_str());
+    EXPECT_EQ(cell(g[1], 0, 3), " ");
+    EXPECT_EQ(cell(g[2], 0, 1), " ");
+    EXPECT_EQ(cell(g[3], 0, 0), "WINNER");
+    EXPECT_EQ(cell(g[3], 0, 1), " ");
+    // Each round's rows are twice the height of the round's before.
+    int32_t top = 0;
+    int32_t bottom = 0;
+    ASSERT_TRUE(g[0]->get_row_screen_span(1, &top, &bottom));
+    const int32_t first_round_row = bottom - top;
+    ASSERT_TRUE(g[1]->get_row_screen_span(1, &top, &bottom));
+    EXPECT_GT(bottom - top, first_round_row);
+    // The champion once there is one, and the tables below the bracket.
+    league->playoffs.winner = clubs[6]->team_id;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    g = grids();
+    EXPECT_EQ(cell(g[3], 0, 1), clubs[6]->name.c_str());
+    EXPECT_GE(g[4]->y, g[0]->y + g[0]->height - 1);
+}
+
+// The leaders layout: a box of the twelve categories at each edge and the compact tables
+// between them (team, W, L, PCT, GB only, in the wild-card section too).
+TEST_F(LeagueStandingsPage, TheLeadersLayoutStandsBoxesAtTheEdgesAndCompactTablesBetween)
+{
+    build_structure();
+    league->playoffs.num_wild_cards = 1;
+    LEAGUE_STANDINGS_PAGE::show_leaders = true;
+    new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 4u);
+    WM_MANAGER* content = static_cast<LEAGUE_STANDINGS_PAGE*>(WM_PAGE_BASE::get_current_page())->panel_frame->get_content();
+    const int32_t W = content->width;
+    // The boxes' grids sit inside boxes 150 wide at the edges.
+    EXPECT_LT(g[0]->x - content->x, 150);
+    EXPECT_GE(g[1]->x - content->x, W - 150);
+    // The twelve categories, each its title first.
+    EXPECT_EQ(cell(g[0], 0, 0), "Batting AVG");
+    std::vector<std::string> titles;
+    for (int32_t r = 0; r < 200; ++r)
+        if (const std::string c = cell(g[0], 0, r); c == "Home Runs" || c == "Pitcher VORP" || c == "Hitting Streak")
+            titles.push_back(c);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Home Runs", "Hitting Streak", "Pitcher VORP"}));
+    // The compact tables: five columns, the division rows and the race.
+    EXPECT_EQ(cell(g[2], 0, 0), "East North");
+    EXPECT_EQ(cell(g[2], 4, 0), "GB");
+    EXPECT_EQ(cell(g[2], 5, 0), "<none>");
+    EXPECT_EQ(cell(g[2], 0, 1), "Able");
+    EXPECT_EQ(cell(g[2], 0, 10), "East Wild Card");
+    EXPECT_EQ(cell(g[2], 5, 10), "<none>");
+    EXPECT_EQ(cell(g[2], 5, 11), "<none>");
+    EXPECT_GE(g[2]->x - content->x, 150);
+    EXPECT_LE(g[3]->x + g[3]->width - content->x, W - 150);
 }
 } // namespace

@@ -157,6 +157,7 @@ class GameLoopTest : public SchedulePagesTest
                 out.emplace_back(b->get_text());
         return out;
     }
+    void expect_watched_game_plays_as_stepped(int32_t tab);
     SCHEDULED_GAME* scheduled = nullptr;
     TEAM* club = nullptr;
 };
@@ -678,17 +679,27 @@ std::string describe_after(DATABASE* database)
     return t;
 }
 
-// The game watched on the page, the user answering "Pitch" and "Swing Away" at every
-// decision, plays exactly as the same game stepped by a harness through the same engine
-// calls the page makes, from the same world and seed.
-TEST_F(GameLoopTest, AGameWatchedOnThePagePlaysAsTheSameGameSteppedByAHarness)
+// The game watched on the page of the tab, the user answering "Pitch" and "Swing Away"
+// at every decision; what it left, and the same for the game stepped by a harness
+// through the same engine calls from the same world and seed.
+void GameLoopTest::expect_watched_game_plays_as_stepped(int32_t tab)
 {
     seed_random_generator(4242);
     GAME_PAGE* p = start();
     ASSERT_NE(p, nullptr);
+    if (tab != GAME_TAB_BROADCAST)
+    {
+        p->panel_frame->selected_id = tab;
+        p->handle(p->panel_frame, 0, 0);
+        manager->show_area(3);
+    }
     for (int32_t i = 0; i < 200000 && page()->mode != GAME_TAB_BOX_SCORES; ++i)
     {
         p = page();
+        if (tab != GAME_TAB_BROADCAST)
+        {
+            ASSERT_EQ(tab, p->mode);
+        }
         if (!decision_captions(p).empty() && p->is_decision_awaited())
             push_typed_char('1');
         if (p->waiting)
@@ -746,6 +757,18 @@ TEST_F(GameLoopTest, AGameWatchedOnThePagePlaysAsTheSameGameSteppedByAHarness)
     EXPECT_EQ(stepped_after, watched_after);
     EXPECT_EQ(stepped_entries, entries);
     EXPECT_GT(entries, 100) << "one entry a pitch and one at the end";
+}
+
+TEST_F(GameLoopTest, AGameWatchedOnThePagePlaysAsTheSameGameSteppedByAHarness)
+{
+    expect_watched_game_plays_as_stepped(GAME_TAB_BROADCAST);
+}
+
+// The webcast tab reads every player's statistics for its panels at each plate
+// appearance; the game plays on it exactly as on the broadcast.
+TEST_F(GameLoopTest, AGameWatchedOnTheWebcastPlaysAsTheSameGameSteppedByAHarness)
+{
+    expect_watched_game_plays_as_stepped(GAME_TAB_WEBCAST);
 }
 
 // "Half Inning" plays to the other side's turn and shows the next batter; "GAME" plays

@@ -42,6 +42,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/pages/live_game/live_game_program_fixture.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -50,81 +51,18 @@ namespace
 {
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
+using namespace live_game_program_fixture;
 using program_driver::POINT;
 using program_driver::RECT;
-constexpr const char* PROGRAM = "bin/vorn";
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-class LiveGameWholeGameProgram : public SchedulePagesTest
+class LiveGameWholeGameProgram : public LiveGameProgramTest
 {
   protected:
-    void SetUp() override
-    {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("wholegamehome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
-        SchedulePagesTest::SetUp();
-        simulate_until(make_date(2, 4, 2010));
-        const std::vector<SCHEDULED_GAME*> today = games_today();
-        ASSERT_FALSE(today.empty());
-        scheduled = today.front();
-        game_id = scheduled->game_id;
-        TEAM* club = database->get_team(scheduled->away_team);
-        ASSERT_NE(club, nullptr);
-        human->team_id = club->team_id;
-        human->league_id = 1;
-        human->notify_personal_message = 0;
-        human->notify_trade_proposal = 0;
-        club->human_team = 1;
-        club->human_id = human->id;
-        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-        PAGE_LINK schedule;
-        schedule.page_id = SCHEDULE_PAGE_ID;
-        schedule.write_long(1);
-        schedule.write_byte(0);
-        schedule.set_title_string("Test League Schedule");
-        page_link_lists.home_link.copy_from(schedule);
-        APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
-        compute_points();
-    }
-    void TearDown() override
-    {
-        if (IsSkipped())
-            return;
-        manager->close_all_dialogs(true);
-        reset_game_page_state();
-        reset_platform_clock();
-        reset_gui_skin();
-        get_image_cache().free_all();
-        remove_path_variable("$APPDATA");
-        SchedulePagesTest::TearDown();
-    }
+    LiveGameWholeGameProgram() : LiveGameProgramTest("wholegamehome") {}
 
-    WM_PAGE_BASE* area_page(int16_t area) const
-    {
-        return static_cast<WM_PAGE_BASE*>(manager->get_area(area)->current().page);
-    }
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            manager->run_frame(false);
-        manager->draw_dirty_rectangles();
-    }
     struct TARGET
     {
         POINT point;
@@ -143,7 +81,7 @@ class LiveGameWholeGameProgram : public SchedulePagesTest
     // The pages the program will show, built headless in the shipped skin at its size,
     // and the game played through them; the files that game left are removed again so
     // that only the program's own run can make them.
-    void compute_points()
+    void compute_points() override
     {
         ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
         manager.reset();
@@ -265,9 +203,6 @@ class LiveGameWholeGameProgram : public SchedulePagesTest
         return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
     }
 
-    std::string display_name, home, log;
-    SCHEDULED_GAME* scheduled = nullptr;
-    int32_t game_id = 0;
     POINT manage_point, replay_point;
     RECT content_band;
     TARGET start, play_game, leave, leave_replay;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,17 +45,24 @@
 #include "pages/manager/manager_home_page.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
+#include "pages/shell/browser_page.h"
+#include "html/browser.h"
+#include "html/browser_panel.h"
+#include "model/world/scheduled_game.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_commands.h"
 #include "platform/image_cache.h"
 #include "platform/ptrarray.h"
 #include "platform/window.h"
+#include "reports/games/report_box_score_hooks.h"
 #include "sim/engine/game_recording_answers.h"
+#include "sim/playbyplay/game_box_score_hooks.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
+#include "util/open_game.h"
 #include "util/page_link.h"
 
 namespace
@@ -107,10 +115,22 @@ class PlayerLogsProgram : public SchedulePagesTest
         // The game lines carry their league's season, as in the program, so the clubs he
         // met can be listed.
         install_game_recording_answers();
+        // The open game's folders, so the days played keep their box scores there.
+        open_game_before = install_open_game_hooks(nullptr);
+        install_database_open_game_hooks();
+        install_report_box_score_hooks();
+        // The shipped templates, which the box scores are written from.
+        fs::create_directories(paths.custom + "/templates");
+        for (const auto& entry : fs::directory_iterator(kwel_test::source_folder() + "/data/templates"))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), paths.custom + "/templates/" + entry.path().filename().string(),
+                              fs::copy_options::overwrite_existing);
+        // With their style sheet beside the pages, as opening a game puts it there.
+        database->copy_templates_and_images(true);
         CALENDAR_DATE until = league->start_date;
         until.add_days(4);
         simulate_until(until);
-        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.front());
         LOCAL_USER profile;
         profile.last_game_name = "schedule.lg";
         profile.show_start_dialog = 0;
@@ -132,6 +152,10 @@ class PlayerLogsProgram : public SchedulePagesTest
             waitpid(pid, nullptr, 0);
         }
         manager->close_all_dialogs(true);
+        install_game_box_score_hooks(nullptr);
+        install_open_game_hooks(open_game_before);
+        // The box score's style sheet, read by the headless browser.
+        free_html_style_cache();
         reset_game_recording_lookup();
         reset_gui_skin();
         get_image_cache().free_all();
@@ -355,6 +379,69 @@ class PlayerLogsProgram : public SchedulePagesTest
         }
         PLAYER_PAGE::player_stats_opponent = 0;
         compute_editor_points();
+        compute_box_score_point();
+    }
+
+    // On the batting game log: the "Result" cell of its first game, found by the
+    // column the header names, and the box score that cell's game opens in the browser
+    // page, drawn headless from the same file the program reads.
+    void compute_box_score_point()
+    {
+        PLAYER_PAGE* page = open(PLAYER_TAB_BATTING_GAME_LOG);
+        ASSERT_NE(page, nullptr);
+        // The log's header row names the column; the first row below it holding a link
+        // in that column is his first game.
+        WM_BUTTON* result = nullptr;
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->frame->get_content(), all);
+        for (WM_SCREEN_OBJECT* o : all)
+        {
+            auto* grid = dynamic_cast<WM_GRID*>(o);
+            for (int32_t row = 0; grid != nullptr && result == nullptr && row + 1 < grid->row_count; ++row)
+                for (int16_t c = 0; c < grid->column_count && result == nullptr; ++c)
+                    if (has_text(texts_of(grid->get_cell(c, row)), "Result"))
+                        for (int32_t below = row + 1; below < grid->row_count && result == nullptr; ++below)
+                            if (auto* b = dynamic_cast<WM_BUTTON*>(grid->get_cell(c, below));
+                                b != nullptr && b->user_data_1 == PLAYER_COMMAND_BOX_SCORE)
+                                result = b;
+        }
+        ASSERT_NE(result, nullptr) << "no \"Result\" column with a game's link below it";
+        ASSERT_EQ(result->user_data_1, PLAYER_COMMAND_BOX_SCORE);
+        box_game_id = static_cast<int32_t>(result->user_data_2);
+        const SCHEDULED_GAME* game = database->get_scheduled_game(box_game_id);
+        ASSERT_NE(game, nullptr);
+        // The cell reads that game's score from his club's side.
+        const bool home = game->home_team == hitter->team_id;
+        const std::string score = std::to_string(home ? game->runs1 : game->runs0) + "-" +
+                                  std::to_string(home ? game->runs0 : game->runs1);
+        const std::string caption = result->get_text();
+        ASSERT_GE(caption.size(), score.size());
+        EXPECT_EQ(caption.substr(caption.size() - score.size()), score) << caption;
+        result_click = centre_of(result);
+        // The same click, headless.
+        click(static_cast<int16_t>(result_click.x), static_cast<int16_t>(result_click.y));
+        frame();
+        auto* browser = dynamic_cast<BROWSER_PAGE*>(content_page());
+        ASSERT_NE(browser, nullptr) << "the result opens no browser page";
+        EXPECT_EQ(std::string(browser->html_filename.c_str()), "game_box_" + std::to_string(box_game_id) + ".html");
+        ASSERT_TRUE(fs::exists(std::string(browser->html_disk_manager.get_path(browser->html_filename.c_str()))))
+            << "the world kept no box score of the game: "
+            << (hooks.errors.empty() ? "" : hooks.errors.front());
+        for (int i = 0; i < 10; ++i)
+            frame();
+        manager->draw_dirty_rectangles();
+        ASSERT_NE(browser->browser_panel, nullptr);
+        ASSERT_NE(browser->browser_panel->get_grid(), nullptr);
+        box_rect = rect_of(browser->browser_panel->get_grid());
+        box_pixels = headless_rect(box_rect);
+        {
+            const fs::path folder = fs::current_path() / "test_work" / "player_logs_program";
+            fs::create_directories(folder);
+            FOLDER target = database_test_paths::folder_at_path(folder.string());
+            get_screen_image(0)->save_png_file(&target, "7_box_score_headless.png");
+        }
+        // The box score names both clubs: the picture is no empty page.
+        EXPECT_GT(std::set<unsigned long>(box_pixels.begin(), box_pixels.end()).size(), 2u);
     }
 
     void start_and_settle()
@@ -370,6 +457,7 @@ class PlayerLogsProgram : public SchedulePagesTest
     }
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
+    OPEN_GAME_HOOKS* open_game_before = nullptr;
     std::string display_name, home, log;
     pid_t pid = -1;
     Display* peer = nullptr;
@@ -384,6 +472,10 @@ class PlayerLogsProgram : public SchedulePagesTest
     std::vector<TAB_STEP> later_steps;
     POINT rating_field;
     RECT preview;
+    POINT result_click;
+    int32_t box_game_id = 0;
+    RECT box_rect;
+    std::vector<unsigned long> box_pixels;
 };
 
 TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGrid)
@@ -453,6 +545,48 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);
     if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+// The batting game log's "Result" of his first game opens that game's box score in the
+// browser page, as the same click shows it headless.
+TEST_F(PlayerLogsProgram, TheGameLogsResultOpensThatGamesBoxScore)
+{
+    start_and_settle();
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    for (size_t i = 0; i < opening.size(); ++i)
+    {
+        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        send_click(peer, window, opening[i]);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
+            << "click " << i << " on the way to his page changed nothing\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+    }
+    // "Batting", then its "Game Log".
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const TAB_STEP& step = steps[i];
+        send_click(peer, window, step.click);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; }))
+            << "tab " << step.tab << " does not show as built headless\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+    }
+    send_click(peer, window, result_click);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, box_rect) == box_pixels; }))
+        << "the result did not open the box score of game " << box_game_id << "\n"
+        << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 30000));
+    save_picture(peer, window, "7_box_score.png");
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
     {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);

@@ -64,6 +64,7 @@
 #include "pages/player/player_contract_rows.h"
 #include "pages/player/player_header_rows.h"
 #include "pages/player/player_page.h"
+#include "reports/person/person_cards.h"
 #include "util/fake_open_game.h"
 #include "gui/app/text_box_base.h"
 #include "pages/player/player_award_rows.h"
@@ -1898,5 +1899,87 @@ TEST_F(PlayerPageTest, TheCardCommandWritesThePlayersCardAndShowsIt)
     install_open_game_hooks(before);
     clear_templates(); // the card's templates stay cached for the next card
 
+}
+
+// The card shows the player's picture from its own copy beside it, scaled to the card's
+// frame; a player whose picture is gone leaves no copy a later card could show.
+TEST_F(PlayerPageTest, TheCardCarriesThePlayersPictureScaledToItsFrame)
+{
+    SITE_GAME game;
+    game.folder = database_test_paths::folder_at_path(kwel_test::make_temp_folder("site"));
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
+    FOLDER images = database_test_paths::folder_at_path(kwel_test::make_temp_folder("images"));
+    FOLDER* images_before = db->html_images_folder;
+    db->html_images_folder = &images;
+    const std::string picture = "player_" + std::to_string(hitter->id) + ".png";
+    IMAGE source(100, 150);
+    ASSERT_TRUE(source.save_png_file(&images, picture.c_str()));
+    hitter->photo_status = 0;
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_COMMAND_PLAYER_CARD, 0), WM_RESULT_SHOW_AREAS);
+    const std::string temp = std::string(game.folder.get_path()) + "/temp/";
+    FOLDER card_folder = database_test_paths::folder_at_path(temp);
+    IMAGE copy;
+    ASSERT_TRUE(copy.load_file(&card_folder, picture.c_str()));
+    EXPECT_EQ(copy.get_width(), CARD_PICTURE_WIDTH);
+    EXPECT_EQ(copy.get_height(), CARD_PICTURE_HEIGHT);
+    // (The card's own copy is its picture: the card tests check the page that names it.)
+
+    // Without his picture the copy goes, and the card shows no stale face.
+    std::filesystem::remove(std::string(images.get_path()) + "/" + picture);
+    hitter->photo_status = 0;
+    EXPECT_FALSE(write_card_picture(hitter, card_folder));
+    EXPECT_FALSE(std::filesystem::exists(temp + picture));
+    db->html_images_folder = images_before;
+    install_open_game_hooks(before);
+    clear_templates();
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+TEST_F(PlayerPageTest, NextAndPreviousFollowTheListExactlyAndANoneResultChangesNothing)
+{
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    PTRARRAY three(4), one(4), none(4);
+    for (PLAYER* p : {hitter, teammate, reliever})
+        three.add(p);
+    one.add(teammate);
+    struct CASE
+    {
+        const char* what;
+        PTRARRAY* list;
+        int32_t position;
+        PLAYER* next;
+        PLAYER* previous;
+    };
+    const CASE cases[] = {
+        {"from the last", &three, 2, hitter, teammate},
+        {"from the first", &three, 0, teammate, reliever},
+        {"a list of one", &one, 0, teammate, nullptr},
+        {"not in the list", &three, -1, hitter, reliever},
+        {"an empty list", &none, -1, nullptr, nullptr},
+        {"past the end", &three, 5, hitter, nullptr},
+        {"one past the end", &three, 3, hitter, reliever},
+        {"no list", nullptr, 0, nullptr, nullptr},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        page->browse_list = c.list;
+        page->browse_position = c.position;
+        EXPECT_EQ(page->get_next_player(), c.next);
+        EXPECT_EQ(page->get_previous_player(), c.previous);
+    }
+    // The page ignores a none result: the shown player stays.
+    page->browse_list = &none;
+    page->browse_position = -1;
+    const int32_t shown = page->user_id;
+    EXPECT_EQ(page->handle_page(nullptr, 221, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->handle_page(nullptr, 222, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(page->user_id, shown);
+    page->browse_list = nullptr;
 }
 } // namespace player_page_test

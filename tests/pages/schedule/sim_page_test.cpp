@@ -11,6 +11,7 @@
 #include "model/mail/mail_message.h"
 #include "model/world/league_event.h"
 #include "model/world/playoff_fixture.h"
+#include "pages/league/league_leader_box.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/platform_clock.h"
 #include "platform/platform_poll.h"

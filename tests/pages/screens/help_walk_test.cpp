@@ -26,9 +26,12 @@
 #include "app/framework/local_user.h"
 #include "app/framework/page_registry.h"
 #include "app/skin/shipped_skin.h"
+#include "data_io/sql_dump/dump_profiles.h"
+#include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/install_user_data_dialog.h"
 #include "dialogs/application/load_quickstart_dialog.h"
+#include "dialogs/application/save_quickstart_dialog.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
@@ -37,9 +40,13 @@
 #include "dialogs/league/attribute_player_filter_dialog.h"
 #include "dialogs/league/coach_contract_dialog.h"
 #include "dialogs/league/coach_filter_dialog.h"
+#include "dialogs/league/expansion_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
 #include "dialogs/league/player_filter_dialog.h"
+#include "dialogs/league/exhibition_dialog.h"
 #include "dialogs/league/sim_dialog.h"
+#include "dialogs/league/create_player_dialog.h"
+#include "dialogs/league/edit_recap_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
@@ -80,6 +87,7 @@
 #include "text/template_cache.h"
 #include "util/pending_alert.h"
 #include "util/random_numbers.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 
 namespace help_walk_test
 {
@@ -393,6 +401,23 @@ const std::vector<DIALOG_ROW>& dialog_rows()
                                                       nullptr);
          }},
         {"LOAD_TEMPLATE_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_TEMPLATE_DIALOG(1); }},
+        {"EDIT_PROFILE_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             write_default_dump_profile("db_dump_standard_mysql");
+             return new EDIT_PROFILE_DIALOG("db_dump_standard_mysql", -1102, 0, -1103, 0, nullptr);
+         }},
+        {"EXHIBITION_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EXHIBITION_DIALOG(); }},
+        {"SAVE_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new SAVE_QUICKSTART_DIALOG(); }},
+        {"WIZARD_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new WIZARD_DIALOG(db); }},
+        {"CREATE_PLAYER_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new CREATE_PLAYER_DIALOG(); }},
+        {"EDIT_RECAP_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EDIT_RECAP_DIALOG(1); }},
+        {"EXPANSION_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             const auto* first = static_cast<const LEAGUE*>(db->world->leagues.items[0]);
+             return new EXPANSION_DIALOG(first != nullptr ? first->league_id : 1);
+         }},
     };
     return rows;
 }
@@ -542,6 +567,10 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {25, {}},          {28, {league_id}}, {32, {}},          {34, {player_id}}, {35, {league_id}},
         {40, {}},          {11, {}},          {27, {coach_id}},  {7, {}},           {8, {}},
         {9, {}},           {10, {}},          {12, {}},          {1, {}},
+        {21, {league_id, 1, 7}}, {21, {league_id, 2, 7}}, {21, {league_id, 6, 8}},
+        {41, {1}},         {41, {2}},         {39, {1, 1}},      {39, {1, 2}},      {39, {1, 3}},
+        {39, {1, 4}},      {36, {0, 1}},      {36, {0, 2}},
+        {31, {-1}},        {30, {-1, 1}},     {36, {0, 3}},      {36, {0, 4}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.

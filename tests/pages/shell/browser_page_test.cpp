@@ -82,12 +82,14 @@ class BrowserPageTest : public kwel_test::HEADLESS_GUI
                               "<html><head><title>Box score</title></head><body><p>x</p></body></html>");
         kwel_test::write_file(std::string(folder.get_path()) + "/untitled.html",
                               "<html><body><p>y</p></body></html>");
-        // A page whose first line is a link to the next one (and back).
+        // A page whose first line is a link to the next one (and back); stored pages
+        // (box scores) are shown as they lie.
         for (const char* name : {"one", "two"})
-            kwel_test::write_file(std::string(folder.get_path()) + "/" + name + ".html",
+            kwel_test::write_file(std::string(folder.get_path()) + "/game_box_" +
+                                      (std::strcmp(name, "one") == 0 ? "1" : "2") + ".html",
                                   std::string("<html><head><title>") + name +
-                                      "</title></head><body><p><a href=\"../history/" +
-                                      (std::strcmp(name, "one") == 0 ? "two" : "one") +
+                                      "</title></head><body><p><a href=\"../box_scores/game_box_" +
+                                      (std::strcmp(name, "one") == 0 ? "2" : "1") +
                                       ".html\">next page</a></p><p>text</p></body></html>");
         BROWSER_PANEL::requested_file = "";
         BROWSER_PANEL::reload_requested = false;
@@ -231,7 +233,7 @@ TEST_F(BrowserPageTest, ALinkWhoseClickReplacesTheBrowserLeavesNothingDangling)
     ONE_FOLDER_GAME game(folder);
     OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
     register_browser_page();
-    ASSERT_TRUE(open_browser_page(folder, "one.html"));
+    ASSERT_TRUE(open_browser_page(folder, "game_box_1.html"));
     manager->set_current_area(AREA_CONTENT);
     manager->show_area(AREA_CONTENT);
     BROWSER_PAGE* page = shown_page();
@@ -240,7 +242,7 @@ TEST_F(BrowserPageTest, ALinkWhoseClickReplacesTheBrowserLeavesNothingDangling)
     const char* titles[] = {"two", "one", "two"};
     for (const char* title : titles)
     {
-        const char* target = std::strcmp(title, "two") == 0 ? "../history/two.html" : "../history/one.html";
+        const char* target = std::strcmp(title, "two") == 0 ? "../box_scores/game_box_2.html" : "../box_scores/game_box_1.html";
         HTML_LINK* link = next_link(page, target);
         ASSERT_NE(link, nullptr) << title;
         const BROWSER* old_browser = page->browser_panel->get_browser();
@@ -262,7 +264,7 @@ TEST_F(BrowserPageTest, APanelBuiltWhileAnothersReloadIsPendingTakesItsOwnPage)
     ONE_FOLDER_GAME game(folder);
     OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
     register_browser_page();
-    ASSERT_TRUE(open_browser_page(folder, "one.html"));
+    ASSERT_TRUE(open_browser_page(folder, "game_box_1.html"));
     manager->set_current_area(AREA_CONTENT);
     manager->show_area(AREA_CONTENT);
     BROWSER_PAGE* page = shown_page();
@@ -271,7 +273,7 @@ TEST_F(BrowserPageTest, APanelBuiltWhileAnothersReloadIsPendingTakesItsOwnPage)
     auto* game_panel =
         new BROWSER_PANEL(0, 0, 200, 100, folder, KWEL_STRING("box.html"), nullptr, false, true, false);
     ASSERT_NE(panel_history_2, nullptr);
-    HTML_LINK* link = next_link(page, "../history/two.html");
+    HTML_LINK* link = next_link(page, "../box_scores/game_box_2.html");
     ASSERT_NE(link, nullptr);
     HTML_LINK::on_click(link, 0, 40);
     ASSERT_TRUE(BROWSER_PANEL::reload_requested);
@@ -322,7 +324,7 @@ int32_t open_on_new_page(WM_SCREEN_OBJECT* object, intptr_t, intptr_t)
 TEST_F(BrowserPageTest, APageReplacedFromItsOwnPanelsCallbackIsDeletedOnlyAfterTheClick)
 {
     register_browser_page();
-    ASSERT_TRUE(open_browser_page(folder, "one.html"));
+    ASSERT_TRUE(open_browser_page(folder, "game_box_1.html"));
     manager->set_current_area(AREA_CONTENT);
     manager->show_area(AREA_CONTENT);
     BROWSER_PAGE* page = shown_page();
@@ -331,7 +333,7 @@ TEST_F(BrowserPageTest, APageReplacedFromItsOwnPanelsCallbackIsDeletedOnlyAfterT
     {
         // Every panel installs the engine's follower: the host's goes in after it.
         const HTML_LINK_FOLLOWER engine = install_html_link_follower(open_on_new_page);
-        const char* target = std::strcmp(title, "two") == 0 ? "../history/two.html" : "../history/one.html";
+        const char* target = std::strcmp(title, "two") == 0 ? "../box_scores/game_box_2.html" : "../box_scores/game_box_1.html";
         HTML_LINK* link = next_link(page, target);
         ASSERT_NE(link, nullptr) << title;
         click(static_cast<int16_t>(link->x + link->width / 2),

@@ -25,6 +25,11 @@
 #include "model/players/player.h"
 #include "model/world/park.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
+#include "dialogs/application/edit_profile_dialog.h"
+#include "gui/widgets/wm_check_box.h"
+#include "pages/shell/commissioner_gate.h"
+#include "util/settings_profile.h"
+#include "util/settings_profile_item.h"
 #include "pages/shell/database_info_commands.h"
 #include "pages/shell/database_info_page.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -79,7 +84,7 @@ class DatabaseInfoPageTest : public SchedulePagesTest
     void TearDown() override
     {
         app_settings.enable_developer_tools = false;
-        DATABASE_INFO_PAGE::password_dialog = nullptr;
+        forget_commissioner_prompt();
         SchedulePagesTest::TearDown();
         boxes.clear();
     }
@@ -221,13 +226,13 @@ TEST_F(DatabaseInfoPageTest, TheDumpAsksTheCommissionerPasswordOnlyInALockedOnli
         DATABASE_INFO_PAGE* page = open_page();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, DATABASE_INFO_DUMP_MYSQL, 0));
-        EXPECT_EQ(c.prompt, DATABASE_INFO_PAGE::password_dialog != nullptr);
-        if (c.prompt && DATABASE_INFO_PAGE::password_dialog != nullptr)
+        EXPECT_EQ(c.prompt, get_commissioner_prompt() != nullptr);
+        if (c.prompt && get_commissioner_prompt() != nullptr)
         {
             EXPECT_TRUE(files_in(import_export_path()).empty()) << "nothing before the password";
             if (c.answer != nullptr)
             {
-                DATABASE_INFO_PAGE::password_dialog->get_input()->set_text(c.answer);
+                get_commissioner_prompt()->get_input()->set_text(c.answer);
                 EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
                           page->handle_page(nullptr, DATABASE_INFO_DUMP_MYSQL_PASSWORD, 0));
             }
@@ -239,7 +244,7 @@ TEST_F(DatabaseInfoPageTest, TheDumpAsksTheCommissionerPasswordOnlyInALockedOnli
         EXPECT_EQ(c.wrong_box, wrong);
         EXPECT_EQ(c.locked_after, world()->is_locked());
         manager->close_all_dialogs(true);
-        DATABASE_INFO_PAGE::password_dialog = nullptr;
+        forget_commissioner_prompt();
     }
 }
 
@@ -337,5 +342,31 @@ TEST_F(DatabaseInfoPageTest, ExportDbAndTheDeveloperCommandsNeedTheDeveloperTool
     ASSERT_EQ(1u, box_texts.size());
     EXPECT_EQ("Export complete. The csv files have been saved in the league folder.", box_texts[0]);
     EXPECT_EQ(1u, game_files().count("teams.csv"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(DatabaseInfoPageTest, ConfigureOpensTheProfileEditorOnItsDefaultsAndSaveStoresIt)
+{
+    const std::string file = std::string(database->settings_folder->get_path()) + "/db_dump_standard_access.cfg";
+    std::error_code error;
+    fs::remove(file, error);
+    DATABASE_INFO_PAGE* page = open_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, DATABASE_INFO_PROFILE_ACCESS, 0));
+    ASSERT_TRUE(fs::exists(file));
+    EDIT_PROFILE_DIALOG* editor = get_dump_profile_editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(editor->get_boxes().empty());
+    for (WM_CHECK_BOX* box : editor->get_boxes())
+        box->set_checked(true);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, DATABASE_INFO_PROFILE_SAVE, 0));
+    SETTINGS_PROFILE profile;
+    profile.set_file(*database->settings_folder, "db_dump_standard_access.cfg");
+    ASSERT_TRUE(profile.load());
+    for (int32_t i = 0; i < profile.get_count(); ++i)
+        EXPECT_EQ(1, profile.get_item(i)->get_value()) << i;
+    manager->close_all_dialogs(true);
 }
 } // namespace

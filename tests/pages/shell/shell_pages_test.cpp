@@ -613,7 +613,9 @@ TEST_F(ShellTest, ACommandRegisteredInTheTableRunsInPlaceOfTheOwnCase)
     EXPECT_EQ(WM_RESULT_NOTHING, upper->handle(upper->menu_bar, 62, 0));
     EXPECT_EQ(1, quit_requested);
     EXPECT_TRUE(is_main_menu_command_available(34));
-    // The save-quick-start entry: no dialog registers it yet.
+    // The save-quick-start entry is offered through its dialog's registration alone.
+    EXPECT_TRUE(is_main_menu_command_available(44));
+    register_shell_command(SHELL_MAIN_MENU, 44, nullptr);
     EXPECT_FALSE(is_main_menu_command_available(44));
     register_shell_command(SHELL_MAIN_MENU, 44,
                            [](const SHELL_COMMAND_CALL&) -> WM_RESULT_CODE { return WM_RESULT_NOTHING; });

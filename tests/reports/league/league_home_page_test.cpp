@@ -24,6 +24,8 @@ class LeagueHomePageTest : public league_pages_fixture::LeaguePagesTest
             message->subject = ("Story " + std::to_string(i) + " <b>&</b>").c_str();
             message->body = "Body";
             message->category = 0;
+            // League news: the home page shows no personal mail.
+            message->distribution = MAIL_DISTRIBUTION_NEWS;
             message->date.set_date(static_cast<int8_t>(i), 5, 2011);
             database->add_message(message);
         }

@@ -6,7 +6,11 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "reports/league/league_home_page.h"
 #include "reports/league/league_news_article_page.h"
+#include "reports/team/team_report_page.h"
+#include "common/test_files.h"
+#include <regex>
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -62,6 +66,53 @@ TEST_F(LeagueNewsArticlePageTest, OnlyAMessageOfThisLeaguesNewsGetsAPage)
     for (const auto& c : cases)
         EXPECT_EQ(written(c.id), c.page) << c.id;
     EXPECT_TRUE(hooks.errors.empty());
+}
+
+// The league's home page shows and links only messages that have their article page: a
+// manager's personal mail (the newest message here), a deleted one and one of another
+// league never reach it, and every headline's link is written. A club's home page shows
+// neither the personal nor the deleted message.
+TEST_F(LeagueNewsArticlePageTest, TheHomePagesShowAndLinkOnlyMessagesWithAnArticlePage)
+{
+    TEAM* club = teams[0];
+    for (int32_t i = 0; i < 9; ++i)
+    {
+        MAIL_MESSAGE* m = add(0, league->league_id, ("Story " + std::to_string(i)).c_str(), "Public.");
+        m->team_ids[0] = club->team_id;
+        m->date.set_date(static_cast<int8_t>(1 + i), 4, 2007);
+    }
+    MAIL_MESSAGE* personal = add(0, league->league_id, "Job offer", "Private words.");
+    personal->distribution = MAIL_DISTRIBUTION_PERSONAL;
+    MAIL_MESSAGE* gone = add(0, league->league_id, "Withdrawn", "Deleted words.");
+    gone->deleted = 1;
+    MAIL_MESSAGE* foreign = add(0, 77, "Elsewhere", "Foreign words.");
+    for (MAIL_MESSAGE* m : {personal, gone, foreign})
+    {
+        m->team_ids[0] = club->team_id;
+        m->date.set_date(20, 4, 2007);
+    }
+    const std::string league_page = folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/" +
+                                     make_league_home_page(league->league_id).c_str();
+    const std::string team_page =
+        folder_path(OPEN_GAME_FOLDER_HTML_TEAMS) + "/" + make_team_report(club->team_id).c_str();
+    for (const std::string& file : {league_page, team_page})
+    {
+        SCOPED_TRACE(file);
+        const std::string html = kwel_test::read_file(file);
+        ASSERT_FALSE(html.empty());
+        for (const char* hidden : {"Job offer", "Private words", "Withdrawn", "Deleted words"})
+            EXPECT_EQ(html.find(hidden), std::string::npos) << hidden;
+        if (file == league_page)
+        {
+            EXPECT_EQ(html.find("Foreign words"), std::string::npos);
+        }
+        EXPECT_NE(html.find("Story 8"), std::string::npos);
+        const std::regex link("_news_([0-9]+)\\.html");
+        int32_t links = 0;
+        for (std::sregex_iterator m(html.begin(), html.end(), link), end; m != end; ++m, ++links)
+            EXPECT_TRUE(written(std::stoi((*m)[1].str()))) << "headline " << (*m)[1].str() << " has no page";
+        EXPECT_GT(links, 0) << "no headline links";
+    }
 }
 
 TEST_F(LeagueNewsArticlePageTest, ThePageShowsDatePictureSubjectAndBody)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "reports/report_sets/reports_set_league.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/report_sets/simulated_league.h"
+#include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/people/coach.h"
+#include "reports/report_sets/report_site_changes.h"
 #include "util/settings_profile.h"
 
 namespace report_site_update_test
@@ -205,4 +210,40 @@ TEST_F(ReportSiteUpdateEveryKeyTest, AMonthOfDailyUpdatesEqualsOneFullRun)
         });
 }
 
+
+// What a day's update rewrites follows what the money, staff and schedule pages show: a
+// club's books, a coach's contract and a game's starting time each mark what they move.
+TEST_F(ReportSiteUpdateTest, BooksStaffAndStartingTimesMarkWhatTheyMove)
+{
+    make_league_on_opening_day(2);
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    // (A changed club's league is rewritten with every club of it.)
+    club->finances.budget += 1000;
+    EXPECT_EQ(snapshot.compare(*db).teams.count(club->team_id), 1u);
+    EXPECT_EQ(snapshot.compare(*db).leagues.count(top), 1u);
+    club->finances.budget -= 1000;
+    COACH* coach = nullptr;
+    for (int32_t i = 0; i < db->coaches.count && coach == nullptr; ++i)
+        if (auto* c = static_cast<COACH*>(db->coaches.items[i]); c != nullptr && c->team_id != 0)
+            coach = c;
+    ASSERT_NE(coach, nullptr);
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+    coach->contract_salary += 1000;
+    EXPECT_EQ(snapshot.compare(*db).teams.count(coach->team_id), 1u);
+    coach->contract_salary -= 1000;
+    SCHEDULED_GAME* game = nullptr;
+    for (int32_t i = 0; i < db->world->scheduled_games.count && game == nullptr; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]); g && g->league_id == top)
+            game = g;
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(snapshot.compare(*db).schedules.empty());
+    game->time = static_cast<int16_t>(game->time == 1905 ? 1305 : 1905);
+    EXPECT_EQ(snapshot.compare(*db).schedules.count(top), 1u);
+}
 } // namespace report_site_update_test

@@ -138,6 +138,29 @@ TEST_F(PaOutcome, PitchAroundWalkFloor)
     EXPECT_NEAR(game->batter_rates.walks, 120.0 * 1.05, 1e-9);
 }
 
+// A pitcher brought in cold pitches worse only where the warm-up rule binds: on a side
+// whose pitching changes the user makes. The computer's cold pitcher pitches as he would
+// in a game nobody watches.
+TEST_F(PaOutcome, TheWarmUpRuleBindsOnlyTheUsersSide)
+{
+    pitcher->game.game_warmed_up = 0;
+    const auto walks_with = [&](uint8_t rule, uint8_t user_side) {
+        game->options->live_display = rule;
+        game->manual_substitutions[1] = user_side;
+        seed_random_generator(5);
+        game->draw_pa_outcome();
+        return game->batter_rates.walks;
+    };
+    const double unwatched = walks_with(0, 0);
+    EXPECT_DOUBLE_EQ(walks_with(1, 0), unwatched);
+    EXPECT_DOUBLE_EQ(walks_with(0, 1), unwatched);
+    EXPECT_GT(walks_with(1, 1), unwatched * 1.2);
+    pitcher->game.game_warmed_up = 1;
+    EXPECT_DOUBLE_EQ(walks_with(1, 1), unwatched);
+    game->options->live_display = 0;
+    game->manual_substitutions[1] = 0;
+}
+
 // An amateur league uses the talent blocks and no platoon split.
 TEST_F(PaOutcome, AmateurLeaguesUseTalent)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -15,6 +16,7 @@
 #include "model/world/park.h"
 #include "model/world/playoff_fixture.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
@@ -39,7 +41,20 @@ enum MODE
     RECORDED, // play-by-play on, as replays_from covering the game makes it
     DUMPED,   // every commentary line to the in-game log
     WATCHED,  // on screen, the computer managing both sides, stepped phase by phase
+    SHORT,    // recorded in the short mode: the scoring log's lines become the commentary
+    WARM_UP,  // watched with the warm-up rule on
+    MANAGED,  // watched, the visitors' batting and pitching decided by a fixed script
 };
+
+// The decisions a user of the visitors' side makes, pitch after pitch, whatever the play:
+// what a script can answer at every decision point without reading the game.
+constexpr int32_t SCRIPTED_PITCHING[] = {PITCHING_PITCH, PITCHING_PITCH, PITCHING_PITCH_AROUND, PITCHING_PITCH,
+                                         PITCHING_HOLD_RUNNERS};
+constexpr int32_t SCRIPTED_BATTING[] = {BATTING_SWING_AWAY, BATTING_TAKE_PITCH, BATTING_SWING_AWAY,
+                                        BATTING_SWING_AWAY};
+
+
+constexpr const char* MODE_NAMES[] = {"silent", "recorded", "dumped", "watched", "short", "warm-up", "managed"};
 
 struct OUTCOME
 {
@@ -147,6 +162,7 @@ class GameNarrationEquivalence : public GameFixture
         if (!shipped_text_folder.empty())
             remove_path_variable("$MYCUSTDATA");
         game_dump_commentary_switch = 0;
+        game_short_pbp_switch = 0;
         reset_text_engine();
         GameFixture::TearDown();
     }
@@ -181,7 +197,10 @@ class GameNarrationEquivalence : public GameFixture
         if (game_type == GAME_TYPE_PLAYOFF)
             make_series();
         seed_random_generator(seed);
-        options.auto_play = mode == WATCHED ? 0 : 1;
+        const bool stepped = mode == WATCHED || mode == WARM_UP || mode == MANAGED;
+        options.auto_play = stepped ? 0 : 1;
+        options.live_display = mode == WARM_UP ? 1 : 0;
+        game_short_pbp_switch = mode == SHORT ? 1 : 0;
         // Box scores for no club unless the game is told: the silent game keeps none.
         database->world->box_scores_from = mode == SILENT ? 4 : 0;
         game_dump_commentary_switch = mode == DUMPED ? 1 : 0;
@@ -192,19 +211,31 @@ class GameNarrationEquivalence : public GameFixture
             GAME game(scheduled, &options);
             if (!game.prepare_game())
                 return outcome;
+            if (mode == MANAGED)
+            {
+                game.manual_batting[0] = 1;
+                game.manual_pitching[0] = 1;
+            }
             game.start_game();
-            if (mode == RECORDED)
+            if (mode == RECORDED || mode == SHORT)
                 game.pbp_on = 1;
             for (int32_t pitch = 0; !game.game_over && pitch < 3000; ++pitch)
             {
-                if (mode != WATCHED)
+                if (!stepped)
                 {
                     game.step(0);
                     continue;
                 }
-                // The live screen's phases, its lines read and dropped after each pitch.
+                // The live screen's phases, its lines read and dropped after each pitch;
+                // the user's decisions are made where the screen waits for them.
                 for (int32_t phase = 1; phase <= 6 && !game.game_over; ++phase)
+                {
+                    if (phase == 3 && game.manual_pitching[game.fielding_side] != 0)
+                        game.pitching_decision = SCRIPTED_PITCHING[pitch % std::size(SCRIPTED_PITCHING)];
+                    if (phase == 4 && game.manual_batting[game.batting_side] != 0)
+                        game.batting_decision = SCRIPTED_BATTING[pitch % std::size(SCRIPTED_BATTING)];
                     game.step(phase);
+                }
                 if (collected != nullptr)
                     for (int32_t i = 0; i < game.pbp_lines.count; ++i)
                     {
@@ -241,6 +272,8 @@ class GameNarrationEquivalence : public GameFixture
             t += " left " + std::to_string(game.left_on_base[0]) + "/" + std::to_string(game.left_on_base[1]);
         }
         game_dump_commentary_switch = 0;
+        game_short_pbp_switch = 0;
+        options.live_display = 0;
         outcome.lines = narration.lines;
         outcome.text += " draws";
         for (int32_t i = 0; i < 16; ++i)
@@ -265,12 +298,12 @@ TEST_F(GameNarrationEquivalence, TellingAGameLeavesItsPlayAlone)
     for (uint32_t seed = 1; seed <= 50; ++seed)
     {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        for (MODE mode : {RECORDED, DUMPED})
+        for (MODE mode : {RECORDED, DUMPED, SHORT})
         {
             const OUTCOME untold = play(seed, mode, false);
             ASSERT_FALSE(untold.text.empty());
             const OUTCOME told = play(seed, mode, true);
-            EXPECT_EQ(told.text, untold.text) << (mode == RECORDED ? "recorded" : "dumped");
+            EXPECT_EQ(told.text, untold.text) << MODE_NAMES[mode];
             lines += told.lines;
         }
     }
@@ -288,13 +321,30 @@ TEST_F(GameNarrationEquivalence, AGameToldPlaysAsTheSameGameNobodySees)
         const OUTCOME silent = play(seed, SILENT, false);
         ASSERT_FALSE(silent.text.empty());
         EXPECT_EQ(silent.lines, 0);
-        for (MODE mode : {RECORDED, DUMPED, WATCHED})
+        for (MODE mode : {RECORDED, DUMPED, WATCHED, SHORT, WARM_UP})
         {
             const OUTCOME told = play(seed, mode, true);
-            EXPECT_GT(told.lines, 50);
-            EXPECT_EQ(told.text, silent.text) << (mode == RECORDED ? "recorded" : mode == DUMPED ? "dumped" : "watched");
+            EXPECT_GT(told.lines, mode == SHORT ? 20 : 50) << MODE_NAMES[mode];
+            EXPECT_EQ(told.text, silent.text) << MODE_NAMES[mode];
         }
     }
+}
+
+// A game one side's user manages plays by his decisions: told or not, the same decisions
+// give the same game.
+TEST_F(GameNarrationEquivalence, AManagedGamePlaysTheSameToldOrNot)
+{
+    int32_t lines = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const OUTCOME untold = play(seed, MANAGED, false);
+        ASSERT_FALSE(untold.text.empty());
+        const OUTCOME told = play(seed, MANAGED, true);
+        EXPECT_EQ(told.text, untold.text);
+        lines += told.lines;
+    }
+    EXPECT_GT(lines, 30 * 100);
 }
 
 // Watched games told with the shipped text file: every narrator of a common play speaks,

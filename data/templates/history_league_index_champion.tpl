@@ -1,0 +1,1 @@
+<a class="[%LINKCLASS]" href="team_year_[%Champion_ID]_[%Year].html">[%Champion_Name]</a>

@@ -1,0 +1,1 @@
+<a href="sl_stats_[%League_ID]_[%Lg_ID]_[%Year].html">[%Lg_Abbr]</a>

@@ -1,0 +1,201 @@
+#pragma once
+// The command numbers of the game setup page and the one table that says which of them
+// the page serves and through which of its two handlers. Menu entries, buttons and
+// controls that send a command exist only when the table has its row; a row that is
+// not wired yet keeps its control on screen, disabled.
+#include <cstdint>
+
+enum GAME_SETUP_COMMAND : int32_t
+{
+    // The left column and its bottom row (handle_callback).
+    GAME_SETUP_ADD_LEAGUE = 510,
+    GAME_SETUP_SELECT_LEAGUE = 100000,
+    // League buttons send the base plus every league id below 10000.
+    GAME_SETUP_SELECT_LEAGUE_LAST = 109999,
+
+    // "Add Minor League" (handle_callback): all levels, or one level = command - 11.
+    GAME_SETUP_MINOR_ALL_LEVELS = 10,
+    GAME_SETUP_MINOR_TRIPLE_A = 13,
+    GAME_SETUP_MINOR_DOUBLE_A = 14,
+    GAME_SETUP_MINOR_SINGLE_A = 15,
+    GAME_SETUP_MINOR_SHORT_SEASON = 16,
+    GAME_SETUP_MINOR_ROOKIE = 17,
+    GAME_SETUP_MINOR_COLLEGE = 20,
+    GAME_SETUP_MINOR_HIGH_SCHOOL = 21,
+
+    // The Structure tab (handle_callback).
+    GAME_SETUP_LEAGUE_LEVEL = 25,
+    GAME_SETUP_LEAGUE_NATION = 26,
+    GAME_SETUP_PARENT_LEAGUE = 1049,
+
+    // The Names & Affiliations tab (handle_callback).
+    GAME_SETUP_LEAGUE_NAME = 200,
+    GAME_SETUP_SUB_LEAGUE_NAME = 201,  // + sub-league 0 or 1
+    GAME_SETUP_DIVISION_NAME_1 = 250,  // + division of the first sub-league, 0 .. 49
+    GAME_SETUP_DIVISION_NAME_2 = 301,  // + division of the second sub-league, 0 .. 49
+    GAME_SETUP_LEAGUE_ABBR = 400,
+    GAME_SETUP_SUB_LEAGUE_ABBR = 401,  // + sub-league 0 or 1
+    GAME_SETUP_PITCHER_AWARD = 500,
+    GAME_SETUP_HITTER_AWARD = 501,
+    GAME_SETUP_ROOKIE_AWARD = 502,
+    GAME_SETUP_DEFENSE_AWARD = 503,
+    GAME_SETUP_CUSTOM_AWARD = 514,
+    GAME_SETUP_TEAM_NAME = 10000,        // + team id
+    GAME_SETUP_TEAM_NICKNAME = 20000,    // + team id
+    GAME_SETUP_TEAM_ABBR = 30000,        // + team id
+    GAME_SETUP_TEAM_AFFILIATION = 40000, // + team id
+    // A team's nation list (handle_page; the team id rides in the second word).
+    GAME_SETUP_TEAM_NATION = 50000,
+
+    // Editors (handle_page).
+    GAME_SETUP_EDIT_SCHEDULE = 5000,
+    GAME_SETUP_EDIT_PARK = 5014,
+    GAME_SETUP_EDIT_LEAGUE_STRUCTURE = 5020,
+    GAME_SETUP_EXPAND_LEAGUE = 5039,
+
+    // Templates (handle_page).
+    GAME_SETUP_ADD_TEMPLATE = 5024,
+    GAME_SETUP_SAVE_TEMPLATE = 5026,
+    GAME_SETUP_SAVE_TEMPLATE_OK = 5027,
+
+    // Almanac Options: the archive switch, the six automatic dumps' switches, each
+    // followed by its profile's editor and that editor's password answer (handle_page);
+    // the almanac's report set and its two standard profiles.
+    GAME_SETUP_EDIT_ALMANAC_PROFILE = 546,
+    GAME_SETUP_LOAD_SMALL_ALMANAC = 547,
+    GAME_SETUP_LOAD_COMPLETE_ALMANAC = 548,
+    GAME_SETUP_MONTHLY_DUMP_CSV = 4025,
+    GAME_SETUP_MONTHLY_DUMP_ACCESS = 4028,
+    GAME_SETUP_MONTHLY_DUMP_MYSQL = 4031,
+    GAME_SETUP_YEARLY_DUMP_CSV = 4034,
+    GAME_SETUP_YEARLY_DUMP_ACCESS = 4037,
+    GAME_SETUP_YEARLY_DUMP_MYSQL = 4040,
+    GAME_SETUP_ARCHIVE_REPORTS = 4043,
+
+    // Dumps and their profiles (handle_page). The answer of a password prompt is the
+    // asking command plus 3 for the dumps and plus 1 for the profiles.
+    GAME_SETUP_DUMP_ACCESS = 5040,
+    GAME_SETUP_DUMP_MYSQL = 5041,
+    GAME_SETUP_DUMP_CSV = 5042,
+    GAME_SETUP_DUMP_ACCESS_PASSWORD = 5043,
+    GAME_SETUP_DUMP_MYSQL_PASSWORD = 5044,
+    GAME_SETUP_DUMP_CSV_PASSWORD = 5045,
+    GAME_SETUP_PROFILE_ACCESS = 5046,
+    GAME_SETUP_PROFILE_ACCESS_PASSWORD = 5047,
+    GAME_SETUP_PROFILE_MYSQL = 5048,
+    GAME_SETUP_PROFILE_MYSQL_PASSWORD = 5049,
+    GAME_SETUP_PROFILE_CSV = 5050,
+    GAME_SETUP_PROFILE_CSV_PASSWORD = 5051,
+    GAME_SETUP_PASSWORD_CANCEL = 5052,
+    GAME_SETUP_PROFILE_SAVE = -1102,
+    GAME_SETUP_PROFILE_CANCEL = -1103,
+
+    // Rosters and statistics as CSV files, historical settings and league totals
+    // (handle_page).
+    GAME_SETUP_IMPORT_ROSTERS = 4016,
+    GAME_SETUP_IMPORT_ROSTERS_OK = 4017,
+    GAME_SETUP_IMPORT_ROSTERS_HELP = 4018,
+    GAME_SETUP_EXPORT_ROSTERS = 4019,
+    GAME_SETUP_EXPORT_ROSTERS_OK = 4020,
+    GAME_SETUP_IMPORT_STATS = 4021,
+    GAME_SETUP_IMPORT_STATS_OK = 4022,
+    GAME_SETUP_EXPORT_STATS = 4023,
+    GAME_SETUP_EXPORT_STATS_OK = 4024,
+    GAME_SETUP_DEFAULT_TOTALS = 3066,
+    GAME_SETUP_DEFAULT_TOTALS_OK = 3067,
+    GAME_SETUP_HISTORICAL_SETTINGS = 5106,
+    GAME_SETUP_HISTORICAL_SETTINGS_OK = 5107,
+
+    // The Options tab's Hall of Fame editor (handle_callback), not wired yet.
+    GAME_SETUP_HALL_OF_FAME_EDITOR = 5110,
+
+    // Dialog buttons the page base serves itself.
+    GAME_SETUP_CLOSE = -5,
+};
+
+// The sections (section tabs) and the League Setup tabs.
+enum GAME_SETUP_SECTION : int32_t
+{
+    GAME_SETUP_SECTION_LEAGUE_SETUP = 7,
+    GAME_SETUP_SECTION_GLOBAL_SETUP = 8,
+    GAME_SETUP_SECTION_PLAYER_PICTURE = 9,
+    GAME_SETUP_SECTION_AI = 10,
+    GAME_SETUP_SECTION_ALMANAC = 11,
+    GAME_SETUP_SECTION_ONLINE = 12,
+};
+enum LEAGUE_SETUP_TAB : int32_t
+{
+    LEAGUE_SETUP_TAB_STRUCTURE = 1,
+    LEAGUE_SETUP_TAB_NAMES = 2,
+    LEAGUE_SETUP_TAB_RULES = 3,
+    LEAGUE_SETUP_TAB_OPTIONS = 4,
+    LEAGUE_SETUP_TAB_STRATEGY = 5,
+    LEAGUE_SETUP_TAB_FUNCTIONS = 6,
+};
+
+constexpr int32_t GAME_SETUP_PAGE_ID = 21;
+// The help of "Add Minor League"'s result box.
+constexpr int32_t GAME_SETUP_MINOR_LEAGUE_HELP = 30000008;
+
+// Which handler serves a command.
+enum GAME_SETUP_HANDLER : uint8_t
+{
+    GAME_SETUP_HANDLE_PAGE = 1,
+    GAME_SETUP_HANDLE_CALLBACK = 2,
+};
+
+// What a command's case does, for the dispatch of the handlers.
+enum GAME_SETUP_CASE : uint8_t
+{
+    GAME_SETUP_CASE_UNWIRED = 0,
+    GAME_SETUP_CASE_SELECT_LEAGUE,
+    GAME_SETUP_CASE_ADD_MINOR_LEAGUES,
+    GAME_SETUP_CASE_LEAGUE_LEVEL,
+    GAME_SETUP_CASE_LEAGUE_NATION,
+    GAME_SETUP_CASE_PARENT_LEAGUE,
+    GAME_SETUP_CASE_LEAGUE_NAME,
+    GAME_SETUP_CASE_LEAGUE_ABBR,
+    GAME_SETUP_CASE_SUB_LEAGUE_NAME,
+    GAME_SETUP_CASE_SUB_LEAGUE_ABBR,
+    GAME_SETUP_CASE_DIVISION_NAME,
+    GAME_SETUP_CASE_AWARD_NAME,
+    GAME_SETUP_CASE_TEAM_NAME,
+    GAME_SETUP_CASE_TEAM_NICKNAME,
+    GAME_SETUP_CASE_TEAM_ABBR,
+    GAME_SETUP_CASE_TEAM_AFFILIATION,
+    GAME_SETUP_CASE_TEAM_NATION,
+    GAME_SETUP_CASE_EDIT_SCHEDULE,
+    GAME_SETUP_CASE_EDIT_PARK,
+    GAME_SETUP_CASE_ADD_TEMPLATE,
+    GAME_SETUP_CASE_SAVE_TEMPLATE,
+    GAME_SETUP_CASE_SAVE_TEMPLATE_OK,
+    GAME_SETUP_CASE_DUMP,
+    GAME_SETUP_CASE_DUMP_PASSWORD,
+    GAME_SETUP_CASE_PASSWORD_CANCEL,
+    GAME_SETUP_CASE_PROFILE,
+    GAME_SETUP_CASE_PROFILE_PASSWORD,
+    GAME_SETUP_CASE_PROFILE_SAVE,
+    GAME_SETUP_CASE_PROFILE_CANCEL,
+    GAME_SETUP_CASE_EXCHANGE,
+    GAME_SETUP_CASE_EXPAND_LEAGUE,
+    GAME_SETUP_CASE_ADD_LEAGUE,
+    GAME_SETUP_CASE_DUMP_SWITCH,
+};
+
+struct GAME_SETUP_COMMAND_ROW
+{
+    int32_t first;
+    int32_t last;
+    GAME_SETUP_HANDLER handler;
+    GAME_SETUP_CASE what;
+};
+
+// The row of the command for that handler, or null: a command the other handler owns
+// (the ranges overlap, 1049 against nothing of the page, the beard range against the
+// rules) finds nothing here.
+const GAME_SETUP_COMMAND_ROW* find_game_setup_command(int32_t command, GAME_SETUP_HANDLER handler);
+// Whether a control sending the command is built at all, and whether it is enabled.
+bool has_game_setup_command(int32_t command, GAME_SETUP_HANDLER handler);
+bool is_game_setup_command_wired(int32_t command, GAME_SETUP_HANDLER handler);
+// The whole table (tests walk it).
+const GAME_SETUP_COMMAND_ROW* get_game_setup_commands(int32_t* count);

@@ -1,0 +1,119 @@
+#pragma once
+// GAME_SETUP_PAGE: the content page (page id 21) on which the user changes the open
+// game's settings. Section tabs across the page; the League Setup section shows the
+// league list in the left third and, in the right two thirds, the selected league's
+// frame with its tabs and its bottom menus. The page keeps no copy of what it shows:
+// every build reads the open game, every change is written into it at once and reaches
+// disk with the game's next save.
+//
+// Two handlers: handle_page serves the menus, the tab frames and the function buttons
+// (through the global page callback); handle_callback serves the value controls, which
+// carry the page as their first user word. Which command each serves is the one table
+// of pages/game_setup/game_setup_commands.h.
+//
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "app/framework/page_base.h"
+#include "data_io/creation/league_structure.h"
+#include "gui/app/panel_frame.h"
+
+class DATABASE;
+class LEAGUE;
+class PAGE_LINK;
+class WM_MANAGER;
+class WM_SCREEN_OBJECT;
+
+// The sub-league, division and team counts of a league.
+using LEAGUE_STRUCTURE_COUNTS = LEAGUE_STRUCTURE;
+
+class GAME_SETUP_PAGE : public PAGE_BASE
+{
+  public:
+    explicit GAME_SETUP_PAGE(PAGE_LINK* link);
+    GAME_SETUP_PAGE(int32_t league_id, int32_t tab_id, int32_t section_id);
+    ~GAME_SETUP_PAGE() override;
+
+    WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t extra) override;
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t command);
+    WM_RESULT_CODE monitor_page() override;
+    bool write_to_page_link(PAGE_LINK* link) override;
+    void create_page() override;
+    void get_page_help(int32_t* help_number, int32_t* sub_number) const override;
+
+    // The section frame with its tabs, the page title and the section's content (the
+    // league list on League Setup). Run again when a league is renamed.
+    void create_setup_menus();
+    // Refills structure from the page's league (all 0 without it).
+    void read_league_structure();
+    // The page's league in the open game, or null.
+    LEAGUE* get_league() const;
+
+    // Asks the page manager to re-create this page's area, or every area, next frame.
+    void request_rebuild();
+    void request_rebuild_all();
+
+    int32_t user_id = -1;
+    int32_t league_id = 0;
+    PANEL_FRAME* section_frame = nullptr;
+    PANEL_FRAME* league_frame = nullptr;
+    int32_t tab_id = 0;
+    int32_t section_id = 0;
+    bool wizard_pending = false;
+    LEAGUE_STRUCTURE_COUNTS structure{};
+    // What the build made, for the handlers and the tests; null when not built.
+    class WM_GRID* league_list = nullptr;
+    class WM_BUTTON* add_league_button = nullptr;
+    class WM_MENU* import_export_menu = nullptr;
+    class WM_MENU* functions_menu = nullptr;
+    class WM_MENU* minor_league_menu = nullptr;
+    class WM_GRID* names_grid = nullptr;
+    int32_t structure_rows = 0;
+    int16_t team_list_top = 0;
+
+  private:
+    void create_league_column();
+    // Almanac Options (section 11): the archive switch and the automatic dumps' switches
+    // with their profiles' editors (game_setup_almanac.cpp).
+    void create_almanac_options();
+    // A switch of the section clicked: its world flag takes the box's state at once.
+    WM_RESULT_CODE set_dump_switch(WM_SCREEN_OBJECT* object, int32_t command);
+    void create_league_panel();
+    void add_league_menus(LEAGUE& league);
+    void create_structure_tab(LEAGUE& league);
+    void create_names_tab(LEAGUE& league);
+
+    // The handlers' cases, by theme.
+    WM_RESULT_CODE add_minor_leagues(int32_t command);
+    WM_RESULT_CODE run_structure_case(WM_SCREEN_OBJECT* object, int32_t command);
+    WM_RESULT_CODE run_names_case(WM_SCREEN_OBJECT* object, int32_t command);
+    WM_RESULT_CODE set_team_nation(WM_SCREEN_OBJECT* object, int32_t team_id);
+    WM_RESULT_CODE open_editor(int32_t command);
+    // "Expand League & Expansion Draft": the wizard for the page's league, or the reason
+    // it cannot be expanded now.
+    WM_RESULT_CODE open_expansion_wizard();
+    WM_RESULT_CODE run_template_case(WM_SCREEN_OBJECT* object, int32_t command);
+    WM_RESULT_CODE run_dump_case(int32_t command);
+    WM_RESULT_CODE run_exchange_case(WM_SCREEN_OBJECT* object, int32_t command);
+
+    PANEL_FRAME_TAB section_tabs[6];
+    PANEL_FRAME_TAB league_tabs[6];
+};
+
+// The text a league's button shows: its name, and for a level above 1 the short level
+// name in parentheses.
+std::string make_game_setup_league_caption(const LEAGUE& league);
+// The nation the ballpark editor proposes for a new park: the league nation of the last
+// team without a ballpark, else 206.
+int32_t find_new_park_nation(DATABASE* database);
+// Whether a parent team has an affiliate slot free.
+bool has_free_affiliate_slot(const class TEAM& team);
+
+// The roster export's suggested file name: the first exporting league's abbreviation
+// with "_rosters.txt", kept for the program run (empty until then).
+const std::string& get_roster_export_suggestion();
+void reset_game_setup_exchange_state();
+
+// Page 21's maker and opener in the page registry.
+void register_game_setup_page();

@@ -1,0 +1,106 @@
+// The network tab: the day's other games league by league, three scoreboard boxes to a
+// row, the watched game's league first. It is a picture of the moment it was built; the
+// watched game stands still while the tab is shown.
+#include <string>
+#include <vector>
+
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "pages/live_game/game_page.h"
+#include "platform/translation.h"
+#include "sim/engine/game.h"
+
+namespace game_other_games_panel_impl
+{
+int16_t to16(int32_t v)
+{
+    return static_cast<int16_t>(v);
+}
+
+void blank_row(WM_GRID* grid, int32_t* row)
+{
+    const int16_t one[1] = {1};
+    grid->set_columns(1, one);
+    grid->set_row_height(8);
+    grid->new_cell_label(0, (*row)++, "", get_gui_skin().get_style_set("BLANK"));
+}
+
+void title_row(WM_GRID* grid, int32_t* row, const std::string& text)
+{
+    const int16_t one[1] = {1};
+    grid->set_columns(1, one);
+    grid->set_row_height(20);
+    if (WM_SCRIPT* made = grid->new_cell_label(0, (*row)++, text.c_str(), get_gui_skin().get_style_set("GRID_TITLE")))
+        made->label_flags = 0;
+}
+} // namespace game_other_games_panel_impl
+
+namespace gogpi = game_other_games_panel_impl;
+
+void GAME_PAGE::create_other_games_panel()
+{
+    using namespace gogpi;
+    if (game == nullptr || panel_frame == nullptr || panel_frame->get_content() == nullptr)
+        return;
+    GUI_SKIN& skin = get_gui_skin();
+    const int32_t W = panel_frame->get_content()->width, H = panel_frame->get_content()->height;
+    const int16_t one[1] = {1};
+    auto* grid = new WM_GRID(0, 0, to16(W - 1), to16(H - 1), 0, 1, one, skin.get_style_set("BLANK"),
+                             skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    panel_frame->add_object(grid, true);
+    other_games_grid = grid;
+
+    std::vector<LEAGUE*> leagues;
+    if (game->league != nullptr)
+        leagues.push_back(game->league);
+    if (db != nullptr && db->world != nullptr)
+        for (int32_t i = 0; i < db->world->leagues.count; ++i)
+            if (auto* league = static_cast<LEAGUE*>(db->world->leagues.items[i]); league != nullptr && league != game->league)
+                leagues.push_back(league);
+    int32_t row = 0;
+    for (LEAGUE* league : leagues)
+    {
+        if (league->deleted)
+            continue;
+        std::vector<GAME*> games;
+        for (int32_t i = 0; i < game->other_games.games.count; ++i)
+            if (auto* other = static_cast<GAME*>(game->other_games.games.items[i]);
+                other != nullptr && other->league == league)
+                games.push_back(other);
+        blank_row(grid, &row);
+        if (games.empty())
+        {
+            title_row(grid, &row, std::string(translate("No games scheduled in the ")) + league->name.c_str());
+            blank_row(grid, &row);
+            continue;
+        }
+        title_row(grid, &row, std::string(translate("Games from the ")) + league->name.c_str());
+        blank_row(grid, &row);
+        const int16_t boxes[5] = {1, -8, 1, -8, 1};
+        grid->set_columns(5, boxes);
+        grid->set_row_height(140);
+        for (size_t i = 0; i < games.size(); ++i)
+        {
+            const auto column = static_cast<int16_t>(2 * (i % 3));
+            // Rows are made as their first box arrives; the cell's rectangle is known then.
+            grid->set_cell(column, row, nullptr);
+            int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            grid->get_cell_area(column, row, &x1, &y1, &x2, &y2);
+            if (WM_SCRIPT* box = create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), games[i]))
+                if (grid->set_cell(column, row, box) == nullptr)
+                    delete box;
+            if (column < 4)
+                grid->new_cell_label(static_cast<int16_t>(column + 1), row, "", skin.get_style_set("BLANK"));
+            if (i % 3 == 2 || i + 1 == games.size())
+                ++row;
+        }
+        blank_row(grid, &row);
+    }
+    grid->update_visible_rows();
+}

@@ -1,0 +1,729 @@
+// The live game screen's webcast and network tabs headless in the shipped skin at the
+// program's window size, on the schedule fixture's world: the photo sizes, the weather
+// line and the situation of the moment as tables; the layout of the webcast tab from its
+// content area; the defense panel's count and names; the statistics panels' situation
+// rows and the batter's record against a pitcher he never faced; the quick box scores
+// and the team information; the network tab's sections.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_grid_row.h"
+#include "gui/widgets/wm_image.h"
+#include "gui/widgets/wm_manager.h"
+#include "util/number_texts.h"
+#include "util/vocabulary_texts.h"
+#include "model/players/individual_batting_stats.h"
+#include "model/players/player.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/game_view_settings.h"
+#include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_cache.h"
+#include "platform/platform_clock.h"
+#include "platform/window.h"
+#include "sim/engine/game.h"
+#include "tests/app/program_screen.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+
+namespace
+{
+using namespace schedule_pages_fixture;
+
+TEST(FieldViewTables, PhotoSizesFollowTheFieldHeight)
+{
+    struct CASE
+    {
+        int32_t field_height, extra, width, offset, widening, batter_x;
+    };
+    const CASE cases[] = {{480, 0, 32, -12, 24, 272},  {520, 0, 32, -12, 24, 272}, {521, 30, 52, -32, 64, 292},
+                          {560, 30, 52, -32, 64, 292}, {561, 48, 64, -44, 88, 304}, {900, 48, 64, -44, 88, 304}};
+    for (const CASE& c : cases)
+    {
+        const FIELD_PHOTO_SIZE s = get_field_photo_size(c.field_height);
+        EXPECT_EQ(c.extra, s.extra_height) << c.field_height;
+        EXPECT_EQ(c.width, s.width) << c.field_height;
+        EXPECT_EQ(c.offset, s.label_offset) << c.field_height;
+        EXPECT_EQ(c.widening, s.label_widening) << c.field_height;
+        EXPECT_EQ(c.batter_x, s.batter_offset) << c.field_height;
+    }
+    // The webcast's working rectangle: a 997 x 602 content area is exactly 4:3.
+    int32_t w = 0, h = 0;
+    fit_live_picture(997 - 357, 602 - 122, &w, &h);
+    EXPECT_EQ(640, w);
+    EXPECT_EQ(480, h);
+    fit_live_picture(1200 - 357, 602 - 122, &w, &h);
+    EXPECT_EQ(640, w) << "a wider area keeps the height";
+    EXPECT_EQ(480, h);
+    fit_live_picture(900 - 357, 602 - 122, &w, &h);
+    EXPECT_EQ(543, w) << "a narrower one keeps the width";
+    EXPECT_EQ(407, h);
+}
+
+TEST(FieldViewTables, TheWeatherLineNamesSkyTemperatureAndWind)
+{
+    struct CASE
+    {
+        uint8_t roof;
+        int32_t weather, temperature, wind_speed, wind_direction;
+        const char* expected;
+    };
+    const CASE cases[] = {
+        {0, 1, 72, 0, 5, "Weather: Clear skies (72 degrees), no wind"},
+        {0, 2, 60, 0, 0, "Weather: Partly Cloudy (60 degrees), no wind"},
+        {0, 3, 50, 0, 0, "Weather: Cloudy (50 degrees), no wind"},
+        {0, 4, 33, 0, 0, "Weather: Snow (33 degrees), no wind"},
+        {0, 4, 34, 0, 0, "Weather: Rain (34 degrees), no wind"},
+        {1, 4, 70, 12, 0, "Weather: Roof closed, 70 degrees"},
+    };
+    for (const CASE& c : cases)
+    {
+        GAME game(nullptr, nullptr);
+        game.roof_closed = c.roof;
+        game.weather = c.weather;
+        game.temperature = c.temperature;
+        game.wind_speed = c.wind_speed;
+        game.wind_direction = c.wind_direction;
+        EXPECT_EQ(c.expected, get_weather_text(game));
+    }
+    GAME windy(nullptr, nullptr);
+    windy.weather = 1;
+    windy.temperature = 80;
+    windy.wind_speed = 14;
+    windy.wind_direction = 0;
+    const std::string text = get_weather_text(windy);
+    EXPECT_EQ(0u, text.find("Weather: Clear skies (80 degrees), wind blowing ")) << text;
+    EXPECT_NE(std::string::npos, text.find(" at 14 mph")) << text;
+    EXPECT_EQ(std::string::npos, text.find('%')) << text;
+}
+
+TEST(FieldViewTables, TheSituationOfTheMomentReadsTheSameOnBothPanelsButTheCount)
+{
+    PLAYER runner;
+    struct RUNNERS
+    {
+        bool first, second, third;
+        int32_t code;
+        const char* label;
+    };
+    const RUNNERS runners[] = {{false, false, false, 41, "Bases Empty"}, {true, false, false, 42, "Runner on 1st"},
+                               {false, true, false, 40, "Scoring Pos."},  {true, false, true, 40, "Scoring Pos."},
+                               {false, false, true, 40, "Scoring Pos."}, {true, true, true, 48, "Bases loaded"}};
+    for (const RUNNERS& r : runners)
+    {
+        GAME game(nullptr, nullptr);
+        game.runner_on[0] = r.first ? &runner : nullptr;
+        game.runner_on[1] = r.second ? &runner : nullptr;
+        game.runner_on[2] = r.third ? &runner : nullptr;
+        const MATCHUP_SITUATION s = get_runners_situation(game);
+        EXPECT_EQ(r.code, s.code) << r.label;
+        EXPECT_STREQ(r.label, s.label);
+    }
+    struct INNING
+    {
+        int32_t inning, code;
+        const char* label;
+    };
+    const INNING innings[] = {{1, 33, "Inning 1-3"}, {3, 33, "Inning 1-3"}, {4, 34, "Inning 4-6"},
+                              {7, 35, "Inning 7-9"}, {9, 35, "Inning 7-9"}, {10, 36, "Inning 10+"}};
+    for (const INNING& i : innings)
+    {
+        EXPECT_EQ(i.code, get_inning_situation(i.inning).code) << i.inning;
+        EXPECT_STREQ(i.label, get_inning_situation(i.inning).label) << i.inning;
+    }
+    struct COUNT
+    {
+        int32_t balls, strikes;
+        const char* pitcher;
+        const char* batter;
+    };
+    const COUNT counts[] = {{0, 0, "First Pitch", "First Pitch"},         {3, 2, "Full Count", "Full Count"},
+                            {2, 2, "Count 2-2", "Count 2-2"},             {1, 1, "Count 1-1", "Count 1-1"},
+                            {2, 1, "Behind in Count", "Ahead in Count"}, {1, 2, "Ahead in Count", "Behind in Count"},
+                            {0, 2, "Ahead in Count", "Behind in Count"}, {3, 0, "Behind in Count", "Ahead in Count"}};
+    for (const COUNT& c : counts)
+    {
+        const MATCHUP_SITUATION p = get_count_situation(c.balls, c.strikes, true);
+        const MATCHUP_SITUATION b = get_count_situation(c.balls, c.strikes, false);
+        EXPECT_STREQ(c.pitcher, p.label) << c.balls << "-" << c.strikes;
+        EXPECT_STREQ(c.batter, b.label) << c.balls << "-" << c.strikes;
+        EXPECT_EQ(std::string(p.label) == "Ahead in Count" ? 63 : std::string(p.label) == "Behind in Count" ? 62 : p.code,
+                  p.code);
+    }
+}
+
+// The texts of a grid row's cells, "|" between them, an empty cell as "".
+std::string row_text(WM_GRID* grid, int32_t row)
+{
+    std::string out;
+    const WM_GRID_ROW* cells = grid != nullptr ? grid->get_row(row) : nullptr;
+    for (int16_t c = 0; cells != nullptr && c < cells->column_count; ++c)
+    {
+        const WM_SCREEN_OBJECT* o = cells->get_cell_object(c);
+        std::string text;
+        if (const auto* l = dynamic_cast<const WM_SCRIPT*>(o))
+            text = l->text.value.text != nullptr ? l->text.value.text : "";
+        else if (const auto* b = dynamic_cast<const WM_BUTTON*>(o))
+            text = b->get_text();
+        out += (c == 0 ? "" : "|") + text;
+    }
+    return out;
+}
+
+class FieldViewTest : public SchedulePagesTest
+{
+  protected:
+    static constexpr int WIDTH = 1024;
+    static constexpr int HEIGHT = 728;
+    void SetUp() override
+    {
+        SchedulePagesTest::SetUp();
+        reset_game_page_state();
+        set_milliseconds_clock(1000);
+        simulate_until(make_date(2, 4, 2010));
+        scheduled = games_today().front();
+        game_view_settings.pbp_speed = PBP_SPEED_INSTANT;
+        // The program's own window and skin, so the layout is the one users get.
+        ASSERT_TRUE(program_screen::load_shipped_skin("fieldskin"));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+    }
+    void TearDown() override
+    {
+        manager->close_all_dialogs(true);
+        reset_game_page_state();
+        reset_platform_clock();
+        reset_gui_skin();
+        get_image_cache().free_all();
+        SchedulePagesTest::TearDown();
+    }
+    GAME_PAGE* page() const
+    {
+        return dynamic_cast<GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(3)->current().page));
+    }
+    GAME_PAGE* start()
+    {
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+        GAME_PAGE* p = page();
+        EXPECT_NE(p, nullptr);
+        if (p == nullptr)
+            return nullptr;
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->start_button, GAME_START, 0));
+        manager->show_area(3);
+        return page();
+    }
+    GAME_PAGE* click_tab(int32_t tab)
+    {
+        GAME_PAGE* p = page();
+        p->panel_frame->selected_id = tab;
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->panel_frame, 0, 0));
+        manager->show_area(3);
+        return page();
+    }
+    // The page built again as the frame builds it, without a frame that would play on.
+    // The headless screen kept as a picture for a person to look at.
+    void keep_picture(const char* name)
+    {
+        manager->draw_dirty_rectangles();
+        const std::filesystem::path pictures = std::filesystem::current_path() / "test_work" / "live_game_views";
+        std::filesystem::create_directories(pictures);
+        FOLDER target = database_test_paths::folder_at_path(pictures.string());
+        get_screen_image(0)->save_png_file(&target, name);
+    }
+    GAME_PAGE* rebuild()
+    {
+        GAME_PAGE* p = page();
+        manager->get_area_container(3)->remove_all_objects(false, true);
+        p->create(manager.get());
+        return p;
+    }
+    // A pitch or two into the game, so a batter and a pitcher stand in.
+    GAME_PAGE* started_on_webcast()
+    {
+        GAME_PAGE* p = start();
+        for (int32_t i = 0; p != nullptr && i < 50 && (p->game->current_batter == nullptr || p->phase < 2); ++i)
+        {
+            manager->run_frame(false);
+            manager->show_area(3);
+            p = page();
+        }
+        return click_tab(GAME_TAB_WEBCAST);
+    }
+    SCHEDULED_GAME* scheduled = nullptr;
+};
+
+TEST_F(FieldViewTest, TheWebcastLaysItsPanelsOutFromTheContentArea)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(GAME_TAB_WEBCAST, p->mode);
+    keep_picture("webcast.png");
+    GUI_SKIN& skin = get_gui_skin();
+    const int32_t XG = skin.get_constant("MIDDLE_AREA_PANEL_X_GAP");
+    const int32_t YG = skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP");
+    const int32_t CW = p->panel_frame->get_content()->width, CH = p->panel_frame->get_content()->height;
+    int32_t FW = 0, FH = 0;
+    fit_live_picture(CW - 357, CH - 122, &FW, &FH);
+    EXPECT_EQ(FW, p->field_width);
+    EXPECT_EQ(FH, p->field_height);
+    const int32_t AW = (FW - XG) / 2, AH = FH - 2 * YG - 155;
+    EXPECT_EQ(355, p->at_bat_x);
+    EXPECT_EQ(AW, p->at_bat_width);
+    EXPECT_EQ(AH, p->at_bat_height);
+    ASSERT_NE(p->defense_panel, nullptr);
+    EXPECT_EQ(355 + AW + XG, p->defense_panel->x - p->panel_frame->get_content()->x);
+    EXPECT_EQ(CW - (355 + AW + XG), p->defense_panel->width);
+    // The quick boxes: two of equal height under the scoreboard, the team box below.
+    const int32_t BH = (FH - 2 * YG - (YG + 140)) / 2;
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        ASSERT_NE(p->quick_box_grids[side], nullptr);
+        // The grid stands 22 pixels under its box's top.
+        EXPECT_EQ(YG + 140 + side * (BH + YG), p->quick_box_grids[side]->y - 22 - p->panel_frame->get_content()->y)
+            << side;
+        EXPECT_EQ("#|Player|AB|R|H|BI|HR|BB|K|AVG|OPS", row_text(p->quick_box_grids[side], 0));
+    }
+    ASSERT_NE(p->team_info_grid, nullptr);
+    EXPECT_EQ(YG + 140 + 2 * (BH + YG), p->team_info_grid->y - 22 - p->panel_frame->get_content()->y);
+    EXPECT_LT(p->team_info_grid->y - p->panel_frame->get_content()->y, CH);
+    ASSERT_NE(p->pitcher_stats_grid, nullptr);
+    ASSERT_NE(p->batter_stats_grid, nullptr);
+    EXPECT_EQ("Stats|W|L|S|IP|H|HR|BB|K|ERA", row_text(p->pitcher_stats_grid, 0));
+    EXPECT_EQ("Opp. Batting|AB|R|H|HR|BB|K|AVG|OBP|SLG", row_text(p->pitcher_stats_grid, 6));
+    EXPECT_EQ("Stats|AB|H|HR|RBI|BB|K|AVG|OBP|SLG", row_text(p->batter_stats_grid, 0));
+}
+
+TEST_F(FieldViewTest, TheDefensePanelShowsTheCountTheFieldersAndTheRunners)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    ASSERT_NE(g->current_batter, nullptr);
+    // A full count with two outs and a runner on first and third.
+    PLAYER* first = nullptr;
+    PLAYER* third = nullptr;
+    TEAM* batting = g->teams[g->batting_side];
+    for (int32_t k = 0; k < TEAM_LINEUP_SPOTS && third == nullptr; ++k)
+        if (PLAYER* q = database->get_player(batting->game_lineup[k].player_id); q != nullptr && q != g->current_batter)
+            (first == nullptr ? first : third) = q;
+    ASSERT_NE(third, nullptr);
+    const int16_t saved_balls = g->balls, saved_strikes = g->strikes, saved_outs = g->outs;
+    g->balls = 3;
+    g->strikes = 2;
+    g->outs = 2;
+    g->runner_on[0] = first;
+    g->runner_on[2] = third;
+    p = rebuild();
+    for (int32_t row = 0; row < 3; ++row)
+        for (int32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(i < (row == 0 ? 3 : 2), p->count_icons[row][i] != nullptr) << row << "/" << i;
+    ASSERT_NE(p->runner_buttons[0], nullptr);
+    EXPECT_EQ(first->id, p->runner_buttons[0]->user_data_2);
+    EXPECT_EQ(-1005, p->runner_buttons[0]->user_data_1);
+    EXPECT_EQ(nullptr, p->runner_buttons[1]);
+    ASSERT_NE(p->runner_buttons[2], nullptr);
+    const TEAM* fielding = g->teams[g->fielding_side];
+    for (int32_t position = 1; position <= 9; ++position)
+        if (const PLAYER* f = fielding->game_position_player[position])
+        {
+            ASSERT_NE(p->fielder_buttons[position], nullptr) << position;
+            EXPECT_EQ(f->id, p->fielder_buttons[position]->user_data_2);
+        }
+    ASSERT_NE(p->weather_label, nullptr);
+    EXPECT_EQ(get_weather_text(*g), std::string(p->weather_label->text.value.text));
+    // The situation rows of both panels: runners on first and third, a full count.
+    EXPECT_EQ(0u, row_text(p->pitcher_stats_grid, 9).find("Scoring Pos.|"));
+    EXPECT_EQ(0u, row_text(p->pitcher_stats_grid, 11).find("Full Count|"));
+    EXPECT_EQ(0u, row_text(p->batter_stats_grid, 9).find("Scoring Pos.|"));
+    EXPECT_EQ(0u, row_text(p->batter_stats_grid, 11).find("Full Count|"));
+    g->balls = 2;
+    g->strikes = 1;
+    g->runner_on[0] = g->runner_on[2] = nullptr;
+    p = rebuild();
+    EXPECT_EQ(0u, row_text(p->pitcher_stats_grid, 11).find("Behind in Count|"));
+    EXPECT_EQ(0u, row_text(p->batter_stats_grid, 11).find("Ahead in Count|"));
+    EXPECT_EQ(0u, row_text(p->batter_stats_grid, 9).find("Bases Empty|"));
+    EXPECT_EQ(nullptr, p->runner_buttons[0]);
+    g->balls = saved_balls;
+    g->strikes = saved_strikes;
+    g->outs = saved_outs;
+}
+
+TEST_F(FieldViewTest, ABatterWhoNeverFacedThePitcherShowsNoughtsAndTheLatestRecordCounts)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    const PLAYER* pitcher = p->game->current_pitcher;
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(pitcher, nullptr);
+    PTRARRAY& records = batter->batter_vs_pitcher_records;
+    for (int32_t i = records.count - 1; i >= 0; --i)
+        if (static_cast<INDIVIDUAL_BATTING_STATS*>(records.items[i])->opponent_id == pitcher->id)
+        {
+            delete static_cast<INDIVIDUAL_BATTING_STATS*>(records.items[i]);
+            records.remove_at(i);
+        }
+    batter->forget_vs_pitcher_ids();
+    p = rebuild();
+    const std::string vs = std::string("Vs. ") + pitcher->get_last_name();
+    EXPECT_EQ(vs + "|0|0|0||||.000||", row_text(p->batter_stats_grid, 6));
+    // Two records for him: the one searched first from the end counts.
+    auto* old_record = new INDIVIDUAL_BATTING_STATS();
+    old_record->opponent_id = pitcher->id;
+    old_record->ab = 2;
+    old_record->h = 2;
+    records.add(old_record);
+    auto* latest = new INDIVIDUAL_BATTING_STATS();
+    latest->opponent_id = pitcher->id;
+    latest->ab = 8;
+    latest->h = 2;
+    latest->hr = 1;
+    records.add(latest);
+    batter->forget_vs_pitcher_ids();
+    p = rebuild();
+    EXPECT_EQ(vs + "|8|2|1||||.250||", row_text(p->batter_stats_grid, 6));
+}
+
+TEST_F(FieldViewTest, TheQuickBoxesListTheBattingOrdersAndTheTeamBoxCountsTheBench)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        const TEAM* team = g->teams[side];
+        for (int32_t k = 0; k < TEAM_LINEUP_SPOTS; ++k)
+        {
+            const PLAYER* player = database->get_player(team->game_lineup[k].player_id);
+            ASSERT_NE(player, nullptr);
+            const std::string row = row_text(p->quick_box_grids[side], k + 1);
+            EXPECT_EQ(0u, row.find(std::to_string(k + 1) + "|")) << row;
+            EXPECT_NE(std::string::npos, row.find(player->get_short_name(true).c_str())) << row;
+            const auto* name = dynamic_cast<const WM_BUTTON*>(p->quick_box_grids[side]->get_row(k + 1)->get_cell_object(1));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(player->id, name->user_data_2);
+        }
+    }
+    // The team box: each club's label and value side by side; a pitcher is no pinch
+    // hitter, a rotation man no reliever, and a reliever in the game already neither.
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        TEAM* team = g->teams[side];
+        int32_t hitters = 0, relievers = 0, rested = 0;
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            const auto* q = static_cast<const PLAYER*>(team->player_list.items[i]);
+            if (q->position != 1)
+                hitters += q->is_available_to_play(false) ? 1 : 0;
+            else if (team->get_pitching_staff_role(q->id) != 1)
+            {
+                relievers += q->is_available_to_play(false) ? 1 : 0;
+                rested += q->is_available_to_play(true) ? 1 : 0;
+            }
+        }
+        auto value = [&](int32_t row) {
+            const std::string text = row_text(p->team_info_grid, row);
+            std::vector<std::string> cells;
+            size_t from = 0;
+            for (size_t bar = text.find('|'); ; bar = text.find('|', from))
+            {
+                cells.push_back(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+                if (bar == std::string::npos)
+                    break;
+                from = bar + 1;
+            }
+            return cells.size() == 4 ? cells[static_cast<size_t>(2 * side + 1)] : std::string("?");
+        };
+        EXPECT_EQ(std::to_string(hitters), value(1)) << side;
+        EXPECT_EQ(std::to_string(relievers), value(2)) << side;
+        EXPECT_EQ(std::to_string(rested), value(3)) << side;
+        EXPECT_GT(hitters, 0);
+        EXPECT_GE(relievers, rested);
+    }
+    EXPECT_EQ(std::string(g->teams[0]->get_name(false).c_str()) + "|" + g->teams[1]->get_name(false).c_str(),
+              row_text(p->team_info_grid, 0));
+    EXPECT_EQ(0u, row_text(p->team_info_grid, 4).find("Batting AVG|"));
+    EXPECT_EQ(0u, row_text(p->team_info_grid, 9).find("Team Range|"));
+}
+
+TEST_F(FieldViewTest, TheNetworkTabShowsTheWatchedLeagueFirstAndHoldsTheGame)
+{
+    game_view_settings.simulate_world_in_background = true;
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    const int32_t others = g->other_games.games.count;
+    EXPECT_GT(others, 0) << "the day has other games";
+    const int32_t pitches = g->pitches.count, spot = g->lineup_spot[g->batting_side];
+    p = click_tab(GAME_TAB_NETWORK);
+    ASSERT_EQ(GAME_TAB_NETWORK, p->mode);
+    ASSERT_NE(p->other_games_grid, nullptr);
+    WM_GRID* grid = p->other_games_grid;
+    const std::string league = g->league->name.c_str();
+    ASSERT_GE(grid->row_count, 3);
+    EXPECT_EQ("", row_text(grid, 0));
+    if (others == 0)
+        EXPECT_EQ("No games scheduled in the " + league, row_text(grid, 1));
+    else
+    {
+        EXPECT_EQ("Games from the " + league, row_text(grid, 1));
+        int32_t boxes = 0;
+        for (int32_t r = 3; r < grid->row_count; ++r)
+            for (int16_t c = 0; grid->get_row(r) != nullptr && c < grid->get_row(r)->column_count; c += 2)
+                if (dynamic_cast<const WM_SCRIPT*>(grid->get_row(r)->get_cell_object(c)) != nullptr &&
+                    grid->get_row(r)->column_count == 5)
+                    ++boxes;
+        EXPECT_EQ(others, boxes);
+        EXPECT_EQ(3 + (others + 2) / 3 + 1, grid->row_count - 0) << "one section: blank, title, blank, rows, blank";
+    }
+    // The watched league leads whatever its place in the world's list; a league without
+    // games today says so; a deleted league gets no section.
+    LEAGUE quiet, gone;
+    quiet.name = "Quiet League";
+    gone.name = "Gone League";
+    gone.deleted = true;
+    PTRARRAY& leagues = database->world->leagues;
+    std::vector<void*> before(leagues.items, leagues.items + leagues.count);
+    leagues.clear();
+    leagues.add(&gone);
+    leagues.add(&quiet);
+    for (void* l : before)
+        leagues.add(l);
+    p = click_tab(GAME_TAB_NETWORK);
+    grid = p->other_games_grid;
+    std::vector<std::string> titles;
+    for (int32_t r = 0; r < grid->row_count; ++r)
+        if (grid->get_row(r)->column_count == 1 && !row_text(grid, r).empty())
+            titles.push_back(row_text(grid, r));
+    leagues.clear();
+    for (void* l : before)
+        leagues.add(l);
+    ASSERT_EQ(2u, titles.size());
+    EXPECT_EQ((others > 0 ? "Games from the " : "No games scheduled in the ") + league, titles[0]);
+    EXPECT_EQ("No games scheduled in the Quiet League", titles[1]);
+    // The watched game stands still while the tab is shown.
+    for (int i = 0; i < 20; ++i)
+        manager->run_frame(false);
+    EXPECT_EQ(pitches, g->pitches.count);
+    EXPECT_EQ(spot, g->lineup_spot[g->batting_side]);
+}
+} // namespace
+
+namespace
+{
+TEST(PreviewTables, GamesBehindMatchUpsAndTheMarksAtTheirEdges)
+{
+    struct GB
+    {
+        double games;
+        const char* text;
+    };
+    for (const GB& c : {GB{0.0, "-"}, GB{2.5, "2.5"}, GB{3.0, "3"}, GB{0.5, ".5"}, GB{12.0, "12"}})
+        EXPECT_EQ(c.text, get_comparison_games_behind_text(c.games)) << c.games;
+    EXPECT_EQ("3 for 11, .273, 1 HR", get_matchup_text(3, 11, 1));
+    EXPECT_EQ("0 for 0, .000, 0 HR", get_matchup_text(0, 0, 0));
+    EXPECT_EQ("4 for 10, .400, 0 HR", get_matchup_text(4, 10, 0));
+    struct OPS
+    {
+        double split, league;
+        bool marked;
+    };
+    for (const OPS& c : {OPS{0.800, 0.700, false}, OPS{0.801, 0.700, true}, OPS{0.9, 0.7, true},
+                         OPS{0.750, 0.700, false}, OPS{0.833, 0.733, false}})
+        EXPECT_EQ(c.marked, is_split_ops_favourable(c.split, c.league)) << c.split << " " << c.league;
+    struct ERA
+    {
+        int32_t games;
+        double era, league;
+        bool marked;
+    };
+    for (const ERA& c : {ERA{1, 3.00, 4.00, false}, ERA{1, 2.99, 4.00, true}, ERA{1, 3.45, 4.45, false},
+                         ERA{0, 0.00, 4.50, false}, ERA{3, 5.00, 4.00, false}})
+        EXPECT_EQ(c.marked, is_era_favourable(c.games, c.era, c.league)) << c.games << " " << c.era << " " << c.league;
+}
+
+TEST_F(FieldViewTest, ThePreviewSetsBothLineupsAndStartersAgainstEachOther)
+{
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+    GAME_PAGE* p = page();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(GAME_TAB_OPTIONS, p->mode);
+    GAME* g = p->game;
+    keep_picture("preview.png");
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        WM_GRID* grid = p->preview_grids[side];
+        ASSERT_NE(grid, nullptr) << side;
+        const PLAYER* opposing = database->get_player(g->teams[1 - side]->game_starting_pitcher_id);
+        ASSERT_NE(opposing, nullptr);
+        // An exhibition-free regular-season game: the visitors' split is "Away".
+        EXPECT_EQ(std::string("#|Player|Pos|Bats|AVG|HR|RBI|OPS|Age|Overall|") + (side == 0 ? "Away" : "Home") +
+                      "|Vs. " + opposing->get_last_name(),
+                  row_text(grid, 0));
+        EXPECT_EQ(0u, row_text(grid, 10).find("|Pitcher|Pos|T|ERA|WHIP|K9|BB9|Age|Overall|"));
+        const PLAYER* starter = database->get_player(g->teams[side]->game_starting_pitcher_id);
+        ASSERT_NE(starter, nullptr);
+        EXPECT_EQ(0u, row_text(grid, 11).find(std::string(" |") + starter->get_full_name(false).c_str() + "|P|"))
+            << row_text(grid, 11);
+    }
+    // The visitors lose their starter: no pitcher row, the home batters' last heading
+    // is empty and each of them reads 0 for 0.
+    TEAM* away = g->teams[0];
+    const int32_t saved = away->game_starting_pitcher_id;
+    away->game_starting_pitcher_id = 0;
+    p = rebuild();
+    EXPECT_EQ(nullptr, p->preview_grids[0]->get_row(11));
+    const std::string headings = row_text(p->preview_grids[1], 0);
+    EXPECT_EQ('|', headings.back()) << headings;
+    for (int32_t k = 1; k <= 9; ++k)
+    {
+        const std::string row = row_text(p->preview_grids[1], k);
+        if (!row.empty())
+        {
+            EXPECT_EQ("0 for 0, .000, 0 HR", row.substr(row.rfind('|') + 1)) << row;
+        }
+    }
+    away->game_starting_pitcher_id = saved;
+    // Without the designated hitter an empty pitcher's slot shows the starter; another
+    // empty slot leaves its row empty and the rows below in place.
+    TEAM* home = g->teams[1];
+    const int32_t slot = g->pitcher_spot[1] >= 0 ? g->pitcher_spot[1] : 8;
+    const int16_t saved_spot = g->pitcher_spot[1];
+    g->pitcher_spot[1] = static_cast<int16_t>(slot);
+    const TEAM_LINEUP_SPOT pitcher_slot = home->game_lineup[slot];
+    const TEAM_LINEUP_SPOT other_slot = home->game_lineup[slot == 0 ? 1 : 0];
+    home->game_lineup[slot].player_id = 0;
+    home->game_lineup[slot == 0 ? 1 : 0].player_id = 0;
+    p = rebuild();
+    const PLAYER* starter = database->get_player(home->game_starting_pitcher_id);
+    EXPECT_NE(std::string::npos, row_text(p->preview_grids[1], slot + 1).find(starter->get_full_name(false).c_str()));
+    EXPECT_EQ(std::string(11, '|'), row_text(p->preview_grids[1], (slot == 0 ? 1 : 0) + 1)) << "no cell in the row";
+    EXPECT_EQ(0u, row_text(p->preview_grids[1], 10).find("|Pitcher|"));
+    home->game_lineup[slot] = pitcher_slot;
+    home->game_lineup[slot == 0 ? 1 : 0] = other_slot;
+    g->pitcher_spot[1] = saved_spot;
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+TEST_F(FieldViewTest, TheComparisonRanksBothClubsLineByLine)
+{
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+    GAME_PAGE* p = click_tab(GAME_TAB_TEAM_STATS);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(GAME_TAB_TEAM_STATS, p->mode);
+    GAME* g = p->game;
+    keep_picture("comparison.png");
+    std::vector<std::string> labels[2];
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        WM_GRID* grid = p->comparison_grids[side];
+        ASSERT_NE(grid, nullptr);
+        for (int32_t r = 0; r < grid->row_count; ++r)
+        {
+            const std::string row = row_text(grid, r);
+            labels[side].push_back(row.substr(0, row.find('|')));
+        }
+        const TEAM* team = g->teams[side];
+        EXPECT_EQ("Overall record|" + std::to_string(team->record.w) + "-" + std::to_string(team->record.l) + ", " +
+                      get_double_string(team->record.pct, 3).c_str() + " PCT, " +
+                      get_comparison_games_behind_text(team->record.gb) + " GB",
+                  row_text(grid, 0));
+        EXPECT_EQ("Position in Division|" + std::string(get_ordinal_number_string(team->record.pos).c_str()) + " place",
+                  row_text(grid, 1));
+    }
+    EXPECT_EQ(labels[0], labels[1]) << "both clubs' panels have the same lines";
+    const std::vector<std::string>& l = labels[0];
+    auto at = [&](const std::string& label) {
+        return static_cast<int32_t>(std::find(l.begin(), l.end(), label) - l.begin());
+    };
+    ASSERT_LT(at("Team Batting Stats & Rankings"), static_cast<int32_t>(l.size()));
+    EXPECT_EQ(at("At home") + 6, at("Last 10 games"));
+    EXPECT_LT(at("Last 10 games"), at("Team Batting Stats & Rankings"));
+    EXPECT_EQ(at("Team Batting Stats & Rankings") + 12, at("Team Pitching Stats & Rankings"));
+    EXPECT_EQ(at("Team Pitching Stats & Rankings") + 11, static_cast<int32_t>(l.size()));
+    // The month rows of a club's played months only: the fixture has played in April.
+    EXPECT_LT(at("In April"), at("Team Batting Stats & Rankings"));
+    EXPECT_EQ(static_cast<int32_t>(l.size()), at("In May"));
+    // Each rank line: the value, the rank, and the sub-league's name when it has one.
+    const std::string era = row_text(p->comparison_grids[0], at("Earned Run Average ") );
+    EXPECT_NE(std::string::npos, era.find(" - ")) << era;
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+} // namespace
+
+namespace
+{
+// A fielder's name on the webcast opens his player screen over the game on his profile;
+// another view is a click in its menu; "RETURN TO GAME" brings the webcast back with
+// the game where it stood; the shortlist button puts him on the manager's shortlist and
+// takes him off again.
+TEST_F(FieldViewTest, APlayersNameOpensHisScreenOverTheGameAndReturnBringsTheTabBack)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    WM_BUTTON* name = p->fielder_buttons[6];
+    ASSERT_NE(name, nullptr);
+    const int32_t id = static_cast<int32_t>(name->user_data_2);
+    const int32_t pitches = g->pitches.count, spot = g->lineup_spot[g->batting_side];
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(name, -1005, id));
+    manager->show_area(3);
+    p = page();
+    ASSERT_EQ(id, p->player_id);
+    EXPECT_EQ(1, p->mode) << "the profile view first";
+    EXPECT_EQ(g, p->game);
+    ASSERT_NE(p->return_button, nullptr);
+    EXPECT_STREQ("RETURN TO GAME", p->return_button->get_text());
+    const PLAYER* player = database->get_player(id);
+    PANEL_FRAME_TAB views[40];
+    const int32_t count = fill_game_player_views(views, *player);
+    EXPECT_EQ(1, p->panel_frame->selected_id);
+    for (int32_t i = 0; i < count; ++i)
+        EXPECT_NE(24, views[i].id) << "no news view";
+    EXPECT_EQ(player->real_batting_records.count > 0 ? 30 : 23, count);
+    // Frames pass: the game stands still under the player's screen.
+    for (int i = 0; i < 10; ++i)
+        manager->run_frame(false);
+    EXPECT_EQ(pitches, g->pitches.count);
+    // The batting view through the view menu.
+    p = click_tab(5);
+    EXPECT_EQ(5, p->mode);
+    EXPECT_EQ(id, p->player_id);
+    // The shortlist, both ways.
+    ASSERT_NE(p->shortlist_button, nullptr);
+    const bool listed = human->has_item_with_id(id);
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE,
+              p->handle(p->shortlist_button, static_cast<int32_t>(p->shortlist_button->user_data_1), 0));
+    EXPECT_NE(listed, human->has_item_with_id(id));
+    p = rebuild();
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE,
+              p->handle(p->shortlist_button, static_cast<int32_t>(p->shortlist_button->user_data_1), 0));
+    EXPECT_EQ(listed, human->has_item_with_id(id));
+    p = rebuild();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(0, p->player_id);
+    EXPECT_EQ(GAME_TAB_WEBCAST, p->mode);
+    EXPECT_EQ(g, p->game);
+    EXPECT_EQ(pitches, g->pitches.count);
+    EXPECT_EQ(spot, g->lineup_spot[g->batting_side]);
+    ASSERT_NE(p->defense_panel, nullptr);
+}
+} // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// The real program's live game tests: a small game whose starting page is its schedule
+// page and whose manager runs a club that plays on the day, saved with the profile that
+// makes the program open it; the private X server; and the pages the program will show,
+// which each test builds headless at the program's size (compute_points).
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "gui/skin/gui_skin.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/game_view_settings.h"
+#include "pages/schedule/schedule_page_commands.h"
+#include "platform/image_cache.h"
+#include "platform/platform_clock.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace live_game_program_fixture
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+constexpr const char* PROGRAM = "bin/vorn";
+
+class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
+{
+  protected:
+    // home_tag names the test's home folder; pbp_speed, when not -1, is the play-by-play
+    // speed the profile keeps for the program.
+    explicit LiveGameProgramTest(const char* tag, int32_t speed = -1) : home_tag(tag), pbp_speed(speed) {}
+
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder(home_tag);
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        simulate_until(make_date(2, 4, 2010));
+        const std::vector<SCHEDULED_GAME*> today = games_today();
+        ASSERT_FALSE(today.empty());
+        scheduled = today.front();
+        game_id = scheduled->game_id;
+        TEAM* club = database->get_team(scheduled->away_team);
+        ASSERT_NE(club, nullptr);
+        human->team_id = club->team_id;
+        human->league_id = 1;
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        club->human_team = 1;
+        club->human_id = human->id;
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        PAGE_LINK schedule;
+        schedule.page_id = SCHEDULE_PAGE_ID;
+        schedule.write_long(1);
+        schedule.write_byte(0);
+        schedule.set_title_string("Test League Schedule");
+        page_link_lists.home_link.copy_from(schedule);
+        APP_FRAMEWORK::save_bookmark_page_links();
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        if (pbp_speed >= 0)
+            profile.live_game_setting_2 = pbp_speed;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        manager->close_all_dialogs(true);
+        local_user.current_league_id = 0;
+        reset_game_page_state();
+        reset_platform_clock();
+        reset_gui_skin();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        SchedulePagesTest::TearDown();
+    }
+
+    WM_PAGE_BASE* area_page(int16_t area) const
+    {
+        return static_cast<WM_PAGE_BASE*>(manager->get_area(area)->current().page);
+    }
+    GAME_PAGE* game_page() const { return dynamic_cast<GAME_PAGE*>(area_page(3)); }
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            manager->run_frame(false);
+        manager->draw_dirty_rectangles();
+    }
+
+    // The points clicked and the pictures waited for, from the same pages built headless.
+    virtual void compute_points() = 0;
+
+    const char* home_tag;
+    int32_t pbp_speed;
+    std::string display_name, home, log;
+    SCHEDULED_GAME* scheduled = nullptr;
+    int32_t game_id = 0;
+};
+} // namespace live_game_program_fixture

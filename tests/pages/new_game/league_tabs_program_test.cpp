@@ -1,0 +1,263 @@
+// The league panel's tabs and the Game Options tab in the real program (the build's
+// bin/vorn with its shipped skin) on a private X server with a fresh HOME: "New Custom
+// Game", the standard major league added by its box, then every tab of the league
+// panel and the setup panel's Game Options built by clicks, each kept as a picture. On
+// the Structure tab the level list is opened and another level picked, and the list's
+// caption changes and stays after the rebuild; on Game Options the "Use Complete
+// Scouting System" box is clicked: its mark changes and the accuracy row goes; on Names & Affiliations a name typed into the
+// league name field reaches the panel's title. Events go to the window with
+// XSendEvent; each step waits for its pixels.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/common/test_support.h"
+#include "tests/platform/x_test_support.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+using RGB = kwel_test::X_RGB;
+
+RGB pixel_at(Display* display, Window window, int x, int y)
+{
+    return kwel_test::grab_window_pixel(display, window, x, y);
+}
+std::vector<RGB> grab(Display* display, Window window, int x, int y, int w, int h)
+{
+    return kwel_test::grab_window_rgb(display, window, x, y, w, h);
+}
+void click(Display* peer, Window window, int x, int y)
+{
+    kwel_test::send_program_click(peer, window, x, y, 200000, 150000, 300000);
+}
+void type_text(Display* peer, Window window, const char* text)
+{
+    kwel_test::send_program_text(peer, window, text, 60000, 60000);
+}
+bool wait_for(int ms, const std::function<bool()>& condition)
+{
+    return program_process::wait_within(ms, 100000, condition);
+}
+
+// The page's layout: the league panel's content and tab strip, the setup panel's tabs.
+constexpr int PANEL_X = 410, PANEL_Y = 110, PANEL_W = 600, PANEL_H = 540;
+constexpr int TAB_Y = 98;
+constexpr int TAB_X[5] = {454, 569, 672, 736, 860};
+
+class LeagueTabsProgram : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        home = kwel_test::make_temp_folder("tabshome");
+        pictures = (fs::current_path() / "test_work" / "league_tabs_program").string();
+        fs::create_directories(pictures);
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        setenv("KWEL_RANDOM_SEED", "2008", 1);
+    }
+    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
+
+    pid_t start()
+    {
+        log = home + "/stderr.txt";
+        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
+    }
+    void picture(Display* peer, Window window, const char* name)
+    {
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
+    }
+    bool after(Display* peer, Window window, int x, int y, int w, int h, const std::function<void()>& action)
+    {
+        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
+        action();
+        std::vector<RGB> last;
+        return wait_for(20000,
+                        [&]
+                        {
+                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
+                            const bool still = now == last && now != before;
+                            last = std::move(now);
+                            return still;
+                        });
+    }
+    bool open_new_game_page(Display* peer, Window window)
+    {
+        const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
+        if (!wait_for(60000,
+                      [&]
+                      {
+                          const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
+                          return c.r > 200 && c.g > 200 && c.b > 200;
+                      }))
+            return false;
+        click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
+        wait_for(10000,
+                 [&]
+                 {
+                     const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
+                     return !(c.r > 200 && c.g > 200 && c.b > 200);
+                 });
+        click(peer, window, 66, 16 + 76 * 3 + 38);
+        const bool shown = wait_for(20000,
+                                    [&]
+                                    {
+                                        const RGB c = pixel_at(peer, window, 300, 145);
+                                        return c.r > 240 && c.g > 240 && c.b > 240;
+                                    });
+        usleep(500000);
+        return shown;
+    }
+
+    std::string display_name, home, log, pictures;
+};
+
+TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
+    picture(peer, window, "0_page.png");
+    // The standard major league by its box: it is selected and its Structure tab shown.
+    ASSERT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, 25, 229); }))
+        << "no league panel" << kwel_test::read_file(log);
+    usleep(500000);
+    picture(peer, window, "1_structure.png");
+    const char* names[4] = {"2_names.png", "3_rules.png", "4_options.png", "5_strategy.png"};
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H,
+                          [&] { click(peer, window, TAB_X[tab + 1], TAB_Y); }))
+            << names[tab];
+        usleep(300000);
+        picture(peer, window, names[tab]);
+    }
+    EXPECT_TRUE(after(peer, window, 10, 110, 380, 540, [&] { click(peer, window, 168, TAB_Y); })) << "game options";
+    usleep(300000);
+    picture(peer, window, "6_game_options.png");
+
+    // "Use Complete Scouting System" unchecked: its box changes and, rebuilt, the
+    // accuracy row is gone, so the coaching box moves up into its place.
+    const std::vector<RGB> box_before = grab(peer, window, 18, 156, 16, 14);
+    const std::vector<RGB> accuracy_row = grab(peer, window, 18, 174, 360, 14);
+    EXPECT_TRUE(after(peer, window, 18, 150, 360, 60, [&] { click(peer, window, 25, 163); })) << "no rebuild";
+    usleep(500000);
+    EXPECT_NE(grab(peer, window, 18, 156, 16, 14), box_before) << "the box kept its mark";
+    EXPECT_NE(grab(peer, window, 18, 174, 360, 14), accuracy_row) << "the accuracy row stayed";
+    picture(peer, window, "7_scouting_off.png");
+
+    // The level list turned by the wheel: its caption shows the new level, and after
+    // another tab and back the league still has it.
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[0], TAB_Y); }));
+    usleep(300000);
+    const std::vector<RGB> level_before = grab(peer, window, 720, 139, 270, 12);
+    EXPECT_TRUE(after(peer, window, 720, 139, 270, 12,
+                      [&]
+                      {
+                          kwel_test::send_motion(peer, window, 860, 145);
+                          usleep(200000);
+                          kwel_test::send_x_button_event(peer, window, ButtonPress, 5, 860, 145);
+                          kwel_test::send_x_button_event(peer, window, ButtonRelease, 5, 860, 145);
+                          XFlush(peer);
+                      }))
+        << "the level list did not change";
+    // The pointer leaves the list, so that its caption is drawn without the hover.
+    kwel_test::send_motion(peer, window, 600, 250);
+    usleep(600000);
+    const std::vector<RGB> level_after = grab(peer, window, 720, 139, 270, 12);
+    EXPECT_NE(level_after, level_before);
+    picture(peer, window, "8_level_changed.png");
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[1], TAB_Y); }));
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[0], TAB_Y); }));
+    kwel_test::send_motion(peer, window, 600, 250);
+    usleep(600000);
+    EXPECT_EQ(grab(peer, window, 720, 139, 270, 12), level_after) << "the level was not kept";
+
+    // A name typed into the league name field reaches the panel's title at once.
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[1], TAB_Y); }));
+    usleep(300000);
+    click(peer, window, 980, 162);
+    EXPECT_TRUE(after(peer, window, PANEL_X, 112, PANEL_W, 14, [&] { type_text(peer, window, "xy"); }))
+        << "the title did not follow the name";
+    picture(peer, window, "9_name_typed.png");
+    XCloseDisplay(peer);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(kwel_test::read_file(log).find("Sanitizer"), std::string::npos) << kwel_test::read_file(log);
+}
+
+TEST_F(LeagueTabsProgram, TheWizardsFictionalRoadEndsOnTheManagerHomePage)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
+    ASSERT_TRUE(after(peer, window, 112, 74, 800, 580, [&] { click(peer, window, 204, 189); }))
+        << "no wizard" << kwel_test::read_file(log);
+    usleep(500000);
+    picture(peer, window, "w0_mode.png");
+    // The wizard's area and its Next button.
+    const int wizard_x = 120, wizard_y = 104, wizard_w = 790, wizard_h = 500;
+    const int next_x = 831, next_y = 629;
+    ASSERT_TRUE(after(peer, window, wizard_x, wizard_y, wizard_w, wizard_h, [&] { click(peer, window, 274, 134); }))
+        << "no structure page" << kwel_test::read_file(log);
+    usleep(300000);
+    picture(peer, window, "w1_structure.png");
+    const char* pages[6] = {"w2_names.png", "w3_minors.png", "w4_draft.png",
+                            "w5_schedule.png", "w6_pictures.png", "w7_manager.png"};
+    for (const char* name : pages)
+    {
+        ASSERT_TRUE(after(peer, window, wizard_x, wizard_y, wizard_w, wizard_h,
+                          [&] { click(peer, window, next_x, next_y); }))
+            << name << kwel_test::read_file(log);
+        usleep(300000);
+        picture(peer, window, name);
+    }
+    // START GAME: the game is built and the manager's home page replaces the new game page.
+    const std::vector<RGB> title = grab(peer, window, 300, 28, 420, 40);
+    click(peer, window, next_x, next_y);
+    EXPECT_TRUE(wait_for(120000,
+                         [&]
+                         {
+                             std::vector<RGB> now = grab(peer, window, 300, 28, 420, 40);
+                             return now != title;
+                         }))
+        << "the game did not start" << kwel_test::read_file(log);
+    usleep(3000000);
+    picture(peer, window, "w8_home.png");
+    XCloseDisplay(peer);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(kwel_test::read_file(log).find("Sanitizer"), std::string::npos) << kwel_test::read_file(log);
+}
+} // namespace

@@ -1,0 +1,270 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// continuing a small game on the ballpark page (the game's home page): its "Pictures &
+// Coordinates" tab picked, the pitcher's marker dragged by (40, 20) moves on screen to
+// exactly where the same page built headless draws it after the same move, and the
+// pitcher's X and Y fields read the new coordinates. Every point and every expected
+// pixel comes from the same page built headless; every wait polls the window's pixels
+// with a time-out.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "model/world/park.h"
+#include "pages/world/park_page.h"
+#include "pages/world/park_page_commands.h"
+#include "platform/image_cache.h"
+#include "platform/window.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using namespace program_driver;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+constexpr int DX = 40;
+constexpr int DY = 20;
+
+void save_picture(Display* peer, Window window, const char* name)
+{
+    const fs::path folder = fs::current_path() / "test_work" / "park_program";
+    fs::create_directories(folder);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
+}
+
+class ParkProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("parkhome");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        if (database->get_park(1) == nullptr)
+        {
+            auto* park = new PARK();
+            park->generate_random_park(0, 0, 2, 2, 2, true);
+            park->name = "Test Park";
+            database->add_park(park);
+        }
+        shown = database->get_park(1);
+        ASSERT_NE(shown, nullptr);
+        // The pitcher stands in the picture's empty top left, nobody under him before or
+        // after the move; no picture file, so both sides draw the markers on the box's
+        // own background.
+        shown->positions_x[1] = 30;
+        shown->positions_y[1] = 20;
+        shown->picture = "no_such_picture.png";
+        start_x = shown->positions_x[1];
+        start_y = shown->positions_y[1];
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        PAGE_LINK link;
+        link.page_id = PARK_PAGE_ID;
+        link.write_long(0);
+        link.write_long(1);
+        link.set_title_string("Ballpark");
+        page_link_lists.home_link.copy_from(link);
+        APP_FRAMEWORK::save_bookmark_page_links();
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        if (peer != nullptr)
+            XCloseDisplay(peer);
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        manager->close_all_dialogs(true);
+        reset_gui_skin();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        SchedulePagesTest::TearDown();
+    }
+
+    PARK_PAGE* open_headless(int32_t tab)
+    {
+        new PARK_PAGE(1, tab);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        manager->draw_dirty_rectangles();
+        return dynamic_cast<PARK_PAGE*>(content_page());
+    }
+    // The pitcher's marker and its drag handle on a built page.
+    static WM_BUTTON* pitcher_handle(PARK_PAGE* page)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->get_text() != nullptr &&
+                                                         std::string(b->get_text()) == "Pitcher")
+                return b;
+        return nullptr;
+    }
+    // The pitcher's row of coordinate fields.
+    static RECT pitcher_fields(PARK_PAGE* page)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        RECT r{};
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* e = dynamic_cast<WM_TEXT_EDIT*>(o); e != nullptr && e->user_data_1 == PARK_COMMAND_MARKER_X &&
+                                                           e->user_data_2 == 1)
+                r = {e->x, e->y, e->width, e->height};
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* e = dynamic_cast<WM_TEXT_EDIT*>(o); e != nullptr && e->user_data_1 == PARK_COMMAND_MARKER_Y &&
+                                                           e->user_data_2 == 1)
+                r.width = e->x + e->width - r.x;
+        return r;
+    }
+
+    void compute_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+
+        PARK_PAGE* page = open_headless(PARK_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        ASSERT_GE(page->panel_frame->tab_buttons.count, 2);
+        tab_point = centre_of(static_cast<WM_SCREEN_OBJECT*>(page->panel_frame->tab_buttons.items[1]));
+        page = open_headless(PARK_TAB_PICTURES);
+        ASSERT_NE(page, nullptr);
+        WM_BUTTON* handle = pitcher_handle(page);
+        ASSERT_NE(handle, nullptr);
+        // The marker's whole card (its handle sits at (8, 1) in it), and where it stands
+        // after the move.
+        before_rect = {handle->x - 8, handle->y - 1, PARK_MARKER_WIDTH, PARK_MARKER_HEIGHT};
+        after_rect = {before_rect.x + DX, before_rect.y + DY, before_rect.width, before_rect.height};
+        grab_point = centre_of(handle);
+        fields_rect = pitcher_fields(page);
+        ASSERT_GT(fields_rect.width, 0);
+        before_pixels = headless_rect(before_rect);
+        before_fields = headless_rect(fields_rect);
+        // The same page after the move.
+        shown->positions_x[1] = static_cast<int16_t>(start_x + DX);
+        shown->positions_y[1] = static_cast<int16_t>(start_y + DY);
+        page = open_headless(PARK_TAB_PICTURES);
+        ASSERT_NE(page, nullptr);
+        after_pixels = headless_rect(after_rect);
+        after_fields = headless_rect(fields_rect);
+        ASSERT_NE(before_fields, after_fields);
+        shown->positions_x[1] = start_x;
+        shown->positions_y[1] = start_y;
+    }
+
+    bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
+
+    std::string display_name, home, log;
+    pid_t pid = -1;
+    Display* peer = nullptr;
+    Window window = 0;
+    PARK* shown = nullptr;
+    int16_t start_x = 0, start_y = 0;
+    POINT tab_point, grab_point;
+    RECT before_rect, after_rect, fields_rect;
+    std::vector<unsigned long> before_pixels, after_pixels, before_fields, after_fields;
+};
+
+TEST_F(ParkProgram, ThePitchersMarkerDraggedMovesOnScreenAndItsFieldsReadTheMove)
+{
+    log = home + "/stderr.txt";
+    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+    ASSERT_GT(pid, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(quiet(screen, 8, 60000)) << "the first page did not settle";
+    save_picture(peer, window, "1_profile.png");
+    send_click(peer, window, tab_point);
+    ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, fields_rect) == before_fields; }))
+        << "the pictures tab did not open with the pitcher's fields\n"
+        << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 30000));
+    ASSERT_EQ(grab_rect(peer, window, before_rect), before_pixels) << "the marker is not where the page puts it";
+    save_picture(peer, window, "2_pictures.png");
+    // The drag service counts the move from where the drag starts, the first of the
+    // drag's ten steps: a tenth more brings the pointer (40, 20) past that point.
+    send_drag(peer, window, grab_point, {grab_point.x + DX + DX / 10, grab_point.y + DY + DY / 10});
+    kwel_test::send_motion(peer, window, WIDTH / 2, 45);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, fields_rect) == after_fields; }))
+        << "the pitcher's X and Y fields do not read the move\n"
+        << kwel_test::read_file(log);
+    EXPECT_TRUE(wait_for(10000, [&] { return grab_rect(peer, window, after_rect) == after_pixels; }))
+        << "the marker is not drawn where the move puts it";
+    save_picture(peer, window, "3_moved.png");
+    kill(pid, SIGTERM);
+    const int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+} // namespace

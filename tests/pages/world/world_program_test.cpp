@@ -1,0 +1,226 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// continuing a small game on the world page (the game's home page): a nation's name
+// opens its nation page, whose profile shows the nation's flag (loaded from the shipped
+// flags: the game was saved and opened again, and flags are not stored) exactly as the
+// same page built headless draws it. Every point and every expected pixel comes from
+// the pages built headless; every wait polls the window's pixels with a time-out.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "gui/core/wm_script.h"
+#include "pages/world/nation_page.h"
+#include "pages/world/world_page.h"
+#include "tests/common/test_support.h"
+#include "platform/image_cache.h"
+#include "platform/window.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using namespace program_driver;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+void save_picture(Display* peer, Window window, const char* name)
+{
+    const fs::path folder = fs::current_path() / "test_work" / "world_program";
+    fs::create_directories(folder);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
+}
+
+std::string text_of(WM_SCREEN_OBJECT* o)
+{
+    if (auto* button = dynamic_cast<WM_BUTTON*>(o))
+        return button->get_text() != nullptr ? button->get_text() : "";
+    auto* label = dynamic_cast<WM_SCRIPT*>(o);
+    return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "";
+}
+
+class WorldProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("worldhome");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        ASSERT_GT(world()->nations.count, 0);
+        shown = static_cast<NATION*>(world()->nations.items[0]);
+        // A nation whose flag the installation ships.
+        shown->abbreviation = "CAN";
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        PAGE_LINK link;
+        link.page_id = WORLD_PAGE::PAGE_ID;
+        link.write_long(0);
+        link.set_title_string("World");
+        page_link_lists.home_link.copy_from(link);
+        APP_FRAMEWORK::save_bookmark_page_links();
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        // The headless pages find the same flag in their own data folder.
+        const std::string flags = paths.custom + "/database/nation_flags";
+        fs::create_directories(flags);
+        fs::copy_file(kwel_test::source_folder() + "/data/database/nation_flags/can.png", flags + "/can.png",
+                      fs::copy_options::overwrite_existing);
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        if (peer != nullptr)
+            XCloseDisplay(peer);
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        manager->close_all_dialogs(true);
+        reset_gui_skin();
+        get_image_cache().free_all();
+        remove_path_variable("$APPDATA");
+        SchedulePagesTest::TearDown();
+    }
+
+    void compute_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+
+        new WORLD_PAGE();
+        manager->show_area(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        manager->draw_dirty_rectangles();
+        auto* world_page = dynamic_cast<WORLD_PAGE*>(content_page());
+        ASSERT_NE(world_page, nullptr);
+        ASSERT_NE(world_page->grid, nullptr);
+        WM_SCREEN_OBJECT* link = world_page->grid->get_cell(0, 1);
+        ASSERT_NE(link, nullptr);
+        ASSERT_EQ(text_of(link), std::string(shown->name.c_str()));
+        link_point = centre_of(link);
+        link_rect = rect_of(link);
+        link_pixels = headless_rect(link_rect);
+
+        new NATION_PAGE(shown->nation_id, 1);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        manager->set_current_area(AREA_CONTENT);
+        manager->draw_dirty_rectangles();
+        auto* nation_page = dynamic_cast<NATION_PAGE*>(content_page());
+        ASSERT_NE(nation_page, nullptr);
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(nation_page->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(o);
+                label != nullptr && label->icon.get_width() > 0 && text_of(label) == shown->name.c_str())
+                name_rect = rect_of(label);
+        ASSERT_GT(name_rect.width, 0) << "the profile shows no flag beside the name";
+        name_pixels = headless_rect(name_rect);
+    }
+
+    bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
+
+    std::string display_name, home, log;
+    pid_t pid = -1;
+    Display* peer = nullptr;
+    Window window = 0;
+    NATION* shown = nullptr;
+    POINT link_point;
+    RECT link_rect, name_rect;
+    std::vector<unsigned long> link_pixels, name_pixels;
+};
+
+TEST_F(WorldProgram, ANationsNameOpensItsPageWithItsFlagInTheProfile)
+{
+    log = home + "/stderr.txt";
+    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+    ASSERT_GT(pid, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, link_rect) == link_pixels; }))
+        << "the world page did not open with the nation's link\n"
+        << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 30000));
+    save_picture(peer, window, "1_world.png");
+    send_click(peer, window, link_point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 45);
+    EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, name_rect) == name_pixels; }))
+        << "the nation page does not show the name with its flag\n"
+        << kwel_test::read_file(log);
+    save_picture(peer, window, "2_nation.png");
+    kill(pid, SIGTERM);
+    const int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+} // namespace
