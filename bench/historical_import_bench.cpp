@@ -5,13 +5,11 @@
 // of 1950 without its complete history and of 2005 with it, from the packed file and
 // from the CSV files. Each reports the process's peak memory.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_historical_folder.h"
 #include "bench/bench_new_world.h"
 #include "data_io/creation/blank_game.h"
 #include "data_io/history/historical_database_file.h"
@@ -21,77 +19,19 @@
 #include "tests/common/recording_hooks.h"
 #include "util/random_numbers.h"
 
-extern char** environ;
-
 namespace
 {
 namespace fs = std::filesystem;
 
-double peak_megabytes()
+using bench_historical_folder::peak_megabytes;
+const bench_historical_folder::FOLDERS& folders()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-struct FOLDERS
-{
-    std::string root;
-    std::string csv;    // the CSV files only
-    std::string packed; // the same with historical_database.odb
-    // The folders are the run's own: gone when it ends.
-    ~FOLDERS()
-    {
-        std::error_code code;
-        if (!root.empty())
-            fs::remove_all(root, code);
-    }
-};
-
-// Runs the generator (built beside the benchmarks) without a shell.
-bool make_large_folder(const std::string& target)
-{
-    const std::string program = std::string(KWEL_BINARY_DIR) + "/make_historical_sample";
-    const std::string data = std::string(KWEL_SOURCE_DIR) + "/data";
-    char* args[] = {const_cast<char*>(program.c_str()), const_cast<char*>(data.c_str()),
-                    const_cast<char*>(target.c_str()), const_cast<char*>("--large"), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, args, environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-const FOLDERS& folders()
-{
-    static FOLDERS made;
-    if (made.csv.empty())
-    {
-        bench_new_world::prepare_folders("historical_import_bench");
-        const fs::path root = fs::temp_directory_path() / ("historical_import_bench_large." + std::to_string(getpid()));
-        fs::remove_all(root);
-        made.root = root.string();
-        made.csv = (root / "csv").string();
-        made.packed = (root / "packed").string();
-        if (!make_large_folder(made.csv))
-        {
-            std::fprintf(stderr, "historical_import_bench: the generator did not write the folder\n");
-            std::exit(1);
-        }
-        fs::copy(made.csv, made.packed, fs::copy_options::recursive);
-        std::string error;
-        if (!convert_db(made.packed, &error, nullptr))
-        {
-            std::fprintf(stderr, "historical_import_bench: %s\n", error.c_str());
-            std::exit(1);
-        }
-    }
-    return made;
+    return bench_historical_folder::folders("historical_import_bench");
 }
 
 void BM_ConvertDb(benchmark::State& state)
 {
-    const FOLDERS& f = folders();
+    const bench_historical_folder::FOLDERS& f = folders();
     int32_t count = 0;
     for (auto _ : state)
     {
@@ -106,7 +46,7 @@ BENCHMARK(BM_ConvertDb)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadPackedFile(benchmark::State& state)
 {
-    const FOLDERS& f = folders();
+    const bench_historical_folder::FOLDERS& f = folders();
     size_t records = 0;
     for (auto _ : state)
     {
@@ -123,7 +63,7 @@ BENCHMARK(BM_LoadPackedFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 // args: year, complete history, packed file
 void BM_ImportLeague(benchmark::State& state)
 {
-    const FOLDERS& f = folders();
+    const bench_historical_folder::FOLDERS& f = folders();
     RECORDING_HOOKS boxes;
     APP_HOOKS* before = install_app_hooks(&boxes);
     const int32_t year = static_cast<int32_t>(state.range(0));

@@ -18,6 +18,7 @@
 #include "app/framework/app_globals.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
+#include "bench/bench_live_game_world.h"
 #include "bench/bench_report_templates.h"
 #include "reports/games/report_box_score_hooks.h"
 #include "gui/core/wm_page_manager.h"
@@ -49,47 +50,7 @@ struct BENCH_LIVE_GAME
 
     BENCH_LIVE_GAME()
     {
-        seed_random_generator(1907);
-        install_bench_report_templates(bench_game_root("live_game_loop_bench"));
-        app_page_manager = screen.manager.get();
-        for (int16_t area : {static_cast<int16_t>(0), static_cast<int16_t>(1)})
-        {
-            screen.manager->set_page(
-                area, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-            screen.manager->show_area(area);
-        }
-        db = new DATABASE("bench.lg");
-        gm_world::WORLD_SHAPE shape;
-        shape.organizations = 8;
-        shape.affiliates = 0;
-        shape.free_agents = 10;
-        shape.start_day = 31;
-        gm_world::build(db, shape);
-        LEAGUE* league = db->get_league(1);
-        league->allstar_game = false;
-        gm_world::add_one_division_per_sub_league(db, league);
-        db->world->auto_save = 0;
-        db->game_loaded = 1;
-        db->create_folder_tree();
-        install_database_open_game_hooks();
-        install_report_box_score_hooks();
-        SCHEDULE_GENERATOR2 generator(1, 40, league->start_date, 3, true, false, 0);
-        generator.generate_schedule();
-        scheduled = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[0]);
-        db->world->date.set_date_and_time(scheduled->day, scheduled->month, scheduled->year, 12, 0, 0);
-        auto* human = new HUMAN_MANAGER();
-        human->set_first_name("Hank", db);
-        human->set_last_name("Human", db);
-        db->add_human_manager(human);
-        TEAM* club = db->get_team(scheduled->away_team);
-        human->team_id = club->team_id;
-        human->league_id = 1;
-        club->human_team = 1;
-        club->human_id = human->id;
-        db->current_manager = human;
-        game_view_settings.pbp_speed = PBP_SPEED_INSTANT;
-        game_view_settings.delay_ms = 0;
-        set_milliseconds_clock(1000);
+        scheduled = build_live_game_world(screen, "live_game_loop_bench", 8, 10, 40);
     }
 
     GAME_PAGE* page() const

@@ -3,7 +3,7 @@
 // and 30,000 recipient entries of which 5,000 are the manager's. Tab 1 and tab 2 built
 // and painted; the inbox opened (collect, choose, first table page, a message with its
 // card); another message shown. The jobs page built for the commissioner over every
-// club, and the player search page over the game's active players.
+// club, and the player search page over the game's active players with its first sort.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "app/framework/page_registry.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
+#include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
@@ -24,6 +25,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "pages/manager/manager_available_jobs_page.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "pages/manager/manager_player_search_page.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
@@ -219,6 +221,30 @@ void BM_PlayerSearchPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayerSearchPage)->Unit(benchmark::kMillisecond);
+
+// The first sort of a freshly built search list, by last name: the page is built
+// outside the timing, each timing sorts and refills the table once.
+void BM_PlayerSearchFirstSort(benchmark::State& state)
+{
+    BENCH_HOME& game = home();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto* page = new MANAGER_PLAYER_SEARCH_PAGE(1);
+        game.show();
+        page = dynamic_cast<MANAGER_PLAYER_SEARCH_PAGE*>(WM_PAGE_BASE::get_current_page());
+        PLAYER_LIST_PANEL* panel = page != nullptr ? page->list_panel : nullptr;
+        state.ResumeTiming();
+        if (panel == nullptr)
+        {
+            state.SkipWithError("no list panel");
+            break;
+        }
+        PLAYER_LIST_PANEL::sort_players(2, 1);
+        panel->create_player_list(panel->table, 0, PLAYER_LIST_PANEL::listed_players.count - 1);
+    }
+}
+BENCHMARK(BM_PlayerSearchFirstSort)->Unit(benchmark::kMillisecond);
 
 void BM_InboxOpen(benchmark::State& state)
 {

@@ -12,6 +12,8 @@
 // each form with its time, rows per second of each table family, the largest tables and
 // the peak memory over the game's; and the three monthly passes the day step runs on the
 // first of a month, which is what monthly dumps in every form add to a month.
+// And the major-league structure played through ten seasons: the full dump in each form
+// with its time, rows, largest tables and peak memory over the game's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -228,6 +230,17 @@ int32_t open_games(const DATABASE& database)
     return open;
 }
 
+// The peak is the process's: an earlier benchmark's world must not count, so the
+// high-water mark starts again from the game as it is now.
+void reset_peak_memory()
+{
+    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w"))
+    {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
 // The 30-club league of season_bench.cpp, its regular season played.
 std::unique_ptr<DATABASE> make_played_30_club_league()
 {
@@ -287,6 +300,7 @@ void BM_dump_after_a_season(benchmark::State& state)
     folder.set_from_absolute_path(out.c_str());
     DUMP_OPTIONS options;
     options.drop_table = true;
+    reset_peak_memory();
     const double game_mb = memory_mb("VmRSS:");
     double seconds = 0.0;
     for (auto _ : state)
@@ -346,4 +360,117 @@ void BM_dump_after_a_season(benchmark::State& state)
     database.reset();
 }
 BENCHMARK(BM_dump_after_a_season)->Arg(DUMP_FORMAT_ACCESS)->Arg(DUMP_FORMAT_MYSQL)->Arg(DUMP_FORMAT_CSV)->Unit(benchmark::kSecond)->Iterations(1);
+// The major-league structure made as a new game makes it, played year after year
+// through the day step (off-seasons, drafts and 1 January included) until the top
+// league's tenth regular season is over: ten seasons of histories and records, as a
+// user's game holds them after ten years. Built once for the three forms.
+DATABASE* ten_season_world(std::string* error, int32_t* games_played)
+{
+    static bool built = false;
+    static std::string failure;
+    static int32_t played = 0;
+    static std::unique_ptr<DATABASE> kept;
+    if (!built)
+    {
+        built = true;
+        DATABASE* before = db;
+        db = nullptr;
+        std::string saved;
+        if (!bench_new_world::make_major_league_world("kwel_sql_dump_bench_10", &saved, &failure))
+        {
+            db = before;
+            *error = failure;
+            return nullptr;
+        }
+        const int16_t last_year = static_cast<int16_t>(db->world->date.get_year() + 9);
+        const LEAGUE* top = nullptr;
+        for (int32_t i = 0; i < db->world->leagues.count && top == nullptr; ++i)
+            if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
+                league != nullptr && !league->deleted && league->parent_league_id == 0)
+                top = league;
+        if (top == nullptr)
+        {
+            failure = "no top league";
+            db = before;
+            *error = failure;
+            return nullptr;
+        }
+        constexpr uint8_t STATE_PLAYOFFS = 3;
+        for (int32_t day = 0; day < 400 * 10; ++day)
+        {
+            if (db->world->date.get_year() >= last_year && top->league_state >= STATE_PLAYOFFS)
+                break;
+            const int32_t open = open_games(*db);
+            if (!db->world->simulate_day(false))
+            {
+                failure = "a day did not run";
+                break;
+            }
+            const int32_t now = open_games(*db);
+            played += open > now ? open - now : 0;
+        }
+        kept.reset(db);
+        db = before;
+    }
+    *error = failure;
+    *games_played = played;
+    return failure.empty() ? kept.get() : nullptr;
+}
+
+void BM_dump_after_ten_seasons(benchmark::State& state)
+{
+    std::string error;
+    int32_t games_played = 0;
+    DATABASE* major = db;
+    DATABASE* world = ten_season_world(&error, &games_played);
+    if (world == nullptr)
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    db = world;
+    state.counters["games_played"] = games_played;
+    state.counters["year"] = db->world->date.get_year();
+    const auto format = static_cast<DUMP_FORMAT>(state.range(0));
+    const std::string out = (std::filesystem::temp_directory_path() / "kwel_sql_dump_bench_10_out").string();
+    std::filesystem::create_directories(out);
+    FOLDER folder;
+    folder.set_from_absolute_path(out.c_str());
+    DUMP_OPTIONS options;
+    options.drop_table = true;
+    reset_peak_memory();
+    const double game_mb = memory_mb("VmRSS:");
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        DB_DUMP_ENGINE engine(DUMP_PROFILE_STANDARD_MYSQL, format, folder, options, db);
+        engine.dump();
+        state.counters["dump_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!engine.get_result().is_complete())
+            state.SkipWithError("the dump was not complete");
+    }
+    state.counters["peak_over_game_MB"] = memory_mb("VmHWM:") - game_mb;
+    int64_t rows = 0;
+    int32_t step_count = 0;
+    const DB_DUMP_ENGINE::STEP* steps = DB_DUMP_ENGINE::get_steps(&step_count);
+    std::vector<std::pair<int64_t, std::string>> largest;
+    for (int32_t i = 0; i < step_count; ++i)
+    {
+        int64_t lines = 0;
+        if (FILE* f = std::fopen((out + "/" + steps[i].table + get_dump_file_extension(format)).c_str(), "rb"))
+        {
+            for (int c; (c = std::fgetc(f)) != EOF;)
+                lines += c == '\n' ? 1 : 0;
+            std::fclose(f);
+        }
+        rows += lines;
+        largest.emplace_back(lines, steps[i].table);
+    }
+    std::sort(largest.rbegin(), largest.rend());
+    for (size_t i = 0; i < 3 && i < largest.size(); ++i)
+        state.counters["largest_" + std::to_string(i + 1) + "_" + largest[i].second] = static_cast<double>(largest[i].first);
+    state.counters["rows"] = static_cast<double>(rows);
+    db = major;
+}
+BENCHMARK(BM_dump_after_ten_seasons)->Arg(DUMP_FORMAT_ACCESS)->Arg(DUMP_FORMAT_MYSQL)->Arg(DUMP_FORMAT_CSV)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace

@@ -7,7 +7,10 @@
 // entry of the player action menu carried out (and undone outside the timing). The
 // front office's views are built over the same world, whose top clubs form the major
 // league's one division, each with its park, ten past seasons and every player with his
-// season line; the Options & Ballpark view also as the commissioner sees it.
+// season line; the Options & Ballpark view also as the commissioner sees it. A
+// keystroke in the ticket price and in the scouting budget (stored, the budget's
+// available money recomputed, the frame repainted), and the News view once the world
+// holds 50,000 messages, every twentieth about the club.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,13 +25,17 @@
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
 #include "gui/app/message_box.h"
+#include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/core/wm_page_base.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_button.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/basic_batting_stats.h"
@@ -45,6 +52,7 @@
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/small_player_list_panel.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_page_commands.h"
 #include "pages/team/team_page_settings.h"
 #include "util/random_numbers.h"
 
@@ -345,6 +353,75 @@ void BM_TeamEditorTabForTheCommissioner(benchmark::State& state)
     game().user.set_commissioner_mode(false);
 }
 
+// The News view over 50,000 messages of the world, every twentieth about the club: the
+// page collects the club's, lists them and shows the first.
+void BM_NewsTabWith50000Messages(benchmark::State& state)
+{
+    BENCH_TEAM_GAME& g = game();
+    static bool posted = false;
+    if (!posted)
+    {
+        posted = true;
+        for (int32_t i = 0; i < 50000; ++i)
+        {
+            auto* m = new MAIL_MESSAGE();
+            m->subject = ("Story " + std::to_string(i)).c_str();
+            m->body = "The day's story.";
+            m->team_ids[0] = i % 20 == 0 ? g.first->team_id : 1 + i % db->teams.count;
+            m->distribution = MAIL_DISTRIBUTION_NEWS;
+            m->date.set_date_and_time(static_cast<int8_t>(1 + i % 28), 6, 2012, 12, 0, 0);
+            db->post_message(m, false);
+        }
+    }
+    build_and_paint(state, 30);
+}
+
+// One keystroke in an entry of the page: its text stored (and its figures recomputed)
+// and the frame repainted.
+void type_into(benchmark::State& state, int32_t tab, int32_t command)
+{
+    BENCH_TEAM_GAME& g = game();
+    TEAM_PAGE* page = g.show(tab);
+    WM_TEXT_EDIT* edit = nullptr;
+    if (command == team_page::CMD_SCOUTING_BUDGET)
+        edit = dynamic_cast<WM_TEXT_EDIT*>(page->scouting_budget_edit);
+    else
+    {
+        for (WM_SCREEN_OBJECT* o : page->panel_frame->get_content()->get_children())
+            if (auto* grid = dynamic_cast<WM_GRID*>(o); grid != nullptr && edit == nullptr)
+                for (int32_t r = 0; r < grid->row_count && edit == nullptr; ++r)
+                    for (int16_t c = 0; c < 5 && edit == nullptr; ++c)
+                        if (auto* e = dynamic_cast<WM_TEXT_EDIT*>(grid->get_cell(c, r)); e != nullptr && e->user_data_1 == command)
+                            edit = e;
+    }
+    if (edit == nullptr)
+    {
+        state.SkipWithError("no entry for the command");
+        return;
+    }
+    const char* const texts[2][2] = {{"24.50", "24.55"}, {"$1,500,000", "$1,500,001"}};
+    const int32_t kind = command == team_page::CMD_SCOUTING_BUDGET ? 1 : 0;
+    int32_t n = 0;
+    for (auto _ : state)
+    {
+        edit->set_text(texts[kind][n++ & 1]);
+        page->handle_page(edit, command, 0);
+        g.screen.manager->run_frame(false);
+    }
+}
+void BM_TicketPriceKeystroke(benchmark::State& state)
+{
+    db->get_league(1)->rules_financials = true;
+    type_into(state, 24, team_page::CMD_TICKET_PRICE);
+}
+void BM_ScoutingBudgetKeystroke(benchmark::State& state)
+{
+    db->world->complete_scouting_system = 1;
+    db->get_league(1)->league_state = 0; // the preseason: the budget may change
+    db->get_league(1)->rules_average_scouting_budget = 2000000;
+    type_into(state, 27, team_page::CMD_SCOUTING_BUDGET);
+}
+
 // The open question box's OK, pressed: its callback answers and closes the box.
 bool press_ok()
 {
@@ -567,6 +644,8 @@ BENCHMARK(BM_SevenDayTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StrategyTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrontOfficeTab)->Arg(3)->Arg(24)->Arg(27)->Arg(28)->Arg(34)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamEditorTabForTheCommissioner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TicketPriceKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScoutingBudgetKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RosterTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineupsTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PitchingTab)->Unit(benchmark::kMillisecond);
@@ -577,6 +656,7 @@ BENCHMARK(BM_ActionMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallListDrag)->Unit(benchmark::kMillisecond);
 // Shortlist, pitching, lineup and chart places, scouting, trades, shop-around, trade
 // status, a roster move (its question), Hall of Fame, retirement, coaching, deletion.
+BENCHMARK(BM_NewsTabWith50000Messages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerAction)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(300)

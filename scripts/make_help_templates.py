@@ -262,6 +262,7 @@ DIALOGS = {
     'download_league_files': ('Download League Files', 'Fetches the files of an online league from its server.'),
     'select_file_dialog': ('Select a File', 'Chooses a file: open folders from the list, choose the file and press Ok.'),
     'expansion_dialog': ('Expansion', 'Adds new teams to a league.'),
+    'playoff_dialog': ('Customize Playoffs', 'Decides who qualifies for the league\'s playoffs and how they are played. The upper part lists every division of each sub-league with one box per final place ("1st", "2nd" ...), and a "Wildcards" block for the best clubs that finish below the places you ticked: tick the places that qualify. The number of qualified teams has to be a power of two (2, 4, 8, 16 ...); until it is, "Confirm" stays disabled.', 'The lower part pairs the first round ("Position" pairs by the places ticked, "Seeding" by the clubs\' records) and gives each round its name, its series length and its home and away pattern. Choosing a team for a slot that another slot holds swaps the two. Every change is stored in the league at once; "Confirm" keeps the first-round pairings shown. "Reset & Cancel" goes back to the playoffs the league\'s structure gives and switches the custom playoffs off.'),
     'ftp_upload_dialog': ('Upload', 'Sends the league\'s report site to a server.'),
     'team_color_dialog': ('Team Colours', 'The colours of a team.'),
     'select_color_dialog': ('Select a Colour', 'Chooses a colour.'),
@@ -299,6 +300,7 @@ TOPICS = {
 BROWSER = {
     'helpb_index': ('Report Site Home Page', 'The home page of the league\'s report site, with links to every league, its standings, statistics and news.'),
     'helpb_history_index': ('History Home Page', 'The start page of the history section: every league\'s history, its champions, records and Hall of Fame.'),
+    'helpb_league_index': ('League History Index', 'A league\'s history year by year: each season\'s sub-league champions and league totals, with links to its leaders, awards, accomplishments, Hall of Fame, teams and managers.'),
     'helpb_league_standings': ('League Standings Page', 'The standings of a league by division: wins, losses, winning percentage and games behind.'),
     'helpb_league_home': ('League Home Page', 'A league\'s home page in the report site.'),
     'helpb_league_stats': ('League Statistics Page', 'The leaders of a league in the main batting and pitching statistics.'),

@@ -270,8 +270,14 @@ int main(int argc, char** argv)
     awards << "playerID,awardID,yearID,lgID,tie,notes\n";
     series << "yearID,round,teamIDwinner,lgIDwinner,teamIDloser,lgIDloser,wins,losses,ties\n";
 
+    int previous_season = 0;
     for (const int season : season_list)
     {
+        // A new block of seasons is another era: its clubs start with new players, so no
+        // career runs from one block into the next.
+        if (previous_season != 0 && season != previous_season + 1)
+            roster.clear();
+        previous_season = season;
         RATES rate{};
         if (!read_rates(source / "database" / "era_stats.txt", std::clamp(season, 1975, 2019), &rate))
             return fail("era_stats.txt lacks a line the sample is made from");

@@ -6,6 +6,8 @@
 // Indexed categories (440-446, 450-456, ... 610-616 and 620-649) keep a fixed order and
 // may be asked for the text at a given place; all others rotate through a random order.
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
@@ -34,7 +36,11 @@ class TEXT_CATEGORY
     TEXT_CATEGORY& operator=(const TEXT_CATEGORY&) = delete;
 
     void set_id(int32_t new_id);
-    void add_text(TEXT_OBJECT* text) { texts.add(text); }
+    void add_text(TEXT_OBJECT* text)
+    {
+        texts.add(text);
+        slots_valid = false;
+    }
     TEXT_OBJECT* get_text_object(int32_t i) const { return static_cast<TEXT_OBJECT*>(texts.items[i]); }
 
     // Chooses a text for the context and writes it, tokens filled, into out. start is
@@ -84,6 +90,29 @@ class TEXT_CATEGORY
     int32_t position = 0;
 
   private:
+    // What the choice of a text reads of every text of the category, kept side by side
+    // in the texts' order: a request walks the whole category, and reading each text
+    // object for it costs a cache miss per text.
+    struct TEXT_SLOT
+    {
+        uint32_t generation = 0; // of the request whose condition result state holds
+        int16_t state = -1;
+        uint8_t conditional = 0;
+        int32_t usage = 0;
+        int32_t id = 0;
+    };
+    std::vector<TEXT_SLOT> slots;
+    // The positions of the texts with conditions, in order: the first round of a
+    // request looks at these only.
+    std::vector<int32_t> conditional_positions;
+    // Per text id, the other texts whose exclusions name it: choosing it disables them.
+    std::unordered_map<int32_t, std::vector<TEXT_OBJECT*>> excluded_by;
+    bool slots_valid = false;
+    // The slots and the exclusion index from the texts, when the texts changed.
+    void ensure_slots();
+    // At the start of a round from the third on: on to the first round that can find
+    // a text the round before could not.
+    void skip_unchanged_rounds(int32_t* threshold, int32_t* round) const;
     void dispatch_token(const char* token, KWEL_STRING& result);
     void expand_level(KWEL_STRING& text, int32_t depth, int32_t& budget);
     bool check_condition(int32_t condition_id, double value);

@@ -33,16 +33,6 @@ class TEXT_OBJECT
 
     bool has_conditions() const { return conditions.count > 0; }
     TEXT_CONDITION* get_condition(int32_t i) const { return static_cast<TEXT_CONDITION*>(conditions.items[i]); }
-    // The condition result cached for the request of that generation (-1 unchecked).
-    int16_t get_condition_state(uint32_t generation) const
-    {
-        return condition_generation == generation ? condition_state : static_cast<int16_t>(-1);
-    }
-    void set_condition_state(uint32_t generation, int16_t state)
-    {
-        condition_generation = generation;
-        condition_state = state;
-    }
 
     KWEL_STRING text;
     int32_t usage_count = 0;
@@ -59,8 +49,4 @@ class TEXT_OBJECT
     uint8_t only_once_per_x2 = 0;
     uint8_t used_x2 = 0;
     int16_t usage_chance = -1;
-
-  private:
-    int16_t condition_state = -1;
-    uint32_t condition_generation = 0;
 };

@@ -268,7 +268,7 @@ void copy_from_template(LEAGUE* league, const LEAGUE* source)
     league->hitter_award_name.assign(source->hitter_award_name.c_str());
     league->rookie_award_name.assign(source->rookie_award_name.c_str());
     league->defense_award_name.assign(source->defense_award_name.c_str());
-    league->reserved_text.assign(source->reserved_text.c_str());
+    league->custom_award_name.assign(source->custom_award_name.c_str());
     league->draft.rounds = static_cast<int16_t>(league->rules_amateur_draft_rounds);
     league->league_id = source->league_id;
 }

@@ -3,6 +3,7 @@
 #include "data_io/history/era_files.h"
 #include "data_io/history/historical_era_line.h"
 #include "data_io/history/historical_importer.h"
+#include "data_io/history/ratings_recalculation.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/world/league_draft_pool_hook.h"
@@ -80,8 +81,7 @@ class ERA_FILE_READERS final : public ERA_FILE_HOOKS
         DATABASE* database = database_of_league(&league);
         if (!league.rules_recalc_ratings || database == nullptr)
             return;
-        HISTORICAL_IMPORTER importer(database);
-        if (!importer.recalculate_league_ratings(league.league_id, league.historical_year + 1))
+        if (!::recalculate_ratings_from_stats(database, league))
             add_to_log_file("LEAGUE::recalculate_ratings_from_stats",
                             "no real statistics of the coming season: the ratings are left as they are");
     }

@@ -308,6 +308,25 @@ bool find_shipped_era_stats_line(int32_t year, std::string* line, int32_t* used_
     return found;
 }
 
+int32_t find_era_modifiers_year(int32_t year)
+{
+    using namespace era_files_impl;
+    return choose_era_year("find_era_modifiers_year", ERA_MODIFIERS_FILE, ERA_LINE_LIMIT, year,
+                           [](const KWEL_STRING& line) { return factors_in_bounds(line, 1, 10); });
+}
+
+int32_t find_financials_year(int32_t year)
+{
+    using namespace era_files_impl;
+    return choose_era_year("find_financials_year", FINANCIALS_FILE, FINANCIALS_LINE_LIMIT, year,
+                           [](const KWEL_STRING& line)
+                           {
+                               std::string raw(line.c_str());
+                               raw.pop_back();
+                               return has_sane_money(raw);
+                           });
+}
+
 void LEAGUE::import_historical_creation_modifiers(bool next_year)
 {
     using namespace era_files_impl;

@@ -27,6 +27,12 @@ constexpr const char* FINANCIALS_FILE = "financials.txt";
 // its closing comma; false when the file has no usable line. *used_year: the line's year.
 bool find_shipped_era_stats_line(int32_t year, std::string* line, int32_t* used_year);
 
+// The year whose line the creation modifiers' and the financial settings' readers take
+// for the year: the year itself, else the nearest year with a usable line (logged); 0
+// when the file has none.
+int32_t find_era_modifiers_year(int32_t year);
+int32_t find_financials_year(int32_t year);
+
 // The database whose world holds the league (the game under creation, else the open
 // game); null for a league of neither.
 class DATABASE;

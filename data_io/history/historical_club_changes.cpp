@@ -155,7 +155,7 @@ void apply_historical_club_changes(DATABASE* database, LEAGUE& league)
         {
             team = new TEAM(name.city.c_str(), code.c_str(), name.nickname.c_str());
             team->historical_id = code.c_str();
-            team->reserved_texts[0] = franchise.c_str();
+            team->historical_franchise_id = franchise.c_str();
             team->set_background_color(1);
             team->third_color = 2;
             team->set_text_color(0);

@@ -1,5 +1,7 @@
 #include "data_io/history/historical_database_file.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -125,7 +127,7 @@ bool HISTORICAL_DATABASE_FILE::read_rows(HISTORICAL_SOURCE source,
     return true;
 }
 
-bool convert_db(const std::string& folder, std::string* error, int32_t* count)
+bool convert_db(const std::string& folder, std::string* error, int32_t* count, int32_t* max_len)
 {
     auto fail = [error](const std::string& text)
     {
@@ -135,9 +137,12 @@ bool convert_db(const std::string& folder, std::string* error, int32_t* count)
     };
     if (count != nullptr)
         *count = 0;
+    if (max_len != nullptr)
+        *max_len = 0;
     HISTORICAL_FILES files(folder);
     std::string body;
     int32_t written = 0;
+    size_t longest = 0;
     for (int32_t tag = 0; tag < HISTORICAL_DATABASE_TAG_COUNT; ++tag)
     {
         const HISTORICAL_SOURCE source = HISTORICAL_DATABASE_TAGS[tag];
@@ -149,8 +154,10 @@ bool convert_db(const std::string& folder, std::string* error, int32_t* count)
         for (const HISTORICAL_ROW& row : rows)
         {
             const DB_ENTRY entry = DB_ENTRY::from_fields(static_cast<uint8_t>(tag), row.fields);
+            const size_t before = body.size();
             if (!entry.write(body))
                 return fail(std::string(HISTORICAL_DATABASE_FILE_NAME) + ": a record too long to store");
+            longest = std::max(longest, body.size() - before);
             ++written;
         }
     }
@@ -177,5 +184,7 @@ bool convert_db(const std::string& folder, std::string* error, int32_t* count)
     }
     if (count != nullptr)
         *count = written;
+    if (max_len != nullptr)
+        *max_len = static_cast<int32_t>(longest);
     return true;
 }

@@ -46,5 +46,6 @@ class HISTORICAL_DATABASE_FILE final : public HISTORICAL_RECORD_READER
 // naming the file ("convert_db - Teams.csv: no such file"), when a file the import needs
 // is missing or cannot be read, or the new file cannot be written; the old file then
 // stays as it was and no temporary file is left. The park-neutralised files ("…2") are
-// packed when present. *count receives the records written.
-bool convert_db(const std::string& folder, std::string* error, int32_t* count);
+// packed when present. *count receives the records written, *max_len the bytes of the
+// longest one.
+bool convert_db(const std::string& folder, std::string* error, int32_t* count, int32_t* max_len = nullptr);

@@ -205,8 +205,13 @@ bool HISTORICAL_IMPORTER::create_draft_pool(bool sign_with_real_team)
             league_fielding[p].range =
                 (league_fielding[p].a + league_fielding[p].po + league_fielding[p].dp) * 9.0 / league_fielding[p].ip;
     for (PLAYER* player : pool)
-    {
         rate_player_fielding(player);
+    // A league that rebuilds its ratings each season rates its newcomers by the same
+    // rules, against the same league of the season they come into.
+    if (const LEAGUE* league = database->get_league(league_id); league != nullptr && league->rules_recalc_ratings)
+        recalculate_league_ratings(league_id, year, &pool);
+    for (PLAYER* player : pool)
+    {
         player->calculate_values(nullptr, nullptr, false, false);
         scout_player(player->id, -1, false, true);
     }

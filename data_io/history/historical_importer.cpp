@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "data_io/history/era_files.h"
 #include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_database_file.h"
 #include "data_io/history/historical_era_line.h"
@@ -622,7 +623,7 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         const std::string code = hii::clean_text(row.field(TEAMS_COL::TEAM), HISTORICAL_ID_LIMIT);
         auto* team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
         team->historical_id = code.c_str();
-        team->reserved_texts[0] = hii::clean_text(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
+        team->historical_franchise_id = hii::clean_text(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
         team->set_background_color(1);
         team->set_text_color(0);
         team->level = 1;
@@ -721,7 +722,10 @@ bool HISTORICAL_IMPORTER::create_league_structure()
     if (y <= 1900)
         league->rules_protected_players = 12;
     league->rules_auto_expand = true;
-    league->rules_expansion_draft_locked = true;
+    // The real expansions are followed with an expansion draft, which the user may turn
+    // off.
+    league->rules_hold_expansion_draft = true;
+    league->rules_expansion_draft_locked = false;
     league->rules_roles_from_real_stats = true;
     league->rules_import_creation_modifiers = true;
     league->rules_import_financials = true;
@@ -781,6 +785,16 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         set_imported_era_line(database, era_line);
         add_to_log_file("HISTORICAL_IMPORTER::create_league_structure", note.c_str());
     }
+    // What the rows cannot give (and the whole line when they give none) comes from the
+    // nearest year the program ships figures for; the user is told which.
+    std::string shipped;
+    int32_t used = 0;
+    if (find_shipped_era_stats_line(y, &shipped, &used) && used != y)
+        era_note = (era_line_set ? translate("The era line of ") + std::to_string(y) +
+                                       translate(" was computed from the season's own clubs and players. Figures "
+                                                 "they cannot give are those of ")
+                                 : std::string(translate("The season's era figures are those of "))) +
+                   std::to_string(used) + translate(", the nearest year with shipped figures.");
     league->import_historical_totals();
     if (database == db_new)
     {
@@ -790,8 +804,10 @@ bool HISTORICAL_IMPORTER::create_league_structure()
     return true;
 }
 
-int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error)
+int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error, std::string* note)
 {
+    if (note != nullptr)
+        note->clear();
     if (kind == HISTORICAL_IMPORT_PLAYER)
     {
         HISTORICAL_IMPORTER importer(database);
@@ -818,6 +834,8 @@ int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* err
     const bool ok = importer.import_league();
     if (error != nullptr)
         *error = importer.get_error();
+    if (ok && note != nullptr)
+        *note = importer.get_era_note();
     return ok ? importer.get_league_id() : 0;
 }
 

@@ -42,8 +42,10 @@ constexpr int32_t HISTORICAL_IMPORT_ROOKIES = 3;
 // Runs one import of the kind on the database, from the packed file of its historical
 // folder when there is one, else from the folder's CSV files: the league import answers
 // the new league's id, the player import the new player's id, the draft pool and rookie
-// imports the number of players made; 0 (with *error) when it failed.
-int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error);
+// imports the number of players made; 0 (with *error) when it failed. *note (league
+// import): what the closing box tells when the season's figures were not all its own (the
+// year whose shipped figures served), empty otherwise.
+int32_t run_historical_import(int32_t kind, DATABASE* database, std::string* error, std::string* note = nullptr);
 
 // The game's award id of an award text of the files (4 pitcher, 5 hitter, 6 rookie,
 // 7 defense), 0 for an award the game does not keep.
@@ -174,6 +176,9 @@ class HISTORICAL_IMPORTER
     bool select_draft_class();
     int32_t get_created_count() const { return created_count; }
     const std::string& get_error() const { return error; }
+    // After import_league: the closing box's word on the era figures of another year that
+    // served the season, empty when all were the season's own.
+    const std::string& get_era_note() const { return era_note; }
 
     // --- the stages, in the order import_league runs them ---
     bool load_league_files();
@@ -263,6 +268,7 @@ class HISTORICAL_IMPORTER
     int32_t team_id = 0;
     int32_t created_count = 0;
     std::string error;
+    std::string era_note;
     bool progress_open = false;
     // What the import added, taken out again when it fails.
     std::vector<int32_t> created_teams;

@@ -140,7 +140,7 @@ void HISTORICAL_IMPORTER::import_league_history()
                 // A franchise the league no longer has: a deleted club that owns its seasons.
                 team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
                 team->historical_id = code.c_str();
-                team->reserved_texts[0] = franchise.c_str();
+                team->historical_franchise_id = franchise.c_str();
                 team->set_background_color(1);
                 team->set_text_color(0);
                 team->sub_league_id = s;

@@ -234,6 +234,11 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_RECORD& master)
                 list->remove_at(i);
             }
         }
+    // A player brought into a game already running gets his ethnic group now, as the
+    // game's new players do: left unset, the next load would draw one and the game would
+    // no longer save the bytes it loaded. A new game draws them once it is built.
+    if (database != db_new && player->ethnicity == 0)
+        player->ethnicity = static_cast<int16_t>(database->pick_random_ethnicity(-1, player->nation_id));
     return player;
 }
 

@@ -615,24 +615,6 @@ constexpr SPEED_ROW SPEED_TABLE[] = {
     {45, 175, 10}, {50, 185, 10}, {55, 195, 10}, {60, 200, 10}, {70, 210, 10}, {80, 220, 10},
 };
 
-CREATION_MODIFIERS creation_modifiers(const LEAGUE* league)
-{
-    CREATION_MODIFIERS m;
-    if (league == nullptr)
-        return m;
-    m.contact = league->player_creation_modifier_contact;
-    m.gap = league->player_creation_modifier_gap;
-    m.power = league->player_creation_modifier_power;
-    m.eye = league->player_creation_modifier_eye;
-    m.strikeouts = league->player_creation_modifier_strikeouts;
-    m.stuff = league->player_creation_modifier_stuff;
-    m.movement = league->player_creation_modifier_movement;
-    m.control = league->player_creation_modifier_control;
-    m.speed = league->player_creation_modifier_speed;
-    m.fielding = league->player_creation_modifier_fielding;
-    m.endurance = league->player_creation_modifier_endurance;
-    return m;
-}
 } // namespace historical_ratings_impl
 
 void HISTORICAL_IMPORTER::derive_secondary_ratings(PLAYER* player)
@@ -866,6 +848,6 @@ void HISTORICAL_IMPORTER::finish_player_ratings(PLAYER* player)
     generate_bunting_and_hitter_type(player);
     generate_injury_proneness(player, 1);
     derive_secondary_ratings(player);
-    generate_pitch_repertoire(player, false, hri::creation_modifiers(league));
+    generate_pitch_repertoire(player, false, get_creation_modifiers(league));
     generate_personality(player);
 }

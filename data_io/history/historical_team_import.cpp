@@ -250,7 +250,7 @@ bool HISTORICAL_IMPORTER::import_historical_teams(int32_t target_league_id, cons
     const std::string code = htii::clean(row.field(TEAMS_COL::TEAM), HISTORICAL_ID_LIMIT);
     auto* team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
     team->historical_id = code.c_str();
-    team->reserved_texts[0] = htii::clean(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
+    team->historical_franchise_id = htii::clean(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
     team->set_background_color(1);
     team->set_text_color(0);
     team->level = 1;

@@ -92,7 +92,7 @@ TEAM* DATABASE::find_team_by_historical_key(const KWEL_STRING& text, int32_t lea
         TEAM* team = static_cast<TEAM*>(teams.items[i]);
         if (team == nullptr || team->league_id != league_id || (team->deleted && !include_deleted))
             continue;
-        if (texts_equal(team->reserved_texts[0], text))
+        if (texts_equal(team->historical_franchise_id, text))
             return team;
     }
     return nullptr;

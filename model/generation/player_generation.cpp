@@ -121,23 +121,6 @@ LEAGUE* find_source_league(DATABASE* database, LEAGUE* league)
     return league;
 }
 
-CREATION_MODIFIERS modifiers_of(const LEAGUE* league)
-{
-    CREATION_MODIFIERS m;
-    m.contact = league->player_creation_modifier_contact;
-    m.gap = league->player_creation_modifier_gap;
-    m.power = league->player_creation_modifier_power;
-    m.eye = league->player_creation_modifier_eye;
-    m.strikeouts = league->player_creation_modifier_strikeouts;
-    m.stuff = league->player_creation_modifier_stuff;
-    m.movement = league->player_creation_modifier_movement;
-    m.control = league->player_creation_modifier_control;
-    m.speed = league->player_creation_modifier_speed;
-    m.fielding = league->player_creation_modifier_fielding;
-    m.endurance = league->player_creation_modifier_endurance;
-    return m;
-}
-
 LEVEL_EQUIVALENCIES level_of(const LEAGUE* league)
 {
     LEVEL_EQUIVALENCIES l;
@@ -308,7 +291,7 @@ LEVEL_SETUP set_up_levels(DATABASE* database, PLAYER* player, uint8_t type, LEAG
     {
         LEAGUE* source = find_source_league(database, league);
         s.source = source;
-        s.modifiers = modifiers_of(source);
+        s.modifiers = get_creation_modifiers(source);
         s.line = get_league_line_level(source);
         if (is_amateur(league))
         {
@@ -354,7 +337,7 @@ LEVEL_SETUP set_up_levels(DATABASE* database, PLAYER* player, uint8_t type, LEAG
         return s;
     }
     s.source = primary;
-    s.modifiers = modifiers_of(primary);
+    s.modifiers = get_creation_modifiers(primary);
     s.line = get_league_line_level(primary);
     const double e = primary->ml_equivalencies_avg;
     s.current_level = uniform_level(e / 5 + e * quality / 6.5);
@@ -447,6 +430,25 @@ void correct_age_and_experience(PLAYER* player, uint8_t type, const LEAGUE* leag
         player->experience = static_cast<int16_t>(age > 26 ? get_random_number(3) : 0);
 }
 } // namespace player_generation_impl
+
+CREATION_MODIFIERS get_creation_modifiers(const LEAGUE* league)
+{
+    CREATION_MODIFIERS m;
+    if (league == nullptr)
+        return m;
+    m.contact = league->player_creation_modifier_contact;
+    m.gap = league->player_creation_modifier_gap;
+    m.power = league->player_creation_modifier_power;
+    m.eye = league->player_creation_modifier_eye;
+    m.strikeouts = league->player_creation_modifier_strikeouts;
+    m.stuff = league->player_creation_modifier_stuff;
+    m.movement = league->player_creation_modifier_movement;
+    m.control = league->player_creation_modifier_control;
+    m.speed = league->player_creation_modifier_speed;
+    m.fielding = league->player_creation_modifier_fielding;
+    m.endurance = league->player_creation_modifier_endurance;
+    return m;
+}
 
 const char* get_player_generation_type_text(int32_t type)
 {

@@ -45,6 +45,9 @@ struct CREATION_MODIFIERS
     double fielding = 1.0;
     double endurance = 1.0;
 };
+class LEAGUE;
+// The league's modifiers; all 1.0 without a league.
+CREATION_MODIFIERS get_creation_modifiers(const LEAGUE* league);
 
 // How a level's results compare with the major leagues' (a league's equivalencies).
 struct LEVEL_EQUIVALENCIES

@@ -3,6 +3,7 @@
 #include "model/people/human_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
@@ -231,6 +232,16 @@ int32_t HUMAN_MANAGER::count_seasons_in_league(int32_t league_id) const
         previous_year = season->year;
     }
     return seasons;
+}
+
+int32_t HUMAN_MANAGER::count_years_in_league(int32_t league_id) const
+{
+    std::set<int32_t> years;
+    for (int32_t i = 0; i < history.count; ++i)
+        if (const TEAM_HISTORY* season = human_manager_impl::season_at(history, i);
+            season != nullptr && season->league_id == league_id)
+            years.insert(season->year);
+    return static_cast<int32_t>(years.size());
 }
 
 TEAM_HISTORY* HUMAN_MANAGER::find_or_add_history(int32_t team_id, int32_t year, bool create)

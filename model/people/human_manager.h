@@ -112,6 +112,9 @@ class HUMAN_MANAGER final : public PERSON
     int32_t get_first_year_in_league(int32_t league_id) const;
     int32_t get_last_year_in_league(int32_t league_id) const;
     int32_t count_seasons_in_league(int32_t league_id) const;
+    // The distinct years among his seasons in the league, in whatever order they stand
+    // (two clubs in one year count once).
+    int32_t count_years_in_league(int32_t league_id) const;
     // His season with the club in the year, searched from the newest. Missing and
     // asked to create: a new season linked to the club's league, sub-league and
     // division is appended (a year without any season yet counts one more season

@@ -202,7 +202,7 @@ std::string make_award_text(const LEAGUE* league, int32_t sub_league_index, int3
         return "Wins the " + year + " " + abbr + " " + text_of(&LEAGUE::defense_award_name) + " at " +
                get_position_string(static_cast<uint8_t>(award_position), false).c_str() + ".";
     case 9: return "Was selected to the " + year + " " + text_of(&LEAGUE::name) + " All-Star Game.";
-    case 10: return season_award(&LEAGUE::reserved_text);
+    case 10: return season_award(&LEAGUE::custom_award_name);
     default: return std::string();
     }
 }

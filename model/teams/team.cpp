@@ -231,7 +231,7 @@ TEAM::TEAM(const char* name_text, const char* abbr_text, const char* nickname_te
     logo_image.set_size(-1, -1);
     logo_file = make_logo_file_name(name, nickname);
     historical_id.assign("");
-    reserved_texts[0].assign("");
+    historical_franchise_id.assign("");
 }
 
 TEAM::~TEAM()

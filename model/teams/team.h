@@ -42,7 +42,6 @@ constexpr int32_t TEAM_INNING_GROUPS = 4; // innings 1-3, 4-6, 7-8, 9 and later
 constexpr int32_t TEAM_SCORE_SITUATIONS = 9;
 constexpr int32_t TEAM_SCOUT_SLOTS = 5;
 constexpr int32_t TEAM_RESERVED_VALUES = 5;
-constexpr int32_t TEAM_RESERVED_TEXTS = 2;
 // The value of keep_identity_mark that makes the random city and nickname passes of
 // world creation leave a team alone.
 constexpr int64_t TEAM_KEEP_IDENTITY = 100;
@@ -988,9 +987,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     uint8_t has_depth_chart_copy = 0;
     TEAM_LINEUP_SPOT game_lineup[TEAM_LINEUP_SPOTS];     // the game area; not stored
     KWEL_STRING historical_id;
-    // reserved_texts[0] is the second historical key, stored after
-    // protection_list_submitted; [1] is stored before last_export_date.
-    KWEL_STRING reserved_texts[TEAM_RESERVED_TEXTS];
+    // The key of the club's franchise across its moves and renamings, the second
+    // historical key; stored after protection_list_submitted.
+    KWEL_STRING historical_franchise_id;
+    // Stored before last_export_date; always empty.
+    KWEL_STRING reserved_text;
     int16_t last_power_rank = 0;
     // Scratch totals and record of the statistics queries; not stored.
     BATTING_STATS work_batting_stats;

@@ -211,11 +211,19 @@ struct HISTORICAL_ID
     }
 };
 
-template <int32_t Index> struct RESERVED_TEXT
+struct HISTORICAL_FRANCHISE_ID
 {
     template <typename IO> static bool move(IO& io, TEAM& team)
     {
-        return io.text(team.reserved_texts[Index], max_name_length, "reserved text");
+        return io.text(team.historical_franchise_id, max_name_length, "historical franchise id");
+    }
+};
+
+struct RESERVED_TEXT
+{
+    template <typename IO> static bool move(IO& io, TEAM& team)
+    {
+        return io.text(team.reserved_text, max_name_length, "reserved text");
     }
 };
 
@@ -417,7 +425,7 @@ constexpr RECORD_FIELD team_fields_common[] = {
     block_field<HISTORICAL_ID>("historical_id"),
     record_named_field<&TEAM::last_power_rank>("last_power_rank"),
     record_named_field<&TEAM::protection_list_submitted>("protection_list_submitted"),
-    block_field<RESERVED_TEXT<0>>("reserved text 1"),
+    block_field<HISTORICAL_FRANCHISE_ID>("historical franchise id"),
     record_named_field<&TEAM::protection_list_required>("protection_list_required"),
     record_named_field<&TEAM::team_focus>("team_focus"),
     record_named_field<&TEAM::team_focus_changed>("team_focus_changed"),
@@ -426,7 +434,7 @@ constexpr RECORD_FIELD team_fields_common[] = {
     record_named_field<&TEAM::seven_day_allow_depth_chart>("seven_day_allow_depth_chart"),
     record_named_field<&TEAM::seven_day_clear_after_use>("seven_day_clear_after_use"),
     record_named_field<&TEAM::seven_day_game_flags>("seven_day_game_flags"),
-    block_field<RESERVED_TEXT<1>>("reserved text 2"),
+    block_field<RESERVED_TEXT>("reserved text"),
     record_named_field<&TEAM::last_export_date>("last_export_date"),
     block_field<DAY_TEXTS>("day texts"),
     block_field<PREVIOUS_BALANCES>("previous_balance"),

@@ -100,7 +100,7 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     KWEL_STRING hitter_award_name;
     KWEL_STRING rookie_award_name;
     KWEL_STRING defense_award_name;
-    KWEL_STRING reserved_text;
+    KWEL_STRING custom_award_name; // empty: the league has no award of its own
     bool fictional_players = false; // not stored in world.dat
     bool start_fantasy_draft = false;
     bool trading_deadline = false;

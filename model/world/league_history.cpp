@@ -4,6 +4,7 @@
 #include "model/world/league.h"
 #include "model/world/playoff_fixture.h"
 #include "model/database/record_table.h"
+#include "model/world/division.h"
 #include "model/world/sub_league.h"
 #include "platform/data_device.h"
 
@@ -156,4 +157,35 @@ bool LEAGUE_HISTORY::put_to_data_device(DATA_DEVICE* device)
 {
     return write_record_fields(device, this, league_history_io::history_fields,
                                league_history_io::any_version);
+}
+
+void LEAGUE_HISTORY::get_division_teams(PTRARRAY* list, int32_t sub_league_index, int32_t division_index) const
+{
+    if (list == nullptr)
+        return;
+    list->clear();
+    if (db == nullptr || sub_league_index < 0 || sub_league_index >= sub_leagues.count)
+        return;
+    const auto* sub_league = static_cast<const SUB_LEAGUE*>(sub_leagues.items[sub_league_index]);
+    const DIVISION* division = sub_league != nullptr ? sub_league->get_division(division_index) : nullptr;
+    for (int32_t k = 0; division != nullptr && k < division->teams.count; ++k)
+        if (TEAM* team = db->get_team(division->get_team_id(k)); team != nullptr)
+            list->add(team);
+}
+
+void LEAGUE_HISTORY::get_sub_league_teams(PTRARRAY* list, int32_t sub_league_index) const
+{
+    if (list == nullptr)
+        return;
+    list->clear();
+    if (sub_league_index < 0 || sub_league_index >= sub_leagues.count)
+        return;
+    const auto* sub_league = static_cast<const SUB_LEAGUE*>(sub_leagues.items[sub_league_index]);
+    PTRARRAY division(10);
+    for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.count; ++d)
+    {
+        get_division_teams(&division, sub_league_index, d);
+        for (int32_t k = 0; k < division.count; ++k)
+            list->add(division.items[k]);
+    }
 }

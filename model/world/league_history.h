@@ -51,6 +51,11 @@ class LEAGUE_HISTORY final : public DATA_DEVICE_CLIENT
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 
+    // The teams of one division, or of every division of a sub-league, of this season's
+    // copied structure, resolved in the open game in structure order; the list is
+    // emptied first and stays empty for an index out of range.
+    void get_division_teams(PTRARRAY* list, int32_t sub_league_index, int32_t division_index) const;
+    void get_sub_league_teams(PTRARRAY* list, int32_t sub_league_index) const;
     // Standings (league_standings.cpp): gb and pos of the season's TEAM_HISTORY entry
     // of every team of each division of this season's structure.
     void compute_games_behind();

@@ -481,7 +481,7 @@ constexpr RECORD_FIELD main_fields[] = {
     record_field<&L::rules_age_minimum>(),
     record_field<&L::deleted>(),
     record_field<&L::awards_given>(),
-    record_field<&L::reserved_text>(),
+    record_field<&L::custom_award_name>(),
     record_field<&L::rules_draft_pool_reveal_days>(),
     record_field<&L::rules_visitor_gate_share>(),
     record_custom("accomplishments", read_accomplishments, write_accomplishments),

@@ -223,7 +223,8 @@ bool LEAGUE::is_feeder_league(const DATABASE* database) const
     for (int32_t i = 0; i < leagues.count; ++i)
     {
         const LEAGUE* other = static_cast<const LEAGUE*>(leagues.items[i]);
-        if (other != nullptr && other->feeder_league_id == league_id)
+        // A deleted feeder feeds nobody any more.
+        if (other != nullptr && !other->deleted && other->feeder_league_id == league_id)
             return true;
     }
     return false;

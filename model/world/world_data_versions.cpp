@@ -3,6 +3,7 @@
 #include "model/world/league.h"
 #include "model/people/person.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 
 namespace world_data_versions_impl
 {
@@ -21,14 +22,15 @@ constexpr int32_t newest_versions[WORLD_DATA_VERSION_COUNT] = {
     3,                                      // 10 parks.dat
     PLAYER_DATA_VERSION,                    // 11 players.dat, retired.dat
     2,                                      // 12 scouting.dat
-    4,                                      // 13 teams.dat
+    TEAM_DATA_VERSION,                      // 13 teams.dat
     2,                                      // 14 trades.dat
     2,                                      // 15 weather.dat
     LEAGUE_DATA_VERSION,                    // 16 league records
     PERSON_DATA_VERSION,                    // 17 the person part of every person
     2, 2, 2, 2, 2, 2, 2, 2, 2,              // 18 to 26
 };
-static_assert(PLAYER_DATA_VERSION == 6 && LEAGUE_DATA_VERSION == 11 && PERSON_DATA_VERSION == 2,
+static_assert(PLAYER_DATA_VERSION == 6 && LEAGUE_DATA_VERSION == 11 && PERSON_DATA_VERSION == 2 &&
+                  TEAM_DATA_VERSION == 4,
               "world.dat's list of written versions must follow the record versions");
 
 // Entries 1..26 in force (index 0 unused); the league, player and person entries live

@@ -47,6 +47,58 @@ enum GAME_SETUP_COMMAND : int32_t
     // A team's nation list (handle_page; the team id rides in the second word).
     GAME_SETUP_TEAM_NATION = 50000,
 
+    // The Rules, Options and Strategy tabs (handle_callback): each row of the league
+    // panel's tables sends its own command; the date selectors send negative ones.
+    GAME_SETUP_RULES_SALARY_FIRST = 460,
+    GAME_SETUP_RULES_SALARY_LAST = 467,
+    GAME_SETUP_RULES_FIRST = 1000,
+    GAME_SETUP_RULES_LAST = 1054,
+    GAME_SETUP_OPTIONS_FIRST = 2000,
+    GAME_SETUP_OPTIONS_LAST = 2319,
+    GAME_SETUP_STRATEGY_FIRST = 3000,
+    GAME_SETUP_STRATEGY_LAST = 3071,
+    GAME_SETUP_ALLSTAR_DATE = -2011,
+    GAME_SETUP_TRADE_DEADLINE_DATE = -1019,
+    GAME_SETUP_DRAFT_DATE = -1008,
+    GAME_SETUP_EXPANSION_DATE = -1001,
+
+    // League functions (handle_page): the Functions menu and tab. A question's OK
+    // sends the second command of each pair.
+    GAME_SETUP_DELETE_LEAGUE = 5,
+    GAME_SETUP_DELETE_LEAGUE_OK = 30,
+    GAME_SETUP_RANDOM_CITIES = 505,
+    GAME_SETUP_RANDOM_NICKNAMES = 506,
+    GAME_SETUP_RELEASE_ALL = 5001,
+    GAME_SETUP_RELEASE_ALL_OK = 5002,
+    GAME_SETUP_FICTIONAL_FINANCES = 5003,
+    GAME_SETUP_FICTIONAL_FINANCES_OK = 5004,
+    GAME_SETUP_FICTIONAL_CONTRACTS = 5005,
+    GAME_SETUP_FICTIONAL_CONTRACTS_OK = 5006,
+    GAME_SETUP_FICTIONAL_STAFF_CONTRACTS = 5007,
+    GAME_SETUP_FICTIONAL_STAFF_CONTRACTS_OK = 5008,
+    GAME_SETUP_RESCOUT = 5009,
+    GAME_SETUP_RANDOM_PLAYER_NAMES = 5015,
+    GAME_SETUP_FILL_ROSTERS = 5016,
+    GAME_SETUP_FILL_ROSTERS_OK = 5017,
+    GAME_SETUP_RUN_MANAGERS = 5021,
+    GAME_SETUP_PREVENT_AI_MOVES = 5022,
+    GAME_SETUP_ALLOW_AI_MOVES = 5023,
+    GAME_SETUP_INAUGURAL_DRAFT = 5028,
+    GAME_SETUP_INAUGURAL_DRAFT_OK = 5029,
+    GAME_SETUP_TAKE_ALL_TEAMS = 5030,
+    GAME_SETUP_TAKE_ALL_TEAMS_OK = 5031,
+    GAME_SETUP_RELEASE_ALL_TEAMS = 5032,
+
+    // The world's sections (handle_callback): their rows' own commands.
+    GAME_SETUP_WORLD_FIRST = 4000,
+    GAME_SETUP_WORLD_LAST_BEFORE_EXCHANGE = 4015,
+    GAME_SETUP_WORLD_SECOND = 4055,
+    GAME_SETUP_WORLD_PICTURES_LAST = 4082,
+    GAME_SETUP_WORLD_LOGS = 4084,
+    GAME_SETUP_WORLD_TOP_PROSPECTS = 4089,
+    GAME_SETUP_APPLY_WEIGHTS = 4090,
+    GAME_SETUP_SCOUTING_ACCURACY = 4091,
+
     // Editors (handle_page).
     GAME_SETUP_EDIT_SCHEDULE = 5000,
     GAME_SETUP_EDIT_PARK = 5014,
@@ -105,9 +157,13 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_DEFAULT_TOTALS_OK = 3067,
     GAME_SETUP_HISTORICAL_SETTINGS = 5106,
     GAME_SETUP_HISTORICAL_SETTINGS_OK = 5107,
+    // A converted history of a league of the previous generation.
+    GAME_SETUP_IMPORT_RUSK_HISTORY = 5108,
+    GAME_SETUP_IMPORT_RUSK_HISTORY_OK = 5109,
 
-    // The Options tab's Hall of Fame editor (handle_callback), not wired yet.
-    GAME_SETUP_HALL_OF_FAME_EDITOR = 5110,
+    // The Options tab's "Customize Playoffs" (handle_callback): the playoff dialog for
+    // the page's league, offered while its custom playoffs are switched on.
+    GAME_SETUP_CUSTOMIZE_PLAYOFFS = 5110,
 
     // Dialog buttons the page base serves itself.
     GAME_SETUP_CLOSE = -5,
@@ -180,6 +236,16 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_EXPAND_LEAGUE,
     GAME_SETUP_CASE_ADD_LEAGUE,
     GAME_SETUP_CASE_DUMP_SWITCH,
+    GAME_SETUP_CASE_CUSTOMIZE_PLAYOFFS,
+    GAME_SETUP_CASE_EDIT_LEAGUE_STRUCTURE,
+    // A row of the Rules, Options or Strategy tab, stored through the tab's rows.
+    GAME_SETUP_CASE_LEAGUE_SETTING,
+    // A league function of the Functions menu and tab.
+    GAME_SETUP_CASE_LEAGUE_FUNCTION,
+    // A row of Global Setup, Player & Picture Options or AI Options.
+    GAME_SETUP_CASE_WORLD_SETTING,
+    // "Apply Changes Now" of the AI Options.
+    GAME_SETUP_CASE_APPLY_WEIGHTS,
 };
 
 struct GAME_SETUP_COMMAND_ROW

@@ -8,6 +8,7 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
+#include "data_io/history/era_files.h"
 #include "dialogs/application/select_file_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
@@ -15,6 +16,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/database/database.h"
+#include "data_io/previous_league/rusk_importer.h"
 #include "model/world/league.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_page.h"
@@ -33,6 +35,7 @@ constexpr int16_t FILE_NAME_LENGTH = 50;
 
 // Kept from the asking command to its answer (each replaced by a newer one).
 SELECT_FILE_DIALOG* roster_chooser = nullptr;
+SELECT_FILE_DIALOG* history_chooser = nullptr;
 ENTER_TEXT_DIALOG* export_name_dialog = nullptr;
 int32_t historical_year = 0;
 // Kept for the whole run: later exports, of any league, suggest the first one's name.
@@ -41,6 +44,27 @@ std::string roster_suggestion;
 std::string question(const char* consequence)
 {
     return std::string(translate("ARE YOU SURE?")) + "\n" + translate(consequence);
+}
+// What the settings box adds when the data holds no figures of the chosen year: the era
+// rules are the year's own, the creation modifiers and the money rules the nearest
+// year's.
+std::string describe_figures_years(int32_t year, int32_t modifiers_year, int32_t financials_year)
+{
+    if (modifiers_year == year && financials_year == year)
+        return "";
+    auto name = [](int32_t used)
+    { return used > 0 ? std::to_string(used) : std::string(translate("no year (the data holds none)")); };
+    if (modifiers_year == 0 && financials_year == 0)
+        return " " + std::string(translate("The data holds no player creation modifiers or financial settings; only "
+                                           "the era rules of ")) +
+               std::to_string(year) + translate(" were imported.");
+    std::string text = " " + std::string(translate("The data holds no figures of ")) + std::to_string(year) +
+                       translate(": the era rules are those of ") + std::to_string(year);
+    if (modifiers_year == financials_year)
+        return text + translate(", the player creation modifiers and the financial settings those of ") +
+               name(modifiers_year) + ".";
+    return text + translate(", the player creation modifiers those of ") + name(modifiers_year) +
+           translate(" and the financial settings those of ") + name(financials_year) + ".";
 }
 } // namespace game_setup_exchange_impl
 
@@ -54,6 +78,7 @@ const std::string& get_roster_export_suggestion()
 void reset_game_setup_exchange_state()
 {
     gsei::roster_chooser = nullptr;
+    gsei::history_chooser = nullptr;
     gsei::export_name_dialog = nullptr;
     gsei::historical_year = 0;
     gsei::roster_suggestion.clear();
@@ -95,6 +120,38 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_exchange_case(WM_SCREEN_OBJECT* object, int3
             name = name.substr(slash + 1);
         const KWEL_STRING result = db->import_rosters_csv(league, KWEL_STRING(name.c_str()), chooser->current_folder);
         message_box_ok_help(translate("Information"), result.c_str(), 0);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    case GAME_SETUP_IMPORT_RUSK_HISTORY:
+    {
+        if (db == nullptr || db->game_folder == nullptr)
+            return WM_RESULT_NOTHING;
+        init_standard_folders();
+        const DIALOG_BUTTON_SPEC buttons[3] = {
+            {"", 0, 0, DIALOG_BUTTON_HELP, page_handle_callback, 0, 0},
+            {translate("Import"), GAME_SETUP_IMPORT_RUSK_HISTORY_OK, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback,
+             0, 0},
+            {translate("Cancel"), GAME_SETUP_CLOSE, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0}};
+        gsei::history_chooser = new SELECT_FILE_DIALOG(
+            &get_gui_skin(), translate("Select the MASTER.CSV from the RUSK converted files..."), *db->game_folder,
+            nullptr, SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "DATABASE", buttons, 3,
+            standard_folders, standard_folder_count);
+        add_dialog(gsei::history_chooser, 0);
+        return WM_RESULT_NOTHING;
+    }
+    case GAME_SETUP_IMPORT_RUSK_HISTORY_OK:
+    {
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(object));
+        if (chooser == nullptr)
+            chooser = gsei::history_chooser;
+        gsei::history_chooser = nullptr;
+        if (chooser == nullptr || db == nullptr || league == nullptr)
+            return WM_RESULT_CLOSE_TOP_LEVEL;
+        chooser->store_selected_path();
+        // Only the chosen file's folder counts: every converted file is read there by
+        // its own name.
+        const KWEL_STRING result = import_rusk_history(league, chooser->current_folder, db);
+        message_box_ok_help(translate("Information"), translate(result.c_str()), 0);
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
     case GAME_SETUP_IMPORT_ROSTERS_HELP:
@@ -175,19 +232,24 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_exchange_case(WM_SCREEN_OBJECT* object, int3
         return WM_RESULT_NOTHING;
     }
     case GAME_SETUP_HISTORICAL_SETTINGS_OK:
+    {
+        std::string text = translate("Operation complete!");
         if (league != nullptr && gsei::historical_year > 0)
         {
             // The league's own year comes back: only the import reads the chosen one.
+            const int32_t year = gsei::historical_year;
             const int16_t kept = league->historical_year;
-            league->historical_year = static_cast<int16_t>(gsei::historical_year);
+            league->historical_year = static_cast<int16_t>(year);
             league->set_era_rules();
             league->import_historical_creation_modifiers(false);
             league->import_historical_financials(true);
             league->historical_year = kept;
+            text += gsei::describe_figures_years(year, find_era_modifiers_year(year), find_financials_year(year));
         }
-        message_box_ok_help(translate("Information"), translate("Operation complete!"), 0);
+        message_box_ok_help(translate("Information"), text.c_str(), 0);
         request_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     case GAME_SETUP_DEFAULT_TOTALS:
         message_box_ok_cancel(translate("Question"),
                               gsei::question("This will set the league totals & modifiers to the default values.")

@@ -9,6 +9,7 @@
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "dialogs/league/expansion_dialog.h"
+#include "dialogs/league/playoff_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
@@ -17,12 +18,14 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_tabs.h"
 #include "pages/shell/commissioner_gate.h"
@@ -36,6 +39,7 @@ namespace game_setup_handlers_impl
 {
 constexpr int32_t PARK_PAGE_ID = 36;
 constexpr int32_t EDIT_SCHEDULE_PAGE_ID = 38;
+constexpr int32_t LEAGUE_CONFIGURATION_PAGE_ID = 37;
 constexpr int32_t DEFAULT_PARK_NATION = 206;
 constexpr int16_t TEMPLATE_NAME_LENGTH = 32;
 
@@ -138,6 +142,19 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         error_msgbox("GAME_SETUP_PAGE::handle_callback - invalid object");
         return WM_RESULT_NOTHING;
     }
+    // A control of a settings tab carries its row's record in the second word; the row
+    // it was made from names its command.
+    if (page->is_settings_control(object))
+    {
+        const int32_t button = page->get_settings_button_command(object);
+        if (button == 0)
+            return page->run_setting_case(object);
+        // A button sends a function's command: to the page's handler when its row is
+        // there, else on through this one's table.
+        if (get_game_setup_button_handler(button) == GAME_SETUP_HANDLE_PAGE)
+            return page->handle_page(object, button, 0);
+        command_word = button;
+    }
     const auto command = static_cast<int32_t>(command_word);
     const GAME_SETUP_COMMAND_ROW* row = find_game_setup_command(command, GAME_SETUP_HANDLE_CALLBACK);
     if (row == nullptr)
@@ -155,6 +172,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         return WM_RESULT_NOTHING;
     case GAME_SETUP_CASE_ADD_MINOR_LEAGUES:
         return page->add_minor_leagues(command);
+    case GAME_SETUP_CASE_APPLY_WEIGHTS:
+        return page->apply_evaluation_weights();
     case GAME_SETUP_CASE_LEAGUE_LEVEL:
     case GAME_SETUP_CASE_LEAGUE_NATION:
     case GAME_SETUP_CASE_PARENT_LEAGUE:
@@ -170,6 +189,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
     case GAME_SETUP_CASE_TEAM_ABBR:
     case GAME_SETUP_CASE_TEAM_AFFILIATION:
         return page->run_names_case(object, command);
+    case GAME_SETUP_CASE_CUSTOMIZE_PLAYOFFS:
+        return page->open_playoff_dialog();
     default:
         // Rows not wired yet, and the page's own cases.
         return WM_RESULT_NOTHING;
@@ -202,6 +223,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return open_editor(command);
     case GAME_SETUP_CASE_EXPAND_LEAGUE:
         return open_expansion_wizard();
+    case GAME_SETUP_CASE_EDIT_LEAGUE_STRUCTURE:
+        return open_structure_editor();
     case GAME_SETUP_CASE_DUMP_SWITCH:
         return set_dump_switch(object, command);
     case GAME_SETUP_CASE_ADD_TEMPLATE:
@@ -216,6 +239,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return run_dump_case(command);
     case GAME_SETUP_CASE_EXCHANGE:
         return run_exchange_case(object, command);
+    case GAME_SETUP_CASE_LEAGUE_FUNCTION:
+        return run_function_case(command);
     case GAME_SETUP_CASE_PROFILE_SAVE:
         store_dump_profile_editor();
         return WM_RESULT_CLOSE_TOP_LEVEL;
@@ -459,6 +484,40 @@ WM_RESULT_CODE GAME_SETUP_PAGE::open_expansion_wizard()
         return WM_RESULT_NOTHING;
     }
     add_dialog(new EXPANSION_DIALOG(league_id), 0);
+    return WM_RESULT_NOTHING;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::open_structure_editor()
+{
+    // The menu's own rule again: the structure changes only outside the season.
+    const LEAGUE* league = get_league();
+    if (league == nullptr || (league->league_state != 0 && league->league_state != 4))
+        return WM_RESULT_NOTHING;
+    const int32_t values[1] = {league_id};
+    if (!open_page_with_values(gshi::LEAGUE_CONFIGURATION_PAGE_ID, values, 1))
+        fatal_error("%s", "GAME_SETUP_PAGE::handle_page - unable to create page");
+    return WM_RESULT_SHOW_AREAS;
+}
+
+bool may_customize_playoffs(const LEAGUE& league)
+{
+    // The button's own conditions: custom playoffs switched on, no split season.
+    if (!league.playoffs.custom_playoffs || league.playoffs.split_season || db == nullptr)
+        return false;
+    // In an online league only the commissioner changes a league's playoffs.
+    if (db->world != nullptr && db->world->online_league_mode != 0)
+        return db->current_manager != nullptr && db->current_manager->is_commissioner();
+    return true;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::open_playoff_dialog()
+{
+    LEAGUE* league = get_league();
+    if (league == nullptr || !may_customize_playoffs(*league))
+        return WM_RESULT_NOTHING;
+    // The page is built again under the dialog, which stays open over it.
+    request_rebuild();
+    add_dialog(new PLAYOFF_DIALOG(league, db), 0);
     return WM_RESULT_NOTHING;
 }
 

@@ -5,6 +5,7 @@
 // only what depends on the game (league buttons, division and team blocks, nations).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class LEAGUE;
 class WM_MENU;
@@ -90,3 +91,26 @@ struct GAME_SETUP_AWARD_ROW
     int32_t command;
 };
 extern const GAME_SETUP_AWARD_ROW game_setup_award_rows[5];
+
+// What the Functions tab shows, line by line: headings, buttons (with a second one in
+// the dump lines) and the descriptions below them.
+enum GAME_SETUP_FUNCTION_KIND : uint8_t
+{
+    GAME_SETUP_FUNCTION_HEADING,
+    GAME_SETUP_FUNCTION_BUTTON,
+    GAME_SETUP_FUNCTION_DESCRIPTION,
+};
+struct GAME_SETUP_FUNCTION_LINE
+{
+    GAME_SETUP_FUNCTION_KIND kind = GAME_SETUP_FUNCTION_HEADING;
+    std::string caption;
+    int32_t command = 0;
+    bool enabled = false;
+    std::string second_caption;
+    int32_t second_command = 0;
+    bool second_enabled = false;
+};
+// The lines for the league in that state, with each button enabled when its rule allows
+// and its command has a case (game_setup_functions_tab.cpp).
+std::vector<GAME_SETUP_FUNCTION_LINE> get_game_setup_function_lines(const LEAGUE& league,
+                                                                    const GAME_SETUP_MENU_STATE& state);

@@ -20,6 +20,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
 #include "pages/game_setup/game_setup_layout.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/shell/static_info_page.h"
@@ -117,6 +118,9 @@ WM_RESULT_CODE GAME_SETUP_PAGE::monitor_page()
         wizard_pending = false;
         open_wizard_on_open_game();
     }
+    // Rule changes of this frame that move rosters: the computer managers run once now,
+    // however many changes asked for them.
+    run_requested_league_computer_managers(db);
     take_key_queue();
     if ((peek_last_key() == gspi::KEY_F1 || help_requested) && top_level_list.empty())
     {
@@ -144,6 +148,9 @@ void GAME_SETUP_PAGE::create_page()
     functions_menu = nullptr;
     minor_league_menu = nullptr;
     names_grid = nullptr;
+    function_buttons.clear();
+    settings_grids[0] = nullptr;
+    settings_grids[1] = nullptr;
     // A locked online league shows nothing until the commissioner's password is given.
     if (db != nullptr && db->world != nullptr && db->world->is_locked())
         return;
@@ -188,6 +195,9 @@ void GAME_SETUP_PAGE::create_setup_menus()
         create_league_column();
     else if (section_id == GAME_SETUP_SECTION_ALMANAC)
         create_almanac_options();
+    else if (section_id == GAME_SETUP_SECTION_GLOBAL_SETUP || section_id == GAME_SETUP_SECTION_PLAYER_PICTURE ||
+             section_id == GAME_SETUP_SECTION_AI)
+        create_world_section();
 }
 
 void GAME_SETUP_PAGE::create_league_column()
@@ -279,6 +289,11 @@ void GAME_SETUP_PAGE::create_league_panel()
         create_structure_tab(*league);
     else if (tab_id == LEAGUE_SETUP_TAB_NAMES)
         create_names_tab(*league);
+    else if (tab_id == LEAGUE_SETUP_TAB_RULES || tab_id == LEAGUE_SETUP_TAB_OPTIONS ||
+             tab_id == LEAGUE_SETUP_TAB_STRATEGY)
+        create_settings_tab(*league);
+    else if (tab_id == LEAGUE_SETUP_TAB_FUNCTIONS)
+        create_general_functions();
 }
 
 void GAME_SETUP_PAGE::add_league_menus(LEAGUE& league)

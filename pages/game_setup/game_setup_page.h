@@ -13,7 +13,9 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/framework/page_base.h"
 #include "data_io/creation/league_structure.h"
@@ -24,6 +26,7 @@ class LEAGUE;
 class PAGE_LINK;
 class WM_MANAGER;
 class WM_SCREEN_OBJECT;
+struct GAME_SETUP_SETTINGS;
 
 // The sub-league, division and team counts of a league.
 using LEAGUE_STRUCTURE_COUNTS = LEAGUE_STRUCTURE;
@@ -49,6 +52,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     void read_league_structure();
     // The page's league in the open game, or null.
     LEAGUE* get_league() const;
+    // The Functions tab: every league function as a button with its description.
+    void create_general_functions();
 
     // Asks the page manager to re-create this page's area, or every area, next frame.
     void request_rebuild();
@@ -69,8 +74,14 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     class WM_MENU* functions_menu = nullptr;
     class WM_MENU* minor_league_menu = nullptr;
     class WM_GRID* names_grid = nullptr;
+    // A world section's grids (the second only on Player & Picture Options).
+    class WM_GRID* settings_grids[2] = {nullptr, nullptr};
+    // The Functions tab's buttons, in screen order (empty when not built).
+    std::vector<class WM_BUTTON*> function_buttons;
     int32_t structure_rows = 0;
     int16_t team_list_top = 0;
+    // The settings tab's rows and controls (null until a settings tab was built).
+    const GAME_SETUP_SETTINGS* get_settings() const { return settings.get(); }
 
   private:
     void create_league_column();
@@ -83,6 +94,23 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     void add_league_menus(LEAGUE& league);
     void create_structure_tab(LEAGUE& league);
     void create_names_tab(LEAGUE& league);
+    // The Rules, Options and Strategy tabs: the league panel's rows on the open game
+    // (game_setup_league_settings.cpp).
+    void create_settings_tab(LEAGUE& league);
+    bool is_settings_control(const WM_SCREEN_OBJECT* object) const;
+    // The command of a settings tab's button (0: the control is none).
+    int32_t get_settings_button_command(const WM_SCREEN_OBJECT* object) const;
+    // A settings control changed: its row stores the value, then the league's events,
+    // computer managers and boxes follow.
+    WM_RESULT_CODE run_setting_case(WM_SCREEN_OBJECT* object);
+    // The league functions (game_setup_functions.cpp).
+    WM_RESULT_CODE run_function_case(int32_t command);
+    // Global Setup, Player & Picture Options and AI Options: the world's option rows
+    // (game_setup_world_settings.cpp).
+    void create_world_section();
+    WM_RESULT_CODE run_world_setting_case(WM_SCREEN_OBJECT* object);
+    // "Apply Changes Now": every player's values made again with the current weights.
+    WM_RESULT_CODE apply_evaluation_weights();
 
     // The handlers' cases, by theme.
     WM_RESULT_CODE add_minor_leagues(int32_t command);
@@ -93,10 +121,15 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // "Expand League & Expansion Draft": the wizard for the page's league, or the reason
     // it cannot be expanded now.
     WM_RESULT_CODE open_expansion_wizard();
+    // "Edit League Structure": page 37 for the page's league (preseason and off-season).
+    WM_RESULT_CODE open_structure_editor();
+    // "Customize Playoffs": the playoff dialog over the page for its league.
+    WM_RESULT_CODE open_playoff_dialog();
     WM_RESULT_CODE run_template_case(WM_SCREEN_OBJECT* object, int32_t command);
     WM_RESULT_CODE run_dump_case(int32_t command);
     WM_RESULT_CODE run_exchange_case(WM_SCREEN_OBJECT* object, int32_t command);
 
+    std::unique_ptr<GAME_SETUP_SETTINGS> settings;
     PANEL_FRAME_TAB section_tabs[6];
     PANEL_FRAME_TAB league_tabs[6];
 };
@@ -107,6 +140,9 @@ std::string make_game_setup_league_caption(const LEAGUE& league);
 // The nation the ballpark editor proposes for a new park: the league nation of the last
 // team without a ballpark, else 206.
 int32_t find_new_park_nation(DATABASE* database);
+// Whether "Customize Playoffs" is offered for the league: its custom playoffs on, no
+// split season, and outside online leagues or for the commissioner.
+bool may_customize_playoffs(const LEAGUE& league);
 // Whether a parent team has an affiliate slot free.
 bool has_free_affiliate_slot(const class TEAM& team);
 
@@ -114,6 +150,17 @@ bool has_free_affiliate_slot(const class TEAM& team);
 // with "_rosters.txt", kept for the program run (empty until then).
 const std::string& get_roster_export_suggestion();
 void reset_game_setup_exchange_state();
+
+// The inaugural draft's rounds: the largest organisation of the league (a club and its
+// affiliates) times the active roster limit (25 without one), 20 more when that is the
+// limit itself.
+int32_t get_inaugural_draft_rounds(const LEAGUE& league);
+// Every player of the league's organisations released into the league's draft, with the
+// free agents last seen in it or its minor leagues, and the inaugural draft set for
+// today (one, however often it is asked for).
+void schedule_inaugural_draft(DATABASE* game, LEAGUE& league);
+// After a league was deleted: the last league of the world's list still there (0: none).
+int32_t pick_league_after_deletion(const DATABASE* game);
 
 // Page 21's maker and opener in the page registry.
 void register_game_setup_page();

@@ -424,7 +424,7 @@ KWEL_STRING* get_award_name_field(LEAGUE& league, int32_t command)
         return &league.defense_award_name;
     case GAME_SETUP_CUSTOM_AWARD:
         // The custom award's name is the league's spare text.
-        return &league.reserved_text;
+        return &league.custom_award_name;
     default:
         return nullptr;
     }

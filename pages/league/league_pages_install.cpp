@@ -18,6 +18,8 @@
 #include "pages/league/trade_candidates.h"
 #include "pages/list_panels/player_action_base.h"
 #include "pages/team/team_page_settings.h"
+#include "pages/league/league_configuration_page.h"
+#include "pages/league/league_history_page.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_page_frame.h"
@@ -63,6 +65,7 @@ namespace lpii = league_pages_install_impl;
 
 void register_league_pages()
 {
+    register_league_configuration_page();
     register_page_maker(DRAFT_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {
@@ -108,6 +111,7 @@ void register_league_pages()
                              new LEAGUE_HOME_PAGE();
                              return true;
                          });
+    register_league_history_page();
     register_page_maker(LEAGUE_STANDINGS_PAGE::PAGE_ID,
                         [](PAGE_LINK& link)
                         {

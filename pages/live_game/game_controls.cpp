@@ -163,7 +163,7 @@ void GAME_PAGE::create_live_panel()
     }
     if (game->game_over != 0)
         return;
-    // The player cards and the fence distances come with the field view's work.
+    create_field_cards();
     ball_marker = box_label(live_panel, 0, 0, 50, 12, "VERDANA_WHITE", "", 4);
     picture(ball_marker, 0, 0, 12, 12, skin.get_image("BASEBALL"));
     ball_marker->hide(false, true);

@@ -266,6 +266,10 @@ void GAME_PAGE::clear_widgets()
     matchup_panel = matchup_inner = nullptr;
     live_panel = live_overlay = nullptr;
     field_view = nullptr;
+    for (WM_SCRIPT*& card : player_cards)
+        card = nullptr;
+    for (WM_SCRIPT*& name : overlay_labels)
+        name = nullptr;
     ball_marker = controls_panel = defense_label = pbp_box = at_bat_panel = nullptr;
     for (int32_t k = 0; k < 10; ++k)
     {
@@ -288,6 +292,8 @@ void GAME_PAGE::clear_widgets()
     team_info_grid = pitcher_stats_grid = batter_stats_grid = other_games_grid = nullptr;
     preview_grids[0] = preview_grids[1] = comparison_grids[0] = comparison_grids[1] = nullptr;
     return_button = shortlist_button = nullptr;
+    awards_grid = nullptr;
+    history_text = nullptr;
     for (int32_t k = 0; k < 9; ++k)
     {
         lineup_buttons[k] = nullptr;
@@ -585,6 +591,13 @@ WM_RESULT_CODE GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_word
         hand_over(PLAYER_TAB_PROFILE, value);
         return WM_RESULT_SHOW_AREAS;
     }
+    // A right click on a name opens the player action menu, as everywhere else.
+    if (command == -1006)
+    {
+        if (value <= 0 || db == nullptr || db->get_player(value) == nullptr)
+            return WM_RESULT_NOTHING;
+        return APP_FRAMEWORK::global_handle_callback(object, command, value);
+    }
     if (object != nullptr && object == panel_frame)
     {
         hand_over(panel_frame->selected_id, player_id);
@@ -786,6 +799,12 @@ DROP_PLACE GAME_PAGE::find_drop_place(const WM_SCREEN_OBJECT* object) const
     DROP_PLACE place;
     if (object == nullptr)
         return place;
+    // A card let go over the ballpark picture moves the park's spot of its player.
+    if (object == live_overlay || object == field_view || object == live_panel)
+    {
+        place.kind = DROP_PICTURE;
+        return place;
+    }
     for (int32_t slot = 1; slot <= 12; ++slot)
     {
         const bool named = object == lineup_name_buttons[slot];

@@ -19,6 +19,8 @@
 #include "platform/kwel_string.h"
 
 class GAME;
+class HYPER_TEXT;
+class IMAGE;
 class OPPONENT_PLATE_APPEARANCE_INDEX;
 class PANEL_FRAME;
 class PARK;
@@ -32,6 +34,7 @@ class WM_BUTTON;
 class WM_GRID;
 class WM_IMAGE;
 class WM_LIST_BOX;
+class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -56,6 +59,11 @@ int16_t get_actual_rating_scale_value(int16_t rating);
 int16_t get_other_rating_scale_value(int16_t rating);
 const WM_STYLE_SET* get_rating_grade_style(int16_t value);
 const WM_STYLE_SET* get_grade_style_set(int16_t value);
+
+// A player's picture as a field card shows it: cut to a circle of radius 43 about
+// (45, 58) and framed 90 x 100 from row top_row (11 on a batter's or runner's card, 10
+// on a fielder's); outside the circle transparent.
+void cut_card_photo(const IMAGE& picture, int32_t top_row, IMAGE* out);
 
 // The line score's columns: the first and last inning shown (nine columns).
 int32_t get_first_line_score_inning(int32_t innings);
@@ -121,9 +129,13 @@ std::string get_matchup_text(int32_t hits, int32_t at_bats, int32_t home_runs);
 bool is_split_ops_favourable(double split_ops, double league_ops);
 bool is_era_favourable(int32_t games, double era, double league_era);
 
-// The views of the player screen over a game: the player page's tabs but his news;
-// answers their count.
+// The views of the player screen over a game, the year captions of the player's
+// season: 23 entries, 27 with real-life statistics; answers their count.
 int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player);
+// The player screen's scouting drop-down ("Ratings Scouted by: "): "VSA" and the
+// organisation's head scout when he has a report on the player, each with the date the
+// report was published.
+WM_MENU* make_game_player_scouting_menu(const PLAYER& player, int32_t scout_id);
 
 // The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
 // limit, and the pitches thrown.
@@ -157,10 +169,19 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void create_options_panel(bool team_stats);
     void create_lineup_panel(int32_t side);
     void create_count_header();
-    // The broadcast tab's ballpark picture with its header (the player cards come with
-    // the field view's work), and the controls box, Quick-Play strip and play-by-play
-    // box under it.
+    // The broadcast tab's ballpark picture with its header and the players' cards, and
+    // the controls box, Quick-Play strip and play-by-play box under it.
     void create_live_panel();
+    // The cards and name labels of the batter or a runner (slot -2 batting left, -1
+    // right, 0..2 the bases) and of the fielder at a position 1..9, at a point of the
+    // 640 x 480 park picture; null when nobody is there. Not added anywhere
+    // (game_field_cards.cpp).
+    WM_SCRIPT* create_batter_card(int16_t x, int16_t y, int16_t slot, bool label);
+    WM_SCRIPT* create_pitcher_card(int16_t x, int16_t y, int16_t position, bool label);
+    // Every card and label of the live panel, and the fence distances.
+    void create_field_cards();
+    // A point of the 640 x 480 park picture on the drawn picture.
+    void place_field_point(int32_t x, int32_t y, int32_t* X, int32_t* Y) const;
     // The batter against pitcher panel left of the picture.
     void create_matchup_panel();
     void create_game_controls();
@@ -191,6 +212,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The player screen of player_id over the game: the player page's views of him
     // with "RETURN TO GAME" (game_player_screen.cpp).
     void create_player_screen();
+    // View 23 of the player screen: his awards and the history file, whose links are the
+    // program's own only (game_awards_view.cpp).
+    void create_awards_view();
     WM_RESULT_CODE handle_player_screen(WM_SCREEN_OBJECT* object, int32_t command, int32_t value);
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
@@ -334,6 +358,11 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* live_panel = nullptr;
     WM_SCRIPT* live_overlay = nullptr;
     WM_SCREEN_OBJECT* field_view = nullptr;
+    // The cards by slot (0, 1 the batter, 2..4 the runners, 6..14 the fielders by
+    // position + 5; 5 always null) and their name labels, with the fence distances at
+    // 15..21.
+    WM_SCRIPT* player_cards[15] = {};
+    WM_SCRIPT* overlay_labels[22] = {};
     WM_SCRIPT* ball_marker = nullptr;
     WM_SCRIPT* controls_panel = nullptr;
     WM_BUTTON* decision_buttons[10] = {};
@@ -366,6 +395,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // this page's frame (owned).
     WM_BUTTON* return_button = nullptr;
     WM_BUTTON* shortlist_button = nullptr;
+    // The awards view's list and history text (view 23 of the player screen).
+    WM_GRID* awards_grid = nullptr;
+    HYPER_TEXT* history_text = nullptr;
     PLAYER_PAGE* player_views = nullptr;
     WM_GRID* comparison_grids[2] = {};
     WM_SCRIPT* lineup_title_label = nullptr;

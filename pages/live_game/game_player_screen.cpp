@@ -8,11 +8,17 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_menu.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/people/scouting_report.h"
+#include "model/people/scouting_tasks.h"
+#include "model/teams/team.h"
 #include "model/players/player.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/game_page_commands.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "platform/fatal_error.h"
@@ -27,24 +33,134 @@ int16_t to16(int32_t v)
 {
     return static_cast<int16_t>(v);
 }
+
+// One line of the view menu: a fixed caption, or the season year with a suffix.
+struct VIEW_ROW
+{
+    const char* caption;
+    const char* year_suffix;
+    int32_t level; // 0 a main entry, 1 a sub entry
+    int32_t id;
+};
+
+// The player page's tabs but for what does not belong over a game: his news, the
+// neutralised figures and the editor.
+constexpr VIEW_ROW first_rows[] = {
+    {"Profile", nullptr, 0, PLAYER_TAB_PROFILE},
+    {"Profile", nullptr, 1, PLAYER_TAB_PROFILE},
+    {"Contract & Status", nullptr, 1, PLAYER_TAB_CONTRACT},
+    {"Scouting Reports", nullptr, 1, PLAYER_TAB_SCOUTING_REPORTS},
+    {"Ratings", nullptr, 0, PLAYER_TAB_RATINGS},
+    {"Batting Stats", nullptr, 0, PLAYER_TAB_BATTING},
+    {"Career Batting Stats", nullptr, 1, PLAYER_TAB_BATTING},
+    {nullptr, " Batting Splits", 1, PLAYER_TAB_BATTING_VS_TEAM},
+    {nullptr, " Game Log", 1, PLAYER_TAB_BATTING_GAME_LOG},
+    {"Batting vs. Pitchers", nullptr, 1, PLAYER_TAB_BATTING_VS_PITCHERS},
+    {"Streaks", nullptr, 1, PLAYER_TAB_HITTING_STREAKS},
+    {"Pitching Stats", nullptr, 0, PLAYER_TAB_PITCHING},
+    {"Career Pitching Stats", nullptr, 1, PLAYER_TAB_PITCHING},
+    {nullptr, " Pitching Splits", 1, PLAYER_TAB_PITCHING_VS_TEAM},
+    {nullptr, " Opponents Batting Splits", 1, PLAYER_TAB_OPPONENTS_VS_TEAM},
+    {nullptr, " Game Log", 1, PLAYER_TAB_PITCHING_GAME_LOG},
+    {"Streaks", nullptr, 1, PLAYER_TAB_PITCHING_STREAKS},
+    {"Fielding Stats", nullptr, 0, PLAYER_TAB_FIELDING_SEASON},
+    {nullptr, " Fielding Stats", 1, PLAYER_TAB_FIELDING_SEASON},
+    {"Career Fielding Stats", nullptr, 1, PLAYER_TAB_FIELDING_CAREER},
+};
+constexpr VIEW_ROW real_life_rows[] = {
+    {"Real Life Stats", nullptr, 0, PLAYER_TAB_REAL_BATTING},
+    {"Real Life Batting", nullptr, 1, PLAYER_TAB_REAL_BATTING},
+    {"Real Life Pitching", nullptr, 1, PLAYER_TAB_REAL_PITCHING},
+    {"Real Life Fielding", nullptr, 1, PLAYER_TAB_REAL_FIELDING},
+};
+constexpr VIEW_ROW last_rows[] = {
+    {"History", nullptr, 0, PLAYER_TAB_HISTORY},
+    {"Accomplishments", nullptr, 1, PLAYER_TAB_HISTORY},
+    {"RVX Player Page", nullptr, 0, PLAYER_TAB_REPORT_PAGE},
+};
+
+// " - Published: <date>" of the scout's report on the player, empty without one.
+std::string published_text(int32_t player_id, int32_t scout_id)
+{
+    const SCOUTING_REPORT* report = db != nullptr ? db->find_scouting_report(player_id, scout_id) : nullptr;
+    if (report == nullptr)
+        return std::string();
+    return std::string(" - ") + translate("Published: ") + report->date.get_text_relative_to_today(2, true, nullptr);
+}
+
+// The organisation's top club of the human manager, or null.
+const TEAM* manager_organisation()
+{
+    const HUMAN_MANAGER* human = db != nullptr ? db->current_manager : nullptr;
+    const TEAM* team = human != nullptr && human->team_id > 0 ? db->get_team(human->team_id) : nullptr;
+    if (team != nullptr && team->parent_team_id > 0)
+        if (const TEAM* parent = db->get_team(team->parent_team_id))
+            return parent;
+    return team;
+}
 } // namespace game_player_screen_impl
 
 namespace gpsi = game_player_screen_impl;
 
 int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player)
 {
+    // The year is read at every build: the season may have turned since the last one.
     int32_t year = db != nullptr && db->world != nullptr ? db->world->date.get_year() : 0;
     if (db != nullptr && player.league_id > 0)
         year = db->get_league_season_year(player.league_id);
-    const bool real_life = player.real_batting_records.count > 0 || player.real_fielding_records.count > 0;
-    PANEL_FRAME_TAB all[gpsi::MAX_VIEWS];
-    const int32_t count = PLAYER_PAGE::fill_tab_list(all, year, real_life, false);
-    // The news of the player stay on his own page: a game is no place to read mail.
-    int32_t kept = 0;
-    for (int32_t i = 0; i < count && kept < gpsi::MAX_VIEWS; ++i)
-        if (all[i].id != PLAYER_TAB_NEWS)
-            views[kept++] = all[i];
-    return kept;
+    const bool real_life = player.real_batting_records.count > 0 || player.real_pitching_records.count > 0;
+    int32_t n = 0;
+    const auto add = [&](const gpsi::VIEW_ROW& row)
+    {
+        const std::string caption =
+            row.caption != nullptr ? std::string(translate(row.caption)) : std::to_string(year) + row.year_suffix;
+        set_panel_frame_tab(&views[n++], caption.c_str(), row.level, row.id, -1, 0);
+    };
+    for (const gpsi::VIEW_ROW& row : gpsi::first_rows)
+        add(row);
+    if (real_life)
+        for (const gpsi::VIEW_ROW& row : gpsi::real_life_rows)
+            add(row);
+    for (const gpsi::VIEW_ROW& row : gpsi::last_rows)
+        add(row);
+    return n;
+}
+
+WM_MENU* make_game_player_scouting_menu(const PLAYER& player, int32_t scout_id)
+{
+    GUI_SKIN& skin = get_gui_skin();
+    std::string caption = translate("Ratings Scouted by: ");
+    const COACH* scout = scout_id > 0 && db != nullptr ? db->get_coach(scout_id) : nullptr;
+    if (scout != nullptr)
+        caption += std::string(scout->get_full_name(false).c_str()) + gpsi::published_text(player.id, scout_id);
+    else
+        caption += translate("VSA");
+    auto* menu = new WM_MENU(0, 0, -1, -1, caption.c_str(), 0, skin.get_style_set("PANEL_ACTION_BUTTON"),
+                             skin.get_style_set("PANEL_MENU_POPUP"), &skin.get_style_set("PANEL_MENU_ITEM"),
+                             &skin.get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
+                             &skin.get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr, nullptr);
+    if (menu == nullptr)
+        fatal_error("%s", "TABLE::create_scouting_menu - unable to create filter menu");
+    const std::string vsa = std::string(translate("VSA")) + gpsi::published_text(player.id, -1);
+    menu->add_command(vsa.c_str(), page_handle_callback, GAME_SCOUT_VSA, 0, false);
+    menu->place_floating_menu();
+    if (const TEAM* team = gpsi::manager_organisation())
+        if (const int32_t head = team->get_head_scout_id(); head > 0)
+            if (const COACH* coach = db->get_coach(head))
+                if (db->find_scouting_report(player.id, head) != nullptr)
+                {
+                    const std::string line =
+                        std::string(coach->get_full_name(false).c_str()) + gpsi::published_text(player.id, head);
+                    menu->add_command(line.c_str(), page_handle_callback, GAME_SCOUT_FIRST + head,
+                                      0, true);
+                    menu->place_floating_menu();
+                }
+    if (const IMAGE* arrow = skin.get_image("MENU_ARROW_DOWN"))
+    {
+        menu->icon.set_size(arrow->get_width(), arrow->get_height());
+        menu->icon.blit(arrow, 0, 0, 0, 0, arrow->get_width(), arrow->get_height(), BLIT_MODE_COPY);
+    }
+    return menu;
 }
 
 void GAME_PAGE::create_player_screen()
@@ -52,6 +168,13 @@ void GAME_PAGE::create_player_screen()
     PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
     if (player == nullptr)
         return;
+    // The views read the shown ratings: those of the chosen scout, or the league's
+    // own (VSA) when he has no report on this player.
+    if (shown_scout_id == 0 || apply_scouting_report(player->id, shown_scout_id) == 0)
+    {
+        shown_scout_id = -1;
+        apply_scouting_report(player->id, -1);
+    }
     GUI_SKIN& skin = get_gui_skin();
     const int32_t W = get_width();
     const int32_t H = get_height();
@@ -73,25 +196,42 @@ void GAME_PAGE::create_player_screen()
                               player->get_full_name(true).c_str() + " (#" +
                               std::to_string(static_cast<unsigned>(player->uniform_number)) + ")";
     panel_frame->set_title(title.c_str(), nullptr);
+    // Whose ratings the profile and the ratings show is chosen where they are read.
+    if (mode == PLAYER_TAB_PROFILE || mode == PLAYER_TAB_RATINGS)
+    {
+        auto* menu = make_game_player_scouting_menu(*player, shown_scout_id);
+        panel_frame->add_title_object(menu);
+        scouting_menu = menu;
+    }
     const WM_STYLE_SET& action = skin.get_style_set("PANEL_ACTION_BUTTON");
-    return_button = new WM_BUTTON(0, 0, -1, -1, action, translate("RETURN TO GAME"), nullptr, page_handle_callback,
-                                  GAME_RETURN, 0, 2);
-    panel_frame->add_title_object(return_button);
     if (const HUMAN_MANAGER* human = db->current_manager)
     {
         const bool listed = human->has_item_with_id(player->id);
-        shortlist_button = new WM_BUTTON(0, 0, -1, -1, action,
-                                         translate(listed ? "Remove from Shortlist" : "Add to Shortlist"), nullptr,
-                                         page_handle_callback,
-                                         listed ? PLAYER_COMMAND_UNSHORTLIST : PLAYER_COMMAND_SHORTLIST, 0, 2);
-        panel_frame->add_title_object(shortlist_button);
+        shortlist_button =
+            new WM_BUTTON(0, 0, -1, -1, action, translate(listed ? "Unshortlist" : "Shortlist"), nullptr,
+                          page_handle_callback, listed ? PLAYER_COMMAND_UNSHORTLIST : PLAYER_COMMAND_SHORTLIST, 0, 2);
+        if (shortlist_button == nullptr)
+            fatal_error("%s", "GAME_PAGE::create_page - unable to create a button");
+        panel_frame->add_bottom_object(shortlist_button);
+    }
+    return_button = new WM_BUTTON(0, 0, -1, -1, action, translate("RETURN TO GAME"), nullptr, page_handle_callback,
+                                  GAME_RETURN, 0, 2);
+    panel_frame->add_bottom_object(return_button);
+    if (mode == PLAYER_TAB_HISTORY)
+    {
+        create_awards_view();
+        return;
     }
     if (player_views == nullptr || player_views->user_id != player_id)
     {
         delete player_views;
         player_views = PLAYER_PAGE::make_view_builder(player_id);
     }
+    // The player page's builders read its own scout choice: lend them this screen's.
+    const int32_t page_scout = PLAYER_PAGE::shown_scout_id;
+    PLAYER_PAGE::shown_scout_id = shown_scout_id;
     player_views->build_tab_in(panel_frame);
+    PLAYER_PAGE::shown_scout_id = page_scout;
 }
 
 WM_RESULT_CODE GAME_PAGE::handle_player_screen(WM_SCREEN_OBJECT* object, int32_t command, int32_t value)
@@ -123,10 +263,18 @@ WM_RESULT_CODE GAME_PAGE::handle_player_screen(WM_SCREEN_OBJECT* object, int32_t
                 db->current_manager->remove_from_shortlist(player_id);
         }
         return WM_RESULT_RECREATE_PAGE;
+    case GAME_SCOUT_VSA:
+        shown_scout_id = -1;
+        return WM_RESULT_RECREATE_PAGE;
     case PLAYER_COMMAND_TOGGLE_MORALE:
         PLAYER_PAGE::show_morale_details = !PLAYER_PAGE::show_morale_details;
         return WM_RESULT_RECREATE_PAGE;
     default:
+        if (command >= GAME_SCOUT_FIRST && command <= GAME_SCOUT_LAST)
+        {
+            shown_scout_id = command - GAME_SCOUT_FIRST;
+            return WM_RESULT_RECREATE_PAGE;
+        }
         return WM_RESULT_NOTHING;
     }
 }

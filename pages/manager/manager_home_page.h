@@ -81,6 +81,10 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
     // The settings grid of "Manager Options" (team control, vacation, auto-play exit,
     // news) and the commands of its controls.
     WM_GRID* create_settings_grid(int16_t left, int16_t top, int16_t right, int16_t bottom);
+    // The "Team Information" grid of "Manager Options": the club's record, places,
+    // splits and sub-league ranks. Recomputes the league's standings on the way and
+    // leaves the division standings and the last category's sort values behind.
+    WM_GRID* create_team_information_grid(int16_t left, int16_t top, int16_t right, int16_t bottom);
     WM_RESULT_CODE handle_settings(int32_t command, WM_SCREEN_OBJECT* object, bool* handled);
     void open_prompt(int32_t slot, const char* title, const char* label, int32_t ok, int32_t cancel);
     std::string read_prompt(int32_t slot) const;

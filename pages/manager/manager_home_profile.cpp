@@ -93,6 +93,13 @@ void MANAGER_HOME_PAGE::create_profile_tab()
     const int16_t split = static_cast<int16_t>(W * 3 / 5 + 20 - skin.get_style_set("PANEL_FRAME_CENTRE").x_spacing);
     if (WM_GRID* settings = create_settings_grid(0, static_cast<int16_t>(4 + std::max(8, grid->row_count) * R + 8), split, static_cast<int16_t>(H - 1)))
         frame->add_object(settings, true);
+    const int16_t gap = skin.get_style_set("PANEL_FRAME_CENTRE").x_spacing;
+    if (WM_GRID* information = create_team_information_grid(static_cast<int16_t>(split + gap), 0,
+                                                            static_cast<int16_t>(W - 1), static_cast<int16_t>(H - 1)))
+    {
+        information->update_visible_rows();
+        frame->add_object(information, true);
+    }
 
     const WM_STYLE_SET& action = skin.get_style_set("PANEL_ACTION_BUTTON");
     auto button = [&](const char* caption, int32_t command)

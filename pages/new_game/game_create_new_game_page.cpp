@@ -9,6 +9,7 @@
 #include "data_io/creation/new_world.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
+#include "data_io/previous_league/previous_league_import.h"
 #include "app/framework/app_globals.h"
 #include "dialogs/application/select_file_dialog.h"
 #include "dialogs/league/import_historical_dialog.h"
@@ -608,8 +609,8 @@ bool GAME_CREATE_NEW_GAME_PAGE::import_historical_league()
 {
     if (db_new == nullptr || db_new->world == nullptr)
         return false;
-    std::string error;
-    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
+    std::string error, note;
+    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error, &note);
     const bool ok = league_id != 0;
     if (ok)
     {
@@ -619,12 +620,63 @@ bool GAME_CREATE_NEW_GAME_PAGE::import_historical_league()
         // The world starts in the imported season; the other leagues' dates follow.
         START_YEAR_EDIT(db_new).apply(std::to_string(year).c_str());
         year_edit.reset();
+        // A season the program has no figures of plays on another year's: say which.
+        if (!note.empty())
+            show_box(translate("Information"), note.c_str(), 30000005);
     }
     else
         show_box(translate("The historical league import failed!"), 30000005);
     read_structure();
     request_page_rebuild();
     return ok;
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::open_previous_league_chooser()
+{
+    // The earlier generation kept its leagues beside the program's own folders: the
+    // chooser starts as high above them as the folder may go.
+    FOLDER start("$APP");
+    start.set_from_path("$MYBASE");
+    while (start.go_to_parent())
+    {
+    }
+    init_standard_folders();
+    const intptr_t me = ngp::self(this);
+    const DIALOG_BUTTON_SPEC buttons[3] = {
+        {translate("Help"), me, NEW_GAME_PREVIOUS_LEAGUE_HELP, DIALOG_BUTTON_HELP, handle_callback, 0, 0},
+        {translate("Confirm"), me, NEW_GAME_PREVIOUS_LEAGUE_CONFIRM, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0},
+        {translate("Cancel"), me, NEW_GAME_HISTORICAL_FOLDER_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0, 0}};
+    // Only league.dat can be chosen (the fixed name is the chooser's extension); the
+    // steps read the other six files beside it.
+    auto* chooser = new SELECT_FILE_DIALOG(
+        &get_gui_skin(), translate("Select LEAGUE.DAT file from VORN 6 league folder..."), start, "league.dat",
+        SELECT_FILE_RESTORE_LAST_FOLDER | SELECT_FILE_FIXED_FILE_NAME, "league.dat", &get_recent_paths_config(), "VORN6",
+        buttons, 3, standard_folders, standard_folder_count);
+    if (chooser == nullptr)
+        fatal_error("%s", "GAME_CREATE_NEW_GAME_PAGE::handle_callback - unable to create select file dialog");
+    add_dialog(chooser, 0);
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::import_previous_league(WM_SCREEN_OBJECT* button)
+{
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(button));
+    if (chooser == nullptr || db_new == nullptr || db_new->world == nullptr)
+        return;
+    chooser->store_selected_path();
+    std::string message;
+    // Taken before the import moves the world's start year to the imported season, so
+    // that the other leagues' dates, games and events follow it.
+    START_YEAR_EDIT other_leagues(db_new);
+    const int32_t league_id = run_previous_league_import(chooser->current_folder, db_new, &message);
+    if (league_id != 0)
+    {
+        selected_league_id = league_id;
+        other_leagues.apply(std::to_string(db_new->world->start_year).c_str());
+        year_edit.reset();
+        read_structure();
+    }
+    request_page_rebuild();
+    show_box(translate("Information"), translate(message.c_str()), 30000004);
 }
 
 void GAME_CREATE_NEW_GAME_PAGE::open_manager_dialog()
@@ -731,6 +783,12 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
     case NEW_GAME_HISTORICAL_IMPORT:
         import_historical_league();
         return WM_RESULT_CLOSE_TOP_LEVEL;
+    case NEW_GAME_PREVIOUS_LEAGUE_HELP:
+        APP_FRAMEWORK::open_help_for_id(1026, 0, 0);
+        return WM_RESULT_NOTHING;
+    case NEW_GAME_PREVIOUS_LEAGUE_CONFIRM:
+        import_previous_league(object);
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     case NEW_GAME_MANAGERS_CANCEL:
         manager_dialog = nullptr;
         return WM_RESULT_CLOSE_TOP_LEVEL;
@@ -773,6 +831,12 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::monitor()
         const std::string text = std::move(pending_information);
         pending_information.clear();
         show_box(translate("Information"), text.c_str(), 0);
+    }
+    // The start screen's import: the chooser once, on the page's first frame.
+    if (open_previous_league_import)
+    {
+        open_previous_league_import = false;
+        open_previous_league_chooser();
     }
     // "Always open wizard when creating a new game": once, on the page's first frame.
     if (open_wizard)
@@ -916,6 +980,15 @@ WM_RESULT_CODE start_new_custom_game(const SHELL_COMMAND_CALL&)
     return WM_RESULT_SHOW_AREAS + 1;
 }
 
+WM_RESULT_CODE start_previous_league_import(const SHELL_COMMAND_CALL&)
+{
+    APP_FRAMEWORK::draw_background_image(true);
+    open_new_game_page(true);
+    if (shell_services().switch_to_game_areas != nullptr)
+        shell_services().switch_to_game_areas();
+    return WM_RESULT_SHOW_AREAS + 1;
+}
+
 WM_RESULT_CODE create_new_game_from_menu(const SHELL_COMMAND_CALL&)
 {
     open_new_game_page(false);
@@ -926,5 +999,6 @@ WM_RESULT_CODE create_new_game_from_menu(const SHELL_COMMAND_CALL&)
 void register_new_game_commands()
 {
     register_shell_command(SHELL_START_SCREEN, 3, ngp::start_new_custom_game);
+    register_shell_command(SHELL_START_SCREEN, 16, ngp::start_previous_league_import);
     register_shell_command(SHELL_MAIN_MENU, 32, ngp::create_new_game_from_menu);
 }

@@ -113,6 +113,10 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     // Runs the import on the creation database; false (after the error box) when it
     // failed.
     bool import_historical_league();
+    // The start screen's import of a league folder of the previous generation: the
+    // chooser of its league.dat, then the six steps on the chosen folder.
+    void open_previous_league_chooser();
+    void import_previous_league(WM_SCREEN_OBJECT* button);
     void open_manager_dialog();
     LEAGUE* get_selected_league();
 
@@ -125,4 +129,6 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
 // game under creation, both bars' menus off, and the page built.
 void open_new_game_page(bool open_import);
 // The shell command registrations of the page (start screen 3 and 16, main menu 32).
+// Start screen 16 builds the page with the previous-generation league chooser on its
+// first frame.
 void register_new_game_commands();

@@ -65,9 +65,24 @@ enum GAME_OPTIONS_COMMAND : int32_t
     GAME_OPTIONS_TRANSACTION_LOGS = 4086,
     GAME_OPTIONS_OVERALL_ALL_PLAYERS = 4087,
     GAME_OPTIONS_SCOUTING_ACCURACY = 4091,
+    GAME_OPTIONS_COLOUR_MODE = 4082,
+    GAME_OPTIONS_TALENT_RANDOMNESS = 4088,
+    GAME_OPTIONS_TOP_PROSPECTS = 4089,
+    GAME_OPTIONS_APPLY_WEIGHTS = 4090,
+    GAME_OPTIONS_NO_BEARD = 999,
 };
 
 std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_game_options_rows();
+// The same options as the open game's sections show them: Global Setup; Player &
+// Picture Options (the player half, and the picture half with the functions, disabled
+// while pictures cannot be made or, without a generator, under the headings that say
+// so); AI Options.
+std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_global_setup_rows(const NEW_GAME_TAB_CONTEXT& context);
+std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_player_options_rows(const NEW_GAME_TAB_CONTEXT& context);
+std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_picture_options_rows(const NEW_GAME_TAB_CONTEXT& context,
+                                                                         bool pictures_available,
+                                                                         bool generator_installed);
+std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_ai_options_rows(const NEW_GAME_TAB_CONTEXT& context);
 
 void build_game_options_tab(PANEL_FRAME* panel, const NEW_GAME_TAB_CONTEXT& context,
                             const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>& rows, SETTING_ROW_GRID* grid,

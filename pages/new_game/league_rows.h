@@ -30,6 +30,8 @@ class LEAGUE_ROWS
 
     ROW& heading(const std::string& caption) { return add(SETTING_CONTROL::HEADING, caption, 0); }
     ROW& note(const std::string& caption) { return add(SETTING_CONTROL::NOTE, caption, 0); }
+    // A button whose command the page serves (a function of the page, not a field).
+    ROW& button(const std::string& caption, int32_t command) { return add(SETTING_CONTROL::BUTTON, caption, command); }
 
     template <class M> ROW& box(const std::string& caption, int32_t command, M LEAGUE::*member, bool rebuild)
     {

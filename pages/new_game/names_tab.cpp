@@ -279,7 +279,7 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_names_rows(const NEW_GAME_TA
     rows.push_back(nti::text_row("Defense Award Name", NAMES_DEFENSE_AWARD,
                                  make_text_field(league_of, &LEAGUE::defense_award_name)));
     rows.push_back(nti::text_row("Custom Award Name", NAMES_CUSTOM_AWARD,
-                                 make_text_field(league_of, &LEAGUE::reserved_text)));
+                                 make_text_field(league_of, &LEAGUE::custom_award_name)));
     return rows;
 }
 

@@ -16,6 +16,10 @@ struct NEW_GAME_TAB_CONTEXT
     DATABASE* game = nullptr;
     int32_t league_id = 0;
     NEW_LEAGUE_STRUCTURE* structure = nullptr;
+    // The tabs show an open game's league (the game setup page): the rows that only a
+    // running season decides (drafts, spring training) follow the league's state, and
+    // the rows of a game under creation (its inaugural draft) are left out.
+    bool open_game = false;
     // A refusal a command met, for the page to show in a box (empty: none).
     std::string message;
 

@@ -73,6 +73,21 @@ const WM_STYLE_SET& style(const char* name)
 {
     return get_gui_skin().get_style_set(name);
 }
+// A read-only row of where the schedule came from.
+void source_row(LEAGUE_ROWS& t, const std::string& caption, const char* file)
+{
+    auto& r = t.number(caption, 0, &L::stats_detail);
+    r.control = SETTING_CONTROL::TEXT;
+    r.form = SETTING_FORM::TEXT;
+    r.field = {};
+    const std::string text = file != nullptr ? file : "";
+    r.field.get_text = [text](const NEW_GAME_TAB_CONTEXT&, int32_t) { return text; };
+}
+
+std::pair<int16_t, int16_t> season_years(const NEW_GAME_TAB_CONTEXT& c, int16_t span);
+void schedule_and_allstar_rows(LEAGUE_ROWS& t, const NEW_GAME_TAB_CONTEXT& context);
+void playoff_rows(LEAGUE_ROWS& t, const NEW_GAME_TAB_CONTEXT& context, const LEAGUE& league);
+void hall_of_fame_rows(LEAGUE_ROWS& t);
 } // namespace options_tab_impl
 
 namespace oti = options_tab_impl;
@@ -99,7 +114,8 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
     if (league == nullptr)
         return std::move(t.rows);
     const bool top = league->parent_league_id == 0;
-    if (top)
+    // An open game's inaugural draft is scheduled from the league functions instead.
+    if (top && !context.open_game)
     {
         t.heading("Team Rosters / Draft");
         t.captioned_box("Inaugural Fantasy Draft", "Hold Draft", OPTIONS_FANTASY_DRAFT, &L::start_fantasy_draft, false)
@@ -211,15 +227,44 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
     if (top)
     {
         t.heading("Spring Training Options");
-        t.box("Schedule Spring Training", OPTIONS_SPRING_TRAINING, &L::rules_spring_training, false);
+        // A running season's spring training is already planned or past.
+        if (!context.open_game || league->league_state == 0 || league->league_state == 4)
+            t.box("Schedule Spring Training", OPTIONS_SPRING_TRAINING, &L::rules_spring_training, false);
+        else
+            t.note("The Spring Training Settings can only be changed in the Offseason or Preseason!");
     }
     t.heading("Schedule Options");
-    const auto start_year = [](const NEW_GAME_TAB_CONTEXT& c)
-    {
-        const auto y = static_cast<int16_t>(c.game != nullptr && c.game->world != nullptr ? c.game->world->start_year
-                                                                                            : 2008);
-        return std::make_pair(y, y);
-    };
+    // An open game's running season keeps its schedule and its all-star game.
+    const bool season_open = !context.open_game || league->league_state == 0 || league->league_state == 4;
+    if (!season_open)
+        t.note("The Schedule can only be changed in the Offseason or Preseason!");
+    else
+        oti::schedule_and_allstar_rows(t, context);
+    oti::playoff_rows(t, context, *league);
+    oti::hall_of_fame_rows(t);
+    return std::move(t.rows);
+}
+
+namespace options_tab_impl
+{
+// An open game's dates run over its season's years; a game under creation over its
+// start year.
+std::pair<int16_t, int16_t> season_years(const NEW_GAME_TAB_CONTEXT& c, int16_t span)
+{
+    const LEAGUE* l = c.get_league();
+    if (c.open_game && l != nullptr && l->season_year > 0)
+        return {static_cast<int16_t>(l->season_year), static_cast<int16_t>(l->season_year + 1)};
+    const auto y = static_cast<int16_t>(c.game != nullptr && c.game->world != nullptr ? c.game->world->start_year
+                                                                                        : 2008);
+    return {y, static_cast<int16_t>(y + span)};
+}
+
+void schedule_and_allstar_rows(LEAGUE_ROWS& t, const NEW_GAME_TAB_CONTEXT& context)
+{
+    const LEAGUE& league = *context.get_league();
+    if (context.open_game)
+        t.note("NOTE: Changes only take effect when re-generating the schedule!");
+    const auto start_year = [](const NEW_GAME_TAB_CONTEXT& c) { return season_years(c, 0); };
     t.date("Season Start Date", OPTIONS_START_DATE, &L::preferred_start_date, start_year).after = oti::align;
     auto& force = t.box("Force Start on Certain Weekday", OPTIONS_FORCE_START_DAY, &L::rules_schedule_force_start_day,
                         true);
@@ -258,23 +303,71 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
     t.when([](const L& l) { return l.sub_leagues.count == 2; });
     t.captioned_box("Interleague Play", "Enabled", OPTIONS_INTERLEAGUE, &L::rules_schedule_inter_league, false);
     t.when(nullptr);
+    if (context.open_game)
+    {
+        // Where the open game's schedule came from.
+        const auto* second = league.sub_leagues.count > 1 ? static_cast<const SUB_LEAGUE*>(league.sub_leagues.items[1])
+                                                          : nullptr;
+        const auto* first = league.sub_leagues.count > 0 ? static_cast<const SUB_LEAGUE*>(league.sub_leagues.items[0])
+                                                         : nullptr;
+        if (league.schedule_file_1.length() == 0)
+            t.note("Schedule has been created automatically or has been edited");
+        else if (league.schedule_file_2.length() == 0 || second == nullptr)
+            source_row(t, translate("Schedule loaded from file:"), league.schedule_file_1.c_str());
+        else
+        {
+            source_row(t, std::string(first->abbr.c_str()) + translate(" schedule loaded from file:"),
+                       league.schedule_file_1.c_str());
+            source_row(t, std::string(second->abbr.c_str()) + translate(" schedule loaded from file:"),
+                       league.schedule_file_2.c_str());
+        }
+    }
     t.heading("All-Star Game Options");
     t.box("Hold All-Star Game", OPTIONS_ALLSTAR_GAME, &L::allstar_game, true);
     t.when([](const L& l) { return l.allstar_game; });
     t.box("Automatically Schedule All-Star Game", OPTIONS_AUTO_ALLSTAR, &L::auto_schedule_allstar, true);
     t.when([](const L& l) { return l.allstar_game && !l.auto_schedule_allstar; });
     t.date("All-Star Game Date", OPTIONS_ALLSTAR_DATE, &L::allstar_date,
-           [](const NEW_GAME_TAB_CONTEXT& c)
-           {
-               const auto y = static_cast<int16_t>(
-                   c.game != nullptr && c.game->world != nullptr ? c.game->world->start_year : 2008);
-               return std::make_pair(y, static_cast<int16_t>(y + 1));
-           });
+           [](const NEW_GAME_TAB_CONTEXT& c) { return season_years(c, 1); });
     t.when(nullptr);
+}
+
+void playoff_rows(LEAGUE_ROWS& t, const NEW_GAME_TAB_CONTEXT& context, const LEAGUE& league_record)
+{
+    const LEAGUE* league = &league_record;
     t.heading("Playoff Options");
-    t.note("NOTE: Custom Playoff Options are only available after league creation.");
+    if (!context.open_game)
+        t.note("NOTE: Custom Playoff Options are only available after league creation.");
     t.box("Disable Playoffs", OPTIONS_DISABLE_PLAYOFFS, &L::rules_disable_playoffs, true);
-    if (oti::playoff_format_shown(*league))
+    if (context.open_game && !league->rules_disable_playoffs)
+    {
+        auto playoffs = std::function<LEAGUE_PLAYOFFS*(const NEW_GAME_TAB_CONTEXT&, int32_t)>(
+            [](const NEW_GAME_TAB_CONTEXT& c, int32_t) -> LEAGUE_PLAYOFFS*
+            {
+                LEAGUE* l = c.get_league();
+                return l != nullptr ? &l->playoffs : nullptr;
+            });
+        auto& custom = t.box("Use Custom Playoffs", OPTIONS_CUSTOM_PLAYOFFS, &L::rules_disable_playoffs, true);
+        custom.field = make_number_field(playoffs, &LEAGUE_PLAYOFFS::custom_playoffs);
+        custom.enabled = [](const NEW_GAME_TAB_CONTEXT& c)
+        {
+            const LEAGUE* l = c.get_league();
+            return l != nullptr && !l->playoffs.split_season;
+        };
+        custom.after = [](NEW_GAME_TAB_CONTEXT& c, int32_t)
+        {
+            // Off again: the structure decides the format once more.
+            if (LEAGUE* l = c.get_league(); l != nullptr && !l->playoffs.custom_playoffs)
+                l->reset_playoffs();
+            return true;
+        };
+        if (league->playoffs.custom_playoffs && !league->playoffs.split_season)
+        {
+            custom.line_weights = {1, 1};
+            t.button("Customize Playoffs", OPTIONS_CUSTOMIZE_PLAYOFFS).joins_line = true;
+        }
+    }
+    if (playoff_format_shown(*league))
     {
         const int32_t divisions = oti::first_division_count(*league);
         auto playoff_record = std::function<LEAGUE_PLAYOFFS*(const NEW_GAME_TAB_CONTEXT&, int32_t)>(
@@ -306,6 +399,12 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
             auto& mode = t.list("Play-Off Mode", OPTIONS_PLAYOFF_MODE, &L::stats_detail, modes, true);
             mode.field = make_number_field(playoff_record, &LEAGUE_PLAYOFFS::play_off_mode);
             mode.after = recount;
+            // The playoffs under way keep their format.
+            mode.enabled = [](const NEW_GAME_TAB_CONTEXT& c)
+            {
+                const LEAGUE* l = c.get_league();
+                return l != nullptr && !(c.open_game && l->league_state == 3);
+            };
             auto& wild = t.number("Number of Wildcard Teams per Sub-League", 0, &L::stats_detail);
             wild.control = SETTING_CONTROL::TEXT;
             wild.field = make_number_field(playoff_record, &LEAGUE_PLAYOFFS::num_wild_cards);
@@ -347,6 +446,10 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
             };
         }
     }
+}
+
+void hall_of_fame_rows(LEAGUE_ROWS& t)
+{
     t.heading("Hall of Fame Requirements for automatic Induction");
     t.number("Minimum Hits", OPTIONS_HOF_HITS, &L::hof_hits);
     t.number("Minimum Home Runs", OPTIONS_HOF_HOMERUNS, &L::hof_homeruns);
@@ -359,8 +462,8 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_options_rows(const NEW_GAME_
     t.number("Minimum Saves", OPTIONS_HOF_SAVES, &L::hof_saves);
     t.number("Maximum ERA", OPTIONS_HOF_ERA, &L::hof_era).precision = 2;
     t.number("Minimum Wins for ERA above", OPTIONS_HOF_ERA_WINS, &L::hof_era_wins);
-    return std::move(t.rows);
 }
+} // namespace options_tab_impl
 
 void build_options_tab(PANEL_FRAME* panel, const NEW_GAME_TAB_CONTEXT& context,
                        const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>& rows, SETTING_ROW_GRID* grid,

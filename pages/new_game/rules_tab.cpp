@@ -64,6 +64,14 @@ std::vector<SETTING_CHOICE> roster_choices(bool no_limit)
 
 std::pair<int16_t, int16_t> world_years(const CONTEXT& c)
 {
+    // An open game's dates run over its league's season and the next.
+    if (const LEAGUE* l = c.get_league(); c.open_game && l != nullptr && l->season_year > 0)
+    {
+        // The world's own year too, so that a date of the running calendar year shows.
+        const int32_t now = c.game != nullptr && c.game->world != nullptr ? c.game->world->date.get_year() : 0;
+        const int32_t first = now > 0 ? std::min<int32_t>(l->season_year, now) : l->season_year;
+        return {static_cast<int16_t>(first), static_cast<int16_t>(l->season_year + 1)};
+    }
     const int32_t y = c.game != nullptr && c.game->world != nullptr ? c.game->world->start_year : 2008;
     return {static_cast<int16_t>(y), static_cast<int16_t>(y + 1)};
 }
@@ -172,8 +180,12 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_rules_rows(const NEW_GAME_TA
            LEAGUE_ROWS::join({{"Rule Disabled", 0}},
                              LEAGUE_ROWS::numbers(std::max<int32_t>(15, league->rules_active_roster_limit), 70,
                                                   translate(" Players"))),
-           true)
-        .after = [](NEW_GAME_TAB_CONTEXT& c, int32_t)
+           true);
+    rti::ROW& secondary = t.rows.back();
+    // Without minor leagues below it there is nothing to keep a secondary roster for.
+    if (context.open_game && !children)
+        secondary.enabled = [](const NEW_GAME_TAB_CONTEXT&) { return false; };
+    secondary.after = [](NEW_GAME_TAB_CONTEXT& c, int32_t)
     {
         if (LEAGUE* l = c.get_league(); l != nullptr && l->rules_secondary_roster_limit == 0)
         {
@@ -216,7 +228,19 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_rules_rows(const NEW_GAME_TA
     t.note(std::string(translate("Database Path: ")) + translate("Please set after game has been created!"));
 
     t.heading("Amateur Draft Rules");
-    t.captioned_box("Amateur Draft", "Enable Amateur Draft", RULES_AMATEUR_DRAFT, &L::rules_amateur_draft, true);
+    {
+        // On an open game the draft is switched on or off only before the season starts.
+        const bool locked = context.open_game && league->league_state != 0;
+        const std::string caption =
+            std::string(translate("Amateur Draft")) +
+            (locked ? translate(" (Can only be changed during preseason)") : "");
+        t.captioned_box(caption, "Enable Amateur Draft", RULES_AMATEUR_DRAFT, &L::rules_amateur_draft, true).enabled =
+            [](const NEW_GAME_TAB_CONTEXT& c)
+        {
+            const LEAGUE* l = c.get_league();
+            return l != nullptr && (!c.open_game || l->league_state == 0);
+        };
+    }
     t.when([](const L& l) { return l.rules_amateur_draft; });
     t.date("Amateur Draft Date", RULES_DRAFT_DATE, &L::draft_date, rti::world_years).after =
         [](NEW_GAME_TAB_CONTEXT& c, int32_t)
@@ -230,7 +254,7 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_rules_rows(const NEW_GAME_TA
         return false;
     };
     t.list("Amateur Draft Number of Rounds", RULES_DRAFT_ROUNDS, &L::rules_amateur_draft_rounds,
-           LEAGUE_ROWS::numbers(1, 50, ""), true)
+           LEAGUE_ROWS::numbers(1, context.open_game ? 100 : 50, ""), true)
         .after = [](NEW_GAME_TAB_CONTEXT& c, int32_t)
     {
         // The league's first-year draft follows the rule.
@@ -357,6 +381,11 @@ void build_rules_tab(PANEL_FRAME* panel, const NEW_GAME_TAB_CONTEXT& context,
     // The row that offers draft pick trading is away while there is no draft.
     if (league->parent_league_id == 0 && league->rules_trading && !league->rules_amateur_draft)
         league->rules_draft_pick_trading = false;
+    // An open top league without minor leagues keeps no secondary roster: its list shows
+    // the old value, disabled, and the rows that depend on it follow the cleared one.
+    if (context.open_game && league->parent_league_id == 0 && league->rules_active_roster_limit != 0 &&
+        !rti::has_children(context.game, league->league_id))
+        league->rules_secondary_roster_limit = 0;
     GUI_SKIN& skin = get_gui_skin();
     WM_MANAGER* centre = panel->get_content();
     const int16_t W = centre->width;

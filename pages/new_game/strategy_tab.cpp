@@ -185,6 +185,13 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_strategy_rows(const NEW_GAME
         else
             t.note("").joins_line = true;
     }
+    if (context.open_game)
+    {
+        // The open game's league can go back to the standard totals and modifiers.
+        t.button("Restore Defaults", STRATEGY_RESTORE_DEFAULTS).line_weights = {1, 1, 1};
+        t.note("").joins_line = true;
+        t.note("").joins_line = true;
+    }
     return std::move(t.rows);
 }
 

@@ -46,6 +46,7 @@ enum STRATEGY_TAB_COMMAND : int32_t
     STRATEGY_IMPORT_YEAR = 5106,
     STRATEGY_IMPORT_CONFIRM = 5107,
     STRATEGY_IMPORT_CANCEL = -5,
+    STRATEGY_RESTORE_DEFAULTS = 3066,
 };
 
 // The years the import offers, latest first, after "Select Year".

@@ -6,4 +6,7 @@
 
 class PTRARRAY;
 
-STAT_LINES build_award_lines(const PTRARRAY& awards);
+// A sub-league's award is introduced by the league's abbreviation and the sub-league's
+// name on the player page; the live game screen names the sub-league alone
+// (`with_league_abbreviation` false).
+STAT_LINES build_award_lines(const PTRARRAY& awards, bool with_league_abbreviation = true);

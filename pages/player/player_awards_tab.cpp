@@ -53,14 +53,15 @@ constexpr AWARD_KIND award_kinds[] = {
 };
 constexpr int32_t AWARD_KIND_COUNT = static_cast<int32_t>(sizeof(award_kinds) / sizeof(award_kinds[0]));
 
-std::string league_text(const LEAGUE* league, int32_t sub_league)
+std::string league_text(const LEAGUE* league, int32_t sub_league, bool with_abbreviation)
 {
     if (league == nullptr)
         return "";
     const SUB_LEAGUE* sub =
         sub_league < league->sub_leagues.count ? league->get_sub_league(sub_league) : nullptr;
     if (sub != nullptr && sub->name.length() > 0)
-        return std::string(league->abbr.c_str()) + " " + sub->name.c_str();
+        return with_abbreviation ? std::string(league->abbr.c_str()) + " " + sub->name.c_str()
+                                 : std::string(sub->name.c_str());
     return league->name.c_str();
 }
 
@@ -82,7 +83,7 @@ std::string award_text(const PLAYER_AWARD& award, const LEAGUE* league)
                                  : "";
     case 10:
         // The league's fifth award name, stored after the defense award's.
-        return league != nullptr ? season(league->reserved_text) : "";
+        return league != nullptr ? season(league->custom_award_name) : "";
     default:
         return award.award_id < AWARD_KIND_COUNT ? translate(award_kinds[award.award_id].text) : "";
     }
@@ -91,7 +92,7 @@ std::string award_text(const PLAYER_AWARD& award, const LEAGUE* league)
 
 namespace pati = player_awards_tab_impl;
 
-STAT_LINES build_award_lines(const PTRARRAY& awards)
+STAT_LINES build_award_lines(const PTRARRAY& awards, bool with_league_abbreviation)
 {
     STAT_LINES lines;
     lines.push_back({{{translate("Awards"), "GRID_TITLE_LEFT"}}, pati::one_column});
@@ -102,7 +103,7 @@ STAT_LINES build_award_lines(const PTRARRAY& awards)
         if (award == nullptr)
             continue;
         const LEAGUE* league = db != nullptr ? db->get_league(award->league_id) : nullptr;
-        std::string text = pati::league_text(league, award->sub_league_id);
+        std::string text = pati::league_text(league, award->sub_league_id, with_league_abbreviation);
         const std::string what = pati::award_text(*award, league);
         if (!what.empty())
             text += " " + what;

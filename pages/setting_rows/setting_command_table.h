@@ -101,7 +101,9 @@ template <class T> class SETTING_COMMAND_TABLE
                 return change;
             change.found = true;
             double value = 0;
-            if (row->form == SETTING_FORM::MONEY)
+            if (row->read_text)
+                value = row->read_text(typed, row->field.get ? row->field.get(context, id) : 0.0);
+            else if (row->form == SETTING_FORM::MONEY)
                 value = parse_setting_money(game, typed);
             else if (row->form == SETTING_FORM::MONEY_DECIMAL)
                 value = parse_setting_money_value(game, typed);

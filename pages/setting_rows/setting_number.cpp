@@ -1,8 +1,10 @@
 #include "pages/setting_rows/setting_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "model/database/database.h"
 #include "platform/kwel_string.h"
@@ -43,12 +45,45 @@ double parse_setting_number(std::string_view text, bool decimal)
     return negative ? -value : value;
 }
 
+double parse_setting_coefficient(std::string_view text, double old_value)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const size_t sign = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const bool digits = i < text.size() && ((text[i] >= '0' && text[i] <= '9') ||
+                                            (text[i] == '.' && i + 1 < text.size() && text[i + 1] >= '0' &&
+                                             text[i + 1] <= '9'));
+    if (!digits)
+    {
+        // "inf" and "nan" name no finite factor: the old one stays. An empty text,
+        // letters, a lone sign or point hold no number yet.
+        std::string rest(text.substr(i, 3));
+        for (char& ch : rest)
+            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        return rest == "inf" || rest == "nan" ? old_value : 1.0;
+    }
+    double value = 0;
+    const char* first = text.data() + i;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
+    if (end == first || error == std::errc::result_out_of_range || !std::isfinite(value))
+        return old_value;
+    if (text[sign] == '-')
+        value = -value;
+    if (value == 0)
+        return 1.0;
+    return value > 0 ? value : old_value;
+}
+
 int32_t parse_setting_money(const DATABASE* game, const char* text)
 {
     KWEL_STRING copy(text != nullptr ? text : "");
+    // An amount of money is never below 0; the reading saturates at the top.
     if (game == nullptr)
-        return static_cast<int32_t>(parse_setting_number(copy.c_str(), false));
-    return game->parse_money(copy);
+        return static_cast<int32_t>(std::clamp(parse_setting_number(copy.c_str(), false), 0.0, 2147483647.0));
+    return std::max<int32_t>(0, game->parse_money(copy));
 }
 
 double parse_setting_money_value(const DATABASE* game, const char* text)

@@ -33,6 +33,7 @@ enum class SETTING_CONTROL : uint8_t
     EDIT,    // a caption and a text field
     TEXT,    // a caption and a read-only value
     DATE,    // a caption and a date selector
+    BUTTON,  // a button with the caption as its text, sending its command to the page
 };
 
 enum class SETTING_FORM : uint8_t
@@ -90,6 +91,9 @@ template <class T> struct SETTING_ROW
     SETTING_FORM form = SETTING_FORM::INTEGER;
     int32_t precision = 3;
     int16_t max_length = 50;
+    // A typed number read another way than the form's (null: the form's reading); it is
+    // given the text and the field's value before the change.
+    std::function<double(const char* text, double old_value)> read_text;
     // Further work of a change after the field is written (a city looked up, the
     // league's modifiers recomputed); answers whether the page must be rebuilt too.
     std::function<bool(T&, int32_t id)> after;
@@ -224,6 +228,7 @@ std::vector<SHOWN_SETTING_ROW> build_setting_rows(const std::vector<SETTING_ROW<
         {
         case SETTING_CONTROL::HEADING:
         case SETTING_CONTROL::NOTE:
+        case SETTING_CONTROL::BUTTON:
             break;
         case SETTING_CONTROL::CHECK:
             s.value = s.value != 0 ? 1 : 0;

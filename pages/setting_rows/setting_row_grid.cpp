@@ -26,6 +26,7 @@ int16_t cells_of(const SETTING_ROW_GRID::ROW& row)
     case SETTING_CONTROL::HEADING:
     case SETTING_CONTROL::NOTE:
     case SETTING_CONTROL::CHECK:
+    case SETTING_CONTROL::BUTTON:
         return 1;
     default:
         return row.captionless ? 1 : 2;
@@ -77,6 +78,16 @@ void SETTING_ROW_GRID::build(WM_GRID* grid, const std::vector<ROW>& rows, WM_CAL
                 auto* box = new WM_CHECK_BOX(2, 1, srg::style("DIALOG_CHECK_BOX"), caption, callback, handler, s.id);
                 box->set_checked(s.value != 0);
                 control = box;
+                break;
+            }
+            case SETTING_CONTROL::BUTTON:
+            {
+                // The button fills its cell; its page serves the command.
+                int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                grid->get_new_cell_corners(column, next_row, &x1, &y1, &x2, &y2);
+                control = new WM_BUTTON(0, 0, static_cast<int16_t>(std::max(8, x2 - x1) - 1),
+                                        static_cast<int16_t>(R - 2), srg::style("PANEL_BUTTON_SMALL"), caption,
+                                        nullptr, callback, handler, s.id, WM_CLICK_RELEASE);
                 break;
             }
             case SETTING_CONTROL::DATE:

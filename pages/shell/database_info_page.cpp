@@ -8,6 +8,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "data_io/history/historical_database_file.h"
 #include "data_io/sql_dump/dump_profiles.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
@@ -70,7 +71,7 @@ constexpr DUMP_ROW dump_rows[] = {
     {DATABASE_INFO_DUMP_CSV, DUMP_FORMAT_CSV},
 };
 
-// The Tools menu as it reads from top to bottom; the last row needs the developer tools.
+// The Tools menu as it reads from top to bottom; the last rows need the developer tools.
 struct TOOL_ROW
 {
     const char* caption;
@@ -88,6 +89,7 @@ constexpr TOOL_ROW tool_rows[] = {
     {"Configure data export to CSV files", DATABASE_INFO_PROFILE_CSV, false, true, false},
     {"Open import/export folder", DATABASE_INFO_OPEN_IMPORT_EXPORT, true, true, false},
     {"Export DB", DATABASE_INFO_EXPORT_DB, true, true, true},
+    {"Convert Historical Database", DATABASE_INFO_DEV_CONVERT_HISTORY, false, true, true},
 };
 
 int32_t count_not_deleted_leagues(const WORLD& world)
@@ -339,10 +341,36 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comma
         else
             message_box_ok_help(translate("Error"), translate("Could not export database."), 0);
         return WM_RESULT_RECREATE_ALL_PAGES;
+    case DATABASE_INFO_DEV_CONVERT_HISTORY:
+        if (!app_settings.enable_developer_tools || db == nullptr)
+            return WM_RESULT_NOTHING;
+        convert_historical_database();
+        return WM_RESULT_RECREATE_ALL_PAGES;
     default:
         // The developer commands without a control of this page answer nothing.
         return WM_RESULT_NOTHING;
     }
+}
+
+void DATABASE_INFO_PAGE::convert_historical_database()
+{
+    // The game's historical folder is packed in place; the old packed file stays when a
+    // file is missing, and the box names it.
+    const char* path = db->historical_import_options.source_folder.get_path();
+    const std::string folder = path != nullptr ? path : "";
+    std::string error;
+    int32_t count = 0, max_len = 0;
+    if (!convert_db(folder, &error, &count, &max_len))
+    {
+        message_box_ok_help(translate("Error"), error.c_str(), 0);
+        return;
+    }
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
+    const std::string text = std::string(translate("convert_db finished!")) + "\ncount = " + std::to_string(count) +
+                             "\nmax_len = " + std::to_string(max_len) + "\nfile written to " +
+                             (failed ? folder : absolute.string());
+    message_box_ok_help("convert_db()", text.c_str(), 0);
 }
 
 void register_database_info_page()

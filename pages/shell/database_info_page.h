@@ -1,7 +1,8 @@
 #pragma once
 // DATABASE_INFO_PAGE: the content page (page id 1) with the open game's counts and its
 // database tools: the SQL dumps and the CSV export of the dump engine, the
-// import/export folder, and with the developer tools the structure export. In a locked
+// import/export folder, and with the developer tools the structure export and the
+// packing of the historical database folder. In a locked
 // online league the tools ask for the commissioner password first.
 //
 // Main thread only.
@@ -51,6 +52,9 @@ class DATABASE_INFO_PAGE : public PAGE_BASE
   private:
     void run_dump(int32_t dump_command);
     void open_import_export_folder();
+    // Packs the game's historical folder into its historical_database.odb and says how
+    // it went.
+    void convert_historical_database();
     void request_area_rebuild();
 };
 

@@ -62,6 +62,7 @@ constexpr IDENTITY_ROW IDENTITY_ROWS[] = {
     {"Abbreviation", CMD_EDIT_ABBR},
     {"Nickname", CMD_EDIT_NICKNAME},
     {"Historical Team ID", CMD_EDIT_HISTORICAL_ID},
+    {"Historical Franchise ID", CMD_EDIT_HISTORICAL_FRANCHISE_ID},
 };
 
 // The commissioner's number and money rows: caption, command, money or a number held to
@@ -280,7 +281,9 @@ void TEAM_PAGE::create_team_editor_tab()
         const WM_STYLE_SET& label = teti::style("PANEL_PROFILE_LABEL");
         grid->set_columns(2, teti::EDITOR_COLUMNS);
         int32_t row = 1;
-        const KWEL_STRING* identity[] = {&team->name, &team->abbr, &team->nickname, &team->historical_id};
+        const KWEL_STRING* identity[] = {&team->name, &team->abbr, &team->nickname, &team->historical_id,
+                                         &team->historical_franchise_id};
+        static_assert(std::size(identity) == std::size(teti::IDENTITY_ROWS));
         for (size_t i = 0; i < std::size(teti::IDENTITY_ROWS); ++i)
         {
             grid->new_cell_label(0, row, translate(teti::IDENTITY_ROWS[i].caption), label);
@@ -421,7 +424,7 @@ namespace team_editor_tab_impl
 {
 bool is_editor_command(int32_t command)
 {
-    return (command >= CMD_EDIT_NAME && command <= CMD_EDIT_ABBR) ||
+    return (command >= CMD_EDIT_NAME && command <= CMD_EDIT_ABBR) || command == CMD_EDIT_HISTORICAL_FRANCHISE_ID ||
            (command >= CMD_EDIT_PARK && command <= CMD_EDIT_STAFF_EXPENSES && command != CMD_COLOURS &&
             command != CMD_EDIT_FINANCIALS);
 }
@@ -437,9 +440,12 @@ bool editor_command(TEAM_PAGE* page, WM_SCREEN_OBJECT* sender, int32_t command, 
     if (team == nullptr || db == nullptr || !current_user_may_act(team, command))
         return true;
     const bool commissioner = is_commissioner();
-    if (command >= CMD_EDIT_PARK && !commissioner && command != CMD_EDIT_PARK_NAME)
+    // The identity rows are the club's own; the ballpark and the rows below them the
+    // commissioner's.
+    const bool identity = command <= CMD_EDIT_ABBR || command == CMD_EDIT_HISTORICAL_FRANCHISE_ID;
+    if (!identity && command >= CMD_EDIT_PARK && !commissioner && command != CMD_EDIT_PARK_NAME)
         return true;
-    if (command <= CMD_EDIT_ABBR && !team_editor_rows_shown(*team))
+    if (identity && !team_editor_rows_shown(*team))
         return true;
     if (command == CMD_EDIT_PARK_NAME && is_online() && !commissioner)
         return true;
@@ -452,13 +458,15 @@ bool editor_command(TEAM_PAGE* page, WM_SCREEN_OBJECT* sender, int32_t command, 
     case CMD_EDIT_ABBR:
     case CMD_EDIT_NICKNAME:
     case CMD_EDIT_HISTORICAL_ID:
+    case CMD_EDIT_HISTORICAL_FRANCHISE_ID:
     {
         if (edit == nullptr || typed.empty())
             return true;
-        KWEL_STRING& field = command == CMD_EDIT_NAME       ? team->name
-                             : command == CMD_EDIT_ABBR     ? team->abbr
-                             : command == CMD_EDIT_NICKNAME ? team->nickname
-                                                            : team->historical_id;
+        KWEL_STRING& field = command == CMD_EDIT_NAME             ? team->name
+                             : command == CMD_EDIT_ABBR           ? team->abbr
+                             : command == CMD_EDIT_NICKNAME       ? team->nickname
+                             : command == CMD_EDIT_HISTORICAL_ID ? team->historical_id
+                                                                  : team->historical_franchise_id;
         field = typed.c_str();
         rebuild_every_area();
         return true;

@@ -159,6 +159,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // newest, 1 to 3 the newest at least 365 x frame days old, 4 the oldest; null when
     // none qualifies.
     static SCOUTING_REPORT* find_comparison_report(int32_t player_id, int32_t scout_id, int32_t time_frame);
+    // The Reports tab's development report: each listed player's current report beside
+    // the one the time frame compares it with, for the club and its affiliates.
+    void create_development_report_view();
     // The money a share (percent) of the total scouting budget stands for, in 64 bits
     // so a large budget never turns negative; truncated toward zero.
     static int64_t get_budget_share_amount(int64_t total, int32_t share);

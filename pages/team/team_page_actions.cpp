@@ -227,9 +227,10 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
         settings.selected_report = command;
         return tpai::RESULT_REBUILD;
     }
-    if (command >= CMD_SCOUT_FIRST && command <= CMD_SCOUT_LAST)
+    // One below the first scout's command is the scouting association's entry.
+    if (command >= CMD_SCOUT_FIRST - 1 && command <= CMD_SCOUT_LAST)
     {
-        PLAYER_LIST_PANEL::page_scout_id = command - 200000;
+        PLAYER_LIST_PANEL::page_scout_id = command == CMD_SCOUT_FIRST - 1 ? -1 : command - (CMD_SCOUT_FIRST - 1);
         return tpai::RESULT_REBUILD;
     }
     const bool by_manager = command == CMD_MANAGER_ALL_LINEUPS || command == CMD_MANAGER_ALL_CHARTS ||

@@ -56,6 +56,18 @@ std::string HELP_ENGINE::make_browser_help_name(const char* file_name, bool in_h
         name.erase(at, 5);
     if (name == "helpb_index" && in_history_folder)
         name = "helpb_history_index";
+    // A page named only by its kind and an id ("team_12.html", a club's home page) has
+    // the help of its kind: the id leaves no trailing "_" in the name.
+    const char* text = file_name ? file_name : "";
+    const char* under = std::strchr(text, '_');
+    if (under != nullptr && under > text && std::isdigit(static_cast<unsigned char>(under[1])))
+    {
+        const char* end = under + 1;
+        while (std::isdigit(static_cast<unsigned char>(*end)))
+            ++end;
+        if (std::strcmp(end, ".html") == 0 && name.size() > 1 && name.back() == '_')
+            name.pop_back();
+    }
     return name;
 }
 

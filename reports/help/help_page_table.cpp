@@ -75,6 +75,7 @@ constexpr HELP_TABLE_ROW HELP_PAGE_TABLE[] = {
     {"download_league_files", 1008, nullptr, 0},
     {"select_file_dialog", 1026, nullptr, 0},
     {"expansion_dialog", 1009, nullptr, 0},
+    {"playoff_dialog", 1028, nullptr, 0},
     {"ftp_upload_dialog", 1010, nullptr, 0},
     {"team_color_dialog", 1011, nullptr, 0},
     {"select_color_dialog", 1012, nullptr, 0},

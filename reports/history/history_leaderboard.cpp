@@ -1,15 +1,15 @@
 #include "reports/history/history_leaderboard.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
-#include "model/database/player_league_leader.h"
 #include "model/players/player.h"
-#include "model/players/stat_codes.h"
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
-#include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_cache.h"
 #include "reports/history/history_catalogue.h"
 #include "reports/history/history_page_blocks.h"
 #include "text/template_cache.h"
@@ -70,22 +70,6 @@ TEMPLATES_ENGINE* take(const char* name)
     return get_template(name, true, TEMPLATE_KIND_REPORT);
 }
 
-// The career totals a career row shows: the working total of the statistic's kind.
-void career_value(const PLAYER& player, int32_t stat_id, int32_t category, double* value, int32_t* ip, int32_t* ipf)
-{
-    *ip = *ipf = 0;
-    if (stat_id >= 200 && stat_id < 300)
-    {
-        *ip = player.pitching_stats.ip;
-        *ipf = player.pitching_stats.ipf;
-    }
-    else if (stat_id >= 300)
-    {
-        *ip = player.fielding_stats.ip;
-        *ipf = player.fielding_stats.ipf;
-    }
-    *value = get_player_stat_value(&player, category);
-}
 } // namespace history_leaderboard_impl
 
 int32_t get_history_leaderboard_category(int32_t stat_id)
@@ -164,42 +148,42 @@ bool make_history_league_leaderboard(DATA_FILE* file, int32_t league_id, int32_t
         else
             error_msgbox("make_history_league_leaderboard - unknown stats type");
     }
-    PTRARRAY list(1000);
+    // The lists are sorts of the run's cache of the league's lines; a page asked for
+    // alone totals what it needs and drops it.
+    std::vector<HISTORY_LEADER_ROW> rows;
     if (category != 0)
     {
-        if (single_season)
-            league->get_single_season_leaders(&list, -1, category, position);
-        else
-            league->build_career_leader_list(&list, category, position);
+        HISTORY_CACHE* cache = get_history_cache(league);
+        std::unique_ptr<HISTORY_CACHE> own;
+        if (cache == nullptr)
+        {
+            own = std::make_unique<HISTORY_CACHE>(league);
+            cache = own.get();
+        }
+        cache->get_leaders(&rows, category, position, single_season, ROWS_SHOWN);
     }
     std::string previous;
     int32_t rank = 0;
     bool shade = true;
-    for (int32_t i = 0; line && i < list.count && i < ROWS_SHOWN; ++i)
+    for (size_t i = 0; line != nullptr && i < rows.size(); ++i)
     {
-        const PLAYER* player = nullptr;
+        const HISTORY_LEADER_ROW& row = rows[i];
+        const PLAYER* player = row.player;
         std::string name, year;
-        std::string value;
+        const std::string value =
+            format_history_leaderboard_value(stat_id, single_season, row.value, row.ip, row.ipf);
         if (single_season)
         {
-            const auto* entry = static_cast<const PLAYER_LEAGUE_LEADER*>(list.items[i]);
-            player = db->get_player(entry->player_id);
-            name = db->get_player_name(entry->player_id, false).c_str();
-            year = std::to_string(entry->year);
-            value = format_history_leaderboard_value(stat_id, true, entry->amount, 0, 0);
+            name = db->get_player_name(row.player_id, false).c_str();
+            year = std::to_string(static_cast<int16_t>(row.first_year));
         }
         else
         {
-            player = static_cast<const PLAYER*>(list.items[i]);
             name = player->get_full_name(false).c_str();
-            year = std::to_string(player->working_first_year) + "-" + std::to_string(player->working_last_year);
-            double amount = 0;
-            int32_t ip = 0, ipf = 0;
-            career_value(*player, stat_id, category, &amount, &ip, &ipf);
-            value = format_history_leaderboard_value(stat_id, false, amount, ip, ipf);
+            year = std::to_string(row.first_year) + "-" + std::to_string(row.last_year);
         }
         if (value != previous)
-            rank = i + 1;
+            rank = static_cast<int32_t>(i) + 1;
         previous = value;
         if (player != nullptr && player->hall_of_fame)
             name += "*";
@@ -207,7 +191,7 @@ bool make_history_league_leaderboard(DATA_FILE* file, int32_t league_id, int32_t
             name += "#";
         line->clear_values();
         line->set_value("RANK", std::to_string(rank).c_str());
-        line->set_value("PLAYER_ID", std::to_string(player ? player->id : 0).c_str());
+        line->set_value("PLAYER_ID", std::to_string(row.player_id).c_str());
         line->set_escaped_value("PLAYER_NAME", name.c_str());
         line->set_value("VALUE", value.c_str());
         line->set_value("PA", "");
@@ -217,9 +201,6 @@ bool make_history_league_leaderboard(DATA_FILE* file, int32_t league_id, int32_t
         shade = !shade;
         line->append_buffer_to_file(file);
     }
-    if (single_season)
-        for (int32_t i = 0; i < list.count; ++i)
-            delete static_cast<PLAYER_LEAGUE_LEADER*>(list.items[i]);
     if (end != nullptr)
     {
         end->clear_values();

@@ -8,9 +8,16 @@
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_leaderboard.h"
+#include "reports/history/history_accomplishment_pages.h"
+#include "reports/history/history_award_pages.h"
+#include "reports/history/history_hall_of_fame_page.h"
 #include "reports/history/history_league_pages.h"
+#include "reports/history/history_manager_pages.h"
 #include "reports/history/history_player_pages.h"
+#include "reports/history/history_sub_league_stats.h"
 #include "reports/history/history_team_pages.h"
+#include "reports/history/history_team_registers.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "text/text_settings.h"
@@ -69,6 +76,58 @@ int pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_players_pitching_reg_by_letter(file, a.league_id, a.letter);
 }
+int leaderboard_season_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, true) ? 1 : 0;
+}
+int leaderboard_career_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, false) ? 1 : 0;
+}
+int sub_league_stats_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_stats(file, a.league_id, a.sub_league, a.year);
+}
+int accomplishments_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_accomplishments(file, a.league_id, a.accomplishment_type);
+}
+int awards_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_awards_index(file, a.league_id);
+}
+int award_winners_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_award_winners(file, a.league_id, a.sub_league);
+}
+int glove_winners_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_golden_glove_award_winners(file, a.league_id, a.sub_league);
+}
+int custom_winners_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_custom_award_winners(file, a.league_id, a.sub_league);
+}
+int hall_of_fame_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_league_hall_of_fame_inductees(file, a.league_id);
+}
+int all_managers_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_all_managers_index(file, a.league_id);
+}
+int all_managers_leaders_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_all_managers_leaders(file, a.league_id);
+}
+int team_batting_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_batting_register(file, a.team_id);
+}
+int team_pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_pitching_register(file, a.team_id);
+}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -87,21 +146,19 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_INDEX, "", "History Index", index_generator},
     {NAME_LEAGUE, "_index.html", "History League Index", league_index_generator},
     {NAME_LEADERBOARDS, "", "History Leaderboards", nullptr},
-    // The leaderboards stand in until they are sorted from one cache of the league's
-    // season lines: built page by page, the site's 1300 of them would walk every
-    // player's records 1300 times on each daily update.
-    {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", nullptr},
-    {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", nullptr},
-    {NAME_LEAGUE, "_awards.html", "History League Awards Index", nullptr},
-    {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", nullptr},
-    {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees", nullptr},
+    {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", leaderboard_season_generator},
+    {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", leaderboard_career_generator},
+    {NAME_LEAGUE, "_awards.html", "History League Awards Index", awards_index_generator},
+    {NAME_ACCOMPLISH, "_accomplishments_", "History League Accomplishments", accomplishments_generator},
+    {NAME_LEAGUE, "_hall_of_fame_inductees.html", "History League Hall Of Fame Inductees",
+     hall_of_fame_generator},
     {NAME_LEAGUE, "_all_players_index.html", "History All Players Index", all_players_generator},
     {NAME_LETTER, "_players_by_letter_", "History Players by Letter", players_by_letter_generator},
     {NAME_LETTER, "_players_batting_reg_by_letter_", "History Players Batting Registry By Letter",
      batting_register_generator},
     {NAME_LETTER, "_players_pitching_reg_by_letter_", "History Players Pitching Registry By Letter",
      pitching_register_generator},
-    {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", nullptr},
+    {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", sub_league_stats_generator},
     {NAME_SL_YEAR, "sl_batters_", "History Sub League Batters", nullptr},
     {NAME_SL_YEAR, "sl_pitchers_", "History Sub League Pitchers", nullptr},
     {NAME_SL_YEAR, "sl_fielders_", "History Sub League Fielders", nullptr},
@@ -109,21 +166,22 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_SL_YEAR, "sl_rookies_", "History Sub League Rookies", nullptr},
     {NAME_SL_YEAR, "sl_draft_", "History Sub League Draft", nullptr},
     {NAME_SL_DIVISION, "sl_division_", "History Sub League Division", division_generator},
-    {NAME_SL, "sl_award_winners_", "History Sub League Award Winners", nullptr},
-    {NAME_SL, "sl_golden_glove_award_winners_", "History Sub League Golden Glove Award Winners", nullptr},
-    {NAME_SL, "sl_custom_award_winners_", "History Sub League Custom Award Winners", nullptr},
+    {NAME_SL, "sl_award_winners_", "History Sub League Award Winners", award_winners_generator},
+    {NAME_SL, "sl_golden_glove_award_winners_", "History Sub League Golden Glove Award Winners",
+     glove_winners_generator},
+    {NAME_SL, "sl_custom_award_winners_", "History Sub League Custom Award Winners", custom_winners_generator},
     {NAME_LEAGUE, "_all_teams_index.html", "History All Teams Index", all_teams_generator},
     {NAME_TEAM, "_index.html", "History Team Index", team_index_generator},
     {NAME_TEAM_YEAR, "", "History Team Year", nullptr},
     {NAME_TEAM, "_draft_history.html", "History Team Draft History", nullptr},
     {NAME_TEAM, "_starters_positional.html", "History Team Starters Positional", nullptr},
     {NAME_TEAM, "_starters_pitchers.html", "History Team Starters Pitchers", nullptr},
-    {NAME_TEAM, "_batting_register.html", "History Team Batting Register", nullptr},
-    {NAME_TEAM, "_pitching_register.html", "History Team Pitching Register", nullptr},
+    {NAME_TEAM, "_batting_register.html", "History Team Batting Register", team_batting_register_generator},
+    {NAME_TEAM, "_pitching_register.html", "History Team Pitching Register", team_pitching_register_generator},
     {NAME_TEAM, "_batting_leaders.html", "History Team Batting Leaders", nullptr},
     {NAME_TEAM, "_pitching_leaders.html", "History Team Pitching Leaders", nullptr},
-    {NAME_LEAGUE, "_all_managers_index.html", "History All Managers Index", nullptr},
-    {NAME_LEAGUE, "_all_managers_leaders.html", "History All Managers Leaders", nullptr},
+    {NAME_LEAGUE, "_all_managers_index.html", "History All Managers Index", all_managers_index_generator},
+    {NAME_LEAGUE, "_all_managers_leaders.html", "History All Managers Leaders", all_managers_leaders_generator},
 };
 static_assert(sizeof TYPES / sizeof TYPES[0] == HISTORY_REPORT_LAST - HISTORY_REPORT_FIRST + 1);
 

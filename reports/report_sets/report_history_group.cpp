@@ -8,6 +8,7 @@
 #include "model/world/sub_league.h"
 #include "platform/app_hooks.h"
 #include "platform/text_file.h"
+#include "reports/history/history_cache.h"
 #include "reports/history/history_catalogue.h"
 #include "reports/history/history_report.h"
 #include "reports/news/txt_news_pages.h"
@@ -262,6 +263,9 @@ void run_history_group(REPORTS_SET& set, TEXT_FILE* list, const REPORT_SITE_CHAN
     if (db == nullptr || set.get_profile() == nullptr)
         return;
     HISTORY_RUN run(set, list);
+    // Each league's leaderboards are sorts of one set of its players' lines, totalled
+    // at the first of them and kept until the run ends.
+    HISTORY_CACHE_RUN cache_run;
     for (int32_t i = 0; i < set.get_league_count() && set.is_running(); ++i)
     {
         const REPORTS_SET_LEAGUE* entry = set.get_league_entry(i);

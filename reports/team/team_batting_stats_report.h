@@ -7,6 +7,8 @@
 
 #include "platform/kwel_string.h"
 
+class DATA_FILE;
+class TEAM;
 class PLAYER;
 class PTRARRAY;
 class TEMPLATES_ENGINE;

@@ -1,5 +1,7 @@
 #include "pages/new_game/wizard/wizard_dialog.h"
 
+#include "pages/new_game/wizard/wizard_historical.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "dialogs/application/load_template_dialog.h"
+#include "dialogs/application/select_file_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/message_box.h"
 #include "gui/core/wm_page_base.h"
@@ -36,6 +39,9 @@
 #include "platform/app_hooks.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
+#include "util/standard_folders.h"
+#include "gui/core/wm_text_edit.h"
+#include "platform/fatal_error.h"
 
 namespace wizard_dialog_impl
 {
@@ -88,6 +94,42 @@ std::string filter_game_name(const char* text)
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0xC0;
         if (plain || std::string_view(" @!#$%()+-.:;=[]_{}~").find(static_cast<char>(c)) != std::string_view::npos)
             out.push_back(static_cast<char>(c));
+    }
+    return out;
+}
+
+// A note wider than the page goes on as many lines as it needs, broken between words:
+// a grid cell shows one line.
+constexpr size_t NOTE_LINE_CHARACTERS = 110;
+ROWS wrap_notes(ROWS rows)
+{
+    ROWS out;
+    for (ROW& r : rows)
+    {
+        if (r.control != SETTING_CONTROL::NOTE || r.caption.size() <= NOTE_LINE_CHARACTERS)
+        {
+            out.push_back(std::move(r));
+            continue;
+        }
+        // Translated whole, then broken.
+        const std::string text = translate(r.caption.c_str());
+        std::string_view rest = text;
+        while (!rest.empty())
+        {
+            size_t cut = rest.size();
+            if (cut > NOTE_LINE_CHARACTERS)
+            {
+                cut = rest.rfind(' ', NOTE_LINE_CHARACTERS);
+                if (cut == std::string_view::npos || cut == 0)
+                    cut = NOTE_LINE_CHARACTERS;
+            }
+            ROW line = r;
+            line.caption = std::string(rest.substr(0, cut));
+            out.push_back(std::move(line));
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ')
+                rest.remove_prefix(1);
+        }
     }
     return out;
 }
@@ -212,7 +254,7 @@ bool WIZARD_DIALOG::create_step()
         cancel_button->set_enabled(current.cancel_enabled);
     const bool needs_league = current.page == WIZARD_PAGE_STRUCTURE || current.page == WIZARD_PAGE_NAMES ||
                               current.page == WIZARD_PAGE_MINOR_LEAGUES || current.page == WIZARD_PAGE_DRAFT ||
-                              current.page == WIZARD_PAGE_SCHEDULE;
+                              current.page == WIZARD_PAGE_SCHEDULE || current.page == WIZARD_PAGE_HISTORICAL_OPTIONS;
     if (needs_league && (database == nullptr || database->get_league(created_league_id) == nullptr))
         return false;
     switch (current.page)
@@ -222,6 +264,12 @@ bool WIZARD_DIALOG::create_step()
         break;
     case WIZARD_PAGE_STANDARD:
         build_standard_page();
+        break;
+    case WIZARD_PAGE_HISTORICAL_DATABASE:
+        // The wizard's league starts in its season, without that season's statistics.
+        if (database != nullptr)
+            database->historical_import_options.keep_season_statistics = 0;
+        build_rows_page(nullptr, make_page_rows(current.page));
         break;
     case WIZARD_PAGE_READY:
         build_rows_page(mode == WIZARD_MODE_TEMPLATE
@@ -297,6 +345,14 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> WIZARD_DIALOG::make_page_rows(WIZ
             { minor_levels[level - 2] = v != 0 ? 1 : 0; };
             rows.push_back(std::move(box));
         }
+        for (wdi::ROW& r : make_wizard_minor_roster_rows(c))
+            rows.push_back(std::move(r));
+        break;
+    case WIZARD_PAGE_HISTORICAL_DATABASE:
+        rows = make_wizard_historical_database_rows(c);
+        break;
+    case WIZARD_PAGE_HISTORICAL_OPTIONS:
+        rows = make_wizard_historical_options_rows(c);
         break;
     case WIZARD_PAGE_DRAFT:
     {
@@ -431,7 +487,7 @@ void WIZARD_DIALOG::build_rows_page(const char* text, std::vector<SETTING_ROW<NE
         note.caption = text;
         rows.insert(rows.begin(), note);
     }
-    table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(std::move(rows));
+    table = SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT>(wdi::wrap_notes(std::move(rows)));
     const int16_t two[2] = {1, 1};
     auto* page = new WM_GRID(20, 8, static_cast<int16_t>(w - 21), h, 2, two, static_cast<int16_t>(std::max(1, (h - 8) / R)),
                              wdi::style("GRID_BLUE"), wdi::style("TABLE_SCROLLBAR"), nullptr, 0, 0);
@@ -466,6 +522,9 @@ void WIZARD_DIALOG::build_mode_page()
          "schedule length and other options."},
         {"Create Standard League", WIZARD_CREATE_STANDARD,
          "Select your league from one of the pre-defined real world league setups. Players are fictional."},
+        {"Create Historical League", WIZARD_CREATE_HISTORICAL,
+         "Use the historical database to create any historical major league from 1871 to 2007. Teams and players are "
+         "imported, rated and added to the league."},
         {"Create League from Template", WIZARD_CREATE_FROM_TEMPLATE,
          "Create the leagues of a world template saved before."},
     };
@@ -480,7 +539,7 @@ void WIZARD_DIALOG::build_mode_page()
                                    static_cast<int16_t>(y + 46), wdi::style("GRID_ENTRY_LEFT"), translate(e.text));
         add_object(note, true);
         page_objects.push_back(note);
-        y = static_cast<int16_t>(y + 90);
+        y = static_cast<int16_t>(y + 80);
     }
     auto* always = new WM_CHECK_BOX(4, static_cast<int16_t>(box->height - 70), wdi::style("DIALOG_CHECK_BOX"),
                                     translate("Always open wizard when creating a new game"), handle_callback, me,
@@ -509,13 +568,56 @@ void WIZARD_DIALOG::build_standard_page()
 
 void WIZARD_DIALOG::add_minor_leagues()
 {
+    bool added = false;
     for (int32_t level = 2; level <= 6; ++level)
         if (minor_levels[level - 2] != 0)
         {
             read_league_structure();
-            ::add_minor_leagues(database, created_league_id, 11 + level, structure);
+            added = ::add_minor_leagues(database, created_league_id, 11 + level, structure) != 0 || added;
         }
     read_league_structure();
+    set_wizard_minor_league_rules(database != nullptr ? database->get_league(created_league_id) : nullptr, added);
+}
+
+bool WIZARD_DIALOG::import_historical_league()
+{
+    std::string error, note;
+    const int32_t id = import_wizard_historical_league(database, is_on_creation(), &error, &note);
+    if (id == 0)
+    {
+        show_box(translate("Error!"), error.c_str());
+        step_rebuild_requested = true;
+        return false;
+    }
+    // A historical league starts without minor leagues chosen.
+    for (uint8_t& level : minor_levels)
+        level = 0;
+    created_league_id = id;
+    if (is_on_creation())
+        local_year = database->world->start_year;
+    if (!note.empty())
+        show_box(translate("Information"), note.c_str());
+    return true;
+}
+
+void WIZARD_DIALOG::open_historical_folder_chooser()
+{
+    init_standard_folders();
+    const intptr_t me = reinterpret_cast<intptr_t>(this);
+    const DIALOG_BUTTON_SPEC buttons[3] = {
+        {translate("Help"), me, WIZARD_HISTORICAL_FOLDER_HELP, DIALOG_BUTTON_HELP, handle_callback, 0, 0},
+        {translate("Confirm"), me, WIZARD_HISTORICAL_FOLDER_CONFIRM, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0},
+        {translate("Cancel"), me, WIZARD_HISTORICAL_FOLDER_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0, 0}};
+    auto* chooser = new SELECT_FILE_DIALOG(
+        &get_gui_skin(), translate("Select MASTER.CSV or HISTORICAL_DATABASE.ODB file from database folder..."),
+        get_wizard_historical_start_folder(database), "master.csv", SELECT_FILE_RESTORE_LAST_FOLDER, nullptr,
+        &get_recent_paths_config(), "DATABASE", buttons, 3, standard_folders, standard_folder_count);
+    if (chooser == nullptr)
+        fatal_error("%s", "WIZARD_DIALOG::handle_callback - unable to create select file dialog");
+    if (PAGE_BASE* page = wdi::current_page())
+        page->add_dialog(chooser, 0);
+    else
+        delete chooser;
 }
 
 void WIZARD_DIALOG::hand_over_manager()
@@ -551,6 +653,8 @@ WM_RESULT_CODE WIZARD_DIALOG::next_step()
         return finish();
     if (current.page == WIZARD_PAGE_MINOR_LEAGUES)
         add_minor_leagues();
+    if (current.page == WIZARD_PAGE_HISTORICAL_DATABASE && !import_historical_league())
+        return WM_RESULT_NOTHING;
     ++step;
     step_rebuild_requested = true;
     return WM_RESULT_NOTHING;
@@ -620,6 +724,22 @@ WM_RESULT_CODE WIZARD_DIALOG::run_command(int32_t command)
         created_league_id = database != nullptr ? database->create_fictional_league_structure(structure, 0, 1, 0, nullptr)
                                                 : 0;
         return WM_RESULT_NOTHING;
+    case WIZARD_CREATE_HISTORICAL:
+        mode = WIZARD_MODE_HISTORICAL;
+        step = 1;
+        step_rebuild_requested = true;
+        // The page shows where the import reads from before anything is chosen.
+        if (database != nullptr)
+            database->historical_import_options.source_folder = get_wizard_historical_start_folder(database);
+        return WM_RESULT_NOTHING;
+    case WIZARD_HISTORICAL_FOLDER:
+        open_historical_folder_chooser();
+        return WM_RESULT_NOTHING;
+    case WIZARD_HISTORICAL_FOLDER_HELP:
+        APP_FRAMEWORK::open_help_for_id(1026, 0, 0);
+        return WM_RESULT_NOTHING;
+    case WIZARD_HISTORICAL_FOLDER_CANCEL:
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     case WIZARD_CREATE_STANDARD:
         mode = WIZARD_MODE_STANDARD;
         step = 1;
@@ -643,6 +763,17 @@ WM_RESULT_CODE WIZARD_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t
         error_msgbox("WIZARD_DIALOG::handle_callback - invalid object");
         return WM_RESULT_NOTHING;
     }
+    if (command == WIZARD_HISTORICAL_FOLDER_CONFIRM)
+    {
+        if (auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(object)))
+        {
+            chooser->store_selected_path();
+            if (self->database != nullptr)
+                self->database->historical_import_options.source_folder = chooser->current_folder;
+        }
+        self->step_rebuild_requested = true;
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
     if (command == WIZARD_ALWAYS_OPEN)
     {
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
@@ -657,8 +788,22 @@ WM_RESULT_CODE WIZARD_DIALOG::handle_row_callback(WM_SCREEN_OBJECT* object, intp
     auto* self = reinterpret_cast<WIZARD_DIALOG*>(dialog);
     if (object == nullptr || self == nullptr)
         return WM_RESULT_NOTHING;
+    // A button of the rows is a command of the wizard's own.
+    if (const SETTING_BINDING* binding = self->grid.find(object);
+        binding != nullptr && binding->control == SETTING_CONTROL::BUTTON)
+        return self->run_command(binding->command);
     NEW_GAME_TAB_CONTEXT context = self->make_context();
     const SETTING_CHANGE change = dispatch_setting_control(self->table, self->grid, context, object, self->database);
+    // A season the page raised to the first it imports shows as stored at once.
+    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object))
+        if (const SETTING_BINDING* binding = self->grid.find(object);
+            binding != nullptr && binding->command == WIZARD_SEASON_YEAR && self->database != nullptr)
+        {
+            const std::string stored = std::to_string(self->database->historical_import_options.start_year);
+            if (self->database->historical_import_options.start_year == WIZARD_FIRST_HISTORICAL_YEAR &&
+                stored != field->text.c_str())
+                field->set_text(stored.c_str());
+        }
     if (!context.message.empty())
         self->show_box(translate("Information"), context.message.c_str());
     if (change.rebuild)

@@ -107,6 +107,9 @@ class WIZARD_DIALOG : public DIALOG_BASE
     void build_rows_page(const char* text, std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> rows);
     std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_page_rows(WIZARD_PAGE page);
     void add_minor_leagues();
+    // Next on the historical database page; false (the box shown) when it failed.
+    bool import_historical_league();
+    void open_historical_folder_chooser();
 };
 
 // The entry the game setup page of an open game calls: the wizard over the current

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/players/player.h"
 #include "model/people/human_manager.h"
 #include "model/people/new_manager_defaults.h"
 #include "model/world/league.h"
@@ -158,10 +160,29 @@ void remove_wizard_league(DATABASE* game, int32_t league_id, bool on_creation)
         if (const auto* l = static_cast<const LEAGUE*>(game->world->leagues.items[i]);
             l != nullptr && l->parent_league_id == league_id)
             children.push_back(l->league_id);
-    // Ids first: removing with the delete flag takes the leagues out of the list.
+    children.push_back(league_id);
+    // On an open game removing a league only frees its people; the ones the wizard's
+    // league brought (an import's players and coaches) have no place in the world.
+    std::vector<PLAYER*> players;
+    std::vector<COACH*> coaches;
+    if (!on_creation)
+    {
+        auto in_league = [&children](int32_t id) { return std::find(children.begin(), children.end(), id) != children.end(); };
+        for (int32_t i = 0; i < game->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(game->players.items[i]); p != nullptr && !p->is_deleted() && in_league(p->league_id))
+                players.push_back(p);
+        for (int32_t i = 0; i < game->coaches.count; ++i)
+            if (auto* c = static_cast<COACH*>(game->coaches.items[i]); c != nullptr && !c->is_deleted() && in_league(c->league_id))
+                coaches.push_back(c);
+    }
+    // Ids first: removing with the delete flag takes the leagues out of the list. The
+    // minor leagues go before their parent.
     for (int32_t id : children)
         game->remove_league(id, on_creation);
-    game->remove_league(league_id, on_creation);
+    for (PLAYER* p : players)
+        game->delete_player(p);
+    for (COACH* c : coaches)
+        c->set_deleted(true);
 }
 
 void finish_wizard_league(DATABASE* game, int32_t league_id)

@@ -130,6 +130,65 @@ TEST_F(HistoricalDraftPool, TheSeasonsDebutantsFormTheDraftPool)
     }
 }
 
+// A league that rebuilds its ratings every season rates the pool by those rules too;
+// the players already in the league are not touched by it.
+TEST_F(HistoricalDraftPool, ALeagueThatRebuildsItsRatingsRatesThePoolByTheSameRules)
+{
+    auto ratings_of_pool = [this](bool rebuild)
+    {
+        league()->rules_recalc_ratings = rebuild;
+        std::map<int32_t, std::string> league_players;
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p->league_id == league_id)
+                league_players[p->id] = std::to_string(p->batting_ratings_overall.contact) + "," +
+                                        std::to_string(p->running_ratings.speed) + "," +
+                                        std::to_string(p->fielding_ratings.infield_range);
+        reset_random_generator();
+        EXPECT_GT(import(HISTORICAL_IMPORT_DRAFT_POOL, 1998), 0) << error;
+        for (const auto& [id, text] : league_players)
+        {
+            const PLAYER* p = db->get_player(id);
+            EXPECT_EQ(std::to_string(p->batting_ratings_overall.contact) + "," +
+                          std::to_string(p->running_ratings.speed) + "," +
+                          std::to_string(p->fielding_ratings.infield_range),
+                      text)
+                << id;
+        }
+        std::map<std::string, std::string> pool;
+        for (const auto& [id, debutant] : debutants(1998))
+            if (const PLAYER* p = db->find_player_by_historical_id(KWEL_STRING(id.c_str())))
+                pool[id] = std::to_string(p->batting_ratings_overall.contact) + "," +
+                           std::to_string(p->batting_ratings_talent.contact) + "," +
+                           std::to_string(p->running_ratings.speed) + "," + std::to_string(p->position);
+        return pool;
+    };
+    const auto imported = ratings_of_pool(false);
+    // The same game again, made the same way.
+    db->game_loaded = 0;
+    reset_databases();
+    reset_random_generator();
+    set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(kwel_test::make_temp_folder("saved")));
+    create_blank_game();
+    ASSERT_NE(db_new, nullptr);
+    db_new->historical_import_options.source_folder.set_from_absolute_path(sample_folder().c_str());
+    db_new->historical_import_options.start_year = 1997;
+    league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
+    ASSERT_NE(league_id, 0) << error;
+    db = db_new;
+    db_new = nullptr;
+    db->create_folder_tree();
+    db->world->date.set_date(15, 10, 1997);
+    league()->season_year = 1997;
+    league()->league_state = 3;
+    const auto rebuilt = ratings_of_pool(true);
+    ASSERT_EQ(imported.size(), rebuilt.size());
+    ASSERT_FALSE(imported.empty());
+    int differ = 0;
+    for (const auto& [id, text] : imported)
+        differ += rebuilt.at(id) != text ? 1 : 0;
+    EXPECT_GT(differ, 0);
+}
+
 TEST_F(HistoricalDraftPool, RookiesJoinTheClubOfTheirFirstStint)
 {
     db->world->date.set_date(1, 3, 1998);

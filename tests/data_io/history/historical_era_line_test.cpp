@@ -127,6 +127,37 @@ TEST_F(HistoricalEraLine, AnImportedSeasonTakesTheLineOfItsOwnClubs)
               std::string::npos);
 }
 
+// The import's closing box names the year whose shipped figures served a season the
+// program has none of, and stays silent for a season it has.
+TEST_F(HistoricalEraLine, TheClosingNoteNamesTheYearWhoseFiguresServed)
+{
+    const struct
+    {
+        int32_t year;
+        const char* note;
+    } cases[] = {
+        {1927, "The era line of 1927 was computed from the season's own clubs and players. Figures they cannot "
+               "give are those of 1975, the nearest year with shipped figures."},
+        {1998, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.year);
+        db_new->historical_import_options.source_folder.set_from_absolute_path(sample_folder().c_str());
+        db_new->historical_import_options.start_year = c.year;
+        std::string note = "left over";
+        const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error, &note);
+        ASSERT_NE(league_id, 0) << error;
+        EXPECT_EQ(note, c.note);
+        db_new->remove_league(league_id, true);
+    }
+    // A failed import has nothing to tell beyond its error.
+    std::string note = "left over";
+    db_new->historical_import_options.source_folder.set_from_absolute_path(saved_games.c_str());
+    EXPECT_EQ(run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error, &note), 0);
+    EXPECT_EQ(note, "");
+}
+
 TEST_F(HistoricalEraLine, ComputesRatesAndBorrowsWhatTheRowsLack)
 {
     // Two clubs of 1930 without hit batsmen or sacrifice flies: those come from 1975.

@@ -190,7 +190,7 @@ TEST_F(HistoricalImport, BuildsThe1998LeagueOfTheSample)
     TEAM* milwaukee = db_new->find_team_by_historical_id(KWEL_STRING("MIL"), league_id, false);
     ASSERT_NE(milwaukee, nullptr);
     EXPECT_EQ(milwaukee->sub_league_id, 1);
-    EXPECT_STREQ(milwaukee->reserved_texts[0].c_str(), "MIL");
+    EXPECT_STREQ(milwaukee->historical_franchise_id.c_str(), "MIL");
     TEAM* tampa = db_new->find_team_by_historical_id(KWEL_STRING("TBA"), league_id, false);
     ASSERT_NE(tampa, nullptr);
     EXPECT_STREQ(tampa->name.c_str(), "Tampa Bay");
@@ -565,7 +565,7 @@ std::string dump_league(DATABASE* database, int32_t league_id)
         {
             const PARK* park = database->get_park(t->park_id);
             out << t->team_id << '|' << t->name.c_str() << '|' << t->nickname.c_str() << '|' << t->abbr.c_str() << '|'
-                << t->reserved_texts[0].c_str() << '|' << t->sub_league_id << '|' << t->nation_id << '|'
+                << t->historical_franchise_id.c_str() << '|' << t->sub_league_id << '|' << t->nation_id << '|'
                 << t->city_id << '|' << (park != nullptr ? park->name.c_str() : "") << '|'
                 << (park != nullptr ? park->avg : 0.0);
             for (int32_t k = 0; k < t->team_histories.count; ++k)
@@ -950,9 +950,12 @@ TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)
     for (int32_t i = 0; i < db_new->players.count; ++i)
         if (auto* p = static_cast<PLAYER*>(db_new->players.items[i]); !p->is_deleted())
             before[p->id] = batting_text(p->batting_ratings_overall);
+    db_new->world->player_development_disabled = 1;
     era_file_hooks().recalculate_ratings_from_stats(*league());
     for (const auto& [id, text] : before)
         EXPECT_EQ(batting_text(db_new->get_player(id)->batting_ratings_overall), text) << id;
+    // Past the data's last season the players develop as in any other league.
+    EXPECT_EQ(db_new->world->player_development_disabled, 0);
     // A league not set to recalculate is left alone too.
     league()->rules_recalc_ratings = false;
     league()->historical_year = 1997;

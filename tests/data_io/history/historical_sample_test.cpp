@@ -123,3 +123,27 @@ TEST(HistoricalSample, ClubRowsAreTheirPlayersLinesOnTheEraLine)
     EXPECT_EQ(wins, losses) << "wins equal losses over each league";
 }
 } // namespace historical_sample_test
+
+namespace historical_sample_test
+{
+// One id is one person: a career lies inside one block of seasons, never from the 1920s
+// into the 1990s, and a debut is the first season he played.
+TEST(HistoricalSample, CareersStayInsideTheirBlockOfSeasons)
+{
+    std::map<std::string, std::set<long>> seasons;
+    for (const char* file : {"/Batting.csv", "/Pitching.csv"})
+        for (const auto& row : read_table(sample() + file))
+            seasons[row[0]].insert(number(row[1]));
+    ASSERT_FALSE(seasons.empty());
+    std::map<std::string, long> debut;
+    for (const auto& row : read_table(sample() + "/People.csv"))
+        if (row.size() > 20)
+            debut[row[0]] = number(row[20].substr(0, 4));
+    for (const auto& [id, years] : seasons)
+    {
+        EXPECT_LT(*years.rbegin() - *years.begin(), 10) << id;
+        ASSERT_EQ(debut.count(id), 1u) << id;
+        EXPECT_EQ(debut[id], *years.begin()) << id;
+    }
+}
+} // namespace historical_sample_test

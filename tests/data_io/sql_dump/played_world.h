@@ -35,8 +35,9 @@ class PlayedWorldTest : public new_world_fixture::NEW_WORLD_TEST
         seed_random_generator(1987);
     }
 
-    // Builds and plays the league; days_of_games regular-season days are played.
-    bool make_world(int32_t days_of_games, std::string* error)
+    // Builds the league and its world, not yet played; a games_per_team above 0 sets its
+    // schedule's length.
+    bool make_league(int32_t games_per_team, std::string* error)
     {
         create_blank_game();
         if (db_new == nullptr)
@@ -50,7 +51,17 @@ class PlayedWorldTest : public new_world_fixture::NEW_WORLD_TEST
         shape.team_count[0][0] = 4;
         shape.team_count[0][1] = 4;
         league_id = db_new->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
-        if (league_id == 0 || !new_world_runner::make_playable(error))
+        if (league_id == 0)
+            return false;
+        if (games_per_team > 0)
+            db_new->get_league(league_id)->rules_schedule_games_per_team = static_cast<uint16_t>(games_per_team);
+        return new_world_runner::make_playable(error);
+    }
+
+    // Builds and plays the league; days_of_games regular-season days are played.
+    bool make_world(int32_t days_of_games, std::string* error)
+    {
+        if (!make_league(0, error))
             return false;
         int32_t played = 0;
         const int32_t open_at_start = new_world_runner::unplayed_games(league_id);

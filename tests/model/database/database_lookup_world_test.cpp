@@ -108,9 +108,9 @@ TEST_F(DatabaseLookupWorldTest, TeamByAbbreviationInYearFallsBackToHistoricalIdO
 TEST_F(DatabaseLookupWorldTest, TeamByHistoricalKeyUsesTheSecondKey)
 {
     TEAM* first = add_team("AAA", 5, "KEY");
-    first->reserved_texts[0] = "K2";
+    first->historical_franchise_id = "K2";
     TEAM* gone = add_team("BBB", 5);
-    gone->reserved_texts[0] = "K2";
+    gone->historical_franchise_id = "K2";
     gone->deleted = 1;
     EXPECT_EQ(database.find_team_by_historical_key(KWEL_STRING("K2"), 5, false), first);
     EXPECT_EQ(database.find_team_by_historical_key(KWEL_STRING("K2"), 5, true), gone);

@@ -124,7 +124,7 @@ std::unique_ptr<TEAM> make_full_team()
     team->historical_id = "SPR1884";
     team->last_power_rank = 4;
     team->protection_list_submitted = 1;
-    team->reserved_texts[0] = "SPR-alt";
+    team->historical_franchise_id = "SPR-alt";
     team->team_focus = 2;
     team->seven_day_clear_after_use = 1;
     team->seven_day_game_flags[6] = 1;

@@ -183,6 +183,9 @@ TEST_F(LeagueStructureTest, ChildAndFeederLeagues)
     EXPECT_FALSE(league->has_child_leagues());
     EXPECT_TRUE(league->is_feeder_league(db));
     EXPECT_FALSE(minor->is_feeder_league(db));
+    minor->deleted = true;
+    EXPECT_FALSE(league->is_feeder_league(db)) << "a deleted feeder feeds nobody";
+    minor->deleted = false;
     minor->feeder_league_id = 0;
     minor->deleted = true;
     EXPECT_FALSE(league->has_child_leagues());

@@ -18,6 +18,8 @@
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/select_file_dialog.h"
+#include "model/world/league_history.h"
+#include "tests/data_io/previous_league/rusk_fixture.h"
 #include "gui/app/enter_text_dialog.h"
 #include "model/players/player.h"
 #include "gui/widgets/wm_check_box.h"
@@ -210,10 +212,10 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
         {300, GAME_SETUP_HANDLE_CALLBACK, false},    {350, GAME_SETUP_HANDLE_CALLBACK, true},
         {514, GAME_SETUP_HANDLE_CALLBACK, true},     {49999, GAME_SETUP_HANDLE_CALLBACK, true},
         {50000, GAME_SETUP_HANDLE_CALLBACK, false},  {50000, GAME_SETUP_HANDLE_PAGE, true},
-        {5020, GAME_SETUP_HANDLE_PAGE, false},       {5039, GAME_SETUP_HANDLE_PAGE, true},
-        {5110, GAME_SETUP_HANDLE_CALLBACK, false},   {5041, GAME_SETUP_HANDLE_PAGE, true},
+        {5020, GAME_SETUP_HANDLE_PAGE, true},        {5039, GAME_SETUP_HANDLE_PAGE, true},
+        {5110, GAME_SETUP_HANDLE_CALLBACK, true},    {5041, GAME_SETUP_HANDLE_PAGE, true},
         {5041, GAME_SETUP_HANDLE_CALLBACK, false},   {532, GAME_SETUP_HANDLE_CALLBACK, false},
-        {540, GAME_SETUP_HANDLE_CALLBACK, false},    {3031, GAME_SETUP_HANDLE_CALLBACK, false},
+        {540, GAME_SETUP_HANDLE_CALLBACK, false},    {3031, GAME_SETUP_HANDLE_CALLBACK, true},
         {4083, GAME_SETUP_HANDLE_CALLBACK, false},   {-5, GAME_SETUP_HANDLE_PAGE, false},
         {20000004, GAME_SETUP_HANDLE_PAGE, false},   {30000008, GAME_SETUP_HANDLE_PAGE, false},
     };
@@ -281,7 +283,9 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
             << entry->get_text();
     EXPECT_EQ(8u, entries_of(page->minor_league_menu).size());
     // The functions not built yet are not offered; the structure editor shows, disabled.
-    EXPECT_EQ(nullptr, entry_named(page->functions_menu, "Delete this League"));
+    EXPECT_EQ(nullptr, entry_named(page->functions_menu, "Erase the service time of all players"));
+    ASSERT_NE(nullptr, entry_named(page->functions_menu, "Delete this League"));
+    EXPECT_TRUE(entry_named(page->functions_menu, "Delete this League")->enabled);
     const WM_BUTTON* structure = entry_named(page->functions_menu,
                                              "Edit League Structure (only available during preseason or offseason)");
     ASSERT_NE(structure, nullptr);
@@ -290,7 +294,7 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
     EXPECT_TRUE(entry_named(page->functions_menu, "Edit Park")->enabled);
     ASSERT_NE(entry_named(page->import_export_menu, "Create SQL dump for MySQL"), nullptr);
     EXPECT_NE(nullptr, entry_named(page->import_export_menu, "Import Rosters"));
-    EXPECT_EQ(nullptr, entry_named(page->import_export_menu, "Import RUSK VORN 6 history"));
+    EXPECT_NE(nullptr, entry_named(page->import_export_menu, "Import RUSK VORN 6 history"));
     ASSERT_NE(page->add_league_button, nullptr);
     EXPECT_TRUE(page->add_league_button->enabled);
 }
@@ -871,7 +875,7 @@ TEST_F(GameSetupPageTest, NamesOfSubLeaguesDivisionsTeamsAndAwardsGoWhereTheirCo
     EXPECT_EQ(WM_RESULT_NOTHING, type(302, "Nowhere"));
     EXPECT_EQ(WM_RESULT_NOTHING, type(251, "Nowhere"));
     EXPECT_EQ(WM_RESULT_NOTHING, type(514, "Best Coach"));
-    EXPECT_EQ("Best Coach", std::string(league->reserved_text.c_str()));
+    EXPECT_EQ("Best Coach", std::string(league->custom_award_name.c_str()));
     EXPECT_EQ(WM_RESULT_NOTHING, type(500, "Ace"));
     EXPECT_EQ("Ace", std::string(league->pitcher_award_name.c_str()));
     TEAM* club = team(2);
@@ -1198,6 +1202,52 @@ TEST_F(GameSetupPageTest, RostersExportedThenImportedComeBackAndTheSuggestionSta
     remove_path_variable("$MYBASE");
 }
 
+// "Import RUSK VORN 6 history": the chooser of the converted files, then their import
+// into the page's league, whose text the box shows.
+TEST_F(GameSetupPageTest, TheConvertedHistoryImportFillsTheLeaguesPast)
+{
+    const std::string converted = kwel_test::make_temp_folder("rusk");
+    rusk_fixture::write(converted, rusk_fixture::files());
+    set_path_variable("$MYBASE", kwel_test::folder_at(kwel_test::make_temp_folder("base")));
+    GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    LEAGUE* league = database->get_league(1);
+    ASSERT_NE(league, nullptr);
+    const int32_t seasons = league->history.count;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY, 0));
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(0u, chooser->recent_key.find("DATABASE"));
+    chooser->current_folder = kwel_test::folder_at(converted);
+    chooser->selected_name = "master.csv";
+    shown_boxes.clear();
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY_OK, 0));
+    ASSERT_FALSE(shown_boxes.empty());
+    EXPECT_EQ("Information", shown_boxes.back().title);
+    EXPECT_EQ("Import Complete!", shown_boxes.back().text);
+    EXPECT_GT(league->history.count, seasons);
+    EXPECT_NE(nullptr, database->find_player_by_historical_id(KWEL_STRING("ruthba01")));
+    manager->close_all_dialogs(true);
+
+    // A folder without the files says so and adds nothing.
+    const std::string empty = kwel_test::make_temp_folder("empty");
+    const int32_t players = database->players.count;
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY, 0));
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    chooser->current_folder = kwel_test::folder_at(empty);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_IMPORT_RUSK_HISTORY_OK, 0));
+    EXPECT_EQ("Could not load database!", shown_boxes.back().text);
+    EXPECT_EQ(players, database->players.count);
+    manager->close_all_dialogs(true);
+    reset_game_setup_exchange_state();
+    remove_path_variable("$MYBASE");
+}
+
 TEST_F(GameSetupPageTest, StatisticsExportedThenImportedKeepEveryCareerLine)
 {
     GAME_SETUP_PAGE* page = open(1, 1, GAME_SETUP_SECTION_LEAGUE_SETUP);
@@ -1223,25 +1273,50 @@ TEST_F(GameSetupPageTest, StatisticsExportedThenImportedKeepEveryCareerLine)
 
 TEST_F(GameSetupPageTest, HistoricalSettingsKeepTheLeaguesYearAndTheHeaderImportsNothing)
 {
+    // The shipped creation modifiers and money rules, which begin in 1975.
+    for (const char* file : {"era_modifiers.txt", "financials.txt"})
+        std::filesystem::copy_file(kwel_test::source_folder() + "/data/database/" + file,
+                                   paths.custom + "/database/" + file,
+                                   std::filesystem::copy_options::overwrite_existing);
     GAME_SETUP_PAGE* page = open(1, 5, GAME_SETUP_SECTION_LEAGUE_SETUP);
     ASSERT_NE(page, nullptr);
     league->historical_year = 2001;
     WM_LIST_BOX list(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_READOUT"),
                      get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr,
                      nullptr, 0, 0, nullptr);
-    league->player_creation_modifier_power = 1.25;
-    for (int32_t year : {0, 1950, 1980})
+    // The first creation modifier (contact) of a year's line, and the era rules.
+    LEAGUE era;
+    struct CASE
     {
-        list.selected_value = year;
+        int32_t year;
+        const char* box;
+        double contact;
+    } cases[] = {
+        {0, "Operation complete!", 1.25},
+        {1980, "Operation complete!", 0.929},
+        {1950,
+         "Operation complete! The data holds no figures of 1950: the era rules are those of 1950, the player creation "
+         "modifiers and the financial settings those of 1975.",
+         0.896},
+    };
+    for (const CASE& c : cases)
+    {
+        league->player_creation_modifier_contact = 1.25;
+        list.selected_value = c.year;
         shown_boxes.clear();
         EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(&list, GAME_SETUP_HISTORICAL_SETTINGS, 0));
         EXPECT_EQ("Question", shown_boxes.back().title);
         EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, GAME_SETUP_HISTORICAL_SETTINGS_OK, 0));
-        EXPECT_EQ("Operation complete!", shown_boxes.back().text);
-        EXPECT_EQ(2001, league->historical_year) << year;
-        if (year == 0)
+        EXPECT_EQ(c.box, shown_boxes.back().text) << c.year;
+        EXPECT_EQ(2001, league->historical_year) << c.year;
+        EXPECT_DOUBLE_EQ(c.contact, league->player_creation_modifier_contact) << c.year;
+        if (c.year > 0)
         {
-            EXPECT_EQ(1.25, league->player_creation_modifier_power) << "the header changes nothing";
+            era.historical_year = static_cast<int16_t>(c.year);
+            era.set_era_rules();
+            EXPECT_EQ(era.strategy_rotation_size, league->strategy_rotation_size) << c.year;
+            EXPECT_EQ(era.strategy_bunting, league->strategy_bunting) << c.year;
+            EXPECT_EQ(era.strategy_relievers, league->strategy_relievers) << c.year;
         }
     }
     // "Restore Defaults": every totals modifier back to 1.

@@ -7,7 +7,12 @@
 // menu's "Create SQL dump for MySQL" write the dump files into the game's import_export
 // folder. In a preseason league the Functions menu's "Expand League & Expansion Draft"
 // opens the expansion wizard over the page and its "Cancel" closes it, the game left as
-// it was. Every point and every expected pixel comes from the same pages built headless.
+// it was; two clubs typed into it and placed by its lists are made by "Expand League" and
+// saved. The first run again on a 1280 x 1024 screen, the game opened through the start
+// screen's "Load Game" and its load dialog. In the preseason "Edit League Structure"
+// opens the configuration page, where a club is renamed, one removed and one added, all
+// kept by the save. Every point and every expected pixel comes
+// from the same pages built headless at the window's size.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -18,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 #include <string>
@@ -35,10 +41,14 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/teams/team_comparators.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "dialogs/league/expansion_dialog.h"
+#include "gui/widgets/wm_list_box.h"
 #include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
+#include "pages/new_game/rules_tab.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/shell/database_info_page.h"
@@ -59,15 +69,16 @@ using namespace schedule_pages_fixture;
 using namespace program_driver;
 constexpr const char* PROGRAM = "bin/vorn";
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+// The window of the program's first size; a test may run at another.
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int32_t SCHEDULE_PAGE = 16;
 
-void save_picture(Display* peer, Window window, const char* name)
+void save_picture(Display* peer, Window window, const char* name, int width = WIDTH, int height = HEIGHT)
 {
     const fs::path folder = fs::current_path() / "test_work" / "game_setup_program";
     fs::create_directories(folder);
-    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), name);
+    program_screen::save_window_png(peer, window, width, height, folder.string(), name);
 }
 
 // The line of an open menu that sends the command (or carries the text).
@@ -144,6 +155,9 @@ class GameSetupProgram : public SchedulePagesTest
         const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
         fs::create_directories(app_data + "/config");
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        // The window of the 1280 x 1024 screen.
+        if (width != WIDTH)
+            kwel_test::write_file(app_data + "/config/app", "WINDOW_SIZE\n\t1\n");
         compute_points();
     }
     void TearDown() override
@@ -178,7 +192,7 @@ class GameSetupProgram : public SchedulePagesTest
     {
         ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
         manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        ASSERT_TRUE(open_headless_screen(static_cast<int16_t>(width), static_cast<int16_t>(height)));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         APP_FRAMEWORK::layout_screen_areas();
@@ -280,13 +294,17 @@ class GameSetupProgram : public SchedulePagesTest
     void start_and_settle()
     {
         log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+        pid = program_process::start_logged_program(PROGRAM, start_argument, home, display_name, log);
         ASSERT_GT(pid, 0);
         peer = XOpenDisplay(display_name.c_str());
         ASSERT_NE(peer, nullptr);
         window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
         ASSERT_NE(0u, window);
-        ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(peer, window, &attributes);
+        ASSERT_EQ(attributes.width, width) << "the window's size";
+        ASSERT_EQ(attributes.height, height) << "the window's size";
+        ASSERT_TRUE(quiet({0, 0, width, height}, 10, 60000)) << "the first page did not settle";
     }
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
     bool shows(const RECT& r, const std::vector<unsigned long>& pixels, int ms = 30000)
@@ -299,10 +317,21 @@ class GameSetupProgram : public SchedulePagesTest
         if (pixels != nullptr)
             ASSERT_TRUE(shows(rect, *pixels, 20000)) << "the Game menu did not open\n" << kwel_test::read_file(log);
         else
-            ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 4, 20000));
+            ASSERT_TRUE(quiet({0, 0, width, height}, 4, 20000));
         send_click(peer, window, line);
     }
 
+    void rename_add_save_and_dump();
+    // Saves the window's picture under the test's prefix.
+    void picture(const std::string& name)
+    {
+        save_picture(peer, window, (picture_prefix + name).c_str(), width, height);
+    }
+
+    int width = WIDTH;
+    int height = HEIGHT;
+    const char* start_argument = "continue_current_league";
+    std::string picture_prefix;
     std::string display_name, home, log, import_export;
     pid_t pid = -1;
     Display* peer = nullptr;
@@ -315,22 +344,26 @@ class GameSetupProgram : public SchedulePagesTest
         structure_pixels, tools_pixels, mysql_pixels;
 };
 
-TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDatabase)
+// The steps of the first run once the program shows its first page of the game.
+void GameSetupProgram::rename_add_save_and_dump()
 {
-    start_and_settle();
-    const RECT screen{0, 0, WIDTH, HEIGHT};
+    const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
     ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "1_global_setup.png");
+    picture("1_global_setup.png");
     send_click(peer, window, league_setup_tab);
-    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    // The pointer leaves the tab strip: on a wide window the tab it clicked gives its place
+    // to another tab, which would show the hover look the headless page lacks.
+    kwel_test::send_motion(peer, window, width / 2, 40);
+    const bool league_setup = shows(names_tab_rect, names_tab_before);
+    picture("2_league_setup.png");
+    ASSERT_TRUE(league_setup) << "League Setup did not open\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "2_league_setup.png");
     send_click(peer, window, names_tab);
     ASSERT_TRUE(shows(names_tab_rect, names_tab_after)) << "the Names tab did not open\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "3_names.png");
+    picture("3_names.png");
 
     // Keys into the league name: the button in the list follows at once.
     const std::vector<unsigned long> button_before = grab_rect(peer, window, league_button_rect);
@@ -341,12 +374,12 @@ TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDa
         << "the league button did not follow the typed name\n"
         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "4_renamed.png");
+    picture("4_renamed.png");
 
     // The Functions menu: "Edit League Structure" shows, disabled.
     send_click(peer, window, functions_menu);
     EXPECT_TRUE(shows(structure_rect, structure_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
-    save_picture(peer, window, "5_functions.png");
+    picture("5_functions.png");
     send_click(peer, window, functions_menu);
     ASSERT_TRUE(quiet(screen, 4, 30000));
 
@@ -356,10 +389,10 @@ TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDa
                                                               << kwel_test::read_file(log);
     send_click(peer, window, triple_a_line);
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    save_picture(peer, window, "6_triple_a.png");
+    picture("6_triple_a.png");
     kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    save_picture(peer, window, "7_after_box.png");
+    picture("7_after_box.png");
 
     // "Save Game".
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
@@ -368,13 +401,13 @@ TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDa
         << "the game was not saved\n"
         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    save_picture(peer, window, "8_saved.png");
+    picture("8_saved.png");
 
     // "Database Info", Tools, "Create SQL dump for MySQL".
     open_game_menu_line(info_line, info_rect, nullptr);
     ASSERT_TRUE(shows(tools_rect, tools_pixels)) << "Database Info did not open\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "9_database_info.png");
+    picture("9_database_info.png");
     const std::vector<unsigned long> shown_counts = grab_rect(peer, window, details_rect);
     send_click(peer, window, tools_menu);
     ASSERT_TRUE(shows(mysql_rect, mysql_pixels, 20000)) << "the Tools menu did not open\n" << kwel_test::read_file(log);
@@ -390,7 +423,7 @@ TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDa
     };
     EXPECT_TRUE(wait_for(60000, [&] { return sql_files() > 0; })) << "no dump files\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    save_picture(peer, window, "10_dumped.png");
+    picture("10_dumped.png");
 
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);
@@ -423,6 +456,52 @@ TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDa
     ASSERT_NE(shown<DATABASE_INFO_PAGE>(), nullptr);
     EXPECT_TRUE(headless_rect(details_rect) == shown_counts) << "the counts differ";
 }
+
+TEST_F(GameSetupProgram, RenameAndAddATripleALeagueOnThePageSaveThemAndDumpTheDatabase)
+{
+    start_and_settle();
+    rename_add_save_and_dump();
+}
+
+// The same steps on the 1280 x 1024 screen, the game opened from the start screen's
+// "Load Game" and its load dialog instead of continued.
+class GameSetupProgramLoaded : public GameSetupProgram
+{
+  protected:
+    void SetUp() override
+    {
+        // The 1280 x 984 window of a 1280 x 1024 screen, cut by the program to the desktop
+        // less its side borders.
+        width = 1270;
+        height = 984;
+        start_argument = "vorn";
+        picture_prefix = "loaded_";
+        GameSetupProgram::SetUp();
+    }
+};
+
+TEST_F(GameSetupProgramLoaded, TheGameOpenedThroughTheLoadDialogIsRenamedExtendedSavedAndDumped)
+{
+    start_and_settle();
+    picture("0_start_screen.png");
+    // The start screen's "Load Game" row, the dialog centred over it, the one stored
+    // game, "Load".
+    const int load_left = (width - 560) / 2, load_top = (height - 420) / 2;
+    const RECT dialog{load_left, load_top, 560, 420};
+    const std::vector<unsigned long> before = grab_rect(peer, window, dialog);
+    send_click(peer, window, {66, 16 + 76 + 38});
+    ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog) != before; }))
+        << "the load dialog did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(dialog, 6, 20000));
+    send_click(peer, window, {load_left + 70, load_top + 62});
+    ASSERT_TRUE(quiet(dialog, 4, 20000));
+    picture("0_load_dialog.png");
+    send_click(peer, window, {load_left + 560 - 34, load_top + 420 - 19});
+    ASSERT_TRUE(quiet({0, 0, width, height}, 10, 90000)) << "the loaded game did not settle";
+    picture("0_loaded.png");
+    rename_add_save_and_dump();
+}
+
 TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAndCancelClosesIt)
 {
     // A preseason league, saved so; the points and pixels from the same pages headless.
@@ -458,7 +537,7 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     manager->close_all_dialogs(true);
 
     start_and_settle();
-    const RECT screen{0, 0, WIDTH, HEIGHT};
+    const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
     ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
@@ -488,5 +567,359 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+
+TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
+{
+    // Headless, the same pages: the Rules tab, its "Active Roster Size" list and the list's
+    // "No Limit" line, and the tab as it stands after the choice.
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* rules_tab = tab_named(page->league_frame, "Rules");
+    ASSERT_NE(rules_tab, nullptr);
+    const POINT rules_point = centre_of(rules_tab);
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->get_settings(), nullptr);
+    auto* roster = dynamic_cast<WM_LIST_BOX*>(page->get_settings()->grid.find_control(RULES_ACTIVE_ROSTER, 0));
+    ASSERT_NE(roster, nullptr);
+    // Without minor leagues there is no secondary roster, so no waivers either; the
+    // roster rows below the limit are there.
+    ASSERT_EQ(page->get_settings()->grid.find_control(RULES_WAIVER_PERIOD, 0), nullptr);
+    ASSERT_NE(page->get_settings()->grid.find_control(RULES_EXPANDED_ROSTER, 0), nullptr);
+    const RECT roster_rect = rect_of(roster);
+    const std::vector<unsigned long> roster_pixels = headless_rect(roster_rect);
+    const POINT roster_point = centre_of(roster);
+    roster->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* no_limit = menu_line(roster, 0, "No Limit");
+    ASSERT_NE(no_limit, nullptr);
+    const POINT no_limit_point{no_limit->x + 20, no_limit->y + no_limit->height / 2};
+    const RECT no_limit_rect = rect_of(no_limit);
+    const std::vector<unsigned long> no_limit_pixels = headless_rect(no_limit_rect);
+    roster->close_at_once();
+    manager->draw_dirty_rectangles();
+    roster->selected_value = 0;
+    GAME_SETUP_PAGE::handle_callback(roster, reinterpret_cast<intptr_t>(page), 0);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_WAIVER_PERIOD, 0), nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_DFA_PERIOD, 0), nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_EXPANDED_ROSTER, 0), nullptr);
+    EXPECT_EQ(page->get_settings()->grid.find_control(RULES_SERVICE_DAYS, 0), nullptr);
+    EXPECT_NE(page->get_settings()->grid.find_control(RULES_DISABLED_LIST, 0), nullptr);
+    // Below the list, away from the pointer left on the chosen line.
+    WM_MANAGER* centre = page->league_frame->get_content();
+    const RECT rows_rect{centre->x, static_cast<int16_t>(roster_rect.y + 3 * roster_rect.height),
+                         centre->width, static_cast<int16_t>(centre->y + centre->height - (roster_rect.y + 3 * roster_rect.height))};
+    const std::vector<unsigned long> rows_after = headless_rect(rows_rect);
+
+    // The program: Game Setup, League Setup, Rules, the list, "No Limit".
+    start_and_settle();
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, rules_point);
+    ASSERT_TRUE(shows(roster_rect, roster_pixels)) << "the Rules tab did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_picture(peer, window, "20_rules.png");
+    send_click(peer, window, roster_point);
+    ASSERT_TRUE(shows(no_limit_rect, no_limit_pixels, 20000)) << "the list did not open\n" << kwel_test::read_file(log);
+    send_click(peer, window, no_limit_point);
+    EXPECT_TRUE(shows(rows_rect, rows_after, 30000)) << "the rows differ from the tab without waivers\n"
+                                                     << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_picture(peer, window, "21_no_limit.png");
+
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+}
+} // namespace
+
+namespace
+{
+// "Expand League & Expansion Draft" gone through in the real window: two clubs named by
+// keys, both placed in the first sub-league's division, "Expand League", "Save Game"; the
+// game opened afresh holds both clubs there.
+TEST_F(GameSetupProgram, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
+{
+    league->league_state = 0;
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const int32_t clubs_before = league->count_teams(-1);
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    page->functions_menu->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* expand = menu_line(page->functions_menu, GAME_SETUP_EXPAND_LEAGUE);
+    ASSERT_NE(expand, nullptr);
+    const POINT expand_line{expand->x + 20, expand->y + expand->height / 2};
+    const RECT expand_rect = rect_of(expand);
+    const std::vector<unsigned long> expand_pixels = headless_rect(expand_rect);
+    page->functions_menu->close_at_once();
+    manager->draw_dirty_rectangles();
+    WM_SCRIPT dummy(true);
+    page->handle_page(&dummy, GAME_SETUP_EXPAND_LEAGUE, 0);
+    frame();
+    manager->draw_dirty_rectangles();
+    EXPANSION_DIALOG* wizard = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<EXPANSION_DIALOG*>(o))
+            wizard = d;
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_NE(wizard->grid, nullptr);
+    const RECT title_rect{wizard->x, wizard->y, wizard->width, 60};
+    const std::vector<unsigned long> title_pixels = headless_rect(title_rect);
+    POINT names[2], lists[2], targets[2];
+    RECT target_rects[2];
+    std::vector<unsigned long> target_pixels[2];
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(wizard->grid->get_cell(0, i + 1));
+        auto* list = dynamic_cast<WM_MENU*>(wizard->grid->get_cell(3, i + 1));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(list, nullptr);
+        names[i] = centre_of(edit);
+        lists[i] = centre_of(list);
+        list->open_at_once();
+        manager->draw_dirty_rectangles();
+        WM_BUTTON* first_division = nullptr;
+        for (int32_t row = 0; row < 10 && first_division == nullptr; ++row)
+            if (WM_BUTTON* line = list->popup_menu->get_item(row); line != nullptr && line->user_data_2 == 0)
+                first_division = line;
+        ASSERT_NE(first_division, nullptr);
+        targets[i] = {first_division->x + 20, first_division->y + first_division->height / 2};
+        target_rects[i] = rect_of(first_division);
+        target_pixels[i] = headless_rect(target_rects[i]);
+        list->close_at_once();
+        manager->draw_dirty_rectangles();
+    }
+    const POINT expand_button = centre_of(wizard->expand_button);
+    manager->close_all_dialogs(true);
+
+    start_and_settle();
+    const RECT screen{0, 0, width, height};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, functions_menu);
+    ASSERT_TRUE(shows(expand_rect, expand_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    send_click(peer, window, expand_line);
+    ASSERT_TRUE(shows(title_rect, title_pixels, 30000)) << "the wizard did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    const char* typed[2] = {"alpha", "beta"};
+    for (int32_t i = 0; i < 2; ++i)
+    {
+        send_click(peer, window, names[i]);
+        kwel_test::send_program_text(peer, window, typed[i], 60000, 60000);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+        send_click(peer, window, lists[i]);
+        ASSERT_TRUE(shows(target_rects[i], target_pixels[i], 20000))
+            << "the target list did not open\n" << kwel_test::read_file(log);
+        send_click(peer, window, targets[i]);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    }
+    save_picture(peer, window, "13_expansion_entries.png");
+    send_click(peer, window, expand_button);
+    EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, title_rect) != title_pixels; }))
+        << "the wizard did not close\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
+    save_picture(peer, window, "14_expanded.png");
+
+    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
+    open_game_menu_line(save_line, save_rect, nullptr);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
+
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->count_teams(-1), clubs_before + 2);
+    EXPECT_EQ(reopened->count_teams(0), clubs_before / 2 + 2);
+    std::vector<std::string> added;
+    PTRARRAY list(20);
+    reopened->get_division_teams(&list, 0, 0);
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const std::string name = static_cast<const TEAM*>(list.items[i])->name.c_str();
+            name == "alpha" || name == "beta")
+            added.push_back(name);
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, (std::vector<std::string>{"alpha", "beta"}));
+}
+} // namespace
+
+#include "pages/league/league_configuration_page.h"
+
+namespace
+{
+// "Edit League Structure" in the real window: the Functions menu opens the league's
+// configuration page; a club renamed by keys and Return, a club of the second sub-league
+// removed through its question, a club added to the first; saved, the game opened afresh
+// holds the structure as edited.
+TEST_F(GameSetupProgram, TheStructureEditorRenamesRemovesAndAddsClubsInTheWindow)
+{
+    using PAGE37 = LEAGUE_CONFIGURATION_PAGE;
+    league->league_state = 0;
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    register_league_configuration_page();
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* setup = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(setup, nullptr);
+    setup->functions_menu->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* structure = menu_line(setup->functions_menu, GAME_SETUP_EDIT_LEAGUE_STRUCTURE);
+    ASSERT_NE(structure, nullptr);
+    ASSERT_TRUE(structure->enabled);
+    const POINT structure_line{structure->x + 20, structure->y + structure->height / 2};
+    const RECT structure_line_rect = rect_of(structure);
+    const std::vector<unsigned long> structure_line_pixels = headless_rect(structure_line_rect);
+    setup->functions_menu->close_at_once();
+    manager->draw_dirty_rectangles();
+
+    // The page as it opens: its title bar, the first club's name entry, the first club of
+    // the second sub-league's "Remove Team", the first division's "Add Team".
+    new PAGE37(1);
+    PAGE37* page = shown<PAGE37>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->grid, nullptr);
+    // The frame's title bar, the opening warning row and the first sub-league's row.
+    const RECT grid_area = rect_of(page->grid);
+    const RECT title_rect{grid_area.x, grid_area.y - 30, grid_area.width, 70};
+    const std::vector<unsigned long> title_pixels = headless_rect(title_rect);
+    PTRARRAY first_division(10), second_division(10);
+    league->get_division_teams(&first_division, 0, 0);
+    league->get_division_teams(&second_division, 1, 0);
+    first_division.sort(compare_teams_by_name, 1);
+    second_division.sort(compare_teams_by_name, 1);
+    const auto* renamed = static_cast<const TEAM*>(first_division.items[0]);
+    const auto* removed = static_cast<const TEAM*>(second_division.items[0]);
+    const std::string new_name = std::string(renamed->name.c_str()) + " x";
+    const int32_t renamed_id = renamed->team_id;
+    const int32_t removed_id = removed->team_id;
+    POINT name_entry{}, remove_button{}, add_button{};
+    for (int32_t r = 0; page->grid->get_row(r) != nullptr; ++r)
+    {
+        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(page->grid->get_cell(0, r));
+        auto* button = dynamic_cast<WM_BUTTON*>(page->grid->get_cell(3, r));
+        if (edit != nullptr && edit->user_data_1 == PAGE37::COMMAND_TEAM_NAME && edit->user_data_2 == renamed_id)
+            name_entry = {edit->x + edit->width - 6, edit->y + edit->height / 2};
+        if (button != nullptr && button->user_data_1 == PAGE37::COMMAND_REMOVE_TEAM && button->user_data_2 == removed_id)
+            remove_button = centre_of(button);
+        auto* add = dynamic_cast<WM_BUTTON*>(page->grid->get_cell(2, r));
+        if (add != nullptr && add->user_data_1 == PAGE37::COMMAND_ADD_TEAM && add->user_data_2 == 0)
+            add_button = centre_of(add);
+    }
+    ASSERT_GT(name_entry.x, 0);
+    ASSERT_GT(remove_button.x, 0);
+    ASSERT_GT(add_button.x, 0);
+    const RECT grid_rect = rect_of(page->grid);
+    const int32_t clubs_before = league->count_teams(-1);
+
+    start_and_settle();
+    const RECT screen{0, 0, width, height};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    kwel_test::send_motion(peer, window, width / 2, 40);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, functions_menu);
+    ASSERT_TRUE(shows(structure_line_rect, structure_line_pixels, 20000)) << "the Functions menu differs\n"
+                                                                          << kwel_test::read_file(log);
+    send_click(peer, window, structure_line);
+    const bool opened = shows(title_rect, title_pixels, 30000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    picture("15_structure_editor.png");
+    ASSERT_TRUE(opened) << "the configuration page did not open\n" << kwel_test::read_file(log);
+
+    // The name: keys, then Return, which rebuilds the page.
+    std::vector<unsigned long> grid_before = grab_rect(peer, window, grid_rect);
+    send_click(peer, window, name_entry);
+    kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+    kwel_test::send_program_text(peer, window, " x", 60000, 60000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }));
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+
+    // "Remove Team": the question, answered with Return (OK).
+    send_click(peer, window, remove_button);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    picture("16_remove_question.png");
+    grid_before = grab_rect(peer, window, grid_rect);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
+        << "the club was not removed\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+
+    // "Add Team" in the first division.
+    grid_before = grab_rect(peer, window, grid_rect);
+    send_click(peer, window, add_button);
+    ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
+        << "no club was added\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 30000));
+    picture("17_structure_edited.png");
+
+    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
+    open_game_menu_line(save_line, save_rect, nullptr);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->count_teams(-1), clubs_before);
+    EXPECT_EQ(reopened->count_teams(0), clubs_before / 2 + 1);
+    EXPECT_EQ(reopened->count_teams(1), clubs_before / 2 - 1);
+    ASSERT_NE(database->get_team(renamed_id), nullptr);
+    EXPECT_EQ(std::string(database->get_team(renamed_id)->name.c_str()), new_name);
+    const TEAM* gone = database->get_team(removed_id);
+    EXPECT_TRUE(gone == nullptr || gone->deleted || gone->league_id != 1);
 }
 } // namespace

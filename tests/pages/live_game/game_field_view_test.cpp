@@ -21,6 +21,11 @@
 #include "gui/widgets/wm_grid_row.h"
 #include "gui/widgets/wm_image.h"
 #include "gui/widgets/wm_manager.h"
+#include "model/database/database.h"
+#include "gui/widgets/wm_menu.h"
+#include "app/framework/hyper_text.h"
+#include "html/browser_panel.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "util/number_texts.h"
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
@@ -28,6 +33,9 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/game_page_commands.h"
+#include "util/open_game.h"
+#include "util/txt_file_cache.h"
 #include "pages/live_game/game_view_settings.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -696,7 +704,7 @@ TEST_F(FieldViewTest, APlayersNameOpensHisScreenOverTheGameAndReturnBringsTheTab
     EXPECT_EQ(1, p->panel_frame->selected_id);
     for (int32_t i = 0; i < count; ++i)
         EXPECT_NE(24, views[i].id) << "no news view";
-    EXPECT_EQ(player->real_batting_records.count > 0 ? 30 : 23, count);
+    EXPECT_EQ(player->real_batting_records.count > 0 || player->real_pitching_records.count > 0 ? 27 : 23, count);
     // Frames pass: the game stands still under the player's screen.
     for (int i = 0; i < 10; ++i)
         manager->run_frame(false);
@@ -725,5 +733,244 @@ TEST_F(FieldViewTest, APlayersNameOpensHisScreenOverTheGameAndReturnBringsTheTab
     EXPECT_EQ(pitches, g->pitches.count);
     EXPECT_EQ(spot, g->lineup_spot[g->batting_side]);
     ASSERT_NE(p->defense_panel, nullptr);
+}
+} // namespace
+
+namespace
+{
+struct VIEW_ENTRY
+{
+    int32_t index;
+    const char* caption; // null: the year and the suffix
+    const char* suffix;
+    int32_t level;
+    int32_t id;
+};
+
+// The player screen's view menu: 23 entries, 27 with real-life figures (real batting
+// lines or a real pitching line); the year captions carry his league's season year;
+// neither his news, the neutralised figures nor the editor are offered over a game.
+TEST_F(FieldViewTest, TheViewMenuListsTheGameViewsWithTheSeasonYearCaptions)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* player = p->game->current_batter;
+    ASSERT_NE(player, nullptr);
+    const int32_t year = player->league_id > 0 ? database->get_league_season_year(player->league_id)
+                                               : database->world->date.get_year();
+    int marker = 0;
+    const int32_t batting = player->real_batting_records.count, pitching = player->real_pitching_records.count;
+    // Take the real-life lines away for the plain menu; put one back of each kind.
+    std::vector<void*> kept_batting(player->real_batting_records.items, player->real_batting_records.items + batting);
+    std::vector<void*> kept_pitching(player->real_pitching_records.items,
+                                     player->real_pitching_records.items + pitching);
+    player->real_batting_records.clear();
+    player->real_pitching_records.clear();
+    PANEL_FRAME_TAB views[40];
+    const int32_t plain = fill_game_player_views(views, *player);
+    EXPECT_EQ(23, plain);
+    const VIEW_ENTRY expected[] = {
+        {0, "Profile", nullptr, 0, 1},          {3, "Scouting Reports", nullptr, 1, 3},
+        {4, "Ratings", nullptr, 0, 4},          {7, nullptr, " Batting Splits", 1, 6},
+        {8, nullptr, " Game Log", 1, 7},        {10, "Streaks", nullptr, 1, 9},
+        {13, nullptr, " Pitching Splits", 1, 11}, {14, nullptr, " Opponents Batting Splits", 1, 12},
+        {15, nullptr, " Game Log", 1, 13},      {18, nullptr, " Fielding Stats", 1, 15},
+        {19, "Career Fielding Stats", nullptr, 1, 16}, {20, "History", nullptr, 0, 23},
+        {21, "Accomplishments", nullptr, 1, 23}, {22, "RVX Player Page", nullptr, 0, 25},
+    };
+    for (const VIEW_ENTRY& e : expected)
+    {
+        const std::string caption = e.caption != nullptr ? e.caption : std::to_string(year) + e.suffix;
+        EXPECT_EQ(caption, views[e.index].caption) << e.index;
+        EXPECT_EQ(e.level, views[e.index].is_sub_tab) << e.index;
+        EXPECT_EQ(e.id, views[e.index].id) << e.index;
+    }
+    for (const int32_t with : {0, 1})
+    {
+        if (with == 0)
+            player->real_batting_records.add(&marker);
+        else
+            player->real_pitching_records.add(&marker);
+        const int32_t count = fill_game_player_views(views, *player);
+        EXPECT_EQ(27, count) << with;
+        EXPECT_STREQ("Real Life Stats", views[20].caption);
+        EXPECT_EQ(0, views[20].is_sub_tab);
+        EXPECT_STREQ("Real Life Batting", views[21].caption);
+        EXPECT_STREQ("Real Life Pitching", views[22].caption);
+        EXPECT_STREQ("Real Life Fielding", views[23].caption);
+        EXPECT_EQ(19, views[23].id);
+        EXPECT_STREQ("History", views[24].caption);
+        for (int32_t i = 0; i < count; ++i)
+            EXPECT_TRUE(views[i].id < 20 || views[i].id == 23 || views[i].id == 25) << views[i].id;
+        player->real_batting_records.clear();
+        player->real_pitching_records.clear();
+    }
+    for (void* item : kept_batting)
+        player->real_batting_records.add(item);
+    for (void* item : kept_pitching)
+        player->real_pitching_records.add(item);
+}
+
+std::vector<WM_BUTTON*> menu_entries(WM_SCREEN_OBJECT* object)
+{
+    std::vector<WM_BUTTON*> out;
+    auto* menu = dynamic_cast<WM_MENU*>(object);
+    if (menu == nullptr || menu->popup_menu == nullptr)
+        return out;
+    for (int32_t r = 0; r < menu->popup_menu->line_count; ++r)
+        if (WM_BUTTON* b = menu->popup_menu->get_item(r))
+            out.push_back(b);
+    return out;
+}
+
+// The scouting drop-down stands on the profile and the ratings only; "VSA" shows the
+// league's report; a scout without a report on the player falls back to it.
+TEST_F(FieldViewTest, TheScoutingDropDownStandsOnTheProfileAndTheRatings)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    const int32_t id = p->game->current_batter->id;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->fielder_buttons[6], -1005, id));
+    manager->show_area(3);
+    p = page();
+    ASSERT_EQ(id, p->player_id);
+    const struct
+    {
+        int32_t view;
+        bool menu;
+    } views[] = {{1, true}, {2, false}, {3, false}, {4, true}, {5, false}, {10, false}, {15, false}, {23, false}};
+    for (const auto& v : views)
+    {
+        p = click_tab(v.view);
+        ASSERT_EQ(v.view, p->mode);
+        EXPECT_EQ(v.menu, p->scouting_menu != nullptr) << v.view;
+        ASSERT_NE(p->return_button, nullptr) << v.view;
+        ASSERT_NE(p->shortlist_button, nullptr) << v.view;
+    }
+    p = click_tab(4);
+    auto* menu = dynamic_cast<WM_MENU*>(p->scouting_menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(0, std::string(menu->get_text()).rfind("Ratings Scouted by: VSA", 0)) << menu->get_text();
+    const std::vector<WM_BUTTON*> entries = menu_entries(menu);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(0, std::string(entries[0]->get_text()).rfind("VSA", 0));
+    EXPECT_EQ(GAME_SCOUT_VSA, entries[0]->user_data_1);
+    for (size_t i = 1; i < entries.size(); ++i)
+        EXPECT_GT(entries[i]->user_data_1, GAME_SCOUT_FIRST) << "only scouts with a report on him";
+    // A coach id that has written nothing on him: the view falls back to VSA.
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(entries[0], GAME_SCOUT_FIRST + 987654, 0));
+    EXPECT_EQ(987654, shown_scout_id);
+    p = rebuild();
+    EXPECT_EQ(-1, shown_scout_id);
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(entries[0], GAME_SCOUT_VSA, 0));
+    EXPECT_EQ(-1, shown_scout_id);
+    p = rebuild();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(0, p->player_id);
+    EXPECT_EQ(GAME_TAB_WEBCAST, p->mode);
+}
+
+// The open game's folders and text files for one test, as an opened game has them.
+struct OPEN_GAME_FILES
+{
+    OPEN_GAME_HOOKS* hooks = install_open_game_hooks(nullptr);
+    bool own_cache = txt_file_cache == nullptr;
+    OPEN_GAME_FILES()
+    {
+        install_database_open_game_hooks();
+        if (own_cache)
+            txt_file_cache = new TXT_FILE_CACHE(50);
+    }
+    ~OPEN_GAME_FILES()
+    {
+        install_open_game_hooks(hooks);
+        if (own_cache)
+        {
+            delete txt_file_cache;
+            txt_file_cache = nullptr;
+        }
+    }
+};
+
+void collect_words(WM_SCREEN_OBJECT* object, std::string* words, std::vector<WM_BUTTON*>* links)
+{
+    for (WM_SCREEN_OBJECT* child : object->get_children())
+    {
+        if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+        {
+            links->push_back(button);
+            *words += std::string(button->get_text()) + " ";
+        }
+        else if (auto* label = dynamic_cast<WM_SCRIPT*>(child))
+            *words += std::string(label->text.value.text != nullptr ? label->text.value.text : "") + " ";
+        collect_words(child, words, links);
+    }
+}
+
+// The awards and history view: the awards list above, the history file below, where a
+// program's player tag is a link and any other markup a user typed stays text.
+TEST_F(FieldViewTest, TheAwardsViewShowsTheHistoryFileWithTheProgramsLinksOnly)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* player = p->game->current_batter;
+    const PLAYER* other = p->game->current_pitcher;
+    ASSERT_NE(other, nullptr);
+    const std::string history = "20060315 Traded for <Sam:player#" + std::to_string(other->id) +
+                                "> from Atlanta. <a href=\"javascript:x\">click</a> <b>X</b>:player#7\n";
+    // The history files live in the open game's folders.
+    OPEN_GAME_FILES files;
+    ASSERT_TRUE(write_player_history(player->id, history.c_str()));
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->fielder_buttons[6], -1005, player->id));
+    manager->show_area(3);
+    p = click_tab(23);
+    ASSERT_EQ(23, p->mode);
+    ASSERT_NE(p->awards_grid, nullptr);
+    EXPECT_EQ("Awards", row_text(p->awards_grid, 0));
+    EXPECT_EQ(player->awards.count < 2 ? player->awards.count + 1 : p->awards_grid->row_count,
+              p->awards_grid->row_count);
+    ASSERT_NE(p->history_text, nullptr);
+    std::string words;
+    std::vector<WM_BUTTON*> links;
+    collect_words(p->history_text, &words, &links);
+    ASSERT_EQ(1u, links.size()) << words;
+    EXPECT_STREQ("Sam", links[0]->get_text());
+    EXPECT_EQ(other->id, links[0]->user_data_2);
+    EXPECT_NE(std::string::npos, words.find("javascript")) << words;
+    EXPECT_NE(std::string::npos, words.find("player#7")) << words;
+    p = rebuild();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+}
+// A name clicked inside a view opens that player's screen on his profile; view 25 holds
+// the player's report page in a browser panel.
+TEST_F(FieldViewTest, ANameInAViewOpensThatPlayersProfileAndViewTwentyFiveHoldsHisReportPage)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    const int32_t first = p->game->current_batter->id;
+    const int32_t second = p->game->current_pitcher->id;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->fielder_buttons[6], -1005, first));
+    manager->show_area(3);
+    p = click_tab(5);
+    ASSERT_EQ(5, p->mode);
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(nullptr, -1005, 0)) << "no player, no change";
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, second));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(second, p->player_id);
+    EXPECT_EQ(1, p->mode);
+    OPEN_GAME_FILES files;
+    p = click_tab(25);
+    ASSERT_EQ(25, p->mode);
+    bool browser = false;
+    for (WM_SCREEN_OBJECT* child : p->panel_frame->get_content()->get_children())
+        browser = browser || dynamic_cast<BROWSER_PANEL*>(child) != nullptr;
+    EXPECT_TRUE(browser);
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+    EXPECT_EQ(GAME_TAB_WEBCAST, page()->mode);
 }
 } // namespace

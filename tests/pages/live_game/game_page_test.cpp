@@ -24,6 +24,10 @@
 #include "gui/widgets/wm_button.h"
 #include "tests/app/program_driver.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "model/world/park.h"
+#include "platform/image.h"
+#include "util/rating_scales.h"
+#include "app/framework/page_base.h"
 
 namespace
 {
@@ -485,5 +489,159 @@ TEST_F(GamePageTest, TheScheduleLinksOpenOnlyWhatTheUserMayPlay)
     scheduled->played = 1;
     EXPECT_EQ(nullptr, find_playable_game(scheduled->game_id));
     scheduled->played = 0;
+}
+} // namespace
+
+namespace
+{
+bool hidden(const WM_SCREEN_OBJECT* o)
+{
+    return o != nullptr && !o->visible;
+}
+
+// The broadcast tab in the 3rd inning: every player on the field on his card, the empty
+// bases and slot 5 without one, the name labels hidden and the fence distances shown.
+TEST_F(GamePageInGame, TheBroadcastTabPutsEveryPlayerOnHisCard)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    GAME* game = p->game;
+    game->start_game();
+    scheduled->innings = 3;
+    game->batting_side = 0;
+    game->fielding_side = 1;
+    PLAYER* pitcher = game->get_fielding_player(1);
+    ASSERT_NE(pitcher, nullptr);
+    PLAYER* batter = game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    // A switch hitter against a left-hander bats right: his card stands at the righty
+    // point and shows what he hits against left-handers.
+    pitcher->throws = 2;
+    batter->bats = 3;
+    game->batter_bats_left = 0;
+    PLAYER* runner = game->teams[0]->game_position_player[3];
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(runner, batter);
+    game->runner_on[1] = runner;
+    // The fixture's clubs have no ballpark: the game gets one with the default spots.
+    PARK park;
+    park.set_default_geometry(false);
+    const int16_t fences[7] = {330, 372, 385, 404, 381, 367, 325};
+    std::copy(std::begin(fences), std::end(fences), park.distances);
+    game->park = &park;
+    p = click_tab(p, GAME_TAB_BROADCAST);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->live_panel, nullptr);
+    EXPECT_EQ(p->player_cards[0], nullptr);
+    ASSERT_NE(p->player_cards[1], nullptr);
+    EXPECT_EQ(p->player_cards[2], nullptr) << "nobody on first";
+    EXPECT_NE(p->player_cards[3], nullptr) << "the runner on second";
+    EXPECT_EQ(p->player_cards[4], nullptr) << "nobody on third";
+    EXPECT_EQ(p->player_cards[5], nullptr);
+    for (int32_t index = 6; index <= 14; ++index)
+        EXPECT_NE(p->player_cards[index], nullptr) << index;
+    for (int32_t index = 0; index < 15; ++index)
+        EXPECT_TRUE(p->overlay_labels[index] == nullptr || hidden(p->overlay_labels[index])) << index;
+    // The card as the builder makes it once the report gave him these ratings (the
+    // page sets the shown ratings from the report as it builds).
+    batter->shown_batting_vsl.contact = 180;
+    batter->shown_batting_vsr.contact = 20;
+    WM_SCRIPT* card = p->create_batter_card(park.batter_right_x, park.batter_right_y, -1, false);
+    ASSERT_NE(card, nullptr);
+    const int32_t scale = rating_display_settings.player_actual_scale;
+    const std::vector<std::string> batter_texts = all_texts(card);
+    EXPECT_TRUE(has_text(batter_texts, get_rating_scale_string(180, scale, nullptr)));
+    EXPECT_FALSE(has_text(batter_texts, get_rating_scale_string(20, scale, nullptr)));
+    delete card;
+    // The pitcher's name button says which hand he throws with; every other fielder's
+    // starts with a blank.
+    for (int32_t position = 1; position <= 9; ++position)
+    {
+        std::string caption;
+        for (const std::string& text : all_texts(p->player_cards[5 + position]))
+            if (text.find(game->get_fielding_player(position)->get_short_name(true).c_str()) != std::string::npos)
+                caption = text;
+        ASSERT_FALSE(caption.empty()) << position;
+        if (position == 1)
+            EXPECT_EQ(caption.substr(0, 4), "LHP ");
+        else
+            EXPECT_EQ(caption[0], ' ') << position;
+    }
+    // The fence distances on the wall, the seventh 28 picture pixels left of its point.
+    for (int32_t k = 0; k < 7; ++k)
+    {
+        WM_SCRIPT* distance = p->overlay_labels[15 + k];
+        ASSERT_NE(distance, nullptr) << k;
+        EXPECT_TRUE(distance->visible) << k;
+        EXPECT_STREQ(std::to_string(park.distances[k]).c_str(), distance->text.value.text);
+        int32_t X = 0, Y = 0;
+        p->place_field_point(park.ball_location_x[79 + k] - (k == 6 ? 28 : 0), park.ball_location_y[79 + k], &X, &Y);
+        EXPECT_EQ(distance->x - p->live_panel->x, X) << k;
+        EXPECT_EQ(distance->y - p->live_panel->y, Y) << k;
+    }
+    // A card let go over the picture is a drop on the picture, which moves the park's
+    // spot of its player by the drag (the rule's own tests scale it).
+    ASSERT_NE(p->live_overlay, nullptr);
+    EXPECT_TRUE(p->find_drop_place(p->live_overlay).is(DROP_PICTURE));
+    EXPECT_TRUE(p->find_drop_place(p->field_view).is(DROP_PICTURE));
+    EXPECT_FALSE(p->find_drop_place(p->player_cards[6]).is(DROP_PICTURE));
+    p = page();
+    game->runner_on[1] = nullptr;
+    game->park = nullptr;
+    game->not_started = 1;
+    scheduled->innings = 0;
+    p = click_tab(p, GAME_TAB_OPTIONS);
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+// A right click on a player's name opens the player action menu for him; an id that is
+// nobody's opens nothing.
+TEST_F(GamePageInGame, ARightClickOnANameOpensThePlayerActionMenu)
+{
+    static int32_t asked = 0;
+    asked = 0;
+    auto& services = page_base_services();
+    auto* before = services.open_player_action_menu;
+    services.open_player_action_menu = [](int32_t id, int32_t) { asked = id; };
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    PLAYER* player = p->game->get_fielding_player(1) != nullptr ? p->game->get_fielding_player(1)
+                                                                : p->game->get_lineup_player(0, 0);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(WM_RESULT_NOTHING, p->handle(nullptr, -1006, 999999));
+    EXPECT_EQ(asked, 0);
+    p->handle(nullptr, -1006, player->id);
+    EXPECT_EQ(asked, player->id);
+    services.open_player_action_menu = before;
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
+// A 100 x 120 picture on a card: inside the circle about (45, 58) it shows, outside it
+// is transparent; the batter's frame starts a row lower than the fielder's.
+TEST(FieldCardPhoto, TheCircleCutsThePictureAndFramesIt)
+{
+    IMAGE picture;
+    picture.set_size(100, 120);
+    picture.clear(0xFF3366CCu, true);
+    for (const int32_t top_row : {11, 10})
+    {
+        IMAGE out;
+        cut_card_photo(picture, top_row, &out);
+        ASSERT_EQ(out.get_width(), 90);
+        ASSERT_EQ(out.get_height(), 100);
+        COLOUR centre = 0, corner = 0, below_rim = 0;
+        out.get_pixel(45, static_cast<int16_t>(58 - top_row), &centre);
+        out.get_pixel(0, 0, &corner);
+        // The circle's lowest row, 58 + 43, lies inside the frame only from row 11 on
+        // by one row: just under it the picture is cut away.
+        out.get_pixel(45, static_cast<int16_t>(58 + 45 - top_row), &below_rim);
+        EXPECT_EQ(centre >> 24, 0xFFu) << top_row;
+        EXPECT_EQ(centre & 0xFFFFFFu, 0x3366CCu) << top_row;
+        EXPECT_EQ(corner >> 24, 0u) << top_row;
+        if (58 + 45 - top_row < 100)
+        {
+            EXPECT_EQ(below_rim >> 24, 0u) << top_row;
+        }
+    }
 }
 } // namespace

@@ -8,7 +8,9 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/schedule/schedule_page_commands.h"
+#include "model/teams/team.h"
+#include "model/world/park.h"
 #include "platform/image_cache.h"
 #include "platform/platform_clock.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -55,6 +59,7 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
         ASSERT_FALSE(today.empty());
         scheduled = today.front();
         game_id = scheduled->game_id;
+        give_the_clubs_a_park();
         TEAM* club = database->get_team(scheduled->away_team);
         ASSERT_NE(club, nullptr);
         human->team_id = club->team_id;
@@ -94,6 +99,30 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
         SchedulePagesTest::TearDown();
+    }
+
+    // The generated clubs have no ballpark and no colours: they share one park with the
+    // shipped grass picture and the default spots, so that the broadcast tab shows its
+    // field and cards.
+    void give_the_clubs_a_park()
+    {
+        auto* park = new PARK();
+        park->set_default_geometry(false);
+        park->name = "Test Park";
+        park->picture = "default_grass.jpg";
+        park->picture_night = "default_grass.jpg";
+        park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_r = park->hr_l = 1.0;
+        const int16_t fences[PARK_DIRECTIONS] = {330, 372, 385, 404, 381, 367, 325};
+        std::copy(std::begin(fences), std::end(fences), park->distances);
+        const int32_t park_id = database->add_park(park);
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (TEAM* team = database->get_team(t))
+            {
+                team->park_id = park_id;
+                // Club colours as a new world gives them: a dark band under white names.
+                team->set_background_color(0x1E3C78 + t * 0x10);
+                team->set_text_color(0xFFFFFF);
+            }
     }
 
     WM_PAGE_BASE* area_page(int16_t area) const

@@ -117,6 +117,16 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         ASSERT_NE(page->game_button, nullptr);
         ASSERT_TRUE(page->game_button->visible);
         play_game = target_of(page->game_button);
+        // The pitcher's card on the ballpark picture and the count header's balls digit,
+        // as the program must draw them at the first decision.
+        ASSERT_NE(page->player_cards[6], nullptr);
+        // The middle of its name band, which hides the field below it (the headless page
+        // has no field picture to draw).
+        pitcher_card.rect = program_driver::rect_of(page->player_cards[6]);
+        pitcher_card.rect = {pitcher_card.rect.x + 14, pitcher_card.rect.y + 5, 100, 10};
+        pitcher_card.pixels = program_driver::headless_rect(pitcher_card.rect);
+        ASSERT_NE(page->balls_label, nullptr);
+        balls_digit = target_of(page->balls_label);
         ASSERT_EQ(WM_RESULT_RECREATE_PAGE, page->handle(page->game_button, GAME_PLAY_GAME, 0));
         manager->request_rebuild(3);
         settle();
@@ -205,7 +215,7 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
 
     POINT manage_point, replay_point;
     RECT content_band;
-    TARGET start, play_game, leave, leave_replay;
+    TARGET start, play_game, leave, leave_replay, pitcher_card, balls_digit;
 };
 
 TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndItsReplayOpens)
@@ -231,6 +241,9 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
         << "the game did not start\n"
         << kwel_test::read_file(log);
     picture("started.png");
+    EXPECT_TRUE(program_driver::wait_for(10000, [&] { return shows(peer, window, pitcher_card); }))
+        << "the pitcher's card is not drawn where the page puts it";
+    EXPECT_TRUE(shows(peer, window, balls_digit)) << "the count header's balls digit";
     // Waiting for the user's decision the program sleeps on input.
     {
         const double before = cpu_seconds(pid);

@@ -289,6 +289,47 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     remove_path_variable("$SAVEDGAMES");
     database_test_paths::remove_database_test_paths();
 }
+// A season the program ships no figures of: the import closes with a box that names the
+// year whose figures served, and the league is listed once it is closed.
+TEST_F(HistoricalLeagueProgram, ASeasonWithoutShippedFiguresSaysWhichYearServed)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
+    const std::vector<RGB> empty_list = grab(peer, window, 20, 472, 370, 30);
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
+        << "no chooser";
+    EXPECT_TRUE(after(peer, window, 240, 320, 540, 20, [&] { click(peer, window, 277, 329); }))
+        << "People.csv was not chosen";
+    EXPECT_TRUE(after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
+        << "no options dialog";
+    click(peer, window, OPTIONS_LEFT + 470, OPTIONS_TOP + 92);
+    for (int i = 0; i < 6; ++i)
+        press_key(peer, window, XK_BackSpace);
+    type_text(peer, window, "1927");
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
+                      [&] { click(peer, window, OPTIONS_LEFT + 571, OPTIONS_TOP + 461); }))
+        << "nothing after Import League" << kwel_test::read_file(log);
+    usleep(1000000);
+    picture(peer, window, "c1_closing_box.png");
+    // The box over the page: its dark title bar and light body in the middle of the screen.
+    const RGB title = pixel_at(peer, window, 500, 281);
+    EXPECT_TRUE(title.b > title.r + 40 && title.r < 80 && pixel_at(peer, window, 500, 350).r > 220)
+        << "no closing box";
+    press_key(peer, window, XK_Return);
+    EXPECT_TRUE(wait_for(10000, [&] { return grab(peer, window, 20, 472, 370, 30) != empty_list; }))
+        << "no league listed";
+    usleep(500000);
+    picture(peer, window, "c2_league_listed.png");
+    XCloseDisplay(peer);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
 TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
 {
     const pid_t pid = start();

@@ -36,6 +36,9 @@
 #include "pages/new_game/strategy_tab.h"
 #include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/new_game/wizard/wizard_steps.h"
+#include "pages/new_game/wizard/wizard_historical.h"
+#include "model/people/coach.h"
+#include "model/players/player.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
 #include "pages/new_game/structure_tab.h"
@@ -455,10 +458,11 @@ TEST_F(LeagueTabsTest, GameOptionsOfANewGameAndTheirWriteRules)
         {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "0.", 0, 1.0, false},
         {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "0.5", 0, 0.5, false},
         {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "abc", 0, 1.0, false},
-        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "-2", 0, -2.0, false},
+        // A factor below 0 would turn every amount round: the old one stays.
+        {GAME_OPTIONS_FINANCIAL_COEFFICIENT, "-2", 0, 1.0, false},
         {GAME_OPTIONS_BATTER_AGING, "abc", 0, 0.0, false},
         {GAME_OPTIONS_WEIGHT_RATINGS, "12.9", 0, 12, false},
-        {GAME_OPTIONS_WEIGHT_CURRENT, "300", 0, 255, false},
+        {GAME_OPTIONS_WEIGHT_CURRENT, "300", 0, 100, false},
         {GAME_OPTIONS_SCALE_RATINGS, nullptr, 3, 3, false},
         {GAME_OPTIONS_SCALE_RATINGS, nullptr, 0, 0, false},
         {GAME_OPTIONS_CUT_AT_MAX, nullptr, 0, 0, false},
@@ -474,7 +478,7 @@ TEST_F(LeagueTabsTest, GameOptionsOfANewGameAndTheirWriteRules)
         EXPECT_DOUBLE_EQ(change.stored, k.stored) << k.command << " " << (k.text ? k.text : "");
         EXPECT_EQ(change.rebuild, k.rebuild) << k.command;
     }
-    EXPECT_DOUBLE_EQ(db_new->world->financial_coefficient, -2.0);
+    EXPECT_DOUBLE_EQ(db_new->world->financial_coefficient, 1.0);
     EXPECT_EQ(db_new->world->evaluation_weights[3], 12);
     // The scale list shows "2 to 8" above "1 to 10".
     const auto scale = std::find_if(rows.begin(), rows.end(),
@@ -1121,5 +1125,121 @@ TEST_F(LeagueTabsTest, ConfirmedImportClosesTheQuestionAndAnswersOnTheNextFrame)
     page->monitor();
     EXPECT_EQ(page->last_box_text.rfind("Operation complete!", 0), 0u) << page->last_box_text;
     strategy_import_year = 0;
+}
+} // namespace
+
+namespace
+{
+// The historical road on an open game: the import joins the season being played and
+// leaves the rest of the world as it was; Cancel's "Yes" then takes the league's
+// imported players and coaches with it, and a save holds none of them.
+TEST_F(LeagueTabsTest, WizardHistoricalImportOnAnOpenGameMovesOnlyItsLeagueAndCancelDeletesItsPeople)
+{
+    const int32_t other = add_league({{4, 4}, {4, 4}});
+    ASSERT_GT(other, 0);
+    db = db_new;
+    db_new = nullptr;
+    finish_wizard_league(db, other);
+    db->world->date.set_year(2010);
+    auto world_state = [this, other]
+    {
+        std::string out = std::to_string(db->world->start_year) + " " + std::to_string(db->world->date.get_year()) +
+                          "/" + std::to_string(db->world->date.get_month()) + "/" +
+                          std::to_string(db->world->date.get_day());
+        const LEAGUE* l = db->get_league(other);
+        for (const CALENDAR_DATE* d : {&l->start_date, &l->draft_date, &l->trade_deadline_date, &l->allstar_date})
+            out += " " + std::to_string(d->get_year()) + "/" + std::to_string(d->get_month()) + "/" +
+                   std::to_string(d->get_day());
+        for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+            if (const auto* g = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]))
+                out += " " + std::to_string(g->year) + "." + std::to_string(g->league_id);
+        return out;
+    };
+    const std::string before = world_state();
+    ASSERT_GT(db->world->scheduled_games.count, 0);
+    auto living = [this](int32_t league_id)
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]);
+                p != nullptr && !p->is_deleted() && (league_id == 0 || p->league_id == league_id))
+                ++n;
+        return n;
+    };
+    const int32_t players_before = living(0);
+    auto living_coaches = [this]
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < db->coaches.count; ++i)
+            if (const auto* coach = static_cast<const COACH*>(db->coaches.items[i]);
+                coach != nullptr && !coach->is_deleted())
+                ++n;
+        return n;
+    };
+    const int32_t coaches_before = living_coaches();
+    auto* wizard = new WIZARD_DIALOG(db);
+    wizard->run_command(WIZARD_CREATE_HISTORICAL);
+    wizard->monitor();
+    ASSERT_EQ(wizard->current.page, WIZARD_PAGE_HISTORICAL_DATABASE);
+    db->historical_import_options.source_folder.set_from_absolute_path(
+        (fs::current_path() / "data" / "historical_sample").string().c_str());
+    NEW_GAME_TAB_CONTEXT c = wizard->make_context();
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1998", db);
+    EXPECT_EQ(wizard->run_command(WIZARD_NEXT), WM_RESULT_NOTHING);
+    const int32_t id = wizard->created_league_id;
+    ASSERT_GT(id, 0) << wizard->last_box_text;
+    EXPECT_EQ(world_state(), before);
+    EXPECT_EQ(wizard->local_year, 2010);
+    const LEAGUE* imported = db->get_league(id);
+    EXPECT_EQ(imported->draft_date.get_year(), 2010);
+    EXPECT_EQ(imported->trade_deadline_date.get_year(), 2010);
+    EXPECT_EQ(imported->historical_year, 1998);
+    EXPECT_GT(living(id), 0);
+
+    wizard->run_command(WIZARD_CANCEL_YES);
+    EXPECT_EQ(living(0), players_before) << "the imported players are gone";
+    EXPECT_EQ(living_coaches(), coaches_before) << "no coach of the world goes with it";
+    const LEAGUE* flagged = db->get_league(id);
+    EXPECT_TRUE(flagged == nullptr || flagged->deleted);
+    EXPECT_EQ(world_state(), before);
+    delete wizard;
+}
+
+// The minor league page's Next leaves the roster rules of a league with and without minors.
+TEST_F(LeagueTabsTest, WizardMinorLeaguePageSetsTheRosterRulesOfItsChoice)
+{
+    for (const bool with_minors : {true, false})
+    {
+        SCOPED_TRACE(with_minors);
+        auto* wizard = new WIZARD_DIALOG(db_new);
+        wizard->run_command(WIZARD_CREATE_FICTIONAL);
+        LEAGUE* league = db_new->get_league(wizard->created_league_id);
+        ASSERT_NE(league, nullptr);
+        league->rules_expanded_roster_limit = 33;
+        for (uint8_t& level : wizard->minor_levels)
+            level = with_minors ? 1 : 0;
+        wizard->step = 3;
+        wizard->monitor();
+        ASSERT_EQ(wizard->current.page, WIZARD_PAGE_MINOR_LEAGUES);
+        wizard->run_command(WIZARD_NEXT);
+        league = db_new->get_league(wizard->created_league_id);
+        int32_t minors = 0;
+        for (int32_t i = 0; i < db_new->world->leagues.count; ++i)
+            if (const auto* l = static_cast<const LEAGUE*>(db_new->world->leagues.items[i]);
+                l->parent_league_id == league->league_id)
+            {
+                ++minors;
+                EXPECT_EQ(team_ids(l).size(), 16u);
+            }
+        EXPECT_EQ(minors, with_minors ? 5 : 0);
+        EXPECT_EQ(league->rules_secondary_roster_limit, with_minors ? 40 : 0);
+        EXPECT_EQ(league->rules_expanded_roster_limit, with_minors ? 40 : 33);
+        EXPECT_EQ(league->rules_rule_5, with_minors);
+        EXPECT_EQ(league->rules_minor_league_options, with_minors);
+        EXPECT_EQ(league->rules_waiver_period_length, with_minors ? 3 : 0);
+        EXPECT_EQ(league->rules_minor_league_fa_minimum_years, with_minors ? 6 : 0);
+        wizard->run_command(WIZARD_CANCEL_YES);
+        delete wizard;
+    }
 }
 } // namespace

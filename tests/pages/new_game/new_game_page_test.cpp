@@ -17,11 +17,15 @@
 #include "app/framework/page_registry.h"
 #include "data_io/creation/blank_game.h"
 #include "data_io/creation/new_world.h"
+#include "data_io/previous_league/previous_league_import.h"
 #include "dialogs/application/add_manager_dialog.h"
 #include "dialogs/application/load_template_dialog.h"
 #include "app/framework/local_user.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/text_box_base.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "model/players/player.h"
+#include "model/world/scheduled_game.h"
 #include "gui/widgets/wm_grid.h"
 #include "common/test_files.h"
 #include "dialogs/application/shell_commands.h"
@@ -43,6 +47,8 @@
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
+#include "pages/new_game/wizard/wizard_historical.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -50,6 +56,7 @@
 #include "platform/folder.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
+#include "tests/data_io/previous_league/previous_league_writer.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/random_numbers.h"
@@ -789,5 +796,240 @@ TEST_F(NewGamePageTest, TheTemplatesMenuSavesTheSetupAndLoadsItBack)
     frame();
     EXPECT_NE(old_start, page->start_button);
     EXPECT_TRUE(page->start_button->enabled);
+}
+// The start screen's "Import VORN 6.12 / 6.5 Game": the page with the league chooser on
+// its first frame and no wizard; the chosen folder's league joins the game under
+// creation, and a game started with it keeps its clubs, players and schedule when it is
+// saved and opened again.
+TEST_F(NewGamePageTest, ThePreviousGenerationImportOpensTheChooserAndItsLeagueStartsAGame)
+{
+    const std::string league_folder = kwel_test::make_temp_folder("vorn6");
+    previous_league_writer::LEAGUE_FOLDER::small_league().write(league_folder);
+    // The chooser starts above the program's base folder, which start-up registers.
+    set_path_variable("$MYBASE", kwel_test::folder_at(kwel_test::make_temp_folder("base")));
+    always_open_wizard = true;
+    WM_RESULT_CODE result = 0;
+    const SHELL_COMMAND_CALL call{nullptr, 16, 0, SHELL_START_SCREEN, AREA_START_SCREEN};
+    ASSERT_TRUE(run_shell_command(call, &result));
+    EXPECT_EQ(11, result);
+    manager->show_area(AREA_CONTENT);
+    auto* page = dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(nullptr, page);
+    frame();
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+    {
+        EXPECT_EQ(nullptr, dynamic_cast<WIZARD_DIALOG*>(o)) << "no wizard over the import";
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    }
+    ASSERT_NE(nullptr, chooser);
+    EXPECT_EQ(0u, chooser->recent_key.find("VORN6"));
+    frame();
+    int32_t choosers = 0;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        choosers += dynamic_cast<SELECT_FILE_DIALOG*>(o) != nullptr;
+    EXPECT_EQ(1, choosers) << "the chooser opens once";
+    chooser->current_folder = kwel_test::folder_at(league_folder);
+    chooser->refresh();
+    WM_BUTTON* confirm = nullptr;
+    for (int32_t i = 0; i < chooser->record_count; ++i)
+        if (chooser->records[i].user_data_2 == NEW_GAME_PREVIOUS_LEAGUE_CONFIRM)
+            confirm = chooser->records[i].button;
+    ASSERT_NE(nullptr, confirm);
+    EXPECT_TRUE(confirm->enabled) << "the folder's league.dat can be confirmed";
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+              GAME_CREATE_NEW_GAME_PAGE::handle_callback(confirm, reinterpret_cast<intptr_t>(page),
+                                                         NEW_GAME_PREVIOUS_LEAGUE_CONFIRM));
+    EXPECT_EQ("Import Complete!", page->last_box_text);
+    const int32_t league_id = page->selected_league_id;
+    ASSERT_EQ(100, league_id);
+    manager->close_all_dialogs(true);
+    frame();
+    ASSERT_EQ(1u, get_included_leagues(db_new).size());
+    EXPECT_EQ(2005, db_new->world->start_year);
+
+    page->name_field->text = "Old Times";
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->name_field, reinterpret_cast<intptr_t>(page), NEW_GAME_NAME);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(page->start_button, NEW_GAME_START, 0));
+    ASSERT_NE(nullptr, page->manager_dialog) << page->last_box_text;
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+              GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                                         NEW_GAME_MANAGERS_START));
+    EXPECT_EQ(11, page->monitor()) << page->last_box_text;
+    ASSERT_NE(nullptr, db);
+    auto summary = [](DATABASE* game, int32_t id)
+    {
+        std::string out;
+        for (int32_t i = 0; i < game->teams.count; ++i)
+            if (auto* t = static_cast<TEAM*>(game->teams.items[i]);
+                t != nullptr && !t->deleted && t->league_id == id && t->allstar_team == 0)
+                out += std::string(t->name.c_str()) + "/" + t->abbr.c_str() + ";";
+        int32_t players = 0, games = 0;
+        for (int32_t i = 0; i < game->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(game->players.items[i]);
+                p != nullptr && !p->is_deleted() && p->league_id == id)
+                ++players;
+        for (int32_t i = 0; i < game->world->scheduled_games.count; ++i)
+            if (auto* g = static_cast<SCHEDULED_GAME*>(game->world->scheduled_games.items[i]);
+                g != nullptr && !g->deleted && g->league_id == id && g->game_type == 0)
+                ++games;
+        return out + " players " + std::to_string(players) + " games " + std::to_string(games);
+    };
+    const std::string started = summary(db, league_id);
+    EXPECT_EQ("Avalon/AA;Brookfield/BB;Cedar Hill/CC;Dunmore/DD; players 8 games 3", started);
+    ASSERT_TRUE(db->save_database(false));
+    DATABASE* reopened = new DATABASE("Old Times.lg");
+    db->game_loaded = 0;
+    delete db;
+    db = reopened;
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(started, summary(db, league_id));
+    always_open_wizard = false;
+    remove_path_variable("$MYBASE");
+}
+} // namespace
+
+namespace
+{
+// The wizard's historical road on the game under creation: the season is checked before
+// the import, the sample's 1998 becomes the league with Triple A below it and its
+// ratings recalculated each season, START GAME opens the manager's home page and the
+// saved game opens again with the league as it was built.
+TEST_F(NewGamePageTest, TheHistoricalWizardStartsAGameOnTheSamplesSeasonThatReopens)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    WIZARD_DIALOG* wizard = open_wizard_on_new_game();
+    ASSERT_NE(nullptr, wizard);
+    wizard->run_command(WIZARD_CREATE_HISTORICAL);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_HISTORICAL_DATABASE, wizard->current.page);
+    EXPECT_EQ("Historical League Creation Wizard - Step 1 out of 6", wizard->current.title);
+    db_new->historical_import_options.source_folder.set_from_absolute_path(
+        (fs::current_path() / "data" / "historical_sample").string().c_str());
+    NEW_GAME_TAB_CONTEXT c = wizard->make_context();
+    // 1801 to 1870 are raised to the first season there is; 1800 is refused at Next.
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1850", db_new);
+    EXPECT_EQ(1871, db_new->historical_import_options.start_year);
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1800", db_new);
+    EXPECT_EQ(1800, db_new->historical_import_options.start_year);
+    const int32_t leagues_before = db_new->world->leagues.count;
+    EXPECT_EQ(WM_RESULT_NOTHING, wizard->run_command(WIZARD_NEXT));
+    EXPECT_NE(std::string::npos, wizard->last_box_text.find("between 1871 and 2007")) << wizard->last_box_text;
+    EXPECT_EQ(-1, wizard->created_league_id);
+    EXPECT_EQ(1, wizard->step);
+    EXPECT_EQ(leagues_before, db_new->world->leagues.count);
+    wizard->monitor();
+    c = wizard->make_context();
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1998", db_new);
+    db_new->historical_import_options.keep_season_statistics = 1;
+    EXPECT_EQ(WM_RESULT_NOTHING, wizard->run_command(WIZARD_NEXT));
+    const int32_t league_id = wizard->created_league_id;
+    ASSERT_GT(league_id, 0) << wizard->last_box_text;
+    EXPECT_EQ(0, db_new->historical_import_options.keep_season_statistics);
+    EXPECT_TRUE(db_new->get_league(league_id)->historical_league);
+    EXPECT_EQ(1998, db_new->world->start_year);
+    EXPECT_EQ(1998, db_new->world->date.get_year());
+    EXPECT_EQ(1998, wizard->local_year);
+    for (const uint8_t level : wizard->minor_levels)
+        EXPECT_EQ(0, level) << "a historical league starts without minor leagues chosen";
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_NAMES, wizard->current.page);
+    EXPECT_FALSE(wizard->current.previous_shown);
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_MINOR_LEAGUES, wizard->current.page);
+    // Ghost players fill the minors: no fictional players to block.
+    c = wizard->make_context();
+    EXPECT_TRUE(wizard->table.apply_value(c, WIZARD_FULL_MINOR_ROSTERS, 0, 0).rebuild);
+    db_new->get_league(league_id)->rules_block_fictional_players = true;
+    wizard->step_rebuild_requested = true;
+    wizard->monitor();
+    bool block_shown = false;
+    for (const SHOWN_SETTING_ROW& s : build_setting_rows(wizard->table.get_rows(), wizard->make_context()))
+        if (s.command == WIZARD_BLOCK_FICTIONAL_PLAYERS)
+        {
+            block_shown = true;
+            EXPECT_FALSE(s.enabled);
+            EXPECT_EQ(0, s.value);
+        }
+    EXPECT_TRUE(block_shown);
+    c = wizard->make_context();
+    wizard->table.apply_value(c, WIZARD_MINOR_LEVEL + 2, 0, 1);
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_HISTORICAL_OPTIONS, wizard->current.page);
+    std::vector<int32_t> minors;
+    for (int32_t i = 0; i < db_new->world->leagues.count; ++i)
+        if (const auto* l = static_cast<const LEAGUE*>(db_new->world->leagues.items[i]);
+            l != nullptr && l->parent_league_id == league_id)
+            minors.push_back(l->league_id);
+    ASSERT_EQ(1u, minors.size());
+    EXPECT_EQ(2, db_new->get_league(minors[0])->league_level);
+    LEAGUE* league = db_new->get_league(league_id);
+    EXPECT_EQ(40, league->rules_secondary_roster_limit);
+    EXPECT_TRUE(league->rules_rule_5);
+    EXPECT_EQ(10, league->rules_dfa_period_length);
+    // Recalculated ratings: no totals adjustment, positions from the real seasons.
+    c = wizard->make_context();
+    EXPECT_TRUE(wizard->table.apply_value(c, WIZARD_RECALCULATE_RATINGS, 0, 1).rebuild);
+    EXPECT_TRUE(league->rules_recalc_ratings);
+    EXPECT_FALSE(league->rules_adjust_totals_modifiers);
+    EXPECT_TRUE(league->rules_roles_from_real_stats);
+    league->rules_hold_expansion_draft = true;
+    league->rules_auto_expand = false;
+    wizard->step_rebuild_requested = true;
+    wizard->monitor();
+    EXPECT_FALSE(league->rules_hold_expansion_draft) << "no expansion draft without expansion";
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_PICTURES, wizard->current.page);
+    wizard->run_command(WIZARD_NEXT);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_MANAGER, wizard->current.page);
+    EXPECT_EQ("START GAME", wizard->current.next_caption);
+    c = wizard->make_context();
+    wizard->table.apply_text(c, WIZARD_GAME_NAME, 0, "Season 1998", db_new);
+    ASSERT_FALSE(wizard->table.get_rows().empty());
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, wizard->run_command(WIZARD_NEXT));
+    EXPECT_TRUE(start_new_game_requested);
+    manager->close_all_dialogs(true);
+    EXPECT_EQ(11, page->monitor()) << page->last_box_text;
+    ASSERT_NE(nullptr, db);
+    EXPECT_EQ(1998, db->world->start_year);
+    manager->show_area(AREA_CONTENT);
+    manager->set_current_area(AREA_CONTENT);
+    EXPECT_NE(nullptr, dynamic_cast<MANAGER_HOME_PAGE*>(WM_PAGE_BASE::get_current_page()))
+        << "the manager's home page opens; shown instead: " << get_placeholder_text();
+
+    auto summary = [](DATABASE* game, int32_t id)
+    {
+        const LEAGUE* l = game->get_league(id);
+        if (l == nullptr)
+            return std::string("no league");
+        int32_t players = 0, minor_leagues = 0;
+        for (int32_t i = 0; i < game->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(game->players.items[i]); p != nullptr && !p->is_deleted())
+                ++players;
+        for (int32_t i = 0; i < game->world->leagues.count; ++i)
+            if (const auto* m = static_cast<const LEAGUE*>(game->world->leagues.items[i]);
+                m != nullptr && m->parent_league_id == id && m->league_level == 2)
+                ++minor_leagues;
+        return std::string(l->name.c_str()) + " historical " + std::to_string(l->historical_league) + " recalc " +
+               std::to_string(l->rules_recalc_ratings) + " triple A " + std::to_string(minor_leagues) +
+               " players " + std::to_string(players > 0);
+    };
+    const std::string started = summary(db, league_id);
+    EXPECT_NE(std::string::npos, started.find("historical 1 recalc 1 triple A 1 players 1")) << started;
+    ASSERT_TRUE(db->save_database(false));
+    const std::string folder = db->game_name.c_str();
+    DATABASE* reopened = new DATABASE(folder.c_str());
+    db->game_loaded = 0;
+    delete db;
+    db = reopened;
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(started, summary(db, league_id));
+    EXPECT_EQ(1998, db->world->start_year);
 }
 } // namespace

@@ -1516,7 +1516,7 @@ TEST_F(PlayerPageTest, AwardsListTheirLeagueAndTextAndTotalsCountTheKindsFromTwo
     league->abbr = "NA";
     league->pitcher_award_name = "Young Arm";
     league->defense_award_name = "Gold Glove";
-    league->reserved_text = "Hustle Award";
+    league->custom_award_name = "Hustle Award";
     auto* east = new SUB_LEAGUE();
     east->name = "East";
     league->sub_leagues.add(east);
@@ -1550,6 +1550,16 @@ TEST_F(PlayerPageTest, AwardsListTheirLeagueAndTextAndTotalsCountTheKindsFromTwo
         {"2 times", "All-Star Selection"},
     };
     EXPECT_EQ(rows, expected);
+    // The live game screen's form names the sub-league alone; the rest is the same.
+    const STAT_LINES live = build_award_lines(hitter->awards, false);
+    ASSERT_EQ(live.size(), expected.size());
+    for (size_t i = 0; i < live.size(); ++i)
+    {
+        std::vector<std::string> row = expected[i];
+        if (row.size() == 2 && row[1].rfind("NA East", 0) == 0)
+            row[1] = row[1].substr(3);
+        EXPECT_EQ(texts(live[i]), row) << i;
+    }
 }
 
 // The history editor writes every change through to the file; a file longer than the

@@ -47,6 +47,7 @@
 #include "dialogs/league/sim_dialog.h"
 #include "dialogs/league/create_player_dialog.h"
 #include "dialogs/league/edit_recap_dialog.h"
+#include "dialogs/league/playoff_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/message_box.h"
@@ -418,6 +419,9 @@ const std::vector<DIALOG_ROW>& dialog_rows()
              const auto* first = static_cast<const LEAGUE*>(db->world->leagues.items[0]);
              return new EXPANSION_DIALOG(first != nullptr ? first->league_id : 1);
          }},
+        {"PLAYOFF_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         { return new PLAYOFF_DIALOG(static_cast<LEAGUE*>(db->world->leagues.items[0]), db); }},
     };
     return rows;
 }
@@ -571,6 +575,9 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {41, {1}},         {41, {2}},         {39, {1, 1}},      {39, {1, 2}},      {39, {1, 3}},
         {39, {1, 4}},      {36, {0, 1}},      {36, {0, 2}},
         {31, {-1}},        {30, {-1, 1}},     {36, {0, 3}},      {36, {0, 4}},
+        {37, {league_id}},
+        {19, {league_id, 1}}, {19, {league_id, 2}}, {19, {league_id, 3}}, {19, {league_id, 5}},
+        {19, {league_id, 7}},
     };
     std::set<int32_t> walked;
     // The report browser on a league's standings page: its help is the standings page's.

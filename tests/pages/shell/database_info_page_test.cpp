@@ -20,6 +20,7 @@
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -32,6 +33,8 @@
 #include "util/settings_profile_item.h"
 #include "pages/shell/database_info_commands.h"
 #include "pages/shell/database_info_page.h"
+#include "tests/common/test_files.h"
+#include "tests/common/test_support.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
 namespace
@@ -342,6 +345,48 @@ TEST_F(DatabaseInfoPageTest, ExportDbAndTheDeveloperCommandsNeedTheDeveloperTool
     ASSERT_EQ(1u, box_texts.size());
     EXPECT_EQ("Export complete. The csv files have been saved in the league folder.", box_texts[0]);
     EXPECT_EQ(1u, game_files().count("teams.csv"));
+}
+
+// The developer tools' "Convert Historical Database" packs the game's historical folder
+// and reports the count; a folder missing a file keeps its old packed file and the box
+// names the file.
+TEST_F(DatabaseInfoPageTest, ConvertHistoricalDatabasePacksTheGamesHistoricalFolder)
+{
+    const std::string folder = kwel_test::make_temp_folder("history");
+    for (const auto& entry : fs::directory_iterator(fs::current_path() / "data" / "historical_sample"))
+        fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+    database->historical_import_options.source_folder.set_from_absolute_path(folder.c_str());
+    const fs::path packed = fs::path(folder) / "historical_database.odb";
+
+    app_settings.enable_developer_tools = true;
+    DATABASE_INFO_PAGE* page = open_page();
+    ASSERT_NE(page, nullptr);
+    auto* menu = page->tools_menu;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->popup_menu, nullptr);
+    bool offered = false;
+    for (int32_t row = 0; row < 40; ++row)
+        if (WM_BUTTON* line = menu->popup_menu->get_item(row))
+            offered = offered || std::string(line->get_text()) == "Convert Historical Database";
+    EXPECT_TRUE(offered);
+
+    EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, page->handle_page(nullptr, DATABASE_INFO_DEV_CONVERT_HISTORY, 0));
+    ASSERT_EQ(1u, box_texts.size());
+    EXPECT_EQ(0u, box_texts[0].find("convert_db finished!\ncount = ")) << box_texts[0];
+    EXPECT_NE(std::string::npos, box_texts[0].find("\nmax_len = ")) << box_texts[0];
+    EXPECT_NE(std::string::npos, box_texts[0].find("\nfile written to " + fs::absolute(folder).string()))
+        << box_texts[0];
+    EXPECT_EQ(std::string::npos, box_texts[0].find("count = 0\n")) << "records were packed";
+    ASSERT_TRUE(fs::exists(packed));
+    const std::string before = kwel_test::read_file(packed.string());
+
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("Teams.", 0) == 0)
+            fs::remove(entry.path());
+    EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, page->handle_page(nullptr, DATABASE_INFO_DEV_CONVERT_HISTORY, 0));
+    ASSERT_EQ(2u, box_texts.size());
+    EXPECT_EQ("convert_db - teams.csv: no such file", box_texts[1]);
+    EXPECT_EQ(before, kwel_test::read_file(packed.string())) << "the old packed file stays";
 }
 } // namespace
 

@@ -315,11 +315,17 @@ TEST_F(ShellTest, TheNewsCountShowsUnreadMessagesAndTheBookmarkKeysOpenOnRelease
     EXPECT_EQ(w + gaps[0] + gaps[1], bar->news_count->width);
 
     // Three bookmarks: F3 opens the second once it is let go; F5 is nobody's.
+    // The second names a page without a maker here, so its placeholder shows which link
+    // opened.
+    PAGE_ID unbuilt = 0;
+    for (PAGE_ID id = 1; id <= PAGE_ID_LAST && unbuilt == 0; ++id)
+        if (get_page_class_name(id) != nullptr && get_page_maker(id) == nullptr && id != 13 && id != 15)
+            unbuilt = id;
+    ASSERT_NE(unbuilt, 0);
     for (int i = 0; i < 3; ++i)
     {
         PAGE_LINK link;
-        // The second names a page not built yet, so its placeholder shows which link opened.
-        link.page_id = static_cast<PAGE_ID>(i == 1 ? 19 : 13 + i);
+        link.page_id = static_cast<PAGE_ID>(i == 1 ? unbuilt : 13 + i);
         link.write_long(static_cast<uint32_t>(i));
         link.set_title_string(("Mark " + std::to_string(i)).c_str());
         APP_FRAMEWORK::add_bookmark_page_link(link);
@@ -334,7 +340,8 @@ TEST_F(ShellTest, TheNewsCountShowsUnreadMessagesAndTheBookmarkKeysOpenOnRelease
     EXPECT_EQ(WM_RESULT_NOTHING, bar->monitor());
     set_key_held(69, false);
     EXPECT_EQ(WM_RESULT_SHOW_AREAS, bar->monitor());
-    EXPECT_EQ(19, get_placeholder_link()->page_id);
+    ASSERT_NE(get_placeholder_link(), nullptr);
+    EXPECT_EQ(unbuilt, get_placeholder_link()->page_id);
     EXPECT_EQ(WM_RESULT_NOTHING, bar->monitor());
 
     // Backspace on the new game page does nothing; Backspace while typing neither.

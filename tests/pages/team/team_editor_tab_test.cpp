@@ -253,6 +253,32 @@ TEST_F(TeamEditorTest, TheCitySearchSetsTheLaterNamesakeAndListsBoth)
     EXPECT_EQ(static_cast<const NATION*>(database->world->nations.items[0])->nation_id, 7);
 }
 
+TEST_F(TeamEditorTest, TheHistoricalIdsAreTwoIdentityRows)
+{
+    TEAM_PAGE* page = show(top, TAB_OPTIONS);
+    const std::vector<WM_GRID*> grids = grids_of(page);
+    ASSERT_FALSE(grids.empty());
+    // The five identity rows, then the nation and the city rows below them.
+    EXPECT_EQ(row_of(grids[0], "Historical Team ID"), 4);
+    EXPECT_EQ(row_of(grids[0], "Historical Franchise ID"), 5);
+    EXPECT_EQ(row_of(grids[0], "Nation"), 6);
+    EXPECT_EQ(row_of(grids[0], "Select Exact City"), 8);
+    type(page, "Historical Team ID", "SPR1901");
+    type(page, "Historical Franchise ID", "SPRFR");
+    EXPECT_STREQ(top->historical_id.c_str(), "SPR1901");
+    EXPECT_STREQ(top->historical_franchise_id.c_str(), "SPRFR");
+    page = show(top, TAB_OPTIONS);
+    auto* franchise = dynamic_cast<WM_TEXT_EDIT*>(cell(page, 0, "Historical Franchise ID"));
+    ASSERT_NE(franchise, nullptr);
+    EXPECT_STREQ(franchise->text.c_str(), "SPRFR");
+    // Another club's page is not his to change.
+    page = show(rival, TAB_OPTIONS);
+    WM_TEXT_EDIT stray(0, 0, 40, 50, "X", get_gui_skin().get_style_set("DIALOG_TEXT_EDIT"), nullptr,
+                       CMD_EDIT_HISTORICAL_FRANCHISE_ID, 0);
+    page->handle_page(&stray, CMD_EDIT_HISTORICAL_FRANCHISE_ID, 0);
+    EXPECT_STREQ(rival->historical_franchise_id.c_str(), "");
+}
+
 TEST_F(TeamEditorTest, CommandsWithoutTheRightChangeNothing)
 {
     // Another club's page: the identity and the commissioner's rows are not his.

@@ -6,7 +6,15 @@
 #include <string>
 
 #include "gui/app/panel_frame.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
+#include "model/people/coach.h"
+#include "model/world/league.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/team/team_page_settings.h"
 #include "html/browser.h"
 #include "html/browser_panel.h"
 #include "pages/team/team_page_commands.h"
@@ -36,6 +44,33 @@ class TeamReportViewsTest : public TeamPageTest
         clear_templates();
         install_open_game_hooks(nullptr);
         free_html_style_cache();
+    }
+    // The title bar's menu of that caption: its entries' captions and commands.
+    static WM_MENU* title_menu(TEAM_PAGE* page, const char* caption)
+    {
+        for (int32_t i = 0; i < page->panel_frame->title_objects.count; ++i)
+            if (auto* menu = dynamic_cast<WM_MENU*>(
+                    static_cast<WM_SCREEN_OBJECT*>(page->panel_frame->title_objects.items[i])))
+                if (std::string(menu->get_text()).rfind(caption, 0) == 0)
+                    return menu;
+        return nullptr;
+    }
+    static std::vector<std::pair<std::string, int32_t>> entries(WM_MENU* menu)
+    {
+        std::vector<std::pair<std::string, int32_t>> out;
+        WM_GRID* grid = menu != nullptr && menu->popup_menu != nullptr ? menu->popup_menu->get_grid() : nullptr;
+        for (int32_t row = 0; grid != nullptr && row < static_cast<int32_t>(grid->rows.size()); ++row)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(grid->get_cell(0, row)))
+                if (button->callback != nullptr)
+                    out.emplace_back(button->get_text(), static_cast<int32_t>(button->user_data_1));
+        return out;
+    }
+    static std::vector<std::string> captions(WM_MENU* menu)
+    {
+        std::vector<std::string> out;
+        for (const auto& [caption, command] : entries(menu))
+            out.push_back(caption);
+        return out;
     }
     static BROWSER_PANEL* browser_of(TEAM_PAGE* page)
     {
@@ -70,4 +105,78 @@ TEST_F(TeamReportViewsTest, EachViewWritesItsPageAndShowsIt)
     for (int32_t tab : {team_page::TAB_SCHEDULE, team_page::TAB_TRANSACTIONS_LOG})
         EXPECT_NE(browser_of(show(top, tab)), nullptr) << tab;
 }
+
+// The Reports tab lists the club's reports by what the league and the club have; the
+// chosen one is written and shown, a stored choice outside the reports shows the
+// batting report, and the development log is reached only from a stored choice.
+TEST_F(TeamReportViewsTest, TheReportsTabShowsTheChosenReport)
+{
+    const std::string id = std::to_string(top->team_id);
+    const std::string teams_folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_TEAMS)->get_path();
+    team_page_settings().selected_report = 0;
+    TEAM_PAGE* page = show(top, team_page::TAB_REPORTS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(team_page_settings().selected_report, 31);
+    ASSERT_NE(browser_of(page), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(teams_folder + "/team_" + id + "_batting_stats_0_1.html"));
+    const std::vector<std::string> all = {"Leaders", "Player Batting Stats", "Player Pitching Stats",
+                                          "Player Fielding Stats", "Player Development Report", "Player Ratings", "Player Potential Ratings",
+                                          "Positional Strength Overview", "Roster", "Personnel",
+                                          "Financial Report", "Player Salaries", "Schedule", "News Log",
+                                          "Major Transactions", "All Transactions", "Injury Log",
+                                          "Top Prospects", "Minor League System"};
+    EXPECT_EQ(captions(title_menu(page, "Select Report")), all);
+    EXPECT_EQ(title_menu(page, "Select Scout"), nullptr) << "only the ratings reports choose a scout";
+
+    // A league without financials has no money reports; a club without affiliates no
+    // minor league system.
+    db->get_league(top->league_id)->rules_financials = false;
+    std::vector<std::string> fewer = all;
+    std::erase(fewer, std::string("Financial Report"));
+    std::erase(fewer, std::string("Player Salaries"));
+    page = show(top, team_page::TAB_REPORTS);
+    EXPECT_EQ(captions(title_menu(page, "Select Report")), fewer);
+    db->get_league(top->league_id)->rules_financials = true;
+
+    // Choosing an entry stores it and rebuilds the page on it.
+    EXPECT_EQ(page->handle_page(nullptr, 48, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(team_page_settings().selected_report, 48);
+    team_page_settings().selected_report = 45;
+    page = show(top, team_page::TAB_REPORTS);
+    EXPECT_EQ(team_page_settings().selected_report, 45);
+    EXPECT_NE(browser_of(page), nullptr);
+}
+
+// "Select Scout" shows with the ratings reports: the scouting association, and the
+// user's head scout when he has one; a scout id from elsewhere is read back as -1.
+TEST_F(TeamReportViewsTest, TheRatingsReportsChooseTheirScout)
+{
+    const std::string id = std::to_string(top->team_id);
+    team_page_settings().selected_report = 34;
+    PLAYER_LIST_PANEL::page_scout_id = 777;
+    TEAM_PAGE* page = show(top, team_page::TAB_REPORTS);
+    EXPECT_EQ(PLAYER_LIST_PANEL::page_scout_id, -1);
+    EXPECT_TRUE(std::filesystem::exists(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML_TEAMS)->get_path()) +
+                                        "/team_" + id + "_ratings_report.html"));
+    using ENTRIES = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(entries(title_menu(page, "Select Scout")), (ENTRIES{{"VORN Scouting Association ", 200000}}));
+
+    auto* scout = new COACH();
+    database->add_coach(scout);
+    scout->set_first_name("Ada", database);
+    scout->set_last_name("Finder", database);
+    scout->team_id = top->team_id;
+    top->head_scout = scout->id;
+    team_page_settings().selected_report = 36;
+    page = show(top, team_page::TAB_REPORTS);
+    EXPECT_EQ(entries(title_menu(page, "Select Scout")),
+              (ENTRIES{{"VORN Scouting Association ", 200000}, {"Ada Finder (Scouting Director)", 200000 + scout->id}}));
+    EXPECT_EQ(page->handle_page(nullptr, 200000 + scout->id, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(PLAYER_LIST_PANEL::page_scout_id, scout->id);
+    page = show(top, team_page::TAB_REPORTS);
+    EXPECT_EQ(PLAYER_LIST_PANEL::page_scout_id, scout->id) << "the user's own head scout stays chosen";
+    EXPECT_EQ(page->handle_page(nullptr, 200000, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(PLAYER_LIST_PANEL::page_scout_id, -1);
+}
+
 } // namespace

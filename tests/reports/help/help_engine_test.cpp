@@ -92,14 +92,14 @@ class HelpEngineTest : public ::testing::Test
 TEST_F(HelpEngineTest, TheTableHoldsEveryEntryInItsOrder)
 {
     const std::vector<HELP_PAGE_ENTRY>& names = engine->get_page_names();
-    ASSERT_EQ(names.size(), 292u);
+    ASSERT_EQ(names.size(), 293u);
     size_t children = 0;
     for (const HELP_PAGE_ENTRY& entry : names)
         children += entry.children.size();
     EXPECT_EQ(children, 164u);
     EXPECT_EQ(names.front().name, "database_info_page");
-    EXPECT_EQ(names[189].name, "claim_accepted");
-    EXPECT_EQ(names[190].name, "player_action_200");
+    EXPECT_EQ(names[190].name, "claim_accepted");
+    EXPECT_EQ(names[191].name, "player_action_200");
     EXPECT_EQ(names.back().id, 25000301);
     // team_scouting stands after advanced_financial_info though its number is lower.
     const HELP_PAGE_ENTRY& team = names[2];
@@ -402,6 +402,9 @@ TEST_F(HelpDisplayTest, TheShownBrowserPageNamesTheHelp)
         {false, "", "", "3/4/0"},
         {true, "/g/news/html/leagues", "league_100_standings.html", "helpb_league_standings"},
         {true, "/g/news/html/teams", "team_12_roster_7.html", "helpb_team_roster_"},
+        // A club's home page (the team page's home tab) and a player's page: their kind's help.
+        {true, "/g/news/html/teams", "team_12.html", "helpb_team"},
+        {true, "/g/news/html/players", "player_305.html", "helpb_player"},
         {true, "/g/news/html/leagues", "", "3/4/0"},
         {true, "/g/news/html/history", "index.html", "helpb_history_index"},
         {true, "/g/news/html", "index.html", "helpb_index"},

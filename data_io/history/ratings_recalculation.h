@@ -1,0 +1,99 @@
+#pragma once
+// The yearly rebuild of a historical league's ratings from what its real players did in
+// the season it is about to play: the league's batting and fielding of that season as
+// the measure, the best range factors of each position as the top of the fielding scale,
+// then per player his potential and current batting and pitching, his running, bunting,
+// durability and endurance, and his fielding, and last his values.
+//
+// The coming season Y is the league's historical_year + 1; the window of seasons is
+// Y - W .. Y + W with W its rules_recalc_years; the basis lists are the real lists, or
+// the park-neutralised ones with rules_ratings_on_neutralized_stats.
+#include <cstdint>
+#include <vector>
+
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/player_ratings.h"
+
+class DATABASE;
+class LEAGUE;
+class PITCHING_STATS;
+class PLAYER;
+class WORLD;
+
+// The league's reference of one run: its batting of the coming season scaled to 550
+// at-bats and its fielding of that season by position 0 to 9, whose range is the
+// league's (a + po + dp) x 9 / ip at positions 1 to 9.
+struct RATINGS_RECALCULATION
+{
+    BATTING_STATS batting;
+    FIELDING_STATS fielding[10];
+};
+
+// The best range factors of the last run, shared by every league: slot 0 of positions 1
+// to 9 holds the mean of the three best qualified players' range factors there.
+extern double fielding_range_benchmarks[10][3];
+
+// The thresholds and choices the rating passes read, from the league and its world.
+struct RATINGS_RECALCULATION_RULES
+{
+    int32_t last_season = 0; // the season just played (Y - 1)
+    int32_t window = 0;
+    bool double_weight = false;
+    bool neutralized = false;
+    int32_t min_ab_for_full_stats = 250;
+    int32_t min_ab_for_own_stats = 50;
+    int32_t min_ip_for_full_stats = 25;
+    int32_t min_ip_for_own_stats = 10;
+    double babip = 0.296;
+    bool platoon_splits = true;
+    int32_t games = 162;
+    int32_t rotation = 5;
+    int32_t coming() const { return last_season + 1; }
+    bool in_window(int32_t year) const { return year >= coming() - window && year <= coming() + window; }
+};
+RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league, const WORLD* world);
+
+// The whole run for the league's players (or, re-rating only them, the players given),
+// with the totals and benchmarks from all of the league's players. False, changing no
+// rating, when none of them has a basis line of the coming season (the data has ended):
+// development then takes over again, so the world's switch that disables it is cleared.
+bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, const std::vector<PLAYER*>* only = nullptr);
+
+// The league's reference and the benchmarks from its players.
+void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const std::vector<PLAYER*>& players,
+                                 RATINGS_RECALCULATION* out);
+
+// --- the per-player passes, in the order a run calls them ---
+void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rules,
+                                            const RATINGS_RECALCULATION& reference, PLAYER* player);
+// database: the clubs and parks of the real lines (null: no park adjustment);
+// designated_hitter_sub_leagues: the ids of the league's sub-leagues that use one.
+void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rules,
+                                          const RATINGS_RECALCULATION& reference, const DATABASE* database,
+                                          const LEAGUE* league, PLAYER* player);
+void calculate_running_and_durability_ratings(const RATINGS_RECALCULATION_RULES& rules, PLAYER* player);
+void recalculate_fielding_ratings(const RATINGS_RECALCULATION_RULES& rules, const RATINGS_RECALCULATION& reference,
+                                  PLAYER* player);
+
+// The lines the passes hand the rate converters, per 550 at-bats (against), from a
+// total whose walks are already unintentional ones.
+BATTING_RATES potential_batting_line(const BATTING_STATS& total, bool pitcher, const BATTING_STATS& league,
+                                     const RATINGS_RECALCULATION_RULES& rules);
+BATTING_RATES current_batting_line(const BATTING_STATS& total, bool pitcher, const BATTING_STATS& league,
+                                   const RATINGS_RECALCULATION_RULES& rules);
+// current: the current pass's banded line also keeps at least 10 strikeouts.
+PITCHING_RATES pitching_line(const PITCHING_STATS& total, int32_t position, int32_t role, const BATTING_STATS& league,
+                             const RATINGS_RECALCULATION_RULES& rules, bool current);
+// The current pass's tail of a pitching line: hit batsmen, wild pitches and balks at his
+// workload, and the era factors.
+void finish_current_pitching_line(PITCHING_RATES* line, const PITCHING_STATS& total, bool designated_hitter,
+                                  const RATINGS_RECALCULATION_RULES& rules);
+
+// The fielding quality (before the caps) of a range factor x against the league's L and
+// the benchmark B: infield and pitcher with their k, or the outfield scale.
+double infield_fielding_quality(double x, double league_range, double best, double k);
+double outfield_fielding_quality(double x, double league_range, double best);
+// The outfield arm of the window's outfield total, 0 when it has 100 chances or fewer
+// (the arm then stays).
+int32_t outfield_arm_from_stats(const FIELDING_STATS& outfield);

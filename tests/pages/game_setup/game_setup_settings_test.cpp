@@ -1,0 +1,637 @@
+// The game setup page's Rules, Options and Strategy tabs on a small played world (eight
+// clubs in two sub-leagues) in a headless page manager: the rows the open game shows,
+// each command through the page's own handler with the fields, events, rebuilds and
+// boxes it leaves, and the computer managers run once a frame over the league's clubs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/app/date_selector.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_check_box.h"
+#include "gui/widgets/wm_list_box.h"
+#include "model/teams/team.h"
+#include "model/world/league_event.h"
+#include "model/world/sub_league.h"
+#include "pages/game_setup/game_setup_commands.h"
+#include "pages/game_setup/game_setup_league_settings.h"
+#include "pages/game_setup/game_setup_page.h"
+#include "pages/new_game/options_tab.h"
+#include "pages/new_game/rules_tab.h"
+#include "pages/new_game/strategy_tab.h"
+#include "pages/setting_rows/setting_number.h"
+#include "platform/ptrarray.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+
+namespace
+{
+using namespace schedule_pages_fixture;
+
+struct BOX
+{
+    std::string title, text;
+    int32_t help = 0;
+};
+std::vector<std::unique_ptr<WM_SCREEN_OBJECT>> boxes;
+std::vector<BOX> shown_boxes;
+
+WM_SCREEN_OBJECT* record_box(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON*,
+                             int32_t help)
+{
+    shown_boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", help});
+    boxes.push_back(std::make_unique<WM_SCRIPT>(true));
+    return boxes.back().get();
+}
+
+class GameSetupSettingsTest : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        SchedulePagesTest::SetUp();
+        page_base_services().make_box = record_box;
+        shown_boxes.clear();
+        reset_requested_league_computer_managers();
+    }
+    void TearDown() override
+    {
+        reset_requested_league_computer_managers();
+        SchedulePagesTest::TearDown();
+        boxes.clear();
+    }
+
+    GAME_SETUP_PAGE* open(int32_t tab)
+    {
+        new GAME_SETUP_PAGE(1, tab, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        return show_content<GAME_SETUP_PAGE>();
+    }
+    GAME_SETUP_PAGE* rebuilt()
+    {
+        frame();
+        return dynamic_cast<GAME_SETUP_PAGE*>(
+            static_cast<WM_PAGE_BASE*>(manager->get_area(AREA_CONTENT)->current().page));
+    }
+    bool rebuild_requested() const
+    {
+        return manager->get_area(AREA_CONTENT) != nullptr && manager->get_area(AREA_CONTENT)->rebuild_request;
+    }
+    WM_SCREEN_OBJECT* control(GAME_SETUP_PAGE* page, int32_t command)
+    {
+        const GAME_SETUP_SETTINGS* s = page != nullptr ? page->get_settings() : nullptr;
+        return s != nullptr ? s->grid.find_control(command, 0) : nullptr;
+    }
+    // The control of the command takes the value (a list's entry, a box's state, a
+    // typed text, a date) and reports it to the page's handler, as a click would.
+    bool send(GAME_SETUP_PAGE* page, int32_t command, double value, const char* text = nullptr,
+              const CALENDAR_DATE* date = nullptr)
+    {
+        WM_SCREEN_OBJECT* object = control(page, command);
+        if (object == nullptr)
+            return false;
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object))
+            list->selected_value = static_cast<int32_t>(value);
+        else if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
+            box->checked = value != 0;
+        else if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object))
+            edit->text.assign(text != nullptr ? text : "");
+        else if (auto* selector = dynamic_cast<DATE_SELECTOR*>(object))
+            selector->date = date != nullptr ? *date : CALENDAR_DATE();
+        GAME_SETUP_PAGE::handle_callback(object, reinterpret_cast<intptr_t>(page), 0);
+        return true;
+    }
+    std::vector<const LEAGUE_EVENT*> events_of(int32_t type) const
+    {
+        std::vector<const LEAGUE_EVENT*> out;
+        for (int32_t i = 0; i < world()->events.count; ++i)
+            if (const auto* e = static_cast<const LEAGUE_EVENT*>(world()->events.items[i]);
+                e != nullptr && !e->deleted && e->type == type && e->league_id == 1)
+                out.push_back(e);
+        return out;
+    }
+    CALENDAR_DATE days_ahead(int32_t days) const
+    {
+        CALENDAR_DATE d = world()->date;
+        d.add_days(days);
+        return d;
+    }
+    std::vector<SHOWN_SETTING_ROW> shown(int32_t tab)
+    {
+        const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(database, 1);
+        const auto rows = make_game_setup_setting_rows(tab, context);
+        return build_setting_rows(rows, context);
+    }
+    static const SHOWN_SETTING_ROW* row_named(const std::vector<SHOWN_SETTING_ROW>& rows, const std::string& caption)
+    {
+        for (const SHOWN_SETTING_ROW& r : rows)
+            if (r.caption == caption)
+                return &r;
+        return nullptr;
+    }
+};
+
+bool same(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
+{
+    return a.get_year() == b.get_year() && a.get_month() == b.get_month() && a.get_day() == b.get_day();
+}
+
+// --- the rows the open game shows ----------------------------------------------------
+
+TEST_F(GameSetupSettingsTest, RulesRowsFollowTheLeaguesRulesAndState)
+{
+    struct CASE
+    {
+        const char* name;
+        std::function<void(LEAGUE&)> set;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const CASE cases[] = {
+        {"a top league without minor leagues", [](LEAGUE&) {},
+         {"Active Roster Size", "Secondary (40-Man) Roster Size", "Amateur Draft", "Financial System"},
+         {"Roster Size", "Amateur Draft (Can only be changed during preseason)"}},
+        {"no roster limit", [](LEAGUE& l) { l.rules_active_roster_limit = 0; },
+         {"Disabled List Length", "Foreign Players Limit"},
+         {"Expanded Roster Size", "Waiver Period Length", "DFA Period Length", "Secondary (40-Man) Roster Size"}},
+        {"the regular season", [](LEAGUE& l) { l.league_state = 2; },
+         {"Amateur Draft (Can only be changed during preseason)"}, {"Amateur Draft"}},
+        {"financials off",
+         [](LEAGUE& l) { l.rules_financials = false; },
+         {"Average Attendance per Game", "Financial System"},
+         {"Average Ticket Price", "Salary Cap", "Revenue Sharing", "Minimum Player Salary"}},
+        {"a luxury tax", [](LEAGUE& l) { l.rules_financials = true; l.rules_revenue_sharing = 1; },
+         {"Soft Cap (% of average payroll):", "Tax above Soft Cap (%):"}, {"Shared Percentage of Income:"}},
+        {"no foreigners", [](LEAGUE& l) { l.rules_foreigner_limit = -1; },
+         {"Base Limit on"}, {"Foreign Pitcher Limit", "Foreign Hitter Limit"}},
+    };
+    for (const CASE& c : cases)
+    {
+        const int16_t saved_limit = league->rules_active_roster_limit;
+        const uint8_t saved_state = league->league_state;
+        const bool saved_financials = league->rules_financials;
+        const auto saved_sharing = league->rules_revenue_sharing;
+        const auto saved_foreigners = league->rules_foreigner_limit;
+        const auto saved_secondary = league->rules_secondary_roster_limit;
+        league->rules_active_roster_limit = 25;
+        league->rules_secondary_roster_limit = 40;
+        league->league_state = 0;
+        league->rules_financials = true;
+        c.set(*league);
+        const auto rows = shown(LEAGUE_SETUP_TAB_RULES);
+        for (const std::string& caption : c.present)
+            EXPECT_NE(row_named(rows, caption), nullptr) << c.name << ": " << caption;
+        for (const std::string& caption : c.absent)
+            EXPECT_EQ(row_named(rows, caption), nullptr) << c.name << ": " << caption;
+        if (const SHOWN_SETTING_ROW* draft = row_named(rows, "Enable Amateur Draft"))
+        {
+            EXPECT_EQ(league->league_state == 0, draft->enabled) << c.name;
+        }
+        if (const SHOWN_SETTING_ROW* secondary = row_named(rows, "Secondary (40-Man) Roster Size"))
+        {
+            EXPECT_FALSE(secondary->enabled) << c.name << ": no minor leagues, no secondary roster";
+        }
+        league->rules_active_roster_limit = saved_limit;
+        league->league_state = saved_state;
+        league->rules_financials = saved_financials;
+        league->rules_revenue_sharing = saved_sharing;
+        league->rules_foreigner_limit = saved_foreigners;
+        league->rules_secondary_roster_limit = saved_secondary;
+    }
+}
+
+TEST_F(GameSetupSettingsTest, OptionsRowsLeaveOutTheInauguralDraftAndFollowTheSpringTrainingState)
+{
+    for (uint8_t state : {0, 1, 2, 3, 4})
+    {
+        league->league_state = state;
+        const auto rows = shown(LEAGUE_SETUP_TAB_OPTIONS);
+        EXPECT_EQ(row_named(rows, "Hold Draft"), nullptr) << int(state);
+        EXPECT_EQ(row_named(rows, "NOTE: Custom Playoff Options are only available after league creation."), nullptr);
+        const bool open_season = state == 0 || state == 4;
+        EXPECT_EQ(open_season, row_named(rows, "Schedule Spring Training") != nullptr) << int(state);
+        EXPECT_EQ(!open_season,
+                  row_named(rows, "The Spring Training Settings can only be changed in the Offseason or Preseason!") !=
+                      nullptr)
+            << int(state);
+    }
+}
+
+TEST_F(GameSetupSettingsTest, ViewingTheRulesTabClearsOnlyWhatItsRulesRuleOut)
+{
+    league->rules_active_roster_limit = 25;
+    league->rules_secondary_roster_limit = 40;
+    league->rules_trading = true;
+    league->rules_amateur_draft = false;
+    league->rules_draft_pick_trading = true;
+    const auto waiver = league->rules_waiver_period_length;
+    const auto dfa = league->rules_dfa_period_length;
+    const int32_t events = world()->events.count;
+    ASSERT_NE(open(LEAGUE_SETUP_TAB_RULES), nullptr);
+    EXPECT_EQ(0, league->rules_secondary_roster_limit) << "no minor leagues";
+    EXPECT_FALSE(league->rules_draft_pick_trading) << "no draft";
+    EXPECT_EQ(25, league->rules_active_roster_limit);
+    EXPECT_EQ(waiver, league->rules_waiver_period_length);
+    EXPECT_EQ(dfa, league->rules_dfa_period_length);
+    EXPECT_EQ(events, world()->events.count) << "viewing adds no event";
+}
+
+// --- the commands --------------------------------------------------------------------
+
+TEST_F(GameSetupSettingsTest, EachCommandStoresItsFieldAndKeepsTheLeaguesEventsInStep)
+{
+    using CHECK = std::function<void(const std::string&)>;
+    struct CASE
+    {
+        const char* name;
+        int32_t tab;
+        std::function<void(LEAGUE&)> before;
+        int32_t command;
+        double value;
+        const char* text;
+        int32_t date_days; // a date command's date, days from today
+        CHECK check;
+        bool rebuild;
+        const char* box; // the text of the one box it shows, or null for none
+    };
+    const auto none = [](LEAGUE&) {};
+    const CASE cases[] = {
+        {"no limit cascade", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_active_roster_limit = 25; l.rules_secondary_roster_limit = 40;
+                         l.rules_waiver_period_length = 5; l.rules_dfa_period_length = 10; l.rules_rule_5 = true; },
+         RULES_ACTIVE_ROSTER, 0, nullptr, 0,
+         [this](const std::string& n)
+         {
+             EXPECT_EQ(0, league->rules_secondary_roster_limit) << n;
+             EXPECT_EQ(0, league->rules_waiver_period_length) << n;
+             EXPECT_EQ(1, league->rules_dfa_period_length) << n;
+             EXPECT_FALSE(league->rules_rule_5) << n;
+             EXPECT_EQ(1u, get_requested_league_computer_managers().count(1)) << n;
+         },
+         true, nullptr},
+        {"expanded roster disabled", LEAGUE_SETUP_TAB_RULES, none, RULES_EXPANDED_ROSTER, 0, nullptr, 0,
+         [this](const std::string& n)
+         { EXPECT_TRUE(events_of(LEAGUE_EVENT_ROSTER_EXPANSION).empty()) << n; },
+         true, nullptr},
+        {"expanded roster 40", LEAGUE_SETUP_TAB_RULES, none, RULES_EXPANDED_ROSTER, 40, nullptr, 0,
+         [this](const std::string& n)
+         {
+             const auto e = events_of(LEAGUE_EVENT_ROSTER_EXPANSION);
+             ASSERT_EQ(1u, e.size()) << n;
+             EXPECT_TRUE(same(league->roster_expand_date, e[0]->start_date)) << n;
+             EXPECT_STREQ("TL Roster Expansion", e[0]->name.c_str()) << n;
+         },
+         true, nullptr},
+        {"trading off", LEAGUE_SETUP_TAB_RULES, [](LEAGUE& l) { l.rules_trading = true; }, RULES_TRADING, 0, nullptr,
+         0,
+         [this](const std::string& n)
+         { EXPECT_TRUE(events_of(LEAGUE_EVENT_TRADING_DEADLINE).empty()) << n; },
+         true, nullptr},
+        {"trading on", LEAGUE_SETUP_TAB_RULES, [](LEAGUE& l) { l.rules_trading = false; }, RULES_TRADING, 1, nullptr,
+         0,
+         [this](const std::string& n)
+         {
+             const auto e = events_of(LEAGUE_EVENT_TRADING_DEADLINE);
+             ASSERT_EQ(1u, e.size()) << n;
+             EXPECT_TRUE(same(league->trade_deadline_date, e[0]->start_date)) << n;
+             EXPECT_STREQ("Trading Deadline", e[0]->name.c_str()) << n;
+         },
+         true, nullptr},
+        {"rule 5 on", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_active_roster_limit = 25; l.rules_secondary_roster_limit = 40; l.rules_rule_5 = false; },
+         RULES_RULE_5, 1, nullptr, 0,
+         [this](const std::string& n)
+         {
+             const auto e = events_of(LEAGUE_EVENT_RULE_5_DRAFT);
+             ASSERT_EQ(1u, e.size()) << n;
+             EXPECT_EQ(world()->date.get_year(), e[0]->start_date.get_year()) << n;
+         },
+         true, nullptr},
+        {"draft on, 10 days ahead", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_amateur_draft = false; l.rules_draft_pool_reveal_days = 30; }, RULES_AMATEUR_DRAFT, 1,
+         nullptr, 10,
+         [this](const std::string& n)
+         {
+             const auto draft = events_of(LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT);
+             const auto pool = events_of(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED);
+             ASSERT_EQ(1u, draft.size()) << n;
+             ASSERT_EQ(1u, pool.size()) << n;
+             EXPECT_TRUE(same(days_ahead(10), draft[0]->start_date)) << n;
+             EXPECT_TRUE(same(days_ahead(9), pool[0]->start_date)) << n << ": the day before the draft";
+             EXPECT_STREQ("TL First Year Player Draft Pool is published", pool[0]->name.c_str()) << n;
+             EXPECT_EQ(std::to_string(league->season_year) + " TL First Year Player Draft", draft[0]->name.c_str());
+         },
+         true, nullptr},
+        {"draft on, 40 days ahead", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_amateur_draft = false; l.rules_draft_pool_reveal_days = 30; }, RULES_AMATEUR_DRAFT, 1,
+         nullptr, 40,
+         [this](const std::string& n)
+         {
+             const auto pool = events_of(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED);
+             ASSERT_EQ(1u, pool.size()) << n;
+             EXPECT_TRUE(same(days_ahead(10), pool[0]->start_date)) << n;
+         },
+         true, nullptr},
+        {"draft off", LEAGUE_SETUP_TAB_RULES, [](LEAGUE& l) { l.rules_amateur_draft = true; }, RULES_AMATEUR_DRAFT, 0,
+         nullptr, 40,
+         [this](const std::string& n)
+         {
+             EXPECT_TRUE(events_of(LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT).empty()) << n;
+             EXPECT_TRUE(events_of(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED).empty()) << n;
+         },
+         true, nullptr},
+        {"reveal 10 days", LEAGUE_SETUP_TAB_RULES, [](LEAGUE& l) { l.rules_amateur_draft = true; }, RULES_POOL_REVEAL,
+         10, nullptr, 40,
+         [this](const std::string& n)
+         {
+             const auto pool = events_of(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED);
+             ASSERT_EQ(1u, pool.size()) << n;
+             EXPECT_TRUE(same(days_ahead(30), pool[0]->start_date)) << n;
+             EXPECT_EQ(10, league->rules_draft_pool_reveal_days) << n;
+         },
+         true, nullptr},
+        {"free agency 4 over arbitration 5", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_financials = true; l.rules_fa_minimum_years = 6; l.rules_salary_arbitration_minimum_years = 5; },
+         RULES_FA_YEARS, 4, nullptr, 0,
+         [this](const std::string& n)
+         { EXPECT_EQ(3, league->rules_salary_arbitration_minimum_years) << n; },
+         true, nullptr},
+        {"gate share 150", LEAGUE_SETUP_TAB_RULES, [](LEAGUE& l) { l.rules_financials = true; }, RULES_GATE_SHARE, 0,
+         "150", 0,
+         [this](const std::string& n) { EXPECT_EQ(100, league->rules_visitor_gate_share) << n; },
+         false, nullptr},
+        {"media contract typed", LEAGUE_SETUP_TAB_RULES,
+         [this](LEAGUE& l) { l.rules_financials = true; world()->financial_coefficient = 2.0; },
+         RULES_MEDIA_CONTRACT, 0, "$780,000", 0,
+         [this](const std::string& n)
+         { EXPECT_EQ(390000, static_cast<int64_t>(league->rules_average_media_contract)) << n; },
+         false, nullptr},
+        {"spring training on", LEAGUE_SETUP_TAB_OPTIONS,
+         [](LEAGUE& l) { l.league_state = 0; l.rules_spring_training = false; }, OPTIONS_SPRING_TRAINING, 1, nullptr, 0,
+         [this](const std::string& n)
+         {
+             const auto e = events_of(LEAGUE_EVENT_SPRING_TRAINING);
+             ASSERT_EQ(1u, e.size()) << n;
+             CALENDAR_DATE begins = league->start_date;
+             begins.subtract_days(30);
+             EXPECT_TRUE(same(begins, e[0]->start_date)) << n;
+         },
+         true, nullptr},
+        {"spring training off", LEAGUE_SETUP_TAB_OPTIONS,
+         [](LEAGUE& l) { l.league_state = 4; l.rules_spring_training = true; }, OPTIONS_SPRING_TRAINING, 0, nullptr, 0,
+         [this](const std::string& n)
+         { EXPECT_TRUE(events_of(LEAGUE_EVENT_SPRING_TRAINING).empty()) << n; },
+         true, nullptr},
+        {"batting power typed", LEAGUE_SETUP_TAB_STRATEGY, none, 3046, 0, "1.25", 0,
+         [this](const std::string& n)
+         { EXPECT_DOUBLE_EQ(1.25, league->player_creation_modifier_power) << n; },
+         false, nullptr},
+    };
+    // A minor league below keeps the secondary roster (and what hangs on it) shown.
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    minor->name = "Minor";
+    minor->abbr = "MI";
+    world()->leagues.add(minor);
+    for (const CASE& c : cases)
+    {
+        reset_requested_league_computer_managers();
+        shown_boxes.clear();
+        // Each case starts from the world as the fixture made it, but for its own rules.
+        world()->delete_events(LEAGUE_EVENT_ROSTER_EXPANSION, 1);
+        world()->delete_events(LEAGUE_EVENT_TRADING_DEADLINE, 1);
+        world()->delete_events(LEAGUE_EVENT_RULE_5_DRAFT, 1);
+        world()->delete_events(LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT, 1);
+        world()->delete_events(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED, 1);
+        world()->delete_events(LEAGUE_EVENT_SPRING_TRAINING, 1);
+        // Two of each beforehand: a command leaves exactly one, or none.
+        for (int32_t type : {LEAGUE_EVENT_ROSTER_EXPANSION, LEAGUE_EVENT_TRADING_DEADLINE, LEAGUE_EVENT_RULE_5_DRAFT,
+                             LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED})
+            if (type != LEAGUE_EVENT_SPRING_TRAINING)
+                for (int32_t k = 0; k < 2; ++k)
+                    world()->add_event(days_ahead(3 + k), type, 1, "old");
+        world()->financial_coefficient = 1.0;
+        league->rules_active_roster_limit = 25;
+        league->rules_expanded_roster_limit = 40;
+        league->rules_secondary_roster_limit = 40;
+        league->league_state = 0;
+        c.before(*league);
+        if (c.date_days != 0)
+            league->draft_date = days_ahead(c.date_days);
+        GAME_SETUP_PAGE* page = open(c.tab);
+        ASSERT_NE(page, nullptr) << c.name;
+        frame();
+        ASSERT_FALSE(rebuild_requested()) << c.name;
+        ASSERT_TRUE(send(page, c.command, c.value, c.text)) << c.name << ": no control";
+        c.check(c.name);
+        EXPECT_EQ(c.rebuild, rebuild_requested()) << c.name;
+        if (c.box == nullptr)
+            EXPECT_TRUE(shown_boxes.empty()) << c.name << ": " << (shown_boxes.empty() ? "" : shown_boxes[0].text);
+        else
+        {
+            ASSERT_EQ(1u, shown_boxes.size()) << c.name;
+            EXPECT_EQ(c.box, shown_boxes[0].text) << c.name;
+        }
+        frame();
+    }
+}
+
+TEST_F(GameSetupSettingsTest, OptionsAndStrategyCasesOfTheOpenGame)
+{
+    // Wednesday, then "Monday" forced: the season starts on the Monday after.
+    CALENDAR_DATE wednesday;
+    wednesday.set_date(1, 4, static_cast<int16_t>(league->season_year));
+    while (wednesday.get_day_of_week() != 4)
+        wednesday.add_days(1);
+    league->preferred_start_date = wednesday;
+    league->start_date = wednesday;
+    league->rules_schedule_force_start_day = false;
+    league->rules_schedule_preferred_start_day = 2;
+    league->league_state = 0;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, OPTIONS_FORCE_START_DAY, 1));
+    EXPECT_EQ(2, league->start_date.get_day_of_week());
+    EXPECT_EQ(5, league->start_date.get_days_since(wednesday));
+    EXPECT_TRUE(same(wednesday, league->preferred_start_date));
+    EXPECT_TRUE(rebuild_requested());
+
+    // Custom playoffs: the button shows beside the box and opens its dialog; switched
+    // off, the structure decides the format again.
+    league->rules_disable_playoffs = false;
+    league->playoffs.split_season = false;
+    league->playoffs.custom_playoffs = true;
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    auto* customize = dynamic_cast<WM_BUTTON*>(control(page, OPTIONS_CUSTOMIZE_PLAYOFFS));
+    ASSERT_NE(customize, nullptr);
+    EXPECT_TRUE(customize->enabled);
+    EXPECT_EQ(control(page, OPTIONS_PLAYOFF_MODE), nullptr) << "no rounds while the format is custom";
+    ASSERT_TRUE(send(page, OPTIONS_CUSTOM_PLAYOFFS, 0));
+    EXPECT_FALSE(league->playoffs.custom_playoffs);
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(control(page, OPTIONS_CUSTOMIZE_PLAYOFFS), nullptr);
+    EXPECT_NE(control(page, OPTIONS_PLAYOFF_MODE), nullptr);
+
+    // The Strategy tab: at bats keep the plate appearances their sum; the defaults button
+    // and the year list ask first.
+    league->league_totals_bb = 150;
+    league->league_totals_hp = 15;
+    page = open(LEAGUE_SETUP_TAB_STRATEGY);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, STRATEGY_TOTAL_AB, 0, "1600"));
+    EXPECT_EQ(1765, league->league_totals_pa);
+    ASSERT_TRUE(send(page, STRATEGY_TOTAL_H, 0, "1400"));
+    EXPECT_EQ(1765, league->league_totals_pa);
+    EXPECT_TRUE(shown_boxes.empty());
+    auto* restore = dynamic_cast<WM_BUTTON*>(control(page, STRATEGY_RESTORE_DEFAULTS));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_TRUE(restore->enabled);
+    GAME_SETUP_PAGE::handle_callback(restore, reinterpret_cast<intptr_t>(page), 0);
+    ASSERT_EQ(1u, shown_boxes.size());
+    EXPECT_EQ("Question", shown_boxes[0].title);
+    EXPECT_NE(std::string::npos, shown_boxes[0].text.find("league totals & modifiers"));
+    ASSERT_TRUE(send(page, STRATEGY_IMPORT_YEAR, 0));
+    EXPECT_EQ(1u, shown_boxes.size()) << "\"Select Year\" asks nothing";
+    ASSERT_TRUE(send(page, STRATEGY_IMPORT_YEAR, 1950));
+    ASSERT_EQ(2u, shown_boxes.size());
+    EXPECT_NE(std::string::npos, shown_boxes[1].text.find("import historical strategy"));
+}
+
+TEST_F(GameSetupSettingsTest, ARunningSeasonLocksTheScheduleAndTheAllStarGame)
+{
+    league->allstar_game = true;
+    for (uint8_t state : {0, 2, 4})
+    {
+        league->league_state = state;
+        const auto rows = shown(LEAGUE_SETUP_TAB_OPTIONS);
+        const bool open_season = state != 2;
+        EXPECT_EQ(open_season, row_named(rows, "Hold All-Star Game") != nullptr) << int(state);
+        EXPECT_EQ(open_season, row_named(rows, "Season Start Date") != nullptr) << int(state);
+        const SHOWN_SETTING_ROW* lock = row_named(rows, "The Schedule can only be changed in the Offseason or Preseason!");
+        EXPECT_EQ(!open_season, lock != nullptr) << int(state);
+        if (lock != nullptr)
+        {
+            // Heading, the note, then the playoffs.
+            const size_t at = static_cast<size_t>(lock - rows.data());
+            ASSERT_GT(at, 0u);
+            ASSERT_LT(at + 1, rows.size());
+            EXPECT_EQ("Schedule Options", rows[at - 1].caption);
+            EXPECT_EQ("Playoff Options", rows[at + 1].caption);
+        }
+    }
+}
+
+TEST_F(GameSetupSettingsTest, TheDateSelectorsMoveTheirEventsAndTheDraftIsHeldFromMarchOn)
+{
+    league->rules_amateur_draft = true;
+    league->rules_trading = true;
+    league->rules_expanded_roster_limit = 40;
+    league->rules_active_roster_limit = 25;
+    league->rules_draft_pool_reveal_days = 30;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+
+    // 15 February becomes 15 March, with the box once.
+    CALENDAR_DATE february;
+    february.set_date(15, 2, static_cast<int16_t>(world()->date.get_year() + 1));
+    ASSERT_TRUE(send(page, RULES_DRAFT_DATE, 0, nullptr, &february));
+    EXPECT_EQ(3, league->draft_date.get_month());
+    EXPECT_EQ(15, league->draft_date.get_day());
+    ASSERT_EQ(1u, shown_boxes.size());
+    EXPECT_EQ("The draft is only possible in March or later!", shown_boxes[0].text);
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT).size());
+    EXPECT_TRUE(same(league->draft_date, events_of(LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT)[0]->start_date));
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED).size());
+
+    // A deadline after now opens trading again; one before now leaves the flag but still
+    // replaces the event.
+    league->trading_deadline = true;
+    CALENDAR_DATE later = days_ahead(5);
+    ASSERT_TRUE(send(page, RULES_TRADE_DEADLINE, 0, nullptr, &later));
+    EXPECT_FALSE(league->trading_deadline);
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_TRADING_DEADLINE).size());
+    league->trading_deadline = true;
+    CALENDAR_DATE earlier = world()->date;
+    earlier.subtract_days(5);
+    ASSERT_TRUE(send(page, RULES_TRADE_DEADLINE, 0, nullptr, &earlier));
+    EXPECT_TRUE(league->trading_deadline);
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_TRADING_DEADLINE).size());
+    EXPECT_TRUE(same(earlier, events_of(LEAGUE_EVENT_TRADING_DEADLINE)[0]->start_date));
+
+    CALENDAR_DATE expansion = days_ahead(20);
+    ASSERT_TRUE(send(page, RULES_EXPANSION_DATE, 0, nullptr, &expansion));
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_ROSTER_EXPANSION).size());
+    EXPECT_TRUE(same(expansion, events_of(LEAGUE_EVENT_ROSTER_EXPANSION)[0]->start_date));
+}
+
+TEST_F(GameSetupSettingsTest, TheDraftPoolDateFallsBackToTheDayBeforeOrTheDraftDay)
+{
+    struct CASE
+    {
+        int32_t draft_in;
+        int32_t reveal;
+        int32_t pool_in;
+    };
+    for (const CASE c : {CASE{40, 30, 10}, CASE{10, 30, 9}, CASE{31, 30, 1}, CASE{30, 30, 0}, CASE{1, 5, 0},
+                         CASE{0, 5, 0}, CASE{-3, 5, -3}})
+    {
+        league->draft_date = days_ahead(c.draft_in);
+        league->rules_draft_pool_reveal_days = static_cast<uint8_t>(c.reveal);
+        EXPECT_TRUE(same(days_ahead(c.pool_in), get_draft_pool_date(*league, world()->date)))
+            << c.draft_in << " " << c.reveal;
+    }
+}
+
+TEST_F(GameSetupSettingsTest, TenRosterChangesInOneFrameRunTheLeaguesManagersOnce)
+{
+    league->rules_active_roster_limit = 25;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    for (int32_t notch = 0; notch < 10; ++notch)
+        ASSERT_TRUE(send(page, RULES_ACTIVE_ROSTER, 26 + notch % 3));
+    EXPECT_EQ(1u, get_requested_league_computer_managers().size());
+    EXPECT_EQ(1, run_requested_league_computer_managers(database));
+    EXPECT_EQ(0, run_requested_league_computer_managers(database)) << "asked once, run once";
+    // The page's monitor runs what a frame asked for.
+    ASSERT_TRUE(send(page, RULES_ACTIVE_ROSTER, 27));
+    // The frame that rebuilds the page runs no monitor; the next one does.
+    frame();
+    frame();
+    EXPECT_TRUE(get_requested_league_computer_managers().empty());
+    // A rule that moves no roster asks for nothing.
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, RULES_DISABLED_LIST, 15));
+    EXPECT_TRUE(get_requested_league_computer_managers().empty());
+}
+
+TEST_F(GameSetupSettingsTest, TheLeaguesManagersGiveEveryClubOfTheLeagueItsPass)
+{
+    PTRARRAY teams(50);
+    league->get_teams(&teams);
+    ASSERT_GT(teams.count, 0);
+    // A club's pass starts by noting its active roster; wiped, it shows who had one.
+    for (int32_t i = 0; i < teams.count; ++i)
+        std::fill(std::begin(static_cast<TEAM*>(teams.items[i])->last_active_roster),
+                  std::end(static_cast<TEAM*>(teams.items[i])->last_active_roster), 0);
+    run_league_computer_managers(database, 999);
+    for (int32_t i = 0; i < teams.count; ++i)
+        EXPECT_EQ(0, static_cast<TEAM*>(teams.items[i])->last_active_roster[0]) << "a league not there runs no club";
+    run_league_computer_managers(database, 1);
+    for (int32_t i = 0; i < teams.count; ++i)
+    {
+        const auto* team = static_cast<TEAM*>(teams.items[i]);
+        EXPECT_NE(0, team->last_active_roster[0]) << team->team_id;
+        EXPECT_TRUE(std::equal(std::begin(team->active_roster), std::end(team->active_roster),
+                               std::begin(team->last_active_roster)) ||
+                    team->count_active_roster() > 0)
+            << team->team_id;
+    }
+}
+} // namespace

@@ -1,0 +1,253 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// continuing a small game a few days into its season: his club on the manager's home
+// opens the team page; "Reports" shows the club's batting report under its "Select
+// Report" menu, and choosing "Player Ratings" there writes the ratings report on the
+// spot and shows it.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "app/skin/shipped_skin.h"
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "gui/app/panel_frame.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/core/wm_script.h"
+#include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_menu.h"
+#include "model/players/player.h"
+#include "model/players/game_recording_lookup.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_page_commands.h"
+#include "pages/team/team_page.h"
+#include "pages/team/team_page_commands.h"
+#include "pages/team/team_page_settings.h"
+#include "platform/image_cache.h"
+#include "platform/ptrarray.h"
+#include "platform/window.h"
+#include "sim/engine/game_recording_answers.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using namespace program_driver;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+class TeamReportsTabProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("team_reports_home");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        install_game_recording_answers();
+        CALENDAR_DATE until = league->start_date;
+        until.add_days(2);
+        simulate_until(until);
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        if (peer != nullptr)
+            XCloseDisplay(peer);
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        manager->close_all_dialogs(true);
+        reset_game_recording_lookup();
+        reset_gui_skin();
+        get_image_cache().free_all();
+        SchedulePagesTest::TearDown();
+    }
+
+    // The club on the manager's home, the "Reports" tab of the team page, its "Select
+    // Report" menu and the menu's "Player Ratings" entry, as the same pages built
+    // headless place them.
+    void compute_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        const auto button_where = [&](WM_SCREEN_OBJECT* root, auto&& wanted) -> WM_BUTTON*
+        {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(root, all);
+            for (WM_SCREEN_OBJECT* o : all)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                    b != nullptr && b->visible && b->width > 0 && b->y + b->height < HEIGHT - 40 && wanted(b))
+                    return b;
+            return nullptr;
+        };
+        new MANAGER_HOME_PAGE(1);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* home_page = dynamic_cast<MANAGER_HOME_PAGE*>(content_page());
+        ASSERT_NE(home_page, nullptr);
+        WM_BUTTON* club =
+            button_where(home_page->frame, [&](WM_BUTTON* b)
+                         { return b->user_data_1 == -1004 && b->user_data_2 == human->team_id; });
+        ASSERT_NE(club, nullptr) << "the manager's home names no club";
+        club_point = centre_of(club);
+        new TEAM_PAGE(human->team_id, 1, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* team_page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(team_page, nullptr);
+        WM_BUTTON* reports = button_where(team_page->panel_frame, [&](WM_BUTTON* b)
+                                          { return b->user_data_2 == team_page::TAB_REPORTS; });
+        ASSERT_NE(reports, nullptr) << "the team page shows no Reports tab";
+        reports_point = centre_of(reports);
+        team_page_settings().selected_report = 31;
+        new TEAM_PAGE(human->team_id, team_page::TAB_REPORTS, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        team_page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(team_page, nullptr);
+        WM_MENU* menu = nullptr;
+        for (int32_t i = 0; i < team_page->panel_frame->title_objects.count && menu == nullptr; ++i)
+            if (auto* m = dynamic_cast<WM_MENU*>(
+                    static_cast<WM_SCREEN_OBJECT*>(team_page->panel_frame->title_objects.items[i]));
+                m != nullptr && std::string(m->get_text()) == "Select Report")
+                menu = m;
+        ASSERT_NE(menu, nullptr) << "the Reports tab has no Select Report menu";
+        menu_point = centre_of(menu);
+        menu->open_at_once();
+        frame();
+        for (int32_t row = 0; row < menu->popup_menu->line_count; ++row)
+            if (WM_BUTTON* item = menu->popup_menu->get_item(row); item != nullptr && item->callback != nullptr)
+            {
+                entries.push_back(item->get_text());
+                if (item->user_data_1 == 34)
+                    ratings_point = centre_of(item);
+            }
+        menu->close_at_once();
+        centre = rect_of(team_page->panel_frame->get_content());
+        // The next team page of the program opens on the home tab as before.
+        team_page_settings().selected_report = 31;
+    }
+
+    std::string display_name, home, log;
+    pid_t pid = -1;
+    Display* peer = nullptr;
+    Window window = 0;
+    POINT club_point, reports_point, menu_point, ratings_point;
+    RECT centre;
+    std::vector<std::string> entries;
+};
+
+TEST_F(TeamReportsTabProgram, ChoosingPlayerRatingsShowsTheRatingsReport)
+{
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front(), "Leaders");
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Ratings"), entries.end());
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Development Report"), entries.end());
+    log = home + "/stderr.txt";
+    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+    ASSERT_GT(pid, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    const fs::path folder = fs::current_path() / "test_work" / "team_reports_tab_program";
+    fs::create_directories(folder);
+    const struct
+    {
+        POINT point;
+        RECT watched;
+        const char* shot;
+    } steps[] = {{club_point, centre, "home_tab.png"},
+                 {reports_point, centre, "reports_tab.png"},
+                 {menu_point, screen, "select_report.png"},
+                 {ratings_point, centre, "ratings_report.png"}};
+    for (const auto& step : steps)
+    {
+        const std::vector<unsigned long> shown = grab_rect(peer, window, step.watched);
+        send_click(peer, window, step.point);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.watched) != shown; }))
+            << "the click for " << step.shot << " changed nothing\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), step.shot);
+    }
+    // The report was written by the choice, into the game's team report folder.
+    bool written = false;
+    for (const auto& entry : fs::recursive_directory_iterator(saved_games))
+        written = written || entry.path().filename() == "team_" + std::to_string(human->team_id) + "_ratings_report.html";
+    EXPECT_TRUE(written) << "no ratings report of the club was written";
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+}
+} // namespace
