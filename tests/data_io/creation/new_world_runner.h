@@ -5,6 +5,7 @@
 // the new world share it. No test framework here.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,8 +69,11 @@ inline bool make_playable(std::string* error)
 
 // Builds the leagues into a blank game and makes it playable (make_playable). The
 // nations, cities, names and injuries come from $MYCUSTDATA/database; the game is saved
-// in $SAVEDGAMES.
-inline bool create_world(const std::vector<int32_t>& league_ids, std::string* error)
+// in $SAVEDGAMES. A `start_year` other than 0 is typed on the new game page before the
+// leagues are added; 0 keeps the blank game's year. `set_up`, when given, is what the user
+// changes on each league's pages before Start Game (its era switches, say).
+inline bool create_world(const std::vector<int32_t>& league_ids, std::string* error, int32_t start_year = 0,
+                         const std::function<void(LEAGUE&)>& set_up = nullptr)
 {
     create_blank_game();
     if (db_new == nullptr || db_new->world == nullptr)
@@ -77,12 +81,19 @@ inline bool create_world(const std::vector<int32_t>& league_ids, std::string* er
         *error = "no blank game";
         return false;
     }
+    if (start_year != 0)
+        db_new->world->start_year = start_year;
     for (int32_t id : league_ids)
-        if (build_preset_league(db_new, id) == nullptr)
+    {
+        LEAGUE* league = build_preset_league(db_new, id);
+        if (league == nullptr)
         {
             *error = "preset " + std::to_string(id) + " was not built";
             return false;
         }
+        if (set_up)
+            set_up(*league);
+    }
 
     return make_playable(error);
 }
