@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/folder.h"
+#include "text/text_engine.h"
 
 inline std::string bench_game_root(const char* name)
 {
@@ -26,4 +27,16 @@ inline std::string bench_game_root(const char* name)
         set_path_variable("$SAVEDGAMES", saved);
     }
     return root;
+}
+
+// The program's text engine with the shipped text file, read from the source tree's data
+// folder, which stays $MYCUSTDATA (its sounds too) until the caller sets it again.
+inline void load_shipped_text_engine()
+{
+    FOLDER shipped;
+    shipped.set_from_absolute_path(KWEL_SOURCE_DIR "/data");
+    set_path_variable("$MYCUSTDATA", shipped);
+    reset_text_engine();
+    g_text_engine = new TEXT_ENGINE();
+    g_text_engine->load_default_text_file();
 }

@@ -5,11 +5,14 @@
 // folder of 40 files into its banks.
 //
 // Targets: a narrated game with its replay under 2 ms, in the short mode under 1 ms;
-// replays (median) under 250 KB; the sound folder sorted under 5 ms.
+// replays (median of 50 seeded games) under 250 KB, each read back and written again
+// under 3 ms; the sound folder sorted under 5 ms; one cue played, its file loaded, under
+// 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,9 +25,12 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/sound.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
 #include "sim/playbyplay/game_event_dispatch.h"
+#include "sim/playbyplay/game_pbp_sound.h"
+#include "sim/playbyplay/game_replay.h"
 #include "sim/playbyplay/game_sound.h"
 #include "tests/sim/engine/average_players.h"
 #include "text/text_engine.h"
@@ -56,13 +62,7 @@ BENCH_LEAGUE& get_league()
         std::filesystem::create_directories(bench->replays_path);
         bench->replays.set_from_absolute_path(bench->replays_path.c_str());
         league.database->replays_folder = &bench->replays;
-        // The shipped text file, read from the source tree's data folder.
-        FOLDER data;
-        data.set_from_absolute_path(KWEL_SOURCE_DIR "/data");
-        set_path_variable("$MYCUSTDATA", data);
-        reset_text_engine();
-        g_text_engine = new TEXT_ENGINE();
-        g_text_engine->load_default_text_file();
+        load_shipped_text_engine();
         seed_random_generator(20261229);
     }
     return *bench;
@@ -102,8 +102,16 @@ void play_games(benchmark::State& state, uint8_t replays_from, bool short_mode)
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
 }
 
+// KWEL_BENCH_GAMES plays that many games exactly, so that two builds can be compared game
+// for game under an instruction counter, which a loaded machine does not disturb.
+void fixed_games(benchmark::internal::Benchmark* benchmark)
+{
+    if (const char* games = std::getenv("KWEL_BENCH_GAMES"); games != nullptr && std::atoi(games) > 0)
+        benchmark->Iterations(std::atoi(games));
+}
+
 void BM_SilentGame(benchmark::State& state) { play_games(state, 4, false); }
-BENCHMARK(BM_SilentGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SilentGame)->Apply(fixed_games)->Unit(benchmark::kMicrosecond);
 
 void BM_NarratedGameWithReplay(benchmark::State& state)
 {
@@ -119,10 +127,10 @@ void BM_NarratedGameWithReplay(benchmark::State& state)
         state.counters["replay_KB"] = static_cast<double>(sizes[sizes.size() / 2]) / 1024.0;
     }
 }
-BENCHMARK(BM_NarratedGameWithReplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NarratedGameWithReplay)->Apply(fixed_games)->Unit(benchmark::kMicrosecond);
 
 void BM_ShortModeGameWithReplay(benchmark::State& state) { play_games(state, 0, true); }
-BENCHMARK(BM_ShortModeGameWithReplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShortModeGameWithReplay)->Apply(fixed_games)->Unit(benchmark::kMicrosecond);
 
 // A null sink: the sorting alone is timed.
 struct NULL_SINK final : GAME_SOUND_SINK
@@ -152,4 +160,79 @@ void BM_SortSoundFolder(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SortSoundFolder)->Unit(benchmark::kMicrosecond);
+
+// 50 seeded games, each told and its replay kept: the median and the largest file, and
+// a replay read back and written again (each under 3 ms).
+void BM_ReplayReadAndWrite(benchmark::State& state)
+{
+    BENCH_LEAGUE& bench = get_league();
+    game_fixture::FIXTURE_LEAGUE& league = bench.league;
+    static std::vector<std::string> kept;
+    static std::vector<uintmax_t> sizes;
+    if (kept.empty())
+    {
+        league.database->world->replays_from = 0;
+        const std::string automatic = get_replay_file_name(league.scheduled->game_id).c_str();
+        for (int32_t game = 0; game < 50; ++game)
+        {
+            seed_random_generator(static_cast<uint32_t>(9000 + game));
+            start_new_season_every_162_games(league);
+            league.scheduled->clear_result();
+            play_scheduled_game(league.scheduled);
+            const std::string name = "seeded_" + std::to_string(game) + ".rpl";
+            std::filesystem::rename(bench.replays_path + "/" + automatic, bench.replays_path + "/" + name);
+            kept.push_back(name);
+            sizes.push_back(std::filesystem::file_size(bench.replays_path + "/" + name));
+        }
+        league.database->world->replays_from = 4;
+        std::sort(sizes.begin(), sizes.end());
+    }
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        const std::string& name = kept[next++ % kept.size()];
+        GAME_REPLAY* replay = read_replay_file(bench.replays, name.c_str());
+        if (replay == nullptr)
+        {
+            state.SkipWithError("a kept replay did not read back");
+            break;
+        }
+        const bool written = write_replay_file(*replay, bench.replays, "again.rpl");
+        delete replay;
+        if (!written)
+        {
+            state.SkipWithError("a replay read back could not be written");
+            break;
+        }
+    }
+    state.counters["median_KB"] = static_cast<double>(sizes[sizes.size() / 2]) / 1024.0;
+    state.counters["largest_KB"] = static_cast<double>(sizes.back()) / 1024.0;
+}
+BENCHMARK(BM_ReplayReadAndWrite)->Unit(benchmark::kMicrosecond);
+
+// One cue as a shown line plays it: the program's own mixer (on ALSA's "null" device),
+// the shipped sounds, the cue's file loaded and started on its channel.
+void BM_PlayOneCue(benchmark::State& state)
+{
+    get_league(); // the shipped data folder as $MYCUSTDATA
+    set_sound_device_name("null");
+    GAME_SOUND sound;
+    sound.load_custom_data_sounds();
+    game_sound_enabled = true;
+    GAME_PBP_SOUND cue;
+    cue.category = 9; // the "hit_normal" bank
+    cue.volume = 80;
+    if (sound.get_bank(cue.category).empty())
+    {
+        state.SkipWithError("the shipped sounds have no file for the cue");
+        return;
+    }
+    for (auto _ : state)
+    {
+        sound.stop_channel(cue.category);
+        sound.play_cue(cue);
+    }
+    sound.stop_all();
+}
+BENCHMARK(BM_PlayOneCue)->Unit(benchmark::kMicrosecond);
 } // namespace commentary_bench

@@ -13,6 +13,9 @@
 //   BM_SubLeagueYearPage: one sub-league's "Statistics & Leaders" of an archived season
 //     (under 20 ms).
 //   BM_TeamIndex: a club's year-by-year index (under 5 ms).
+//   BM_HistoryLinkInBrowser: a leaderboard link followed in an in-game browser panel of
+//     the content area's size, from the click to the painted page: the page written, the
+//     panel's next frame building it and the screen drawn (under 150 ms).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -23,6 +26,7 @@
 #include <string>
 
 #include "bench/bench_game_root.h"
+#include "bench/bench_gui_screen.h"
 #include "bench/bench_report_templates.h"
 #include "model/database/database.h"
 #include "model/database/player_award.h"
@@ -40,6 +44,12 @@
 #include "model/world/playoff_fixture.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/widgets/wm_manager.h"
+#include "html/browser.h"
+#include "html/browser_history.h"
+#include "html/browser_panel.h"
+#include "platform/platform_clock.h"
 #include "reports/history/history_report.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -396,3 +406,53 @@ void BM_TeamIndex(benchmark::State& state)
              });
 }
 BENCHMARK(BM_TeamIndex)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryLinkInBrowser(benchmark::State& state)
+{
+    if (build_game(20) < 0)
+    {
+        state.SkipWithError("the game could not be saved and opened");
+        drop_game();
+        return;
+    }
+    {
+        BENCH_GUI_SCREEN screen;
+        HISTORY_REPORT_ARGS index;
+        index.league_id = LEAGUE_ID;
+        const KWEL_STRING first = make_history_report(HISTORY_LEAGUE_INDEX, index);
+        page_history = new BROWSER_HISTORY();
+        auto* panel = new BROWSER_PANEL(0, 0, 1264, 900, *get_open_game_folder(OPEN_GAME_FOLDER_HTML_HISTORY),
+                                        first, nullptr, false, true, false);
+        WM_MANAGER* area = screen.manager->get_area_container(2);
+        area->add_object(panel, false);
+        screen.manager->show_area(2);
+        for (int i = 0; i < 3; ++i)
+            screen.manager->run_frame(false);
+        // Two leaderboards in turn, so that every click writes and shows another page;
+        // the first pays for reading the retired players.
+        const char* links[] = {"../history/league_1_leaderboard_season_0_101.html",
+                               "../history/league_1_leaderboard_season_0_102.html"};
+        int next = 0;
+        const auto follow = [&]
+        {
+            KWEL_STRING link(links[next]);
+            next = 1 - next;
+            BROWSER_PANEL::open_report_link(link);
+            advance_milliseconds_clock(20);
+            screen.manager->run_frame(false);
+        };
+        follow();
+        if (panel->get_browser() == nullptr ||
+            std::strcmp(panel->get_browser()->get_shown_file().c_str(), links[0] + 11) != 0)
+            state.SkipWithError("the link does not show its leaderboard");
+        else
+            for (auto _ : state)
+                follow();
+        state.counters["title_chars"] = static_cast<double>(panel->get_title().length());
+        area->remove_object(panel, true, false);
+        free_browser_histories();
+        free_html_style_cache();
+    }
+    drop_game();
+}
+BENCHMARK(BM_HistoryLinkInBrowser)->Unit(benchmark::kMillisecond);

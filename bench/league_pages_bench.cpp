@@ -12,22 +12,51 @@
 //     players with the table's rows rebuilt (target under 5 ms); /1 with the user's
 //     page-selector setting on, so only one page of rows is rebuilt.
 //   BM_PagedListTabs/<tab>: Sortable Stats (0) and all players (1) with that setting on.
+// Every league has played its full season of 162 games per club (14,580 played games in
+// the world's schedule, random scores), so the standings' Last 10, the half tables and
+// the wild-card race read a schedule of a real season's size.
+//   BM_StandingsSections/<case>: the standings built and painted with the wild-card
+//     sections (0), the split-season half tables (1), the leaders layout with its
+//     compact tables and wild-card sections (2), and in the playoffs with the bracket of
+//     four rounds over the tables (3) (target under 16 ms each).
+//   BM_PlayoffBracket: the bracket of four rounds and the champion's column built into
+//     the standings' frame (target under 2 ms).
+//   BM_PlayoffDialog/<qualifiers>: "Customize Playoffs" opened on a league of 128 clubs
+//     (two sub-leagues of four divisions of 16) with 64 (target under 50 ms) and 128
+//     (reported) places ticked, built and painted.
+// On the major-league structure (17 preset leagues, 214 clubs) made as a new game makes
+// it (bench/bench_major_world.h), whose top league has 30 clubs; these run after the
+// cases above, as the world replaces the open game:
+//   BM_ConfigurationPage: the structure editor of the 30-club league built and painted
+//     (target under 16 ms).
+//   BM_ExpandLeague: "Expand League" for two new clubs on the preseason league: the
+//     clubs with parks, staff and books, their affiliates in every minor league below,
+//     and the new schedules (target under 2 s); the saved world is opened again,
+//     untimed, before each run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "bench/bench_game_root.h"
+#include "bench/bench_major_world.h"
 #include "bench/bench_shipped_skin.h"
+#include "dialogs/league/expansion_dialog.h"
+#include "dialogs/league/playoff_dialog.h"
+#include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
@@ -35,10 +64,14 @@
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
+#include "model/world/league_event.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
+#include "model/world/playoff_fixture.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "pages/league/league_configuration_page.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league_stats/league_stats_page.h"
@@ -84,6 +117,66 @@ void add_season(PLAYER* player, int16_t year, int32_t team, int32_t league)
             player->yearly_pitching_records.add(pitching);
         }
     }
+}
+
+// A full season of every league: each day the clubs meet in the pairs of a rotating
+// circle (30 clubs, 15 games), 162 days, random scores without ties; each club's record
+// (and its running streak) is the sum of its games.
+void play_full_season(DATABASE* game)
+{
+    std::vector<SCHEDULED_GAME*> games;
+    for (int32_t i = 0; i < game->world->leagues.count; ++i)
+    {
+        auto* league = static_cast<LEAGUE*>(game->world->leagues.items[i]);
+        PTRARRAY list{32};
+        league->get_teams(&list);
+        std::vector<TEAM*> clubs;
+        for (int32_t t = 0; t < list.count; ++t)
+        {
+            auto* team = static_cast<TEAM*>(list.items[t]);
+            team->record = TEAM_RECORD();
+            clubs.push_back(team);
+        }
+        const auto n = static_cast<int32_t>(clubs.size());
+        if (n < 2 || n % 2 != 0)
+            continue;
+        const int32_t days = league->rules_schedule_games_per_team;
+        for (int32_t day = 0; day < days; ++day)
+            for (int32_t k = 0; k < n / 2; ++k)
+            {
+                // The circle: club 0 stays, the others turn one place a day.
+                auto at = [&](int32_t place) { return place == 0 ? 0 : 1 + (place - 1 + day) % (n - 1); };
+                TEAM* away = clubs[static_cast<size_t>(at(k))];
+                TEAM* home = clubs[static_cast<size_t>(at(n - 1 - k))];
+                if (day % 2 == 1)
+                    std::swap(away, home);
+                auto* g = new SCHEDULED_GAME();
+                g->league_id = league->league_id;
+                g->away_team = away->team_id;
+                g->home_team = home->team_id;
+                g->year = static_cast<int16_t>(league->season_year);
+                g->month = static_cast<uint8_t>(4 + day / 30);
+                g->day = static_cast<uint8_t>(1 + day % 30);
+                g->played = 1;
+                g->runs0 = static_cast<uint8_t>(get_random_number(10));
+                g->runs1 = static_cast<uint8_t>(get_random_number(10));
+                if (g->runs0 == g->runs1)
+                    ++g->runs1;
+                for (TEAM* team : {away, home})
+                {
+                    const bool won = (team == home) == (g->runs1 > g->runs0);
+                    TEAM_RECORD& r = team->record;
+                    ++r.g;
+                    won ? ++r.w : ++r.l;
+                    r.pct = static_cast<double>(r.w) / r.g;
+                    r.streak = static_cast<int16_t>(won ? (r.streak > 0 ? r.streak + 1 : 1)
+                                                        : (r.streak < 0 ? r.streak - 1 : -1));
+                }
+                games.push_back(g);
+            }
+    }
+    game->world->add_scheduled_games(games);
+    game->world->note_schedule_changed();
 }
 
 struct WORLD_FIXTURE
@@ -167,6 +260,7 @@ struct WORLD_FIXTURE
                 add_season(player, static_cast<int16_t>(first_year + s), team, league);
         }
         game->rebuild_active_players();
+        play_full_season(game);
         game->game_loaded = 1;
         local_user.current_league_id = 100;
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
@@ -187,6 +281,9 @@ struct WORLD_FIXTURE
         manager->run_frame(true);
     }
 };
+
+// Set once the major-league world replaced the fixture's game as the open game.
+bool major_world_open = false;
 
 WORLD_FIXTURE& world()
 {
@@ -278,4 +375,322 @@ void BM_PagedListTabs(benchmark::State& state)
     PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
 }
 BENCHMARK(BM_PagedListTabs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The league the standings cases show, put back to its regular season after each case.
+LEAGUE* standings_league()
+{
+    return db != nullptr ? db->get_league(100) : nullptr;
+}
+
+// Four rounds of series over the league's first 16 clubs in the playoffs: every series
+// of the first round finished, two of the second, the rest waiting.
+void set_up_playoffs(LEAGUE* league)
+{
+    league->league_state = 3;
+    league->playoffs.max_round = 4;
+    for (int32_t r = 0; r < 4; ++r)
+        league->playoffs.round_names[r] = ("Round " + std::to_string(r + 1)).c_str();
+    PTRARRAY clubs{32};
+    league->get_teams(&clubs);
+    int32_t alive = 16;
+    for (uint8_t round = 0; round < 4; ++round, alive /= 2)
+        for (int32_t k = 0; k < alive / 2; ++k)
+        {
+            if (round == 1 && k >= 2)
+                break;
+            if (round > 1)
+                break;
+            auto* f = new PLAYOFF_FIXTURE();
+            f->team_id0 = static_cast<uint32_t>(static_cast<TEAM*>(clubs.items[k])->team_id);
+            f->team_id1 = static_cast<uint32_t>(static_cast<TEAM*>(clubs.items[alive - 1 - k])->team_id);
+            f->round = round;
+            f->best_of = 7;
+            f->result0 = 4;
+            f->result1 = static_cast<uint8_t>(k % 4);
+            f->finished = round == 0;
+            league->playoff_fixtures.add(f);
+        }
+}
+
+void clear_playoffs(LEAGUE* league)
+{
+    for (int32_t i = 0; i < league->playoff_fixtures.count; ++i)
+        delete static_cast<PLAYOFF_FIXTURE*>(league->playoff_fixtures.items[i]);
+    league->playoff_fixtures.count = 0;
+    league->playoffs.max_round = 0;
+    league->league_state = 2;
+}
+
+// 0 wild cards, 1 half tables, 2 the leaders layout, 3 the playoffs' bracket over the
+// tables.
+void BM_StandingsSections(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    LEAGUE* league = standings_league();
+    const auto which = static_cast<int32_t>(state.range(0));
+    league->league_state = 2;
+    league->playoffs.num_wild_cards = which == 1 ? 0 : 1;
+    league->playoffs.split_season = which == 1;
+    LEAGUE_STANDINGS_PAGE::show_leaders = which == 2;
+    if (which == 3)
+        set_up_playoffs(league);
+    for (auto _ : state)
+    {
+        new LEAGUE_STANDINGS_PAGE();
+        w.show();
+    }
+    if (which == 3)
+        clear_playoffs(league);
+    LEAGUE_STANDINGS_PAGE::show_leaders = false;
+    league->playoffs.num_wild_cards = 0;
+    league->playoffs.split_season = false;
+}
+BENCHMARK(BM_StandingsSections)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The bracket alone, into the frame of a standings page in the playoffs; the grids it
+// added are taken away again outside the timing.
+void BM_PlayoffBracket(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    LEAGUE* league = standings_league();
+    set_up_playoffs(league);
+    auto* page = new LEAGUE_STANDINGS_PAGE();
+    w.show();
+    PANEL_FRAME* frame = page->panel_frame;
+    if (frame == nullptr)
+    {
+        clear_playoffs(league);
+        state.SkipWithError("no frame");
+        return;
+    }
+    WM_MANAGER* content = frame->get_content();
+    for (auto _ : state)
+    {
+        const size_t before = content->get_children().size();
+        benchmark::DoNotOptimize(draw_playoff_bracket(frame, league));
+        state.PauseTiming();
+        const std::vector<WM_SCREEN_OBJECT*> children = content->get_children();
+        for (size_t i = before; i < children.size(); ++i)
+            frame->remove_object(children[i], true, true);
+        state.ResumeTiming();
+    }
+    clear_playoffs(league);
+}
+BENCHMARK(BM_PlayoffBracket)->Unit(benchmark::kMillisecond);
+
+// A league of 128 clubs (two sub-leagues of four divisions of 16) beside the others;
+// the first qualifiers / 8 places of every division ticked.
+LEAGUE* playoff_league(int32_t qualifiers)
+{
+    LEAGUE* league = db->get_league(200);
+    if (league == nullptr)
+    {
+        league = new LEAGUE();
+        league->league_id = 200;
+        league->name = "Big League";
+        league->league_level = 1;
+        league->rules_schedule_games_per_team = 162;
+        const char* division_names[] = {"East", "West", "Central", "North"};
+        for (int32_t s = 0; s < 2; ++s)
+        {
+            auto* sub = new SUB_LEAGUE();
+            sub->sub_league_id = s;
+            sub->name = s == 0 ? "American" : "National";
+            sub->abbr = s == 0 ? "AL" : "NL";
+            for (int32_t d = 0; d < 4; ++d)
+            {
+                auto* division = new DIVISION();
+                division->name = division_names[d];
+                for (int32_t t = 0; t < 16; ++t)
+                {
+                    auto* team = new TEAM(("Club " + std::to_string(s * 64 + d * 16 + t)).c_str(), "CL", "Nick");
+                    team->league_id = league->league_id;
+                    team->sub_league_id = s;
+                    team->park_id = 1;
+                    db->add_team(team, false);
+                    division->add_team_id(team->team_id);
+                }
+                sub->divisions.add(division);
+            }
+            league->sub_leagues.add(sub);
+        }
+        db->world->leagues.add(league);
+    }
+    league->league_state = 0;
+    league->playoffs.custom_playoffs = true;
+    for (auto& table : league->playoffs.custom_playoff_slots)
+        for (auto& row : table)
+            for (auto& flag : row)
+                flag = 0;
+    for (int32_t s = 0; s < 2; ++s)
+        for (int32_t d = 0; d < 4; ++d)
+            for (int32_t p = 0; p < qualifiers / 8; ++p)
+                league->playoffs.custom_playoff_slots[s][d][p] = 1;
+    return league;
+}
+
+void BM_PlayoffDialog(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    LEAGUE* league = playoff_league(static_cast<int32_t>(state.range(0)));
+    {
+        // The bracket the dialog opens on, as the ticks made it.
+        PLAYOFF_DIALOG dialog(league, db);
+        dialog.compute_matchups();
+        LEAGUE_PLAYOFFS& playoffs = league->playoffs;
+        for (int32_t i = 0; i < static_cast<int32_t>(dialog.team_refs.size()); ++i)
+            playoffs.custom_playoff_series[i / 2][0][i % 2] =
+                dialog.team_refs[static_cast<size_t>(dialog.bracket_slots[static_cast<size_t>(i)])];
+    }
+    WM_MANAGER* area = w.manager->get_area_container(AREA_CONTENT);
+    int32_t slots = 0;
+    for (auto _ : state)
+    {
+        auto* dialog = new PLAYOFF_DIALOG(league, db);
+        area->add_top_level_object(dialog, false);
+        w.manager->run_frame(true);
+        slots = static_cast<int32_t>(dialog->team_refs.size());
+        state.PauseTiming();
+        area->remove_top_level_object(dialog, true, false);
+        state.ResumeTiming();
+    }
+    state.counters["qualifiers"] = slots;
+}
+BENCHMARK(BM_PlayoffDialog)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+
+// The major-league world, made once; its game saved so that the expansion can start
+// from the same world each run.
+struct MAJOR_FIXTURE
+{
+    std::string saved;
+    std::string error;
+    int32_t top_league = 0;
+
+    MAJOR_FIXTURE()
+    {
+        world(); // the skin, the screen and the page manager
+        major_world_open = true;
+        if (!bench_new_world::make_major_league_world("league_pages_bench_major", &saved, &error))
+            return;
+        if (!db->save_database(false))
+        {
+            error = "the major world was not saved";
+            return;
+        }
+        prepare();
+    }
+    // The open game as the cases need it: the top league, a human manager in commissioner
+    // mode, the inaugural draft behind the league.
+    void prepare()
+    {
+        top_league = 0;
+        for (int32_t i = 0; i < db->world->leagues.count && top_league == 0; ++i)
+            if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
+                league != nullptr && !league->deleted && league->parent_league_id == 0)
+                top_league = league->league_id;
+        for (int32_t i = 0; i < db->world->events.count; ++i)
+            if (auto* event = static_cast<LEAGUE_EVENT*>(db->world->events.items[i]);
+                event != nullptr && event->type == LEAGUE_EVENT_INAUGURAL_DRAFT)
+                event->event_over = true;
+        local_user.current_league_id = top_league;
+    }
+    bool reopen()
+    {
+        if (!new_world_runner::reopen(&error))
+            return false;
+        prepare();
+        return true;
+    }
+};
+
+MAJOR_FIXTURE& major()
+{
+    static MAJOR_FIXTURE* fixture = new MAJOR_FIXTURE();
+    return *fixture;
+}
+
+void BM_ConfigurationPage(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    MAJOR_FIXTURE& m = major();
+    if (!m.error.empty() || m.top_league == 0)
+    {
+        state.SkipWithError(m.error.empty() ? "no top league" : m.error.c_str());
+        return;
+    }
+    int32_t rows = 0;
+    for (auto _ : state)
+    {
+        auto* page = new LEAGUE_CONFIGURATION_PAGE(m.top_league);
+        w.show();
+        if (page->grid != nullptr)
+            for (rows = 0; page->grid->get_row(rows) != nullptr; ++rows)
+            {
+            }
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ConfigurationPage)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandLeague(benchmark::State& state)
+{
+    MAJOR_FIXTURE& m = major();
+    if (!m.error.empty() || m.top_league == 0)
+    {
+        state.SkipWithError(m.error.empty() ? "no top league" : m.error.c_str());
+        return;
+    }
+    int32_t teams_added = 0;
+    int32_t games_after = 0;
+    int32_t expansion_clubs = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (!m.reopen())
+        {
+            state.SkipWithError(m.error.c_str());
+            break;
+        }
+        LEAGUE* league = db->get_league(m.top_league);
+        EXPANSION_DIALOG dialog(m.top_league);
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            EXPANSION_TEAM_ENTRY& entry = dialog.new_teams[static_cast<size_t>(i)];
+            entry.name = i == 0 ? "Portland" : "Nashville";
+            entry.nickname = i == 0 ? "Pioneers" : "Sounds";
+            entry.abbreviation = i == 0 ? "POR" : "NAS";
+            entry.target_division = i * 100; // the first division of each sub-league
+        }
+        dialog.team_count = 2;
+        // One club to each sub-league when both have an odd count, else both to the
+        // first sub-league whose count stays even.
+        for (const int32_t second : {100, 0})
+            if (dialog.check_alignment() != 0)
+            {
+                dialog.new_teams[0].target_division = second == 0 ? 0 : 100;
+                dialog.new_teams[1].target_division = second;
+            }
+        const int32_t teams_before = db->teams.count;
+        const int32_t games_before = db->world->scheduled_games.count;
+        state.ResumeTiming();
+        if (dialog.check_alignment() != 0 || !dialog.expand_league())
+        {
+            state.SkipWithError(dialog.check_alignment() != 0 ? "the plan was refused" : "the league refused");
+            break;
+        }
+        state.PauseTiming();
+        teams_added = db->teams.count - teams_before;
+        games_after = db->world->scheduled_games.count - games_before;
+        // The new clubs and their affiliates in the leagues below.
+        for (int32_t i = teams_before; i < db->teams.count; ++i)
+            if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+                team != nullptr && team->league_id == league->league_id)
+                ++expansion_clubs;
+        state.ResumeTiming();
+    }
+    state.counters["clubs_added"] = teams_added;
+    state.counters["games_added"] = games_after;
+    state.counters["top_league_clubs_added"] = expansion_clubs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ExpandLeague)->Iterations(3)->Unit(benchmark::kMillisecond);
 } // namespace league_pages_bench

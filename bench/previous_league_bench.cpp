@@ -215,7 +215,7 @@ void BM_ConvertedHistory100Seasons(benchmark::State& state)
         db->game_loaded = 1;
         db->create_folder_tree();
         state.ResumeTiming();
-        const KWEL_STRING text = import_rusk_history(league, from, db);
+        const KWEL_STRING text = league->import_rusk_history(from, db);
         if (std::string(text.c_str()) != RUSK_IMPORT_COMPLETE)
             state.SkipWithError(text.c_str());
         state.PauseTiming();

@@ -3,14 +3,17 @@
 // with every daily routine there is (the clubs' computer managers, the players' daily
 // pass and development, injuries, transactions) and no automatic saves. The target is
 // under 5 seconds on one core (optimised build) and under 500 MB at peak; the counters
-// split the time between the games and the day's routines. Also: the cost of a day
+// split the time between the games and the day's routines. The same season with every
+// game's replay recorded reports its time and the replays' bytes beside it. Also: the cost of a day
 // without games for 30 and 250 clubs, and a schedule generated into about 30,000 games.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
@@ -18,9 +21,11 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 #include "bench/bench_game_root.h"
 #include "season/engine/schedule_generator2.h"
 #include "season/engine/world_day_step.h"
+#include "text/text_engine.h"
 #include "tests/model/teams/gm_world.h"
 #include "util/random_numbers.h"
 
@@ -92,12 +97,47 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
     }
 };
 
+// The play-by-play's texts, as the program loads them, for games that record replays.
+void load_shipped_texts()
+{
+    if (g_text_engine != nullptr)
+        return;
+    load_shipped_text_engine();
+    FOLDER scratch;
+    scratch.set_from_absolute_path((bench_game_root("season_bench") + "/data").c_str());
+    set_path_variable("$MYCUSTDATA", scratch);
+}
+
+uintmax_t folder_bytes(const std::string& path)
+{
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path))
+        if (entry.is_regular_file())
+            bytes += entry.file_size();
+    return bytes;
+}
+
+// Arg 1: every game records its replay (replays_from 0), each told and written to the
+// replays folder, as a user who keeps all replays has it; Arg 0: games nobody sees.
 void BM_RegularSeason(benchmark::State& state)
 {
+    const bool replays = state.range(0) != 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         auto database = make_league(30);
+        const std::string replays_path = bench_game_root("season_bench") + "/replays";
+        std::filesystem::remove_all(replays_path);
+        std::filesystem::create_directories(replays_path);
+        FOLDER replays_folder;
+        replays_folder.set_from_absolute_path(replays_path.c_str());
+        // The program always has its texts: the day's news draws from them either way.
+        load_shipped_texts();
+        if (replays)
+        {
+            database->replays_folder = &replays_folder;
+            database->world->replays_from = 0;
+        }
         SCHEDULE_GENERATOR2 generator(1, 162, database->get_league(1)->start_date, 3, true, false, 0);
         generator.generate_schedule();
         const int32_t games = open_games(*database);
@@ -122,12 +162,16 @@ void BM_RegularSeason(benchmark::State& state)
         state.counters["games_s"] = routines.game_seconds;
         state.counters["routines_s"] = seconds - routines.game_seconds;
         state.counters["peak_MB"] = peak_memory_mb();
+        state.counters["replays_MB"] = static_cast<double>(folder_bytes(replays_path)) / (1024.0 * 1024.0);
+        // Some 440 MB that nothing reads again.
+        std::filesystem::remove_all(replays_path);
+        database->replays_folder = nullptr;
         db = nullptr;
         database.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RegularSeason)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_RegularSeason)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A day without games: every routine of the day step over the league's clubs.
 void BM_DayWithoutGames(benchmark::State& state)

@@ -26,6 +26,7 @@
 // storage at exit; records still held by html_style_cache are not deleted then.
 [[maybe_unused]] static TEMP_STRING_RING browser_text_ring;
 PTRARRAY html_style_cache(1000);
+KWEL_STRING html_style_cache_sheet;
 PTRARRAY open_browsers(0);
 
 namespace browser_impl
@@ -33,6 +34,8 @@ namespace browser_impl
 int32_t next_browser_id = 0;
 // Counts the times the shared sheet was emptied: a list of its rules made before is stale.
 uint32_t style_cache_generation = 0;
+// The browsers whose page links the shared sheet (shown, kept for Back or made aside).
+int32_t shared_sheet_users = 0;
 bool last_page_known = false;
 KWEL_STRING last_page_file_name;
 // Made on first use and kept for the program's life (a folder is a device client).
@@ -188,6 +191,8 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
 
 BROWSER::~BROWSER()
 {
+    if (uses_shared_sheet)
+        --browser_impl::shared_sheet_users;
     delete parser;
     rule_memo.clear();
     own_indexes.erase(this);
@@ -234,6 +239,13 @@ void free_html_style_cache()
     for (int32_t i = 0; i < html_style_cache.count; ++i)
         delete static_cast<HTML_STYLE_SET*>(html_style_cache.items[i]);
     html_style_cache.clear();
+    html_style_cache_sheet = "";
+}
+
+bool is_html_style_cache_in_use(const BROWSER* except)
+{
+    const int32_t own = except != nullptr && except->get_uses_shared_sheet() ? 1 : 0;
+    return browser_impl::shared_sheet_users - own > 0;
 }
 
 void reset_browser_id_counter(int32_t next) { browser_impl::next_browser_id = next < 0 ? 0 : next; }
@@ -242,7 +254,20 @@ HTML_STYLE_SET* BROWSER::add_style_rule(bool global)
 {
     auto* rule = new HTML_STYLE_SET(HTML_STYLE_ELEMENT_RULE);
     (global ? html_style_cache : style_rules).add(rule);
+    if (global)
+        set_uses_shared_sheet(true);
     return rule;
+}
+
+void BROWSER::set_uses_shared_sheet(bool uses)
+{
+    if (uses == uses_shared_sheet)
+        return;
+    uses_shared_sheet = uses;
+    browser_impl::shared_sheet_users += uses ? 1 : -1;
+    // The remembered answers and descendant rules were found with the other choice.
+    rule_memo.clear();
+    context_own_count = -1;
 }
 
 HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name, const char* pseudo_class)
@@ -270,7 +295,9 @@ const std::vector<HTML_STYLE_SET*>& BROWSER::get_context_rules()
         return context_rules;
     context_generation = browser_impl::style_cache_generation;
     context_rules.clear();
-    for (const PTRARRAY* list : {&html_style_cache, &style_rules})
+    static const PTRARRAY no_rules(0);
+    const PTRARRAY* shared = uses_shared_sheet ? &html_style_cache : &no_rules;
+    for (const PTRARRAY* list : {shared, static_cast<const PTRARRAY*>(&style_rules)})
         for (int32_t i = 0; i < list->count; ++i)
             if (auto* rule = static_cast<HTML_STYLE_SET*>(list->items[i]); rule->has_context)
                 context_rules.push_back(rule);
@@ -285,15 +312,17 @@ HTML_STYLE_SET* BROWSER::find_style_rule_in_lists(const char* tag, const char* c
     {
         if (HTML_STYLE_SET* rule = own_indexes[this].find(style_rules, tag, class_name, pseudo_class))
             return rule;
-        if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, tag, class_name, pseudo_class))
-            return rule;
+        if (uses_shared_sheet)
+            if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, tag, class_name, pseudo_class))
+                return rule;
     }
     if (class_name[0])
     {
         if (HTML_STYLE_SET* rule = own_indexes[this].find(style_rules, "", class_name, pseudo_class))
             return rule;
-        if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, "", class_name, pseudo_class))
-            return rule;
+        if (uses_shared_sheet)
+            if (HTML_STYLE_SET* rule = cache_index.find(html_style_cache, "", class_name, pseudo_class))
+                return rule;
     }
     return nullptr;
 }
@@ -301,6 +330,7 @@ HTML_STYLE_SET* BROWSER::find_style_rule_in_lists(const char* tag, const char* c
 void BROWSER::clear_page_styles()
 {
     title = "";
+    set_uses_shared_sheet(false);
     context_own_count = -1;
     rule_memo.clear();
     own_indexes.erase(this);

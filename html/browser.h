@@ -33,15 +33,23 @@ class BROWSER
     int32_t get_id() const { return id; }
 
     // The page core: its rules, its title and its parsed, laid-out tree.
-    // A new rule of kind 34, appended to the shared cache (global) or the browser's list.
+    // A new rule of kind 34, appended to the shared cache (global: the page then uses
+    // the shared sheet) or the browser's list.
     HTML_STYLE_SET* add_style_rule(bool global);
-    // The first rule for tag and class (own rules, then the shared cache, then
-    // class-only rules), or null. A rule with a pseudo-class matches only that one.
+    // Whether the page links the sheet the shared cache holds. Only such a page is
+    // styled by it: a page with its own style element alone (the help pages) must not
+    // take the report site's rules because a report page was shown before it.
+    void set_uses_shared_sheet(bool uses);
+    bool get_uses_shared_sheet() const { return uses_shared_sheet; }
+    // The first rule for tag and class (own rules, then the shared cache when the page
+    // links it, then class-only rules), or null. A rule with a pseudo-class matches
+    // only that one.
     HTML_STYLE_SET* find_style_rule(const char* tag, const char* class_name, const char* pseudo_class);
     // The descendant rules ("tr.hd td") of the shared sheet, then the page's own, in
     // their order.
     const std::vector<HTML_STYLE_SET*>& get_context_rules();
-    // Empties the title and the browser's own rules (the default body rule is made again).
+    // Empties the title and the browser's own rules (the default body rule is made
+    // again); the page no longer uses the shared sheet.
     void clear_page_styles();
     void set_title(const char* text) { title = text ? text : ""; }
     const KWEL_STRING& get_title() const { return title; }
@@ -85,16 +93,21 @@ class BROWSER
     int32_t view_width = 800;
     HTML_PARSER* parser = nullptr;
     uint8_t needs_scrolling = 0;
+    bool uses_shared_sheet = false;
 };
 
 // The browsers that exist, in the order of their creation (the browser panel appends).
 extern PTRARRAY open_browsers;
-// The rules of the linked style sheet, shared by all browsers.
+// The rules of the linked style sheet, shared by all browsers that link it, and the
+// full path of the sheet they were read from (empty while none was read).
 extern PTRARRAY html_style_cache;
+extern KWEL_STRING html_style_cache_sheet;
+// Whether a browser other than `except` shows a page styled by the shared sheet.
+bool is_html_style_cache_in_use(const BROWSER* except);
 
 // The most recently created browser that still exists, or null.
 BROWSER* get_newest_open_browser();
-// Deletes the records of html_style_cache and empties it.
+// Deletes the records of html_style_cache and empties it (and forgets its sheet).
 void free_html_style_cache();
 // The sortable head clicked last and the direction of the next sort; a new page forgets
 // the head (its links are gone), the direction stays.

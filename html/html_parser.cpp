@@ -1,6 +1,7 @@
 #include "html/html_parser.h"
 
 #include "html/browser.h"
+#include "html/browser_panel.h"
 #include "html/html_element_node.h"
 #include "html/html_style_set.h"
 #include "platform/app_hooks.h"
@@ -985,7 +986,7 @@ void HTML_PARSER::read_style_sheet(const char* text, bool global)
 
 void HTML_PARSER::read_css_file(const char* reference)
 {
-    if (html_style_cache.count > 0 || !reference || !reference[0])
+    if (!reference || !reference[0])
         return;
     // A sheet is named relative to the page's folder; an absolute or scheme-led
     // reference names nothing of the site's.
@@ -999,7 +1000,32 @@ void HTML_PARSER::read_css_file(const char* reference)
         return;
     }
     std::replace(ref.begin(), ref.end(), '\\', '/');
-    std::FILE* file = std::fopen(folder.get_path(ref.c_str()), "rb");
+    // One sheet has one name, whichever folder of the site links it ("styles.css" from
+    // the site's top, "../styles.css" from a page below it).
+    const std::string path = std::filesystem::path(folder.get_path(ref.c_str())).lexically_normal().string();
+    // The shared rules are read once per sheet: a page linking the sheet they came from
+    // takes them as they are.
+    if (html_style_cache_sheet.length() > 0 || html_style_cache.count > 0)
+    {
+        if (path == html_style_cache_sheet.c_str())
+        {
+            owner->set_uses_shared_sheet(true);
+            return;
+        }
+        // Another sheet (another game's folder): the rules may be replaced only while no
+        // other page is laid out with them (the documents kept for Back go first);
+        // otherwise this page goes without a sheet.
+        BROWSER_PANEL::free_kept_pages();
+        if (is_html_style_cache_in_use(owner))
+        {
+            KWEL_STRING message("HTML_PARSER::read_css_file - another style sheet is in use, not reading ");
+            message.append(file_name.c_str());
+            log_error(message);
+            return;
+        }
+        free_html_style_cache();
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
     {
         KWEL_STRING message("HTML_PARSER::read_css_file - cannot open css file ");
@@ -1013,5 +1039,7 @@ void HTML_PARSER::read_css_file(const char* reference)
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text.size() < HTML_MAX_FILE_SIZE)
         text.append(chunk, got);
     std::fclose(file);
+    html_style_cache_sheet = path.c_str();
+    owner->set_uses_shared_sheet(true);
     read_style_sheet(text.c_str(), true);
 }

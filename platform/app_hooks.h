@@ -37,6 +37,9 @@ class APP_HOOKS
     virtual void set_progress_bar_message(const char* text) = 0;
     virtual void step_progress_bar() = 0;
     virtual void close_progress_bar() = 0;
+    // Whether a progress box is shown now, so that work which opens its own box only
+    // when none is shown leaves a running batch's box alone.
+    virtual bool is_progress_bar_open() { return false; }
     // An error that a batch run already showed once: only written to the log.
     virtual void log_repeated_error(const char*) {}
 };

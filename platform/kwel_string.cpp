@@ -1,7 +1,7 @@
 #include "platform/kwel_string.h"
 
 #include <cctype>
-#include <cinttypes>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +17,14 @@ constexpr int32_t starting_reserve_size = 50;
 constexpr int32_t number_text_size = 15;
 // Stored texts longer than this are read in pieces of this size.
 constexpr int32_t read_chunk_size = 1 << 20;
+
+// The decimal form of the value and a NUL at place, which has number_text_size bytes: the
+// same text "%d" gives, without the formatter (numbers are set in every narrated line).
+void write_decimal(char* place, int32_t value)
+{
+    const std::to_chars_result end = std::to_chars(place, place + number_text_size - 1, value);
+    *end.ptr = '\0';
+}
 
 int32_t text_length(const char* text)
 {
@@ -203,7 +211,7 @@ KWEL_STRING& KWEL_STRING::set_long(int32_t value)
 {
     if (!grow_to(kwel_string_impl::number_text_size))
         return *this;
-    std::snprintf(text, static_cast<size_t>(capacity), "%" PRId32, value);
+    kwel_string_impl::write_decimal(text, value);
     return *this;
 }
 
@@ -211,21 +219,21 @@ KWEL_STRING& KWEL_STRING::set_short(int32_t value)
 {
     if (!grow_to(kwel_string_impl::number_text_size))
         return *this;
-    std::snprintf(text, static_cast<size_t>(capacity), "%d", static_cast<int>(static_cast<int16_t>(value)));
+    kwel_string_impl::write_decimal(text, static_cast<int16_t>(value));
     return *this;
 }
 
 KWEL_STRING& KWEL_STRING::append_long(int32_t value)
 {
     char number[kwel_string_impl::number_text_size];
-    std::snprintf(number, sizeof number, "%" PRId32, value);
+    kwel_string_impl::write_decimal(number, value);
     return append(number);
 }
 
 KWEL_STRING& KWEL_STRING::append_short(int32_t value)
 {
     char number[kwel_string_impl::number_text_size];
-    std::snprintf(number, sizeof number, "%d", static_cast<int>(static_cast<int16_t>(value)));
+    kwel_string_impl::write_decimal(number, static_cast<int16_t>(value));
     return append(number);
 }
 

@@ -238,6 +238,23 @@ int32_t compare_ignoring_accents(const char* a, const char* b, bool ignore_case)
     const char* pb = b;
     for (const char* pa = a; *pa; pa++)
     {
+        // Two plain ASCII characters are their own spellings: compared as they stand, as
+        // strcmp and the case-blind compare would compare the one-letter spellings.
+        const auto ca = static_cast<uint8_t>(*pa);
+        const auto cb = static_cast<uint8_t>(*pb);
+        if (ca < 0x80 && cb != 0 && cb < 0x80)
+        {
+            int32_t x = ca, y = cb;
+            if (ignore_case)
+            {
+                x = x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x;
+                y = y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y;
+            }
+            if (x != y)
+                return x < y ? -1 : 1;
+            pb++;
+            continue;
+        }
         const char* spelling_a = latin1_to_ascii(static_cast<uint8_t>(*pa), scratch_a);
         const char* spelling_b = *pb ? latin1_to_ascii(static_cast<uint8_t>(*pb), scratch_b) : "";
         int32_t result = ignore_case ? compare_no_case(spelling_a, spelling_b) : std::strcmp(spelling_a, spelling_b);

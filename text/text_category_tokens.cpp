@@ -84,14 +84,16 @@ KWEL_STRING get_injury_description_text(const DATABASE* database, int32_t injury
 void TEXT_CATEGORY::dispatch_token(const char* token, KWEL_STRING& result)
 {
     using text_tokens_impl::starts_with;
-    if (starts_with(token, "player"))
+    // The play-by-play's own tokens, by far the most asked for, are tried first; no other
+    // vocabulary's word begins with "game".
+    if (starts_with(token, "game"))
+        expand_game_token(token, result);
+    else if (starts_with(token, "player"))
         expand_player_token(token, result);
     else if (starts_with(token, "person"))
         expand_person_token(token, result);
     else if (starts_with(token, "team"))
         expand_team_token(token, result);
-    else if (starts_with(token, "game"))
-        expand_game_token(token, result);
     else if (starts_with(token, "batting"))
         expand_batting_token(token, result);
     else if (starts_with(token, "fielding"))
@@ -116,6 +118,9 @@ void TEXT_CATEGORY::expand_tokens(KWEL_STRING& text)
 // deeper) before it goes in, and the scan resumes after it, never reading it again.
 void TEXT_CATEGORY::expand_level(KWEL_STRING& text, int32_t depth, int32_t& budget)
 {
+    // Most results (a name, a number) hold no token: they are not copied to be scanned.
+    if (std::strstr(text.c_str(), "[%") == nullptr)
+        return;
     std::string s(text.c_str());
     std::string out;
     size_t pos = 0;

@@ -1,5 +1,6 @@
 #include "text/text_object.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -96,8 +97,11 @@ void TEXT_OBJECT::produce_text(KWEL_STRING& out, int32_t category_id)
     out.assign(text.c_str());
     for (int32_t i = 0; i < alternatives.count; ++i)
     {
-        char reference[24];
-        std::snprintf(reference, sizeof reference, "[$%ld]", static_cast<long>(i));
+        // "[$i]", written by hand: a narrated game fills some 750 of these.
+        char reference[24] = "[$";
+        const auto digits = std::to_chars(reference + 2, reference + sizeof reference - 2, i);
+        digits.ptr[0] = ']';
+        digits.ptr[1] = '\0';
         const KWEL_STRING word = static_cast<TEXT_ALTERNATIVES*>(alternatives.items[i])->get_next();
         out.replace(reference, word.c_str());
     }

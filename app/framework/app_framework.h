@@ -154,6 +154,7 @@ class APP_FRAMEWORK
     // True once after each click on Cancel.
     static bool is_progress_bar_cancelled();
     static WM_RESULT_CODE close_progress_bar();
+    static bool is_progress_bar_open();
     // Changes the current hint when it has been current for 60 ms per character; every
     // hint comes once, in random order, before any repeats.
     static void rotate_progress_hint();

@@ -72,6 +72,11 @@ bool APP_FRAMEWORK::load_hints()
     return file != nullptr;
 }
 
+bool APP_FRAMEWORK::is_progress_bar_open()
+{
+    return app_progress.box != nullptr;
+}
+
 WM_RESULT_CODE APP_FRAMEWORK::show_progress_bar(const char* title, const char* message, int32_t total,
                                                 bool with_cancel)
 {

@@ -494,7 +494,10 @@ bool fill_division(TEAM_MAKER* maker, DIVISION* division, const DIVISION* source
         team->league_id = maker->league->league_id;
         team->sub_league_id = sub_league_index;
         team->level = maker->league->league_level;
-        if (maker->database->add_team(team, false) == 0)
+        // While a game is being set up nothing refers to a deleted team any more: the
+        // slots of a structure edited again and again are taken anew. A running game
+        // keeps them, its history names their ids.
+        if (maker->database->add_team(team, maker->database == db_new) == 0)
         {
             delete team;
             return false;

@@ -1,5 +1,8 @@
 #include "data_io/creation/new_world.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -190,27 +193,53 @@ void copy_environment(const LEAGUE& from, LEAGUE* to)
     to->strategy_rotation_size = from.strategy_rotation_size;
 }
 
+void set_league_value(WORLD* world, LEAGUE* league)
+{
+    if (league->historical_year == 0)
+        league->historical_year = static_cast<int16_t>(world->start_year);
+    if (league->fictional_players || league->start_fantasy_draft)
+        league->show_draft_pool = true;
+    league->compute_games_behind();
+    services.compute_league_values(league);
+    // The affiliates play in their parent's environment: its reference totals, their
+    // modifiers and its managers' strategy.
+    for (int32_t j = 0; j < world->leagues.count; ++j)
+        if (LEAGUE* child = league_at(world, j); child != nullptr && child != league && !child->deleted &&
+                                                 child->parent_league_id == league->league_id)
+            copy_environment(*league, child);
+}
+
 void set_league_values(DATABASE* game)
 {
     WORLD* world = game->world;
     for (int32_t i = 0; i < world->leagues.count; ++i)
-    {
-        LEAGUE* league = league_at(world, i);
-        if (league == nullptr)
-            continue;
-        if (league->historical_year == 0)
-            league->historical_year = static_cast<int16_t>(world->start_year);
-        if (league->fictional_players || league->start_fantasy_draft)
-            league->show_draft_pool = true;
-        league->compute_games_behind();
-        services.compute_league_values(league);
-        // The affiliates play in their parent's environment: its reference totals, their
-        // modifiers and its managers' strategy.
-        for (int32_t j = 0; j < world->leagues.count; ++j)
-            if (LEAGUE* child = league_at(world, j); child != nullptr && child != league && !child->deleted &&
-                                                     child->parent_league_id == league->league_id)
-                copy_environment(*league, child);
-    }
+        if (LEAGUE* league = league_at(world, i); league != nullptr)
+            set_league_value(world, league);
+}
+
+void set_up_contracts(LEAGUE* league)
+{
+    if (league->was_vorn6)
+        return;
+    services.create_initial_contracts(league);
+    // A league that starts with a draft has no clubs' rosters to pay yet.
+    if (league->parent_league_id == 0 && !league->start_fantasy_draft && !league->fictional_players)
+        services.compute_team_finances(league);
+}
+
+void scout_new_player(PLAYER* player, const CALENDAR_DATE& today)
+{
+    move_birth_date_into_world(&player->date_of_birth, player->age, today.get_year());
+    player->update_age(today);
+    services.scout_player(player);
+    player->update_popularity();
+}
+
+void set_up_team(DATABASE* game, TEAM* team)
+{
+    if (LEAGUE* league = game->get_league(team->league_id))
+        team->finances.scouting_budget = static_cast<int32_t>(league->rules_average_scouting_budget);
+    services.run_computer_manager(team);
 }
 
 void scout_players(DATABASE* game)
@@ -223,12 +252,7 @@ void scout_players(DATABASE* game)
     {
         auto* player = static_cast<PLAYER*>(game->players.items[i]);
         if (player != nullptr && !player->is_deleted())
-        {
-            move_birth_date_into_world(&player->date_of_birth, player->age, today.get_year());
-            player->update_age(today);
-            services.scout_player(player);
-            player->update_popularity();
-        }
+            scout_new_player(player, today);
         if (i % NEW_WORLD_SCOUTING_STEP == 0)
             app_hooks().step_progress_bar();
     }
@@ -240,11 +264,8 @@ void set_up_teams(DATABASE* game)
     for (int32_t i = 0; i < game->teams.count; ++i)
     {
         auto* team = static_cast<TEAM*>(game->teams.items[i]);
-        if (team == nullptr || team->deleted || team->allstar_team)
-            continue;
-        if (LEAGUE* league = game->get_league(team->league_id))
-            team->finances.scouting_budget = static_cast<int32_t>(league->rules_average_scouting_budget);
-        services.run_computer_manager(team);
+        if (team != nullptr && !team->deleted && !team->allstar_team)
+            set_up_team(game, team);
     }
 }
 
@@ -360,13 +381,8 @@ bool build_new_world(std::string* error)
     WORLD* world = db->world;
     for (int32_t i = 0; i < world->leagues.count; ++i)
     {
-        LEAGUE* league = nwi::league_at(world, i);
-        if (league == nullptr || league->was_vorn6)
-            continue;
-        s.create_initial_contracts(league);
-        // A league that starts with a draft has no clubs' rosters to pay yet.
-        if (league->parent_league_id == 0 && !league->start_fantasy_draft && !league->fictional_players)
-            s.compute_team_finances(league);
+        if (LEAGUE* league = nwi::league_at(world, i); league != nullptr)
+            nwi::set_up_contracts(league);
     }
     nwi::set_league_values(db);
     nwi::scout_players(db);
@@ -379,4 +395,36 @@ bool build_new_world(std::string* error)
             player->calculate_expectation();
     nwi::set_up_human_managers(db);
     return true;
+}
+
+void set_up_added_league(DATABASE* game, int32_t league_id, int32_t first_new_player_slot)
+{
+    if (game == nullptr || game->world == nullptr || game->get_league(league_id) == nullptr)
+        return;
+    WORLD* world = game->world;
+    std::vector<int32_t> league_ids{league_id};
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (const LEAGUE* l = nwi::league_at(world, i); l != nullptr && !l->deleted && l->parent_league_id == league_id)
+            league_ids.push_back(l->league_id);
+    auto is_added = [&league_ids](int32_t id)
+    { return std::find(league_ids.begin(), league_ids.end(), id) != league_ids.end(); };
+
+    for (int32_t id : league_ids)
+        nwi::set_up_contracts(game->get_league(id));
+    nwi::set_league_value(world, game->get_league(league_id));
+    // The league's own players (an import made them before) and everyone made for it
+    // since: a draft's pool belongs to no league yet.
+    std::vector<PLAYER*> added;
+    for (int32_t i = 0; i < game->players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(game->players.items[i]);
+            player != nullptr && !player->is_deleted() && (i >= first_new_player_slot || is_added(player->league_id)))
+            added.push_back(player);
+    for (PLAYER* player : added)
+        nwi::scout_new_player(player, world->date);
+    for (int32_t i = 0; i < game->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(game->teams.items[i]);
+            team != nullptr && !team->deleted && !team->allstar_team && is_added(team->league_id))
+            nwi::set_up_team(game, team);
+    for (PLAYER* player : added)
+        player->calculate_expectation();
 }

@@ -59,6 +59,14 @@ void reset_new_world_services();
 // failed; the caller then gives up the new game and its folder.
 bool build_new_world(std::string* error);
 
+// A league added to the running world (the league creation wizard on an open game), with
+// its affiliates, after its rosters were filled: what the build gives every league from
+// the second save on (contracts and finances, its values with the affiliates in its
+// environment, the first scouting pass, its clubs' computer managers, the players'
+// expectations), for its teams and for its players and those made from
+// first_new_player_slot on. The rest of the world is left as it is.
+void set_up_added_league(DATABASE* game, int32_t league_id, int32_t first_new_player_slot);
+
 // A person's birth date moved into the world's time with his age kept: with Y the
 // world's year and A the age, 29 February becomes 28 February, a birthday on 1 January
 // first lowers A by one, and the birth date becomes the same day and month of the year

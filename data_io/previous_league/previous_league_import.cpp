@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "data_io/history/historical_importer.h"
 #include "data_io/previous_league/previous_league_files.h"
@@ -56,11 +58,27 @@ int32_t refuse(const char* where, const char* problem)
     return 0;
 }
 
-TEAM* team_of_number(DATABASE* database, const PREVIOUS_LEAGUE_LINKS& links, int32_t number)
+// The league's teams by the number league.dat gave them, looked up once per step.
+class TEAM_NUMBERS
 {
-    const auto it = links.import_team_number.find(number);
-    return it != links.import_team_number.end() ? database->get_team(it->second) : nullptr;
-}
+public:
+    TEAM_NUMBERS(DATABASE* database, const LEAGUE* league)
+    {
+        PTRARRAY teams{64};
+        list_previous_league_teams(database, league, &teams);
+        for (int32_t i = 0; i < teams.count; ++i)
+            if (auto* team = static_cast<TEAM*>(teams.items[i]); team->import_team_number != 0)
+                by_number.emplace(team->import_team_number, team);
+    }
+    TEAM* find(int32_t number) const
+    {
+        const auto it = by_number.find(number);
+        return it != by_number.end() ? it->second : nullptr;
+    }
+
+private:
+    std::unordered_map<int32_t, TEAM*> by_number;
+};
 
 int32_t placed_teams(const LEAGUE* league)
 {
@@ -104,7 +122,7 @@ void list_previous_league_teams(DATABASE* database, const LEAGUE* league, PTRARR
                             list->add(team);
 }
 
-int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* database, PREVIOUS_LEAGUE_LINKS& links)
+int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* database)
 {
     const char* where = "PREVIOUS_LEAGUE_IMPORT::import_previous_league_structure";
     if (database == nullptr || database->world == nullptr)
@@ -187,7 +205,7 @@ int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* databas
                 // A number placed twice keeps its first team; the second leaves a gap
                 // that the teams step refuses.
                 if (numbers_seen.insert(number).second)
-                    links.import_team_number[number] = team_id;
+                    team->import_team_number = number;
                 division->add_team_id(team_id);
                 team->nation_id = league->nation_id;
             }
@@ -310,14 +328,14 @@ int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* databas
     return id;
 }
 
-bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                   PREVIOUS_LEAGUE_LINKS& links)
+bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int32_t league_id)
 {
     const char* where = "PREVIOUS_LEAGUE_IMPORT::import_previous_league_teams2";
     LEAGUE* league = database != nullptr ? database->get_league(league_id) : nullptr;
     if (league == nullptr)
         return pli::fail(where, "no league to import into");
     const int32_t n = pli::placed_teams(league);
+    const pli::TEAM_NUMBERS numbers(database, league);
     PREVIOUS_LEAGUE_FILE file;
     if (!file.open(folder, "teams.dat"))
         return pli::fail(where, "teams.dat cannot be opened");
@@ -326,7 +344,7 @@ bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int
     {
         if (!pli::read_team_record(file, PREVIOUS_TEAM_RECORD, k, &r, where))
             return false;
-        TEAM* team = pli::team_of_number(database, links, k);
+        TEAM* team = numbers.find(k);
         if (team == nullptr)
             return pli::fail(where, "a team number of teams.dat has no team in league.dat");
         team->name = pli::clean(r.text(0, 50)).c_str();
@@ -356,7 +374,7 @@ bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int
                                last.merchandising_revenue + last.gate_revenue;
         now.budget = pli::fit<int32_t>(budget);
         team->pitching_staff.rotation_size = r.u8(1630);
-        links.import_park_number[team->team_id] = r.u8(2020);
+        team->import_park_number = r.u8(2020);
         team->set_default_colours();
     }
     file.close();
@@ -367,7 +385,7 @@ bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int
     {
         if (!pli::read_team_record(file, PREVIOUS_TEAM2_RECORD, k, &r2, where))
             return false;
-        TEAM* team = pli::team_of_number(database, links, k);
+        TEAM* team = numbers.find(k);
         if (team == nullptr)
             return pli::fail(where, "a team number of teams2.dat has no team in league.dat");
         team->finances.media_contract = pli::fit<int32_t>(static_cast<int64_t>(r2.i32(3276)) + r2.i32(3280));
@@ -377,14 +395,20 @@ bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int
     return true;
 }
 
-bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                  PREVIOUS_LEAGUE_LINKS& links)
+bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int32_t league_id)
 {
     const char* where = "PREVIOUS_LEAGUE_IMPORT::import_previous_league_teams";
     LEAGUE* league = database != nullptr ? database->get_league(league_id) : nullptr;
     if (league == nullptr)
         return pli::fail(where, "no league to import into");
     const int32_t n = pli::placed_teams(league);
+    const pli::TEAM_NUMBERS numbers(database, league);
+    // The players still waiting for their team, by their number in players.dat.
+    std::unordered_map<int32_t, PLAYER*> waiting;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]);
+            p != nullptr && p->import_player_number != 0 && !p->is_deleted())
+            waiting.emplace(p->import_player_number, p);
     PREVIOUS_LEAGUE_FILE file;
     if (!file.open(folder, "teams.dat"))
         return pli::fail(where, "teams.dat cannot be opened");
@@ -402,7 +426,7 @@ bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int3
     {
         if (!pli::read_team_record(file, PREVIOUS_TEAM_RECORD, k, &r, where))
             return false;
-        TEAM* team = pli::team_of_number(database, links, k);
+        TEAM* team = numbers.find(k);
         if (team == nullptr)
             return pli::fail(where, "a team number of teams.dat has no team in league.dat");
         for (int32_t place = 0; place < PREVIOUS_ORGANISATION_PLACES; ++place)
@@ -410,10 +434,10 @@ bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int3
             const int32_t number = r.u16(2022 + 2 * place);
             if (number == 0)
                 continue;
-            const auto it = links.import_player_number.find(number);
-            PLAYER* player = it != links.import_player_number.end() ? database->get_player(it->second) : nullptr;
-            if (player == nullptr)
+            const auto it = waiting.find(number);
+            if (it == waiting.end())
                 continue;
+            PLAYER* player = it->second;
             player->assign_to_team(team->team_id, team->team_id, league_id);
             player->last_team_id = team->team_id;
             player->last_organization_id = team->team_id;
@@ -425,7 +449,9 @@ bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int3
                     player->is_active = 1;
                     break;
                 }
-            links.import_player_number.erase(it);
+            // Placed once: a number in a second team's list finds nobody.
+            player->import_player_number = 0;
+            waiting.erase(it);
             first_empty(team->roster, player->id);
             if (player->is_on_secondary)
                 first_empty(team->forty_man_roster, player->id);
@@ -436,8 +462,7 @@ bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int3
     return true;
 }
 
-bool import_previous_league_parks(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                  PREVIOUS_LEAGUE_LINKS& links)
+bool import_previous_league_parks(const FOLDER& folder, DATABASE* database, int32_t league_id)
 {
     const char* where = "PREVIOUS_LEAGUE_IMPORT::import_previous_league_parks";
     LEAGUE* league = database != nullptr ? database->get_league(league_id) : nullptr;
@@ -480,16 +505,14 @@ bool import_previous_league_parks(const FOLDER& folder, DATABASE* database, int3
         for (int32_t t = 0; t < teams.count; ++t)
         {
             auto* team = static_cast<TEAM*>(teams.items[t]);
-            const auto it = links.import_park_number.find(team->team_id);
-            if (it != links.import_park_number.end() && it->second == k)
+            if (team->import_park_number == k)
                 team->park_id = park_id;
         }
     }
     return true;
 }
 
-bool import_previous_league_schedule(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                     PREVIOUS_LEAGUE_LINKS& links)
+bool import_previous_league_schedule(const FOLDER& folder, DATABASE* database, int32_t league_id)
 {
     const char* where = "PREVIOUS_LEAGUE_IMPORT::import_previous_league_schedule";
     LEAGUE* league = database != nullptr ? database->get_league(league_id) : nullptr;
@@ -498,6 +521,7 @@ bool import_previous_league_schedule(const FOLDER& folder, DATABASE* database, i
     PREVIOUS_LEAGUE_FILE file;
     if (!file.open(folder, "schedule.dat"))
         return pli::fail(where, "schedule.dat cannot be opened");
+    const pli::TEAM_NUMBERS numbers(database, league);
     // Every day is read and checked before the first game is added, so a schedule cut
     // short adds nothing.
     std::vector<SCHEDULED_GAME*> games;
@@ -516,8 +540,8 @@ bool import_previous_league_schedule(const FOLDER& folder, DATABASE* database, i
             const int32_t home_number = r.s8(slot);
             if (home_number <= 0)
                 continue;
-            const TEAM* home = pli::team_of_number(database, links, home_number);
-            const TEAM* away = pli::team_of_number(database, links, r.s8(slot + 1));
+            const TEAM* home = numbers.find(home_number);
+            const TEAM* away = numbers.find(r.s8(slot + 1));
             if (home == nullptr || away == nullptr)
                 continue;
             auto* game = new SCHEDULED_GAME;
@@ -550,7 +574,8 @@ struct BEFORE_IMPORT
     int32_t scheduled_games = 0;
     int32_t start_year = 0;
     uint8_t online_league_mode = 0;
-    std::vector<PLAYER*> reused_players;
+    // Slots of deleted players the import may fill (add_player reuses them).
+    std::vector<int32_t> deleted_player_slots;
 };
 
 template <typename T> void drop_from(PTRARRAY& list, int32_t count)
@@ -573,6 +598,21 @@ void remove_names_from(PTRARRAY& list, const std::set<void*>& gone, int32_t* wei
         }
 }
 
+// The links are made (or the import gave up): the numbers of the files mean nothing
+// any more, and a later import must not find a player by a number of this one.
+void forget_import_numbers(DATABASE* database)
+{
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]))
+            p->import_player_number = 0;
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* t = static_cast<TEAM*>(database->teams.items[i]))
+        {
+            t->import_team_number = 0;
+            t->import_park_number = 0;
+        }
+}
+
 void undo_import(DATABASE* database, int32_t league_id, const BEFORE_IMPORT& before)
 {
     WORLD* world = database->world;
@@ -584,11 +624,13 @@ void undo_import(DATABASE* database, int32_t league_id, const BEFORE_IMPORT& bef
         if (auto* player = static_cast<PLAYER*>(database->players.items[i]))
             database->remove_active_player(player);
     drop_from<PLAYER>(database->players, before.players);
-    for (PLAYER* player : before.reused_players)
-    {
-        database->remove_active_player(player);
-        player->set_deleted(true);
-    }
+    for (int32_t slot : before.deleted_player_slots)
+        if (auto* player = static_cast<PLAYER*>(database->players.items[slot]);
+            player != nullptr && !player->is_deleted())
+        {
+            database->remove_active_player(player);
+            player->set_deleted(true);
+        }
     database->invalidate_free_slot_hints();
     drop_from<TEAM>(database->teams, before.teams);
     drop_from<PARK>(database->parks, before.parks);
@@ -624,18 +666,20 @@ int32_t run_previous_league_import(const FOLDER& folder, DATABASE* database, std
     before.teams = database->teams.count;
     before.parks = database->parks.count;
     before.players = database->players.count;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(database->players.items[i]); p != nullptr && p->is_deleted())
+            before.deleted_player_slots.push_back(i);
     before.names = database->names.count;
     before.scheduled_games = database->world->scheduled_games.count;
     before.start_year = database->world->start_year;
     before.online_league_mode = database->world->online_league_mode;
 
     app_hooks().show_progress_bar(translate("Please wait..."), translate("Importing VORN 6 League"), 6, false);
-    PREVIOUS_LEAGUE_LINKS links;
-    const int32_t league_id = import_previous_league_structure(folder, database, links);
+    const int32_t league_id = import_previous_league_structure(folder, database);
     const char* failure = nullptr;
     if (league_id == 0)
         failure = PREVIOUS_LEAGUE_STRUCTURE_FAILED;
-    using STEP = bool (*)(const FOLDER&, DATABASE*, int32_t, PREVIOUS_LEAGUE_LINKS&);
+    using STEP = bool (*)(const FOLDER&, DATABASE*, int32_t);
     const struct
     {
         STEP step;
@@ -650,7 +694,7 @@ int32_t run_previous_league_import(const FOLDER& folder, DATABASE* database, std
         app_hooks().step_progress_bar();
         for (const auto& s : steps)
         {
-            if (!s.step(folder, database, league_id, links))
+            if (!s.step(folder, database, league_id))
             {
                 failure = s.failure;
                 break;
@@ -659,12 +703,9 @@ int32_t run_previous_league_import(const FOLDER& folder, DATABASE* database, std
         }
     }
     app_hooks().close_progress_bar();
+    pli::forget_import_numbers(database);
     if (failure != nullptr)
     {
-        // Players the import put into slots of deleted players sit below the old end.
-        for (PLAYER* p : links.created_players)
-            if (p != nullptr && p->id <= before.players)
-                before.reused_players.push_back(p);
         pli::undo_import(database, league_id, before);
         if (message != nullptr)
             *message = failure;

@@ -4,17 +4,16 @@
 // and dates; its teams with names, finances and media contracts; its players with
 // converted ratings, statistics, awards and contracts; the rosters; the ballparks; the
 // regular-season schedule. The steps run in a fixed order because the files link to each
-// other by 1-based numbers; the numbers of the files are carried in PREVIOUS_LEAGUE_LINKS
-// until the links are made.
+// other by 1-based numbers; the numbers of the files are carried on the new objects
+// (TEAM::import_team_number and import_park_number, PLAYER::import_player_number) until
+// the links are made.
 //
 // run_previous_league_import runs the six steps and, when one fails, takes out what the
 // earlier steps made, so a damaged folder leaves the database as it was.
 //
 // Main thread only.
 #include <cstdint>
-#include <map>
 #include <string>
-#include <vector>
 
 class DATABASE;
 class FOLDER;
@@ -26,40 +25,22 @@ class TEAM;
 struct BATTING_RATINGS;
 struct PITCHING_RATINGS;
 
-// What links the old files to the new objects while one folder is imported.
-struct PREVIOUS_LEAGUE_LINKS
-{
-    // Team number of the files -> the new team's id (from league.dat's divisions).
-    std::map<int32_t, int32_t> import_team_number;
-    // New team id -> the park number its teams.dat record names.
-    std::map<int32_t, int32_t> import_park_number;
-    // Player number of players.dat -> the new player's id; a placed player leaves it.
-    std::map<int32_t, int32_t> import_player_number;
-    // Every player the player step added, in order.
-    std::vector<PLAYER*> created_players;
-};
-
 // The league's teams in structure order, resolved in the database.
 void list_previous_league_teams(DATABASE* database, const LEAGUE* league, PTRARRAY* list);
 
 // league.dat: the new league's id, 0 when the file cannot be read or is refused (not on
 // its opening day, or an online league with a password).
-int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* database, PREVIOUS_LEAGUE_LINKS& links);
+int32_t import_previous_league_structure(const FOLDER& folder, DATABASE* database);
 // teams.dat and teams2.dat: names, finances, park numbers and media contracts.
-bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                   PREVIOUS_LEAGUE_LINKS& links);
+bool import_previous_league_teams2(const FOLDER& folder, DATABASE* database, int32_t league_id);
 // retired.dat (optional) and players.dat: every player with his number.
-bool import_previous_league_players(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                    PREVIOUS_LEAGUE_LINKS& links);
+bool import_previous_league_players(const FOLDER& folder, DATABASE* database, int32_t league_id);
 // teams.dat again: the organisation and active lists put the players on their teams.
-bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                  PREVIOUS_LEAGUE_LINKS& links);
+bool import_previous_league_teams(const FOLDER& folder, DATABASE* database, int32_t league_id);
 // park.dat: the ballparks, each given to the teams that name its number.
-bool import_previous_league_parks(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                  PREVIOUS_LEAGUE_LINKS& links);
+bool import_previous_league_parks(const FOLDER& folder, DATABASE* database, int32_t league_id);
 // schedule.dat: the regular-season games between the league's teams.
-bool import_previous_league_schedule(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                     PREVIOUS_LEAGUE_LINKS& links);
+bool import_previous_league_schedule(const FOLDER& folder, DATABASE* database, int32_t league_id);
 
 // The rating conversions of the player step (a set of five batting bytes: contact,
 // home-run power, gap power, eye, avoiding strikeouts; of four pitching bytes: stuff,

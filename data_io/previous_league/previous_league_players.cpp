@@ -121,7 +121,7 @@ void fill_contract(PLAYER_CONTRACT& contract, const PREVIOUS_RECORD& r, int32_t 
 }
 
 void convert_record(DATABASE* database, const PREVIOUS_RECORD& r, int32_t league_id, const LEAGUE* league,
-                    const PTRARRAY* teams, PREVIOUS_LEAGUE_LINKS& links)
+                    const PTRARRAY* teams)
 {
     const int32_t number = r.u16(1878);
     auto* player = new PLAYER;
@@ -132,9 +132,8 @@ void convert_record(DATABASE* database, const PREVIOUS_RECORD& r, int32_t league
         delete player;
         return;
     }
-    links.created_players.push_back(player);
-    if (number != 0)
-        links.import_player_number[number] = player->id;
+    // The roster step finds him by it.
+    player->import_player_number = number;
 
     const std::string nation_text = r.text(11608, 20);
     int32_t nation_id = database->find_nation_id(KWEL_STRING(clean(nation_text).c_str()));
@@ -420,8 +419,7 @@ enum class READ_RESULT
 };
 
 READ_RESULT read_player_file(const FOLDER& folder, const char* name, bool retired, DATABASE* database,
-                             int32_t league_id, const LEAGUE* league, const PTRARRAY* teams,
-                             PREVIOUS_LEAGUE_LINKS& links)
+                             int32_t league_id, const LEAGUE* league, const PTRARRAY* teams)
 {
     PREVIOUS_LEAGUE_FILE file;
     if (!file.open(folder, name))
@@ -448,7 +446,7 @@ READ_RESULT read_player_file(const FOLDER& folder, const char* name, bool retire
         }
         if (record.u8(11516) != 0)
             continue;
-        convert_record(database, record, league_id, league, teams, links);
+        convert_record(database, record, league_id, league, teams);
     }
     return READ_RESULT::READ;
 }
@@ -508,8 +506,7 @@ void convert_previous_pitching_ratings(const PLAYER* player, const uint8_t bytes
     PLAYER::pitching_rates_to_ratings(&rates, ratings);
 }
 
-bool import_previous_league_players(const FOLDER& folder, DATABASE* database, int32_t league_id,
-                                    PREVIOUS_LEAGUE_LINKS& links)
+bool import_previous_league_players(const FOLDER& folder, DATABASE* database, int32_t league_id)
 {
     LEAGUE* league = database != nullptr ? database->get_league(league_id) : nullptr;
     if (league == nullptr || database->world == nullptr)
@@ -517,11 +514,11 @@ bool import_previous_league_players(const FOLDER& folder, DATABASE* database, in
     PTRARRAY teams{64};
     list_previous_league_teams(database, league, &teams);
     // retired.dat may be missing; a damaged one fails the step like a damaged players.dat.
-    if (plp::read_player_file(folder, "retired.dat", true, database, league_id, league, &teams, links) ==
+    if (plp::read_player_file(folder, "retired.dat", true, database, league_id, league, &teams) ==
         plp::READ_RESULT::DAMAGED)
         return false;
     const plp::READ_RESULT players =
-        plp::read_player_file(folder, "players.dat", false, database, league_id, league, &teams, links);
+        plp::read_player_file(folder, "players.dat", false, database, league_id, league, &teams);
     if (players == plp::READ_RESULT::MISSING)
         return plp::fail("players.dat cannot be opened");
     return players == plp::READ_RESULT::READ;

@@ -1098,8 +1098,9 @@ KWEL_STRING RUSK_IMPORTER::import()
     return KWEL_STRING(saved ? RUSK_IMPORT_COMPLETE : RUSK_SAVE_FAILED);
 }
 
-KWEL_STRING import_rusk_history(LEAGUE* league, const FOLDER& folder, DATABASE* database)
+// The league's own entry to the converted history: one importer lives for the call.
+KWEL_STRING LEAGUE::import_rusk_history(const FOLDER& folder, DATABASE* database)
 {
-    RUSK_IMPORTER importer(folder, league, database);
+    RUSK_IMPORTER importer(folder, this, database);
     return importer.import();
 }

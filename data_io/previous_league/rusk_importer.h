@@ -77,9 +77,6 @@ class RUSK_IMPORTER
     std::vector<PLAYER*> created_players;
 };
 
-// The league's converted history from the folder; the importer's text.
-KWEL_STRING import_rusk_history(LEAGUE* league, const FOLDER& folder, DATABASE* database);
-
 extern const char* const RUSK_IMPORT_COMPLETE;
 extern const char* const RUSK_LOAD_FAILED;
 extern const char* const RUSK_SAVE_FAILED;

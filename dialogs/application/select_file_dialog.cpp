@@ -265,9 +265,20 @@ bool SELECT_FILE_DIALOG::setup()
     create_button = button("Create folder");
     open_button = button("Open");
     drives_menu = menu("Drives", false);
+    // A menu entry hands its callback its two words as they are set; the chooser's
+    // callback reads the first as the chooser and the second as the command, as its
+    // buttons do.
+    auto owned_by_chooser = [this](WM_BUTTON* entry, int32_t command)
+    {
+        if (entry == nullptr)
+            return;
+        entry->user_data_1 = reinterpret_cast<intptr_t>(this);
+        entry->user_data_2 = command;
+    };
     for (int16_t i = 0; i < get_drive_list_count(); ++i)
-        drives_menu->add_command(sfd::drive_caption(i).c_str(), sfd::chooser_callback,
-                                 sfd::COMMAND_DRIVE_MENU + i, 0, false);
+        owned_by_chooser(drives_menu->add_command(sfd::drive_caption(i).c_str(), sfd::chooser_callback,
+                                                  sfd::COMMAND_DRIVE_MENU + i, 0, false),
+                         sfd::COMMAND_DRIVE_MENU + i);
     // Favourites: the caller's, then the stored ones.
     CONFIG_FILE stored;
     if (sfd::open_favorites(stored))
@@ -288,8 +299,10 @@ bool SELECT_FILE_DIALOG::setup()
     {
         const bool separator = favorites[i].separator_before ||
                                (fixed_favorite_count > 0 && static_cast<int32_t>(i) == fixed_favorite_count);
-        favorites_menu->add_command(favorites[i].caption, sfd::chooser_callback,
-                                    sfd::COMMAND_FAVORITE + static_cast<int32_t>(i), 0, separator);
+        owned_by_chooser(favorites_menu->add_command(favorites[i].caption, sfd::chooser_callback,
+                                                     sfd::COMMAND_FAVORITE + static_cast<int32_t>(i), 0,
+                                                     separator),
+                         sfd::COMMAND_FAVORITE + static_cast<int32_t>(i));
     }
     grid_left = 0;
     grid_top = static_cast<int16_t>(2 * (ch + ys));

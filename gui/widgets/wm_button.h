@@ -6,6 +6,7 @@
 // drag and drop with a drag callback, a state callback that drives its active look,
 // and a request for the pointer shape. Drawing is in wm_button_render.cpp.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "gui/core/wm_screen_object.h"
@@ -202,6 +203,15 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     intptr_t drag_user_data_2 = 0;
     uint8_t drag_events = 0;
     IMAGE icon;
+    // A picture many buttons show alike (a nation's flag in each of a page's lists of
+    // nations), held once for all of them instead of copied into each; shown while the
+    // button's own icon has no pixels.
+    std::shared_ptr<const IMAGE> shared_icon;
+    // The icon the button shows: its own, else the shared one.
+    const IMAGE& get_shown_icon() const
+    {
+        return icon.has_pixels() || shared_icon == nullptr ? icon : *shared_icon;
+    }
     IMAGE_FRAME_SET state_frames[WM_BUTTON_FRAME_COUNT];
 
   private:

@@ -43,9 +43,10 @@ int16_t WM_BUTTON::get_icon_side_room() const
 {
     constexpr uint32_t placed = WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_RIGHT | WM_BUTTON_ICON_TOP |
                                 WM_BUTTON_ICON_BOTTOM | WM_BUTTON_ICON_ATTACHED;
-    if (icon.get_width() <= 0 || caption.empty() || (button_flags & placed) != 0)
+    const IMAGE& shown = get_shown_icon();
+    if (shown.get_width() <= 0 || caption.empty() || (button_flags & placed) != 0)
         return 0;
-    return static_cast<int16_t>(std::max<int32_t>(border_right_gap, icon.get_width() + border_left_gap));
+    return static_cast<int16_t>(std::max<int32_t>(border_right_gap, shown.get_width() + border_left_gap));
 }
 
 bool WM_BUTTON::widen_for_side_icon()
@@ -169,7 +170,8 @@ void WM_BUTTON::render_background(IMAGE* screen, const COLOUR& fill, bool over, 
 
 void WM_BUTTON::render_icon(IMAGE* screen, int32_t& tx, int32_t& ty, int32_t W, int32_t H, int16_t shift)
 {
-    const int32_t iw = icon.get_width(), ih = icon.get_height();
+    const IMAGE& shown = get_shown_icon();
+    const int32_t iw = shown.get_width(), ih = shown.get_height();
     const int32_t sx = x_spacing, sy = y_spacing;
     const int32_t L = border_left_gap, R = border_right_gap, T = border_top_gap, B = border_bottom_gap;
     const uint32_t justify = button_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT);
@@ -242,14 +244,14 @@ void WM_BUTTON::render_icon(IMAGE* screen, int32_t& tx, int32_t& ty, int32_t W, 
     const int16_t ix = static_cast<int16_t>(bx1 + (bx2 - bx1 - iw) / 2 + shift);
     const int16_t iy = static_cast<int16_t>(by1 + (by2 - by1 - ih) / 2 + shift);
     if (enabled)
-        icon.draw_to(ix, iy, screen);
+        shown.draw_to(ix, iy, screen);
     else
     {
         // A copy of what lay under the icon goes back over it, mostly opaque, so
         // the icon shows through faintly.
         IMAGE under(static_cast<int16_t>(iw), static_cast<int16_t>(ih));
         under.grab_from(ix, iy, screen);
-        icon.draw_to(ix, iy, screen);
+        shown.draw_to(ix, iy, screen);
         under.set_alpha(208, true, false);
         under.draw_to(ix, iy, screen);
     }
@@ -307,11 +309,11 @@ void WM_BUTTON::render()
     int32_t ty = align == WM_BUTTON_TOP      ? y + T
                  : align == WM_BUTTON_BOTTOM ? y + height - B - H - 1
                                              : y + T + (height - T - B - H) / 2;
-    if (icon.get_width() > 0)
+    const int32_t iw = get_shown_icon().get_width(), sx = x_spacing;
+    if (iw > 0)
         render_icon(screen, tx, ty, W, H, shift);
 
     int32_t cx1 = x + L, cx2 = x + width - R - 1;
-    const int32_t iw = icon.get_width(), sx = x_spacing;
     if (iw > 0 && (button_flags & WM_BUTTON_ICON_ATTACHED))
     {
         if (button_flags & WM_BUTTON_ICON_LEFT)

@@ -82,10 +82,14 @@ void WM_DIALOG::get_off_position(int16_t rx, int16_t ry, int16_t* ox, int16_t* o
 
 void WM_DIALOG::begin_slide(bool slide_in)
 {
+    // A slide still under way gives way at the dialog's rest point: the end of a slide
+    // in, the start of a slide out. Settling a slide out at its far end would make the
+    // off-screen point the place the dialog opens at next time.
     if (slide_from_x != slide_to_x || slide_from_y != slide_to_y)
-        WM_SCREEN_OBJECT::move_to(slide_to_x, slide_to_y);
+        WM_SCREEN_OBJECT::move_to(sliding_in ? slide_to_x : slide_from_x, sliding_in ? slide_to_y : slide_from_y);
     slide_from_x = slide_to_x = x;
     slide_from_y = slide_to_y = y;
+    sliding_in = true;
     if (skip_transitions)
         return;
     if (slide_in)
@@ -101,7 +105,9 @@ void WM_DIALOG::begin_slide(bool slide_in)
             refresh();
         return;
     }
-    if ((transition.flags & tf_slide_out) == 0)
+    // A hidden dialog is not drawn, so its slide would never advance: it would stay half
+    // begun until the dialog showed again.
+    if ((transition.flags & tf_slide_out) == 0 || !visible)
         return;
     current_duration = transition.duration;
     start_time = 0;
@@ -117,8 +123,14 @@ void WM_DIALOG::begin_slide(bool slide_in)
 void WM_DIALOG::close(bool hide_then_delete)
 {
     close_when_hidden = hide_then_delete;
-    begin_fade(0);
-    begin_slide(false);
+    // Closing a hidden dialog (a menu hidden by the choice made in it) leaves it as it
+    // stands: a fade or slide begun while it is not drawn would not advance, and would
+    // greet the next opening half done.
+    if (visible)
+    {
+        begin_fade(0);
+        begin_slide(false);
+    }
     skip_transitions = false;
 }
 

@@ -524,7 +524,7 @@ void close_parents(WM_FLOATING_MENU* menu, bool recursive, bool hide_only)
             {
                 if (hide_only)
                     pm->hide(false, false);
-                else
+                else if (pm->visible)
                 {
                     pm->close_when_hidden = false;
                     pm->begin_fade(0);

@@ -261,8 +261,11 @@ bool WM_GRID::find_cell(const WM_SCREEN_OBJECT* object, int32_t* row_out, int16_
 bool WM_GRID::get_cell_area(int16_t column, int32_t row, int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2)
 {
     const int32_t H = get_inner_height(), spacing = style.y_spacing;
+    // A row that does not exist yet is measured on a row made for the purpose; an existing
+    // row needs only the row height, so the columns are laid out only for the former
+    // (a sort that sets every cell of a page asks this for each cell).
     WM_GRID_ROW temp;
-    make_temporary_row(&temp);
+    temp.apply_height(row_height, style);
     const int32_t pitch = temp.height + spacing;
     const int32_t V = last_visible_row == -1 ? 0 : last_visible_row - first_visible_row + 1;
     const WM_GRID_ROW* first = get_row(first_visible_row);
@@ -284,6 +287,7 @@ bool WM_GRID::get_cell_area(int16_t column, int32_t row, int16_t* x1, int16_t* y
     }
     else
     {
+        make_temporary_row(&temp);
         source = &temp;
         if (V == 0 || last == nullptr)
         {

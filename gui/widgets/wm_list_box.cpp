@@ -1,6 +1,7 @@
 #include "gui/widgets/wm_list_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "gui/widgets/wm_floating_menu.h"
 #include "platform/image.h"
@@ -67,6 +68,15 @@ void WM_LIST_BOX::set_items(int16_t count, const char* const* texts, int16_t ini
     }
 }
 
+void WM_LIST_BOX::clear_items()
+{
+    if (popup_menu != nullptr)
+        popup_menu->remove_all_lines();
+    row_count = 0;
+    selected_index = reported_index = -1;
+    report_change = false;
+}
+
 WM_BUTTON* WM_LIST_BOX::add_item(const char* text, int32_t value)
 {
     if (text == nullptr || popup_menu == nullptr)
@@ -94,9 +104,10 @@ void WM_LIST_BOX::show_selection()
     selected_value = static_cast<int32_t>(row->user_data_2);
     if (copy_row_icon)
     {
-        icon.set_size(row->icon.get_width(), row->icon.get_height());
-        if (row->icon.has_pixels())
-            icon.copy_from(row->icon);
+        const IMAGE& row_icon = row->get_shown_icon();
+        icon.set_size(row_icon.get_width(), row_icon.get_height());
+        if (row_icon.has_pixels())
+            icon.copy_from(row_icon);
         if (visible)
             refresh();
     }
@@ -148,6 +159,12 @@ WM_RESULT_CODE WM_LIST_BOX::row_callback(WM_SCREEN_OBJECT* row, intptr_t data, i
 
 WM_RESULT_CODE WM_LIST_BOX::monitor()
 {
+    if (fill_rows != nullptr && visible && contains_point(get_mouse_x(), get_mouse_y()))
+    {
+        const std::function<void(WM_LIST_BOX&)> fill = std::move(fill_rows);
+        fill_rows = nullptr;
+        fill(*this);
+    }
     WM_RESULT_CODE result = WM_MENU::monitor();
     if (result != 0)
         return result;

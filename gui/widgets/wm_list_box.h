@@ -5,6 +5,7 @@
 // or select_value when not silent) is shown at once and reported to the change
 // callback once, in the next monitor pass.
 #include <cstdint>
+#include <functional>
 
 #include "gui/widgets/wm_menu.h"
 
@@ -26,6 +27,8 @@ class WM_LIST_BOX : public WM_MENU
                 intptr_t change_user_data_2, const WM_STYLE_SET* alternate_style, const WM_TRANSITION* transition);
 
     void set_items(int16_t count, const char* const* texts, int16_t initial_index);
+    // Removes every row; the box shows no choice until a row is added and chosen.
+    void clear_items();
     WM_BUTTON* add_item(const char* text, int32_t value);
     WM_BUTTON* append_item(const char* text, int32_t value) { return add_item(text, value); }
     // silent true: no callback for this change.
@@ -48,6 +51,11 @@ class WM_LIST_BOX : public WM_MENU
     intptr_t change_user_data_1 = 0;
     intptr_t change_user_data_2 = 0;
     int16_t row_count = 0;
+    // Rows made only when first needed: a page with a long list on each of many rows (a
+    // nation list on every club's row) gives each box its chosen row alone and this,
+    // which the box calls once, the first time the pointer is over it (before it can
+    // be opened or its wheel turned).
+    std::function<void(WM_LIST_BOX&)> fill_rows;
 
   private:
     static WM_RESULT_CODE row_callback(WM_SCREEN_OBJECT* row, intptr_t box, intptr_t value);

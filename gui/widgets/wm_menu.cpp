@@ -14,7 +14,7 @@ WM_MENU::WM_MENU(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* cap
     : WM_BUTTON(x1, y1, x2, y2, button_style, caption_text, nullptr, toggle_callback, 0, 0, WM_CLICK_PRESS)
 {
     user_data_1 = reinterpret_cast<intptr_t>(this);
-    placement = side;
+    placement = preferred_placement = side;
     WM_STYLE_SET own_items;
     if (items != nullptr)
         own_items.copy_from(*items);
@@ -254,6 +254,7 @@ void WM_MENU::place_floating_menu()
         return;
     int16_t left, top, right, bottom;
     get_popup_bounds(&left, &top, &right, &bottom);
+    placement = preferred_placement;
     // At most one switch to the opposite side: a side that fits neither way stays.
     for (int attempt = 0; attempt < 2; ++attempt)
     {

@@ -57,7 +57,12 @@ class WM_MENU : public WM_BUTTON
     void set_shortcut_key(int32_t key_code) override;
 
     WM_FLOATING_MENU* popup_menu = nullptr;
+    // The side the pop-up opened on last; every placement starts again from the side
+    // the button asks for, so a flip made where the other side did not fit (near a
+    // screen edge, in the middle of a slide or a scroll) is not kept after the button
+    // has moved to where the pop-up fits again.
     int32_t placement = WM_MENU_BELOW;
+    int32_t preferred_placement = WM_MENU_BELOW;
     bool open = false;
     int16_t menu_gap_x = 0;
     int16_t menu_gap_y = 0;

@@ -1,6 +1,8 @@
 // The changing side of the database: adding objects under their ids with reuse of the
 // slots of deleted ones, and taking players and leagues out of the game.
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/injury.h"
@@ -185,21 +187,32 @@ int32_t DATABASE::add_team(TEAM* team, bool reuse_deleted)
 {
     if (team == nullptr)
         return 0;
-    if (reuse_deleted)
+    // A deleted team a human manager still names keeps its slot: his check before a
+    // start tells him that team is gone, which a new team under its id would hide.
+    const auto named_by_a_manager = [this](int32_t team_id)
     {
-        int32_t slot =
-            database_objects_impl::find_first_deleted<TEAM>(teams, [](TEAM* t) { return t->deleted != 0; });
-        if (slot >= 0)
-        {
-            delete static_cast<TEAM*>(teams.items[slot]);
-            teams.items[slot] = team;
-            team->team_id = slot + 1;
-            return team->team_id;
-        }
+        for (int32_t m = 0; m < human_managers.count; ++m)
+            if (const auto* manager = static_cast<const HUMAN_MANAGER*>(human_managers.items[m]);
+                manager != nullptr && manager->team_id == team_id)
+                return true;
+        return false;
+    };
+    const int32_t slot = reuse_deleted ? database_objects_impl::find_first_deleted<TEAM>(
+                                             teams, [&](TEAM* t) { return t->deleted != 0 && !named_by_a_manager(t->team_id); })
+                                       : -1;
+    if (slot >= 0)
+    {
+        delete static_cast<TEAM*>(teams.items[slot]);
+        teams.items[slot] = team;
+        team->team_id = slot + 1;
     }
-    if (!teams.add(team))
-        return 0;
-    team->team_id = teams.count;
+    else
+    {
+        if (!teams.add(team))
+            return 0;
+        team->team_id = teams.count;
+    }
+    // A team in a reused slot is as new as an appended one.
     if (!face_tables().jersey_style_ids.empty())
         team->set_jersey_id(static_cast<int16_t>(pick_random_jersey_style()));
     // The logo pass gives a team new to a running game its colours, then clears this.
@@ -565,29 +578,36 @@ void DATABASE::remove_league(int32_t league_id, bool delete_league)
         if (coach->last_league_id == league_id)
             coach->last_league_id = 0;
     }
+    // The league's teams first, then one pass over every team for the links to them: a
+    // league of thousands of clubs is rebuilt while its structure is edited.
+    std::vector<int32_t> removed;
     for (int32_t i = 0; i < teams.count; ++i)
     {
         TEAM* team = static_cast<TEAM*>(teams.items[i]);
         if (team == nullptr || team->league_id != league_id)
             continue;
         team->deleted = 1;
-        for (int32_t k = 0; k < teams.count; ++k)
+        removed.push_back(team->team_id);
+    }
+    std::sort(removed.begin(), removed.end());
+    const auto is_removed = [&removed](int32_t team_id)
+    { return team_id != 0 && std::binary_search(removed.begin(), removed.end(), team_id); };
+    for (int32_t k = 0; k < teams.count && !removed.empty(); ++k)
+    {
+        TEAM* other = static_cast<TEAM*>(teams.items[k]);
+        if (other == nullptr)
+            continue;
+        if (is_removed(other->parent_team_id))
         {
-            TEAM* other = static_cast<TEAM*>(teams.items[k]);
-            if (other == nullptr)
-                continue;
-            if (other->parent_team_id == team->team_id)
-            {
-                // The affiliate becomes its own organisation.
-                other->parent_team_id = 0;
-                for (int32_t r = 0; r < TEAM_ROSTER_SIZE; ++r)
-                    if (PLAYER* player = get_player(other->roster[r]))
-                        player->organization_id = other->team_id;
-            }
-            for (int32_t& affiliate : other->affiliates)
-                if (affiliate == team->team_id)
-                    affiliate = 0;
+            // The affiliate becomes its own organisation.
+            other->parent_team_id = 0;
+            for (int32_t r = 0; r < TEAM_ROSTER_SIZE; ++r)
+                if (PLAYER* player = get_player(other->roster[r]))
+                    player->organization_id = other->team_id;
         }
+        for (int32_t& affiliate : other->affiliates)
+            if (is_removed(affiliate))
+                affiliate = 0;
     }
     for (int32_t i = world->leagues.count - 1; i >= 0; --i)
     {

@@ -1,13 +1,17 @@
 // Writing a world template: the game's world, teams, players, coaches, parks, climates,
 // name pool and scouting sets in one file that new games can start from.
 //
-// The file is encoded in memory and then written to a name created exclusively, so an
-// existing template (or one another program creates at the same moment) is never
-// overwritten, and a write that fails leaves no half file behind. A template is handed
+// The records stream into a hidden temporary file of the templates folder (a template
+// of a big world is tens of megabytes, which the game should not hold a second time
+// while it saves), which is synced and then given the template's name only if no file
+// holds that name, so an existing template (or one another program creates at the
+// same moment) is never overwritten, and a write that fails leaves no half file behind
+// under the name. A template is handed
 // to other people: the commissioner password and the online league's secrets of the
 // world are left out of it (the saved game keeps them).
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -15,7 +19,6 @@
 
 #include "model/database/database.h"
 #include "model/database/person_name.h"
-#include "model/database/record_buffer_device.h"
 #include "model/database/scouting_set.h"
 #include "model/database/weather.h"
 #include "model/people/coach.h"
@@ -24,6 +27,7 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
+#include "platform/data_file.h"
 #include "platform/folder.h"
 #include "util/rating_scales.h"
 
@@ -71,29 +75,47 @@ template <typename T> bool write_list(DATA_DEVICE& device, const PTRARRAY& list)
     return true;
 }
 
-// Writes the bytes to a file that must not exist yet; the file is synced before it
-// counts as written, and removed when anything fails.
-bool write_new_file(const std::string& path, const uint8_t* data, int32_t size)
+// A new, empty hidden file of the folder, open for writing, whose path goes to *path;
+// null when none could be made. Created exclusively with the mode a template always
+// had (the user's umask applies), so the published template is as readable as before.
+FILE* create_temporary(const std::string& folder, std::string* path, int* descriptor)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    int64_t done = 0;
-    while (ok && done < size)
+    for (int32_t attempt = 0; attempt < 100; ++attempt)
     {
-        const ssize_t n = ::write(fd, data + done, static_cast<size_t>(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += n;
+        *path = folder + "/.template-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+        {
+            if (errno == EEXIST)
+                continue;
+            return nullptr;
+        }
+        FILE* stream = ::fdopen(fd, "wb");
+        if (stream == nullptr)
+        {
+            ::close(fd);
+            ::unlink(path->c_str());
+            return nullptr;
+        }
+        *descriptor = fd;
+        return stream;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok)
-        ::unlink(path.c_str());
-    return ok;
+    return nullptr;
+}
+
+// Gives the written file the template's name unless a file (or a link) already has it.
+bool publish_without_replacing(const std::string& temporary, const std::string& path)
+{
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace rename: a second link fails just the same
+    // when the name is taken.
+    if (::link(temporary.c_str(), path.c_str()) != 0)
+        return false;
+    ::unlink(temporary.c_str());
+    return true;
 }
 } // namespace database_world_template_impl
 
@@ -128,7 +150,7 @@ bool DATABASE::save_world_template(KWEL_STRING& name)
     if (!folder.enter("world_templates", true))
         return false;
     const std::string path = std::string(folder.path_text()) + "/" + name.c_str();
-    // A template is never overwritten (the exclusive create below guards the same).
+    // A template is never overwritten (the no-replace rename below guards the same).
     if (::access(path.c_str(), F_OK) == 0)
         return false;
 
@@ -142,8 +164,16 @@ bool DATABASE::save_world_template(KWEL_STRING& name)
             return false;
     }
 
-    RECORD_BUFFER_DEVICE device;
-    bool ok = device.write_byte(0) && device.write_long(static_cast<uint32_t>(template_format_mark));
+    int descriptor = -1;
+    std::string temporary;
+    FILE* stream = create_temporary(folder.path_text(), &temporary, &descriptor);
+    if (stream == nullptr)
+        return false;
+    // The file's first byte is the byte-order marker (0), as DATA_FILE writes it.
+    DATA_FILE* file = new DATA_FILE();
+    bool ok = file->open_stream(stream, DATA_FILE_CREATE, DATA_FILE_MARKER, false);
+    DATA_DEVICE& device = *file;
+    ok = ok && device.write_long(static_cast<uint32_t>(template_format_mark));
     {
         const WORLD_SECRETS_BLANKED blanked(*world);
         // Writing a world publishes its rating scales; the template of the game under
@@ -155,8 +185,12 @@ bool DATABASE::save_world_template(KWEL_STRING& name)
     ok = ok && write_list<TEAM>(device, teams) && write_list<PLAYER>(device, players) &&
          write_list<COACH>(device, coaches) && write_list<PARK>(device, parks) &&
          write_list<WEATHER>(device, weather) && write_list<PERSON_NAME>(device, names) &&
-         write_list<SCOUTING_SET>(device, scouting_sets);
-    if (!ok || device.has_failed())
-        return false;
-    return write_new_file(path, device.get_data(), device.get_size());
+         write_list<SCOUTING_SET>(device, scouting_sets) && !device.has_failed();
+    // Every byte on the disk before the name points at it.
+    ok = ok && file->flush() && ::fsync(descriptor) == 0;
+    ok = close_data_file(file) && ok;
+    ok = ok && publish_without_replacing(temporary, path);
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
 }

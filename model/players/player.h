@@ -482,6 +482,10 @@ class PLAYER : public PERSON
     KWEL_STRING historical_id;
     KWEL_STRING historical_team_id;
     KWEL_STRING third_text;
+    // While a league folder of the previous generation is imported: his number in its
+    // players file, until the roster step places him on his team; 0 otherwise (memory
+    // only).
+    int32_t import_player_number = 0;
     // Working fields of the roster code (memory only).
     uint8_t temporary_player = 0; // generated for a single game
     uint8_t selected_for_40_man = 0;

@@ -5,6 +5,7 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_first_season.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 
@@ -86,6 +87,22 @@ bool PLAYER::is_first_season_with(int32_t year, int32_t team, int32_t league)
         return batting->year == year;
     if (const auto* pitching = first_with<BASIC_PITCHING_STATS>(yearly_pitching_records, team, league))
         return pitching->year == year;
+    return false;
+}
+
+bool is_first_season_in_league(PLAYER* player, int32_t year, int32_t league)
+{
+    player->load_records_if_needed();
+    const PTRARRAY& yearly_batting_records = player->yearly_batting_records;
+    const PTRARRAY& yearly_pitching_records = player->yearly_pitching_records;
+    for (int32_t i = 0; i < yearly_batting_records.count; ++i)
+        if (const auto* r = static_cast<const BASIC_BATTING_STATS*>(yearly_batting_records.items[i]);
+            r != nullptr && r->league_id == league)
+            return r->year == year;
+    for (int32_t i = 0; i < yearly_pitching_records.count; ++i)
+        if (const auto* r = static_cast<const BASIC_PITCHING_STATS*>(yearly_pitching_records.items[i]);
+            r != nullptr && r->league_id == league)
+            return r->year == year;
     return false;
 }
 

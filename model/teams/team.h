@@ -1015,6 +1015,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     int64_t keep_identity_mark = 0;
     // Set for the new teams of a league expansion until the expansion draft ends.
     uint8_t expansion_team = 0;
+    // While a league folder of the previous generation is imported: the team's number in
+    // its files and the number of its ballpark there, which link the old files to the
+    // new team; 0 otherwise. Not stored.
+    int32_t import_team_number = 0;
+    int32_t import_park_number = 0;
 
     // Scratch values of the standings, rankings and reports; not stored.
     double sort_value = 0.0;

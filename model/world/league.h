@@ -478,6 +478,17 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     static void sort_leader_list(PTRARRAY* list, int32_t code);
     // Career totals in this league, retired players included (read on demand).
     void build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const;
+    // The least plate appearances and innings pitched a rate code's entry needs, and
+    // the innings a fielding entry needs at the position (1 the pitcher), in the best
+    // single seasons (rate codes) and in the career list, as those lists apply them.
+    struct LEADER_MINIMUMS
+    {
+        int32_t plate_appearances = 0;
+        int32_t innings_pitched = 0;
+        int32_t innings_fielded = 0;
+    };
+    LEADER_MINIMUMS get_season_leader_minimums(int32_t position) const;
+    LEADER_MINIMUMS get_career_leader_minimums(int32_t position) const;
     // Type 1 batters, 2 pitchers, else everybody, of this season; not sorted.
     void build_qualified_player_list(PTRARRAY* list, int32_t type, bool rookies_only, int32_t split) const;
     // The clubs of a sub-league (-1 all) ranked best first by the code.
@@ -821,6 +832,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     void import_historical_creation_modifiers(bool next_year);
     // The reference totals and BABIP from the era_stats.txt line of historical_year.
     void import_historical_totals();
+    // The league's past from the outside converter's CSV files in the folder (historical
+    // ids, past players and their lines, club seasons, standings, awards, Hall of Fame,
+    // accomplishments), then the game saved; answers the text the page shows ("Import
+    // Complete!", or what went wrong). The file the user chose only names the folder.
+    KWEL_STRING import_rusk_history(const FOLDER& folder, DATABASE* database);
     // Moves the twenty totals modifiers towards the era_stats.txt line of
     // historical_year (the file's last line when it has none) by comparing it with
     // what the league just played, then copies the totals block into every child

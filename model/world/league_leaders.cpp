@@ -253,6 +253,25 @@ void LEAGUE::sort_leader_list(PTRARRAY* list, int32_t code)
         league_leaders_impl::sort_leaders(list, code);
 }
 
+LEAGUE::LEADER_MINIMUMS LEAGUE::get_career_leader_minimums(int32_t position) const
+{
+    // A career needs about a quarter of every season the league has kept, and the
+    // running one, within the caps; never less than one season's rate minimum.
+    const int32_t seasons = history.count;
+    const int32_t games = rules_schedule_games_per_team;
+    const int32_t quarter_seasons = std::max(seasons + 1, 1) * games / 4;
+    const bool pitcher = position == 1;
+    const int32_t fielding_seasons = seasons > 0 ? seasons : 1;
+    LEADER_MINIMUMS least;
+    least.plate_appearances =
+        std::max(std::min(3000, round_to_long(3.1 * quarter_seasons)), round_to_long(3.1 * games));
+    least.innings_pitched = std::max(std::min(1000, quarter_seasons), games);
+    least.innings_fielded = round_to_long(
+        0.5 * std::min(pitcher ? 1000 : 4000,
+                       round_to_long(static_cast<double>(fielding_seasons) * (pitcher ? 1 : 4) * games)));
+    return least;
+}
+
 void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t position) const
 {
     using namespace league_leaders_impl;
@@ -261,17 +280,10 @@ void LEAGUE::build_career_leader_list(PTRARRAY* list, int32_t code, int32_t posi
         return;
     GROW_STEP_SCOPE step(list, CAREER_LIST_STEP);
     const STAT_CODE* row = find_stat_code(code);
-    const int32_t seasons = history.count;
-    const int32_t games = rules_schedule_games_per_team;
-    const int32_t quarter_seasons = std::max(seasons + 1, 1) * games / 4;
-    const int32_t least_plate_appearances =
-        std::max(std::min(3000, round_to_long(3.1 * quarter_seasons)), round_to_long(3.1 * games));
-    const int32_t least_innings = std::max(std::min(1000, quarter_seasons), games);
-    const bool pitcher = position == 1;
-    const int32_t fielding_seasons = seasons > 0 ? seasons : 1;
-    const int32_t least_fielding_innings = round_to_long(
-        0.5 * std::min(pitcher ? 1000 : 4000,
-                       round_to_long(static_cast<double>(fielding_seasons) * (pitcher ? 1 : 4) * games)));
+    const LEADER_MINIMUMS least = get_career_leader_minimums(position);
+    const int32_t least_plate_appearances = least.plate_appearances;
+    const int32_t least_innings = least.innings_pitched;
+    const int32_t least_fielding_innings = least.innings_fielded;
     for (int32_t i = 0; i < pool->count; ++i)
     {
         PLAYER* player = player_at(*pool, i);

@@ -80,6 +80,17 @@ void walk_seasons(const PTRARRAY& lines, BELONGS belongs, ADD add, JUDGE judge)
 }
 } // namespace league_single_season_leaders_impl
 
+LEAGUE::LEADER_MINIMUMS LEAGUE::get_season_leader_minimums(int32_t position) const
+{
+    const int32_t games = rules_schedule_games_per_team;
+    const double fielding_share = position == 1 ? 0.25 : 1.0;
+    LEADER_MINIMUMS least;
+    least.plate_appearances = round_to_long(3.1 * games);
+    least.innings_pitched = round_to_long(static_cast<double>(games));
+    least.innings_fielded = round_to_long(4.0 * games * fielding_share);
+    return least;
+}
+
 void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32_t code,
                                        int32_t position) const
 {
@@ -93,6 +104,7 @@ void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32
     if (db == nullptr)
         return;
     const int32_t games = rules_schedule_games_per_team;
+    const LEADER_MINIMUMS rate_least = get_season_leader_minimums(position);
     const int32_t id = league_id;
     auto add_entry = [&](const PLAYER* player, int32_t year)
     {
@@ -113,7 +125,8 @@ void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32
         if (code >= 501 && code <= 536)
         {
             player->batting_stats = BATTING_STATS{};
-            const int32_t minimum = round_to_long((is_batting_rate(code) ? 3.1 : 2.0) * games);
+            const int32_t minimum =
+                is_batting_rate(code) ? rate_least.plate_appearances : round_to_long(2.0 * games);
             walk_seasons<BASIC_BATTING_STATS>(
                 player->yearly_batting_records,
                 [&](const BASIC_BATTING_STATS& line) {
@@ -134,7 +147,7 @@ void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32
         else if (code >= 601 && code <= 668)
         {
             const bool rate = is_pitching_rate(code);
-            const int32_t minimum = round_to_long(rate ? games : 0.25 * games);
+            const int32_t minimum = rate ? rate_least.innings_pitched : round_to_long(0.25 * games);
             player->pitching_stats = PITCHING_STATS{};
             walk_seasons<BASIC_PITCHING_STATS>(
                 player->yearly_pitching_records,
@@ -154,7 +167,8 @@ void LEAGUE::get_single_season_leaders(PTRARRAY* list, int32_t sub_league, int32
         else if (code >= 701 && code <= 717)
         {
             const double f = position == 1 ? 0.25 : 1.0;
-            const int32_t minimum = round_to_long(4.0 * games * f * (is_fielding_rate(code) ? 1.0 : 0.5));
+            const int32_t minimum =
+                is_fielding_rate(code) ? rate_least.innings_fielded : round_to_long(4.0 * games * f * 0.5);
             player->fielding_stats = FIELDING_STATS{};
             walk_seasons<BASIC_FIELDING_STATS>(
                 player->yearly_fielding_records,

@@ -246,6 +246,8 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_WORLD_SETTING,
     // "Apply Changes Now" of the AI Options.
     GAME_SETUP_CASE_APPLY_WEIGHTS,
+    // "Load Profile" of the two standard almanac profiles.
+    GAME_SETUP_CASE_ALMANAC_PROFILE,
 };
 
 struct GAME_SETUP_COMMAND_ROW

@@ -150,7 +150,7 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_exchange_case(WM_SCREEN_OBJECT* object, int3
         chooser->store_selected_path();
         // Only the chosen file's folder counts: every converted file is read there by
         // its own name.
-        const KWEL_STRING result = import_rusk_history(league, chooser->current_folder, db);
+        const KWEL_STRING result = league->import_rusk_history(chooser->current_folder, db);
         message_box_ok_help(translate("Information"), translate(result.c_str()), 0);
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }

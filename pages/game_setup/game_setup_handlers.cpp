@@ -33,7 +33,9 @@
 #include "platform/fatal_error.h"
 #include "platform/ptrarray.h"
 #include "platform/translation.h"
+#include "reports/report_sets/reports_set.h"
 #include "util/name_text.h"
+#include "util/season_almanac.h"
 
 namespace game_setup_handlers_impl
 {
@@ -227,6 +229,11 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return open_structure_editor();
     case GAME_SETUP_CASE_DUMP_SWITCH:
         return set_dump_switch(object, command);
+    case GAME_SETUP_CASE_ALMANAC_PROFILE:
+        // The almanac's report set takes the standard profile: every league's pages (the
+        // complete almanac) or box scores, game logs and daily scores only.
+        REPORTS_SET::reset(SEASON_ALMANAC_REPORT_SET, command == GAME_SETUP_LOAD_COMPLETE_ALMANAC ? 1 : 2);
+        return WM_RESULT_NOTHING;
     case GAME_SETUP_CASE_ADD_TEMPLATE:
     case GAME_SETUP_CASE_SAVE_TEMPLATE:
     case GAME_SETUP_CASE_SAVE_TEMPLATE_OK:

@@ -3,6 +3,7 @@
 // blocks, the nation and affiliation choices).
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "pages/game_setup/game_setup_layout.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_tabs.h"
+#include "platform/image.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
 #include "platform/ptrarray.h"
@@ -94,6 +96,24 @@ int16_t cell_width(WM_GRID* grid, int16_t column, int32_t row)
     if (!grid->get_cell_area(column, row, &x1, &y1, &x2, &y2))
         return 0;
     return static_cast<int16_t>(x2 - x1 + 1);
+}
+
+// One entry of the clubs' nation lists.
+struct NATION_CHOICE
+{
+    int32_t nation_id;
+    std::string abbreviation;
+    std::shared_ptr<const IMAGE> flag;
+};
+
+// The choices as rows of the list: all of them, or the chosen nation's alone.
+void add_nation_choices(WM_LIST_BOX& list, const std::vector<NATION_CHOICE>& choices, int32_t chosen,
+                        bool chosen_only)
+{
+    for (const NATION_CHOICE& choice : choices)
+        if (!chosen_only || choice.nation_id == chosen)
+            if (WM_BUTTON* item = list.add_item(choice.abbreviation.c_str(), choice.nation_id))
+                item->shared_icon = choice.flag;
 }
 } // namespace game_setup_tabs_impl
 
@@ -290,6 +310,23 @@ void GAME_SETUP_PAGE::create_names_tab(LEAGUE& league)
     // Sorted once for the whole tab; every row's list shares the order.
     const std::vector<const NATION*> nations =
         db != nullptr && db->world != nullptr ? sort_nations_by_name(*db->world, true) : std::vector<const NATION*>();
+    // The choices every club's nation list offers, with one copy of each flag for all
+    // of them. A list holds its club's nation alone until the pointer first comes over
+    // it: with a couple of hundred nations, thirty full lists would be most of the tab.
+    auto choices = std::make_shared<std::vector<gsti::NATION_CHOICE>>();
+    choices->reserve(nations.size());
+    for (const NATION* n : nations)
+    {
+        gsti::NATION_CHOICE choice{n->nation_id, n->abbreviation.c_str() != nullptr ? n->abbreviation.c_str() : "",
+                                   nullptr};
+        if (n->flag.has_pixels())
+        {
+            auto flag = std::make_shared<IMAGE>();
+            flag->copy_from(n->flag);
+            choice.flag = std::move(flag);
+        }
+        choices->push_back(std::move(choice));
+    }
     const int16_t half[2] = {1, 1};
     const auto edit_w = static_cast<int16_t>(W / 2 - 1);
 
@@ -365,11 +402,14 @@ void GAME_SETUP_PAGE::create_names_tab(LEAGUE& league)
                                   "GRID_ENTRY_SMALL_RIGHT");
                 WM_LIST_BOX* nation =
                     gsti::make_list(page_handle_callback, GAME_SETUP_TEAM_NATION, team->team_id, 0, 0, true);
-                for (const NATION* n : nations)
-                    if (WM_BUTTON* item = nation->add_item(n->abbreviation.c_str(), n->nation_id))
-                        if (n->flag.has_pixels())
-                            item->icon.copy_from(n->flag);
+                gsti::add_nation_choices(*nation, *choices, team->nation_id, true);
                 nation->select_value(team->nation_id, true);
+                nation->fill_rows = [choices, chosen = team->nation_id](WM_LIST_BOX& box)
+                {
+                    box.clear_items();
+                    gsti::add_nation_choices(box, *choices, chosen, false);
+                    box.select_value(chosen, true);
+                };
                 if (grid->set_cell(3, row, nation) == nullptr)
                     delete nation;
                 if (affiliated)

@@ -1,6 +1,8 @@
 #include "pages/league/league_leader_box.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,14 +76,37 @@ int32_t add_league_leader_categories(WM_GRID* grid, const LEAGUE& league, int32_
     const char* plain = names == LEADER_NAMES_BUTTONS ? "VERDANA_BLUE_SMALL_LEFT" : "VERDANA_BLACK_SMALL_LEFT";
     constexpr int16_t ONE[1] = {1};
     constexpr int16_t TWO[2] = {4, 1};
-    for (const LEADER_CATEGORY& c : CATEGORIES)
+    // The lists of one kind are built together, each player totalled once for all of
+    // them: a walk over the players per kind rather than one per category. Only the
+    // places shown are put in order.
+    const int32_t keep_top = std::max(1, rows_per_category - 1);
+    constexpr size_t CATEGORY_COUNT = std::size(CATEGORIES);
+    std::array<PTRARRAY, CATEGORY_COUNT> lists;
+    for (const int32_t kind : {0, 2, 3})
     {
+        std::vector<PTRARRAY*> targets;
+        std::vector<int32_t> codes;
+        for (size_t k = 0; k < CATEGORY_COUNT; ++k)
+            if (CATEGORIES[k].kind == kind && CATEGORIES[k].code != STREAK_CODE)
+            {
+                targets.push_back(&lists[k]);
+                codes.push_back(CATEGORIES[k].code);
+            }
+        if (!codes.empty())
+            league.build_leader_lists(targets.data(), codes.data(), static_cast<int32_t>(codes.size()), sub_league, 0,
+                                      kind, 0, false, nullptr, keep_top);
+    }
+    for (size_t k = 0; k < CATEGORY_COUNT; ++k)
+        if (CATEGORIES[k].code == STREAK_CODE)
+            league.build_leader_list(&lists[k], STREAK_CODE, sub_league, 0, CATEGORIES[k].kind, league.season_year,
+                                     false);
+    for (size_t k = 0; k < CATEGORY_COUNT; ++k)
+    {
+        const LEADER_CATEGORY& c = CATEGORIES[k];
         grid->set_columns(1, ONE);
         grid->new_cell_label(0, row++, translate(c.title), style("VERDANA_BLUE_BOLD_SMALL_LEFT"));
         grid->set_columns(2, TWO);
-        PTRARRAY list(50);
-        league.build_leader_list(&list, c.code, sub_league, 0, c.kind, c.code == STREAK_CODE ? league.season_year : 0,
-                                 false);
+        const PTRARRAY& list = lists[k];
         const int32_t shown = count_shown_leaders(list.count, rows_per_category);
         std::vector<double> values(static_cast<size_t>(shown));
         for (int32_t i = 0; i < shown; ++i)

@@ -43,8 +43,8 @@ int32_t add_standings_division_rows(WM_GRID* grid, LEAGUE* league, int32_t sub_l
 // leader), fewest wild-card games behind first; the league's standings must hold the
 // race (LEAGUE::update_standings).
 std::vector<TEAM*> get_wild_card_race(const LEAGUE& league, int32_t sub_league);
-// The division leaders of half 1 or 2 of a split season, one per division that has a
-// club with a game in that half, counted from the world's played regular-season games
+// The division leaders of half 1 or 2 of a split season (of equal percentages the lower
+// team id), one per division that has a club with a game in that half, counted from the world's played regular-season games
 // (the first half is each club's first games_per_team / 2). Each club's work_record
 // holds its half record and sort_value its percentage in thousandths afterwards.
 std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_league, int32_t half);

@@ -4,6 +4,7 @@
 // off-season the bracket of every round with the champion across the top; and the leaders
 // layout, the twelve leader categories of each sub-league at the edges beside compact
 // tables.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "model/teams/team_comparators.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
+#include "model/world/league_playoffs.h"
 #include "model/world/playoff_fixture.h"
+#include "model/world/schedule_team_index.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
@@ -138,6 +141,7 @@ std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_lea
         return leaders;
     const int32_t games_in_half = league.rules_schedule_games_per_team / 2;
     const PTRARRAY& schedule = db->world->scheduled_games;
+    SCHEDULE_TEAM_INDEX& index = db->world->schedule_team_index;
     for (int32_t d = 0; d < sub->divisions.count; ++d)
     {
         const DIVISION* division = sub->get_division(d);
@@ -152,10 +156,14 @@ std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_lea
             int32_t wins = 0;
             int32_t losses = 0;
             int32_t counted = 0;
-            for (int32_t g = 0; g < schedule.count; ++g)
+            // Only the club's own games, in the schedule's order.
+            const std::vector<int32_t>* own = index.get_positions(schedule, team->team_id);
+            const int32_t walked = own != nullptr ? static_cast<int32_t>(own->size()) : schedule.count;
+            for (int32_t n = 0; n < walked; ++n)
             {
                 if (half == 1 && counted >= games_in_half)
                     break;
+                const int32_t g = own != nullptr ? (*own)[static_cast<size_t>(n)] : n;
                 const auto* game = static_cast<const SCHEDULED_GAME*>(schedule.items[g]);
                 if (game == nullptr || game->deleted || !game->played || game->league_id != league.league_id ||
                     game->game_type != REGULAR_SEASON ||
@@ -181,10 +189,18 @@ std::vector<TEAM*> get_half_season_leaders(const LEAGUE& league, int32_t sub_lea
             if (games > 0)
                 played.add(team);
         }
-        if (played.count == 0)
-            continue;
-        played.sort(compare_teams_by_sort_value, 0);
-        leaders.push_back(static_cast<TEAM*>(played.items[0]));
+        // The best percentage leads; among equal ones the lower team id, whatever order
+        // the division lists its clubs in.
+        TEAM* leader = nullptr;
+        for (int32_t i = 0; i < played.count; ++i)
+        {
+            auto* team = static_cast<TEAM*>(played.items[i]);
+            if (leader == nullptr || team->sort_value > leader->sort_value ||
+                (team->sort_value == leader->sort_value && team->team_id < leader->team_id))
+                leader = team;
+        }
+        if (leader != nullptr)
+            leaders.push_back(leader);
     }
     return leaders;
 }
@@ -213,12 +229,17 @@ int16_t draw_playoff_bracket(PANEL_FRAME* frame, LEAGUE* league)
     int32_t row = skin.get_constant("PROFILE_PANEL_ROW_HEIGHT");
     if (row <= 0)
         row = 20;
-    const int32_t rounds = league->playoffs.max_round;
+    // The league's series records hold ten rounds at most; a larger round count (a
+    // damaged or hand-made save) would ask for a grid of millions of rows.
+    const int32_t rounds = std::clamp<int32_t>(league->playoffs.max_round, 0, PLAYOFF_SERIES_COLUMNS);
     const int32_t column_width = W / (rounds + 1) - gap;
     int32_t slots = power_of_two(rounds);
     int32_t height = row * (slots + 1);
     if (height > H - 100)
         height = H - 100;
+    // On a screen too small for that the bracket still stands, each place in its row.
+    if (height < row)
+        height = row;
     const WM_STYLE_SET& blue = skin.get_style_set("GRID_BLUE");
     const WM_STYLE_SET& blank_bar = skin.get_style_set("BLANK");
     const WM_STYLE_SET& title = skin.get_style_set("GRID_TITLE");
@@ -244,6 +265,8 @@ int16_t draw_playoff_bracket(PANEL_FRAME* frame, LEAGUE* league)
         auto* grid = new WM_GRID(static_cast<int16_t>(x), 0, static_cast<int16_t>(x + column_width),
                                  static_cast<int16_t>(height), 1, ONE_COLUMN, static_cast<int16_t>(slots + 1), blue,
                                  blank_bar, nullptr, 0, 0);
+        // The first of ten rounds has 1,024 rows of places below its title.
+        grid->row_limit = std::max(grid->row_limit, slots + 1);
         grid->set_row_height(static_cast<int16_t>(row));
         grid->new_cell_label(0, 0, r < PLAYOFF_ROUNDS ? league->playoffs.round_names[r].c_str() : "", title);
         grid->set_row_height(static_cast<int16_t>(multiplier * row));

@@ -291,7 +291,8 @@ void GAME_PAGE::clear_widgets()
     quick_box_grids[0] = quick_box_grids[1] = nullptr;
     team_info_grid = pitcher_stats_grid = batter_stats_grid = other_games_grid = nullptr;
     preview_grids[0] = preview_grids[1] = comparison_grids[0] = comparison_grids[1] = nullptr;
-    return_button = shortlist_button = nullptr;
+    return_button = shortlist_button = strip_return_button = nullptr;
+    title_bar = title_game_label = title_name_label = nullptr;
     awards_grid = nullptr;
     history_text = nullptr;
     for (int32_t k = 0; k < 9; ++k)

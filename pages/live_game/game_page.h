@@ -28,6 +28,7 @@ class PLAYER;
 class PLAYER_LIST_PANEL;
 class PLAYER_PAGE;
 struct PANEL_FRAME_TAB;
+struct PLAYER_VIEW_OPTIONS;
 class SCHEDULED_GAME;
 class TEAM;
 class WM_BUTTON;
@@ -136,6 +137,11 @@ int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player);
 // organisation's head scout when he has a report on the player, each with the date the
 // report was published.
 WM_MENU* make_game_player_scouting_menu(const PLAYER& player, int32_t scout_id);
+// How the player page's tabs differ over a game: their words, the rows against pitchers.
+PLAYER_VIEW_OPTIONS get_game_player_view_options();
+// The player screen's bar text: the open game's name without its folder extension, " - ",
+// the human manager's short name and " (" his club with its nickname ")" when he has one.
+std::string get_game_player_title_text();
 
 // The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
 // limit, and the pitches thrown.
@@ -212,6 +218,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The player screen of player_id over the game: the player page's views of him
     // with "RETURN TO GAME" (game_player_screen.cpp).
     void create_player_screen();
+    // The player screen's bar over the frame (the open game, the manager, the player's
+    // name) and its strip under it with "RETURN TO GAME".
+    void create_player_title_bar(const PLAYER& player);
+    void create_player_bottom_strip();
     // View 23 of the player screen: his awards and the history file, whose links are the
     // program's own only (game_awards_view.cpp).
     void create_awards_view();
@@ -395,6 +405,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // this page's frame (owned).
     WM_BUTTON* return_button = nullptr;
     WM_BUTTON* shortlist_button = nullptr;
+    WM_SCRIPT* title_bar = nullptr;
+    WM_SCRIPT* title_game_label = nullptr;
+    WM_SCRIPT* title_name_label = nullptr;
+    WM_BUTTON* strip_return_button = nullptr;
     // The awards view's list and history text (view 23 of the player screen).
     WM_GRID* awards_grid = nullptr;
     HYPER_TEXT* history_text = nullptr;

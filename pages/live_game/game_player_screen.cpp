@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -185,11 +186,17 @@ void GAME_PAGE::create_player_screen()
         known = known || views[i].id == mode;
     if (!known)
         mode = PLAYER_TAB_PROFILE;
-    panel_frame = new PANEL_FRAME(&skin, 4, 2, gpsi::to16(W - 3), gpsi::to16(H - 1), nullptr, views, count, mode, -1,
-                                  PANEL_FRAME_BOTTOM_HOLDER, nullptr, page_handle_callback, 0, 0);
+    create_player_title_bar(*player);
+    panel_frame = new PANEL_FRAME(&skin, 0, 36, gpsi::to16(W - 1), gpsi::to16(H - 27), nullptr, views, count, mode,
+                                  -1, PANEL_FRAME_BOTTOM_HOLDER, nullptr, page_handle_callback, 0, 0);
     if (panel_frame == nullptr)
-        fatal_error("%s", "GAME_PAGE::create - unable to create panel frame");
+        fatal_error("%s", "GAME_PAGE::create_page - unable to create panel frame");
+    // A right click on the frame goes back to the game, like its button.
+    panel_frame->right_callback = page_handle_callback;
+    panel_frame->right_user_data_1 = GAME_RETURN;
+    panel_frame->right_user_data_2 = 0;
     add_object(panel_frame, true);
+    create_player_bottom_strip();
     const uint8_t shown_position =
         player->position == 1 && player->role >= 11 && player->role <= 13 ? player->role : player->position;
     const std::string title = std::string(get_position_string(shown_position, false).c_str()) + " " +
@@ -226,17 +233,100 @@ void GAME_PAGE::create_player_screen()
     {
         delete player_views;
         player_views = PLAYER_PAGE::make_view_builder(player_id);
+        if (player_views != nullptr)
+            player_views->view_options = get_game_player_view_options();
     }
+    // The opponents' splits read the game's index, made once for the game; a game over
+    // has dropped it, and the views walk the players then.
+    player_views->view_options.opponent_index = get_opponent_index();
     // The player page's builders read its own scout choice: lend them this screen's.
     const int32_t page_scout = PLAYER_PAGE::shown_scout_id;
     PLAYER_PAGE::shown_scout_id = shown_scout_id;
     player_views->build_tab_in(panel_frame);
+    player_views->view_options.opponent_index = nullptr;
     PLAYER_PAGE::shown_scout_id = page_scout;
+}
+
+PLAYER_VIEW_OPTIONS get_game_player_view_options()
+{
+    PLAYER_VIEW_OPTIONS options;
+    // Over a game: a player in it has no rest to show, a tie is no loss.
+    options.health.dl_no_days_left = "On DL, eligible for return";
+    options.health.fully_rested = "Completely Rested";
+    options.health.rest_only_out_of_game = true;
+    options.game_log.tie = "Tie";
+    options.season_table.name_level_totals = true;
+    options.season_table.total_shows_last_team = true;
+    options.fielding_table.level_as_batting = true;
+    options.fielding_table.whole_cera = true;
+    // A long career against pitchers stays one quick screen during a game.
+    options.max_pitcher_rows = 1024;
+    return options;
+}
+
+std::string get_game_player_title_text()
+{
+    if (db == nullptr)
+        return std::string();
+    // The folder name without its extension.
+    std::string text = db->game_name.c_str();
+    text.erase(text.size() >= 3 ? text.size() - 3 : 0);
+    text += " - ";
+    if (const HUMAN_MANAGER* human = db->current_manager)
+    {
+        text += human->get_short_name(true).c_str();
+        if (human->team_id > 0 && db->get_team(human->team_id) != nullptr)
+            text += std::string(" (") + db->get_team_name(human->team_id, true).c_str() + ")";
+    }
+    return text;
+}
+
+void GAME_PAGE::create_player_title_bar(const PLAYER& player)
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const int32_t W = get_width();
+    auto* bar = new WM_SCRIPT(0, 0, gpsi::to16(W - 1), 31, skin.get_style_set("GAME_SCREEN_TOP_BAR"), "");
+    add_object(bar, true);
+    title_bar = bar;
+    const std::string game_text = get_game_player_title_text();
+    auto* game_label = new WM_SCRIPT(gpsi::to16(W - 500), 0, gpsi::to16(W - 8), 31, skin.get_style_set("DEFAULT"),
+                                     game_text.c_str());
+    game_label->label_flags = (game_label->label_flags & ~WM_LABEL_LEFT) | WM_LABEL_RIGHT;
+    bar->add_object(game_label, true);
+    title_game_label = game_label;
+    auto* name_label = new WM_SCRIPT(22, 4, gpsi::to16(W - 1), 31, skin.get_style_set("VERDANA_BLACK"),
+                                     player.get_full_name(false).c_str());
+    name_label->label_flags = (name_label->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+    bar->add_object(name_label, true);
+    title_name_label = name_label;
+}
+
+void GAME_PAGE::create_player_bottom_strip()
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const int32_t W = get_width();
+    const int32_t H = get_height();
+    add_object(new WM_SCRIPT(0, gpsi::to16(H - 24), 24, gpsi::to16(H - 1),
+                             skin.get_style_set("GAME_SCREEN_BOTTOM_FAKE_BUTTON_LEFT"), ""),
+               true);
+    add_object(new WM_SCRIPT(12, gpsi::to16(H - 24), gpsi::to16(W - 13), gpsi::to16(H - 1),
+                             skin.get_style_set("GAME_SCREEN_BOTTOM_FAKE_BUTTON"), ""),
+               true);
+    auto* back = new WM_BUTTON(12, gpsi::to16(H - 24), -1, gpsi::to16(H - 1),
+                               skin.get_style_set("GAME_SCREEN_BOTTOM_BUTTON"), translate("RETURN TO GAME"), nullptr,
+                               page_handle_callback, GAME_RETURN, 0, 2);
+    add_object(back, true);
+    strip_return_button = back;
+    add_object(new WM_SCRIPT(gpsi::to16(W - 25), gpsi::to16(H - 24), gpsi::to16(W - 1), gpsi::to16(H - 1),
+                             skin.get_style_set("GAME_SCREEN_BOTTOM_FAKE_BUTTON_RIGHT"), ""),
+               true);
 }
 
 WM_RESULT_CODE GAME_PAGE::handle_player_screen(WM_SCREEN_OBJECT* object, int32_t command, int32_t value)
 {
-    if (object != nullptr && object == panel_frame)
+    // The frame's right click sends "RETURN TO GAME"; any other event of it is a view
+    // chosen in its menu.
+    if (object != nullptr && object == panel_frame && command != GAME_RETURN)
     {
         hand_over(panel_frame->selected_id, player_id);
         return WM_RESULT_SHOW_AREAS;

@@ -79,9 +79,9 @@ int32_t get_morale_component_scale(int32_t component, bool role)
     return round_to_long(component / (role ? 100.0 : 10.0) + 50.0);
 }
 
-REST_TEXT get_rest_text(double r)
+REST_TEXT get_rest_text(double r, const HEALTH_STATUS_WORDS& words)
 {
-    const char* word = "Rested";
+    const char* word = words.fully_rested;
     int32_t grade = 2;
     if (r < 10)
         word = "Totally Exhausted", grade = 32;
@@ -159,7 +159,7 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
     return rows;
 }
 
-STAT_LINES build_health_status_lines(const PLAYER& player)
+STAT_LINES build_health_status_lines(const PLAYER& player, const HEALTH_STATUS_WORDS& words)
 {
     STAT_LINES lines;
     if (player.injury_is_injured != 0)
@@ -190,7 +190,7 @@ STAT_LINES build_health_status_lines(const PLAYER& player)
         if (team != nullptr && team->is_on_disabled_list(player.id))
         {
             dl = player.injury_dl_left > 0 ? std::to_string(player.injury_dl_left) + translate(" day(s) left")
-                                           : std::string(translate("May return"));
+                                           : std::string(translate(words.dl_no_days_left));
             if (player.is_on_dl60 != 0)
                 dl += translate(" (60-day DL)");
         }
@@ -213,7 +213,9 @@ STAT_LINES build_health_status_lines(const PLAYER& player)
             phi::add_row(&lines, labels[i], std::to_string(player.fatigue_pitches[5 - i]),
                          "GRID_ENTRY_RIGHT");
     }
-    const REST_TEXT rest = get_rest_text(player.get_fatigue(false).percent);
+    if (words.rest_only_out_of_game && player.game.game_position != 0)
+        return lines;
+    const REST_TEXT rest = get_rest_text(player.get_fatigue(false).percent, words);
     phi::add_row(&lines, "Rest Status", rest.text, PLAYER_PAGE::get_grade_style_name(rest.grade));
     return lines;
 }
@@ -278,7 +280,7 @@ void PLAYER_PAGE::create_player_header()
     title.columns = phi::one_column;
     title.cells.push_back({translate("Health Status"), "GRID_TITLE_LEFT"});
     health.push_back(std::move(title));
-    for (STAT_LINE& line : build_health_status_lines(*player))
+    for (STAT_LINE& line : build_health_status_lines(*player, view_options.health))
         health.push_back(std::move(line));
     const int16_t one[] = {1};
     auto* grid =

@@ -27,7 +27,18 @@ struct REST_TEXT
     std::string text; // "75% - Slightly Tired"
     int32_t grade;    // 2 .. 32
 };
-REST_TEXT get_rest_text(double readiness_percent);
+// The words the health rows use where the player page and the player screen over a
+// game differ; the defaults are the player page's.
+struct HEALTH_STATUS_WORDS
+{
+    // On the disabled list with no days left.
+    const char* dl_no_days_left = "May return";
+    // A readiness of 100 or more.
+    const char* fully_rested = "Rested";
+    // The rest row is left out while the player is in the game being played.
+    bool rest_only_out_of_game = false;
+};
+REST_TEXT get_rest_text(double readiness_percent, const HEALTH_STATUS_WORDS& words = {});
 
 // "Personal Details" rows 1..17: label and value.
 struct LABEL_VALUE
@@ -50,4 +61,4 @@ std::vector<LABEL_VALUE> build_personal_detail_rows(const PLAYER& player, const 
 
 // "Health Status" rows after the title: one-column rows (diagnosis) and label and value
 // rows, the values in their grade styles.
-STAT_LINES build_health_status_lines(const PLAYER& player);
+STAT_LINES build_health_status_lines(const PLAYER& player, const HEALTH_STATUS_WORDS& words = {});

@@ -118,7 +118,8 @@ void add_game_cells(STAT_LINE* line, const SCHEDULED_GAME& game, const GAME_SIDE
         opponent = std::string(translate("@")) + opponent;
     line->cells.push_back({opponent, ENTRY_BUTTON, COMMAND_OPEN_TEAM, sides.opponent});
     const bool won = sides.own_runs > sides.opponent_runs;
-    const std::string result = std::string(translate(won ? "Win" : words.not_won)) + ", " +
+    const bool tie = sides.own_runs == sides.opponent_runs && words.tie != nullptr;
+    const std::string result = std::string(translate(won ? "Win" : tie ? words.tie : words.not_won)) + ", " +
                                std::to_string(sides.own_runs) + "-" + std::to_string(sides.opponent_runs);
     STAT_CELL box{result, ENTRY_BUTTON, PLAYER_COMMAND_BOX_SCORE, game.game_id};
     box.to_page = true;
@@ -333,7 +334,7 @@ STAT_LINES build_streak_lines(const PTRARRAY& streaks, bool pitching, const CALE
     return out;
 }
 
-STAT_LINES build_batting_vs_pitcher_lines(const PTRARRAY& records)
+STAT_LINES build_batting_vs_pitcher_lines(const PTRARRAY& records, int32_t max_rows)
 {
     static const char* const styles[] = {pll::TITLE_LEFT,  pll::TITLE_LEFT,  pll::TITLE_RIGHT,
                                          pll::TITLE_RIGHT, pll::TITLE_RIGHT, pll::TITLE_RIGHT};
@@ -344,12 +345,19 @@ STAT_LINES build_batting_vs_pitcher_lines(const PTRARRAY& records)
         if (records.items[i] != nullptr)
             sorted.add(records.items[i]);
     sorted.sort(compare_batting_vs_pitcher_records, 1);
+    int32_t shown = 0, more = 0;
     for (int32_t i = 0; i < sorted.count; ++i)
     {
         const auto* record = static_cast<const INDIVIDUAL_BATTING_STATS*>(sorted.items[i]);
         const PLAYER* pitcher = db != nullptr ? db->get_player(record->opponent_id) : nullptr;
         if (pitcher == nullptr)
             continue;
+        if (max_rows > 0 && shown >= max_rows)
+        {
+            ++more;
+            continue;
+        }
+        ++shown;
         STAT_LINE line;
         line.cells.push_back({pitcher->get_full_name(false).c_str(), pll::ENTRY_BUTTON,
                               pll::COMMAND_OPEN_PLAYER, pitcher->id});
@@ -370,6 +378,12 @@ STAT_LINES build_batting_vs_pitcher_lines(const PTRARRAY& records)
         line.cells.push_back(
             {record->ab > 0 ? pll::rate_text(static_cast<double>(record->h) / record->ab, 3) : std::string(),
              pll::ENTRY_RIGHT});
+        out.push_back(std::move(line));
+    }
+    if (more > 0)
+    {
+        STAT_LINE line;
+        line.cells.push_back({"... " + std::to_string(more) + " " + translate("more"), pll::ENTRY_LEFT});
         out.push_back(std::move(line));
     }
     sorted.clear();

@@ -24,6 +24,8 @@ struct GAME_LOG_WORDS
 {
     // The result word of a game the player's side did not win by runs (ties too).
     const char* not_won = "Loss";
+    // The word of a tie when it is not that one (null: the same).
+    const char* tie = nullptr;
 };
 
 // Header captions and relative widths (negative: fixed pixels) of the tables.
@@ -53,5 +55,6 @@ int32_t get_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, int32_t e
 STAT_LINES build_streak_lines(const PTRARRAY& streaks, bool pitching, const CALENDAR_DATE& today);
 
 // One line per record of a pitcher still in the game, by his name; the name opens his
-// page (-1005), his club its page (-1004) when he has one. Sorted in a copy.
-STAT_LINES build_batting_vs_pitcher_lines(const PTRARRAY& records);
+// page (-1005), his club its page (-1004) when he has one. Sorted in a copy. With
+// max_rows above 0, pitchers past that many give one "... N more" line instead.
+STAT_LINES build_batting_vs_pitcher_lines(const PTRARRAY& records, int32_t max_rows = 0);

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/framework/page_base.h"
+#include "pages/player/player_header_rows.h"
+#include "pages/player/player_log_lines.h"
 #include "pages/player/player_stat_lines.h"
 #include "platform/image.h"
 #include "platform/kwel_string.h"
@@ -27,6 +29,7 @@
 class BATTING_STATS;
 class FIELDING_STATS;
 class FOLDER;
+class OPPONENT_PLATE_APPEARANCE_INDEX;
 class PANEL_FRAME;
 class PITCHING_STATS;
 class PLAYER;
@@ -34,6 +37,22 @@ class WM_MENU;
 class WM_SCRIPT;
 class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
+
+// What the tabs do differently where another screen hosts them (the player screen over
+// a game); the defaults are the page's own.
+struct PLAYER_VIEW_OPTIONS
+{
+    HEALTH_STATUS_WORDS health;
+    GAME_LOG_WORDS game_log;
+    SEASON_TABLE_OPTIONS season_table;
+    FIELDING_TABLE_OPTIONS fielding_table;
+    // The host's plate appearances by pitcher, read for a pitcher's opponents instead of
+    // walking every player (null: walked); borrowed for one build.
+    const OPPONENT_PLATE_APPEARANCE_INDEX* opponent_index = nullptr;
+    // The record against pitchers ends in a "... N more" row past this many pitchers
+    // (0: every pitcher).
+    int32_t max_pitcher_rows = 0;
+};
 
 class PLAYER_PAGE : public PAGE_BASE
 {
@@ -128,6 +147,7 @@ class PLAYER_PAGE : public PAGE_BASE
     static int32_t player_stats_double_split;
     static int32_t player_stats_opponent;
 
+    PLAYER_VIEW_OPTIONS view_options;
     int32_t user_id = -1;
     int32_t pending_scout = 0;
     int32_t tab_item_id = 1;

@@ -63,6 +63,27 @@ LINE_BUILDER start_line(const STATS& stats, const char* label, bool show_team, c
     return b;
 }
 
+// The team cell of a total of a level, named where the options ask (untranslated, like
+// the level names).
+void name_level_total(STAT_LINE* line, int32_t team_id, int32_t level_id, const SEASON_TABLE_OPTIONS& options)
+{
+    if (!options.name_level_totals || team_id != 0 || level_id == 0 || line == nullptr || line->cells.size() < 2)
+        return;
+    line->cells[1].text = std::string("TOT (") + get_league_level_string(static_cast<uint32_t>(level_id), false).c_str() + ")";
+}
+
+// The career line names no club, or the last line's where the options ask; without lines
+// it names nothing either way.
+template <typename TOTAL> void close_overall(TOTAL* overall, bool any_line, const SEASON_TABLE_OPTIONS& options)
+{
+    if (!options.total_shows_last_team || !any_line)
+    {
+        overall->team_id = 0;
+        if (options.total_shows_last_team)
+            overall->level_id = 0;
+    }
+}
+
 // Season grouping shared by the batting and pitching tables. A line continues the
 // season of the line before it when both have the same year and level (a trade within
 // the level, or a second league of that level). Every stored line raises the career
@@ -401,7 +422,8 @@ void PLAYER_PAGE::add_fielding_stats_row(STAT_LINES* lines, const FIELDING_STATS
     lines->push_back(std::move(b.line));
 }
 
-STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATTING_STATS* working)
+STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATTING_STATS* working,
+                                      const SEASON_TABLE_OPTIONS& options)
 {
     STAT_LINES lines;
     const bool expanded = view == STAT_VIEW_SECOND;
@@ -411,11 +433,12 @@ STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATT
             PLAYER_PAGE::add_expanded_batting_stats_row(&lines, s, label, true);
         else
             PLAYER_PAGE::add_batting_stats_row(&lines, s, label, true, false);
+        psl::name_level_total(&lines.back(), s.team_id, s.level_id, options);
     };
     BATTING_STATS overall, highs;
     psl::walk_seasons<BATTING_STATS, BASIC_BATTING_STATS>(sorted, working, &overall, &highs, write);
     lines.push_back(make_blank_stat_line(get_batting_columns(view).count));
-    overall.team_id = 0;
+    psl::close_overall(&overall, sorted.count > 0, options);
     write(overall, "TOTAL");
     BATTING_STATS scaled;
     overall.scale_to_162_games(&scaled);
@@ -424,7 +447,8 @@ STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATT
     return lines;
 }
 
-STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PITCHING_STATS* working)
+STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PITCHING_STATS* working,
+                                       const SEASON_TABLE_OPTIONS& options)
 {
     STAT_LINES lines;
     const auto write = [&](const PITCHING_STATS& s, const char* label)
@@ -444,17 +468,19 @@ STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PIT
             PLAYER_PAGE::add_pitching_stats_row(&lines, s, label, true);
             break;
         }
+        psl::name_level_total(&lines.back(), s.team_id, s.level_id, options);
     };
     PITCHING_STATS overall, highs;
     psl::walk_seasons<PITCHING_STATS, BASIC_PITCHING_STATS>(sorted, working, &overall, &highs, write);
     lines.push_back(make_blank_stat_line(get_pitching_columns(view).count));
-    overall.team_id = 0;
+    psl::close_overall(&overall, sorted.count > 0, options);
     write(overall, "TOTAL");
     write(highs, "Career Highs");
     return lines;
 }
 
-STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working)
+STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working,
+                                const FIELDING_TABLE_OPTIONS& options)
 {
     STAT_LINES lines;
     for (int32_t i = 0; i < sorted.count; ++i)
@@ -481,6 +507,13 @@ STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working)
         working->pct = working->tc > 0 ? static_cast<double>(working->tc - working->e) / working->tc : 0.0;
         working->rtop = working->sba > 0 ? static_cast<double>(working->rto) / working->sba : 0.0;
         PLAYER_PAGE::add_fielding_stats_row(&lines, *working, nullptr, true);
+        STAT_LINE& line = lines.back();
+        if (options.level_as_batting && line.cells.size() > 2)
+            line.cells[2].text = working->team_id == 0 ? std::string()
+                                                       : get_stat_team_text(working->team_id, working->year,
+                                                                            working->level_id, false);
+        if (options.whole_cera && working->position == 2 && !line.cells.empty())
+            line.cells.back().text = std::to_string(static_cast<int64_t>(std::trunc(psl::finite(working->cera))));
     }
     *working = FIELDING_STATS();
     return lines;

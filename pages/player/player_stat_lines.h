@@ -14,6 +14,7 @@
 class BATTING_STATS;
 class FIELDING_STATS;
 class PITCHING_STATS;
+class PLAYER;
 class PTRARRAY;
 class WM_GRID;
 
@@ -67,13 +68,40 @@ enum STAT_VIEW : int32_t
     STAT_VIEW_FOURTH = 3, // expanded pitching 2
 };
 
+// How a season table names its totals where the screens differ; the defaults are the
+// player page's ("-" for a total of a level, none for the career).
+struct SEASON_TABLE_OPTIONS
+{
+    // A total of a level reads "TOT (<level>)" ("TOT (AA)", "TOT (ML)").
+    bool name_level_totals = false;
+    // "TOTAL" shows the club of the last line listed (empty without lines).
+    bool total_shows_last_team = false;
+};
+
 // The season-by-season table of sorted batting (or pitching) records: the data lines,
 // the blank line and the closing lines. working is the buffer of one line, cleared
 // before and after each one.
-STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATTING_STATS* working);
-STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PITCHING_STATS* working);
+STAT_LINES build_batting_season_lines(const PTRARRAY& sorted, int32_t view, BATTING_STATS* working,
+                                      const SEASON_TABLE_OPTIONS& options = {});
+STAT_LINES build_pitching_season_lines(const PTRARRAY& sorted, int32_t view, PITCHING_STATS* working,
+                                       const SEASON_TABLE_OPTIONS& options = {});
 // One line per fielding record in the given order, rates computed from its counts.
-STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working);
+// The fielding table where the screens differ; the defaults are the player page's.
+struct FIELDING_TABLE_OPTIONS
+{
+    // The club of a line reads as the batting tables write it: no level for the majors,
+    // none for no club.
+    bool level_as_batting = false;
+    // A catcher's CERA as a whole number, the fraction cut off.
+    bool whole_cera = false;
+};
+STAT_LINES build_fielding_lines(const PTRARRAY& sorted, FIELDING_STATS* working,
+                                const FIELDING_TABLE_OPTIONS& options = {});
+
+// The profile's summary: this season's lines by split (a pitcher's season line alone),
+// the projection, "No Stats so far this Year" without a line, then "Past 3 yrs." with the
+// season lines of the world's last three years and this one.
+STAT_LINES build_profile_summary_lines(PLAYER* player);
 
 // Column captions and widths of the tables.
 struct STAT_COLUMNS

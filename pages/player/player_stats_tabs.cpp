@@ -13,6 +13,7 @@
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/database/database.h"
+#include "model/players/opponent_plate_appearance_index.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
 #include "model/teams/team.h"
@@ -170,7 +171,8 @@ void PLAYER_PAGE::create_batting_stats_tab(bool real_life, bool neutralized)
     else
         player->collect_batting_records(&records, 0, 0, player_stats_level, 0, player_stats_split);
     records.sort(compare_batting_records_by_year, 1);
-    const STAT_LINES lines = build_batting_season_lines(records, player_stats_view, &player->batting_stats);
+    const STAT_LINES lines = build_batting_season_lines(records, player_stats_view, &player->batting_stats,
+                                                        view_options.season_table);
     pst::add_table(this, get_batting_columns(player_stats_view), lines);
     records.clear();
 }
@@ -199,7 +201,8 @@ void PLAYER_PAGE::create_pitching_stats_tab(bool real_life, bool neutralized)
         player->collect_pitching_records(&records, 0, 0, player_stats_level, 0, player_stats_split);
     records.sort(compare_pitching_records_by_year, 1);
     const int32_t view = player_stats_view >= 0 && player_stats_view <= 3 ? player_stats_view : 0;
-    const STAT_LINES lines = build_pitching_season_lines(records, view, &player->pitching_stats);
+    const STAT_LINES lines = build_pitching_season_lines(records, view, &player->pitching_stats,
+                                                         view_options.season_table);
     pst::add_table(this, get_pitching_columns(view), lines);
     records.clear();
 }
@@ -232,7 +235,7 @@ void PLAYER_PAGE::create_fielding_stats_tab(bool all_years, bool real_life, bool
     else
         player->collect_fielding_records(&records, 0, 0, player_stats_level, 0, 0);
     records.sort(compare_fielding_records_by_year, 1);
-    const STAT_LINES lines = build_fielding_lines(records, &player->fielding_stats);
+    const STAT_LINES lines = build_fielding_lines(records, &player->fielding_stats, view_options.fielding_table);
     pst::add_table(this, get_fielding_columns(), lines);
     records.clear();
 }
@@ -245,7 +248,7 @@ void PLAYER_PAGE::create_batting_game_log_tab()
     content_width =
         frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
     pst::add_table_lines(this, get_batting_game_log_columns(),
-                         build_batting_game_log_lines(player->game_batting_lines));
+                         build_batting_game_log_lines(player->game_batting_lines, view_options.game_log));
 }
 
 void PLAYER_PAGE::create_pitching_game_log_tab()
@@ -256,7 +259,7 @@ void PLAYER_PAGE::create_pitching_game_log_tab()
     content_width =
         frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
     pst::add_table_lines(this, get_pitching_game_log_columns(),
-                         build_pitching_game_log_lines(player->game_pitching_lines, player->id));
+                         build_pitching_game_log_lines(player->game_pitching_lines, player->id, view_options.game_log));
 }
 
 void PLAYER_PAGE::create_batting_vs_pitchers_tab()
@@ -265,7 +268,8 @@ void PLAYER_PAGE::create_batting_vs_pitchers_tab()
     if (!pst::start_stats_tab(this, &player))
         return;
     pst::add_table_lines(this, get_batting_vs_pitchers_columns(),
-                         build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records));
+                         build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records,
+                                                        view_options.max_pitcher_rows));
 }
 
 void PLAYER_PAGE::create_streaks_tab(bool pitching)
@@ -379,7 +383,14 @@ void build_splits_tab(PLAYER_PAGE* page, PLAYER_SPLIT_TABLE table)
     {
         // Gathered once for the 63 lines, each of which filters its own copy.
         PTRARRAY opponents(64);
-        collect_opponent_plate_appearances(player, &opponents);
+        if (const OPPONENT_PLATE_APPEARANCE_INDEX* index = page->view_options.opponent_index)
+        {
+            const PTRARRAY* records = index->get_records(player->id);
+            for (int32_t i = 0; records != nullptr && i < records->count; ++i)
+                opponents.add(records->items[i]);
+        }
+        else
+            collect_opponent_plate_appearances(player, &opponents);
         lines = build_opponents_split_lines(player, opponents, selection);
         opponents.clear();
     }

@@ -32,6 +32,13 @@ int16_t cells_of(const SETTING_ROW_GRID::ROW& row)
         return row.captionless ? 1 : 2;
     }
 }
+// The choices as rows of the list: all of them, or the chosen value's alone.
+void add_choices(WM_LIST_BOX& list, const std::vector<SETTING_CHOICE>& choices, int32_t chosen, bool chosen_only)
+{
+    for (const SETTING_CHOICE& c : choices)
+        if (!chosen_only || c.value == chosen)
+            list.add_item(translate(c.text.c_str()), c.value);
+}
 } // namespace setting_row_grid_impl
 
 namespace srg = setting_row_grid_impl;
@@ -120,10 +127,22 @@ void SETTING_ROW_GRID::build(WM_GRID* grid, const std::vector<ROW>& rows, WM_CAL
                         &srg::style("DIALOG_LIST_BOX_ITEM"), &srg::style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                         &srg::style("DIALOG_LIST_BOX_READOUT"), &srg::style("DIALOG_LIST_BOX_SCROLLBAR"), callback,
                         handler, s.id, nullptr);
-                    if (row.choices != nullptr)
-                        for (const SETTING_CHOICE& c : *row.choices)
-                            list->add_item(translate(c.text.c_str()), c.value);
-                    list->select_value(static_cast<int32_t>(s.value), true);
+                    const auto chosen = static_cast<int32_t>(s.value);
+                    if (row.shared_choices != nullptr)
+                    {
+                        // A few thousand clubs' lists of every nation would be most of
+                        // the tab's controls: each fills when it is first pointed at.
+                        srg::add_choices(*list, *row.shared_choices, chosen, true);
+                        list->fill_rows = [choices = row.shared_choices, chosen](WM_LIST_BOX& box)
+                        {
+                            box.clear_items();
+                            srg::add_choices(box, *choices, chosen, false);
+                            box.select_value(chosen, true);
+                        };
+                    }
+                    else if (row.choices != nullptr)
+                        srg::add_choices(*list, *row.choices, chosen, false);
+                    list->select_value(chosen, true);
                     control = list;
                 }
                 else

@@ -9,6 +9,7 @@
 // Main thread only.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class SETTING_ROW_GRID
     {
         SHOWN_SETTING_ROW shown;
         const std::vector<SETTING_CHOICE>* choices = nullptr;
+        // Choices many rows share (a club's nation or parent club): the list holds its
+        // chosen entry alone until the pointer first comes over it, then fills once.
+        std::shared_ptr<const std::vector<SETTING_CHOICE>> shared_choices;
         int16_t max_length = 50;
         bool joins_line = false;
         bool captionless = false;
@@ -66,6 +70,7 @@ std::vector<SETTING_ROW_GRID::ROW> make_setting_grid_rows(const std::vector<SETT
         SETTING_ROW_GRID::ROW g;
         g.shown = s;
         g.choices = &r.get_choices();
+        g.shared_choices = r.shared_choices;
         g.max_length = r.max_length;
         g.joins_line = r.joins_line;
         g.captionless = r.captionless;

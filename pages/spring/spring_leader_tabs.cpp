@@ -10,6 +10,7 @@
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/world/league.h"
+#include "model/world/league_spring_leaders.h"
 #include "pages/league_stats/leader_boards.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/spring/spring_page.h"
@@ -52,11 +53,14 @@ void draw_boards(PANEL_FRAME* frame, const LEAGUE* league, const std::vector<LEA
 {
     WM_MANAGER* centre = frame->get_content();
     const LEADER_BOARD_GRID grid = compute_leader_board_grid(centre->width, centre->height, get_gap(), 3);
+    // Every player's spring lines are totalled once for all the boards.
+    SPRING_LEADER_POOL pool;
+    gather_spring_leader_pool(*league, &pool);
     PTRARRAY list(64);
     for (size_t b = 0; b < boards.size(); ++b)
     {
-        list.clear();
-        league->build_spring_leader_list(&list, boards[b].code, 0, position, boards[b].kind >= 0 ? boards[b].kind : mode);
+        pick_spring_leaders(*league, &list, pool, boards[b].code, position,
+                            boards[b].kind >= 0 ? boards[b].kind : mode);
         draw_leader_board(frame, grid, static_cast<int32_t>(b), boards[b], list, true, league->league_id);
     }
     list.clear();

@@ -257,7 +257,9 @@ void TEAM_PAGE::create_development_report_view()
                             reinterpret_cast<intptr_t>(this), false);
         frames->place_floating_menu();
     }
-    frames->move_to(static_cast<int16_t>(ratings->x + ratings->width + 8), ratings->y);
+    // Placed relative to the content panel, as the ratings menu was: 8 pixels right of it.
+    frames->move_to(static_cast<int16_t>(ratings->x - content->x + ratings->width + 8),
+                    static_cast<int16_t>(ratings->y - content->y));
     panel_frame->add_object(frames, true);
 
     const WM_STYLE_SET& grid_style = style("GRID_BLUE_FILL_LINES");

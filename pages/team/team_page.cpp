@@ -783,13 +783,15 @@ bool TEAM_PAGE::set_team_title()
                 (parent != nullptr ? parent->abbr.c_str() : "") + ")";
     }
     const std::string caption = panel_frame->get_selected_caption();
-    const std::string link = std::string(team->abbr.c_str()) + " " + caption;
+    const std::string sub = view_sub_title.empty() ? caption : view_sub_title;
+    const std::string link =
+        view_link_title.empty() ? std::string(team->abbr.c_str()) + " " + caption : view_link_title;
     // No left picture; the team's logo, then the organisation's.
     const TEAM* parent = team->parent_team_id > 0 ? db->get_team(team->parent_team_id) : nullptr;
     const TEAM* organization = parent != nullptr ? parent : team;
     const IMAGE* images[3] = {nullptr, team->logo_image.get_width() > 0 ? &team->logo_image : nullptr,
                               organization->logo_image.get_width() > 0 ? &organization->logo_image : nullptr};
-    return set_title(main.c_str(), caption.c_str(), link.c_str(), static_cast<COLOUR>(team->get_text_color()),
+    return set_title(main.c_str(), sub.c_str(), link.c_str(), static_cast<COLOUR>(team->get_text_color()),
                      static_cast<COLOUR>(team->get_background_color()), images);
 }
 
@@ -798,6 +800,8 @@ void TEAM_PAGE::create_page()
     // The ratings menus' captions and the lists below read the scout chosen for the user.
     follow_user_scout();
     panel_frame = nullptr;
+    view_sub_title.clear();
+    view_link_title.clear();
     player_list_panel = nullptr;
     action_menu = bottom_menu = listed_players_menu = affiliates_menu = nullptr;
     std::fill(std::begin(lineup_grids), std::end(lineup_grids), nullptr);

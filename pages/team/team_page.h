@@ -247,6 +247,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     HYPER_TEXT* roster_legend = nullptr;
     // The manager id the page was built for (0 none).
     int32_t built_for_manager = 0;
+    // Set by a tab that shows a report page: the title's sub title (the page's own
+    // caption) and link title in place of the tab's; empty keeps the tab's.
+    std::string view_sub_title, view_link_title;
 
   private:
     void init_fields();

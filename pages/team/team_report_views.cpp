@@ -27,6 +27,7 @@
 #include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_prospect_pages.h"
 #include "reports/team/team_ratings_reports.h"
+#include "reports/team/team_report_page.h"
 #include "reports/team/team_roster_page.h"
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_report.h"
@@ -42,8 +43,9 @@ namespace team_report_views_impl
 // The history text kind of the club's all-transactions file.
 constexpr int32_t TEAM_ALL_TRANSACTIONS_KIND = 10;
 
-// Shows the written page in the browser that fills the centre.
-void show_report(TEAM_PAGE* page, OPEN_GAME_FOLDER which, const KWEL_STRING& file)
+// Shows the written page in the browser that fills the centre; unless the view keeps the
+// tab's title, the page's own caption becomes the title's sub title.
+void show_report(TEAM_PAGE* page, OPEN_GAME_FOLDER which, const KWEL_STRING& file, bool page_caption = true)
 {
     PANEL_FRAME* frame = page->panel_frame;
     FOLDER folder;
@@ -57,6 +59,8 @@ void show_report(TEAM_PAGE* page, OPEN_GAME_FOLDER which, const KWEL_STRING& fil
         error_msgbox("TEAM_PAGE::create_page - unable to create browser_panel");
         return;
     }
+    if (page_caption)
+        page->view_sub_title = panel->get_title().c_str();
     frame->add_object(panel, true);
 }
 
@@ -241,6 +245,7 @@ void reports_view(TEAM_PAGE* page)
     // The development comparison is a view of the page, not a report page.
     if (report == REPORT_DEVELOPMENT)
     {
+        page->view_link_title = "Player Development Report";
         page->create_development_report_view();
         return;
     }
@@ -251,6 +256,13 @@ void reports_view(TEAM_PAGE* page)
     if (report == REPORT_RATINGS || report == REPORT_POTENTIAL)
         add_scout_menu(page);
     show_report(page, OPEN_GAME_FOLDER_HTML_TEAMS, file);
+}
+
+// The Home tab: the club's home page of the report site.
+void home_view(TEAM_PAGE* page)
+{
+    if (page->team != nullptr)
+        show_report(page, OPEN_GAME_FOLDER_HTML_TEAMS, make_team_report(page->team->team_id));
 }
 
 void transactions_log_view(TEAM_PAGE* page)
@@ -278,7 +290,8 @@ void history_view(TEAM_PAGE* page)
         return;
     HISTORY_REPORT_ARGS args;
     args.team_id = page->team->team_id;
-    show_report(page, OPEN_GAME_FOLDER_HTML_HISTORY, make_history_report(HISTORY_TEAM_INDEX, args));
+    // The club's history keeps the tab's title.
+    show_report(page, OPEN_GAME_FOLDER_HTML_HISTORY, make_history_report(HISTORY_TEAM_INDEX, args), false);
 }
 } // namespace team_report_views_impl
 
@@ -290,4 +303,5 @@ void register_team_report_views()
     register_team_tab_builder(TAB_SCHEDULE, schedule_view);
     register_team_tab_builder(TAB_HISTORY, history_view);
     register_team_tab_builder(TAB_REPORTS, reports_view);
+    register_team_tab_builder(TAB_HOME, home_view);
 }

@@ -9,15 +9,22 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_leaderboard.h"
+#include "reports/history/history_leaderboards_page.h"
 #include "reports/history/history_accomplishment_pages.h"
 #include "reports/history/history_award_pages.h"
 #include "reports/history/history_hall_of_fame_page.h"
 #include "reports/history/history_league_pages.h"
 #include "reports/history/history_manager_pages.h"
 #include "reports/history/history_player_pages.h"
+#include "reports/history/history_posleaders_page.h"
+#include "reports/history/history_sl_newcomers_pages.h"
+#include "reports/history/history_sl_registers.h"
 #include "reports/history/history_sub_league_stats.h"
+#include "reports/history/history_team_charts_pages.h"
+#include "reports/history/history_team_leaders_pages.h"
 #include "reports/history/history_team_pages.h"
 #include "reports/history/history_team_registers.h"
+#include "reports/history/history_team_year_page.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "text/text_settings.h"
@@ -76,6 +83,10 @@ int pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_players_pitching_reg_by_letter(file, a.league_id, a.letter);
 }
+int leaderboards_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_leaderboards(file, a.league_id, a.sub_league, a.group) ? 1 : 0;
+}
 int leaderboard_season_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_league_leaderboard(file, a.league_id, a.group, a.stat_id, true) ? 1 : 0;
@@ -87,6 +98,30 @@ int leaderboard_career_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 int sub_league_stats_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_sub_league_stats(file, a.league_id, a.sub_league, a.year);
+}
+int sl_batters_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_batters(file, a.league_id, a.sub_league, a.year);
+}
+int sl_pitchers_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_pitchers(file, a.league_id, a.sub_league, a.year);
+}
+int sl_fielders_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_fielders(file, a.league_id, a.sub_league, a.year);
+}
+int sl_posleaders_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_posleaders(file, a.league_id, a.sub_league, a.year) ? 1 : 0;
+}
+int sl_rookies_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_rookies(file, a.league_id, a.sub_league, a.year) ? 1 : 0;
+}
+int sl_draft_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_sub_league_draft(file, a.league_id, a.sub_league, a.year) ? 1 : 0;
 }
 int accomplishments_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
@@ -128,6 +163,30 @@ int team_pitching_register_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS&
 {
     return make_history_team_pitching_register(file, a.team_id);
 }
+int team_batting_leaders_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_batting_leaders(file, a.team_id);
+}
+int team_pitching_leaders_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_pitching_leaders(file, a.team_id);
+}
+int team_starters_pitchers_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_starters_pitchers(file, a.team_id);
+}
+int team_starters_positional_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_starters_positional(file, a.team_id);
+}
+int team_draft_history_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_draft_history(file, a.team_id);
+}
+int team_year_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
+{
+    return make_history_team_year(file, a.team_id, a.year);
+}
 int team_index_generator(DATA_FILE* file, const HISTORY_REPORT_ARGS& a)
 {
     return make_history_team_index(file, a.team_id);
@@ -145,7 +204,7 @@ struct TYPE_ROW
 constexpr TYPE_ROW TYPES[] = {
     {NAME_INDEX, "", "History Index", index_generator},
     {NAME_LEAGUE, "_index.html", "History League Index", league_index_generator},
-    {NAME_LEADERBOARDS, "", "History Leaderboards", nullptr},
+    {NAME_LEADERBOARDS, "", "History Leaderboards", leaderboards_generator},
     {NAME_LEADERBOARD, "_leaderboard_season_", "History Leaderboard Season", leaderboard_season_generator},
     {NAME_LEADERBOARD, "_leaderboard_career_", "History Leaderboard Career", leaderboard_career_generator},
     {NAME_LEAGUE, "_awards.html", "History League Awards Index", awards_index_generator},
@@ -159,12 +218,12 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_LETTER, "_players_pitching_reg_by_letter_", "History Players Pitching Registry By Letter",
      pitching_register_generator},
     {NAME_SL_YEAR, "sl_stats_", "History Sub League Stats", sub_league_stats_generator},
-    {NAME_SL_YEAR, "sl_batters_", "History Sub League Batters", nullptr},
-    {NAME_SL_YEAR, "sl_pitchers_", "History Sub League Pitchers", nullptr},
-    {NAME_SL_YEAR, "sl_fielders_", "History Sub League Fielders", nullptr},
-    {NAME_SL_YEAR, "sl_posleaders_", "History Sub League Posleaders", nullptr},
-    {NAME_SL_YEAR, "sl_rookies_", "History Sub League Rookies", nullptr},
-    {NAME_SL_YEAR, "sl_draft_", "History Sub League Draft", nullptr},
+    {NAME_SL_YEAR, "sl_batters_", "History Sub League Batters", sl_batters_generator},
+    {NAME_SL_YEAR, "sl_pitchers_", "History Sub League Pitchers", sl_pitchers_generator},
+    {NAME_SL_YEAR, "sl_fielders_", "History Sub League Fielders", sl_fielders_generator},
+    {NAME_SL_YEAR, "sl_posleaders_", "History Sub League Posleaders", sl_posleaders_generator},
+    {NAME_SL_YEAR, "sl_rookies_", "History Sub League Rookies", sl_rookies_generator},
+    {NAME_SL_YEAR, "sl_draft_", "History Sub League Draft", sl_draft_generator},
     {NAME_SL_DIVISION, "sl_division_", "History Sub League Division", division_generator},
     {NAME_SL, "sl_award_winners_", "History Sub League Award Winners", award_winners_generator},
     {NAME_SL, "sl_golden_glove_award_winners_", "History Sub League Golden Glove Award Winners",
@@ -172,14 +231,14 @@ constexpr TYPE_ROW TYPES[] = {
     {NAME_SL, "sl_custom_award_winners_", "History Sub League Custom Award Winners", custom_winners_generator},
     {NAME_LEAGUE, "_all_teams_index.html", "History All Teams Index", all_teams_generator},
     {NAME_TEAM, "_index.html", "History Team Index", team_index_generator},
-    {NAME_TEAM_YEAR, "", "History Team Year", nullptr},
-    {NAME_TEAM, "_draft_history.html", "History Team Draft History", nullptr},
-    {NAME_TEAM, "_starters_positional.html", "History Team Starters Positional", nullptr},
-    {NAME_TEAM, "_starters_pitchers.html", "History Team Starters Pitchers", nullptr},
+    {NAME_TEAM_YEAR, "", "History Team Year", team_year_generator},
+    {NAME_TEAM, "_draft_history.html", "History Team Draft History", team_draft_history_generator},
+    {NAME_TEAM, "_starters_positional.html", "History Team Starters Positional", team_starters_positional_generator},
+    {NAME_TEAM, "_starters_pitchers.html", "History Team Starters Pitchers", team_starters_pitchers_generator},
     {NAME_TEAM, "_batting_register.html", "History Team Batting Register", team_batting_register_generator},
     {NAME_TEAM, "_pitching_register.html", "History Team Pitching Register", team_pitching_register_generator},
-    {NAME_TEAM, "_batting_leaders.html", "History Team Batting Leaders", nullptr},
-    {NAME_TEAM, "_pitching_leaders.html", "History Team Pitching Leaders", nullptr},
+    {NAME_TEAM, "_batting_leaders.html", "History Team Batting Leaders", team_batting_leaders_generator},
+    {NAME_TEAM, "_pitching_leaders.html", "History Team Pitching Leaders", team_pitching_leaders_generator},
     {NAME_LEAGUE, "_all_managers_index.html", "History All Managers Index", all_managers_index_generator},
     {NAME_LEAGUE, "_all_managers_leaders.html", "History All Managers Leaders", all_managers_leaders_generator},
 };

@@ -1,9 +1,11 @@
 // The words of the tokens that begin with "game": the people and places of the game, the
 // score and the inning, the count, the pitch, and where a batted ball went. A token is
 // compared exactly (it arrives lower-cased); random phrasings draw in the order written.
-#include <cstdio>
-#include <cstring>
+#include <charconv>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -21,11 +23,6 @@
 
 namespace game_text_tokens_impl
 {
-bool is(const char* token, const char* text)
-{
-    return std::strcmp(token, text) == 0;
-}
-
 // One of two phrasings: the first when the coin says so.
 const char* either(const char* first, const char* second)
 {
@@ -43,7 +40,7 @@ void assign_translated(KWEL_STRING& result, const char* english)
 void append_number(KWEL_STRING& result, long value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%ld", value);
+    *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
     result.append(text);
 }
 
@@ -109,29 +106,6 @@ constexpr PERSON_TOKEN person_tokens[] = {
     {"game base3", [](const GAME& g) -> const PLAYER* { return g.runner_on[2]; }},
 };
 
-bool expand_person(const GAME& game, const char* token, KWEL_STRING& result)
-{
-    for (const PERSON_TOKEN& entry : person_tokens)
-        if (is(token, entry.token))
-        {
-            assign_call_name(result, entry.who(game));
-            return true;
-        }
-    for (const POSITION_TOKEN& entry : position_tokens)
-        if (is(token, entry.token))
-        {
-            assign_call_name(result, fielding_player_at(game, entry.position));
-            return true;
-        }
-    for (const FIELDER_TOKEN& entry : fielder_tokens)
-        if (is(token, entry.token))
-        {
-            assign_call_name(result, fielding_player_at(game, game.*entry.position));
-            return true;
-        }
-    return false;
-}
-
 // Runners by occupied bases (first 1, second 2, third 4).
 constexpr const char* runners_phrases[8] = {
     "bases empty",           "runner on 1st",         "runner on 2nd",         "runner on 1st and 2nd",
@@ -158,25 +132,30 @@ void assign_team_name(KWEL_STRING& result, const TEAM* team)
         assign_data_text(result, team->get_name(false).c_str());
 }
 
-bool expand_place_or_score(const GAME& game, const char* token, KWEL_STRING& result)
+// The place and score tokens, by their index in place_tokens.
+constexpr const char* place_tokens[] = {
+    "game ballpark",  "game fielding award",   "game defenseaward", "game teamab",       "game teamdef",
+    "game score",     "game homerun distance", "game runners",      "game inning order", "game inning order long",
+};
+
+void expand_place_or_score(const GAME& game, int32_t index, KWEL_STRING& result)
 {
-    if (is(token, "game ballpark"))
+    switch (index)
     {
+    case 0:
         if (game.park != nullptr)
             assign_data_text(result, game.park->name.c_str());
-    }
-    else if (is(token, "game fielding award") || is(token, "game defenseaward"))
-    {
+        break;
+    case 1:
+    case 2:
         if (game.league != nullptr)
             assign_data_text(result, game.league->defense_award_name.c_str());
-        else if (is(token, "game defenseaward"))
+        else if (index == 2)
             result.assign("Gold Glove Award");
-    }
-    else if (is(token, "game teamab"))
-        assign_team_name(result, team_of_side(game, game.batting_side));
-    else if (is(token, "game teamdef"))
-        assign_team_name(result, team_of_side(game, game.fielding_side));
-    else if (is(token, "game score"))
+        break;
+    case 3: assign_team_name(result, team_of_side(game, game.batting_side)); break;
+    case 4: assign_team_name(result, team_of_side(game, game.fielding_side)); break;
+    case 5:
     {
         const auto away = static_cast<uint16_t>(game.get_runs(0));
         const auto home = static_cast<uint16_t>(game.get_runs(1));
@@ -184,25 +163,22 @@ bool expand_place_or_score(const GAME& game, const char* token, KWEL_STRING& res
         append_number(result, away_leads ? away : home);
         result.append("-");
         append_number(result, away_leads ? home : away);
+        break;
     }
-    else if (is(token, "game homerun distance"))
-    {
+    case 6:
         append_number(result, game.ball_distance);
         result.append(" feet");
-    }
-    else if (is(token, "game runners"))
+        break;
+    case 7:
     {
         const int32_t bases = (game.runner_on[0] != nullptr ? 1 : 0) | (game.runner_on[1] != nullptr ? 2 : 0) |
                               (game.runner_on[2] != nullptr ? 4 : 0);
         assign_translated(result, runners_phrases[bases]);
+        break;
     }
-    else if (is(token, "game inning order"))
-        assign_inning(game, false, result);
-    else if (is(token, "game inning order long"))
-        assign_inning(game, true, result);
-    else
-        return false;
-    return true;
+    case 8: assign_inning(game, false, result); break;
+    default: assign_inning(game, true, result); break;
+    }
 }
 
 // ---- the count ----
@@ -285,12 +261,9 @@ constexpr COUNT_TOKEN count_tokens[] = {
     {"game strikes+1 order long", strikes, 0, COUNT_FORM::WORDS, &plus1_order_long},
 };
 
-bool expand_count(const GAME& game, const char* token, KWEL_STRING& result)
+void expand_count(const GAME& game, const COUNT_TOKEN& entry, KWEL_STRING& result)
 {
-    for (const COUNT_TOKEN& entry : count_tokens)
     {
-        if (!is(token, entry.token))
-            continue;
         const int32_t c = game.*entry.count;
         switch (entry.form)
         {
@@ -309,9 +282,7 @@ bool expand_count(const GAME& game, const char* token, KWEL_STRING& result)
                 assign_translated(result, entry.words->by_value[c]);
             break;
         }
-        return true;
     }
-    return false;
 }
 
 // ---- the pitch ----
@@ -413,23 +384,22 @@ const char* get_pitch_location_phrase(int32_t row, int32_t column, bool bats_lef
     return get_strike_zone_phrase(row, column, bats_left);
 }
 
-bool expand_pitch(const GAME& game, const char* token, KWEL_STRING& result)
+constexpr const char* pitch_tokens[] = {"game pitch", "game pitch speed", "game pitch description",
+                                        "game pitch location"};
+
+void expand_pitch(const GAME& game, int32_t index, KWEL_STRING& result)
 {
-    const bool known = is(token, "game pitch") || is(token, "game pitch speed") ||
-                       is(token, "game pitch description") || is(token, "game pitch location");
-    if (!known)
-        return false;
     const PITCH* pitch = game.current_pitch;
     if (pitch == nullptr)
-        return true;
-    if (is(token, "game pitch"))
+        return;
+    if (index == 0)
         result = get_pitch_type_string(static_cast<uint32_t>(pitch->pitch_type), false);
-    else if (is(token, "game pitch speed"))
+    else if (index == 1)
     {
         append_number(result, pitch->speed);
         result.append(translate(" miles per hour"));
     }
-    else if (is(token, "game pitch description"))
+    else if (index == 2)
     {
         // The nested request has only the game; the engine gives the outer text its own
         // objects back afterwards.
@@ -439,7 +409,6 @@ bool expand_pitch(const GAME& game, const char* token, KWEL_STRING& result)
     }
     else
         assign_translated(result, get_pitch_location_phrase(pitch->row, pitch->column, game.batter_bats_left != 0));
-    return true;
 }
 
 // ---- the ball in play ----
@@ -544,19 +513,67 @@ const char* get_groundball_phrase(const GAME& game)
     }
 }
 
-bool expand_ball_in_play(const GAME& game, const char* token, KWEL_STRING& result)
+constexpr const char* ball_tokens[] = {"game flyball depth", "game ball direction", "game flyball location",
+                                       "game groundball location"};
+
+void expand_ball_in_play(const GAME& game, int32_t index, KWEL_STRING& result)
 {
-    if (is(token, "game flyball depth"))
+    if (index == 0)
         assign_translated(result, get_flyball_depth_word(game.ball_depth, false));
-    else if (is(token, "game ball direction"))
+    else if (index == 1)
         assign_translated(result, get_ball_direction(game));
-    else if (is(token, "game flyball location"))
+    else if (index == 2)
         assign_flyball_location(game, result);
-    else if (is(token, "game groundball location"))
-        assign_translated(result, get_groundball_phrase(game));
     else
-        return false;
-    return true;
+        assign_translated(result, get_groundball_phrase(game));
+}
+
+// ---- finding a token ----
+
+enum class TOKEN_FAMILY : uint8_t
+{
+    PERSON,
+    POSITION,
+    FIELDER,
+    PLACE,
+    COUNT,
+    PITCH,
+    BALL,
+};
+
+struct TOKEN_SLOT
+{
+    TOKEN_FAMILY family;
+    uint8_t index;
+};
+
+// Every token's family and place in its table, made once: a text asks for several tokens
+// and a narrated game for thousands of texts, so each is found by one hash, not by
+// comparing it with the tables one after another.
+const std::unordered_map<std::string_view, TOKEN_SLOT>& get_token_slots()
+{
+    static const std::unordered_map<std::string_view, TOKEN_SLOT> slots = [] {
+        std::unordered_map<std::string_view, TOKEN_SLOT> made;
+        const auto add = [&made](const char* token, TOKEN_FAMILY family, size_t index) {
+            made.emplace(token, TOKEN_SLOT{family, static_cast<uint8_t>(index)});
+        };
+        for (size_t i = 0; i < std::size(person_tokens); ++i)
+            add(person_tokens[i].token, TOKEN_FAMILY::PERSON, i);
+        for (size_t i = 0; i < std::size(position_tokens); ++i)
+            add(position_tokens[i].token, TOKEN_FAMILY::POSITION, i);
+        for (size_t i = 0; i < std::size(fielder_tokens); ++i)
+            add(fielder_tokens[i].token, TOKEN_FAMILY::FIELDER, i);
+        for (size_t i = 0; i < std::size(place_tokens); ++i)
+            add(place_tokens[i], TOKEN_FAMILY::PLACE, i);
+        for (size_t i = 0; i < std::size(count_tokens); ++i)
+            add(count_tokens[i].token, TOKEN_FAMILY::COUNT, i);
+        for (size_t i = 0; i < std::size(pitch_tokens); ++i)
+            add(pitch_tokens[i], TOKEN_FAMILY::PITCH, i);
+        for (size_t i = 0; i < std::size(ball_tokens); ++i)
+            add(ball_tokens[i], TOKEN_FAMILY::BALL, i);
+        return made;
+    }();
+    return slots;
 }
 } // namespace game_text_tokens_impl
 
@@ -565,9 +582,26 @@ void expand_game_text_token(const GAME* game, const char* token, KWEL_STRING& re
     using namespace game_text_tokens_impl;
     if (game == nullptr)
         return;
-    if (expand_person(*game, token, result) || expand_place_or_score(*game, token, result) ||
-        expand_count(*game, token, result) || expand_pitch(*game, token, result) ||
-        expand_ball_in_play(*game, token, result))
+    const auto& slots = get_token_slots();
+    const auto found = slots.find(std::string_view(token));
+    if (found == slots.end())
+    {
+        result.assign(token);
         return;
-    result.assign(token);
+    }
+    const int32_t index = found->second.index;
+    switch (found->second.family)
+    {
+    case TOKEN_FAMILY::PERSON: assign_call_name(result, person_tokens[index].who(*game)); break;
+    case TOKEN_FAMILY::POSITION:
+        assign_call_name(result, fielding_player_at(*game, position_tokens[index].position));
+        break;
+    case TOKEN_FAMILY::FIELDER:
+        assign_call_name(result, fielding_player_at(*game, game->*fielder_tokens[index].position));
+        break;
+    case TOKEN_FAMILY::PLACE: expand_place_or_score(*game, index, result); break;
+    case TOKEN_FAMILY::COUNT: expand_count(*game, count_tokens[index], result); break;
+    case TOKEN_FAMILY::PITCH: expand_pitch(*game, index, result); break;
+    case TOKEN_FAMILY::BALL: expand_ball_in_play(*game, index, result); break;
+    }
 }

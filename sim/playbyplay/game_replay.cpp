@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,13 +26,15 @@ bool fails(REPLAY_WRITE_STEP step) { return installed_fault != nullptr && instal
 // one.
 constexpr int32_t FILE_SWAP = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 1;
 
-bool put_text(DATA_DEVICE* device, const KWEL_STRING& text)
+bool put_text(DATA_DEVICE* device, const char* text)
 {
-    const int32_t length = text.length();
+    const auto length = static_cast<int32_t>(std::strlen(text));
     if (!device->write_long(static_cast<uint32_t>(length)))
         return false;
-    return length == 0 || device->check_transfer(device->write(text.c_str(), length), length);
+    return length == 0 || device->check_transfer(device->write(text, length), length);
 }
+
+bool put_text(DATA_DEVICE* device, const KWEL_STRING& text) { return put_text(device, text.c_str()); }
 
 // A stored text of at most cap bytes and no more than the bytes left.
 bool get_text(DATA_DEVICE* device, KWEL_STRING& text, int32_t cap)
@@ -68,28 +71,25 @@ bool get_count(DATA_DEVICE* device, int32_t* count, int32_t cap, int32_t min_byt
     return true;
 }
 
+// Byte runs move as one block: a replay has some 60 of them per pitch.
 bool put_bytes(DATA_DEVICE* device, const uint8_t* bytes, int32_t count)
 {
-    for (int32_t i = 0; i < count; ++i)
-        if (!device->write_byte(bytes[i]))
-            return false;
-    return true;
+    if (uint8_t* place = device->claim_write_window(count); place != nullptr)
+    {
+        std::memcpy(place, bytes, static_cast<size_t>(count));
+        return true;
+    }
+    return device->check_transfer(device->write(bytes, count), count);
 }
 
 bool get_bytes(DATA_DEVICE* device, uint8_t* bytes, int32_t count)
 {
-    for (int32_t i = 0; i < count; ++i)
-        if (!device->read_byte(&bytes[i]))
-            return false;
-    return true;
-}
-
-bool put_texts(DATA_DEVICE* device, const KWEL_STRING* texts, int32_t count)
-{
-    for (int32_t i = 0; i < count; ++i)
-        if (!put_text(device, texts[i]))
-            return false;
-    return true;
+    if (const uint8_t* place = device->claim_read_window(count); place != nullptr)
+    {
+        std::memcpy(bytes, place, static_cast<size_t>(count));
+        return true;
+    }
+    return device->check_transfer(device->read(bytes, count), count);
 }
 
 bool get_texts(DATA_DEVICE* device, KWEL_STRING* texts, int32_t count)
@@ -177,19 +177,27 @@ bool get_pbp_line_from_data_device(GAME_PBP& line, DATA_DEVICE* device)
 
 GAME_REPLAY_ENTRY::~GAME_REPLAY_ENTRY() { game_replay_impl::delete_lines(lines); }
 
-bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device)
+bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device) { return put_to_data_device(device, nullptr); }
+
+bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device, const GAME_REPLAY* names)
 {
     using namespace game_replay_impl;
+    const auto put_names = [device, names](const KWEL_STRING* texts, const int32_t* ids, int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+            if (!put_text(device, names != nullptr ? names->get_slot_name(texts[i], ids[i]) : texts[i].c_str()))
+                return false;
+        return true;
+    };
     const uint8_t head[2] = {half, inning};
     if (!put_bytes(device, head, 2) || !device->write_short(static_cast<uint16_t>(ball_x)) ||
         !device->write_short(static_cast<uint16_t>(ball_y)))
         return false;
     const uint8_t ball[3] = {ball_type, ball_speed, crowd_mood};
-    if (!put_bytes(device, ball, 3) || !put_texts(device, fielder_names, REPLAY_FIELDER_SLOTS) ||
-        !put_texts(device, batter_names, REPLAY_LINEUP_SLOTS) ||
+    if (!put_bytes(device, ball, 3) || !put_names(fielder_names, fielder_ids, REPLAY_FIELDER_SLOTS) ||
+        !put_names(batter_names, batter_ids, REPLAY_LINEUP_SLOTS) ||
         !device->write_longs(fielder_ids, REPLAY_FIELDER_SLOTS) ||
         !device->write_longs(batter_ids, REPLAY_LINEUP_SLOTS) ||
-        !put_bytes(device, batter_positions, REPLAY_LINEUP_SLOTS) || !put_texts(device, runner_names, 3) ||
+        !put_bytes(device, batter_positions, REPLAY_LINEUP_SLOTS) || !put_names(runner_names, runner_ids, 3) ||
         !device->write_longs(runner_ids, 3))
         return false;
     const uint8_t state[12] = {batting_slot, foul,    bats_left, outs,      balls,     strikes,
@@ -290,9 +298,29 @@ bool GAME_REPLAY::put_to_data_device(DATA_DEVICE* device)
         !device->write_long(static_cast<uint32_t>(entries.count)))
         return false;
     for (int32_t i = 0; i < entries.count; ++i)
-        if (!get_entry(i)->put_to_data_device(device))
+        if (!get_entry(i)->put_to_data_device(device, this))
             return false;
     return true;
+}
+
+void GAME_REPLAY::keep_player_name(int32_t player_id, const char* name)
+{
+    if (player_id != 0)
+        player_names.try_emplace(player_id, name != nullptr ? name : "");
+}
+
+const KWEL_STRING* GAME_REPLAY::find_player_name(int32_t player_id) const
+{
+    const auto found = player_names.find(player_id);
+    return found != player_names.end() ? &found->second : nullptr;
+}
+
+const char* GAME_REPLAY::get_slot_name(const KWEL_STRING& name, int32_t player_id) const
+{
+    if (name.has_buffer())
+        return name.c_str();
+    const KWEL_STRING* kept = player_id != 0 ? find_player_name(player_id) : nullptr;
+    return kept != nullptr ? kept->c_str() : "";
 }
 
 bool GAME_REPLAY::get_from_data_device(DATA_DEVICE* device)
@@ -333,7 +361,7 @@ KWEL_STRING get_replay_file_name(int32_t game_id)
     return KWEL_STRING(name);
 }
 
-bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name)
+bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool synced)
 {
     using namespace game_replay_impl;
     if (name == nullptr || name[0] == '\0')
@@ -347,7 +375,7 @@ bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const ch
     }
     // The writer only reads the replay; the device interface is not const.
     bool written = const_cast<GAME_REPLAY&>(replay).put_to_data_device(file) && !fails(REPLAY_WRITE_DATA);
-    written = close_data_file(file) && written && sync_file(folder, temporary.c_str());
+    written = close_data_file(file) && written && (!synced || sync_file(folder, temporary.c_str()));
     bool placed = written && !fails(REPLAY_WRITE_RENAME) && folder.rename_file(temporary.c_str(), folder, name);
     if (!placed)
     {

@@ -10,6 +10,7 @@
 // bytes. A file is untrusted input: every count and length is bounded by the bytes left
 // and by the caps below, and a file that fails anywhere is refused whole.
 #include <cstdint>
+#include <unordered_map>
 
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
@@ -43,6 +44,9 @@ class GAME_REPLAY_ENTRY final : public DATA_DEVICE_CLIENT
 
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+    // The stored form, a name slot without a text taking its player's name from the
+    // recording replay's table (null: such a slot is stored empty).
+    bool put_to_data_device(DATA_DEVICE* device, const class GAME_REPLAY* names);
     GAME_PBP* get_line(int32_t i) const { return static_cast<GAME_PBP*>(lines.items[i]); }
 
     uint8_t half = 0;   // 0 top, 1 bottom
@@ -52,6 +56,9 @@ class GAME_REPLAY_ENTRY final : public DATA_DEVICE_CLIENT
     uint8_t ball_type = 0;
     uint8_t ball_speed = 0;
     uint8_t crowd_mood = 0;
+    // The names shown in each place. A recording game leaves them without a text and
+    // keeps each player's name once in its replay's table, which the writer stores in
+    // every slot of that player; a replay read from a file has them all.
     KWEL_STRING fielder_names[REPLAY_FIELDER_SLOTS];
     KWEL_STRING batter_names[REPLAY_LINEUP_SLOTS];
     int32_t fielder_ids[REPLAY_FIELDER_SLOTS] = {};
@@ -98,6 +105,19 @@ class GAME_REPLAY final : public DATA_DEVICE_CLIENT
     int32_t game_id = 0;
     KWEL_STRING box_score_html; // untrusted once read: never written where HTML is served
     PTRARRAY entries{10};       // GAME_REPLAY_ENTRY*, owned
+
+    // In memory only, while a game records: the short name of every player its entries
+    // name by id, each kept once instead of some 20 copies a pitch; the first name given
+    // for an id stays.
+    void keep_player_name(int32_t player_id, const char* name);
+    bool has_player_name(int32_t player_id) const { return player_names.count(player_id) != 0; }
+    // The kept name, or null.
+    const KWEL_STRING* find_player_name(int32_t player_id) const;
+    // The entry's name in a slot: its own text, else the kept name of its player, else "".
+    const char* get_slot_name(const KWEL_STRING& name, int32_t player_id) const;
+
+  private:
+    std::unordered_map<int32_t, KWEL_STRING> player_names;
 };
 
 // The stored form of one commentary line and of one cue (category, volume and
@@ -110,7 +130,11 @@ KWEL_STRING get_replay_file_name(int32_t game_id);
 // Writes the replay to name in folder through a temporary file renamed into place; true
 // only once the file is whole under its name. A failure leaves no file of the temporary
 // and an existing file of the name as it was; it is logged, never shown (quiet).
-bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name);
+// synced: the temporary's bytes reach the disk before the rename. A replay the user saves
+// under a name is synced; the automatic one after every recorded game is not, since a
+// season that keeps every game's replay would wait on the disk some 2,400 times, and a
+// file a crash cut short is refused whole when it is opened, like any damaged replay.
+bool write_replay_file(const GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool synced = true);
 // Reads a replay file; null (the reason logged as "GAME_REPLAY::read - ...") when the
 // file is missing, cannot be opened or is damaged anywhere: never half a replay.
 GAME_REPLAY* read_replay_file(const FOLDER& folder, const char* name);

@@ -70,10 +70,13 @@ void copy_lines(const PTRARRAY& from, PTRARRAY& to)
     }
 }
 
-void name_player(const PLAYER* player, KWEL_STRING& name, int32_t& id)
+// The player in a place: his id, and his short name kept once in the replay's table (the
+// writer puts it in every place he stands). A game records some 20 places a pitch.
+void name_player(GAME_REPLAY& replay, const PLAYER* player, int32_t& id)
 {
-    name.assign(player != nullptr ? player->get_short_name(true).c_str() : "");
     id = player != nullptr ? player->id : 0;
+    if (player != nullptr && !replay.has_player_name(id))
+        replay.keep_player_name(id, player->get_short_name(true).c_str());
 }
 } // namespace game_replay_recording_impl
 
@@ -118,15 +121,14 @@ void GAME::record_replay_entry()
         {
             const TEAM_LINEUP_SPOT& at = batting->game_lineup[spot];
             const PLAYER* player = db != nullptr && at.player_id != 0 ? db->get_player(at.player_id) : nullptr;
-            name_player(player, entry->batter_names[spot], entry->batter_ids[spot]);
+            name_player(*replay, player, entry->batter_ids[spot]);
             entry->batter_positions[spot] = player != nullptr ? at.position : 0;
         }
     if (const TEAM* fielding = teams[1 - side]; fielding != nullptr)
         for (int32_t position = 1; position < REPLAY_FIELDER_SLOTS; ++position)
-            name_player(fielding->game_position_player[position], entry->fielder_names[position],
-                        entry->fielder_ids[position]);
+            name_player(*replay, fielding->game_position_player[position], entry->fielder_ids[position]);
     for (int32_t base = 0; base < 3; ++base)
-        name_player(runners_before_pitch[base], entry->runner_names[base], entry->runner_ids[base]);
+        name_player(*replay, runners_before_pitch[base], entry->runner_ids[base]);
     if (!replay->entries.add(entry))
         delete entry;
 }
@@ -154,7 +156,8 @@ void GAME::store_replay()
     clear_pbp_lists();
     bool stored = false;
     if (db != nullptr && db->replays_folder != nullptr && scheduled_game != nullptr)
-        stored = write_replay_file(*replay, *db->replays_folder, get_replay_file_name(scheduled_game->game_id).c_str());
+        stored = write_replay_file(*replay, *db->replays_folder, get_replay_file_name(scheduled_game->game_id).c_str(),
+                                   false);
     if (scheduled_game != nullptr)
         scheduled_game->has_replay = stored ? 1 : 0;
     delete replay;

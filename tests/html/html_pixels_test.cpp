@@ -15,6 +15,7 @@
 #include "util/open_game.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -117,6 +118,84 @@ TEST_F(HtmlPixels, ClosingTheCacheMakesTheNextPageReadTheSheetAgain)
     HTML_ELEMENT_NODE* td = first_of(browser.get_parser()->get_body(), HTML_TD);
     ASSERT_NE(td, nullptr);
     EXPECT_EQ(td->style->text_colour, 0xFF445566u);
+    free_html_style_cache();
+}
+
+// The shared sheet styles only the pages that link it: a help page (its own style
+// element alone) shown after a report page keeps its own look, a page of the site's top
+// and one below it share one sheet, and another game's sheet is not read over rules a
+// shown page still uses.
+TEST_F(HtmlPixels, TheSharedSheetStylesOnlyThePagesThatLinkIt)
+{
+    RECORDING_HOOKS hooks;
+    const std::string root = kwel_test::make_temp_folder("sheets");
+    const auto write = [](const std::string& path, const char* text)
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    for (const char* sub : {"/site", "/site/teams", "/help", "/other"})
+        std::filesystem::create_directories(root + sub);
+    write(root + "/site/styles.css", "td { color: #112233 }");
+    write(root + "/other/styles.css", "td { color: #445566 }");
+    const char* linked = "<html><head><link rel=\"stylesheet\" href=\"%s\"><title>t</title></head><body><table>"
+                         "<tr><td>x</td></tr></table></body></html>";
+    char page[512];
+    std::snprintf(page, sizeof page, linked, "../styles.css");
+    write(root + "/site/teams/team_1.html", page);
+    std::snprintf(page, sizeof page, linked, "styles.css");
+    write(root + "/site/index.html", page);
+    write(root + "/other/index.html", page);
+    write(root + "/help/help_a.html",
+          "<html><head><style>h1 { color: #00FF00 }</style><title>h</title></head><body><table><tr><td>x</td>"
+          "</tr></table></body></html>");
+    const auto folder_of = [&](const char* sub)
+    {
+        FOLDER f;
+        f.set_from_absolute_path((root + sub).c_str());
+        return f;
+    };
+    const auto cell_colour = [](BROWSER& b)
+    {
+        HTML_ELEMENT_NODE* td = first_of(b.get_parser()->get_body(), HTML_TD);
+        return td != nullptr ? td->style->text_colour : 0u;
+    };
+    free_html_style_cache();
+    BROWSER help_alone;
+    ASSERT_TRUE(help_alone.parse_file(folder_of("/help"), "help_a.html"));
+    const uint32_t own_look = cell_colour(help_alone);
+    ASSERT_NE(own_look, 0xFF112233u);
+
+    BROWSER team;
+    ASSERT_TRUE(team.parse_file(folder_of("/site/teams"), "team_1.html"));
+    EXPECT_EQ(cell_colour(team), 0xFF112233u);
+    EXPECT_EQ(html_style_cache.count, 1);
+    {
+        BROWSER help;
+        ASSERT_TRUE(help.parse_file(folder_of("/help"), "help_a.html"));
+        EXPECT_EQ(cell_colour(help), own_look) << "the help page took the report site's sheet";
+        EXPECT_FALSE(help.get_uses_shared_sheet());
+    }
+    {
+        BROWSER top;
+        ASSERT_TRUE(top.parse_file(folder_of("/site"), "index.html"));
+        EXPECT_EQ(cell_colour(top), 0xFF112233u);
+        EXPECT_EQ(html_style_cache.count, 1) << "one sheet read twice under two names";
+    }
+    {
+        // The team page still shows: another sheet is not read over its rules.
+        BROWSER other;
+        ASSERT_TRUE(other.parse_file(folder_of("/other"), "index.html"));
+        EXPECT_NE(cell_colour(other), 0xFF445566u);
+        EXPECT_EQ(cell_colour(team), 0xFF112233u);
+    }
+    // Once no page uses the first sheet, the other one replaces it.
+    ASSERT_TRUE(team.parse_file(folder_of("/help"), "help_a.html"));
+    BROWSER other;
+    ASSERT_TRUE(other.parse_file(folder_of("/other"), "index.html"));
+    EXPECT_EQ(cell_colour(other), 0xFF445566u);
     free_html_style_cache();
 }
 

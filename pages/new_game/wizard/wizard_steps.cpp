@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data_io/creation/new_world.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -189,6 +190,7 @@ void finish_wizard_league(DATABASE* game, int32_t league_id)
 {
     if (game == nullptr || game->world == nullptr || game->get_league(league_id) == nullptr)
         return;
+    const int32_t first_new_player_slot = game->players.count;
     game->create_missing_parks();
     game->fill_league_rosters(league_id);
     for (int32_t i = 0; i < game->world->leagues.count; ++i)
@@ -197,6 +199,9 @@ void finish_wizard_league(DATABASE* game, int32_t league_id)
             game->fill_league_rosters(l->league_id);
     game->create_schedules();
     game->create_inaugural_draft();
+    // As a new game's build would: otherwise the league's players start without
+    // contracts or scouting, and the next opening computes their expectations anew.
+    set_up_added_league(game, league_id, first_new_player_slot);
     game->create_missing_logos(true);
 }
 

@@ -6,6 +6,7 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -311,6 +312,52 @@ TEST_F(WorldTemplateTest, AWriteThatFailsHalfWayLeavesNoFileAndSaysSo)
     // Room again: the same name saves.
     KWEL_STRING again("Full");
     EXPECT_TRUE(db->save_world_template(again));
+}
+
+// The records go to a hidden file first: whatever stops the save (the name taken by the
+// time it is published, a disk that fills up), the folder holds afterwards exactly what
+// it held before, and no other listing ever shows a partial template.
+TEST_F(WorldTemplateTest, ASaveThatCannotFinishLeavesNothingOfItBehind)
+{
+    db = make_world("a.lg");
+    fs::create_directories(templates());
+    auto entries = [this]
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(templates()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    // A link to nothing passes the first look for the name; the publish still refuses it.
+    fs::create_symlink(paths.custom + "/nowhere.bin", templates() + "/Taken.wtp");
+    KWEL_STRING taken("Taken");
+    EXPECT_FALSE(db->save_world_template(taken));
+    EXPECT_EQ(entries(), std::vector<std::string>{"Taken.wtp"});
+    EXPECT_TRUE(fs::is_symlink(templates() + "/Taken.wtp"));
+
+    fs::remove(templates() + "/Taken.wtp");
+    struct rlimit before = {};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &before));
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    KWEL_STRING full("Full");
+    const bool saved = db->save_world_template(full);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(entries().empty()) << entries().front();
+
+    // A template saved whole is the only entry, with the mode of any file the program
+    // creates for others to read (0644 under the user's umask).
+    const std::string path = save(db, "Whole");
+    EXPECT_EQ(entries(), std::vector<std::string>{"Whole.wtp"});
+    const std::string reference = paths.custom + "/reference.bin";
+    const int fd = ::open(reference.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(fs::status(path).permissions(), fs::status(reference).permissions());
 }
 
 TEST_F(WorldTemplateTest, TheWorldsSecretsStayOutOfTheFileAndInTheGame)

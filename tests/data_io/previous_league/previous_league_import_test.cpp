@@ -298,6 +298,66 @@ TEST_F(PreviousLeagueImport, TwoLeaguesTakeTheNextFreeIds)
     EXPECT_EQ(teams_of(101).size(), 4u);
 }
 
+// The files' numbers link one import only: a player of the first folder that no team
+// named keeps his number only until that import ends, so the second folder's player of
+// the same number is the one its team gets.
+TEST_F(PreviousLeagueImport, NumbersOfOneImportNeverPlaceThePlayersOfAnother)
+{
+    PLAYER_SPEC spare;
+    spare.last = "Spare";
+    files.players.push_back(LEAGUE_FOLDER::player_record(spare)); // number 9, on no list
+    const int32_t first = import();
+    ASSERT_EQ(first, 100);
+    PLAYER* unplaced = player_named("Spare");
+    ASSERT_NE(unplaced, nullptr);
+    EXPECT_EQ(unplaced->team_id, 0);
+
+    files = LEAGUE_FOLDER::small_league();
+    PLAYER_SPEC newcomer;
+    newcomer.last = "Newcomer";
+    files.players.push_back(LEAGUE_FOLDER::player_record(newcomer)); // number 9 again
+    put_u16(files.teams[0], 2026, 9);
+    const int32_t second = import();
+    ASSERT_EQ(second, 101);
+    const std::vector<TEAM*> teams = teams_of(second);
+    ASSERT_EQ(teams.size(), 4u);
+    PLAYER* third = db_new->get_player(teams[0]->roster[2]);
+    ASSERT_NE(third, nullptr);
+    EXPECT_STREQ(third->get_last_name(), "Newcomer");
+    EXPECT_EQ(unplaced->team_id, 0) << "the first folder's spare player stays unsigned";
+
+    // The links are made: no object keeps a number of the files.
+    for (int32_t i = 0; i < db_new->players.count; ++i)
+        EXPECT_EQ(static_cast<PLAYER*>(db_new->players.items[i])->import_player_number, 0);
+    for (int32_t i = 0; i < db_new->teams.count; ++i)
+    {
+        const auto* t = static_cast<const TEAM*>(db_new->teams.items[i]);
+        EXPECT_EQ(t->import_team_number, 0);
+        EXPECT_EQ(t->import_park_number, 0);
+    }
+}
+
+// A failed import finds the players it made in the slots of deleted players too.
+TEST_F(PreviousLeagueImport, AFailedImportEmptiesTheDeletedPlayersSlotsItFilled)
+{
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_NE(db_new->add_player(new PLAYER()), 0);
+    db_new->delete_player(db_new->get_player(1));
+    db_new->delete_player(db_new->get_player(2));
+    const int32_t players = db_new->players.count;
+    const int32_t active = db_new->active_players.count;
+    files.schedule.resize(files.schedule.size() - 1);
+    std::string message;
+    EXPECT_EQ(import(&message), 0);
+    EXPECT_EQ(message, PREVIOUS_LEAGUE_SCHEDULE_FAILED);
+    EXPECT_EQ(db_new->players.count, players);
+    EXPECT_EQ(db_new->active_players.count, active);
+    for (int32_t id : {1, 2})
+        EXPECT_TRUE(db_new->get_player(id)->is_deleted()) << "slot " << id;
+    EXPECT_FALSE(db_new->get_player(3)->is_deleted());
+    EXPECT_EQ(player_named("Anch0"), nullptr);
+}
+
 TEST_F(PreviousLeagueImport, ScheduleSlotsWithoutBothTeamsAreSkipped)
 {
     files.add_game(3, 0, 1, 9, 7, 4, 2005, 0); // no team 9

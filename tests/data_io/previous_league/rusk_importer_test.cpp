@@ -78,7 +78,7 @@ class RuskImport : public DatabaseGameTest
     }
     std::string run()
     {
-        return import_rusk_history(league, kwel_test::folder_at(folder), database).c_str();
+        return league->import_rusk_history(kwel_test::folder_at(folder), database).c_str();
     }
     // The player with his record lists: the save leaves a retired player's in retired.dat.
     PLAYER* player(const char* id)

@@ -52,29 +52,6 @@ class PlayedSeasonDump : public played_world::PlayedWorldTest
         PlayedWorldTest::TearDown();
     }
 
-    // The league's first club goes to a manager who leaves his decisions to the computer.
-    void hand_first_club_to_a_manager()
-    {
-        TEAM* club = nullptr;
-        for (int32_t t = 1; t <= db->teams.count && club == nullptr; ++t)
-            if (TEAM* team = db->get_team(t); team != nullptr && !team->deleted && team->league_id == league_id)
-                club = team;
-        ASSERT_NE(club, nullptr);
-        auto* manager = new HUMAN_MANAGER();
-        manager->set_first_name("Hank", db);
-        manager->set_last_name("O'Hara", db);
-        for (uint8_t& control : manager->computer_control)
-            control = 1;
-        for (uint8_t& control : manager->vacation_computer_control)
-            control = 1;
-        db->add_human_manager(manager);
-        manager->assign_to_team(club->team_id, 0, club->league_id);
-        manager->on_vacation = 1;
-        db->current_manager = manager;
-        club->human_team = 1;
-        club->human_id = manager->id;
-    }
-
     // Two computer clubs swap a player each, as their managers' deal would.
     bool trade_two_players()
     {
@@ -220,9 +197,7 @@ TEST_F(PlayedSeasonDump, TheDumpOfAPlayedSeasonIsTheSameFromTwoCopiesAndEqualsIt
 {
     std::string error;
     ASSERT_TRUE(make_league(GAMES_PER_TEAM, &error)) << error << " " << last_error();
-    hand_first_club_to_a_manager();
-    if (HasFatalFailure())
-        return;
+    ASSERT_NE(hand_first_club_to_a_manager(), nullptr);
     const int32_t year = db->world->date.get_year();
     ASSERT_TRUE(play_the_season(&error)) << error << " " << last_error();
     give_hostile_names();

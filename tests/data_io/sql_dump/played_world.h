@@ -6,7 +6,9 @@
 
 #include "data_io/creation/league_structure.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "model/world/city.h"
 #include "model/world/league.h"
 #include "model/world/nation.h"
@@ -80,6 +82,32 @@ class PlayedWorldTest : public new_world_fixture::NEW_WORLD_TEST
         }
         give_hostile_names();
         return played == days_of_games;
+    }
+
+    // The league's first club goes to a manager who leaves his decisions to the computer
+    // and is on vacation, so the days play on by themselves; null when the league has none.
+    TEAM* hand_first_club_to_a_manager()
+    {
+        TEAM* club = nullptr;
+        for (int32_t t = 1; t <= db->teams.count && club == nullptr; ++t)
+            if (TEAM* team = db->get_team(t); team != nullptr && !team->deleted && team->league_id == league_id)
+                club = team;
+        if (club == nullptr)
+            return nullptr;
+        auto* manager = new HUMAN_MANAGER();
+        manager->set_first_name("Hank", db);
+        manager->set_last_name("O'Hara", db);
+        for (uint8_t& control : manager->computer_control)
+            control = 1;
+        for (uint8_t& control : manager->vacation_computer_control)
+            control = 1;
+        db->add_human_manager(manager);
+        manager->assign_to_team(club->team_id, 0, club->league_id);
+        manager->on_vacation = 1;
+        db->current_manager = manager;
+        club->human_team = 1;
+        club->human_id = manager->id;
+        return club;
     }
 
     void give_hostile_names()

@@ -3,6 +3,7 @@
 // shortened path, the visited folders and the New Folder checks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_menu.h"
 #include "gui/widgets/wm_grid.h"
+#include "platform/drive_list.h"
 #include "platform/folder.h"
 #include "platform/temp_string_ring.h"
 #include "tests/common/test_support.h"
@@ -203,6 +207,38 @@ TEST_F(SelectFileTest, StoredFoldersKeepFiveRecentWithoutDuplicatesAndTenFavouri
     // A chooser started in the restored folder (key 0) opens there.
     SELECT_FILE_DIALOG* d = open(tree, SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, nullptr);
     EXPECT_EQ(fs::path(tree + "/f"), fs::path(d->current_folder.get_path()));
+    delete d;
+}
+
+// The Favorites and Drives menus' entries fire the chooser's callback the way a click
+// does (the entry's own two words): a favourite opens its folder and a drive its root.
+TEST_F(SelectFileTest, FavoritesAndDrivesEntriesOpenTheirFolderWhenClicked)
+{
+    FAVORITE_FOLDER games;
+    games.folder = folder_at(tree + "/games");
+    std::snprintf(games.caption, sizeof games.caption, "%s", "Games");
+    DIALOG_BUTTON_SPEC buttons[1];
+    buttons[0] = {"Confirm", 0, 1, DIALOG_BUTTON_POSITIVE, nullptr, 0, 0};
+    auto* d = new SELECT_FILE_DIALOG(&get_gui_skin(), "Select", folder_at(tree + "/logos"), nullptr,
+                                     SELECT_FILE_FOLDER_MODE, nullptr, &recent, "TEST", buttons, 1, &games, 1);
+    ASSERT_NE(d->favorites_menu, nullptr);
+    ASSERT_NE(d->favorites_menu->popup_menu, nullptr);
+    WM_BUTTON* favourite = d->favorites_menu->popup_menu->get_item(0);
+    ASSERT_NE(favourite, nullptr);
+    favourite->fire_callback();
+    d->monitor();
+    EXPECT_EQ(fs::path(tree + "/games"), fs::path(d->current_folder.get_path()));
+
+    ASSERT_NE(d->drives_menu, nullptr);
+    ASSERT_NE(d->drives_menu->popup_menu, nullptr);
+    if (WM_BUTTON* drive = d->drives_menu->popup_menu->get_item(0))
+    {
+        FOLDER root;
+        ASSERT_TRUE(get_drive_list_entry_path(&root, 0));
+        drive->fire_callback();
+        d->monitor();
+        EXPECT_EQ(fs::path(root.get_path()), fs::path(d->current_folder.get_path()));
+    }
     delete d;
 }
 

@@ -1,5 +1,8 @@
 #include "gui/headless_gui.h"
 
+#include <memory>
+#include <vector>
+
 #include "gui/core/shaded_box.h"
 #include "gui/widgets/wm_button.h"
 
@@ -42,6 +45,50 @@ TEST_F(ButtonRender, CornerRadiusFollowsTheFrameCornerSize)
         EXPECT_EQ(b->get_corner_radius(), c.radius) << c.w << " x " << c.h;
         drop(b);
     }
+}
+
+// A shared icon is laid out and painted exactly as the same picture held by the button
+// itself; the button's own icon wins over it.
+TEST_F(ButtonRender, ASharedIconPaintsAsItsOwnCopyWouldAndAnOwnIconWins)
+{
+    WM_BUTTON* b = add(20, 20, 139, 41, "USA", 0);
+    b->border_left_gap = b->border_right_gap = 4;
+    IMAGE flag(12, 8);
+    flag.clear(0xFFFF0000u, true);
+    auto pixels = [&]
+    {
+        paint(b);
+        const IMAGE* screen = get_screen_image(0);
+        std::vector<COLOUR> out;
+        for (int16_t y = 20; y <= 41; ++y)
+            out.insert(out.end(), screen->get_row(y) + 20, screen->get_row(y) + 140);
+        return out;
+    };
+    auto count = [](const std::vector<COLOUR>& shot, COLOUR c)
+    {
+        size_t n = 0;
+        for (COLOUR p : shot)
+            n += p == c ? 1 : 0;
+        return n;
+    };
+    b->icon.copy_from(flag);
+    const int16_t own_room = b->get_icon_side_room();
+    const std::vector<COLOUR> own = pixels();
+    EXPECT_EQ(count(own, 0xFFFF0000u), 12u * 8u);
+
+    b->icon.set_size(0, 0);
+    auto shared = std::make_shared<IMAGE>();
+    shared->copy_from(flag);
+    b->shared_icon = shared;
+    EXPECT_EQ(b->get_icon_side_room(), own_room);
+    EXPECT_EQ(pixels(), own);
+
+    IMAGE green(12, 8);
+    green.clear(0xFF00FF00u, true);
+    b->icon.copy_from(green);
+    const std::vector<COLOUR> mine = pixels();
+    EXPECT_EQ(count(mine, 0xFF00FF00u), 12u * 8u);
+    EXPECT_EQ(count(mine, 0xFFFF0000u), 0u);
 }
 
 TEST_F(ButtonRender, RightJustifiedCaptionMovesOnePixelWhenPressed)

@@ -250,6 +250,84 @@ TEST_F(Menu, PlacementFlipsToTheSideThatFitsAndKeepsIt)
     EXPECT_EQ(e->placement, WM_MENU_BELOW);
 }
 
+// The button asks for a side; a flip made where that side did not fit is undone once
+// the button stands where it fits again (a list box scrolled up from the bottom of a
+// page, a bar re-laid out).
+TEST_F(Menu, AFlipIsUndoneWhereTheAskedSideFitsAgain)
+{
+    popup_bounds.top = 0;
+    popup_bounds.bottom = 239;
+    WM_MENU* d = drop_down(20, 200, WM_MENU_BELOW);
+    for (int i = 0; i < 4; ++i)
+        d->add_command("Entry", nullptr, 1, i, false);
+    ASSERT_EQ(d->placement, WM_MENU_ABOVE);
+    // Near the top both sides fit: below, as asked.
+    d->move_to(20, 100);
+    EXPECT_EQ(d->placement, WM_MENU_BELOW);
+    EXPECT_EQ(d->popup_menu->get_y(), 100 + d->height + d->menu_gap_y);
+    // A sub-menu line flipped left at the right edge opens right again further in.
+    WM_MENU* line = drop_down(270, 20, WM_MENU_RIGHT);
+    line->add_command("Season", nullptr, 1, 0, false);
+    ASSERT_EQ(line->placement, WM_MENU_LEFT);
+    line->move_to(20, 20);
+    EXPECT_EQ(line->placement, WM_MENU_RIGHT);
+    EXPECT_EQ(line->popup_menu->get_x(), 20 + line->width + line->menu_gap_x);
+}
+
+// With the shipped transitions a drop-down's pop-up slides out upwards when it closes.
+// However it was closed (an entry chosen, a click beside it, Escape, the button pressed
+// again), it opens again below its button, never at the far end of that slide above it.
+TEST_F(Menu, ADropDownClosedAnyWayOpensAgainBelowItsButton)
+{
+    popup_bounds.top = 0;
+    popup_bounds.bottom = 239;
+    enum HOW { CHOOSE, CLICK_BESIDE, ESCAPE, BUTTON };
+    for (HOW how : {CHOOSE, CLICK_BESIDE, ESCAPE, BUTTON})
+    {
+        SCOPED_TRACE(how);
+        CALLS calls;
+        auto* d = new WM_MENU(20, 10, 79, 29, "Game", WM_MENU_BELOW, button, list, &item, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr);
+        manager->get_area_container(2)->add_object(d, false);
+        ASSERT_NE(default_drop_down_transition.flags & tf_slide_out, 0);
+        WM_BUTTON* entry = nullptr;
+        for (int i = 0; i < 6; ++i)
+            entry = d->popup_menu->add_item("Entry", count_call, reinterpret_cast<intptr_t>(&calls), i, false);
+        d->place_floating_menu();
+        const int16_t below = static_cast<int16_t>(d->y + d->height + d->menu_gap_y);
+        for (int round = 0; round < 2; ++round)
+        {
+            click(30, 15);
+            for (int i = 0; i < 10; ++i)
+                frame();
+            ASSERT_TRUE(d->popup_menu->visible);
+            EXPECT_EQ(d->popup_menu->y, below) << "round " << round;
+            EXPECT_EQ(d->placement, WM_MENU_BELOW);
+            switch (how)
+            {
+            case CHOOSE: click(static_cast<int16_t>(entry->x + 3), static_cast<int16_t>(entry->y + 3)); break;
+            case CLICK_BESIDE: click(300, 230); break;
+            case ESCAPE:
+                set_key_held(PC_KEY_ESCAPE, true);
+                frame();
+                set_key_held(PC_KEY_ESCAPE, false);
+                frame();
+                break;
+            case BUTTON: click(30, 15); break;
+            }
+            for (int i = 0; i < 10; ++i)
+                frame();
+            EXPECT_FALSE(d->popup_menu->visible) << "round " << round;
+            // Closed, the pop-up rests where it opens.
+            EXPECT_EQ(d->popup_menu->get_y(), below);
+            EXPECT_EQ(d->popup_menu->y, below);
+        }
+        EXPECT_EQ(calls.count, how == CHOOSE ? 2 : 0);
+        manager->get_area_container(2)->remove_object(d, true, false);
+        frame();
+    }
+}
+
 TEST_F(Menu, AddCommandWithoutAPopupAddsNothing)
 {
     WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
@@ -390,6 +468,52 @@ TEST_F(ListBox, WheelCountsOnlyOnceArmed)
     EXPECT_EQ(b->selected_index, 2);
     frame();
     EXPECT_EQ(calls.count, 1);
+}
+
+// A box whose rows are made when first needed holds its chosen row alone until the
+// pointer first comes over it; then it is filled once, the choice kept and not reported,
+// and the pop-up and the wheel see every row.
+TEST_F(ListBox, RowsMadeWhenFirstNeededComeOnceThePointerIsOverTheBox)
+{
+    const char* chosen[] = {"b"};
+    CALLS calls;
+    WM_LIST_BOX* b = box(1, chosen, 0, &calls);
+    int32_t fills = 0;
+    b->fill_rows = [&fills](WM_LIST_BOX& list)
+    {
+        ++fills;
+        list.clear_items();
+        for (const char* text : {"a", "b", "c", "d"})
+            list.add_item(text, text[0]);
+        list.select_value('b', true);
+    };
+    pointer(300, 230);
+    frame();
+    frame();
+    EXPECT_EQ(fills, 0);
+    EXPECT_EQ(b->row_count, 1);
+    EXPECT_STREQ(b->get_text(), "b");
+
+    pointer(30, 25);
+    frame();
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(b->row_count, 4);
+    EXPECT_EQ(b->selected_index, 1);
+    EXPECT_STREQ(b->get_text(), "b");
+    frame();
+    EXPECT_EQ(calls.count, 0) << "filling is no choice";
+
+    add_mouse_wheel(-2);
+    frame();
+    EXPECT_EQ(b->selected_index, 3);
+    EXPECT_STREQ(b->get_text(), "d");
+    frame();
+    EXPECT_EQ(calls.count, 1);
+    click(30, 25);
+    ASSERT_TRUE(b->popup_menu->visible);
+    EXPECT_NE(b->popup_menu->get_item(3), nullptr);
+    EXPECT_EQ(b->popup_menu->get_item(4), nullptr);
+    EXPECT_EQ(fills, 1) << "filled once";
 }
 
 TEST_F(ListBox, LongCaptionIsCutToTheBox)

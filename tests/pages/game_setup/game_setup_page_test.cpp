@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/framework/app_dump_options.h"
@@ -508,12 +510,13 @@ TEST_F(GameSetupPageTest, AlmanacOptionsStoreTheDumpSwitchesAtOnceAndEditTheirPr
     first->set_checked(true);
     page->handle_page(first, 4025, 0);
     EXPECT_EQ(world()->monthly_dump_csv, 1);
-    // Each "Edit Profile" opens the one editor on its profile; the almanac's buttons wait.
+    // Each "Edit Profile" opens the one editor on its profile; the almanac report set's
+    // own "Edit Profile" waits for the report upload dialog, its two standard profiles load.
     int32_t disabled = 0;
     for (WM_BUTTON* b : buttons)
         if (!b->enabled)
             ++disabled;
-    EXPECT_EQ(disabled, 3) << "the almanac's report set and its two standard profiles";
+    EXPECT_EQ(disabled, 1) << "the almanac report set's Edit Profile";
     EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, 4032, 0));
     ASSERT_NE(get_dump_profile_editor(), nullptr);
     manager->close_all_dialogs(true);
@@ -843,6 +846,74 @@ TEST_F(GameSetupPageTest, TypingALeagueNameStoresEachKeystrokeAndTheTitleAndList
     edit->set_text("Ab<b>");
     EXPECT_EQ(WM_RESULT_NOTHING, call(page, edit, GAME_SETUP_LEAGUE_NAME));
     EXPECT_EQ("Ab", std::string(league->name.c_str()));
+}
+
+// Each club's nation list holds the club's nation alone until it is first needed; then
+// it offers every nation by short name with the club's still chosen. The flags are one
+// picture per nation for all the clubs' lists.
+TEST_F(GameSetupPageTest, AClubsNationListIsFilledWhenFirstNeededAndTheListsShareEachFlag)
+{
+    for (const auto& [id, short_name, abbr] : {std::tuple{2, "Zulu", "ZUL"}, std::tuple{3, "Alpha", "ALP"}})
+    {
+        auto* nation = new NATION();
+        nation->nation_id = id;
+        nation->name = short_name;
+        nation->short_name = short_name;
+        nation->abbreviation = abbr;
+        world()->nations.add(nation);
+    }
+    for (int32_t i = 0; i < world()->nations.count; ++i)
+    {
+        IMAGE& flag = static_cast<NATION*>(world()->nations.items[i])->flag;
+        flag.set_size(6, 4);
+        flag.clear(0xFF000000u | static_cast<COLOUR>(40 * (i + 1)), true);
+    }
+    team(2)->nation_id = 2;
+    GAME_SETUP_PAGE* page = open(1, LEAGUE_SETUP_TAB_NAMES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    std::map<intptr_t, WM_LIST_BOX*> lists;
+    std::vector<WM_SCREEN_OBJECT*> todo{page->league_frame};
+    while (!todo.empty())
+    {
+        WM_SCREEN_OBJECT* o = todo.back();
+        todo.pop_back();
+        if (auto* l = dynamic_cast<WM_LIST_BOX*>(o); l != nullptr && l->change_user_data_1 == GAME_SETUP_TEAM_NATION)
+            lists[l->change_user_data_2] = l;
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+                for (int16_t c = 0; c < 5; ++c)
+                    if (WM_SCREEN_OBJECT* cell = grid->get_cell(c, r))
+                        todo.push_back(cell);
+        for (WM_SCREEN_OBJECT* c : o->get_children())
+            todo.push_back(c);
+    }
+    ASSERT_GE(lists.size(), 2u);
+    WM_LIST_BOX* second = lists[2];
+    WM_LIST_BOX* other = lists.begin()->first == 2 ? std::next(lists.begin())->second : lists.begin()->second;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(1, second->row_count);
+    EXPECT_EQ(2, second->selected_value);
+    EXPECT_STREQ("ZUL", second->popup_menu->get_item(second->selected_index)->get_text());
+    EXPECT_TRUE(second->icon.has_pixels()) << "the closed box shows the flag";
+    ASSERT_TRUE(second->fill_rows != nullptr);
+    for (WM_LIST_BOX* list : {second, other})
+    {
+        const std::function<void(WM_LIST_BOX&)> fill = list->fill_rows;
+        fill(*list);
+    }
+    ASSERT_EQ(world()->nations.count, second->row_count);
+    const std::vector<const NATION*> by_short = sort_nations_by_name(*world(), true);
+    for (int32_t i = 0; i < second->row_count; ++i)
+    {
+        WM_BUTTON* row = second->popup_menu->get_item(i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(by_short[static_cast<size_t>(i)]->nation_id, static_cast<int32_t>(row->user_data_2)) << i;
+        EXPECT_FALSE(row->icon.has_pixels()) << "no copy per row";
+        ASSERT_NE(row->shared_icon, nullptr);
+        EXPECT_EQ(row->shared_icon, other->popup_menu->get_item(i)->shared_icon) << "one picture for every list";
+    }
+    EXPECT_EQ(2, second->selected_value);
+    EXPECT_STREQ("ZUL", second->popup_menu->get_item(second->selected_index)->get_text());
 }
 
 TEST_F(GameSetupPageTest, NamesOfSubLeaguesDivisionsTeamsAndAwardsGoWhereTheirCommandsSay)

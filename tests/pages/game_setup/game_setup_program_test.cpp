@@ -615,6 +615,35 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     const RECT rows_rect{centre->x, static_cast<int16_t>(roster_rect.y + 3 * roster_rect.height),
                          centre->width, static_cast<int16_t>(centre->y + centre->height - (roster_rect.y + 3 * roster_rect.height))};
     const std::vector<unsigned long> rows_after = headless_rect(rows_rect);
+    // The ticket price, now on the screen: typed by keys, it shows in money form once the
+    // page is built again.
+    auto* ticket = dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
+    ASSERT_NE(ticket, nullptr);
+    const RECT ticket_rect = rect_of(ticket);
+    ASSERT_LT(ticket_rect.y + ticket_rect.height, centre->y + centre->height);
+    const POINT ticket_end{ticket_rect.x + ticket_rect.width - 6, ticket_rect.y + ticket_rect.height / 2};
+    WM_BUTTON* options_tab = tab_named(page->league_frame, "Options");
+    ASSERT_NE(options_tab, nullptr);
+    const POINT options_point = centre_of(options_tab);
+    ticket->text.assign("1234.5");
+    GAME_SETUP_PAGE::handle_callback(ticket, reinterpret_cast<intptr_t>(page), 0);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    // The next building of the tab: the Options tab and back.
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    auto* typed_ticket = dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
+    ASSERT_NE(typed_ticket, nullptr);
+    EXPECT_STREQ(typed_ticket->text.c_str(), "$1,234.50");
+    const std::vector<unsigned long> ticket_after = headless_rect(ticket_rect);
+    WM_MENU* game = upper_area_page->menus[MENU_GAME];
+    game->open_at_once();
+    manager->draw_dirty_rectangles();
+    ASSERT_EQ(menu_line(game, MAIN_MENU_SAVE_GAME), menu_line(game, 0, "Save Game"));
+    const std::vector<unsigned long> save_pixels = headless_rect(save_rect);
+    game->close_at_once();
+    manager->draw_dirty_rectangles();
 
     // The program: Game Setup, League Setup, Rules, the list, "No Limit".
     start_and_settle();
@@ -636,6 +665,36 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
                                                      << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     save_picture(peer, window, "21_no_limit.png");
+    send_click(peer, window, ticket_end);
+    ASSERT_TRUE(quiet(screen, 2, 30000));
+    kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+    for (int i = 0; i < 10; ++i)
+        kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
+    kwel_test::send_program_text(peer, window, "1234.5", 60000, 60000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, options_point);
+    ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, roster_rect) != roster_pixels; }))
+        << "the Options tab did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, rules_point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    const bool ticket_shown = shows(ticket_rect, ticket_after, 30000);
+    save_picture(peer, window, "21_ticket_typed.png");
+    EXPECT_TRUE(ticket_shown) << "the typed price is not shown as $1,234.50\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+
+    // The Game menu, used before to open the page, opens below its button again after
+    // the list's choice: "Save Game" is where the headless page shows it and saves.
+    send_click(peer, window, game_menu);
+    const bool save_shown = shows(save_rect, save_pixels, 20000);
+    save_picture(peer, window, "22_game_menu.png");
+    ASSERT_TRUE(save_shown) << "the Game menu did not open below its button\n" << kwel_test::read_file(log);
+    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
+    send_click(peer, window, save_line);
+    EXPECT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
 
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
@@ -921,5 +980,229 @@ TEST_F(GameSetupProgram, TheStructureEditorRenamesRemovesAndAddsClubsInTheWindow
     EXPECT_EQ(std::string(database->get_team(renamed_id)->name.c_str()), new_name);
     const TEAM* gone = database->get_team(removed_id);
     EXPECT_TRUE(gone == nullptr || gone->deleted || gone->league_id != 1);
+}
+} // namespace
+
+#include "pages/new_game/options_tab.h"
+#include "pages/new_game/strategy_tab.h"
+
+namespace
+{
+// A control of the tab's settings grid: where to click it and how it looks.
+struct SPOT
+{
+    POINT point;
+    RECT rect;
+};
+
+SPOT spot_of(const WM_SCREEN_OBJECT* o)
+{
+    return {centre_of(o), rect_of(o)};
+}
+
+// Fields of all three League Setup tabs changed in the window by clicks and keys, kept by
+// "Save Game": the program quit and started again shows every one on its tab where the
+// same page built headless from those values shows it, and the saved game holds them.
+TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
+{
+    constexpr int32_t BATTING_POWER = 3046;
+
+    // Headless: the tabs' buttons, then per tab the controls and the lines of the lists.
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    POINT tab_points[3];
+    const char* tab_names[3] = {"Rules", "Options", "Strategy"};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        WM_BUTTON* tab = tab_named(page->league_frame, tab_names[i]);
+        ASSERT_NE(tab, nullptr) << tab_names[i];
+        tab_points[i] = centre_of(tab);
+    }
+    auto control = [&](GAME_SETUP_PAGE* p, int32_t command) -> WM_SCREEN_OBJECT*
+    { return p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0) : nullptr; };
+    // A list's line: where it is once the list is open and how it looks there.
+    auto list_line = [&](WM_SCREEN_OBJECT* o, const char* text, SPOT* line, std::vector<unsigned long>* pixels)
+    {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(o);
+        ASSERT_NE(list, nullptr);
+        list->open_at_once();
+        manager->draw_dirty_rectangles();
+        WM_BUTTON* b = menu_line(list, 0, text);
+        ASSERT_NE(b, nullptr) << text;
+        *line = {{b->x + 20, b->y + b->height / 2}, rect_of(b)};
+        *pixels = headless_rect(line->rect);
+        list->close_at_once();
+        manager->draw_dirty_rectangles();
+    };
+
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(control(page, RULES_DISABLED_LIST), nullptr);
+    ASSERT_NE(control(page, RULES_AGE_MAXIMUM), nullptr);
+    ASSERT_NE(control(page, RULES_AGE_MINIMUM), nullptr);
+    const SPOT disabled_list = spot_of(control(page, RULES_DISABLED_LIST));
+    const SPOT age_maximum = spot_of(control(page, RULES_AGE_MAXIMUM));
+    const SPOT age_minimum = spot_of(control(page, RULES_AGE_MINIMUM));
+    const std::vector<unsigned long> rules_tab_pixels = headless_rect(disabled_list.rect);
+    SPOT ten_days;
+    std::vector<unsigned long> ten_days_pixels;
+    list_line(control(page, RULES_DISABLED_LIST), "10 Days", &ten_days, &ten_days_pixels);
+
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(control(page, OPTIONS_GHOST_PLAYERS), nullptr);
+    ASSERT_NE(control(page, OPTIONS_FOREIGNERS), nullptr);
+    const SPOT ghosts = spot_of(control(page, OPTIONS_GHOST_PLAYERS));
+    const SPOT foreigners = spot_of(control(page, OPTIONS_FOREIGNERS));
+    const std::vector<unsigned long> options_tab_pixels = headless_rect(ghosts.rect);
+
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_STRATEGY, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(control(page, STRATEGY_STEALING), nullptr);
+    ASSERT_NE(control(page, BATTING_POWER), nullptr);
+    const SPOT stealing = spot_of(control(page, STRATEGY_STEALING));
+    const SPOT power = spot_of(control(page, BATTING_POWER));
+    const std::vector<unsigned long> strategy_tab_pixels = headless_rect(stealing.rect);
+    SPOT very_often;
+    std::vector<unsigned long> very_often_pixels;
+    list_line(control(page, STRATEGY_STEALING), "Very Often", &very_often, &very_often_pixels);
+    for (const SPOT* s : {&disabled_list, &age_maximum, &age_minimum, &ghosts, &foreigners, &stealing, &power})
+        ASSERT_LT(s->rect.y + s->rect.height, HEIGHT - 60) << "a control below the visible rows";
+
+    // The same controls as the changed values show them, for the second run.
+    league->rules_disabled_list_days = 10;
+    league->rules_age_maximum = 40;
+    league->rules_age_minimum = 18;
+    league->rules_allow_ghost_players = true;
+    league->foreigner_percentage = 40;
+    league->strategy_stealing = 2;
+    league->player_creation_modifier_power = 1.25;
+    std::vector<std::vector<unsigned long>> expected;
+    for (int32_t tab : {LEAGUE_SETUP_TAB_RULES, LEAGUE_SETUP_TAB_OPTIONS, LEAGUE_SETUP_TAB_STRATEGY})
+    {
+        new GAME_SETUP_PAGE(1, tab, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        ASSERT_NE(shown<GAME_SETUP_PAGE>(), nullptr);
+        if (tab == LEAGUE_SETUP_TAB_RULES)
+            for (const SPOT* s : {&disabled_list, &age_maximum, &age_minimum})
+                expected.push_back(headless_rect(s->rect));
+        else if (tab == LEAGUE_SETUP_TAB_OPTIONS)
+            for (const SPOT* s : {&ghosts, &foreigners})
+                expected.push_back(headless_rect(s->rect));
+        else
+            for (const SPOT* s : {&stealing, &power})
+                expected.push_back(headless_rect(s->rect));
+    }
+    const std::vector<unsigned long> options_after = expected[3];
+    const std::vector<unsigned long> strategy_after = expected[5];
+
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    auto to_league_setup = [&]
+    {
+        open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+        send_click(peer, window, league_setup_tab);
+        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+    auto open_tab = [&](int32_t i, const RECT& r, const std::vector<unsigned long>& pixels)
+    {
+        send_click(peer, window, tab_points[i]);
+        ASSERT_TRUE(shows(r, pixels)) << "the " << tab_names[i] << " tab differs\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+    // The whole text of an edit replaced by keys.
+    auto retype = [&](const SPOT& edit, const char* text)
+    {
+        send_click(peer, window, {edit.rect.x + edit.rect.width - 6, edit.point.y});
+        ASSERT_TRUE(quiet(screen, 2, 30000));
+        kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+        for (int i = 0; i < 10; ++i)
+            kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
+        kwel_test::send_program_text(peer, window, text, 60000, 60000);
+        kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+    auto choose = [&](const SPOT& list, const SPOT& line, const std::vector<unsigned long>& pixels)
+    {
+        send_click(peer, window, list.point);
+        ASSERT_TRUE(shows(line.rect, pixels, 20000)) << "the list did not open\n" << kwel_test::read_file(log);
+        send_click(peer, window, line.point);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+    auto quit = [&]
+    {
+        kill(pid, SIGTERM);
+        if (program_process::wait_for_exit(pid, 60000) == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+        XCloseDisplay(peer);
+        peer = nullptr;
+        const std::string output = kwel_test::read_file(log);
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    };
+
+    // The first run: the changes, then "Save Game".
+    start_and_settle();
+    to_league_setup();
+    open_tab(0, disabled_list.rect, rules_tab_pixels);
+    choose(disabled_list, ten_days, ten_days_pixels);
+    retype(age_maximum, "40");
+    retype(age_minimum, "18");
+    picture("30_rules_changed.png");
+    open_tab(1, ghosts.rect, options_tab_pixels);
+    send_click(peer, window, ghosts.point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    ASSERT_TRUE(shows(ghosts.rect, options_after)) << "the box was not ticked\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    retype(foreigners, "40");
+    picture("31_options_changed.png");
+    open_tab(2, stealing.rect, strategy_tab_pixels);
+    choose(stealing, very_often, very_often_pixels);
+    ASSERT_TRUE(shows(stealing.rect, strategy_after)) << "the choice is not shown\n" << kwel_test::read_file(log);
+    retype(power, "1.25");
+    picture("32_strategy_changed.png");
+    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
+    open_game_menu_line(save_line, save_rect, nullptr);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 6, 60000));
+    quit();
+
+    // The second run: each changed control as the headless page shows the changed value.
+    start_and_settle();
+    to_league_setup();
+    open_tab(0, disabled_list.rect, expected[0]);
+    EXPECT_TRUE(grab_rect(peer, window, age_maximum.rect) == expected[1]) << "Age Maximum";
+    EXPECT_TRUE(grab_rect(peer, window, age_minimum.rect) == expected[2]) << "Age Minimum";
+    picture("33_rules_reopened.png");
+    open_tab(1, ghosts.rect, expected[3]);
+    EXPECT_TRUE(grab_rect(peer, window, foreigners.rect) == expected[4]) << "Foreigner Percentage";
+    open_tab(2, stealing.rect, expected[5]);
+    EXPECT_TRUE(grab_rect(peer, window, power.rect) == expected[6]) << "Batting Power";
+    picture("34_strategy_reopened.png");
+    quit();
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->rules_disabled_list_days, 10);
+    EXPECT_EQ(reopened->rules_age_maximum, 40);
+    EXPECT_EQ(reopened->rules_age_minimum, 18);
+    EXPECT_TRUE(reopened->rules_allow_ghost_players);
+    EXPECT_EQ(reopened->foreigner_percentage, 40);
+    EXPECT_EQ(reopened->strategy_stealing, 2);
+    EXPECT_DOUBLE_EQ(reopened->player_creation_modifier_power, 1.25);
 }
 } // namespace

@@ -28,6 +28,25 @@
 #include "platform/ptrarray.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "app/framework/app_dump_options.h"
+#include "data_io/sql_dump/db_dump_engine.h"
+#include "data_io/sql_dump/dump_profiles.h"
+#include "tests/common/test_files.h"
+#include "data_io/creation/blank_game.h"
+#include "data_io/creation/league_structure.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
+#include "tests/data_io/creation/new_world_runner.h"
+#include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/reports_set.h"
+#include "reports/report_sets/reports_set_league.h"
+#include "util/season_almanac.h"
+#include "util/settings_profile.h"
+
 namespace
 {
 using namespace schedule_pages_fixture;
@@ -237,6 +256,69 @@ TEST_F(GameSetupSettingsTest, ViewingTheRulesTabClearsOnlyWhatItsRulesRuleOut)
     EXPECT_EQ(waiver, league->rules_waiver_period_length);
     EXPECT_EQ(dfa, league->rules_dfa_period_length);
     EXPECT_EQ(events, world()->events.count) << "viewing adds no event";
+}
+
+TEST_F(GameSetupSettingsTest, ViewingEveryTabLeavesTheSaveAsItWas)
+{
+    // What building the Rules and Options tabs may write holds already: no minor leagues,
+    // no draft, no financial import without finances, and the two historical switches.
+    league->rules_secondary_roster_limit = 0;
+    league->rules_draft_pick_trading = false;
+    if (!league->rules_financials)
+        league->rules_import_financials = false;
+    league->rules_hold_expansion_draft = false;
+    league->rules_block_fictional_players = false;
+    // The Options tab shows a structure-derived playoff format freshly computed.
+    league->get_playoff_rounds();
+    const auto before = save_and_read();
+    ASSERT_FALSE(before.empty());
+    for (int32_t tab : {LEAGUE_SETUP_TAB_STRUCTURE, LEAGUE_SETUP_TAB_NAMES, LEAGUE_SETUP_TAB_RULES,
+                        LEAGUE_SETUP_TAB_OPTIONS, LEAGUE_SETUP_TAB_STRATEGY, LEAGUE_SETUP_TAB_FUNCTIONS})
+    {
+        ASSERT_NE(open(tab), nullptr) << tab;
+        ASSERT_NE(rebuilt(), nullptr) << tab;
+    }
+    const auto after = save_and_read();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after.at(name) == bytes) << name << " changed by viewing";
+    EXPECT_TRUE(shown_boxes.empty());
+}
+
+TEST_F(GameSetupSettingsTest, TheAlmanacsStandardProfilesSetItsReportSet)
+{
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    struct CASE
+    {
+        int32_t command;
+        uint8_t teams, scores, history;
+    };
+    // The complete almanac: every page of each league but its history section; box
+    // scores, game logs and daily scores only: the teams' pages off, the scores on.
+    const CASE cases[] = {{GAME_SETUP_LOAD_COMPLETE_ALMANAC, 1, 1, 0}, {GAME_SETUP_LOAD_SMALL_ALMANAC, 0, 1, 0}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(is_game_setup_command_wired(c.command, GAME_SETUP_HANDLE_PAGE));
+        page->handle_page(nullptr, c.command, 0);
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load(SEASON_ALMANAC_REPORT_SET));
+        ASSERT_GT(set.get_league_count(), 0);
+        for (int32_t i = 0; i < set.get_league_count(); ++i)
+        {
+            const REPORTS_SET_LEAGUE* entry = set.get_league_entry(i);
+            EXPECT_EQ(entry->flags[REPORTS_SET_FLAG_TEAMS], c.teams);
+            EXPECT_EQ(entry->flags[REPORTS_SET_FLAG_SCORES], c.scores);
+            EXPECT_EQ(entry->flags[REPORTS_SET_FLAG_HISTORY], c.history);
+        }
+        const SETTINGS_PROFILE* profile = set.get_profile();
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->get_value(REPORT_INCLUDE_RETIRED_PLAYERS), 0);
+        for (int32_t id = 1; id < profile->get_count(); ++id)
+            EXPECT_EQ(profile->get_value(id), 1) << "report " << id;
+    }
+    EXPECT_TRUE(shown_boxes.empty());
 }
 
 // --- the commands --------------------------------------------------------------------
@@ -633,5 +715,249 @@ TEST_F(GameSetupSettingsTest, TheLeaguesManagersGiveEveryClubOfTheLeagueItsPass)
                     team->count_active_roster() > 0)
             << team->team_id;
     }
+}
+} // namespace
+
+namespace
+{
+// The fields of an RFC 4180 line (no line breaks inside the fields the leagues table has).
+std::vector<std::string> csv_fields(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else if (c != '\r')
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// One change of each kind through the page's handlers on all three tabs, then the
+// leagues tables as the CSV dump writes them: against the golden file (KWEL_UPDATE_GOLDEN=1
+// writes it anew; review the diff) and, column by column, against the values a user set.
+TEST_F(GameSetupSettingsTest, ChangesOfTheThreeTabsReachTheLeaguesTablesOfTheCsvDump)
+{
+    constexpr int32_t BATTING_POWER = 3046;
+    league->rules_financials = true;
+    league->rules_trading = true;
+    league->rules_fa_minimum_years = 6;
+    league->rules_salary_arbitration_minimum_years = 5;
+    league->league_totals_bb = 150;
+    league->league_totals_hp = 15;
+    const CALENDAR_DATE deadline = days_ahead(5);
+    struct STEP
+    {
+        int32_t tab, command;
+        double value;
+        const char* text;
+        bool date;
+    };
+    const STEP steps[] = {
+        {LEAGUE_SETUP_TAB_RULES, RULES_ACTIVE_ROSTER, 26, nullptr, false},
+        {LEAGUE_SETUP_TAB_RULES, RULES_ATTENDANCE, 0, "25000", false},
+        {LEAGUE_SETUP_TAB_RULES, RULES_FA_YEARS, 4, nullptr, false},
+        {LEAGUE_SETUP_TAB_RULES, RULES_TRADE_DEADLINE, 0, nullptr, true},
+        {LEAGUE_SETUP_TAB_OPTIONS, OPTIONS_FOREIGNERS, 0, "40", false},
+        {LEAGUE_SETUP_TAB_STRATEGY, BATTING_POWER, 0, "1.25", false},
+        {LEAGUE_SETUP_TAB_STRATEGY, STRATEGY_EQ_HR, 0, "0.9", false},
+        {LEAGUE_SETUP_TAB_STRATEGY, STRATEGY_TOTAL_AB, 0, "1600", false},
+    };
+    int32_t tab = -1;
+    GAME_SETUP_PAGE* page = nullptr;
+    for (const STEP& step : steps)
+    {
+        if (step.tab != tab)
+        {
+            page = open(tab = step.tab);
+            ASSERT_NE(page, nullptr);
+        }
+        ASSERT_TRUE(send(page, step.command, step.value, step.text, step.date ? &deadline : nullptr)) << step.command;
+        page = rebuilt();
+        ASSERT_NE(page, nullptr);
+    }
+    EXPECT_TRUE(shown_boxes.empty());
+
+    const std::string folder = kwel_test::make_temp_folder("leagues_csv");
+    {
+        DB_DUMP_ENGINE engine(DUMP_PROFILE_STANDARD_CSV, DUMP_FORMAT_CSV, database_test_paths::folder_at_path(folder),
+                              get_app_dump_options(), database);
+        ASSERT_EQ(1, engine.dump());
+    }
+    std::string text;
+    for (const char* table : {"leagues", "sub_leagues", "divisions", "league_events"})
+    {
+        const std::string path = folder + "/" + table + ".csv";
+        ASSERT_TRUE(std::filesystem::exists(path)) << table;
+        text += std::string("== ") + table + "\n" + kwel_test::read_file(path);
+    }
+    const std::string golden = kwel_test::source_folder() + "/tests/pages/game_setup/golden/setup_changes_leagues.csv.txt";
+    if (std::getenv("KWEL_UPDATE_GOLDEN") != nullptr)
+    {
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+        kwel_test::write_file(golden, text);
+    }
+    EXPECT_TRUE(text == kwel_test::read_file(golden)) << "differs from " << golden;
+
+    // The league's row read by its header.
+    const std::string leagues = kwel_test::read_file(folder + "/leagues.csv");
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < leagues.size();)
+    {
+        const size_t end = leagues.find('\n', at);
+        lines.push_back(leagues.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? leagues.size() : end + 1;
+    }
+    ASSERT_GE(lines.size(), 2u);
+    const std::vector<std::string> header = csv_fields(lines[0]);
+    std::map<std::string, std::string> row;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (const std::vector<std::string> f = csv_fields(lines[i]); !f.empty() && f[0] == "1")
+            for (size_t c = 0; c < header.size() && c < f.size(); ++c)
+                row[header[c]] = f[c];
+    ASSERT_FALSE(row.empty()) << "no row of league 1";
+    const std::pair<const char*, const char*> expected[] = {
+        {"rules_active_roster_limit", "26"},
+        {"rules_average_attendance", "25000"},
+        {"rules_fa_minimum_years", "4"},
+        {"rules_salary_arbitration_minimum_years", "3"},
+        {"trading_deadline", "0"},
+        {"foreigner_percentage", "40"},
+        {"league_totals_ab", "1600"},
+        {"league_totals_pa", "1765"},
+    };
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(row[column], value) << column;
+    EXPECT_DOUBLE_EQ(std::atof(row["player_creation_modifier_power"].c_str()), 1.25);
+    EXPECT_DOUBLE_EQ(std::atof(row["ml_equivalencies_hr"].c_str()), 0.9);
+    EXPECT_NE(row["trade_deadline_date"].find(std::to_string(deadline.get_year())), std::string::npos)
+        << row["trade_deadline_date"];
+}
+} // namespace
+
+namespace
+{
+// A fictional league of eight clubs made as a new game makes it: on the page its amateur
+// draft is set ten days ahead, its trading deadline five days ahead and spring training
+// on; twelve simulated days publish the pool the day before the draft, hold the draft on
+// its day and close trading on the deadline.
+TEST_F(GameSetupSettingsTest, ANewLeaguesDraftAndDeadlineSetOnThePageHappenOnTheirDays)
+{
+    namespace fs = std::filesystem;
+    fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    manager->show_area(AREA_CONTENT);
+    reset_databases();
+    database = nullptr;
+    create_blank_game();
+    ASSERT_NE(db_new, nullptr);
+    LEAGUE_STRUCTURE shape;
+    shape.sub_league_count = 1;
+    shape.division_count[0] = 2;
+    shape.team_count[0][0] = 4;
+    shape.team_count[0][1] = 4;
+    const int32_t id = db_new->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
+    ASSERT_GT(id, 0);
+    std::string error;
+    ASSERT_TRUE(new_world_runner::make_playable(&error)) << error;
+    database = db;
+    league = database->get_league(id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_TRUE(league->rules_amateur_draft);
+    ASSERT_TRUE(league->rules_trading);
+    // The first of March: a draft ten days ahead is a draft the rules allow.
+    simulate_until(make_date(1, 3, world()->date.get_year()));
+    ASSERT_EQ(3, world()->date.get_month());
+    league->rules_spring_training = false;
+    const int32_t league_id = league->league_id;
+    auto of_league = [&](int32_t type)
+    {
+        std::vector<const LEAGUE_EVENT*> out;
+        for (int32_t i = 0; i < world()->events.count; ++i)
+            if (const auto* e = static_cast<const LEAGUE_EVENT*>(world()->events.items[i]);
+                e != nullptr && !e->deleted && e->type == type && e->league_id == league_id)
+                out.push_back(e);
+        return out;
+    };
+
+    const CALENDAR_DATE draft_day = days_ahead(10), deadline = days_ahead(5);
+    auto open_league = [&](int32_t tab)
+    {
+        new GAME_SETUP_PAGE(league_id, tab, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        return show_content<GAME_SETUP_PAGE>();
+    };
+    GAME_SETUP_PAGE* page = open_league(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, RULES_DRAFT_DATE, 0, nullptr, &draft_day));
+    page = rebuilt();
+    ASSERT_TRUE(send(page, RULES_TRADE_DEADLINE, 0, nullptr, &deadline));
+    page = open_league(LEAGUE_SETUP_TAB_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, OPTIONS_SPRING_TRAINING, 1));
+    page = rebuilt();
+    EXPECT_TRUE(shown_boxes.empty());
+    EXPECT_TRUE(league->rules_spring_training);
+    EXPECT_EQ(1u, of_league(LEAGUE_EVENT_SPRING_TRAINING).size());
+    ASSERT_EQ(1u, of_league(LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT).size());
+    ASSERT_EQ(1u, of_league(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED).size());
+    ASSERT_EQ(1u, of_league(LEAGUE_EVENT_TRADING_DEADLINE).size());
+    EXPECT_FALSE(league->trading_deadline);
+    EXPECT_FALSE(league->show_draft_pool);
+    EXPECT_EQ(0, league->draft.finished);
+
+    // Twelve days. The pool is there on the morning of the day before the draft; the
+    // draft is held, and trading closed, by the day steps of their own days.
+    auto pool_players = [&]
+    {
+        int32_t n = 0;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (const auto* p = static_cast<const PLAYER*>(database->players.items[i]);
+                p != nullptr && !p->is_deleted() && p->draft_eligible != 0 && p->draft_league_id == league_id)
+                ++n;
+        return n;
+    };
+    ASSERT_EQ(0, pool_players());
+    CALENDAR_DATE published{}, drafted{}, closed{};
+    bool seen_pool = false, seen_draft = false, seen_close = false;
+    int32_t pool_size = 0;
+    for (int32_t day = 0; day < 12; ++day)
+    {
+        const CALENDAR_DATE today = world()->date;
+        ASSERT_TRUE(world()->simulate_day(false)) << "day " << day;
+        if (!seen_pool && league->show_draft_pool)
+        {
+            seen_pool = true;
+            published = world()->date;
+            pool_size = pool_players();
+        }
+        if (!seen_draft && league->draft.finished != 0)
+        {
+            seen_draft = true;
+            drafted = today;
+        }
+        if (!seen_close && league->trading_deadline)
+        {
+            seen_close = true;
+            closed = today;
+        }
+    }
+    CALENDAR_DATE day_before = draft_day;
+    day_before.subtract_days(1);
+    ASSERT_TRUE(seen_pool) << "the pool was never published";
+    EXPECT_TRUE(same(day_before, published)) << published.get_month() << "-" << published.get_day();
+    // At least a player for every club.
+    EXPECT_GE(pool_size, 8);
+    ASSERT_TRUE(seen_draft) << "the draft never ran";
+    EXPECT_TRUE(same(draft_day, drafted)) << drafted.get_month() << "-" << drafted.get_day();
+    EXPECT_EQ(0, pool_players()) << "every pool player drafted or released after the draft";
+    ASSERT_TRUE(seen_close) << "trading never closed";
+    EXPECT_TRUE(same(deadline, closed)) << closed.get_month() << "-" << closed.get_day();
 }
 } // namespace

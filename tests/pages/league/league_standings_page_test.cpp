@@ -7,9 +7,12 @@
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "model/players/player.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/league/league_leader_box.h"
+#include "platform/ptrarray.h"
 
 namespace
 {
@@ -421,5 +424,179 @@ TEST_F(LeagueStandingsPage, TheLeadersLayoutStandsBoxesAtTheEdgesAndCompactTable
     EXPECT_EQ(cell(g[2], 5, 11), "<none>");
     EXPECT_GE(g[2]->x - content->x, 150);
     EXPECT_LE(g[3]->x + g[3]->width - content->x, W - 150);
+}
+} // namespace
+
+namespace
+{
+// A half's leader among equal percentages is the lower team id; exhibition, all-star and
+// deleted games count in no half.
+TEST_F(LeagueStandingsPage, EqualHalfPercentagesAreLedByTheLowerIdAndOtherGamesNeverCount)
+{
+    SUB_LEAGUE* sub = add_sub_league("East");
+    TEAM* able = add_club("Able", 0, 0);
+    TEAM* bay = add_club("Bay", 0, 0);
+    add_division(sub, "North", {bay, able}); // the division lists the higher id first
+    league->playoffs.split_season = true;
+    league->rules_schedule_games_per_team = 4; // halves of 2 games
+    auto game = [&](TEAM* away, TEAM* home, int away_runs, int home_runs, int16_t type, bool deleted)
+    {
+        auto* g = new SCHEDULED_GAME();
+        g->league_id = 1;
+        g->away_team = away->team_id;
+        g->home_team = home->team_id;
+        g->game_type = type;
+        g->played = 1;
+        g->deleted = deleted ? 1 : 0;
+        g->runs0 = static_cast<uint8_t>(away_runs);
+        g->runs1 = static_cast<uint8_t>(home_runs);
+        database->world->add_scheduled_game(g);
+    };
+    game(bay, able, 0, 7, 1, false); // exhibition
+    game(bay, able, 0, 7, 4, false); // all-star
+    game(bay, able, 0, 7, 0, true);  // deleted
+    game(bay, able, 1, 5, 0, false); // Able 1-0
+    game(able, bay, 2, 3, 0, false); // Bay 1-1 each
+    ASSERT_LT(able->team_id, bay->team_id);
+    const std::vector<TEAM*> first = get_half_season_leaders(*league, 0, 1);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], able);
+    for (const TEAM* club : {able, bay})
+    {
+        EXPECT_EQ(club->work_record.w, 1) << club->name.c_str();
+        EXPECT_EQ(club->work_record.l, 1) << club->name.c_str();
+    }
+    EXPECT_TRUE(get_half_season_leaders(*league, 0, 2).empty()) << "no second half before its first game";
+}
+
+// Building the page with the wild-card race leaves every club's standings as its
+// division's: building them again changes nothing.
+TEST_F(LeagueStandingsPage, AfterTheWildCardSectionTheClubsHoldTheirDivisionStandings)
+{
+    build_structure();
+    league->playoffs.num_wild_cards = 2;
+    for (const bool leaders : {false, true})
+    {
+        LEAGUE_STANDINGS_PAGE::show_leaders = leaders;
+        new LEAGUE_STANDINGS_PAGE();
+        show();
+        std::vector<TEAM_RECORD> shown;
+        for (int32_t i = 0; i < database->teams.count; ++i)
+            if (const auto* t = static_cast<const TEAM*>(database->teams.items[i]); t != nullptr && t->league_id == 1)
+                shown.push_back(t->record);
+        league->compute_games_behind();
+        size_t k = 0;
+        for (int32_t i = 0; i < database->teams.count; ++i)
+            if (const auto* t = static_cast<const TEAM*>(database->teams.items[i]); t != nullptr && t->league_id == 1)
+            {
+                const TEAM_RECORD& before = shown[k++];
+                EXPECT_EQ(before.gb, t->record.gb) << t->name.c_str() << " " << leaders;
+                EXPECT_EQ(before.pos, t->record.pos) << t->name.c_str() << " " << leaders;
+                EXPECT_EQ(before.magic_number, t->record.magic_number) << t->name.c_str() << " " << leaders;
+            }
+    }
+}
+
+// Without rounds the bracket is the champion's column alone, across the whole width and
+// three rows high.
+TEST_F(LeagueStandingsPage, ABracketWithoutRoundsIsTheChampionsColumnAlone)
+{
+    build_structure();
+    league->league_state = 4;
+    league->playoffs.max_round = 0;
+    auto* page = new LEAGUE_STANDINGS_PAGE();
+    show();
+    const std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 1u + 2u) << "the champion's column and the two tables";
+    EXPECT_EQ(cell(g[0], 0, 0), "WINNER");
+    EXPECT_EQ(cell(g[0], 0, 1), " ");
+    WM_MANAGER* content = page->panel_frame->get_content();
+    EXPECT_EQ(g[0]->x, content->x);
+    EXPECT_EQ(g[0]->x + g[0]->width, content->x + content->width);
+    int32_t row = get_gui_skin().get_constant("PROFILE_PANEL_ROW_HEIGHT");
+    if (row <= 0)
+        row = 20;
+    EXPECT_EQ(g[0]->height, 3 * row + 1) << "from 0 to 3 rows, both ends in";
+}
+
+// The bracket keeps to the ten rounds the league's series records hold, and on a frame
+// too low for it still stands with a row for every place.
+TEST_F(LeagueStandingsPage, TheBracketKeepsToTenRoundsAndStandsOnASmallScreen)
+{
+    build_structure();
+    league->league_state = 3;
+    league->playoffs.max_round = 14;
+    auto* page = new LEAGUE_STANDINGS_PAGE();
+    show();
+    std::vector<WM_GRID*> g = grids();
+    ASSERT_EQ(g.size(), 10u + 1u + 2u) << "ten rounds, the champion, the two tables";
+    EXPECT_EQ(cell(g[10], 0, 0), "WINNER");
+    EXPECT_EQ(cell(g[0], 0, 1024), " ") << "the first of ten rounds has 512 places";
+    EXPECT_EQ(g[0]->get_row(1025), nullptr);
+
+    league->playoffs.max_round = 3;
+    WM_MANAGER* content = page->panel_frame->get_content();
+    content->resize(content->width, 60, false);
+    const size_t before = content->get_children().size();
+    const int16_t height = draw_playoff_bracket(page->panel_frame, league);
+    EXPECT_GT(height, 0);
+    const std::vector<WM_SCREEN_OBJECT*>& added = content->get_children();
+    ASSERT_EQ(added.size(), before + 4);
+    auto* first_round = dynamic_cast<WM_GRID*>(added[before]);
+    ASSERT_NE(first_round, nullptr);
+    EXPECT_GT(first_round->height, 0);
+    for (int32_t r = 1; r <= 8; ++r)
+        EXPECT_NE(first_round->get_row(r), nullptr) << r;
+}
+} // namespace
+
+namespace
+{
+std::string leader_cell(WM_GRID* grid, int32_t row)
+{
+    WM_SCREEN_OBJECT* o = grid->get_cell(0, row);
+    if (auto* b = dynamic_cast<WM_BUTTON*>(o))
+        return b->caption;
+    return "<none>";
+}
+
+// A leaders box shows the first places of each category as the whole list orders them,
+// ties at the cut included.
+TEST_F(LeagueStandingsPage, ALeadersBoxShowsTheFirstPlacesOfTheWholeOrderTiesAtTheCutIncluded)
+{
+    add_division(add_sub_league("East"), "Only", {teams[0], teams[1]});
+    struct LINE
+    {
+        PLAYER* player;
+        int16_t home_runs;
+    };
+    PLAYER* free_agent = hitter(1, 1);
+    free_agent->free_agent = 1;
+    const LINE lines[] = {{hitter(1, 0), 9}, {free_agent, 7},    {hitter(0, 2), 5},
+                          {hitter(0, 3), 5}, {hitter(1, 2), 5}, {hitter(0, 4), 1}};
+    for (const LINE& line : lines)
+        give_batting(line.player, 40, 150, 40, line.home_runs);
+    PTRARRAY whole(20);
+    league->build_leader_list(&whole, 511, 0, 0, 2, 0, false);
+    ASSERT_GE(whole.count, 5);
+
+    constexpr int16_t one[1] = {1};
+    WM_GRID grid(0, 0, 399, 799, 1, one, 40, get_gui_skin().get_style_set("GRID_WHITE_FILL_LINES"),
+                 get_gui_skin().get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    add_league_leader_categories(&grid, *league, 0, 4, LEADER_NAMES_BUTTONS);
+    int32_t title = -1;
+    for (int32_t r = 0; grid.get_row(r) != nullptr && title < 0; ++r)
+        if (label_text(grid.get_cell(0, r)) == "Home Runs")
+            title = r;
+    ASSERT_GE(title, 0);
+    const int32_t ranks[] = {1, 2, 3};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        const auto* p = static_cast<const PLAYER*>(whole.items[i]);
+        const std::string expected = std::to_string(ranks[i]) + ". " + p->get_short_name(true).c_str() + " (" +
+                                     database->get_team_abbr(p->team_id).c_str() + ")";
+        EXPECT_EQ(leader_cell(&grid, title + 1 + i), expected) << i;
+    }
+    EXPECT_EQ(label_text(grid.get_cell(0, title + 4)), "RBI") << "three places shown of four rows";
 }
 } // namespace

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,17 @@
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/short_batting_stats.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "pages/player/player_stat_lines.h"
+#include "model/players/opponent_plate_appearance_index.h"
+#include "model/world/scheduled_game.h"
+#include "model/teams/team.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_stat_grid.h"
+#include "pages/player/player_page_commands.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
@@ -43,6 +56,8 @@
 #include "platform/platform_clock.h"
 #include "platform/window.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_recording_answers.h"
+#include "model/players/game_recording_lookup.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
@@ -972,5 +987,407 @@ TEST_F(FieldViewTest, ANameInAViewOpensThatPlayersProfileAndViewTwentyFiveHoldsH
     ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
     manager->show_area(3);
     EXPECT_EQ(GAME_TAB_WEBCAST, page()->mode);
+}
+} // namespace
+
+namespace
+{
+std::string label_text(const WM_SCRIPT* label)
+{
+    return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "";
+}
+
+// The player screen's frame: the bar over it names the open game (without the folder's
+// extension) and the manager with his club, or without one when he runs none, and the
+// player; the frame stands between the bar and the strip; the strip's "RETURN TO GAME"
+// and a right click on the frame both bring back the tab the player was opened from,
+// here the broadcast.
+TEST_F(FieldViewTest, ThePlayerScreenHasItsBarItsStripAndTwoWaysBackToTheGame)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 50 && (p->game->current_batter == nullptr || p->phase < 2); ++i)
+    {
+        manager->run_frame(false);
+        manager->show_area(3);
+        p = page();
+    }
+    p = click_tab(GAME_TAB_BROADCAST);
+    ASSERT_EQ(GAME_TAB_BROADCAST, p->mode);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    const std::string manager_name = human->get_short_name(true).c_str();
+    const std::string club = database->get_team_name(human->team_id, true).c_str();
+    const std::string folder = std::string(database->game_name.c_str());
+    ASSERT_GT(folder.size(), 3u);
+    const std::string game_text = folder.substr(0, folder.size() - 3);
+    const int32_t team = human->team_id;
+    const struct
+    {
+        int32_t team_id;
+        std::string bar;
+    } cases[] = {{team, game_text + " - " + manager_name + " (" + club + ")"}, {0, game_text + " - " + manager_name}};
+    for (const auto& c : cases)
+    {
+        human->team_id = c.team_id;
+        EXPECT_EQ(c.bar, get_game_player_title_text()) << c.team_id;
+    }
+    human->team_id = team;
+
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    p = page();
+    ASSERT_EQ(batter->id, p->player_id);
+    keep_picture("player_screen.png");
+    const int32_t W = p->get_width(), H = p->get_height();
+    const WM_MANAGER* area = manager->get_area_container(3);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(p->title_bar, nullptr);
+    EXPECT_EQ(0, p->title_bar->x - area->x);
+    EXPECT_EQ(0, p->title_bar->y - area->y);
+    EXPECT_EQ(W, p->title_bar->width);
+    EXPECT_EQ(32, p->title_bar->height);
+    EXPECT_EQ(cases[0].bar, label_text(p->title_game_label));
+    EXPECT_NE(0u, p->title_game_label->label_flags & WM_LABEL_RIGHT);
+    EXPECT_EQ(W - 8, p->title_game_label->x - area->x + p->title_game_label->width - 1) << "right edge at W-8";
+    EXPECT_EQ(std::string(batter->get_full_name(false).c_str()), label_text(p->title_name_label));
+    EXPECT_EQ(22, p->title_name_label->x - area->x);
+    ASSERT_NE(p->panel_frame, nullptr);
+    EXPECT_EQ(36, p->panel_frame->y - area->y);
+    EXPECT_EQ(H - 27, p->panel_frame->y - area->y + p->panel_frame->height - 1);
+    EXPECT_EQ(W, p->panel_frame->width);
+    ASSERT_NE(p->strip_return_button, nullptr);
+    EXPECT_STREQ("RETURN TO GAME", p->strip_return_button->get_text());
+    EXPECT_EQ(12, p->strip_return_button->x - area->x);
+    EXPECT_EQ(H - 24, p->strip_return_button->y - area->y);
+    EXPECT_EQ(GAME_RETURN, p->strip_return_button->user_data_1);
+    // The frame's own button sends the same command.
+    ASSERT_NE(p->return_button, nullptr);
+    EXPECT_EQ(GAME_RETURN, p->return_button->user_data_1);
+
+    // The strip's button: back on the broadcast with the game where it stood.
+    GAME* g = p->game;
+    const int32_t pitches = g->pitches.count;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->strip_return_button->callback(p->strip_return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(0, p->player_id);
+    EXPECT_EQ(GAME_TAB_BROADCAST, p->mode);
+    EXPECT_EQ(nullptr, p->title_bar) << "the game screen has no player bar";
+    EXPECT_EQ(pitches, g->pitches.count);
+
+    // Opened again on another view; the frame's right click returns too, not to a view.
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    p = click_tab(5);
+    ASSERT_EQ(5, p->mode);
+    ASSERT_NE(p->panel_frame->right_callback, nullptr);
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS,
+              p->panel_frame->right_callback(p->panel_frame, p->panel_frame->right_user_data_1,
+                                             p->panel_frame->right_user_data_2));
+    manager->show_area(3);
+    p = page();
+    EXPECT_EQ(0, p->player_id);
+    EXPECT_EQ(GAME_TAB_BROADCAST, p->mode);
+    EXPECT_EQ(g, p->game);
+}
+} // namespace
+
+namespace
+{
+// Every text of a view in drawing order: labels and buttons under the frame's centre,
+// the cells of its grids included (a statistics grid's rows in view filled first).
+void collect_texts(WM_SCREEN_OBJECT* object, std::vector<std::string>* out)
+{
+    const auto one = [&](WM_SCREEN_OBJECT* o)
+    {
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(o))
+            out->push_back(button->get_text());
+        else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(o))
+            out->push_back(label->text.value.text != nullptr ? label->text.value.text : "");
+        collect_texts(o, out);
+    };
+    if (auto* stats = dynamic_cast<PLAYER_STAT_GRID*>(object))
+        stats->fill_visible_rows();
+    if (const auto* grid = dynamic_cast<const WM_GRID*>(object))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            if (const WM_GRID_ROW* row = grid->get_row(r))
+                for (int16_t c = 0; c < row->column_count; ++c)
+                    if (WM_SCREEN_OBJECT* cell = row->get_cell_object(c))
+                        one(cell);
+    for (WM_SCREEN_OBJECT* child : object->get_children())
+        one(child);
+}
+
+// The texts of a that b lacks, counted with repeats.
+std::vector<std::string> missing_from(std::vector<std::string> a, std::vector<std::string> b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::vector<std::string> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+// The views of the player screen over a game that the player page also shows are built
+// by the page's own builders: one player built both ways, in frames of one size, gives
+// the same texts but for the differences of the game screen's words, listed here per
+// kind of player (in the game now played; out of it and fully rested).
+TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(0, batter->game.game_position) << "the batter stands in the game";
+    // A club-mate who sits this game out, fully rested.
+    PLAYER* bench = nullptr;
+    if (TEAM* team = database->get_team(batter->team_id))
+        for (int32_t i = 0; bench == nullptr && i < team->player_list.count; ++i)
+            if (auto* mate = static_cast<PLAYER*>(team->player_list.items[i]);
+                mate != nullptr && mate->game.game_position == 0 && mate->position != 1 &&
+                mate->get_fatigue(false).percent >= 100)
+                bench = mate;
+    ASSERT_NE(bench, nullptr);
+    PLAYER* pitcher = p->game->current_pitcher;
+    ASSERT_NE(pitcher, nullptr);
+    // Batters of the other clubs who faced him in a game of the season, so his
+    // opponents' table has lines; the game's index is made again to hold them.
+    int32_t played_id = 0;
+    for (int32_t i = 0; i < database->world->scheduled_games.count && played_id == 0; ++i)
+        if (const auto* g = static_cast<const SCHEDULED_GAME*>(database->world->scheduled_games.items[i]);
+            g != nullptr && g->game_type == GAME_TYPE_REGULAR_SEASON && g->game_id != p->game->scheduled_game->game_id)
+            played_id = g->game_id;
+    ASSERT_NE(0, played_id);
+    int32_t faced = 0;
+    for (int32_t i = 0; i < database->players.count && faced < 30; ++i)
+        if (auto* other = static_cast<PLAYER*>(database->players.items[i]);
+            other != nullptr && other->team_id > 0 && other->team_id != pitcher->team_id && other->position != 1)
+        {
+            for (uint8_t result : {PA_RESULT_SINGLE, PA_RESULT_STRIKEOUT, PA_RESULT_HOME_RUN})
+            {
+                auto* pa = new SHORT_BATTING_STATS();
+                pa->game_id = played_id;
+                pa->pitcher_id = pitcher->id;
+                pa->team_id = static_cast<int16_t>(other->team_id);
+                pa->result = result;
+                pa->inning = static_cast<uint8_t>(1 + faced % 9);
+                other->plate_appearance_records.add(pa);
+            }
+            ++faced;
+        }
+    delete p->opponent_index;
+    p->opponent_index = nullptr;
+    // The totals find the games of the records through the engine's answers, as start-up
+    // installs them.
+    install_game_recording_answers();
+    struct LOOKUP_RESET
+    {
+        ~LOOKUP_RESET() { reset_game_recording_lookup(); }
+    } lookup_reset;
+    const std::vector<int32_t> views = {PLAYER_TAB_PROFILE, PLAYER_TAB_CONTRACT,        PLAYER_TAB_RATINGS,
+                                        PLAYER_TAB_BATTING, PLAYER_TAB_PITCHING,        PLAYER_TAB_FIELDING_SEASON,
+                                        PLAYER_TAB_FIELDING_CAREER};
+    // The pitcher's splits read the game's index over the game, every player's records
+    // on the page.
+    const std::vector<int32_t> pitching_views = {PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_VS_TEAM,
+                                                 PLAYER_TAB_OPPONENTS_VS_TEAM};
+    // The season the fielding view lists.
+    const auto year_of = [&](const PLAYER& who)
+    {
+        return who.league_id > 0 ? database->get_league_season_year(who.league_id) : database->world->date.get_year();
+    };
+    // The career line of a season table names the club of his last line over a game, no
+    // club on the page; this season's record is each one's only line.
+    const auto last_club = [](const PTRARRAY& records) -> std::string
+    {
+        if (records.count != 1)
+            return "<not one record>";
+        const auto* r = static_cast<const BASIC_BATTING_STATS*>(records.items[0]);
+        return get_stat_team_text(r->team_id, r->year, r->level_id, false);
+    };
+    const auto last_pitching_club = [](const PTRARRAY& records) -> std::string
+    {
+        if (records.count != 1)
+            return "<not one record>";
+        const auto* r = static_cast<const BASIC_PITCHING_STATS*>(records.items[0]);
+        return get_stat_team_text(r->team_id, r->year, r->level_id, false);
+    };
+    const struct
+    {
+        PLAYER* player;
+        std::vector<int32_t> views;
+        std::vector<std::string> page_only;
+        std::vector<std::string> game_only;
+        int32_t season_view; // the season table whose career line names his club over a game
+        std::string club;
+    } kinds[] = {
+        {batter, views, {"Rest Status", get_rest_text(batter->get_fatigue(false).percent).text}, {},
+         PLAYER_TAB_BATTING, last_club(batter->yearly_batting_records)},
+        {bench, views, {"100% - Rested"}, {"100% - Completely Rested"}, 0, ""},
+        {pitcher, pitching_views, {"Rest Status", get_rest_text(pitcher->get_fatigue(false).percent).text}, {},
+         PLAYER_TAB_PITCHING, last_pitching_club(pitcher->yearly_pitching_records)},
+    };
+    for (const auto& kind : kinds)
+    {
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page()->handle(nullptr, -1005, kind.player->id));
+        manager->show_area(3);
+        for (const int32_t view : kind.views)
+        {
+            p = click_tab(view);
+            ASSERT_EQ(view, p->mode);
+            ASSERT_EQ(kind.player->id, p->player_id);
+            std::vector<std::string> game;
+            collect_texts(p->panel_frame->get_content(), &game);
+            // The page's own builder into a frame of the same size and selection.
+            PANEL_FRAME_TAB tabs[40];
+            const int32_t count = fill_game_player_views(tabs, *kind.player);
+            const WM_SCREEN_OBJECT* shown = p->panel_frame;
+            auto twin = std::make_unique<PANEL_FRAME>(&get_gui_skin(), 0, 36, static_cast<int16_t>(shown->width - 1),
+                                                      static_cast<int16_t>(36 + shown->height - 1), nullptr, tabs,
+                                                      count, view, -1, PANEL_FRAME_BOTTOM_HOLDER, nullptr,
+                                                      page_handle_callback, 0, 0);
+            std::unique_ptr<PLAYER_PAGE> builder(PLAYER_PAGE::make_view_builder(kind.player->id));
+            PLAYER_PAGE::shown_scout_id = shown_scout_id;
+            builder->build_tab_in(twin.get());
+            std::vector<std::string> own;
+            collect_texts(twin->get_content(), &own);
+            EXPECT_GT(own.size(), 40u) << view;
+            if (view == PLAYER_TAB_OPPONENTS_VS_TEAM)
+            {
+                EXPECT_NE(std::find(game.begin(), game.end(), "Inning 1-3"), game.end()) << "his opponents have lines";
+            }
+            std::vector<std::string> page_only = kind.page_only, game_only = kind.game_only;
+            if (view == kind.season_view)
+            {
+                page_only.push_back("");
+                game_only.push_back(kind.club);
+            }
+            // A fielding line's club: the page names every set level, the majors too;
+            // over a game it reads as in the batting tables.
+            if (view == PLAYER_TAB_FIELDING_SEASON || view == PLAYER_TAB_FIELDING_CAREER)
+                for (int32_t i = 0; i < kind.player->yearly_fielding_records.count; ++i)
+                {
+                    const auto* f = static_cast<const BASIC_FIELDING_STATS*>(kind.player->yearly_fielding_records.items[i]);
+                    if (view == PLAYER_TAB_FIELDING_SEASON && f->year != year_of(*kind.player))
+                        continue;
+                    const std::string on_page = get_stat_team_text(f->team_id, f->year, f->level_id, true);
+                    const std::string over_game =
+                        f->team_id == 0 ? std::string() : get_stat_team_text(f->team_id, f->year, f->level_id, false);
+                    if (on_page != over_game)
+                    {
+                        page_only.push_back(on_page);
+                        game_only.push_back(over_game);
+                    }
+                }
+            EXPECT_EQ(missing_from(page_only, {}), missing_from(own, game))
+                << "view " << view << " of " << kind.player->id;
+            EXPECT_EQ(missing_from(game_only, {}), missing_from(game, own))
+                << "view " << view << " of " << kind.player->id;
+        }
+        p = page();
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+        manager->show_area(3);
+    }
+}
+} // namespace
+
+namespace
+{
+bool any_holds(const std::vector<std::string>& texts, const std::string& part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// A player and a club whose names look like markup are shown as those very characters
+// on every view of the screen over a game, his report page included, and in the bar.
+TEST_F(FieldViewTest, HostileNamesShowAsTextOnEveryView)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    TEAM* club = database->get_team(batter->team_id);
+    ASSERT_NE(club, nullptr);
+    const std::string name = "<b>X</b>:player#7";
+    const std::string club_name = "A&B \"C\"";
+    ASSERT_TRUE(batter->set_last_name(name.c_str(), database));
+    club->name = club_name.c_str();
+    OPEN_GAME_FILES files;
+    // The shipped templates, so his report page is the one users get.
+    std::filesystem::create_directories(paths.custom + "/templates");
+    for (const auto& entry : std::filesystem::directory_iterator(kwel_test::source_folder() + "/data/templates"))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), paths.custom + "/templates/" + entry.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    p = page();
+    ASSERT_NE(p->title_name_label, nullptr);
+    EXPECT_NE(std::string::npos, label_text(p->title_name_label).find(name));
+    PANEL_FRAME_TAB tabs[40];
+    const int32_t count = fill_game_player_views(tabs, *batter);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < count; ++i)
+        if (std::find(ids.begin(), ids.end(), tabs[i].id) == ids.end())
+            ids.push_back(tabs[i].id);
+    for (const int32_t view : ids)
+    {
+        p = click_tab(view);
+        ASSERT_EQ(view, p->mode);
+        std::vector<std::string> texts;
+        collect_texts(p->panel_frame->get_content(), &texts);
+        // The awards and history view has no header; the bar names him there.
+        if (view != PLAYER_TAB_HISTORY)
+        {
+            EXPECT_TRUE(any_holds(texts, name)) << "view " << view;
+            EXPECT_TRUE(any_holds(texts, club_name)) << "view " << view;
+        }
+        EXPECT_FALSE(any_holds(texts, "&amp;")) << "view " << view << ": an escape shown as text";
+    }
+    p = page();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+}
+} // namespace
+
+namespace
+{
+// The five year captions follow his league's season at each build: a new season turns
+// them, a player without a league reads the world's year.
+TEST_F(FieldViewTest, TheYearCaptionsFollowTheSeasonAtEachBuild)
+{
+    PLAYER* player = nullptr;
+    for (int32_t i = 0; player == nullptr && i < database->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->league_id > 0)
+            player = p;
+    ASSERT_NE(player, nullptr);
+    LEAGUE* own = database->get_league(player->league_id);
+    ASSERT_NE(own, nullptr);
+    const auto year_captions = [&]()
+    {
+        PANEL_FRAME_TAB views[40];
+        const int32_t count = fill_game_player_views(views, *player);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < count; ++i)
+            if (views[i].caption[0] >= '0' && views[i].caption[0] <= '9')
+                out.push_back(views[i].caption);
+        return out;
+    };
+    const auto expected = [](int32_t year)
+    {
+        const std::string y = std::to_string(year);
+        return std::vector<std::string>{y + " Batting Splits", y + " Game Log", y + " Pitching Splits",
+                                        y + " Opponents Batting Splits", y + " Game Log", y + " Fielding Stats"};
+    };
+    const int16_t season = own->season_year;
+    EXPECT_EQ(expected(season), year_captions());
+    own->season_year = static_cast<int16_t>(season + 1);
+    EXPECT_EQ(expected(season + 1), year_captions());
+    own->season_year = season;
+    const int32_t league = player->league_id;
+    player->league_id = 0;
+    EXPECT_EQ(expected(database->world->date.get_year()), year_captions());
+    player->league_id = league;
 }
 } // namespace

@@ -2,7 +2,8 @@
 // continuing a small game whose starting page is its schedule page and whose manager
 // runs a club that plays today: "Manage" and "Start Game" start the game; the
 // "RVX Webcast" tab shows the defense panel of the club in the field; a fielder's name
-// opens his player screen and "RETURN TO GAME" brings the webcast back; the "Network" tab
+// opens his player screen under its own bar, and "RETURN TO GAME" of its frame and of its
+// bottom strip each bring the webcast back; the "Network" tab
 // shows the day's other games under the watched league's title; back on the webcast,
 // "GAME" plays the game to its end there and "LEAVE GAME" brings the schedule page back.
 // Every point clicked and every picture waited for comes from the same pages built
@@ -152,13 +153,28 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
         WM_BUTTON* name = page->fielder_buttons[6];
         ASSERT_NE(name, nullptr);
         name_point = program_driver::centre_of(name);
+        const int32_t fielder = static_cast<int32_t>(name->user_data_2);
         ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(name, -1005, name->user_data_2));
         manager->show_area(3);
         settle();
         page = game_page();
         ASSERT_NE(page->return_button, nullptr);
         return_to_game = target_of(page->return_button);
+        ASSERT_NE(page->title_bar, nullptr);
+        player_bar = target_of(page->title_bar);
+        ASSERT_NE(page->strip_return_button, nullptr);
+        strip_return = target_of(page->strip_return_button);
         ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->return_button, GAME_RETURN, 0));
+        manager->show_area(3);
+        settle();
+        ASSERT_EQ(GAME_TAB_WEBCAST, game_page()->mode);
+        // Once more through the strip under the frame.
+        page = game_page();
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->fielder_buttons[6], -1005, fielder));
+        manager->show_area(3);
+        settle();
+        page = game_page();
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->strip_return_button, GAME_RETURN, 0));
         manager->show_area(3);
         settle();
         ASSERT_EQ(GAME_TAB_WEBCAST, game_page()->mode);
@@ -209,7 +225,8 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
 
     POINT manage_point, webcast_tab, network_tab, name_point;
     RECT content_band;
-    TARGET start, broadcast_game, defense_title, webcast_game, return_to_game, network_title, leave;
+    TARGET start, broadcast_game, defense_title, webcast_game, return_to_game, player_bar, strip_return, network_title,
+        leave;
 };
 
 TEST_F(LiveGameWebcastProgram, TheWebcastAndNetworkTabsShowDuringAGameThatPlaysToItsEndOnTheWebcast)
@@ -245,10 +262,18 @@ TEST_F(LiveGameWebcastProgram, TheWebcastAndNetworkTabsShowDuringAGameThatPlaysT
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, return_to_game); }))
         << "the player screen did not open over the game\n"
         << kwel_test::read_file(log);
+    EXPECT_TRUE(shows(peer, window, player_bar)) << "the player screen's bar is not the one built headless";
     picture("player_screen.png");
     program_driver::send_click(peer, window, return_to_game.point);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, defense_title); }))
         << "RETURN TO GAME did not bring the webcast back";
+    // The strip's "RETURN TO GAME" under the frame.
+    program_driver::send_click(peer, window, name_point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, strip_return); }))
+        << "the player screen's strip did not show";
+    program_driver::send_click(peer, window, strip_return.point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, defense_title); }))
+        << "the strip's RETURN TO GAME did not bring the webcast back";
     program_driver::send_click(peer, window, network_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, network_title); }))
         << "the network tab did not show the league's section\n"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,39 @@ TEST_F(LeagueTabsTest, StructureCommandsRebuildTheLeagueUnderItsId)
         const auto* g = static_cast<const SCHEDULED_GAME*>(db_new->world->scheduled_games.items[i]);
         EXPECT_TRUE(g == nullptr || g->league_id != id || g->deleted);
     }
+}
+
+// A structure edited over and over keeps the database's teams near their number: each
+// rebuild takes the slots the one before it left, and the names typed stay with the
+// clubs that are kept.
+TEST_F(LeagueTabsTest, TwentyRebuildsKeepTheTeamSlotsUnderTwiceTheirFirstNumber)
+{
+    const int32_t id = add_league({{8, 8}, {8, 8}});
+    const int32_t other = add_league({{4}});
+    const std::vector<int32_t> others = team_ids(db_new->get_league(other));
+    const int32_t first_slots = db_new->teams.count;
+    for (int32_t change = 0; change < 20; ++change)
+    {
+        CONTEXT c = context_for(id);
+        const SETTING_COMMAND_TABLE<CONTEXT> table(make_structure_rows(c));
+        ASSERT_TRUE(table.apply_value(c, STRUCTURE_TEAMS_1, 0, change % 2 == 0 ? 7 : 8).rebuild);
+        EXPECT_LT(db_new->teams.count, 2 * first_slots) << "change " << change;
+    }
+    // Every live team is a club of one of the two leagues, under an id of its own.
+    std::set<int32_t> live;
+    for (int32_t i = 0; i < db_new->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(db_new->teams.items[i]); team != nullptr && !team->deleted)
+        {
+            EXPECT_EQ(team->team_id, i + 1);
+            live.insert(team->team_id);
+        }
+    const std::vector<int32_t> rebuilt = team_ids(db_new->get_league(id));
+    EXPECT_EQ(32u, rebuilt.size());
+    EXPECT_EQ(others, team_ids(db_new->get_league(other)));
+    for (int32_t team_id : rebuilt)
+        EXPECT_EQ(1u, live.count(team_id));
+    for (int32_t team_id : others)
+        EXPECT_EQ(1u, live.count(team_id));
 }
 
 TEST_F(LeagueTabsTest, NationChangeMovesEveryTeamAndLevelChangeRebuildsNothing)

@@ -40,6 +40,7 @@
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_event.h"
+#include "model/world/park.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
@@ -47,6 +48,7 @@
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/new_game/new_game_page_commands.h"
 #include "pages/new_game/new_game_setup.h"
+#include "pages/new_game/options_tab.h"
 #include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/new_game/wizard/wizard_historical.h"
 #include "pages/shell/lower_area_page.h"
@@ -1031,5 +1033,254 @@ TEST_F(NewGamePageTest, TheHistoricalWizardStartsAGameOnTheSamplesSeasonThatReop
     ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
     EXPECT_EQ(started, summary(db, league_id));
     EXPECT_EQ(1998, db->world->start_year);
+}
+} // namespace
+
+namespace
+{
+// The saved game's .dat files without their save times, for save, reopen, save.
+std::map<std::string, database_game_fixture::Bytes> read_saved_game(const std::string& folder)
+{
+    std::map<std::string, database_game_fixture::Bytes> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() == ".dat")
+            files[e.path().filename().string()] = database_game_fixture::without_save_time(
+                database_game_fixture::read_bytes(e.path().string()), e.path().filename().string());
+    return files;
+}
+
+int32_t count_living_players(const DATABASE* game, int32_t league_id)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < game->players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(game->players.items[i]);
+            p != nullptr && !p->is_deleted() && (league_id == 0 || p->league_id == league_id))
+            ++n;
+    return n;
+}
+
+int32_t count_scheduled_games(const DATABASE* game, int32_t league_id)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < game->world->scheduled_games.count; ++i)
+        if (const auto* g = static_cast<const SCHEDULED_GAME*>(game->world->scheduled_games.items[i]);
+            g != nullptr && g->league_id == league_id && !g->deleted)
+            ++n;
+    return n;
+}
+
+class WizardGameTest : public NewGamePageTest
+{
+  protected:
+    // The wizard's fictional road on the game under creation, page by page to START GAME;
+    // the started game is the open one afterwards. The league's id, or 0.
+    int32_t start_fictional_wizard_game(const char* name)
+    {
+        GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+        if (page == nullptr)
+            return 0;
+        WIZARD_DIALOG* wizard = open_wizard_on_new_game();
+        if (wizard == nullptr)
+            return 0;
+        wizard->run_command(WIZARD_CREATE_FICTIONAL);
+        const int32_t league_id = wizard->created_league_id;
+        for (uint8_t& level : wizard->minor_levels)
+            level = 0;
+        wizard->minor_levels[0] = 1;
+        const WIZARD_PAGE pages[] = {WIZARD_PAGE_STRUCTURE, WIZARD_PAGE_NAMES,    WIZARD_PAGE_MINOR_LEAGUES,
+                                     WIZARD_PAGE_DRAFT,     WIZARD_PAGE_SCHEDULE, WIZARD_PAGE_PICTURES,
+                                     WIZARD_PAGE_MANAGER};
+        for (size_t i = 0; i < std::size(pages); ++i)
+        {
+            if (i > 0)
+                wizard->run_command(WIZARD_NEXT);
+            wizard->monitor();
+            EXPECT_EQ(pages[i], wizard->current.page) << i;
+        }
+        EXPECT_EQ("START GAME", wizard->current.next_caption);
+        NEW_GAME_TAB_CONTEXT c = wizard->make_context();
+        wizard->table.apply_text(c, WIZARD_GAME_NAME, 0, name, db_new);
+        EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, wizard->run_command(WIZARD_NEXT));
+        manager->close_all_dialogs(true);
+        EXPECT_EQ(11, page->monitor()) << page->last_box_text;
+        if (db == nullptr || db_new != nullptr)
+            return 0;
+        manager->show_area(AREA_CONTENT);
+        manager->set_current_area(AREA_CONTENT);
+        return league_id;
+    }
+
+    // Saved, opened again from its folder and saved again: every file as before.
+    void expect_save_reopen_save_identical(const char* when)
+    {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(db->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        const std::string folder = saved_games + "/" + db->game_name.c_str();
+        const auto first = read_saved_game(folder);
+        ASSERT_FALSE(first.empty());
+        DATABASE* reopened = new DATABASE(db->game_name.c_str());
+        db->game_loaded = 0;
+        delete db;
+        db = reopened;
+        ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        ASSERT_TRUE(db->save_database(false));
+        const auto second = read_saved_game(folder);
+        EXPECT_EQ(first.size(), second.size());
+        for (const auto& [file, bytes] : first)
+        {
+            ASSERT_TRUE(second.count(file) != 0) << file << " is missing after reopening";
+            if (second.at(file) != bytes)
+            {
+                const auto& other = second.at(file);
+                size_t at = 0;
+                while (at < bytes.size() && at < other.size() && bytes[at] == other[at])
+                    ++at;
+                ADD_FAILURE() << file << " differs after reopening: sizes " << bytes.size() << " and " << other.size()
+                              << ", first difference at byte " << at;
+            }
+        }
+    }
+};
+
+// The fictional road by its pages: START GAME opens the manager's home page on a game
+// whose league has its Triple A below it, and the saved game opens again unchanged.
+// The same wizard opened on that running game then adds a second league with its
+// inaugural draft, parks, rosters and schedule, and the game still saves, reopens
+// and saves byte for byte.
+TEST_F(WizardGameTest, TheFictionalRoadStartsAGameThatReopensAndAddsALeagueToIt)
+{
+    const int32_t league_id = start_fictional_wizard_game("Wizard World");
+    ASSERT_GT(league_id, 0);
+    EXPECT_NE(nullptr, dynamic_cast<MANAGER_HOME_PAGE*>(WM_PAGE_BASE::get_current_page()))
+        << "shown instead: " << get_placeholder_text();
+    ASSERT_NE(nullptr, db->get_league(league_id));
+    // The wizard's league opens with its inaugural draft: the players wait in the pool.
+    EXPECT_TRUE(db->world->has_pending_event(LEAGUE_EVENT_INAUGURAL_DRAFT, league_id));
+    EXPECT_GT(count_living_players(db, 0), 16 * 20);
+    EXPECT_GT(count_scheduled_games(db, league_id), 0);
+    expect_save_reopen_save_identical("the started game");
+    ASSERT_NE(nullptr, db->get_league(league_id)) << "the league reopens";
+    int32_t triple_a = 0;
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        if (const auto* l = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
+            l != nullptr && !l->deleted && l->parent_league_id == league_id && l->league_level == 2)
+            ++triple_a;
+    EXPECT_EQ(1, triple_a);
+
+    // On the running game, as the game setup page opens it.
+    const int32_t start_year = db->world->start_year;
+    const int32_t leagues_before = db->world->leagues.count;
+    const int32_t games_before = count_scheduled_games(db, league_id);
+    const int32_t players_before = count_living_players(db, 0);
+    WIZARD_DIALOG* wizard = open_wizard_on_open_game();
+    ASSERT_NE(nullptr, wizard);
+    EXPECT_FALSE(wizard->is_on_creation());
+    wizard->run_command(WIZARD_CREATE_FICTIONAL);
+    const int32_t added = wizard->created_league_id;
+    ASSERT_GT(added, 0);
+    ASSERT_NE(added, league_id);
+    for (uint8_t& level : wizard->minor_levels)
+        level = 0;
+    for (int32_t s = 1; s < 7; ++s)
+    {
+        wizard->monitor();
+        if (wizard->current.page == WIZARD_PAGE_DRAFT)
+        {
+            NEW_GAME_TAB_CONTEXT c = wizard->make_context();
+            wizard->table.apply_value(c, OPTIONS_FANTASY_DRAFT, 0, 1);
+        }
+        wizard->run_command(WIZARD_NEXT);
+    }
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_READY, wizard->current.page);
+    EXPECT_EQ("ADD LEAGUE", wizard->current.next_caption);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, wizard->run_command(WIZARD_NEXT));
+    manager->close_all_dialogs(true);
+    EXPECT_EQ(start_year, db->world->start_year);
+    EXPECT_EQ(leagues_before + 1, db->world->leagues.count) << "no minor league chosen";
+
+    auto check_added = [&](const char* when)
+    {
+        SCOPED_TRACE(when);
+        const LEAGUE* league = db->get_league(added);
+        ASSERT_NE(nullptr, league);
+        EXPECT_FALSE(league->deleted);
+        int32_t clubs = 0;
+        for (int32_t i = 0; i < db->teams.count; ++i)
+            if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+                team != nullptr && !team->deleted && team->league_id == added && team->allstar_team == 0)
+            {
+                ++clubs;
+                EXPECT_GT(team->park_id, 0) << team->name.c_str();
+                EXPECT_NE(nullptr, db->get_park(team->park_id)) << team->name.c_str();
+            }
+        EXPECT_EQ(16, clubs);
+        EXPECT_GE(count_living_players(db, 0) - players_before, 16 * 25) << "the new league's players";
+        EXPECT_GT(count_scheduled_games(db, added), 16 * 50);
+        EXPECT_TRUE(db->world->has_pending_event(LEAGUE_EVENT_INAUGURAL_DRAFT, added));
+        EXPECT_EQ(games_before, count_scheduled_games(db, league_id)) << "the first league's schedule stays";
+    };
+    check_added("added");
+    expect_save_reopen_save_identical("the league added");
+    check_added("reopened");
+}
+
+// The historical road on the running game, cancelled after its import: the league is
+// flagged and every player and coach the import made is gone from the next save.
+TEST_F(WizardGameTest, AHistoricalImportCancelledOnTheRunningGameLeavesNoneOfItsPeopleInTheSave)
+{
+    const int32_t league_id = start_fictional_wizard_game("Import Then Cancel");
+    ASSERT_GT(league_id, 0);
+    const int32_t players_before = count_living_players(db, 0);
+    const int32_t player_slots = db->players.count;
+    const int32_t coach_slots = db->coaches.count;
+    WIZARD_DIALOG* wizard = open_wizard_on_open_game();
+    ASSERT_NE(nullptr, wizard);
+    wizard->run_command(WIZARD_CREATE_HISTORICAL);
+    wizard->monitor();
+    ASSERT_EQ(WIZARD_PAGE_HISTORICAL_DATABASE, wizard->current.page);
+    db->historical_import_options.source_folder.set_from_absolute_path(
+        (fs::current_path() / "data" / "historical_sample").string().c_str());
+    NEW_GAME_TAB_CONTEXT c = wizard->make_context();
+    wizard->table.apply_text(c, WIZARD_SEASON_YEAR, 0, "1998", db);
+    EXPECT_EQ(WM_RESULT_NOTHING, wizard->run_command(WIZARD_NEXT));
+    const int32_t imported = wizard->created_league_id;
+    ASSERT_GT(imported, 0) << wizard->last_box_text;
+    ASSERT_GT(count_living_players(db, imported), 0);
+    ASSERT_GT(db->players.count, player_slots);
+    // The people the import made: the ids above those of the game before it.
+    std::vector<int32_t> new_players, new_coaches;
+    for (int32_t i = player_slots; i < db->players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]); p != nullptr)
+            new_players.push_back(p->id);
+    for (int32_t i = coach_slots; i < db->coaches.count; ++i)
+        if (const auto* coach = static_cast<const COACH*>(db->coaches.items[i]); coach != nullptr)
+            new_coaches.push_back(coach->id);
+    wizard->run_command(WIZARD_CANCEL_YES);
+    manager->close_all_dialogs(true);
+
+    ASSERT_TRUE(db->save_database(false));
+    DATABASE* reopened = new DATABASE(db->game_name.c_str());
+    db->game_loaded = 0;
+    delete db;
+    db = reopened;
+    ASSERT_TRUE(db->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(players_before, count_living_players(db, 0));
+    EXPECT_EQ(0, count_living_players(db, imported));
+    for (int32_t id : new_players)
+    {
+        const PLAYER* p = db->get_player(id);
+        EXPECT_TRUE(p == nullptr || p->is_deleted()) << "player " << id;
+    }
+    for (int32_t id : new_coaches)
+    {
+        const COACH* coach = db->get_coach(id);
+        EXPECT_TRUE(coach == nullptr || coach->is_deleted()) << "coach " << id;
+    }
+    const LEAGUE* flagged = db->get_league(imported);
+    EXPECT_TRUE(flagged == nullptr || flagged->deleted);
+    EXPECT_EQ(0, count_scheduled_games(db, imported));
+    ASSERT_NE(nullptr, db->get_league(league_id));
+    EXPECT_GT(count_scheduled_games(db, league_id), 0);
 }
 } // namespace

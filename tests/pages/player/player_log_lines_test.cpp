@@ -17,6 +17,8 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/live_game/game_page.h"
+#include "pages/player/player_page.h"
 #include "pages/player/player_log_lines.h"
 #include "pages/player/player_page_commands.h"
 #include "platform/ptrarray.h"
@@ -190,6 +192,25 @@ TEST_F(LogLinesTest, BattingRunningFiguresRunApartByLevelAndGameTypeAndGoneGames
     EXPECT_EQ(build_batting_game_log_lines(player->game_batting_lines, live)[2].cells[2].text, "Tie, 3-3");
 }
 
+// Over a game the log calls a tie by its name while a loss stays a loss; the page's own
+// log calls both a loss.
+TEST_F(LogLinesTest, OverAGameATieIsNamedAndALossStaysALoss)
+{
+    const SCHEDULED_GAME* tie = add_game(0, false, 3, 3, 1);
+    const SCHEDULED_GAME* loss = add_game(0, true, 1, 2, 2);
+    const SCHEDULED_GAME* win = add_game(0, true, 4, 2, 3);
+    for (const SCHEDULED_GAME* g : {tie, loss, win})
+        batting_line(g->game_id, 1, 3, 1, 0, 0);
+    const std::vector<std::string> page = {"Loss, 3-3", "Loss, 1-2", "Win, 4-2"};
+    const std::vector<std::string> game = {"Tie, 3-3", "Loss, 1-2", "Win, 4-2"};
+    const GAME_LOG_WORDS live = get_game_player_view_options().game_log;
+    EXPECT_EQ(column(build_batting_game_log_lines(player->game_batting_lines), 2), page);
+    EXPECT_EQ(column(build_batting_game_log_lines(player->game_batting_lines, live), 2), game);
+    for (const SCHEDULED_GAME* g : {tie, loss, win})
+        pitching_line(g->game_id, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(column(build_pitching_game_log_lines(player->game_pitching_lines, player->id, live), 2), game);
+}
+
 TEST_F(LogLinesTest, PitchingGameScoreDecisionAndEraFollowEachGameType)
 {
     const int32_t me = player->id;
@@ -332,5 +353,90 @@ TEST_F(LogLinesTest, AgainstPitchersByWholeNamesWithClubTextsAndTheStoredOrderKe
         std::vector<void*>(player->batter_vs_pitcher_records.items,
                            player->batter_vs_pitcher_records.items + player->batter_vs_pitcher_records.count),
         stored);
+}
+
+// Names sort with their accents read as the plain letters, by character code otherwise
+// (capitals before small letters), then by id;
+// over a game the list stops at its limit with one line that counts the rest (gone
+// pitchers counted nowhere), while the page lists every pitcher.
+TEST_F(LogLinesTest, AgainstPitchersAccentsReadPlainAndOverAGameTheListEndsWithACount)
+{
+    PLAYER* zeller = add_player("Zeller", "Al", other);
+    PLAYER* alvarez = add_player("\xC3\x81lvarez", "Al", other); // UTF-8 capital A acute
+    PLAYER* baker = add_player("Baker", "Al", other);
+    PLAYER* twin_b = add_player("Baker", "Al", other);
+    PLAYER* lower = add_player("baker", "Al", other);
+    for (const PLAYER* p : {zeller, alvarez, baker, twin_b, lower})
+    {
+        auto* r = new INDIVIDUAL_BATTING_STATS();
+        r->opponent_id = p->id;
+        r->ab = 4;
+        r->h = 1;
+        player->batter_vs_pitcher_records.add(r);
+    }
+    auto* gone = new INDIVIDUAL_BATTING_STATS();
+    gone->opponent_id = 515151;
+    player->batter_vs_pitcher_records.add(gone);
+    const auto firsts = [](const STAT_LINES& lines)
+    {
+        std::vector<std::string> out;
+        for (size_t i = 1; i < lines.size(); ++i)
+            out.push_back(lines[i].cells[0].text + (lines[i].cells[0].command == -1005
+                                                        ? "#" + std::to_string(lines[i].cells[0].value)
+                                                        : std::string()));
+        return out;
+    };
+    const auto id = [](const PLAYER* p) { return "#" + std::to_string(p->id); };
+    const std::vector<std::string> all = {"Al \xC3\x81lvarez" + id(alvarez), "Al Baker" + id(baker),
+                                          "Al Baker" + id(twin_b), "Al Zeller" + id(zeller), "Al baker" + id(lower)};
+    EXPECT_EQ(firsts(build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records)), all);
+    EXPECT_EQ(build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records)[1].cells[5].text, ".250");
+    const struct
+    {
+        int32_t limit;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {0, all},
+        {5, all},
+        {3, {all[0], all[1], all[2], "... 2 more"}},
+        {1, {all[0], "... 4 more"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firsts(build_batting_vs_pitcher_lines(player->batter_vs_pitcher_records, c.limit)), c.rows)
+            << c.limit;
+    EXPECT_EQ(1024, get_game_player_view_options().max_pitcher_rows);
+}
+
+// The pitching log's edge rows as the screen over a game shows them: the game score of
+// a short start and of a complete game, a fourth straight win as "W (4-0)", the first
+// ERA over two innings and an out, and a reliever's game without a score.
+TEST_F(LogLinesTest, PitchingLogEdgesGameScoreFourthWinAndFirstEra)
+{
+    const struct
+    {
+        int32_t ip, ipf, k, ha, er, r, bb, score;
+    } scores[] = {{3, 0, 3, 2, 0, 0, 1, 55}, {9, 0, 8, 3, 1, 1, 1, 84}, {4, 0, 0, 0, 0, 0, 0, 62}, {0, 2, 0, 4, 3, 3, 2, 22}};
+    for (const auto& c : scores)
+        EXPECT_EQ(c.score, get_game_score(c.ip, c.ipf, c.k, c.ha, c.er, c.r, c.bb)) << c.ip << "." << c.ipf;
+    const int32_t me = player->id;
+    const GAME_LOG_WORDS live = get_game_player_view_options().game_log;
+    for (uint8_t day = 1; day <= 4; ++day)
+    {
+        SCHEDULED_GAME* start = add_game(0, true, 5, 1, day);
+        start->starter1 = me;
+        start->winning_pitcher = me;
+        BASIC_PITCHING_STATS* line = day == 1 ? pitching_line(start->game_id, 2, 1, 1, 1, 1, 0, 2)
+                                              : pitching_line(start->game_id, 3, 0, 2, 0, 0, 1, 3);
+        line->w = 1;
+    }
+    SCHEDULED_GAME* relief = add_game(0, false, 2, 3, 5);
+    relief->starter0 = me + 1;
+    pitching_line(relief->game_id, 1, 0, 0, 0, 0, 0, 1);
+    const STAT_LINES lines = build_pitching_game_log_lines(player->game_pitching_lines, me, live);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(column(lines, 14), (std::vector<std::string>{"49", "55", "55", "55", "-"}));
+    EXPECT_EQ(column(lines, 15), (std::vector<std::string>{"W (1-0)", "W (2-0)", "W (3-0)", "W (4-0)", "-"}));
+    EXPECT_EQ(column(lines, 16)[0], "3.86");
+    EXPECT_EQ(column(lines, 2)[4], "Loss, 2-3");
 }
 } // namespace player_log_lines_test

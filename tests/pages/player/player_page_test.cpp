@@ -57,6 +57,7 @@
 #include "model/world/world.h"
 #include "model/mail/mail_message.h"
 #include "pages/list_panels/message_list_panel.h"
+#include "pages/live_game/game_page.h"
 #include "pages/list_panels/message_panel.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
@@ -703,6 +704,62 @@ TEST_F(PlayerPageTest, HealthRowsByState)
     EXPECT_EQ(suspended[1].cells[1].text, "4 Games");
 }
 
+// The player screen over a game shares these rows with its own words: a full rest is
+// "Completely Rested", a listed player without days left is eligible for return, and a
+// player in the game being played has no rest row; the page keeps its words.
+TEST_F(PlayerPageTest, OverAGameTheHealthRowsUseThatScreensWords)
+{
+    const HEALTH_STATUS_WORDS live = get_game_player_view_options().health;
+    const struct
+    {
+        double r;
+        const char* page;
+        const char* game;
+        int32_t grade;
+    } rests[] = {{9.9, "10% - Totally Exhausted", "10% - Totally Exhausted", 32},
+                 {10, "10% - Exhausted", "10% - Exhausted", 16},
+                 {50, "50% - Tired", "50% - Tired", 16},
+                 {75, "75% - Slightly Tired", "75% - Slightly Tired", 8},
+                 {99.6, "100% - Rested", "100% - Rested", 4},
+                 {100, "100% - Rested", "100% - Completely Rested", 2}};
+    for (const auto& r : rests)
+    {
+        EXPECT_EQ(get_rest_text(r.r).text, r.page) << r.r;
+        EXPECT_EQ(get_rest_text(r.r, live).text, r.game) << r.r;
+        EXPECT_EQ(get_rest_text(r.r, live).grade, r.grade) << r.r;
+    }
+    const auto value_of = [](const STAT_LINES& lines, const char* label) -> std::string
+    {
+        for (const STAT_LINE& l : lines)
+            if (l.cells.size() == 2 && l.cells[0].text == label)
+                return l.cells[1].text;
+        return "<none>";
+    };
+    // Injured on the 60-day list with no days left there, then days left, then off it.
+    reliever->injury_is_injured = 1;
+    reliever->injury_dl_left = 0;
+    reliever->is_on_dl60 = 1;
+    ASSERT_TRUE(team_a->add_to_disabled_list(reliever->id));
+    EXPECT_EQ("May return (60-day DL)", value_of(build_health_status_lines(*reliever), "Disabled List Status"));
+    EXPECT_EQ("On DL, eligible for return (60-day DL)",
+              value_of(build_health_status_lines(*reliever, live), "Disabled List Status"));
+    reliever->injury_dl_left = 12;
+    EXPECT_EQ("12 day(s) left (60-day DL)", value_of(build_health_status_lines(*reliever, live), "Disabled List Status"));
+    for (int32_t& slot : team_a->disabled_list)
+        if (slot == reliever->id)
+            slot = 0;
+    EXPECT_EQ("Not on DL", value_of(build_health_status_lines(*reliever, live), "Disabled List Status"));
+    // In the game now played: no rest row over the game, the page still shows it.
+    for (const uint8_t position : {uint8_t{0}, uint8_t{3}})
+    {
+        hitter->game.game_position = position;
+        EXPECT_NE("<none>", value_of(build_health_status_lines(*hitter), "Rest Status")) << int(position);
+        EXPECT_EQ(position == 0, value_of(build_health_status_lines(*hitter, live), "Rest Status") != "<none>")
+            << int(position);
+    }
+    hitter->game.game_position = 0;
+}
+
 // ---- statistics rows ----
 
 TEST_F(PlayerPageTest, RowBuildersFormatTheirCells)
@@ -829,6 +886,152 @@ TEST_F(SeasonTableTest, SeasonsGroupTotalAverageAndHighs)
     const STAT_LINES empty = build_batting_season_lines(none, 0, &hitter->batting_stats);
     ASSERT_EQ(empty.size(), 4u);
     EXPECT_EQ(empty[1].cells[1].text, "");
+}
+
+// Over a game a season's total over several clubs names its level ("TOT (AA)", for the
+// majors "TOT (ML)") and the career line the club of the last line; the page keeps "-";
+// without lines neither names anything.
+TEST_F(SeasonTableTest, OverAGameTotalsNameTheirLevelAndTheCareerItsLastClub)
+{
+    const SEASON_TABLE_OPTIONS live = get_game_player_view_options().season_table;
+    add_line(2006, 3, team_a, 81, 300, 10, 90);
+    add_line(2007, 3, team_a, 20, 80, 30, 20);
+    add_line(2007, 3, team_b, 30, 100, 3, 30);
+    add_line(2007, 1, team_a, 10, 40, 2, 12);
+    PTRARRAY records(10);
+    hitter->collect_batting_records(&records, 0, 0, 0, 0, 1);
+    records.sort(compare_batting_records_by_year, 1);
+    const auto team_of = [](const STAT_LINES& lines, const std::string& label)
+    {
+        for (const STAT_LINE& l : lines)
+            if (l.cells.size() > 1 && l.cells[0].text == label)
+                return l.cells[1].text;
+        return std::string("<none>");
+    };
+    const STAT_LINES page = build_batting_season_lines(records, 0, &hitter->batting_stats);
+    const STAT_LINES game = build_batting_season_lines(records, 0, &hitter->batting_stats, live);
+    const struct
+    {
+        const char* label;
+        const char* page;
+        const char* game;
+    } rows[] = {{"Total 2007", "-", "TOT (AA)"}, {"TOTAL", "-", "ABC"}, {"162 Game AVG", "", ""},
+                {"Career Highs", "", ""},         {"2006 Season", "ABC (AA)", "ABC (AA)"}};
+    for (const auto& r : rows)
+    {
+        EXPECT_EQ(r.page, team_of(page, r.label)) << r.label;
+        EXPECT_EQ(r.game, team_of(game, r.label)) << r.label;
+    }
+    records.clear();
+    EXPECT_EQ("", team_of(build_batting_season_lines(records, 0, &hitter->batting_stats, live), "TOTAL"));
+
+    // A major-league season for two clubs in the pitching table.
+    for (TEAM* team : {team_a, team_b})
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = 2007;
+        line->level_id = 1;
+        line->league_id = 1;
+        line->team_id = team->team_id;
+        line->split_id = 1;
+        line->g = 10;
+        line->ip = 30;
+        reliever->yearly_pitching_records.add(line);
+    }
+    PTRARRAY pitched(10);
+    reliever->collect_pitching_records(&pitched, 0, 0, 0, 0, 1);
+    pitched.sort(compare_pitching_records_by_year, 1);
+    const STAT_LINES pitching = build_pitching_season_lines(pitched, 0, &reliever->pitching_stats, live);
+    EXPECT_EQ("TOT (ML)", team_of(pitching, "Total 2007"));
+    EXPECT_EQ("-", team_of(build_pitching_season_lines(pitched, 0, &reliever->pitching_stats), "Total 2007"));
+    pitched.clear();
+}
+
+// The fielding lines' edges: CS% one decimal, the range factor, blanks past the catcher's
+// columns for anyone else; over a game a catcher's CERA is a whole number and the club
+// reads as in the batting tables (no level for the majors), while the page keeps two
+// decimals and names every level.
+TEST_F(SeasonTableTest, FieldingLinesAtTheirEdgesOnBothScreens)
+{
+    const FIELDING_TABLE_OPTIONS live = get_game_player_view_options().fielding_table;
+    const auto record = [&](uint8_t position, int16_t ip, int16_t er, int16_t sba, int16_t rto, uint8_t level)
+    {
+        auto* f = new BASIC_FIELDING_STATS();
+        f->year = 2007;
+        f->position = position;
+        f->team_id = team_a->team_id;
+        f->level_id = level;
+        f->league_id = 1;
+        f->g = 9;
+        f->ip = ip;
+        f->er = er;
+        f->po = 10;
+        f->a = 2;
+        f->tc = 12;
+        f->sba = sba;
+        f->rto = rto;
+        return f;
+    };
+    PTRARRAY sorted(4);
+    sorted.add(record(2, 9, 4, 20, 5, 1));
+    sorted.add(record(2, 10, 5, 0, 0, 2));
+    sorted.add(record(6, 9, 0, 0, 0, 1));
+    const STAT_LINES page = build_fielding_lines(sorted, &hitter->fielding_stats);
+    const STAT_LINES game = build_fielding_lines(sorted, &hitter->fielding_stats, live);
+    ASSERT_EQ(3u, page.size());
+    ASSERT_EQ(3u, game.size());
+    const struct
+    {
+        size_t line;
+        size_t cell;
+        const char* page;
+        const char* game;
+    } cells[] = {
+        {0, 2, "ABC (ML)", "ABC"},      {1, 2, "ABC (AAA)", "ABC (AAA)"}, {0, 12, "12.00", "12.00"},
+        {0, 16, "25.0", "25.0"},        {0, 17, "4.00", "4"},             {1, 17, "4.50", "4"},
+        {1, 16, ".0", ".0"},            {2, 16, " ", " "},                {2, 17, " ", " "},
+    };
+    for (const auto& c : cells)
+    {
+        EXPECT_EQ(c.page, page[c.line].cells[c.cell].text) << c.line << "/" << c.cell;
+        EXPECT_EQ(c.game, game[c.line].cells[c.cell].text) << c.line << "/" << c.cell;
+    }
+    for (int32_t i = 0; i < sorted.count; ++i)
+        delete static_cast<BASIC_FIELDING_STATS*>(sorted.items[i]);
+    sorted.clear();
+}
+
+// The profile's "Past 3 yrs." block in 2013 holds the season lines of 2010 to 2013 but
+// not 2009's, nor a line against left-handers or of the postseason; with no line of his
+// league's season the block above says so.
+TEST_F(SeasonTableTest, TheProfileListsThePastThreeYearsAndThisOne)
+{
+    db->world->date.set_date(15, 7, 2013);
+    const int32_t kept_league = hitter->league_id;
+    hitter->league_id = 0; // the world's year is his season
+    for (int16_t year : {2009, 2010, 2011, 2012, 2013})
+        add_line(year, 1, team_a, 10, 40, 1, 10);
+    add_line(2012, 1, team_a, 5, 20, 0, 5)->split_id = 2;
+    add_line(2012, 1, team_a, 5, 20, 0, 5)->split_id = 21;
+    const auto labels = [](const STAT_LINES& lines)
+    {
+        std::vector<std::string> out;
+        for (const STAT_LINE& l : lines)
+            out.push_back(l.cells.empty() ? "" : l.cells[0].text);
+        return out;
+    };
+    const std::vector<std::string> got = labels(build_profile_summary_lines(hitter));
+    const auto past = std::find(got.begin(), got.end(), "Past 3 yrs.");
+    ASSERT_NE(past, got.end());
+    EXPECT_EQ((std::vector<std::string>(past + 1, got.end())),
+              (std::vector<std::string>{"2010", "2011", "2012", "2013"}));
+    EXPECT_EQ("2013 Season", got[0]);
+    // A season without a line of his.
+    db->world->date.set_date(15, 7, 2014);
+    const std::vector<std::string> later = labels(build_profile_summary_lines(hitter));
+    ASSERT_FALSE(later.empty());
+    EXPECT_EQ("No Stats so far this Year", later[0]);
+    hitter->league_id = kept_league;
 }
 
 TEST_F(SeasonTableTest, TheCareerTablesAreFilledOnFirstOpening)

@@ -10,6 +10,7 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/people/scouting_report.h"
 #include "model/world/world.h"
@@ -148,5 +149,37 @@ TEST_F(TeamDevelopmentReportTest, NoScoutingDirectorNoReport)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->rows.size(), 1u);
     EXPECT_EQ(cell_text(grid->get_cell(0, 0)), "You do not have a scouting director!");
+}
+} // namespace
+
+namespace
+{
+// Both menus stand at the top of the content panel, the time frame 8 pixels right of the
+// ratings menu and above the table, where a click reaches them.
+TEST_F(TeamDevelopmentReportTest, BothMenusStandAboveTheTable)
+{
+    TEAM_PAGE* page = show(top, team_page::TAB_REPORTS);
+    ASSERT_NE(page, nullptr);
+    WM_MANAGER* content = page->panel_frame->get_content();
+    const WM_MENU* ratings = nullptr;
+    const WM_MENU* frames = nullptr;
+    const WM_GRID* grid = nullptr;
+    for (WM_SCREEN_OBJECT* child : content->get_children())
+    {
+        if (auto* m = dynamic_cast<const WM_MENU*>(child))
+            (std::string(m->get_text()).rfind("Time Frame: ", 0) == 0 ? frames : ratings) = m;
+        if (auto* g = dynamic_cast<const WM_GRID*>(child))
+            grid = g;
+    }
+    ASSERT_NE(ratings, nullptr);
+    ASSERT_NE(frames, nullptr);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(std::string(ratings->get_text()), "Displayed Ratings: Current");
+    EXPECT_EQ(ratings->x, content->x);
+    EXPECT_EQ(ratings->y, content->y);
+    EXPECT_EQ(frames->x, ratings->x + ratings->width + 8);
+    EXPECT_EQ(frames->y, ratings->y);
+    EXPECT_LE(frames->y + frames->height, grid->y) << "the table covers the time frame menu";
+    EXPECT_LE(frames->x + frames->width, content->x + content->width);
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
+#include "app/framework/page_base.h"
 #include "model/people/coach.h"
 #include "model/world/league.h"
 #include "pages/list_panels/player_list_panel.h"
@@ -179,4 +180,57 @@ TEST_F(TeamReportViewsTest, TheRatingsReportsChooseTheirScout)
     EXPECT_EQ(PLAYER_LIST_PANEL::page_scout_id, -1);
 }
 
+// The Home tab shows the club's home page of the report site.
+TEST_F(TeamReportViewsTest, TheHomeTabShowsTheClubsHomePage)
+{
+    const std::string path = std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML_TEAMS)->get_path()) + "/team_" +
+                             std::to_string(top->team_id) + ".html";
+    std::filesystem::remove(path);
+    TEAM_PAGE* page = show(top, team_page::TAB_HOME);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(browser_of(page), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// The report views' titles: the page's own caption as sub title, except the club's
+// history and the development report, which keep the tab's; the link title names the
+// club and the tab, or the development report.
+TEST_F(TeamReportViewsTest, TheViewsTitleThePageByItsCaption)
+{
+    const struct
+    {
+        int32_t tab, report;
+        bool page_caption;
+    } views[] = {
+        {team_page::TAB_HOME, 0, true},     {team_page::TAB_TRANSACTIONS_LOG, 0, true},
+        {team_page::TAB_SALARY, 0, true},   {team_page::TAB_SCHEDULE, 0, true},
+        {team_page::TAB_REPORTS, 34, true}, {team_page::TAB_HISTORY, 0, false},
+        {team_page::TAB_REPORTS, 37, false},
+    };
+    for (const auto& view : views)
+    {
+        team_page_settings().selected_report = view.report;
+        TEAM_PAGE* page = show(top, view.tab);
+        ASSERT_NE(page, nullptr) << view.tab;
+        const std::string tab_caption = page->panel_frame->get_selected_caption();
+        const std::string where = std::to_string(view.tab) + "/" + std::to_string(view.report);
+        if (view.page_caption)
+        {
+            BROWSER_PANEL* browser = browser_of(page);
+            ASSERT_NE(browser, nullptr) << where;
+            EXPECT_FALSE(browser->get_title().length() == 0) << where;
+            EXPECT_EQ(page->get_sub_title(), browser->get_title().c_str()) << where;
+            EXPECT_NE(page->get_sub_title(), tab_caption) << where;
+        }
+        else
+            EXPECT_EQ(page->get_sub_title(), tab_caption) << where;
+        if (view.tab == team_page::TAB_HISTORY)
+        {
+            EXPECT_TRUE(tab_caption.ends_with(" - Team History")) << tab_caption;
+        }
+        EXPECT_EQ(last_link_title, view.report == 37 ? std::string("Player Development Report")
+                                                     : std::string(top->abbr.c_str()) + " " + tab_caption)
+            << where;
+    }
+}
 } // namespace

@@ -22,6 +22,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
+#include "app/framework/vorn_style_sets.h"
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
@@ -33,6 +34,8 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/people/coach.h"
+#include "model/people/scouting_report.h"
 #include "model/players/player.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/teams/team.h"
@@ -53,6 +56,7 @@
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
+#include "util/rating_scales.h"
 
 
 namespace
@@ -86,6 +90,7 @@ class TeamReportsTabProgram : public SchedulePagesTest
         CALENDAR_DATE until = league->start_date;
         until.add_days(2);
         simulate_until(until);
+        prepare_world();
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         LOCAL_USER profile;
         profile.last_game_name = "schedule.lg";
@@ -113,6 +118,9 @@ class TeamReportsTabProgram : public SchedulePagesTest
         get_image_cache().free_all();
         SchedulePagesTest::TearDown();
     }
+
+    // What a test adds to the played game before it is saved for the program.
+    virtual void prepare_world() {}
 
     // The club on the manager's home, the "Reports" tab of the team page, its "Select
     // Report" menu and the menu's "Player Ratings" entry, as the same pages built
@@ -185,6 +193,8 @@ class TeamReportsTabProgram : public SchedulePagesTest
                 entries.push_back(item->get_text());
                 if (item->user_data_1 == 34)
                     ratings_point = centre_of(item);
+                if (item->user_data_1 == 37)
+                    development_point = centre_of(item);
             }
         menu->close_at_once();
         centre = rect_of(team_page->panel_frame->get_content());
@@ -196,7 +206,7 @@ class TeamReportsTabProgram : public SchedulePagesTest
     pid_t pid = -1;
     Display* peer = nullptr;
     Window window = 0;
-    POINT club_point, reports_point, menu_point, ratings_point;
+    POINT club_point, reports_point, menu_point, ratings_point, development_point;
     RECT centre;
     std::vector<std::string> entries;
 };
@@ -242,6 +252,169 @@ TEST_F(TeamReportsTabProgram, ChoosingPlayerRatingsShowsTheRatingsReport)
     for (const auto& entry : fs::recursive_directory_iterator(saved_games))
         written = written || entry.path().filename() == "team_" + std::to_string(human->team_id) + "_ratings_report.html";
     EXPECT_TRUE(written) << "no ratings report of the club was written";
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+}
+
+// The development report in the real program: a hitter of his club whom the scouting
+// director now rates far above the organisation's earlier report shows his contact
+// change in a green cell, pixel for pixel as the same view built headless draws it, and
+// the time frame menu stands beside the ratings menu.
+class TeamDevelopmentReportProgram : public TeamReportsTabProgram
+{
+  protected:
+    void prepare_world() override
+    {
+        TEAM* club = database->get_team(human->team_id);
+        ASSERT_NE(club, nullptr);
+        auto* scout = new COACH();
+        database->add_coach(scout);
+        scout->team_id = club->team_id;
+        club->head_scout = scout->id;
+        database->world->complete_scouting_system = 1;
+        club->build_roster_player_list();
+        for (int32_t i = 0; i < club->player_list.count && hitter == nullptr; ++i)
+            if (auto* p = static_cast<PLAYER*>(club->player_list.items[i]); p != nullptr && p->position != 1)
+                hitter = p;
+        ASSERT_NE(hitter, nullptr);
+        const auto report = [&](uint8_t contact)
+        {
+            auto* r = new SCOUTING_REPORT();
+            r->player_id = hitter->id;
+            r->team_id = club->team_id;
+            r->date = database->world->date;
+            r->batting[RATING_SET_OVERALL].contact = contact;
+            r->batting[RATING_SET_OVERALL].power = 100;
+            r->batting[RATING_SET_OVERALL].eye = 100;
+            r->ability_grade = 50;
+            return r;
+        };
+        // Only these two reports of him count: the organisation's earlier one and the
+        // director's of today (the days played may have left others).
+        for (PTRARRAY* list : {&hitter->scouting_reports, &club->scouting_reports})
+            for (int32_t i = list->count - 1; i >= 0; --i)
+                if (auto* r = static_cast<SCOUTING_REPORT*>(list->items[i]); r != nullptr && r->player_id == hitter->id)
+                {
+                    list->remove_at(i);
+                    delete r;
+                }
+        hitter->scouting_reports.add(report(60));
+        club->scouting_reports.add(report(150));
+    }
+
+    // The change cell of the hitter's contact, drawn headless, and the green it is in.
+    void compute_change_cell()
+    {
+        // The program lays its tables out by the skin's constants (the row height).
+        load_vorn_style_sets(get_gui_skin());
+        // ...and shows the ratings on the scales its game was saved with.
+        database->world->publish_rating_scales();
+        team_page_settings().selected_report = 37;
+        new TEAM_PAGE(human->team_id, team_page::TAB_REPORTS, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(page, nullptr);
+        WM_GRID* grid = nullptr;
+        const WM_MENU* frames = nullptr;
+        for (WM_SCREEN_OBJECT* child : page->panel_frame->get_content()->get_children())
+        {
+            if (auto* g = dynamic_cast<WM_GRID*>(child))
+                grid = g;
+            if (auto* m = dynamic_cast<const WM_MENU*>(child);
+                m != nullptr && std::string(m->get_text()).rfind("Time Frame: ", 0) == 0)
+                frames = m;
+        }
+        ASSERT_NE(grid, nullptr) << "the development report shows no table";
+        ASSERT_NE(frames, nullptr) << "the development report has no time frame menu";
+        frames_menu = rect_of(frames);
+        const WM_SCREEN_OBJECT* cell = nullptr;
+        for (int32_t row = 0; row < static_cast<int32_t>(grid->rows.size()) && cell == nullptr; ++row)
+            if (const auto* name = dynamic_cast<const WM_BUTTON*>(grid->get_cell(0, row));
+                name != nullptr && name->user_data_2 == hitter->id)
+                cell = grid->get_cell(5, row);
+        ASSERT_NE(cell, nullptr) << "the hitter has no contact change cell";
+        const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(label->text.value.text, nullptr);
+        EXPECT_EQ(std::string(label->text.value.text).rfind("+ ", 0), 0u) << label->text.value.text;
+        change_cell = rect_of(cell);
+        change_text = label->text.value.text;
+        green = get_gui_skin().get_style_set("GRID_ENTRY_GREEN_RIGHT").fg_colour & 0xFFFFFFu;
+        manager->draw_dirty_rectangles();
+        change_pixels = headless_rect(change_cell);
+        frames_pixels = headless_rect(frames_menu);
+        team_page_settings().selected_report = 31;
+    }
+    static int count_of(const std::vector<unsigned long>& pixels, unsigned long colour)
+    {
+        return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
+    }
+
+    void TearDown() override
+    {
+        reset_vorn_style_sets();
+        reset_rating_display_settings();
+        TeamReportsTabProgram::TearDown();
+    }
+
+    PLAYER* hitter = nullptr;
+    RECT change_cell, frames_menu;
+    std::vector<unsigned long> frames_pixels;
+    std::string change_text;
+    unsigned long green = 0;
+    std::vector<unsigned long> change_pixels;
+};
+
+TEST_F(TeamDevelopmentReportProgram, TheDevelopmentReportShowsAGreenChangeCell)
+{
+    ASSERT_NO_FATAL_FAILURE(compute_change_cell());
+    ASSERT_GT(development_point.y, 0) << "the Select Report menu has no Player Development Report";
+    // The cell's text is drawn in the style's green.
+    ASSERT_GT(count_of(change_pixels, green), 3);
+    log = home + "/stderr.txt";
+    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+    ASSERT_GT(pid, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    const fs::path folder = fs::current_path() / "test_work" / "team_development_report_program";
+    fs::create_directories(folder);
+    const struct
+    {
+        POINT point;
+        RECT watched;
+        const char* shot;
+    } steps[] = {{club_point, centre, "home_tab.png"},
+                 {reports_point, centre, "reports_tab.png"},
+                 {menu_point, screen, "select_report.png"},
+                 {development_point, centre, "development_report.png"}};
+    for (const auto& step : steps)
+    {
+        const std::vector<unsigned long> shown = grab_rect(peer, window, step.watched);
+        send_click(peer, window, step.point);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.watched) != shown; }))
+            << "the click for " << step.shot << " changed nothing\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), step.shot);
+    }
+    const std::vector<unsigned long> shown = grab_rect(peer, window, change_cell);
+    EXPECT_GT(count_of(shown, green), 3) << "no green text in the change cell";
+    int differing = 0;
+    for (size_t i = 0; i < shown.size() && i < change_pixels.size(); ++i)
+        differing += shown[i] != change_pixels[i] ? 1 : 0;
+    EXPECT_EQ(shown, change_pixels) << "the change cell (" << change_text << ") is drawn otherwise than headless: "
+                                    << differing << " pixels differ";
+    EXPECT_EQ(grab_rect(peer, window, frames_menu), frames_pixels) << "the time frame menu is not shown";
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
     {
