@@ -232,8 +232,9 @@ TEST_F(PlayerGenerationTest, SharesOfTenThousandPlayersFollowTheTables)
     expect_share("left thrower bats right", bats_by_hand[2][1], left, 499 / 3400.0);
     expect_share("left thrower switch-hits", bats_by_hand[2][3], left, 150 / 3400.0);
 
-    // Birthplaces of a United States pool; nations the world lacks come out as 0, and
-    // the last row picks among the six nations.
+    // Birthplaces of a United States pool; nations the world lacks (Canada and Cuba
+    // between Mexico and Japan, Panama to Taiwan after Japan) come out as 0, and the last
+    // row picks among the six nations.
     const double any = 51 / 10000.0 / 6;
     expect_share("born in the United States", nations[1], total, 6999 / 10000.0 + any);
     expect_share("born in the Dominican Republic", nations[2], total, 870 / 10000.0 + any);
@@ -242,7 +243,7 @@ TEST_F(PlayerGenerationTest, SharesOfTenThousandPlayersFollowTheTables)
     expect_share("born in Mexico", nations[5], total, 430 / 10000.0 + any);
     expect_share("born in Japan", nations[6], total, 70 / 10000.0 + any);
     expect_share("born in a nation the world lacks", nations[0], total,
-                 (9949 - 9719 + 9569 - 9439) / 10000.0);
+                 (9949 - 9719 + 9649 - 9439) / 10000.0);
 
     // A very young player is born 17 to 21 years before the world's year, evenly.
     for (int32_t back = 17; back <= 21; ++back)
