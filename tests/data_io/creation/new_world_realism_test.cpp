@@ -20,19 +20,21 @@
 // order, holds the MEAN of their lines within the bands, and each world within the bands
 // widened by three standard deviations of one world's figure. Those deviations were
 // measured with these tests over the worlds of seeds 1-24 (means against the line then,
-// 2008: R -1.2%, AVG -2.1%, OBP -1.9%, SLG -2.1%, HR -2.6%, BB -1.3%, SO +3.9%, E +0.6%;
-// 2005: R -0.9%, AVG -2.2%, OBP -2.2%, SLG -2.7%, HR -4.6%, BB -1.5%, SO +6.5%, E
-// -1.9%). The league comes to its opening day after 96 days out of
-// season in which the moods drift back from the elation of signing, and only the elated
-// get the game's morale lift. The strikeouts part from the line in the season: the
-// eleven young established reserves a club drafts (some 16% of the plate appearances and
-// batters faced) are made below their talent and reach it within the year, its pitchers
-// most. A world outside its widened bands, or a mean outside the bands, is a realism
+// 2008: R +0.8%, AVG -1.5%, OBP -1.4%, SLG -1.4%, HR -1.4%, BB -0.3%, SO +0.6%, E +3.3%;
+// 2005: R +2.0%, AVG -1.3%, OBP -1.2%, SLG -1.4%, HR -1.1%, BB +1.0%, SO +1.1%, E
+// +0.9%; the clubs' winning percentages spread .070 and .068 at the 1,300th game). The
+// league comes to its opening day after 96 days out of season in which the moods drift
+// back from the elation of signing, and only the elated get the game's morale lift. The
+// eleven young established reserves a club drafts (some 16% of the plate appearances
+// and batters faced) are made below their talent and reach it within the year, its
+// pitchers most; they are held to the averages the league's own line implies. A world outside its widened bands, or a mean outside the bands, is a realism
 // fault to mend in the rules, never a reason for other seeds or wider bands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -58,8 +60,14 @@ namespace
 using season_line::SEASON_LINE;
 constexpr int32_t MAL = 1;
 constexpr int32_t GAMES = 1300;
-// The worlds each test plays: seeds 1 to WORLDS, in order.
+// The worlds each test plays: seeds 1 to WORLDS, in order. KWEL_REALISM_WORLDS plays
+// more of them, only to measure the spreads of one world written beside the bands.
 constexpr uint32_t WORLDS = 4;
+uint32_t worlds_to_play()
+{
+    const char* more = std::getenv("KWEL_REALISM_WORLDS");
+    return more != nullptr && std::atoi(more) > 0 ? static_cast<uint32_t>(std::atoi(more)) : WORLDS;
+}
 
 // One figure's band: its share of the real figure for the mean of the worlds, and one
 // world's standard deviation against the real figure (as a share of it), measured over
@@ -107,7 +115,7 @@ class REALISM_WORLDS : public new_world_fixture::NEW_WORLD_TEST
     // season; answers its line, the spread of its clubs' winning percentages, its start
     // year's real line and a report. `start_year` 0 keeps the new game page's year.
     void play_world(uint32_t seed, int32_t start_year, SEASON_LINE* measured, double* spread, SEASON_LINE* real,
-                    std::string* report)
+                    std::string* report, const std::function<void(LEAGUE&)>& set_up = nullptr)
     {
         if (seed > 1)
         {
@@ -117,7 +125,7 @@ class REALISM_WORLDS : public new_world_fixture::NEW_WORLD_TEST
         }
         seed_random_generator(seed);
         std::string error;
-        ASSERT_TRUE(new_world_runner::create_world({MAL}, &error, start_year)) << error << " " << last_error();
+        ASSERT_TRUE(new_world_runner::create_world({MAL}, &error, start_year, set_up)) << error << " " << last_error();
         const int32_t year = db->world->start_year;
         const LEAGUE* league = db->get_league(MAL);
         ASSERT_NE(league, nullptr);
@@ -147,16 +155,17 @@ class REALISM_WORLDS : public new_world_fixture::NEW_WORLD_TEST
     // Plays the worlds of seeds 1 to WORLDS and holds their mean within the bands and
     // each world within the widened bands; answers the mean spread of the clubs'
     // winning percentages.
-    double hold_worlds_to_bands(int32_t start_year, const std::vector<BAND>& bands)
+    double hold_worlds_to_bands(int32_t start_year, const std::vector<BAND>& bands,
+                                const std::function<void(LEAGUE&)>& set_up = nullptr)
     {
         std::string report;
         std::vector<SEASON_LINE> measured, real;
         double spreads = 0;
-        for (uint32_t seed = 1; seed <= WORLDS; ++seed)
+        for (uint32_t seed = 1; seed <= worlds_to_play(); ++seed)
         {
             SEASON_LINE m, r;
             double spread = 0;
-            play_world(seed, start_year, &m, &spread, &r, &report);
+            play_world(seed, start_year, &m, &spread, &r, &report, set_up);
             if (HasFatalFailure())
                 return 0;
             measured.push_back(m);
@@ -176,6 +185,14 @@ class REALISM_WORLDS : public new_world_fixture::NEW_WORLD_TEST
                     << band.what << " of world " << w + 1 << ": " << report;
             }
             EXPECT_LT(std::fabs(sum / worlds), band.share) << band.what << " on the mean: " << report;
+            double squares = 0;
+            for (size_t w = 0; w < measured.size(); ++w)
+            {
+                const double share = measured[w].*band.figure / (real[w].*band.figure) - 1.0 - sum / worlds;
+                squares += share * share;
+            }
+            std::printf("%s: mean %+.1f%%, one world's spread %.3f\n", band.what, 100 * sum / worlds,
+                        measured.size() > 1 ? std::sqrt(squares / (worlds - 1)) : 0.0);
         }
         return spreads / worlds;
     }
@@ -187,8 +204,8 @@ class NewWorldRealism : public REALISM_WORLDS
 
 // One world's standard deviation of each figure against the real one, measured over the
 // worlds of seeds 1-24.
-constexpr double SPREAD_R = 0.025, SPREAD_AVG = 0.010, SPREAD_OBP = 0.009, SPREAD_SLG = 0.012,
-                 SPREAD_HR = 0.045, SPREAD_BB = 0.023, SPREAD_SO = 0.019, SPREAD_E = 0.037;
+constexpr double SPREAD_R = 0.020, SPREAD_AVG = 0.007, SPREAD_OBP = 0.008, SPREAD_SLG = 0.011,
+                 SPREAD_HR = 0.038, SPREAD_BB = 0.027, SPREAD_SO = 0.022, SPREAD_E = 0.030;
 
 TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
 {
@@ -221,9 +238,9 @@ class GameCalibration : public REALISM_WORLDS
 
 // One 2005 world's standard deviation of each figure against the line, measured over
 // the worlds of seeds 1-24.
-constexpr double CALIBRATION_SPREAD_R = 0.024, CALIBRATION_SPREAD_AVG = 0.008, CALIBRATION_SPREAD_OBP = 0.009,
-                 CALIBRATION_SPREAD_SLG = 0.012, CALIBRATION_SPREAD_HR = 0.040, CALIBRATION_SPREAD_BB = 0.028,
-                 CALIBRATION_SPREAD_SO = 0.020, CALIBRATION_SPREAD_E = 0.026;
+constexpr double CALIBRATION_SPREAD_R = 0.031, CALIBRATION_SPREAD_AVG = 0.010, CALIBRATION_SPREAD_OBP = 0.013,
+                 CALIBRATION_SPREAD_SLG = 0.016, CALIBRATION_SPREAD_HR = 0.052, CALIBRATION_SPREAD_BB = 0.040,
+                 CALIBRATION_SPREAD_SO = 0.024, CALIBRATION_SPREAD_E = 0.035;
 
 TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
 {
@@ -238,7 +255,7 @@ TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
                                                          {"E", &SEASON_LINE::errors, 0.08, CALIBRATION_SPREAD_E},
                                                      });
     // The 2005 clubs' winning percentages spread .066 over 162 games (the worlds of seeds
-    // 1-24 spread .066 at their 1,300th game, .054 for a whole season). The worlds play
+    // 1-24 spread .068 at their 1,300th game). The worlds play
     // some 87 games a club, and chance alone spreads a club's percentage by .5 over the
     // root of its games: the spread a whole season would show keeps the clubs' own
     // differences and takes chance at 162 games.
@@ -247,4 +264,60 @@ TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
         std::sqrt(std::max(0.0, spread * spread - 0.25 / games_a_club + 0.25 / 162.0));
     EXPECT_NEAR(whole_season, 0.066, 0.015) << "measured " << spread;
 }
+
+// Worlds typed to another real year on the new game page, the league's era switches on
+// (the year's line, its player-creation modifiers and its strategy): the league bats its
+// year's line in its first season within the same bands as a 2008 world. The years are
+// those of the eras users start in: the balanced 1987, the home runs of 2000 and the
+// strikeouts of 2014. Over the worlds of seeds 1-24 the means against the year's line
+// were:
+//   1987: R +2.9%, AVG +0.5%, OBP -0.1%, SLG +0.8%, HR +0.5%, BB -2.7%, SO -1.8%, E -2.8%
+//   2000: R -1.2%, AVG -1.1%, OBP -1.5%, SLG -1.6%, HR -4.5%, BB -3.2%, SO +1.6%, E -4.4%
+//   2014: R -2.7%, AVG -2.4%, OBP -1.8%, SLG -2.5%, HR -3.1%, BB +0.1%, SO -1.9%, E +3.6%
+// 1976 is not held here yet: its worlds bat the year's line (R +2.3%, AVG -0.2%, SLG
+// -0.4%, SO +1.0% over seeds 1-24) but make 9.6% too few errors, the fielding creation
+// modifier of the oldest lines moving errors less than their fielding percentages did.
+// A year outside its bands is mended in the era data or the rules that read it, never
+// by a constant for the year.
+class EraWorlds : public REALISM_WORLDS
+{
+  protected:
+    void hold_year(int32_t year, const double (&spread)[8])
+    {
+        hold_worlds_to_bands(year,
+                             {
+                                 {"R", &SEASON_LINE::runs, 0.03, spread[0]},
+                                 {"AVG", &SEASON_LINE::avg, 0.03, spread[1]},
+                                 {"OBP", &SEASON_LINE::obp, 0.03, spread[2]},
+                                 {"SLG", &SEASON_LINE::slg, 0.03, spread[3]},
+                                 {"HR", &SEASON_LINE::home_runs, 0.08, spread[4]},
+                                 {"BB", &SEASON_LINE::walks, 0.08, spread[5]},
+                                 {"SO", &SEASON_LINE::strikeouts, 0.08, spread[6]},
+                                 {"E", &SEASON_LINE::errors, 0.08, spread[7]},
+                             },
+                             [](LEAGUE& league)
+                             {
+                                 league.rules_import_creation_modifiers = true;
+                                 league.rules_adjust_totals_modifiers = true;
+                                 league.rules_auto_adjust_strategy = true;
+                             });
+    }
+};
+
+class OlderYearRealism : public EraWorlds
+{
+};
+class LaterYearRealism : public EraWorlds
+{
+};
+
+// One world's standard deviation of R, AVG, OBP, SLG, HR, BB, SO and E against the
+// year's line, measured over the worlds of seeds 1-24 of each year.
+constexpr double SPREAD_1987[8] = {0.025, 0.009, 0.009, 0.014, 0.049, 0.022, 0.027, 0.030};
+constexpr double SPREAD_2000[8] = {0.024, 0.009, 0.008, 0.016, 0.047, 0.024, 0.022, 0.022};
+constexpr double SPREAD_2014[8] = {0.022, 0.010, 0.009, 0.011, 0.042, 0.027, 0.023, 0.033};
+
+TEST_F(OlderYearRealism, AWorldOf1987PlaysItsYear) { hold_year(1987, SPREAD_1987); }
+TEST_F(LaterYearRealism, AWorldOf2000PlaysItsYear) { hold_year(2000, SPREAD_2000); }
+TEST_F(LaterYearRealism, AWorldOf2014PlaysItsYear) { hold_year(2014, SPREAD_2014); }
 } // namespace
