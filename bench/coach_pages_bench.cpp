@@ -160,12 +160,7 @@ struct BENCH_COACH_GAME
             scout->add_scouting_task(1, first->affiliates[t % 4]);
         app_page_manager = screen.manager.get();
         page_history = new BROWSER_HISTORY();
-        screen.manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        screen.manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        screen.manager->show_area(AREA_TOP);
-        screen.manager->show_area(AREA_BOTTOM_BAR);
+        show_empty_frame_areas(*screen.manager);
         register_player_contract_page();
         register_coach_page();
         register_manager_history_page();

@@ -35,6 +35,7 @@
 #include "app/framework/local_user.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "bench/bench_gui_screen.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_report_templates.h"
 #include "bench/bench_shipped_skin.h"
@@ -146,12 +147,7 @@ struct WORLD_FIXTURE
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         page_history = new BROWSER_HISTORY();
-        manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        show_empty_frame_areas(*manager);
         manager->set_current_area(AREA_CONTENT);
     }
     WM_PAGE_BASE* show()

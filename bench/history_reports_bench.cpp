@@ -5,14 +5,24 @@
 // saved and reopened, read from retired.dat only when a page asks for them. Every
 // archived season has its league record (structure, playoffs, award winners and 30
 // all-stars per sub-league) and every club its season record with books; each season's
-// best hitter holds his award. Optimised, one core.
+// best hitter holds his award, club 3 wins every final with its roster kept, and one
+// retired player in a hundred stands in the Hall of Fame. Optimised, one core.
 //   BM_HistoryGroup/20: the report run's history group with every key and all twelve
 //     leaderboard groups, the stand-ins of the other kinds included (under 6 s); the
-//     counters give the pages and the peak resident size. /50: the same over 50 seasons.
+//     counters give the pages, the peak resident size and, per history type NN, its
+//     pages (nNN) and the seconds they took (sNN). /50: the same over 50 seasons.
 //   BM_LeaderboardPage: one single-season leaderboard alone, outside a run (under 50 ms).
 //   BM_SubLeagueYearPage: one sub-league's "Statistics & Leaders" of an archived season
 //     (under 20 ms).
 //   BM_TeamIndex: a club's year-by-year index (under 5 ms).
+//   BM_LeagueHistoryTab/<tab>/<players>: the league history page (page 19) of the
+//     program built and painted on a headless 1280 x 1024 screen with the shipped skin,
+//     per tab: History with the league index written (under 100 ms), Champions (under
+//     16 ms), each Milestone Watch tab over the league's active players and each Hall of
+//     Fame tab (under 50 ms); first_visit_ms is the first build after the game opened:
+//     for Retired Players over 28,000 players, 20,000 of them retired and read from
+//     retired.dat under the progress box (under 1.5 s), the timed ones the visits after
+//     (under 50 ms).
 //   BM_HistoryLinkInBrowser: a leaderboard link followed in an in-game browser panel of
 //     the content area's size, from the click to the painted page: the page written, the
 //     panel's next frame building it and the screen drawn (under 150 ms).
@@ -28,6 +38,7 @@
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
 #include "bench/bench_report_templates.h"
+#include "bench/bench_shipped_skin.h"
 #include "model/database/database.h"
 #include "model/database/player_award.h"
 #include "model/players/basic_batting_stats.h"
@@ -44,11 +55,15 @@
 #include "model/world/playoff_fixture.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "app/framework/app_globals.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_registry.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_manager.h"
 #include "html/browser.h"
 #include "html/browser_history.h"
 #include "html/browser_panel.h"
+#include "pages/league/league_history_page.h"
 #include "platform/platform_clock.h"
 #include "reports/history/history_report.h"
 #include "reports/report_sets/report_makers.h"
@@ -67,6 +82,7 @@ constexpr int32_t PLAYERS = 10000;
 constexpr int32_t CAREER = 8;
 constexpr int32_t FIRST_YEAR = 1990;
 constexpr int32_t LEAGUE_ID = 1;
+constexpr int32_t CHAMPION = 3; // the club that wins every archived final
 
 int16_t draw(int32_t below)
 {
@@ -132,7 +148,7 @@ void add_season(PLAYER* player, int16_t year, int32_t team, bool pitcher, int16_
 
 // The league with its seasons, saved and opened again so the retired players are read
 // on demand. Answers the number of retired players.
-int32_t build_game(int32_t seasons)
+int32_t build_game(int32_t seasons, int32_t players = PLAYERS)
 {
     const std::string root = bench_game_root("history_reports_bench");
     install_bench_report_templates(root);
@@ -184,7 +200,7 @@ int32_t build_game(int32_t seasons)
         league->sub_leagues.add(sub);
     }
     int32_t retired = 0;
-    for (int32_t i = 0; i < PLAYERS; ++i)
+    for (int32_t i = 0; i < players; ++i)
     {
         auto* player = new PLAYER();
         player->set_first_name(("Joe" + std::to_string(i % 97)).c_str(), game);
@@ -202,6 +218,8 @@ int32_t build_game(int32_t seasons)
         if (start + CAREER - 1 < seasons)
         {
             player->retired = 1;
+            // One retired player in a hundred stands in the Hall of Fame.
+            player->hall_of_fame = retired % 100 == 0 ? 1 : 0;
             ++retired;
         }
         if (start + CAREER - 1 >= 0 && i % 40 == 0)
@@ -221,6 +239,7 @@ int32_t build_game(int32_t seasons)
         season->copy_sub_leagues_from(league->sub_leagues);
         season->playoffs.round_names[0] = "Division Series";
         season->playoffs.round_names[1] = "World Series";
+        season->playoffs.winner = CHAMPION; // the final's winner below
         for (int32_t k = 0; k < 3; ++k)
         {
             auto* f = new PLAYOFF_FIXTURE();
@@ -275,6 +294,17 @@ int32_t build_game(int32_t seasons)
             h->finances.attendance = 2000000 + draw(10000) * 100;
             h->finances.gate_revenue = 60000000;
             h->finances.player_expenses = 80000000;
+            if (t == CHAMPION)
+            {
+                // The champion's roster of the year: its players whose careers cover it
+                // (player i has id i + 1 and plays for club 1 + i % CLUBS).
+                for (int32_t i = t - 1; i < players && h->count_values() < 26; i += CLUBS)
+                {
+                    const int32_t start = i % (seasons + CAREER) - CAREER + 1;
+                    if (s >= std::max(start, 0) && s < start + CAREER)
+                        h->add_value(i + 1);
+                }
+            }
             team->team_histories.add(h);
         }
     }
@@ -333,6 +363,7 @@ void BM_HistoryGroup(benchmark::State& state)
     for (int32_t i = 0; i < set.get_league_count(); ++i)
         set.get_league_entry(i)->flags[REPORTS_SET_FLAG_HISTORY] = 1;
     const std::string folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_HISTORY)->get_path();
+    reset_history_report_tallies();
     for (auto _ : state)
     {
         KWEL_STRING title;
@@ -343,6 +374,15 @@ void BM_HistoryGroup(benchmark::State& state)
     int32_t pages = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         pages += entry.is_regular_file() ? 1 : 0;
+    // Where the time went: each type's pages (nNN) and seconds (sNN).
+    for (int32_t type = HISTORY_REPORT_FIRST; type <= HISTORY_REPORT_LAST; ++type)
+    {
+        const HISTORY_REPORT_TALLY tally = get_history_report_tally(type);
+        if (tally.pages == 0)
+            continue;
+        state.counters["n" + std::to_string(type)] = static_cast<double>(tally.pages);
+        state.counters["s" + std::to_string(type)] = tally.seconds;
+    }
     state.counters["pages"] = pages;
     state.counters["players"] = PLAYERS;
     state.counters["retired"] = retired;
@@ -406,6 +446,55 @@ void BM_TeamIndex(benchmark::State& state)
              });
 }
 BENCHMARK(BM_TeamIndex)->Unit(benchmark::kMillisecond);
+
+void BM_LeagueHistoryTab(benchmark::State& state)
+{
+    const auto tab = static_cast<int32_t>(state.range(0));
+    const int32_t retired = build_game(20, static_cast<int32_t>(state.range(1)));
+    if (retired < 0)
+    {
+        state.SkipWithError("the game could not be saved and opened");
+        drop_game();
+        return;
+    }
+    {
+        SHIPPED_SKIN skin;
+        skin.load(false);
+        open_headless_screen(1280, 1024);
+        auto manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        page_history = new BROWSER_HISTORY();
+        show_empty_frame_areas(*manager);
+        manager->set_current_area(AREA_CONTENT);
+        local_user.current_league_id = LEAGUE_ID;
+        const auto show = [&]
+        {
+            new LEAGUE_HISTORY_PAGE(tab);
+            manager->show_area(AREA_CONTENT);
+            manager->run_frame(true);
+        };
+        const auto start = std::chrono::steady_clock::now();
+        show();
+        state.counters["first_visit_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        for (auto _ : state)
+            show();
+        state.counters["retired"] = retired;
+        manager.reset();
+        app_page_manager = nullptr;
+        free_browser_histories();
+    }
+    drop_game();
+}
+BENCHMARK(BM_LeagueHistoryTab)
+    ->Args({1, PLAYERS})
+    ->Args({2, PLAYERS})
+    ->Args({3, PLAYERS})
+    ->Args({4, PLAYERS})
+    ->Args({5, PLAYERS})
+    ->Args({6, PLAYERS})
+    ->Args({7, 28000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HistoryLinkInBrowser(benchmark::State& state)
 {

@@ -11,6 +11,9 @@
 //   BM_SortableSort/<paged>: a Sortable Stats column sort of the league's qualified
 //     players with the table's rows rebuilt (target under 5 ms); /1 with the user's
 //     page-selector setting on, so only one page of rows is rebuilt.
+//   BM_SortableSortOfEveryPlayer: the same sort with the Sortable Stats list over all
+//     6,000 active players of the world (the size of a user's world), which the list
+//     pages (target under 5 ms).
 //   BM_PagedListTabs/<tab>: Sortable Stats (0) and all players (1) with that setting on.
 // Every league has played its full season of 162 games per club (14,580 played games in
 // the world's schedule, random scores), so the standings' Last 10, the half tables and
@@ -44,6 +47,7 @@
 #include "app/framework/local_user.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "bench/bench_gui_screen.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_major_world.h"
 #include "bench/bench_shipped_skin.h"
@@ -266,12 +270,7 @@ struct WORLD_FIXTURE
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         page_history = new BROWSER_HISTORY();
-        manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        show_empty_frame_areas(*manager);
         manager->set_current_area(AREA_CONTENT);
     }
     // Builds the page registered last and paints the frame.
@@ -358,6 +357,42 @@ void BM_SortableSort(benchmark::State& state)
     PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
 }
 BENCHMARK(BM_SortableSort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SortableSortOfEveryPlayer(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    auto* page = new LEAGUE_STATS_PAGE(LEAGUE_STATS_TAB_SORTABLE);
+    w.show();
+    if (page == nullptr || page->sortable_list_panel == nullptr || page->panel_frame == nullptr)
+    {
+        state.SkipWithError("no sortable table");
+        return;
+    }
+    // The page's list type and frame over every active player in place of the league's.
+    PTRARRAY everyone(1024);
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->retired == 0)
+            everyone.add(p);
+    PANEL_FRAME* frame = page->panel_frame;
+    WM_MANAGER* centre = frame->get_content();
+    frame->remove_object(page->sortable_list_panel, true, true);
+    page->sortable_list_panel = nullptr;
+    auto* panel = new PLAYER_LIST_PANEL(0, 0, static_cast<int16_t>(centre->width - 1),
+                                        static_cast<int16_t>(centre->height - 1), PLAYER_LIST_STATISTICS,
+                                        &everyone, 0, frame, 0, 0);
+    frame->add_object(panel, true);
+    page->sortable_list_panel = panel;
+    w.show();
+    uint8_t direction = 0;
+    for (auto _ : state)
+    {
+        PLAYER_LIST_PANEL::sort_players(511, direction);
+        direction = static_cast<uint8_t>(1 - direction);
+        panel->table->refresh_rows();
+    }
+    state.counters["players"] = PLAYER_LIST_PANEL::listed_players.count;
+}
+BENCHMARK(BM_SortableSortOfEveryPlayer)->Unit(benchmark::kMillisecond);
 
 // The two list tabs over the league's 1,000 players with the page-selector setting on.
 void BM_PagedListTabs(benchmark::State& state)

@@ -11,7 +11,10 @@
 //   games, the options tab's lineup preview, the team statistics tab's comparison.
 // - BM_PlayerView/<id>: each view of the player screen of the webcast's shortstop, made a
 //   15-season veteran with this season's 160-game log and his record against 900
-//   pitchers (make_veteran).
+//   pitchers (make_veteran). View 25, his report page, is rebuilt on the page written at
+//   its first build (over a game the page is written only when missing).
+// - BM_ReportViewFirstVisit: view 25 rebuilt with no document kept from before, so the
+//   page in the browser is parsed and laid out anew each time.
 // - BM_OpponentsSplitsFirstBuild: the pitcher's opponents' splits, 1,200 batters faced.
 // - BM_ExhibitionDialogRebuild: the exhibition dialog rebuilt at a club's choice.
 // - BM_QuickstartSave: the game saved as a quick-start game (time and bytes).
@@ -35,6 +38,7 @@
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_button.h"
+#include "html/browser_panel.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/basic_batting_stats.h"
@@ -132,11 +136,29 @@ GAME_PAGE* started(BENCH_GAME_PAGE& b)
 
 // The player shown on the player screen becomes a 15-season veteran: two levels a season,
 // traded once, in three splits; this season's 160-game log (four plate appearances a
-// game), his record against 900 pitchers and 40 streaks. Once per run.
+// game), his record against 900 pitchers and 40 streaks. Once per run; the lines of the
+// watched game that earlier starts of it left are dropped at every call.
 void make_veteran(PLAYER* player)
 {
     static int32_t made = 0;
-    if (player == nullptr || made == player->id)
+    if (player == nullptr)
+        return;
+    // The benchmarks before start the watched game again and again and leave it unplayed:
+    // each start gave him a line of that game. The last one stays, the game he plays now.
+    for (int32_t i = player->game_batting_lines.count - 2; i >= 0; --i)
+    {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
+        bool later = false;
+        for (int32_t j = i + 1; j < player->game_batting_lines.count && !later; ++j)
+            later = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[j])->game_id ==
+                    line->game_id;
+        if (later)
+        {
+            delete line;
+            player->game_batting_lines.remove_at(i);
+        }
+    }
+    if (made == player->id)
         return;
     made = player->id;
     const int16_t year = static_cast<int16_t>(db->world->date.get_year());
@@ -351,26 +373,30 @@ void BM_ComparisonTab(benchmark::State& state)
 }
 BENCHMARK(BM_ComparisonTab)->Unit(benchmark::kMillisecond);
 
-void BM_PlayerView(benchmark::State& state)
+// A fielder's name on the webcast opens his screen, as a click does, on the view asked
+// for; the fielder is made a veteran first. False (the benchmark skipped) without one.
+bool open_veterans_view(BENCH_GAME_PAGE& b, benchmark::State& state, int32_t view)
 {
-    BENCH_GAME_PAGE& b = bench();
     started(b);
-    // A fielder's name on the webcast opens his screen, as a click does.
     GAME_PAGE* p = b.click_tab(GAME_TAB_WEBCAST);
     WM_BUTTON* name = p->fielder_buttons[6];
     if (name == nullptr)
     {
         state.SkipWithError("the webcast shows no fielder");
         b.cancel();
-        return;
+        return false;
     }
     make_veteran(db->get_player(static_cast<int32_t>(name->user_data_2)));
     p->handle(name, -1005, name->user_data_2);
     b.screen.manager->show_area(3);
     b.screen.manager->run_frame(false);
-    b.click_tab(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state)
-        b.rebuild();
+    b.click_tab(view);
+    return true;
+}
+
+// "RETURN TO GAME" on the player's screen, then the game given up.
+void return_to_game_and_cancel(BENCH_GAME_PAGE& b)
+{
     GAME_PAGE* shown = b.page();
     if (shown != nullptr && shown->return_button != nullptr)
     {
@@ -380,10 +406,36 @@ void BM_PlayerView(benchmark::State& state)
     }
     b.cancel();
 }
+
+void BM_PlayerView(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    if (!open_veterans_view(b, state, static_cast<int32_t>(state.range(0))))
+        return;
+    for (auto _ : state)
+        b.rebuild();
+    return_to_game_and_cancel(b);
+}
 BENCHMARK(BM_PlayerView)
     ->Unit(benchmark::kMillisecond)
     ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)
     ->Arg(13)->Arg(14)->Arg(15)->Arg(16)->Arg(23)->Arg(25);
+
+void BM_ReportViewFirstVisit(benchmark::State& state)
+{
+    BENCH_GAME_PAGE& b = bench();
+    if (!open_veterans_view(b, state, PLAYER_TAB_REPORT_PAGE))
+        return;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        BROWSER_PANEL::free_kept_pages();
+        state.ResumeTiming();
+        b.rebuild();
+    }
+    return_to_game_and_cancel(b);
+}
+BENCHMARK(BM_ReportViewFirstVisit)->Unit(benchmark::kMillisecond);
 
 // The opponents' splits view of the pitcher on the mound, opened from the webcast: each
 // iteration is the view's first build on a new page (his 12,000 plate appearances

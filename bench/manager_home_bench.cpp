@@ -61,12 +61,7 @@ struct BENCH_HOME
         page_history = new BROWSER_HISTORY();
         register_manager_pages();
         // The top area and the bottom bar hold their pages.
-        screen.manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        screen.manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        screen.manager->show_area(AREA_TOP);
-        screen.manager->show_area(AREA_BOTTOM_BAR);
+        show_empty_frame_areas(*screen.manager);
         screen.manager->set_current_area(AREA_CONTENT);
         local_user.current_league_id = 1;
         seed_random_generator(11);

@@ -22,6 +22,7 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
 #include "app/framework/vorn_style_sets.h"
+#include "bench/bench_gui_screen.h"
 #include "bench/bench_game_root.h"
 #include "bench/bench_shipped_skin.h"
 #include "gui/core/wm_page_manager.h"
@@ -73,12 +74,7 @@ struct BENCH_PAGE_WORLD
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         APP_FRAMEWORK::layout_screen_areas();
-        manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        show_empty_frame_areas(*manager);
         page_history = new BROWSER_HISTORY();
         db = new DATABASE("bench.lg");
         db->world = new WORLD();

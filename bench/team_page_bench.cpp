@@ -141,12 +141,7 @@ struct BENCH_TEAM_GAME
         db->current_manager = &user;
         app_page_manager = screen.manager.get();
         page_history = new BROWSER_HISTORY();
-        screen.manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        screen.manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        screen.manager->show_area(AREA_TOP);
-        screen.manager->show_area(AREA_BOTTOM_BAR);
+        show_empty_frame_areas(*screen.manager);
         register_team_page();
         // The rows' own working folders (list tables) live in the scratch root.
     }

@@ -1,13 +1,27 @@
 // The vote, spring training, ballpark, nation and world pages on a headless 1280 x 1024
-// screen in the shipped skin, on the major-league structure (17 preset leagues, 214
-// clubs, about 60,000 players) made as a new game makes it (bench/bench_major_world.h)
-// and played through its first twenty days of spring training. The commissioner is the
-// user, so every control is live. Each page or tab is built and painted; "Ask Computer"
-// of the award tab runs on the 30-club top league (put in its offseason for the vote);
-// a marker drop on the pictures tab runs through the drop, the rebuild and the repaint.
-// The nation whose pages are measured is given 20,000 players.
+// screen in the shipped skin, on the world users have: the major-league structure (17
+// preset leagues, 214 clubs) made as a new game makes it and grown to 60,000 players
+// (bench_major_world.h's make_major_league_world_of: the rest unsigned free agents). The
+// commissioner is the user, so every control is live. Each page or tab is built and
+// painted.
+//   BM_SpringPageTab/<tab>: after the world's first twenty days of spring training
+//     (each leader tab under 16 ms).
+//   BM_VotePageAwardTab, BM_VotePageAskComputer: the world then plays on, game by game,
+//     until its 30-club top league reaches the offseason (about 220 days), so the award
+//     tab lists every player of the league's season (about 1,280 in this world; target
+//     under 16 ms with 1,500) and "Ask Computer" scores them from their real season lines,
+//     through the page's rebuild and repaint (under 200 ms); BM_VotePageComputerVotes is
+//     the scoring alone. The listed_players counter tells how many the tab held.
+//   BM_ParkPageTab/<tab>, BM_ParkMarkerDrop: each ballpark tab (under 16 ms) and the
+//     pitcher's marker dropped through the rebuild and repaint (under 16 ms).
+//   BM_WorldPage: the world given 200 nations by "Add a new nation" (under 16 ms).
+//   BM_NationPageTab/<tab>: the nation most players come from, holding exactly 20,000
+//     listed players (players of other nations made its own, or its surplus given to
+//     another nation) (players tab under 50 ms).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,6 +29,7 @@
 #include "app/framework/drag_and_drop.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_registry.h"
+#include "bench/bench_gui_screen.h"
 #include "bench/bench_major_world.h"
 #include "bench/bench_shipped_skin.h"
 #include "gui/core/wm_page_manager.h"
@@ -41,6 +56,20 @@ namespace
 {
 constexpr uint8_t STATE_SPRING_TRAINING = 1;
 constexpr uint8_t STATE_OFFSEASON = 4;
+constexpr int32_t world_players = 60000;
+constexpr int32_t world_nations = 200;
+constexpr int32_t listed_nation_players = 20000;
+
+double seconds_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Who the nation page's players tab and the world page count.
+bool is_listed_player(const PLAYER* p)
+{
+    return p != nullptr && p->retired == 0 && p->hidden == 0 && !p->is_deleted();
+}
 
 struct WORLD_FIXTURE
 {
@@ -49,15 +78,21 @@ struct WORLD_FIXTURE
     std::string error;
     LEAGUE* top = nullptr;
     int32_t spring_days = 0;
+    int32_t season_days = 0;
+    double spring_seconds = 0;
+    double season_seconds = 0;
     int32_t park_id = 0;
     int32_t nation_id = 0;
     int32_t nation_players = 0;
+    bool season_played = false;
+    bool nations_added = false;
+    bool nation_filled = false;
 
     WORLD_FIXTURE()
     {
         skin.load(false);
         std::string saved;
-        if (!bench_new_world::make_major_league_world("world_pages_bench", &saved, &error))
+        if (!bench_new_world::make_major_league_world_of("world_pages_bench", world_players, &saved, &error))
             return;
         open_headless_screen(1280, 1024);
         for (int32_t i = 0; i < db->world->leagues.count && top == nullptr; ++i)
@@ -70,6 +105,7 @@ struct WORLD_FIXTURE
             return;
         }
         // Into spring training and twenty days of it.
+        const auto start = std::chrono::steady_clock::now();
         for (int32_t day = 0; day < 200 && spring_days < 20; ++day)
         {
             if (!db->world->simulate_day(false))
@@ -79,6 +115,12 @@ struct WORLD_FIXTURE
             }
             if (top->league_state == STATE_SPRING_TRAINING)
                 ++spring_days;
+        }
+        spring_seconds = seconds_since(start);
+        if (spring_days < 20)
+        {
+            error = "the top league did not reach twenty days of spring training";
+            return;
         }
         auto* human = new HUMAN_MANAGER();
         human->set_first_name("Hank", db);
@@ -90,37 +132,98 @@ struct WORLD_FIXTURE
         for (int32_t i = 0; i < db->parks.count && park_id == 0; ++i)
             if (const auto* park = static_cast<const PARK*>(db->parks.items[i]); park != nullptr && park->deleted == 0)
                 park_id = park->park_id;
-        // The nation most players come from.
-        std::vector<int32_t> counts(static_cast<size_t>(db->world->nations.count) + 1, 0);
-        for (int32_t i = 0; i < db->players.count; ++i)
-            if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]);
-                p != nullptr && !p->is_deleted() && p->nation_id > 0 && p->nation_id <= db->world->nations.count)
-                ++counts[static_cast<size_t>(p->nation_id)];
-        for (size_t n = 1; n < counts.size(); ++n)
-            if (counts[n] > nation_players)
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        page_history = new BROWSER_HISTORY();
+        show_empty_frame_areas(*manager);
+        manager->set_current_area(AREA_CONTENT);
+    }
+    // The world plays on, every game of every league, until the top league's season,
+    // playoffs included, is over: its players then hold real season lines.
+    bool reach_offseason()
+    {
+        if (season_played)
+            return error.empty();
+        season_played = true;
+        const auto start = std::chrono::steady_clock::now();
+        for (int32_t day = 0; day < 400 && top->league_state != STATE_OFFSEASON; ++day)
+        {
+            if (!db->world->simulate_day(false))
             {
-                nation_players = counts[n];
-                nation_id = static_cast<int32_t>(n);
+                error = "a day of the season did not run";
+                return false;
             }
-        // The nation's players tab is measured with 20,000 of them: players of other
-        // nations are made its own until it has that many.
-        for (int32_t i = 0; i < db->players.count && nation_players < 20000; ++i)
-            if (auto* p = static_cast<PLAYER*>(db->players.items[i]);
-                p != nullptr && !p->is_deleted() && p->nation_id != nation_id)
+            ++season_days;
+        }
+        season_seconds = seconds_since(start);
+        if (top->league_state != STATE_OFFSEASON)
+            error = "the top league did not reach the offseason";
+        return error.empty();
+    }
+    // "Add a new nation" until the world holds 200, each named apart.
+    void add_nations()
+    {
+        if (nations_added)
+            return;
+        nations_added = true;
+        while (db->world->nations.count < world_nations)
+        {
+            const int32_t id = NATION_PAGE::add_new_nation();
+            NATION* n = db->find_nation(id);
+            if (n == nullptr)
+            {
+                error = "a nation could not be added";
+                return;
+            }
+            n->name = ("Nation " + std::to_string(id)).c_str();
+            n->abbreviation = ("N" + std::to_string(id)).c_str();
+        }
+    }
+    // The nation most players come from, holding exactly 20,000 listed players: players
+    // of other nations become its own until it has that many, or its surplus goes to the
+    // nation next in size.
+    void fill_nation()
+    {
+        if (nation_filled)
+            return;
+        nation_filled = true;
+        std::map<int32_t, int32_t> counts;
+        for (int32_t i = 0; i < db->active_players.count; ++i)
+            if (const auto* p = static_cast<const PLAYER*>(db->active_players.items[i]); is_listed_player(p))
+                ++counts[p->nation_id];
+        int32_t other = 0, other_players = -1;
+        for (const auto& [id, players] : counts)
+            if (id > 0 && players > nation_players)
+            {
+                if (nation_players > other_players)
+                {
+                    other = nation_id;
+                    other_players = nation_players;
+                }
+                nation_id = id;
+                nation_players = players;
+            }
+            else if (id > 0 && players > other_players)
+            {
+                other = id;
+                other_players = players;
+            }
+        for (int32_t i = 0; i < db->active_players.count && nation_players != listed_nation_players; ++i)
+        {
+            auto* p = static_cast<PLAYER*>(db->active_players.items[i]);
+            if (!is_listed_player(p))
+                continue;
+            if (nation_players < listed_nation_players && p->nation_id != nation_id)
             {
                 p->nation_id = nation_id;
                 ++nation_players;
             }
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        page_history = new BROWSER_HISTORY();
-        manager->set_page(
-            AREA_TOP, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->set_page(
-            AREA_BOTTOM_BAR, [](WM_PAGE_MANAGER*) {}, nullptr, nullptr, nullptr, false, 0, nullptr);
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
-        manager->set_current_area(AREA_CONTENT);
+            else if (nation_players > listed_nation_players && p->nation_id == nation_id && other > 0)
+            {
+                p->nation_id = other;
+                --nation_players;
+            }
+        }
     }
     void show()
     {
@@ -156,20 +259,23 @@ void BM_SpringPageTab(benchmark::State& state)
         f.show();
     }
     state.counters["spring_days"] = f.spring_days;
+    state.counters["spring_play_s"] = f.spring_seconds;
+    state.counters["players"] = db->players.count;
 }
 BENCHMARK(BM_SpringPageTab)->DenseRange(SPRING_TAB_STANDINGS, SPRING_TAB_SORTABLE)->Unit(benchmark::kMillisecond);
 
-// The award tab over every player of the league (no qualification filter). Its list holds
-// the players of this season's games: on a world in spring training it is empty, so the
-// figure is the page's frame and ballots alone.
+// The award tab over every player of the league's season (no qualification filter).
 void BM_VotePageAwardTab(benchmark::State& state)
 {
     WORLD_FIXTURE& f = fixture();
-    if (f.failed(state))
+    if (f.failed(state) || !f.reach_offseason())
+    {
+        f.failed(state);
         return;
-    const uint8_t state_before = f.top->league_state;
-    f.top->league_state = STATE_OFFSEASON;
+    }
     vote_qualify_filter = 0;
+    vote_rookies_only = false;
+    vote_sub_league_filter = -1;
     int32_t listed = 0;
     for (auto _ : state)
     {
@@ -178,24 +284,57 @@ void BM_VotePageAwardTab(benchmark::State& state)
         listed = page->qualified_players.count;
     }
     state.counters["listed_players"] = listed;
-    f.top->league_state = state_before;
+    state.counters["season_days"] = f.season_days;
+    state.counters["season_play_s"] = f.season_seconds;
 }
 BENCHMARK(BM_VotePageAwardTab)->Unit(benchmark::kMillisecond);
 
+// "Ask Computer" as the user gives it: the command, then the page rebuilt and painted
+// with the filled ballots.
 void BM_VotePageAskComputer(benchmark::State& state)
 {
     WORLD_FIXTURE& f = fixture();
-    if (f.failed(state))
+    if (f.failed(state) || !f.reach_offseason())
+    {
+        f.failed(state);
         return;
-    const uint8_t state_before = f.top->league_state;
-    f.top->league_state = STATE_OFFSEASON;
+    }
+    auto* page = new VOTE_PAGE(VOTE_TAB_AWARDS);
+    f.show();
+    int32_t filled = 0;
+    for (auto _ : state)
+    {
+        if (page->handle_page(nullptr, VOTE_COMMAND_AWARD_COMPUTER, 0) != WM_RESULT_RECREATE_PAGE)
+        {
+            state.SkipWithError("the award vote is not open");
+            return;
+        }
+        f.manager->request_rebuild(AREA_CONTENT);
+        f.show();
+    }
+    for (int32_t award = 0; award < DROP_AWARD_COUNT; ++award)
+        for (int32_t league = 0; league < DROP_AWARD_LEAGUES; ++league)
+            for (int32_t place = 0; place < DROP_AWARD_MOST_PLACES; ++place)
+                filled += page->ballot.places[award][league][place] > 0 ? 1 : 0;
+    state.counters["ballot_places_filled"] = filled;
+}
+BENCHMARK(BM_VotePageAskComputer)->Unit(benchmark::kMillisecond);
+
+// The computer's scores alone, without the rebuild.
+void BM_VotePageComputerVotes(benchmark::State& state)
+{
+    WORLD_FIXTURE& f = fixture();
+    if (f.failed(state) || !f.reach_offseason())
+    {
+        f.failed(state);
+        return;
+    }
     auto* page = new VOTE_PAGE(VOTE_TAB_AWARDS);
     f.show();
     for (auto _ : state)
         page->compute_computer_votes();
-    f.top->league_state = state_before;
 }
-BENCHMARK(BM_VotePageAskComputer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VotePageComputerVotes)->Unit(benchmark::kMillisecond);
 
 // Argument: the ballpark page's tab (1 profile, 2 pictures, 3 ball locations, 4 weather).
 void BM_ParkPageTab(benchmark::State& state)
@@ -247,6 +386,9 @@ void BM_WorldPage(benchmark::State& state)
     WORLD_FIXTURE& f = fixture();
     if (f.failed(state))
         return;
+    f.add_nations();
+    if (f.failed(state))
+        return;
     for (auto _ : state)
     {
         new WORLD_PAGE();
@@ -262,12 +404,16 @@ void BM_NationPageTab(benchmark::State& state)
     WORLD_FIXTURE& f = fixture();
     if (f.failed(state))
         return;
+    f.fill_nation();
+    int32_t listed = 0;
     for (auto _ : state)
     {
-        new NATION_PAGE(f.nation_id, static_cast<int32_t>(state.range(0)));
+        auto* page = new NATION_PAGE(f.nation_id, static_cast<int32_t>(state.range(0)));
         f.show();
+        listed = page->players.count;
     }
     state.counters["nation_players"] = f.nation_players;
+    state.counters["listed_players"] = listed;
 }
 BENCHMARK(BM_NationPageTab)->Arg(NATION_TAB_PROFILE)->Arg(NATION_TAB_PLAYERS)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <climits>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <cstring>
 #include <strings.h>
@@ -134,8 +135,10 @@ struct RULE_MEMO
     }
     const ENTRY* find(const char* tag, const char* class_name, const char* pseudo) const
     {
+        // The three names measured once, not once per entry.
+        const std::string_view t(tag), c(class_name), p(pseudo);
         for (const ENTRY& e : entries)
-            if (e.used && e.tag == tag && e.class_name == class_name && e.pseudo == pseudo)
+            if (e.used && e.tag == t && e.class_name == c && e.pseudo == p)
                 return &e;
         return nullptr;
     }
@@ -175,10 +178,7 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
     if (requested_id >= 0)
         id = requested_id;
     else
-    {
-        id = browser_impl::next_browser_id;
-        browser_impl::next_browser_id = id == INT32_MAX ? 0 : id + 1;
-    }
+        take_next_id();
     // The default body rule, which the engine reads when it styles a body element.
     HTML_STYLE_SET* body = new HTML_STYLE_SET(HTML_STYLE_ELEMENT_RULE);
     body->element = "body";
@@ -187,6 +187,12 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
     parser = new HTML_PARSER(this);
     browser_impl::last_page_known = false;
     browser_impl::last_page_file_name = "";
+}
+
+void BROWSER::take_next_id()
+{
+    id = browser_impl::next_browser_id;
+    browser_impl::next_browser_id = id == INT32_MAX ? 0 : id + 1;
 }
 
 BROWSER::~BROWSER()
@@ -286,7 +292,7 @@ HTML_STYLE_SET* BROWSER::find_style_rule(const char* tag, const char* class_name
     return rule;
 }
 
-const std::vector<HTML_STYLE_SET*>& BROWSER::get_context_rules()
+const std::vector<HTML_CONTEXT_RULE>& BROWSER::get_context_rules()
 {
     auto last_of = [](const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; };
     if (context_generation == browser_impl::style_cache_generation &&
@@ -294,13 +300,28 @@ const std::vector<HTML_STYLE_SET*>& BROWSER::get_context_rules()
         context_cache_count == html_style_cache.count && context_cache_last == last_of(html_style_cache))
         return context_rules;
     context_generation = browser_impl::style_cache_generation;
+    ++context_rules_version;
     context_rules.clear();
     static const PTRARRAY no_rules(0);
     const PTRARRAY* shared = uses_shared_sheet ? &html_style_cache : &no_rules;
     for (const PTRARRAY* list : {shared, static_cast<const PTRARRAY*>(&style_rules)})
         for (int32_t i = 0; i < list->count; ++i)
-            if (auto* rule = static_cast<HTML_STYLE_SET*>(list->items[i]); rule->has_context)
-                context_rules.push_back(rule);
+            if (auto* rule = static_cast<HTML_STYLE_SET*>(list->items[i]);
+                rule->has_context && rule->pseudo_class.length() == 0)
+            {
+                // Empty names stand for any element; others become type numbers once
+                // here instead of a name comparison per element and ancestor.
+                auto type_of = [](const KWEL_STRING& name) {
+                    return name.length() == 0 ? -1 : get_html_element_type_of_name(name.c_str());
+                };
+                HTML_CONTEXT_RULE ready;
+                ready.rule = rule;
+                ready.element = type_of(rule->element);
+                ready.context_element = type_of(rule->context_element);
+                ready.class_name = rule->class_name.c_str();
+                ready.context_class = rule->context_class.c_str();
+                context_rules.push_back(std::move(ready));
+            }
     context_own_count = style_rules.count, context_own_last = last_of(style_rules);
     context_cache_count = html_style_cache.count, context_cache_last = last_of(html_style_cache);
     return context_rules;
@@ -371,10 +392,8 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     needs_scrolling = body->height < view_height - 1 ? 0 : 1;
     if (!needs_scrolling)
         body->stretch_height(view_height - 1);
-    body->inherit_alignment(0, 0);
-    body->place_screen_objects();
-    body->add_panel_script();
-    body->create_screen_objects(content);
+    std::vector<HTML_ELEMENT_NODE*> bordered;
+    body->finish_screen_objects(0, 0, content, &bordered);
     // Border strips are plain filled labels drawn the way the page's panels are.
     WM_STYLE_SET borders;
     borders.copy_from(get_html_working_style_set());
@@ -386,7 +405,9 @@ void BROWSER::layout_page(WM_SCREEN_OBJECT* content, int32_t view_height)
     borders.style_flags = 0x80040;
     borders.extended_flags = 0x48000;
     borders.shading_flags = 0;  // a strip of one pixel is all fill, no bevel
-    body->add_border_scripts(&borders, content);
+    // Over every other object of the page, in tree order.
+    for (HTML_ELEMENT_NODE* node : bordered)
+        node->add_own_border_scripts(&borders, content);
     if (html_layout_overflow && content)
     {
         // Screen objects stop at 30,000 pixels: the rest is offered outside.

@@ -6,6 +6,7 @@
 #include "platform/ptrarray.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class FOLDER;
@@ -13,6 +14,19 @@ class HTML_LINK;
 class HTML_PARSER;
 class HTML_STYLE_SET;
 class WM_SCREEN_OBJECT;
+
+// A descendant rule ready to match against every element of a page: its element names
+// as type numbers (-1 any element; a name the engine does not know matches none), its
+// classes as the sheet wrote them. Rules with a pseudo-class match no element and are
+// left out.
+struct HTML_CONTEXT_RULE
+{
+    const HTML_STYLE_SET* rule = nullptr;
+    int32_t element = -1;
+    int32_t context_element = -1;
+    std::string class_name;
+    std::string context_class;
+};
 
 class BROWSER
 {
@@ -31,6 +45,12 @@ class BROWSER
     // The click callback of the browser's background: no command.
     static int32_t empty_callback(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2);
     int32_t get_id() const { return id; }
+    // A kept document shown again as a new visit takes the next number of the shared
+    // counter, as a new browser would (the history's entries of its first visit keep
+    // theirs and find no document any more).
+    void take_next_id();
+    // Whether a sort click re-stacked one of the page's tables.
+    bool was_sorted() const { return sorted; }
 
     // The page core: its rules, its title and its parsed, laid-out tree.
     // A new rule of kind 34, appended to the shared cache (global: the page then uses
@@ -47,7 +67,9 @@ class BROWSER
     HTML_STYLE_SET* find_style_rule(const char* tag, const char* class_name, const char* pseudo_class);
     // The descendant rules ("tr.hd td") of the shared sheet, then the page's own, in
     // their order.
-    const std::vector<HTML_STYLE_SET*>& get_context_rules();
+    const std::vector<HTML_CONTEXT_RULE>& get_context_rules();
+    // Changes each time get_context_rules makes its list anew.
+    uint32_t get_context_rules_version() const { return context_rules_version; }
     // Empties the title and the browser's own rules (the default body rule is made
     // again); the page no longer uses the shared sheet.
     void clear_page_styles();
@@ -82,11 +104,12 @@ class BROWSER
     HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class);
     int32_t id = 0;
     PTRARRAY style_rules;  // HTML_STYLE_SET records of the page's own style elements, owned
-    std::vector<HTML_STYLE_SET*> context_rules;
+    std::vector<HTML_CONTEXT_RULE> context_rules;
     int32_t context_own_count = -1, context_cache_count = -1;
     void* context_own_last = nullptr;
     void* context_cache_last = nullptr;
     uint32_t context_generation = 0;
+    uint32_t context_rules_version = 0;
     KWEL_STRING title;
     FOLDER shown_folder;
     KWEL_STRING shown_file;
@@ -94,6 +117,7 @@ class BROWSER
     HTML_PARSER* parser = nullptr;
     uint8_t needs_scrolling = 0;
     bool uses_shared_sheet = false;
+    bool sorted = false;
 };
 
 // The browsers that exist, in the order of their creation (the browser panel appends).

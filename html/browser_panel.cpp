@@ -23,9 +23,11 @@
 #include "util/page_link.h"
 #include "util/txt_file_cache.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 KWEL_STRING BROWSER_PANEL::pending_file;
@@ -131,6 +133,33 @@ WM_RESULT_CODE open_in_external_browser(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
         open_url_in_browser((std::string("file://") + folder.get_path(name.c_str())).c_str());
     return static_cast<WM_RESULT_CODE>(0);
 }
+// A link without a folder points to a page beside the one shown, as it does in a web
+// browser; the report families are told by their folder ("history/team_"), so such a
+// link takes the shown page's report folder before it is resolved. Pages outside the
+// report folders (help, the news network's home page) are left as they are.
+KWEL_STRING with_shown_report_folder(const KWEL_STRING& target)
+{
+    const char* text = target.c_str();
+    const size_t length = text != nullptr ? std::strlen(text) : 0;
+    // Only a page's file name: no folder, no anchor or script, ending in ".html".
+    if (length < 6 || std::strchr(text, '/') != nullptr || std::strchr(text, ':') != nullptr ||
+        text[0] == '#' || strcasecmp(text + length - 5, ".html") != 0)
+        return target;
+    const BROWSER* browser = get_newest_open_browser();
+    const char* path = browser != nullptr ? browser->get_shown_folder().get_path() : nullptr;
+    if (path == nullptr)
+        return target;
+    std::string folder(path);
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    folder = folder.substr(folder.find_last_of('/') + 1);
+    static const char* const REPORT_FOLDERS[] = {"players", "leagues",  "box_scores", "teams",
+                                                 "coaches", "history", "game_logs"};
+    for (const char* name : REPORT_FOLDERS)
+        if (folder == name)
+            return KWEL_STRING((folder + "/" + text).c_str());
+    return target;
+}
 } // namespace
 
 FOLDER& BROWSER_PANEL::pending_folder()
@@ -227,11 +256,13 @@ int32_t BROWSER_PANEL::get_kept_page_count()
 
 bool BROWSER_PANEL::take_kept_page(int32_t id, int16_t view_w, int16_t view_h)
 {
-    if (id < 0)
-        return false;
     for (KEPT_PAGE& page : kept_pages)
     {
-        if (!page.browser || page.browser->get_id() != id)
+        // Back asks for its entry's document. A new visit of a file left unchanged since
+        // it was laid out (a view built again at every pitch) takes that document as a
+        // new page, unless a sort changed its order.
+        if (!page.browser ||
+            (id >= 0 ? page.browser->get_id() != id : page.path != shown_path.c_str() || page.browser->was_sorted()))
             continue;
         // Another file, a rewritten file or another view: the document is stale.
         if (page.path != shown_path.c_str() || page.size != file_size || page.mtime_ns != file_mtime_ns ||
@@ -243,6 +274,8 @@ bool BROWSER_PANEL::take_kept_page(int32_t id, int16_t view_w, int16_t view_h)
         browser = page.browser;
         content = page.content;
         page = KEPT_PAGE();
+        if (id < 0)
+            browser->take_next_id();
         open_browsers.add(browser);
         set_last_browser_page(pending_folder(), pending_file.c_str());
         forget_html_sort_link();
@@ -506,13 +539,14 @@ int32_t BROWSER_PANEL::follow_html_link(WM_SCREEN_OBJECT* object, intptr_t, intp
         if (picture->link_target.length() == 0 ||
             route_browser_address(picture->link_target.c_str()) != BROWSER_ADDRESS::file)
             return 0;
-        KWEL_STRING target = picture->link_target;
+        KWEL_STRING target = with_shown_report_folder(picture->link_target);
         open_report_link(target);
         return 0;
     }
     if (auto* list = dynamic_cast<HTML_LIST_BOX*>(object))
     {
-        KWEL_STRING target = make_list_box_link(list->change_action.c_str(), list->selected_value);
+        KWEL_STRING target =
+            with_shown_report_folder(make_list_box_link(list->change_action.c_str(), list->selected_value));
         open_report_link(target);
         return 0;
     }
@@ -534,7 +568,7 @@ int32_t BROWSER_PANEL::follow_html_link(WM_SCREEN_OBJECT* object, intptr_t, intp
         return 0;
     if (route_browser_address(link->link_target.c_str()) != BROWSER_ADDRESS::file)
         return 0;
-    KWEL_STRING target = link->link_target;
+    KWEL_STRING target = with_shown_report_folder(link->link_target);
     open_report_link(target);
     return 0;
 }

@@ -78,6 +78,7 @@ void BROWSER::sort_table(const HTML_LINK* link)
 {
     if (!link || !link->owner_node)
         return;
+    sorted = true;
     TABLE_ROW_COMPARATOR comparator = get_table_row_comparator(link->sort_kind);
     if (!comparator)
         return;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 int32_t html_layout_width = 800;
 bool html_layout_overflow = false;
@@ -142,6 +143,14 @@ void HTML_ELEMENT_NODE::operator delete(void* block, size_t size)
 const char* get_html_element_type_name(uint32_t type)
 {
     return type < HTML_ELEMENT_TYPE_COUNT ? type_names[type] : "UNKNOWN";
+}
+
+int32_t get_html_element_type_of_name(const char* name)
+{
+    for (uint32_t type = 0; type < HTML_ELEMENT_TYPE_COUNT; ++type)
+        if (strcasecmp(name, type_names[type]) == 0)
+            return static_cast<int32_t>(type);
+    return strcasecmp(name, "UNKNOWN") == 0 ? static_cast<int32_t>(HTML_ELEMENT_TYPE_COUNT) : -2;
 }
 
 HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(uint32_t type, FOLDER* in_folder)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class FOLDER;
 class HTML_BACKGROUND;
@@ -30,6 +31,9 @@ enum HTML_ELEMENT_TYPE : uint32_t
 
 // "document", "head", ... "tfoot"; "UNKNOWN" for any other number.
 const char* get_html_element_type_name(uint32_t type);
+// The type whose name that is, ignoring case (HTML_ELEMENT_TYPE_COUNT for "UNKNOWN",
+// the name of every other number); -2 for any other name.
+int32_t get_html_element_type_of_name(const char* name);
 
 // The width every page is laid out to (the view's), and the one style set every HTML
 // label, panel and link is measured and built with.
@@ -93,6 +97,14 @@ class HTML_ELEMENT_NODE
     void compute_free_width();
     void place_screen_objects();
     void create_screen_objects(WM_SCREEN_OBJECT* content);
+    // The four steps above in one walk down the tree (inherit_alignment, then
+    // place_screen_objects, add_panel_script and create_screen_objects); the nodes
+    // that draw border strips are listed in tree order for add_own_border_scripts.
+    void finish_screen_objects(int32_t align, int32_t valign, WM_SCREEN_OBJECT* content,
+                               std::vector<HTML_ELEMENT_NODE*>* bordered);
+    // The node's own border strips (add_border_scripts: the node's and its descendants').
+    void add_own_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OBJECT* content);
+    bool has_border_strips() const;
     // Moves the node's and its descendants' screen objects (and border strips) down by dy.
     void move_screen_objects(int32_t dy);
 
@@ -166,6 +178,10 @@ class HTML_ELEMENT_NODE
     uint8_t objects_handed_over = 0;
 
   private:
+    void inherit_own_alignment(int32_t align, int32_t valign, int32_t* hand_align, int32_t* hand_valign);
+    void place_own_screen_objects();
+    void add_own_panel_script();
+    void hand_over_own_objects(WM_SCREEN_OBJECT* content);
     void enter(HTML_TABLE* in_table, int32_t row, int32_t column, bool set_column);
     int32_t layout_body();
     int32_t layout_list();

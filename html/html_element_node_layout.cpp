@@ -49,10 +49,11 @@ HTML_LINK* HTML_ELEMENT_NODE::create_html_link(const char* target, const char* c
     return button;
 }
 
-void HTML_ELEMENT_NODE::inherit_alignment(int32_t align, int32_t valign)
+void HTML_ELEMENT_NODE::inherit_own_alignment(int32_t align, int32_t valign, int32_t* hand_align,
+                                              int32_t* hand_valign)
 {
-    int32_t hand_align = 0;
-    int32_t hand_valign = 0;
+    *hand_align = 0;
+    *hand_valign = 0;
     if (style)
     {
         if (align != 0 && style->text_align_unset)
@@ -68,17 +69,24 @@ void HTML_ELEMENT_NODE::inherit_alignment(int32_t align, int32_t valign)
         uint32_t t = element_type;
         if (t == HTML_A || t == HTML_SPAN || (t >= HTML_DIV && t <= HTML_H6))
         {
-            hand_align = style->text_alignment;
-            hand_valign = style->vertical_alignment;
+            *hand_align = style->text_alignment;
+            *hand_valign = style->vertical_alignment;
         }
         else if (t == HTML_TR || t == HTML_TD)
         {
-            hand_align = style->text_alignment;
-            hand_valign = style->vertical_alignment;
+            *hand_align = style->text_alignment;
+            *hand_valign = style->vertical_alignment;
             style->text_alignment = 0;
             style->vertical_alignment = 0;
         }
     }
+}
+
+void HTML_ELEMENT_NODE::inherit_alignment(int32_t align, int32_t valign)
+{
+    int32_t hand_align = 0;
+    int32_t hand_valign = 0;
+    inherit_own_alignment(align, valign, &hand_align, &hand_valign);
     for (int32_t i = 0; i < children.count; ++i)
         get_child(i)->inherit_alignment(hand_align, hand_valign);
 }
@@ -96,7 +104,7 @@ void HTML_ELEMENT_NODE::compute_free_width()
     free_width = html_px(free);
 }
 
-void HTML_ELEMENT_NODE::place_screen_objects()
+void HTML_ELEMENT_NODE::place_own_screen_objects()
 {
     int32_t ancestors_x = parent ? parent->get_screen_x_of() : 0;
     int32_t ancestors_y = parent ? parent->get_screen_y_of() : 0;
@@ -189,11 +197,16 @@ void HTML_ELEMENT_NODE::place_screen_objects()
             }
         }
     }
+}
+
+void HTML_ELEMENT_NODE::place_screen_objects()
+{
+    place_own_screen_objects();
     for (int32_t i = 0; i < children.count; ++i)
         get_child(i)->place_screen_objects();
 }
 
-void HTML_ELEMENT_NODE::add_panel_script()
+void HTML_ELEMENT_NODE::add_own_panel_script()
 {
     uint32_t t = element_type;
     bool boxed = t == HTML_TABLE_ELEMENT || t == HTML_TR || t == HTML_TD;
@@ -211,11 +224,16 @@ void HTML_ELEMENT_NODE::add_panel_script()
         panel->screen_y = screen_y;
         scripts.add(panel);
     }
+}
+
+void HTML_ELEMENT_NODE::add_panel_script()
+{
+    add_own_panel_script();
     for (int32_t i = 0; i < children.count; ++i)
         get_child(i)->add_panel_script();
 }
 
-void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OBJECT* content)
+void HTML_ELEMENT_NODE::add_own_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OBJECT* content)
 {
     if (style && element_type != HTML_TR && content && style_set)
     {
@@ -246,11 +264,25 @@ void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OB
         strip(style->border_solid_right, rw, style->border_colour_right, rw, tw + height + bw, screen_x + w,
               screen_y - tw);
     }
+}
+
+bool HTML_ELEMENT_NODE::has_border_strips() const
+{
+    return style && element_type != HTML_TR &&
+           ((style->border_solid_top && style->border_width_top > 0) ||
+            (style->border_solid_bottom && style->border_width_bottom > 0) ||
+            (style->border_solid_left && style->border_width_left > 0) ||
+            (style->border_solid_right && style->border_width_right > 0));
+}
+
+void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OBJECT* content)
+{
+    add_own_border_scripts(style_set, content);
     for (int32_t i = 0; i < children.count; ++i)
         get_child(i)->add_border_scripts(style_set, content);
 }
 
-void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
+void HTML_ELEMENT_NODE::hand_over_own_objects(WM_SCREEN_OBJECT* content)
 {
     if (element_type == HTML_BODY && content)
         create_background_tiles(content);
@@ -290,8 +322,31 @@ void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
             content->add_object(button, true);
         }
     }
+}
+
+void HTML_ELEMENT_NODE::create_screen_objects(WM_SCREEN_OBJECT* content)
+{
+    hand_over_own_objects(content);
     for (int32_t i = 0; i < children.count; ++i)
         get_child(i)->create_screen_objects(content);
+}
+
+void HTML_ELEMENT_NODE::finish_screen_objects(int32_t align, int32_t valign, WM_SCREEN_OBJECT* content,
+                                              std::vector<HTML_ELEMENT_NODE*>* bordered)
+{
+    // Each step reads of the other nodes only what the steps before it in this order
+    // left there (the parent's places, the earlier siblings' shifted places), so the
+    // walk gives what the four walks one after another give.
+    int32_t hand_align = 0;
+    int32_t hand_valign = 0;
+    inherit_own_alignment(align, valign, &hand_align, &hand_valign);
+    place_own_screen_objects();
+    add_own_panel_script();
+    hand_over_own_objects(content);
+    if (bordered && has_border_strips())
+        bordered->push_back(this);
+    for (int32_t i = 0; i < children.count; ++i)
+        get_child(i)->finish_screen_objects(hand_align, hand_valign, content, bordered);
 }
 
 // ---- layout ----

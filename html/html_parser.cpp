@@ -27,7 +27,7 @@ struct TAG_ENTRY
     const char* name;
     uint32_t type;
 };
-// Matched in this order, ignoring case.
+// The tag names the engine knows, matched ignoring case.
 constexpr TAG_ENTRY tag_table[] = {
     {"html", HTML_DOCUMENT}, {"head", HTML_HEAD}, {"style", HTML_STYLE}, {"title", HTML_TITLE},
     {"body", HTML_BODY}, {"table", HTML_TABLE_ELEMENT}, {"tr", HTML_TR}, {"td", HTML_TD}, {"a", HTML_A},
@@ -37,15 +37,60 @@ constexpr TAG_ENTRY tag_table[] = {
     {"li", HTML_LI}, {"p", HTML_P}, {"h1", HTML_H1}, {"h2", HTML_H2}, {"h3", HTML_H3}, {"h4", HTML_H4},
     {"h5", HTML_H5}, {"h6", HTML_H6}, {"thead", HTML_THEAD}, {"tbody", HTML_TBODY}, {"tfoot", HTML_TFOOT}};
 
-int32_t find_tag(const char* name)
+// A tag name of up to eight characters packed into one word, letters lowered; 0 for a
+// longer (so unknown) or empty name. Names hold no NUL, so the length is in the word.
+uint64_t pack_tag_name(const char* name)
 {
-    for (const TAG_ENTRY& e : tag_table)
+    uint64_t key = 0;
+    int i = 0;
+    for (; name[i]; ++i)
     {
-        if (strcasecmp(e.name, name) == 0)
-            return static_cast<int32_t>(e.type);
+        if (i == 8)
+            return 0;
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        key |= static_cast<uint64_t>(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * i);
     }
-    return -1;
+    return key;
 }
+
+// Every start and end tag of a page is looked up: one hashed probe into a table of the
+// packed names instead of comparing with each name in turn.
+struct TAG_INDEX
+{
+    static constexpr int bits = 7;
+    uint64_t keys[1 << bits] = {};
+    int32_t types[1 << bits] = {};
+    static uint32_t slot_of(uint64_t key) { return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
+    TAG_INDEX()
+    {
+        for (const TAG_ENTRY& e : tag_table)
+        {
+            const uint64_t key = pack_tag_name(e.name);
+            uint32_t slot = slot_of(key);
+            while (keys[slot] != 0)
+                slot = (slot + 1) & ((1u << bits) - 1);
+            keys[slot] = key;
+            types[slot] = static_cast<int32_t>(e.type);
+        }
+    }
+    int32_t find(uint64_t key) const
+    {
+        if (key == 0)
+            return -1;
+        for (uint32_t slot = slot_of(key);; slot = (slot + 1) & ((1u << bits) - 1))
+        {
+            if (keys[slot] == key)
+                return types[slot];
+            if (keys[slot] == 0)
+                return -1;
+        }
+    }
+};
+const TAG_INDEX tag_index;
+
+int32_t find_tag(uint64_t packed_name) { return tag_index.find(packed_name); }
+const uint64_t meta_tag = pack_tag_name("meta");
+const uint64_t xml_tag = pack_tag_name("?xml");
 
 bool is_text_container(uint32_t t)
 {
@@ -120,6 +165,7 @@ void HTML_PARSER::reset()
     show_errors = true;
     stack.clear();
     record = HTML_PARSE_RECORD();
+    forget_context_answers();
 }
 
 void HTML_PARSER::note_deviation(const std::string& what)
@@ -391,9 +437,10 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
     if (!name || !name[0])
         return;
     // The page's doctype and charset lines are part of the dialect and carry nothing.
-    if (name[0] == '!' || strcasecmp(name, "meta") == 0 || strcasecmp(name, "?xml") == 0)
+    const uint64_t packed = pack_tag_name(name);
+    if (name[0] == '!' || packed == meta_tag || packed == xml_tag)
         return;
-    int32_t found = find_tag(name);
+    int32_t found = find_tag(packed);
     if (found == HTML_BR)
     {
         add_text("\n", false);
@@ -627,9 +674,10 @@ void HTML_PARSER::end_tag(const char* name)
 {
     if (in_comment || !name)
         return;
-    if (strcasecmp(name, "meta") == 0)
+    const uint64_t packed = pack_tag_name(name);
+    if (packed == meta_tag)
         return;
-    int32_t found = find_tag(name);
+    int32_t found = find_tag(packed);
     if (found < 0)
     {
         ++record.unknown_tags;
@@ -690,6 +738,8 @@ void HTML_PARSER::end_tag(uint32_t type)
             node->remove_from_parent();
             if (node == style)
                 style = nullptr;
+            // Its block may come back as another node under other ancestors.
+            forget_context_answers();
             delete node;
             node = nullptr;
         }
@@ -805,9 +855,9 @@ int16_t sort_kind_of_class(const char* class_name)
 }
 
 // Whether the class attribute lists the class among its blank-separated names.
-bool has_class(const char* list, const char* wanted)
+bool has_class(const char* list, const std::string& wanted)
 {
-    const size_t length = std::strlen(wanted);
+    const size_t length = wanted.size();
     for (const char* p = list; *p;)
     {
         while (*p == ' ' || *p == '\t')
@@ -816,31 +866,26 @@ bool has_class(const char* list, const char* wanted)
         while (*p && *p != ' ' && *p != '\t')
             ++p;
         if (static_cast<size_t>(p - start) == length && length > 0 &&
-            std::strncmp(start, wanted, length) == 0)
+            std::strncmp(start, wanted.data(), length) == 0)
             return true;
     }
     return false;
 }
 
-bool compound_matches(const char* element, const char* class_name, const HTML_ELEMENT_NODE* node,
-                      const char* tag)
+// The element's type as a rule names it (every number past the known ones is
+// "UNKNOWN").
+int32_t rule_type_of(const HTML_ELEMENT_NODE* node)
 {
-    if (element[0] && strcasecmp(element, tag) != 0)
-        return false;
-    return !class_name[0] || has_class(node->class_attribute.c_str(), class_name);
+    return static_cast<int32_t>(std::min<uint32_t>(node->element_type, HTML_ELEMENT_TYPE_COUNT));
 }
 
-bool context_rule_matches(const HTML_STYLE_SET& rule, const HTML_ELEMENT_NODE* node, const char* tag)
+bool compound_matches(int32_t element, const std::string& class_name, const HTML_ELEMENT_NODE* node)
 {
-    if (rule.pseudo_class.c_str()[0] ||
-        !compound_matches(rule.element.c_str(), rule.class_name.c_str(), node, tag))
+    if (element != -1 && element != rule_type_of(node))
         return false;
-    for (const HTML_ELEMENT_NODE* outer = node->parent; outer; outer = outer->parent)
-        if (compound_matches(rule.context_element.c_str(), rule.context_class.c_str(), outer,
-                             get_html_element_type_name(outer->element_type)))
-            return true;
-    return false;
+    return class_name.empty() || has_class(node->class_attribute.c_str(), class_name);
 }
+
 } // namespace html_parser_impl
 
 void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32_t count)
@@ -894,9 +939,68 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32
             node->style->sort_kind = kind;
     }
     // Descendant rules ("tr.hd td") go over the element's own style, in sheet order.
-    for (const HTML_STYLE_SET* context_rule : owner->get_context_rules())
-        if (html_parser_impl::context_rule_matches(*context_rule, node, tag))
-            context_rule->merge_declared_into(node->style);
+    const std::vector<HTML_CONTEXT_RULE>& context_rules = owner->get_context_rules();
+    const uint8_t* found_above = context_rules.empty() ? nullptr : find_context_answers(node->parent);
+    if (found_above == nullptr)
+        return;
+    for (size_t i = 0; i < context_rules.size(); ++i)
+        if (found_above[i] != 0 &&
+            html_parser_impl::compound_matches(context_rules[i].element, context_rules[i].class_name, node))
+            context_rules[i].rule->merge_declared_into(node->style);
+}
+
+void HTML_PARSER::forget_context_answers()
+{
+    context_chain.clear();
+    context_answers.clear();
+}
+
+const uint8_t* HTML_PARSER::find_context_answers(const HTML_ELEMENT_NODE* parent)
+{
+    if (parent == nullptr)
+        return nullptr;
+    const std::vector<HTML_CONTEXT_RULE>& rules = owner->get_context_rules();
+    const size_t count = rules.size();
+    if (owner->get_context_rules_version() != context_answers_version || count != context_answers_rules)
+    {
+        forget_context_answers();
+        context_answers_version = owner->get_context_rules_version();
+        context_answers_rules = count;
+    }
+    // Cells of a row, and the text runs of a cell, ask for one parent in turn.
+    if (!context_chain.empty() && context_chain.back() == parent)
+        return context_answers.data() + (context_chain.size() - 1) * count;
+    // The nearest of parent and its ancestors already on the chain; the ones below it
+    // are added, topmost first, each answering yes where the node above it did.
+    std::vector<const HTML_ELEMENT_NODE*>& missing = context_missing;
+    missing.clear();
+    size_t kept = 0;
+    for (const HTML_ELEMENT_NODE* n = parent; n != nullptr; n = n->parent)
+    {
+        const auto at = std::find(context_chain.rbegin(), context_chain.rend(), n);
+        if (at != context_chain.rend())
+        {
+            kept = static_cast<size_t>(context_chain.rend() - at);
+            break;
+        }
+        missing.push_back(n);
+    }
+    context_chain.resize(kept);
+    context_answers.resize(kept * count);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    {
+        const size_t above = context_chain.size();
+        context_chain.push_back(*it);
+        context_answers.resize(context_chain.size() * count);
+        uint8_t* answers = context_answers.data() + above * count;
+        for (size_t i = 0; i < count; ++i)
+            answers[i] = (above > 0 && answers[i - count] != 0) ||
+                                 html_parser_impl::compound_matches(rules[i].context_element, rules[i].context_class,
+                                                                    *it)
+                             ? 1
+                             : 0;
+    }
+    return context_answers.data() + (context_chain.size() - 1) * count;
 }
 
 void HTML_PARSER::read_style_sheet(const char* text, bool global)

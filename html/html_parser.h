@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class BROWSER;
 class HTML_ELEMENT_NODE;
@@ -83,6 +84,17 @@ class HTML_PARSER
     int32_t quote_mode = 0;
     FOLDER folder;
     HTML_PARSE_RECORD record;
+    // For each descendant rule, whether its ancestor compound matches a node of the
+    // chain from the root down to the parent styled last or above it: the chain's nodes
+    // in order and one answer per rule and node. Elements under the same ancestors
+    // share the answers; a deleted node or a change of the rules forgets them.
+    const uint8_t* find_context_answers(const HTML_ELEMENT_NODE* parent);
+    void forget_context_answers();
+    std::vector<const HTML_ELEMENT_NODE*> context_chain;
+    std::vector<const HTML_ELEMENT_NODE*> context_missing;
+    std::vector<uint8_t> context_answers;
+    uint32_t context_answers_version = 0;
+    size_t context_answers_rules = 0;
 };
 
 // Writes the page shown in place of a missing one and answers its file name (empty when

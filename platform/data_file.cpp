@@ -1,5 +1,6 @@
 #include "platform/data_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -15,6 +16,25 @@ constexpr int32_t error_read_from_write_file = 0x0E;
 constexpr int32_t error_write_to_read_file = 0x0F;
 constexpr int32_t error_no_cache_memory = 0x15;
 } // namespace data_file_impl
+
+namespace data_file_impl
+{
+int in_place_holds = 0;
+} // namespace data_file_impl
+
+void hold_in_place_rewrites(bool hold)
+{
+    using data_file_impl::in_place_holds;
+    if (hold)
+        ++in_place_holds;
+    else if (in_place_holds > 0)
+        --in_place_holds;
+}
+
+bool are_in_place_rewrites_held()
+{
+    return data_file_impl::in_place_holds > 0;
+}
 
 const char* get_data_file_stdio_mode(int32_t mode)
 {
@@ -79,6 +99,12 @@ int32_t DATA_FILE::write_stream(const void* source, int32_t length, int64_t raw_
         int count = gzwrite(gzip, source, static_cast<unsigned>(length));
         written = count > 0 ? count : 0;
     }
+    else if (in_place_size > raw_offset && holds_bytes(source, length, raw_offset))
+    {
+        // The file holds these bytes already: the stream only moves past them.
+        written = fseeko(file, static_cast<off_t>(raw_offset + length), SEEK_SET) == 0 ? length : 0;
+        last_op_was_write = true;
+    }
     else
     {
         if (!last_op_was_write)
@@ -96,6 +122,39 @@ int32_t DATA_FILE::write_stream(const void* source, int32_t length, int64_t raw_
     else if (write_watcher != nullptr)
         write_watcher(write_watcher_context, raw_offset, static_cast<const uint8_t*>(source), length);
     return written;
+}
+
+bool DATA_FILE::holds_bytes(const void* source, int32_t length, int64_t raw_offset)
+{
+    if (raw_offset + length > in_place_size)
+        return false;
+    // Bytes still in the stream's own buffer lie before raw_offset: what the file holds
+    // from there on is what it held when it was opened, or what was written since.
+    if (std::fflush(file) != 0)
+        return false;
+    const auto* wanted = static_cast<const uint8_t*>(source);
+    uint8_t block[16384];
+    for (int32_t done = 0; done < length;)
+    {
+        const int32_t part = length - done < static_cast<int32_t>(sizeof block) ? length - done
+                                                                                 : static_cast<int32_t>(sizeof block);
+        if (pread(fileno(file), block, static_cast<size_t>(part), static_cast<off_t>(raw_offset + done)) != part ||
+            std::memcmp(block, wanted + done, static_cast<size_t>(part)) != 0)
+            return false;
+        done += part;
+    }
+    return true;
+}
+
+bool DATA_FILE::rewrite_in_place()
+{
+    if (!file || gzip || has_marker || mode != DATA_FILE_CREATE || dirty || high_water != 0)
+        return false;
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    in_place_size = status.st_size;
+    return true;
 }
 
 bool DATA_FILE::set_write_watcher(WRITE_WATCHER watcher, void* context)
@@ -155,6 +214,7 @@ bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order,
     file = stream;
     mode = open_mode;
     has_marker = marker;
+    in_place_size = -1;
     write_watcher = nullptr;
     write_watcher_context = nullptr;
     last_op_was_write = false;
@@ -538,6 +598,10 @@ bool DATA_FILE::close_stream()
     }
     else if (mode != DATA_FILE_READ && std::fflush(file) != 0)
         ok = false;
+    // A file rewritten in place ends where its new bytes end.
+    if (in_place_size > high_water && ftruncate(fileno(file), static_cast<off_t>(high_water)) != 0)
+        ok = false;
+    in_place_size = -1;
     if (std::ferror(file))
         ok = false;
     if (std::fclose(file) != 0)

@@ -83,6 +83,12 @@ class DATA_FILE : public DATA_DEVICE
     using WRITE_WATCHER = void (*)(void* context, int64_t raw_offset, const uint8_t* bytes, int32_t length);
     bool set_write_watcher(WRITE_WATCHER watcher, void* context);
 
+    // Right after open_stream in create mode over a stream opened "r+b" on an existing
+    // file (see hold_in_place_rewrites): the file's bytes stand until written over, and
+    // the close cuts what lies past the new end. False (nothing changed) for any other
+    // file.
+    bool rewrite_in_place();
+
   private:
     // The fixed-width fields' window (see DATA_DEVICE): every operation of the file
     // first takes back the position the window reached and lends it anew at its end.
@@ -117,7 +123,21 @@ class DATA_FILE : public DATA_DEVICE
     bool plain = false;             // no class made from this one watches reads and writes
     WRITE_WATCHER write_watcher = nullptr;
     void* write_watcher_context = nullptr;
+    // The size of the file rewritten in place when it was opened, or -1.
+    int64_t in_place_size = -1;
+    // A block the file already holds at that raw offset.
+    bool holds_bytes(const void* source, int32_t length, int64_t raw_offset);
 };
+
+// While held (a report run rewrites thousands of pages, most of them as they were), a
+// plain file (no marker, no gzip) that FOLDER::open_data_file creates over an existing
+// regular file is rewritten in place: blocks equal to what the file holds there are not
+// written again, and the close cuts the file to its new length. An unchanged page is
+// then neither written nor truncated (a file truncated and written again is pushed to
+// the disk at its close) and keeps its modification time. Such a file must be written
+// front to back and not read back, as pages are. Holds nest.
+void hold_in_place_rewrites(bool hold);
+bool are_in_place_rewrites_held();
 
 // Does nothing for null. Otherwise flushes, ends the gzip stream, closes the file,
 // deletes the object and sets the pointer to null. Answers whether everything written

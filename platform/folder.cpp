@@ -5,6 +5,7 @@
 #include "platform/debug_stream.h"
 #include "platform/drive_list.h"
 #include "platform/fatal_error.h"
+#include "platform/file_presence.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -988,6 +989,9 @@ FILE* FOLDER::open_file(const char* name, const char* mode) const
         else if (std::strcmp(mode, "r+") == 0)
             stream = std::fopen(full.c_str(), "w+");
     }
+    // Every mode but reading may have made the file.
+    if (stream != nullptr && (mode[0] != 'r' || std::strchr(mode, '+') != nullptr))
+        note_file_created(path_text(), name);
     return stream;
 }
 
@@ -999,6 +1003,17 @@ bool FOLDER::open_data_file_into(const char* name, int32_t mode, int32_t byte_or
     const char* stdio_mode = get_data_file_stdio_mode(mode);
     if (stdio_mode == nullptr)
         return false;
+    // A page of a report run over its former self: rewritten in place, so that an
+    // unchanged one is left as it is (see hold_in_place_rewrites).
+    if (mode == DATA_FILE_CREATE && !gzip && byte_order != DATA_FILE_MARKER && are_in_place_rewrites_held())
+        if (FILE* existing = std::fopen(folder_impl::join_path(path_text(), name).c_str(), "r+b"))
+        {
+            note_file_created(path_text(), name);
+            if (!file->open_stream(existing, mode, byte_order, false))
+                return false;
+            file->rewrite_in_place();
+            return true;
+        }
     FILE* stream = open_file(name, stdio_mode);
     if (stream == nullptr)
         return false;

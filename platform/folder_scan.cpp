@@ -1,6 +1,7 @@
 // Folder listings and the file operations of a FOLDER.
 #include "platform/folder_scan.h"
 
+#include "platform/file_presence.h"
 #include "platform/file_stream.h"
 #include "platform/folder.h"
 #include "platform/platform_clock.h"
@@ -328,7 +329,12 @@ bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new
         return false;
     std::string from = join(path_text(), name);
     std::string to = join(target.path_text(), new_name);
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    // What moved may have been a link: the next question asks the ordinary way.
+    note_file_removed(path_text(), name);
+    note_file_created(target.path_text(), new_name, false);
+    return true;
 }
 
 bool FOLDER::copy_file(const char* name, const FOLDER& target, const char* new_name) const
@@ -352,7 +358,10 @@ bool FOLDER::copy_file(const char* name, const FOLDER& target, const char* new_n
         struct stat existing;
         if (lstat(to.c_str(), &existing) == 0 && (S_ISDIR(existing.st_mode) || unlink(to.c_str()) != 0))
             return false;
-        return symlink(link_target.data(), to.c_str()) == 0;
+        if (symlink(link_target.data(), to.c_str()) != 0)
+            return false;
+        note_file_created(target.path_text(), new_name, false);
+        return true;
     }
     if (!S_ISREG(st.st_mode))
         return false;
@@ -398,6 +407,8 @@ bool FOLDER::copy_file(const char* name, const FOLDER& target, const char* new_n
     close_file_stream(in);
     if (close_file_stream(out) != 0)
         ok = false;
+    // Even a failed copy leaves a file at the name.
+    note_file_created(target.path_text(), new_name);
     return ok;
 }
 
@@ -406,7 +417,10 @@ bool FOLDER::delete_file(const char* name) const
     using namespace folder_scan_impl;
     if (!is_plain_name(name))
         return false;
-    return std::remove(join(path_text(), name).c_str()) == 0;
+    if (std::remove(join(path_text(), name).c_str()) != 0)
+        return false;
+    note_file_removed(path_text(), name);
+    return true;
 }
 
 bool FOLDER::empty_folder(const char* name) const
@@ -420,6 +434,7 @@ bool FOLDER::empty_folder(const char* name) const
     if (lstat(full.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
     remove_tree_contents(full);
+    forget_file_presence();
     return true;
 }
 
@@ -432,6 +447,7 @@ bool FOLDER::remove_folder(const char* name, bool with_contents) const
     struct stat st;
     if (lstat(full.c_str(), &st) != 0)
         return false;
+    forget_file_presence();
     if (S_ISLNK(st.st_mode))
         return unlink(full.c_str()) == 0;
     if (with_contents && !empty_folder(name))

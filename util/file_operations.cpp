@@ -5,6 +5,7 @@
 #include "platform/data_file.h"
 #include "platform/desktop.h"
 #include "platform/drive_list.h"
+#include "platform/file_presence.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
 #include "platform/image.h"
@@ -72,6 +73,10 @@ bool does_file_exist(const char* name, const FOLDER& folder)
 {
     if (name == nullptr || name[0] == '\0')
         return false;
+    // A report run asks for the same pictures and files page after page: its listing
+    // answers without opening anything.
+    if (const int held = find_held_file_presence(folder, name); held >= 0)
+        return held == 1;
     // A small buffer: only the opening matters.
     DATA_FILE file(DATA_FILE_MIN_BUFFER_SIZE);
     if (!folder.open_data_file_into(name, DATA_FILE_READ, 0, &file))

@@ -285,9 +285,10 @@ void TABLE::refresh_rows()
         for (int32_t r = first; r <= last && r < row_count; ++r)
             row_built[static_cast<size_t>(r)] = 1;
         // Empty rows stand for the records not filled yet, so the scroll bar spans the
-        // whole list.
-        if (grid != nullptr && row_count > 0)
-            grid->set_cell(0, (row_count - 1) / get_repeat() + 1, nullptr);
+        // whole list. A last row this refresh filled keeps its cell.
+        const int32_t last_row = (row_count - 1) / get_repeat() + 1;
+        if (grid != nullptr && row_count > 0 && grid->get_cell(0, last_row) == nullptr)
+            grid->set_cell(0, last_row, nullptr);
     }
     // The rows are laid out once per refresh, not after every cell.
     if (grid != nullptr && refresh_depth == 0)

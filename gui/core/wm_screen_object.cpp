@@ -1,6 +1,7 @@
 #include "gui/core/wm_screen_object.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "gui/core/wm_dirty_rectangles.h"
 #include "platform/image.h"
@@ -26,6 +27,9 @@ IMAGE* target_image = nullptr;
 bool in_process = false;
 int32_t pass_depth = 0;
 std::vector<WM_SCREEN_OBJECT*> disposed_objects;
+// The same objects, for the question whether one is already waiting: a page's content
+// object disposes its tens of thousands of labels one by one while a pass is under way.
+std::unordered_set<const WM_SCREEN_OBJECT*> disposed_set;
 struct LATER
 {
     void (*release)(void*);
@@ -89,6 +93,7 @@ void free_disposed()
     {
         std::vector<WM_SCREEN_OBJECT*> objects;
         objects.swap(disposed_objects);
+        disposed_set.clear();
         for (WM_SCREEN_OBJECT* o : objects)
             delete o;
         std::vector<LATER> others;
@@ -136,8 +141,7 @@ void dispose_screen_object(WM_SCREEN_OBJECT* object)
         delete object;
         return;
     }
-    if (std::find(wso::disposed_objects.begin(), wso::disposed_objects.end(), object) !=
-        wso::disposed_objects.end())
+    if (!wso::disposed_set.insert(object).second)
         return;
     wso::detach_subtree(object);
     wso::disposed_objects.push_back(object);

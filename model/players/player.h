@@ -647,18 +647,20 @@ class PLAYER : public PERSON
     // Each clears one working total and sums the matching records into it; callers read
     // it at once. A retired player's records are read from retired.dat first. A split
     // matches records of that split or of split 0; league, level, team 0 and sub-league
-    // -1 mean any.
+    // -1 mean any. The season is the league's season year; a caller totalling many
+    // players of one league may pass that year (DATABASE::get_league_season_year of the
+    // league, with team 0) so it is not looked up per player; 0 looks it up.
     void total_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
-                                         int32_t sub_league);
+                                         int32_t sub_league, int32_t season_year = 0);
     void total_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
-                                          int32_t sub_league);
+                                          int32_t sub_league, int32_t season_year = 0);
     void total_real_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
                                               int32_t sub_league);
     void total_real_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
                                                int32_t sub_league);
     // Position 10 (designated hitter) never counts; 11 or more counts as 0 (every other).
     void total_fielding_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t position,
-                                          int32_t sub_league);
+                                          int32_t sub_league, int32_t season_year = 0);
     // Year 0 sums every year; the sub-league is the club's in the year asked.
     void total_batting_stats_for_year(int32_t year, int32_t league, int32_t team, int32_t split,
                                       int32_t sub_league, int32_t level);

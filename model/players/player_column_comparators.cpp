@@ -2,11 +2,21 @@
 // width and sign, then the person-name order; the keys that cost a computation (age,
 // morale, fielding at a position, looked-up texts and levels) are worked out once per
 // sort into the players' sort scratch, so a comparison only reads two numbers.
+//
+// A sort of a whole list does not call the comparators: a list of tens of thousands of
+// players compared pairwise spends its time on cache misses into the players and on
+// accent folding in every name comparison. The names are ranked once (each distinct
+// text folded and ranked a single time), each player's whole order is written into a
+// small row of keys, and the rows are sorted stably; the keys encode the column's
+// comparator exactly, ties included, so the order is the one the comparator gives.
 #include "model/players/player_column_comparators.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -161,23 +171,141 @@ int32_t contract_rank(const PLAYER* p, const LEAGUE* league, bool ascending)
     return arbitration ? 0 : (pre ? 1 : 2);
 }
 
+// The birth moment as one number: a later date is the younger person.
+int64_t birth_key(const PLAYER* p)
+{
+    const CALENDAR_DATE& d = p->date_of_birth;
+    return (static_cast<int64_t>(d.get_year()) * 13 + d.get_month()) * 32 * 86400 +
+           static_cast<int64_t>(d.get_day()) * 86400 + d.get_hour() * 3600 + d.get_minute() * 60 +
+           d.get_second();
+}
+
+// One player's place in a sort as four keys, compared in turn (smallest first); equal
+// rows keep their order, as the comparators' ties do under the stable merge sort.
+struct SORT_ROW
+{
+    double value = 0.0;
+    int64_t key = 0;
+    int64_t name = 0;
+    int64_t last = 0;
+    void* item = nullptr;
+};
+
+bool row_before(const SORT_ROW& x, const SORT_ROW& y)
+{
+    if (x.value != y.value)
+        return x.value < y.value;
+    if (x.key != y.key)
+        return x.key < y.key;
+    if (x.name != y.name)
+        return x.name < y.name;
+    return x.last < y.last;
+}
+
+// The name ranks of one player: last name then first name, and the reverse (the
+// first-name column); equal ranks for names the accent-folding comparison holds equal.
+struct NAME_RANKS
+{
+    int64_t last_first = 0;
+    int64_t first_last = 0;
+};
+
+using SORT_ROW_FILL = void (*)(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending);
+
+// A key in the comparator's direction: nonzero puts the smallest first.
+int64_t directed(int64_t key, int32_t ascending)
+{
+    return ascending != 0 ? key : -key;
+}
+
+// The person-name order with the argument: A to Z with 0, then the larger id first.
+void fill_names(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending)
+{
+    row.name = ascending != 0 ? -names.last_first : names.last_first;
+    row.last = -static_cast<int64_t>(p->id);
+}
+
+// A key whose 0 means none, packed so that none comes first whatever the direction.
+int64_t none_first(int64_t key, int32_t ascending)
+{
+    return key == 0 ? 0 : 1000 + directed(key, ascending);
+}
+
+template <auto KEY> void fill_key_then_name(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending)
+{
+    static_assert(std::is_integral_v<decltype(KEY(p))>);
+    row.key = directed(static_cast<int64_t>(KEY(p)), ascending);
+    fill_names(row, p, names, ascending);
+}
+
+template <auto KEY> void fill_key_only(SORT_ROW& row, const PLAYER* p, const NAME_RANKS&, int32_t ascending)
+{
+    row.key = directed(static_cast<int64_t>(KEY(p)), ascending);
+}
+
+template <auto KEY> void fill_key_then_id(SORT_ROW& row, const PLAYER* p, const NAME_RANKS&, int32_t ascending)
+{
+    row.key = directed(static_cast<int64_t>(KEY(p)), ascending);
+    row.name = directed(p->id, ascending);
+}
+
+template <auto KEY>
+void fill_none_first_then_name(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending)
+{
+    row.key = none_first(static_cast<int64_t>(KEY(p)), ascending);
+    fill_names(row, p, names, 0);
+}
+
+void fill_first_name(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending)
+{
+    row.name = ascending != 0 ? -names.first_last : names.first_last;
+    row.last = -static_cast<int64_t>(p->id);
+}
+
+void fill_role(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending)
+{
+    fill_none_first_then_name<[](const PLAYER* q) { return q->role; }>(row, p, names, ascending);
+}
+
+void fill_position(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending)
+{
+    fill_role(row, p, names, ascending);
+    row.value = static_cast<double>(directed(p->position, ascending));
+}
+
+// The team and league texts: the whole comparison is turned round by the argument, the
+// name tie-break included, so the names read A to Z both ways.
+void fill_text_rank(SORT_ROW& row, const PLAYER* p, const NAME_RANKS& names, int32_t ascending)
+{
+    row.key = ascending != 0 ? -static_cast<int64_t>(p->sort_score) : p->sort_score;
+    row.name = names.last_first;
+    row.last = ascending != 0 ? p->id : -static_cast<int64_t>(p->id);
+}
+
 struct COLUMN_ENTRY
 {
     int16_t id;
     PLAYER_COLUMN_COMPARATOR comparator;
+    SORT_ROW_FILL fill = nullptr; // the comparator's order as keys; null: sorted by the comparator
 };
 
-#define KEY(expr) by_key_then_name<[](const PLAYER* p) { return expr; }>
-#define PREPARED by_key_then_name<&prepared>
+#define KEY(expr)                                                                                           \
+    by_key_then_name<[](const PLAYER* p) { return expr; }>,                                                 \
+        fill_key_then_name<[](const PLAYER* p) { return expr; }>
+#define PREPARED by_key_then_name<&prepared>, fill_key_then_name<&prepared>
+#define KEY_ONLY(expr)                                                                                      \
+    by_key_only<[](const PLAYER* p) { return expr; }>, fill_key_only<[](const PLAYER* p) { return expr; }>
+#define KEY_THEN_ID(expr)                                                                                   \
+    by_key_then_id<[](const PLAYER* p) { return expr; }>, fill_key_then_id<[](const PLAYER* p) { return expr; }>
 
 // Every column id with its comparator, in id order.
 constexpr COLUMN_ENTRY columns[] = {
-    {1, &compare_players_by_first_name},
-    {2, &compare_players_by_name},
+    {1, &compare_players_by_first_name, &fill_first_name},
+    {2, &compare_players_by_name, &fill_names},
     {3, &compare_nickname},
-    {4, &compare_players_by_name},
-    {5, &compare_players_by_name},
-    {6, &compare_persons_by_birth_date},
+    {4, &compare_players_by_name, &fill_names},
+    {5, &compare_players_by_name, &fill_names},
+    {6, &compare_persons_by_birth_date, fill_key_then_name<&birth_key>},
     {7, PREPARED},
     {8, KEY(p->city_of_birth_id)},
     {9, KEY(p->nation_id)},
@@ -187,22 +315,23 @@ constexpr COLUMN_ENTRY columns[] = {
     {13, KEY(p->throws)},
     {14, KEY(p->bats)},
     {15, KEY(p->throws)},
-    {16, &compare_by_position_code},
-    {17, &compare_players_by_role},
+    {16, &compare_by_position_code, &fill_position},
+    {17, &compare_players_by_role, &fill_role},
     {18, KEY(p->experience)},
-    {19, &compare_text_rank},
-    {20, &compare_text_rank},
-    {21, &compare_text_rank},
-    {22, &compare_text_rank},
-    {23, by_key_only<&prepared>},
-    {24, by_key_only<&prepared>},
-    {25, by_key_only<[](const PLAYER* p) { return static_cast<int16_t>(p->list_status_code); }>},
-    {26, by_key_only<&prepared>},
-    {27, by_key_only<[](const PLAYER* p) { return popularity_key(p->national_pop); }>},
-    {28, by_key_only<[](const PLAYER* p) { return popularity_key(p->local_pop); }>},
-    {29, by_key_then_id<[](const PLAYER* p) { return p->list_ability_grade; }>},
-    {30, by_key_then_id<[](const PLAYER* p) { return p->list_potential_grade; }>},
-    {31, none_first_then_name<[](const PLAYER* p) { return p->uniform_number; }>},
+    {19, &compare_text_rank, &fill_text_rank},
+    {20, &compare_text_rank, &fill_text_rank},
+    {21, &compare_text_rank, &fill_text_rank},
+    {22, &compare_text_rank, &fill_text_rank},
+    {23, by_key_only<&prepared>, fill_key_only<&prepared>},
+    {24, by_key_only<&prepared>, fill_key_only<&prepared>},
+    {25, KEY_ONLY(static_cast<int16_t>(p->list_status_code))},
+    {26, by_key_only<&prepared>, fill_key_only<&prepared>},
+    {27, KEY_ONLY(popularity_key(p->national_pop))},
+    {28, KEY_ONLY(popularity_key(p->local_pop))},
+    {29, KEY_THEN_ID(p->list_ability_grade)},
+    {30, KEY_THEN_ID(p->list_potential_grade)},
+    {31, none_first_then_name<[](const PLAYER* p) { return p->uniform_number; }>,
+     fill_none_first_then_name<[](const PLAYER* p) { return p->uniform_number; }>},
     {32, KEY(p->personality_leader)},
     {33, KEY(p->personality_loyalty)},
     {34, KEY(p->personality_play_for_winner)},
@@ -266,7 +395,7 @@ constexpr COLUMN_ENTRY columns[] = {
     {401, KEY(p->shown_running_ratings.speed)},
     {402, KEY(p->shown_running_ratings.stealing)},
     {403, KEY(p->shown_running_ratings.baserunning)},
-    {801, &compare_players_by_salary},
+    {801, &compare_players_by_salary, fill_key_then_name<&salary_key>},
     {802, nullptr}, // years left: below, it needs the contract-status tie-break
     {803, KEY(p->contract.get_total_value())},
     {804, KEY(p->contract.get_years())},
@@ -282,6 +411,8 @@ constexpr COLUMN_ENTRY columns[] = {
 
 #undef KEY
 #undef PREPARED
+#undef KEY_ONLY
+#undef KEY_THEN_ID
 
 int32_t compare_years_left(const void* a, const void* b, int32_t ascending)
 {
@@ -294,6 +425,160 @@ int32_t compare_years_left(const void* a, const void* b, int32_t ascending)
 bool is_text_column(int32_t column_id)
 {
     return (column_id >= 1 && column_id <= 5) || (column_id >= 19 && column_id <= 22);
+}
+
+SORT_ROW_FILL column_fill(int32_t column_id)
+{
+    const auto* end = std::end(columns);
+    const auto* found = std::lower_bound(std::begin(columns), end, column_id,
+                                         [](const COLUMN_ENTRY& e, int32_t id) { return e.id < id; });
+    return found != end && found->id == column_id ? found->fill : nullptr;
+}
+
+// The spelling of every byte as one code in the spellings' order (a one-letter
+// spelling before the two-letter ones that begin with it, as the byte-wise comparison
+// of the spellings has it): codes 1 up, so a text becomes a string of codes compared
+// byte by byte.
+const std::array<uint8_t, 256>& spelling_codes()
+{
+    static const std::array<uint8_t, 256> codes = []
+    {
+        std::array<std::pair<uint16_t, int32_t>, 255> spellings{};
+        char scratch[2];
+        for (int32_t b = 1; b < 256; ++b)
+        {
+            const char* spelling = latin1_to_ascii(static_cast<uint8_t>(b), scratch);
+            const auto first = static_cast<uint8_t>(spelling[0]);
+            const auto second = first != 0 ? static_cast<uint8_t>(spelling[1]) : 0;
+            spellings[static_cast<size_t>(b - 1)] = {static_cast<uint16_t>(first << 8 | second), b};
+        }
+        std::sort(spellings.begin(), spellings.end());
+        std::array<uint8_t, 256> out{};
+        uint8_t next = 0;
+        for (size_t i = 0; i < spellings.size(); ++i)
+        {
+            if (i == 0 || spellings[i].first != spellings[i - 1].first)
+                ++next;
+            out[static_cast<size_t>(spellings[i].second)] = next;
+        }
+        return out;
+    }();
+    return codes;
+}
+
+// A name text folded into codes: where its codes lie, and the first eight as a number.
+struct FOLDED_TEXT
+{
+    uint64_t prefix = 0;
+    uint32_t offset = 0;
+    uint32_t length = 0;
+    int32_t slot = 0;
+};
+
+// Every distinct name text of the list ranked once by the accent-folding order: a
+// player's names become two numbers, and texts the order holds equal share a rank.
+std::vector<NAME_RANKS> rank_names(const PTRARRAY& players)
+{
+    std::unordered_map<const char*, int32_t> slot_of;
+    slot_of.reserve(static_cast<size_t>(players.count) / 2 + 16);
+    std::vector<const char*> texts;
+    std::vector<std::pair<int32_t, int32_t>> slots(static_cast<size_t>(players.count));
+    auto slot = [&](const char* text)
+    {
+        const auto [where, added] = slot_of.try_emplace(text_or_empty(text), static_cast<int32_t>(texts.size()));
+        if (added)
+            texts.push_back(where->first);
+        return where->second;
+    };
+    for (int32_t i = 0; i < players.count; ++i)
+    {
+        const auto* p = static_cast<const PLAYER*>(players.items[i]);
+        slots[static_cast<size_t>(i)] = {slot(p->get_last_name()), slot(p->get_first_name())};
+    }
+    // Each text folded once into a byte string whose plain byte order is the
+    // accent-folding order: every byte becomes the code of its spelling, and position is
+    // set against position as there. The first eight codes, read as one number, settle
+    // most comparisons.
+    const std::array<uint8_t, 256>& code = spelling_codes();
+    std::string bytes;
+    std::vector<FOLDED_TEXT> folded(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        FOLDED_TEXT& key = folded[i];
+        key.slot = static_cast<int32_t>(i);
+        key.offset = static_cast<uint32_t>(bytes.size());
+        for (const char* c = texts[i]; *c != 0; ++c)
+            bytes.push_back(static_cast<char>(code[static_cast<uint8_t>(*c)]));
+        key.length = static_cast<uint32_t>(bytes.size()) - key.offset;
+        for (uint32_t k = 0; k < 8; ++k)
+            key.prefix = (key.prefix << 8) |
+                         (k < key.length ? static_cast<uint8_t>(bytes[key.offset + k]) : 0u);
+    }
+    const char* base = bytes.data();
+    auto order = [base](const FOLDED_TEXT& x, const FOLDED_TEXT& y)
+    {
+        if (x.prefix != y.prefix)
+            return x.prefix < y.prefix;
+        if (x.length <= 8 || y.length <= 8)
+            return x.length < y.length;
+        const uint32_t common = std::min(x.length, y.length) - 8;
+        const int r = std::memcmp(base + x.offset + 8, base + y.offset + 8, common);
+        return r != 0 ? r < 0 : x.length < y.length;
+    };
+    std::sort(folded.begin(), folded.end(), order);
+    std::vector<int64_t> rank(texts.size());
+    int64_t current = 0;
+    for (size_t k = 0; k < folded.size(); ++k)
+    {
+        if (k > 0 && order(folded[k - 1], folded[k]))
+            ++current;
+        rank[static_cast<size_t>(folded[k].slot)] = current;
+    }
+    std::vector<NAME_RANKS> names(static_cast<size_t>(players.count));
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const int64_t last = rank[static_cast<size_t>(slots[i].first)];
+        const int64_t first = rank[static_cast<size_t>(slots[i].second)];
+        names[i] = {(last << 32) | first, (first << 32) | last};
+    }
+    return names;
+}
+
+// Sorts through rows of keys when the column has them; false when it has not (or a
+// statistic holds a NaN, which the comparator calls equal to everything), and the
+// caller sorts through the comparator.
+bool sort_by_rows(PTRARRAY* players, int32_t column_id, int32_t argument)
+{
+    const bool statistic = column_id >= 501 && column_id <= 717;
+    const SORT_ROW_FILL fill = statistic ? nullptr : column_fill(column_id);
+    if (!statistic && fill == nullptr)
+        return false;
+    for (int32_t i = 0; i < players->count; ++i)
+        if (players->items[i] == nullptr)
+            return false;
+    const std::vector<NAME_RANKS> names = rank_names(*players);
+    std::vector<SORT_ROW> rows(static_cast<size_t>(players->count));
+    for (int32_t i = 0; i < players->count; ++i)
+    {
+        SORT_ROW& row = rows[static_cast<size_t>(i)];
+        const auto* p = static_cast<const PLAYER*>(players->items[i]);
+        row.item = players->items[i];
+        if (!statistic)
+        {
+            fill(row, p, names[static_cast<size_t>(i)], argument);
+            continue;
+        }
+        const double value = get_player_stat_value(p, column_id);
+        if (value != value)
+            return false;
+        row.value = argument != 0 ? value : -value;
+        row.key = directed(get_player_stat_thirds(p, column_id), argument);
+        fill_names(row, p, names[static_cast<size_t>(i)], argument);
+    }
+    std::stable_sort(rows.begin(), rows.end(), &row_before);
+    for (int32_t i = 0; i < players->count; ++i)
+        players->items[i] = rows[static_cast<size_t>(i)].item;
+    return true;
 }
 } // namespace player_column_comparators_impl
 
@@ -463,6 +748,8 @@ bool sort_players_by_column(PTRARRAY* players, int32_t column_id, uint8_t ascend
     if (players == nullptr || comparator == nullptr)
         return false;
     prepare_player_column_keys(*players, column_id);
-    players->sort(comparator, get_player_column_sort_argument(column_id, ascending));
+    const int32_t argument = get_player_column_sort_argument(column_id, ascending);
+    if (!player_column_comparators_impl::sort_by_rows(players, column_id, argument))
+        players->sort(comparator, argument);
     return true;
 }

@@ -220,7 +220,9 @@ void total_by_level(PLAYER& player, const PTRARRAY& list, int32_t latest_year, i
 
 // This season's filter: the league's season year; a team without a league names its
 // club's league.
-LINE_FILTER season_filter(int32_t league, int32_t level, int32_t team, int32_t split, int32_t sub_league)
+// A season year the caller worked out once for the list (nonzero) stands for the look-up.
+LINE_FILTER season_filter(int32_t league, int32_t level, int32_t team, int32_t split, int32_t sub_league,
+                          int32_t season_year = 0)
 {
     if (league == 0 && team != 0 && db != nullptr)
     {
@@ -229,7 +231,7 @@ LINE_FILTER season_filter(int32_t league, int32_t level, int32_t team, int32_t s
             league = club->league_id;
     }
     LINE_FILTER filter;
-    filter.year = db != nullptr ? db->get_league_season_year(league) : 0;
+    filter.year = season_year != 0 ? season_year : db != nullptr ? db->get_league_season_year(league) : 0;
     filter.league = league;
     filter.level = level;
     filter.team = team;
@@ -289,19 +291,19 @@ void PLAYER::load_records_if_needed()
 }
 
 void PLAYER::total_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
-                                             int32_t sub_league)
+                                             int32_t sub_league, int32_t season_year)
 {
     using namespace player_totals_impl;
     total_player_list<BASIC_BATTING_STATS>(this, yearly_batting_records, &batting_stats, true,
-                                           season_filter(league, level, team, split, sub_league));
+                                           season_filter(league, level, team, split, sub_league, season_year));
 }
 
 void PLAYER::total_pitching_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
-                                              int32_t sub_league)
+                                              int32_t sub_league, int32_t season_year)
 {
     using namespace player_totals_impl;
     total_player_list<BASIC_PITCHING_STATS>(this, yearly_pitching_records, &pitching_stats, true,
-                                            season_filter(league, level, team, split, sub_league));
+                                            season_filter(league, level, team, split, sub_league, season_year));
 }
 
 void PLAYER::total_real_batting_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t split,
@@ -321,12 +323,12 @@ void PLAYER::total_real_pitching_stats_this_season(int32_t league, int32_t level
 }
 
 void PLAYER::total_fielding_stats_this_season(int32_t league, int32_t level, int32_t team, int32_t position,
-                                              int32_t sub_league)
+                                              int32_t sub_league, int32_t season_year)
 {
     using namespace player_totals_impl;
     load_records_if_needed();
     LINE_FILTER filter;
-    filter.year = db != nullptr ? db->get_league_season_year(league) : 0;
+    filter.year = season_year != 0 ? season_year : db != nullptr ? db->get_league_season_year(league) : 0;
     filter.league = league;
     filter.level = level;
     filter.team = team;

@@ -271,6 +271,14 @@ double get_player_stat_value(const PLAYER* player, int32_t code)
     return row->read(stat_codes_impl::player_total(player, row->record));
 }
 
+int32_t get_player_stat_thirds(const PLAYER* player, int32_t code)
+{
+    const STAT_CODE* row = find_stat_code(code);
+    if (row == nullptr || !row->for_players || row->read_thirds == nullptr)
+        return 0;
+    return row->read_thirds(stat_codes_impl::player_total(player, row->record));
+}
+
 double get_team_stat_value(const TEAM* team, int32_t code, bool* known)
 {
     const STAT_CODE* row = find_stat_code(code);

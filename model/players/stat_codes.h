@@ -66,6 +66,8 @@ bool is_streak_stat_code(int32_t code);
 // The value of the code in the player's working totals, or in the club's season
 // blocks; 0 for a code the player or the club has no field for.
 double get_player_stat_value(const PLAYER* player, int32_t code);
+// The thirds that order equal whole innings (612 and 714); 0 for every other code.
+int32_t get_player_stat_thirds(const PLAYER* player, int32_t code);
 // `known` (when given) tells whether the club has the field.
 double get_team_stat_value(const TEAM* team, int32_t code, bool* known = nullptr);
 

@@ -621,15 +621,25 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // the code's leader order. Kinds as the league's leader lists: batting and fielding
     // 1 rookies, 2 everybody who played; pitching 1 relievers, 2 rookies, 3 everybody.
     void build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t position, int32_t kind, int32_t year);
-    // The same list of the current season (kind 0, every position) from candidates whose
-    // working batting or pitching totals already hold their overall totals with the club
-    // for the season: a page that shows many codes totals each player once.
-    void select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code) const;
+    // The same list (kind 0, every position) of a year (0 the current season) from
+    // candidates whose working batting or pitching totals already hold their overall
+    // totals with the club for that year: a page that shows many codes totals each
+    // player once. Past years ask the minimums of the league's schedule.
+    void select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code,
+                                    int32_t year = 0) const;
     // One new PLAYER_LEAGUE_LEADER (player id, year, value) per qualifying season with
     // the club, sorted; the caller deletes the entries. Fielding codes give none.
-    void build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t position);
+    // `players`, when given, are the club's players (collect_players_with_record) the
+    // lists walk instead of every player of the game: a page of many codes finds the
+    // club's players once.
+    void build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t position,
+                                   const PTRARRAY* players = nullptr);
     // Players by their career totals with the club, sorted.
-    void build_career_leaders_list(PTRARRAY* list, int32_t code, int32_t position);
+    void build_career_leaders_list(PTRARRAY* list, int32_t code, int32_t position,
+                                   const PTRARRAY* players = nullptr);
+    // Every player of the game with a batting or pitching line for the club, in the
+    // game's order.
+    void collect_players_with_record(PTRARRAY* players) const;
     // A year's totals and record into the work blocks: the season's own blocks for the
     // league's current season, else the history entries of that year.
     void compute_year_stats(int32_t year);

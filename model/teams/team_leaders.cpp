@@ -177,13 +177,21 @@ void TEAM::build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t positio
     sort_players(list, code);
 }
 
-void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code) const
+void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code, int32_t year) const
 {
     using namespace team_leaders_impl;
     if (list == nullptr)
         return;
     list->clear();
-    const int32_t n = record.g;
+    // The running season asks its minimum of the games played so far; a past one of the
+    // league's full schedule, as build_stat_leaders_list does.
+    int32_t n = record.g;
+    if (year != 0)
+    {
+        const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+        if (league == nullptr || year != league->season_year)
+            n = schedule_games(league);
+    }
     const bool minimum = has_minimum(find_stat_code(code));
     const bool batting = is_batting_stat_code(code);
     if (!batting && !is_pitching_stat_code(code))
@@ -205,7 +213,22 @@ void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates
     sort_players(list, code);
 }
 
-void TEAM::build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t position)
+void TEAM::collect_players_with_record(PTRARRAY* players) const
+{
+    if (players == nullptr)
+        return;
+    players->clear();
+    if (db == nullptr)
+        return;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        PLAYER* player = team_leaders_impl::player_at(db->players, i);
+        if (player != nullptr && player->has_stats_record_with_team(team_id))
+            players->add(player);
+    }
+}
+
+void TEAM::build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t position, const PTRARRAY* players)
 {
     using namespace team_leaders_impl;
     if (list == nullptr)
@@ -218,9 +241,10 @@ void TEAM::build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t posit
     const bool batting = is_batting_stat_code(code);
     if (!batting && !is_pitching_stat_code(code))
         return;
-    for (int32_t i = 0; i < db->players.count; ++i)
+    const PTRARRAY& pool = players != nullptr ? *players : db->players;
+    for (int32_t i = 0; i < pool.count; ++i)
     {
-        PLAYER* player = player_at(db->players, i);
+        PLAYER* player = player_at(pool, i);
         if (player == nullptr || !player->has_stats_record_with_team(team_id))
             continue;
         const PTRARRAY& lines = batting ? player->yearly_batting_records : player->yearly_pitching_records;
@@ -264,7 +288,7 @@ void TEAM::build_season_leaders_list(PTRARRAY* list, int32_t code, int32_t posit
     list->sort(&compare_league_leaders_by_amount, get_leader_sort_argument(code));
 }
 
-void TEAM::build_career_leaders_list(PTRARRAY* list, int32_t code, int32_t position)
+void TEAM::build_career_leaders_list(PTRARRAY* list, int32_t code, int32_t position, const PTRARRAY* players)
 {
     using namespace team_leaders_impl;
     if (list == nullptr)
@@ -286,9 +310,10 @@ void TEAM::build_career_leaders_list(PTRARRAY* list, int32_t code, int32_t posit
     if (innings < games)
         innings = games;
     const int32_t field_span = span / 3 < 500 ? span / 3 : 500;
-    for (int32_t i = 0; i < db->players.count; ++i)
+    const PTRARRAY& pool = players != nullptr ? *players : db->players;
+    for (int32_t i = 0; i < pool.count; ++i)
     {
-        PLAYER* player = player_at(db->players, i);
+        PLAYER* player = player_at(pool, i);
         if (player == nullptr || !player->has_stats_record_with_team(team_id))
             continue;
         if (is_batting_stat_code(code))

@@ -73,7 +73,7 @@ void gather_spring_leader_pool(const LEAGUE& league, SPRING_LEADER_POOL* pool)
 }
 
 void pick_spring_leaders(const LEAGUE& league, PTRARRAY* list, const SPRING_LEADER_POOL& pool, int32_t code,
-                         int32_t position, int32_t kind)
+                         int32_t position, int32_t kind, int32_t keep)
 {
     using namespace league_spring_leaders_impl;
     if (list == nullptr)
@@ -116,5 +116,9 @@ void pick_spring_leaders(const LEAGUE& league, PTRARRAY* list, const SPRING_LEAD
         }
         list->add(player);
     }
-    LEAGUE::sort_leader_list(list, code);
+    const STAT_COMPARATOR comparator = get_player_stat_comparator(code);
+    if (keep > 0 && comparator != nullptr && !is_streak_stat_code(code))
+        list->sort_head(comparator, get_leader_sort_argument(code), keep);
+    else
+        LEAGUE::sort_leader_list(list, code);
 }

@@ -19,6 +19,8 @@ struct SPRING_LEADER_POOL
 };
 void gather_spring_leader_pool(const LEAGUE& league, SPRING_LEADER_POOL* pool);
 // The leaders of a code from a gathered pool, sorted; kinds as build_leader_list. The
-// pool's totals must still be the players' working statistics.
+// pool's totals must still be the players' working statistics. With `keep` above 0 only
+// the first `keep` places are sorted (as the whole sort puts them) and the rest follow
+// unsorted: a board that shows ten names need not sort a thousand.
 void pick_spring_leaders(const LEAGUE& league, PTRARRAY* list, const SPRING_LEADER_POOL& pool, int32_t code,
-                         int32_t position, int32_t kind);
+                         int32_t position, int32_t kind, int32_t keep = 0);

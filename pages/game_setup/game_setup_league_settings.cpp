@@ -3,10 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "gui/app/panel_frame.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/league_event.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_page.h"
@@ -23,6 +27,9 @@ namespace game_setup_league_settings_impl
 constexpr int32_t DRAFT_POOL_HELP = 30000002;
 constexpr int32_t RECALC_WARNING_HELP = 30000003;
 constexpr int32_t SPRING_TRAINING_LEAD_DAYS = 30;
+constexpr uint8_t STATE_PRESEASON = 0;
+// The scheduled game's kind the all-star game is played as.
+constexpr int16_t ALLSTAR_GAME_TYPE = 4;
 
 std::set<int32_t> requested_managers;
 
@@ -92,6 +99,28 @@ void make_spring_training_event(WORLD& world, LEAGUE& league)
     CALENDAR_DATE begins = league.start_date;
     begins.subtract_days(SPRING_TRAINING_LEAD_DAYS);
     world.add_event(begins, LEAGUE_EVENT_SPRING_TRAINING, league.league_id, translate("Spring Training begins"));
+}
+
+// The season's all-star game follows its switch at once: cleared, the game and both of
+// its events go, or the teams would still be announced and the game played; set in the
+// preseason, whose events are made already, they are made now. An offseason's switch
+// takes effect with the next season's events.
+void make_allstar_events_follow_switch(WORLD& world, LEAGUE& league)
+{
+    if (league.allstar_game)
+    {
+        if (league.league_state == STATE_PRESEASON)
+            make_allstar_game_events(league);
+        return;
+    }
+    world.delete_events(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, league.league_id);
+    world.delete_events(LEAGUE_EVENT_ALLSTAR_GAME, league.league_id);
+    // Every game of the season still to play; a past season's game stays in its history.
+    for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+        if (auto* game = static_cast<SCHEDULED_GAME*>(world.scheduled_games.items[i]);
+            game != nullptr && game->deleted == 0 && game->played == 0 && game->league_id == league.league_id &&
+            game->game_type == ALLSTAR_GAME_TYPE)
+            game->deleted = 1;
 }
 } // namespace game_setup_league_settings_impl
 
@@ -211,6 +240,9 @@ GAME_SETUP_SETTING_EFFECT keep_league_in_step(DATABASE* game, LEAGUE& league, in
         gsls::make_spring_training_event(*world, league);
         effect.rebuild_all = true;
         break;
+    case OPTIONS_ALLSTAR_GAME:
+        gsls::make_allstar_events_follow_switch(*world, league);
+        break;
     case OPTIONS_ALLSTAR_DATE:
         schedule_allstar_game(league);
         make_allstar_game_events(league);
@@ -308,6 +340,12 @@ void GAME_SETUP_PAGE::create_settings_tab(LEAGUE& league)
     default:
         break;
     }
+    // The tab's grid, the last the builders put in the frame, keeps its scroll position
+    // when the page is built again for a change.
+    if (WM_MANAGER* content = league_frame != nullptr ? league_frame->get_content() : nullptr)
+        for (WM_SCREEN_OBJECT* child : content->get_children())
+            if (auto* grid = dynamic_cast<WM_GRID*>(child))
+                settings_grids[0] = grid;
 }
 
 bool GAME_SETUP_PAGE::is_settings_control(const WM_SCREEN_OBJECT* object) const

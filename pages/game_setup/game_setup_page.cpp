@@ -1,6 +1,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/wizard/wizard_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/framework/app_framework.h"
@@ -90,14 +91,50 @@ void GAME_SETUP_PAGE::read_league_structure()
     read_structure(get_league(), &structure);
 }
 
+int64_t GAME_SETUP_PAGE::get_settings_scroll_key() const
+{
+    return (static_cast<int64_t>(section_id) << 40) | (static_cast<int64_t>(tab_id & 0xFF) << 32) |
+           static_cast<uint32_t>(league_id);
+}
+
+void GAME_SETUP_PAGE::keep_settings_scroll()
+{
+    if (settings_grids[0] == nullptr || settings_scroll_key < 0)
+        return;
+    kept_scroll_key = settings_scroll_key;
+    for (int32_t i = 0; i < 2; ++i)
+        kept_scroll[i] = settings_grids[i] != nullptr ? settings_grids[i]->get_offset() : 0;
+}
+
+void GAME_SETUP_PAGE::restore_settings_scroll()
+{
+    const int64_t key = get_settings_scroll_key();
+    settings_scroll_key = settings_grids[0] != nullptr ? key : -1;
+    if (kept_scroll_key != key)
+    {
+        kept_scroll_key = -1;
+        return;
+    }
+    kept_scroll_key = -1;
+    for (int32_t i = 0; i < 2; ++i)
+        if (WM_GRID* grid = settings_grids[i]; grid != nullptr && kept_scroll[i] > 0)
+        {
+            const int32_t maximum = grid->scroll.get_maximum();
+            grid->scroll.set_value(std::clamp(maximum - kept_scroll[i], 0, std::max(maximum, 0)));
+            grid->update_visible_rows();
+        }
+}
+
 void GAME_SETUP_PAGE::request_rebuild()
 {
+    keep_settings_scroll();
     if (manager != nullptr)
         manager->request_rebuild(static_cast<int16_t>(area == -1 ? manager->current_area_index : area));
 }
 
 void GAME_SETUP_PAGE::request_rebuild_all()
 {
+    keep_settings_scroll();
     if (manager == nullptr)
         return;
     for (int16_t a = 0; a < manager->area_count; ++a)
@@ -157,6 +194,7 @@ void GAME_SETUP_PAGE::create_page()
     create_setup_menus();
     if (section_id == GAME_SETUP_SECTION_LEAGUE_SETUP)
         create_league_panel();
+    restore_settings_scroll();
 }
 
 void GAME_SETUP_PAGE::create_setup_menus()

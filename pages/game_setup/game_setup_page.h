@@ -129,7 +129,16 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE run_dump_case(int32_t command);
     WM_RESULT_CODE run_exchange_case(WM_SCREEN_OBJECT* object, int32_t command);
 
+    // A settings grid built again for the same section, tab and league keeps where the
+    // user had scrolled it: a box ticked near the bottom of a long tab stays in view.
+    void keep_settings_scroll();
+    void restore_settings_scroll();
+    int64_t get_settings_scroll_key() const;
+
     std::unique_ptr<GAME_SETUP_SETTINGS> settings;
+    int64_t settings_scroll_key = -1; // the section, tab and league the grids were built for
+    int64_t kept_scroll_key = -1;     // the grids whose offsets are kept for the next build
+    int32_t kept_scroll[2] = {0, 0};
     PANEL_FRAME_TAB section_tabs[6];
     PANEL_FRAME_TAB league_tabs[6];
 };

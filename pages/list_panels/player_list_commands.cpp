@@ -161,7 +161,9 @@ void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t event, int32_t firs
     if (event == TABLE_EVENT_FILL_ROWS)
     {
         panel->create_player_list(table, first, last);
-        panel->create_filter_menus();
+        // Rows scrolled into view change neither the list nor its filters.
+        if (table == nullptr || !table->is_extending_rows())
+            panel->create_filter_menus();
     }
     else if (event == TABLE_EVENT_CUSTOMIZE_FILTER)
         panel->customize_filter();

@@ -273,6 +273,13 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
     int32_t flags = PANEL_TABLE_FLAGS;
     if (n > PAGING_PLAYERS && (lists_use_page_selectors != 0 || n > ALWAYS_PAGING_PLAYERS))
         flags |= TABLE_PAGED;
+    else
+    {
+        // A list of up to a thousand players on one page makes the cells of the rows in
+        // and near view; scrolling asks for the rest as they come into view, so a sort
+        // or a refresh does not build and throw away tens of thousands of cells.
+        flags |= TABLE_FILL_ON_SCROLL;
+    }
     int16_t row_height = vorn_layout.PROFILE_PANEL_ROW_HEIGHT;
     if (row_height <= 0)
         row_height = 16;
@@ -331,6 +338,8 @@ void PLAYER_LIST_PANEL::populate_player_stats()
     else if (list_position >= 1 && list_position <= 10)
         position = list_position;
     const LEAGUE* primary = db != nullptr ? db->get_primary_league() : nullptr;
+    // The season every player's totals read, looked up once for the whole list.
+    const int32_t season_year = db != nullptr ? db->get_league_season_year(list_stats_league) : 0;
     for (int32_t i = 0; i < list_source_players.count; ++i)
     {
         auto* player = static_cast<PLAYER*>(list_source_players.items[i]);
@@ -340,7 +349,7 @@ void PLAYER_LIST_PANEL::populate_player_stats()
         {
             if (list_stats_split <= 3)
                 player->total_batting_stats_this_season(list_stats_league, list_stats_level, 0,
-                                                        list_stats_split, -1);
+                                                        list_stats_split, -1, season_year);
             else
                 player->total_batting_stats_for_period(list_stats_split, list_stats_league, list_stats_level,
                                                        0, list_stats_double_split);
@@ -349,7 +358,7 @@ void PLAYER_LIST_PANEL::populate_player_stats()
         {
             if (list_stats_split <= 3)
                 player->total_pitching_stats_this_season(list_stats_league, list_stats_level, 0,
-                                                         list_stats_split, -1);
+                                                         list_stats_split, -1, season_year);
             else
                 player->total_pitching_stats_for_period(list_stats_split, list_stats_league, list_stats_level,
                                                         0, list_stats_double_split);
@@ -361,7 +370,7 @@ void PLAYER_LIST_PANEL::populate_player_stats()
                                                         position);
             else
                 player->total_fielding_stats_this_season(list_stats_league, list_stats_level, 0, position,
-                                                         -1);
+                                                         -1, season_year);
         }
     }
 }

@@ -493,16 +493,28 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* fill_table, int32_t first, int
         error_msgbox("PLAYER_LIST_PANEL::create_player_list - invalid table");
         return;
     }
-    drop_empty_filter();
+    const bool extending = table->is_extending_rows();
+    // Rows scrolled into view read the list as it was counted and sorted; a list built
+    // for another table since then has the table count and sort its own again.
+    if (extending && table->get_row_count() != listed_players.count)
+    {
+        table->request_refresh(0);
+        return;
+    }
     TABLE_FILTER filter;
-    filter.copy_from(table->current_filter);
-    if (reload_stats != 0)
-        populate_player_stats();
-    filter_players(filter);
+    if (!extending)
+    {
+        drop_empty_filter();
+        filter.copy_from(table->current_filter);
+        if (reload_stats != 0)
+            populate_player_stats();
+        filter_players(filter);
+    }
     const int32_t count = listed_players.count;
     if (last >= count)
         last = count - 1;
-    table->set_row_count(count, first, last);
+    if (!extending)
+        table->set_row_count(count, first, last);
     if (panel_frame == nullptr)
     {
         error_msgbox("PLAYER_LIST_PANEL::create_player_list - invalid panel frame");
@@ -517,7 +529,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* fill_table, int32_t first, int
         sort_id = key->id;
         ascending = key->sort_reversed;
     }
-    sort_players(sort_id, ascending);
+    if (!extending)
+        sort_players(sort_id, ascending);
     stats_shown = stats_are_displayed() ? 1 : 0;
     ratings_shown = ratings_are_displayed() ? 1 : 0;
     const WM_STYLE_SET& plain = vorn_style_set(VORN_STYLE::TABLE_CELL);
@@ -560,6 +573,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* fill_table, int32_t first, int
                 delete cell;
         }
     }
+    if (extending)
+        return;
     lower_title = build_lower_title(filter, count);
     table->set_lower_title(lower_title.c_str(), nullptr);
 }

@@ -139,6 +139,8 @@ int32_t fill_game_player_views(PANEL_FRAME_TAB* views, const PLAYER& player);
 WM_MENU* make_game_player_scouting_menu(const PLAYER& player, int32_t scout_id);
 // How the player page's tabs differ over a game: their words, the rows against pitchers.
 PLAYER_VIEW_OPTIONS get_game_player_view_options();
+// The player's report page over a game: written only when it is missing.
+KWEL_STRING get_game_player_report_page(int32_t player_id);
 // The player screen's bar text: the open game's name without its folder extension, " - ",
 // the human manager's short name and " (" his club with its nickname ")" when he has one.
 std::string get_game_player_title_text();

@@ -2,7 +2,9 @@
 // views (the player page's own tabs, built by the player page's builders into this
 // page's frame) without leaving the live game screen. "RETURN TO GAME" builds the game's
 // last tab again. The game does not move on while a player is shown.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
@@ -23,6 +25,9 @@
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "platform/fatal_error.h"
+#include "platform/folder.h"
+#include "reports/person/player_report.h"
+#include "util/open_game.h"
 #include "platform/translation.h"
 #include "util/vocabulary_texts.h"
 
@@ -247,6 +252,19 @@ void GAME_PAGE::create_player_screen()
     PLAYER_PAGE::shown_scout_id = page_scout;
 }
 
+KWEL_STRING get_game_player_report_page(int32_t player_id)
+{
+    // The name the report writer gives the page; the page written before (by the report
+    // site or an earlier visit) is shown as it is, so a view built at every pitch writes
+    // nothing.
+    const std::string name = "player_" + std::to_string(player_id) + ".html";
+    const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_PLAYERS);
+    std::error_code error;
+    if (folder != nullptr && std::filesystem::is_regular_file(folder->get_path(name.c_str()), error))
+        return KWEL_STRING(name.c_str());
+    return make_player_report(player_id);
+}
+
 PLAYER_VIEW_OPTIONS get_game_player_view_options()
 {
     PLAYER_VIEW_OPTIONS options;
@@ -261,6 +279,8 @@ PLAYER_VIEW_OPTIONS get_game_player_view_options()
     options.fielding_table.whole_cera = true;
     // A long career against pitchers stays one quick screen during a game.
     options.max_pitcher_rows = 1024;
+    options.morale_details = false;
+    options.report_page = get_game_player_report_page;
     return options;
 }
 
@@ -355,9 +375,6 @@ WM_RESULT_CODE GAME_PAGE::handle_player_screen(WM_SCREEN_OBJECT* object, int32_t
         return WM_RESULT_RECREATE_PAGE;
     case GAME_SCOUT_VSA:
         shown_scout_id = -1;
-        return WM_RESULT_RECREATE_PAGE;
-    case PLAYER_COMMAND_TOGGLE_MORALE:
-        PLAYER_PAGE::show_morale_details = !PLAYER_PAGE::show_morale_details;
         return WM_RESULT_RECREATE_PAGE;
     default:
         if (command >= GAME_SCOUT_FIRST && command <= GAME_SCOUT_LAST)

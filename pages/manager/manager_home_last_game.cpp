@@ -224,8 +224,15 @@ WM_SCRIPT* MANAGER_HOME_PAGE::create_last_game_panel(SCHEDULED_GAME* game)
         x = static_cast<int16_t>(x + (inning % 3 == 0 || inning == n ? 18 : 15));
     }
     const int16_t r_x = x, h_x = static_cast<int16_t>(x + 18), e_x = static_cast<int16_t>(x + 36);
+    // A cell is centred on its 15-pixel column but reaches 3 pixels past it on each side:
+    // the style's gaps leave 11 pixels inside a 15-pixel box, where a two-digit inning,
+    // score or hit count would be drawn cut to dots. Neighbours' boxes overlap; their
+    // centred texts do not.
     auto cell = [&](int16_t left, int16_t top, int16_t bottom, const char* style, const std::string& text)
-    { mhlgi::add_cell(panel, left, top, static_cast<int16_t>(left + 14), bottom, style, text); };
+    {
+        mhlgi::add_cell(panel, static_cast<int16_t>(left - 3), top, static_cast<int16_t>(left + 17), bottom, style,
+                        text);
+    };
     if (!hide_scores)
     {
         for (size_t i = 0; i < columns.size(); ++i)

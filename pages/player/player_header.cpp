@@ -247,7 +247,10 @@ void PLAYER_PAGE::create_player_header()
     if (!morale_on)
         show_morale_details = false;
     const int32_t y = content_y;
-    if (morale_on && show_morale_details)
+    // The page's choice of details is its own: a header that never offers them leaves
+    // it as it stands.
+    const bool details_offered = morale_on && view_options.morale_details;
+    if (details_offered && show_morale_details)
     {
         std::vector<LABEL_VALUE> mood;
         const auto component = [&](const char* label, int32_t value, bool role)
@@ -289,7 +292,7 @@ void PLAYER_PAGE::create_player_header()
                     skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     fill_stat_grid(grid, health, 0);
     frame->add_object(grid, true);
-    if (morale_on)
+    if (details_offered)
         frame->add_object(new WM_BUTTON(static_cast<int16_t>(content_width - 100), static_cast<int16_t>(y),
                                         static_cast<int16_t>(content_width - 2), static_cast<int16_t>(y + 20),
                                         skin.get_style_set(phi::TITLE_BAR_BUTTON_STYLE),

@@ -52,6 +52,12 @@ struct PLAYER_VIEW_OPTIONS
     // The record against pitchers ends in a "... N more" row past this many pitchers
     // (0: every pitcher).
     int32_t max_pitcher_rows = 0;
+    // The header offers the morale details and the button that turns to them (with the
+    // world's morale option on); over a game it shows the health status alone.
+    bool morale_details = true;
+    // Writes the player's report page if it should be and answers its file name (null:
+    // the page writes it at every build).
+    KWEL_STRING (*report_page)(int32_t player_id) = nullptr;
 };
 
 class PLAYER_PAGE : public PAGE_BASE

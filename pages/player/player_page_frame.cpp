@@ -500,7 +500,8 @@ void PLAYER_PAGE::build_selected_tab()
         // The news network's page of the player, written now and shown inside the page.
         if (const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_PLAYERS))
         {
-            const KWEL_STRING file = make_player_report(user_id);
+            const KWEL_STRING file =
+                view_options.report_page != nullptr ? view_options.report_page(user_id) : make_player_report(user_id);
             WM_SCREEN_OBJECT* centre = frame->get_content();
             frame->add_object(new BROWSER_PANEL(0, 0, centre->get_width(), centre->get_height(), *folder,
                                                 file, frame, false, false, false),

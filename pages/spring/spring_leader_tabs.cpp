@@ -59,8 +59,9 @@ void draw_boards(PANEL_FRAME* frame, const LEAGUE* league, const std::vector<LEA
     PTRARRAY list(64);
     for (size_t b = 0; b < boards.size(); ++b)
     {
+        // A board reads only the names it has rows for.
         pick_spring_leaders(*league, &list, pool, boards[b].code, position,
-                            boards[b].kind >= 0 ? boards[b].kind : mode);
+                            boards[b].kind >= 0 ? boards[b].kind : mode, grid.rows_per_board);
         draw_leader_board(frame, grid, static_cast<int32_t>(b), boards[b], list, true, league->league_id);
     }
     list.clear();

@@ -1,6 +1,8 @@
 #include "reports/frame/report_boxes.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -221,6 +223,41 @@ void set_tie_line(TEMPLATES_ENGINE* tie, const std::string& text, const char* ra
 
 // The players of the team in its league's current season, best first. The league's
 // list measures everybody against his own club's games, as the team's own list does.
+// The league's leaders of a code, held for a report run: every club's home page of the
+// league takes its leaders from the same list, and the world stands still meanwhile.
+struct LEADER_LIST_STORE
+{
+    int32_t holds = 0;
+    std::map<std::pair<int32_t, int32_t>, std::vector<void*>> lists;
+};
+
+LEADER_LIST_STORE& leader_lists()
+{
+    static LEADER_LIST_STORE store;
+    return store;
+}
+
+void build_league_list(const LEAGUE* league, int32_t code, PTRARRAY* list)
+{
+    LEADER_LIST_STORE& store = leader_lists();
+    list->clear();
+    if (store.holds == 0)
+    {
+        league->build_leader_list(list, code, -1, 0, 0, 0, false);
+        return;
+    }
+    const auto key = std::make_pair(league->league_id, code);
+    auto found = store.lists.find(key);
+    if (found == store.lists.end())
+    {
+        PTRARRAY all(64);
+        league->build_leader_list(&all, code, -1, 0, 0, 0, false);
+        found = store.lists.emplace(key, std::vector<void*>(all.items, all.items + all.count)).first;
+    }
+    for (void* item : found->second)
+        list->add(item);
+}
+
 void build_team_list(const TEAM* team, int32_t code, PTRARRAY* list)
 {
     list->clear();
@@ -228,7 +265,7 @@ void build_team_list(const TEAM* team, int32_t code, PTRARRAY* list)
     if (!league)
         return;
     PTRARRAY all(64);
-    league->build_leader_list(&all, code, -1, 0, 0, 0, false);
+    build_league_list(league, code, &all);
     for (int32_t i = 0; i < all.count; ++i)
         if (const PLAYER* player = static_cast<const PLAYER*>(all.items[i]);
             player && player->team_id == team->team_id)
@@ -264,6 +301,16 @@ void add_team_standings_box(int32_t team_id, KWEL_STRING& result)
     make_standings_box(league, team->sub_league_id, division, translate("Standings"), result);
 }
 
+void hold_leader_lists(bool hold)
+{
+    report_boxes_impl::LEADER_LIST_STORE& store = report_boxes_impl::leader_lists();
+    if (hold)
+        ++store.holds;
+    else if (store.holds > 0)
+        --store.holds;
+    store.lists.clear();
+}
+
 void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& result)
 {
     using namespace report_boxes_impl;
@@ -282,7 +329,7 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
             error_msgbox("get_leader_box - could not load league!");
             return;
         }
-        league->build_leader_list(&list, row.code, -1, 0, 0, 0, false);
+        build_league_list(league, row.code, &list);
     }
     else
     {

@@ -16,3 +16,7 @@ void add_team_standings_box(int32_t team_id, KWEL_STRING& result);
 // set, id a league id) or of the team (id a team id); empty for another category, an
 // unknown league or team (with an error box) or a list without players.
 void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& result);
+// While held (a report run, in which the world stands still), each league's leader list
+// of a category is built once and every box of the league takes it from there. Holds
+// nest; each start and end forgets the lists.
+void hold_leader_lists(bool hold);

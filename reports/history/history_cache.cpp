@@ -71,18 +71,20 @@ bool is_season_rate(int32_t family, int32_t code)
     return code == 709 || code == 710 || code == 713 || code == 717;
 }
 
-int32_t batting_season_minimum(int32_t games, bool rate)
+// A rate's season minimum is the league's own (LEAGUE::get_season_leader_minimums); a
+// counting statistic's season line needs a smaller share of the schedule.
+int32_t batting_count_minimum(int32_t games)
 {
-    return round_to_long((rate ? 3.1 : 2.0) * games);
+    return round_to_long(2.0 * games);
 }
-int32_t pitching_season_minimum(int32_t games, bool rate)
+int32_t pitching_count_minimum(int32_t games)
 {
-    return round_to_long(rate ? games : 0.25 * games);
+    return round_to_long(0.25 * games);
 }
-int32_t fielding_season_minimum(int32_t games, int32_t position, bool rate)
+int32_t fielding_count_minimum(int32_t games, int32_t position)
 {
     const double f = position == 1 ? 0.25 : 1.0;
-    return round_to_long(4.0 * games * f * (rate ? 1.0 : 0.5));
+    return round_to_long(4.0 * games * f * 0.5);
 }
 
 // A season's working total's fielding rates, as the best-seasons list works them out.
@@ -213,6 +215,40 @@ bool records_readable(PLAYER* player, std::set<int32_t>* reported)
 }
 } // namespace history_cache_impl
 
+const std::vector<PLAYER*>& HISTORY_CACHE::get_players_of_team(int32_t team_id)
+{
+    if (!teams_walked && db != nullptr)
+    {
+        teams_walked = true;
+        std::vector<int32_t> teams;
+        auto note = [&teams](int32_t team)
+        {
+            if (std::find(teams.begin(), teams.end(), team) == teams.end())
+                teams.push_back(team);
+        };
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(db->players.items[i]);
+            if (player == nullptr)
+                continue;
+            player->load_records_if_needed();
+            teams.clear();
+            for (int32_t k = 0; k < player->yearly_batting_records.count; ++k)
+                if (const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[k]))
+                    note(line->team_id);
+            for (int32_t k = 0; k < player->yearly_pitching_records.count; ++k)
+                if (const auto* line =
+                        static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[k]))
+                    note(line->team_id);
+            for (const int32_t team : teams)
+                players_of_team[team].push_back(player);
+        }
+    }
+    static const std::vector<PLAYER*> none;
+    const auto found = players_of_team.find(team_id);
+    return found != players_of_team.end() ? found->second : none;
+}
+
 HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, bool single_season)
 {
     using namespace history_cache_impl;
@@ -249,7 +285,7 @@ HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, 
         if (single_season && family == BATTING)
         {
             BATTING_STATS total;
-            const int32_t least = batting_season_minimum(games, false);
+            const int32_t least = batting_count_minimum(games);
             walk_seasons<BASIC_BATTING_STATS>(
                 player->yearly_batting_records,
                 [&](const BASIC_BATTING_STATS& l) { return l.league_id == id && l.split_id == 1; },
@@ -269,8 +305,8 @@ HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, 
         else if (single_season && family == PITCHING)
         {
             PITCHING_STATS total;
-            const int32_t rate_least = pitching_season_minimum(games, true);
-            const int32_t count_least = pitching_season_minimum(games, false);
+            const int32_t rate_least = league->get_season_leader_minimums(0).innings_pitched;
+            const int32_t count_least = pitching_count_minimum(games);
             walk_seasons<BASIC_PITCHING_STATS>(
                 player->yearly_pitching_records,
                 [&](const BASIC_PITCHING_STATS& l) { return l.league_id == id && l.split_id == 1; },
@@ -294,7 +330,7 @@ HISTORY_CACHE::LINES& HISTORY_CACHE::lines_of(int32_t family, int32_t position, 
             for (int32_t at = 0; at <= 10; ++at)
             {
                 FIELDING_STATS total;
-                const int32_t least = fielding_season_minimum(games, at, false);
+                const int32_t least = fielding_count_minimum(games, at);
                 walk_seasons<BASIC_FIELDING_STATS>(
                     player->yearly_fielding_records,
                     [&](const BASIC_FIELDING_STATS& l) { return l.league_id == id && l.position == at; },
@@ -365,17 +401,13 @@ void HISTORY_CACHE::get_leaders(std::vector<HISTORY_LEADER_ROW>* rows, int32_t c
     const int32_t slot = slot_of(family, category);
     const STAT_CODE* row = find_stat_code(category);
     const int32_t games = league->rules_schedule_games_per_team;
-    // The career minimums, from the number of seasons the league has kept.
-    const int32_t seasons = league->history.count;
-    const int32_t quarter_seasons = std::max(seasons + 1, 1) * games / 4;
-    const int32_t least_plate_appearances =
-        std::max(std::min(3000, round_to_long(3.1 * quarter_seasons)), round_to_long(3.1 * games));
-    const int32_t least_innings = std::max(std::min(1000, quarter_seasons), games);
-    const bool pitcher = position == 1;
-    const int32_t fielding_seasons = seasons > 0 ? seasons : 1;
-    const int32_t least_fielding_innings = round_to_long(
-        0.5 * std::min(pitcher ? 1000 : 4000,
-                       round_to_long(static_cast<double>(fielding_seasons) * (pitcher ? 1 : 4) * games)));
+    // The rate minimums are the league's own, so a board the cache sorts qualifies the
+    // players the league's list builders and the printed rules name.
+    const LEAGUE::LEADER_MINIMUMS season = league->get_season_leader_minimums(position);
+    const LEAGUE::LEADER_MINIMUMS career = league->get_career_leader_minimums(position);
+    const int32_t least_plate_appearances = career.plate_appearances;
+    const int32_t least_innings = career.innings_pitched;
+    const int32_t least_fielding_innings = career.innings_fielded;
     const bool rate = is_season_rate(family, category);
     std::vector<int32_t> chosen;
     chosen.reserve(lines.lines.size());
@@ -386,12 +418,13 @@ void HISTORY_CACHE::get_leaders(std::vector<HISTORY_LEADER_ROW>* rows, int32_t c
         if (single_season)
         {
             if (family == BATTING)
-                in = l.qualifier > batting_season_minimum(games, rate) && (position == 0 || l.position == position);
+                in = l.qualifier > (rate ? season.plate_appearances : batting_count_minimum(games)) &&
+                     (position == 0 || l.position == position);
             else if (family == PITCHING)
-                in = rate ? l.qualifier >= pitching_season_minimum(games, true)
-                          : l.qualifier > pitching_season_minimum(games, false);
+                in = rate ? l.qualifier >= season.innings_pitched : l.qualifier > pitching_count_minimum(games);
             else
-                in = l.position == position && l.qualifier >= fielding_season_minimum(games, position, rate);
+                in = l.position == position &&
+                     l.qualifier >= (rate ? season.innings_fielded : fielding_count_minimum(games, position));
         }
         else if (family == BATTING)
             in = !(row != nullptr && row->qualification == STAT_QUALIFY_PLATE_APPEARANCES &&

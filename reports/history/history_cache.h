@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class LEAGUE;
@@ -43,6 +44,12 @@ class HISTORY_CACHE
     void get_leaders(std::vector<HISTORY_LEADER_ROW>* rows, int32_t category, int32_t position,
                      bool single_season, int32_t limit);
 
+    // Every player with a batting or pitching season line for the club, in the game's
+    // order, deleted ones included as the club's season pages take them: all clubs are
+    // found in one walk over the players, so that each of a club's many season pages
+    // asks only its own players about the year.
+    const std::vector<PLAYER*>& get_players_of_team(int32_t team_id);
+
     struct LINES;
 
   private:
@@ -54,6 +61,8 @@ class HISTORY_CACHE
     std::vector<std::unique_ptr<LINES>> built;
     // Retired players whose records could not be read, each logged once.
     std::set<int32_t> unreadable;
+    bool teams_walked = false;
+    std::unordered_map<int32_t, std::vector<PLAYER*>> players_of_team;
 };
 
 // While one lasts, get_history_cache keeps each league's cache for the next page.

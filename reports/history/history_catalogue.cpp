@@ -5,6 +5,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "platform/app_hooks.h"
+#include "reports/history/history_cache.h"
 
 namespace history_catalogue_impl
 {
@@ -186,9 +187,15 @@ void count_team_year_honours(int32_t year, int32_t team_id, int32_t* all_stars, 
     if (team == nullptr)
         return;
     const int32_t league_id = team->league_id;
-    for (int32_t i = 0; i < db->players.count; ++i)
+    // In a report run a past or running year asks only the club's players, found once
+    // for all its pages; the current season by 0 may know a player by his game lines.
+    HISTORY_CACHE* cache = year > 0 ? get_history_cache(db->get_league(league_id)) : nullptr;
+    const std::vector<PLAYER*>* club_players = cache != nullptr ? &cache->get_players_of_team(team_id) : nullptr;
+    const int32_t count = club_players != nullptr ? static_cast<int32_t>(club_players->size()) : db->players.count;
+    for (int32_t i = 0; i < count; ++i)
     {
-        auto* player = static_cast<PLAYER*>(db->players.items[i]);
+        auto* player = club_players != nullptr ? (*club_players)[static_cast<size_t>(i)]
+                                               : static_cast<PLAYER*>(db->players.items[i]);
         if (player == nullptr || !player->has_played_for_team_in_year(team_id, year))
             continue;
         for (int32_t k = 0; k < player->awards.count; ++k)

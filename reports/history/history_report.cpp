@@ -1,5 +1,7 @@
 #include "reports/history/history_report.h"
 
+#include <array>
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -48,6 +50,18 @@ enum NAME_FORM : uint8_t
     NAME_TEAM,         // team_T<suffix>
     NAME_TEAM_YEAR,    // team_year_T_Y.html
 };
+
+std::array<HISTORY_REPORT_TALLY, HISTORY_REPORT_LAST - HISTORY_REPORT_FIRST + 1>& tallies()
+{
+    static std::array<HISTORY_REPORT_TALLY, HISTORY_REPORT_LAST - HISTORY_REPORT_FIRST + 1> kept{};
+    return kept;
+}
+
+// Only called with a type the dispatcher knows (52 to 86).
+HISTORY_REPORT_TALLY& tally_of(int32_t report_type)
+{
+    return tallies()[static_cast<size_t>(report_type - HISTORY_REPORT_FIRST)];
+}
 
 typedef int (*GENERATOR)(DATA_FILE* file, const HISTORY_REPORT_ARGS& args);
 
@@ -420,6 +434,18 @@ int32_t get_history_header_league_id(int32_t league_id, int32_t team_id)
     return db != nullptr ? database_persistence_hooks().get_current_league_id(db) : 0;
 }
 
+HISTORY_REPORT_TALLY get_history_report_tally(int32_t report_type)
+{
+    if (report_type < HISTORY_REPORT_FIRST || report_type > HISTORY_REPORT_LAST)
+        return HISTORY_REPORT_TALLY{};
+    return history_report_impl::tally_of(report_type);
+}
+
+void reset_history_report_tallies()
+{
+    history_report_impl::tallies().fill(HISTORY_REPORT_TALLY{});
+}
+
 KWEL_STRING make_history_report(int32_t report_type, const HISTORY_REPORT_ARGS& args)
 {
     using namespace history_report_impl;
@@ -442,6 +468,7 @@ KWEL_STRING make_history_report(int32_t report_type, const HISTORY_REPORT_ARGS& 
     bool written = !report_file_needs_update();
     if (!written)
     {
+        const auto started = std::chrono::steady_clock::now();
         TEMPLATES_ENGINE* head = take("history_page_header.tpl");
         DATA_FILE* file = head ? head->open_target_file(folder, name.c_str()) : nullptr;
         if (file != nullptr)
@@ -463,6 +490,9 @@ KWEL_STRING make_history_report(int32_t report_type, const HISTORY_REPORT_ARGS& 
             write_foot(file);
             head->close_target_file(file);
             written = true;
+            HISTORY_REPORT_TALLY& tally = tally_of(report_type);
+            ++tally.pages;
+            tally.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         }
     }
     if (!text_settings.cache_templates)

@@ -80,6 +80,17 @@ const char* get_history_report_title(int32_t report_type);
 // of their type under their real name, so every link of the section resolves.
 bool has_history_report_generator(int32_t report_type);
 
+// The pages the section wrote of one type since the last reset and the time they took
+// (head, body and foot), so that a run can say where its time went.
+struct HISTORY_REPORT_TALLY
+{
+    int64_t pages = 0;
+    double seconds = 0.0;
+};
+// Zero for a type outside 52 to 86.
+HISTORY_REPORT_TALLY get_history_report_tally(int32_t report_type);
+void reset_history_report_tallies();
+
 // The league whose menu the page head shows: the given one above 0, else the team's
 // league, else the league the interface shows.
 int32_t get_history_header_league_id(int32_t league_id, int32_t team_id);

@@ -181,6 +181,9 @@ int write_page(DATA_FILE* file, int32_t team_id, const PAGE& page)
         start->append_buffer_to_file(file);
     }
     PTRARRAY seasons(100), careers(100);
+    // The club's players are found once; each category's two lists walk only them.
+    PTRARRAY players(100);
+    team->collect_players_with_record(&players);
     for (size_t c = 0; line != nullptr && c < page.count; ++c)
     {
         const CATEGORY& cat = page.categories[c];
@@ -194,7 +197,7 @@ int write_page(DATA_FILE* file, int32_t team_id, const PAGE& page)
             box1_start->set_value("Caption", cat.caption);
             box += box1_start->get_work_buffer();
         }
-        team->build_season_leaders_list(&seasons, cat.code, 0);
+        team->build_season_leaders_list(&seasons, cat.code, 0, &players);
         for (int32_t i = 0; box1_line != nullptr && i < SHOWN && i < seasons.count; ++i)
         {
             const auto* entry = static_cast<const PLAYER_LEAGUE_LEADER*>(seasons.items[i]);
@@ -227,7 +230,7 @@ int write_page(DATA_FILE* file, int32_t team_id, const PAGE& page)
             box2_start->set_value("Caption", cat.caption);
             box += box2_start->get_work_buffer();
         }
-        team->build_career_leaders_list(&careers, cat.code, 0);
+        team->build_career_leaders_list(&careers, cat.code, 0, &players);
         for (int32_t i = 0; box2_line != nullptr && i < SHOWN && i < careers.count; ++i)
         {
             const auto* player = static_cast<const PLAYER*>(careers.items[i]);

@@ -11,6 +11,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "platform/ptrarray.h"
+#include "reports/history/history_cache.h"
 #include "reports/history/history_page_blocks.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
@@ -360,8 +361,22 @@ std::string leader_value(const PLAYER& p, const LEADER& l)
     }
 }
 
+// The page's own players are the club's players of the year: each leader list is a
+// pick among them rather than a walk over every player of the game. Their working
+// totals hold the year's lines with the club again, as the tables left them changed.
+void restore_year_totals(const std::vector<ROW>& rows, PTRARRAY* candidates)
+{
+    for (const ROW& r : rows)
+    {
+        r.player->batting_stats = r.batting;
+        r.player->pitching_stats = r.pitching;
+        candidates->add(r.player);
+    }
+}
+
 template <size_t N>
-std::string leaders_box(TEAM* team, int32_t year, const char* title, const LEADER (&leaders)[N])
+std::string leaders_box(const TEAM* team, int32_t year, const PTRARRAY& candidates, const char* title,
+                        const LEADER (&leaders)[N])
 {
     std::string box;
     TEMPLATES_ENGINE* start = take("history_team_yr_leaders_table_start.tpl");
@@ -381,7 +396,7 @@ std::string leaders_box(TEAM* team, int32_t year, const char* title, const LEADE
     {
         if (line == nullptr)
             break;
-        team->build_stat_leaders_list(&list, l.code, 0, 0, year);
+        team->select_season_stat_leaders(&list, candidates, l.code, year);
         const auto* leader = list.count > 0 ? static_cast<const PLAYER*>(list.items[0]) : nullptr;
         TEMPLATES_ENGINE* t = leader != nullptr || empty_line == nullptr ? line : empty_line;
         t->clear_values();
@@ -436,11 +451,10 @@ int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
         header->append_buffer_to_file(file);
     }
     std::vector<ROW> rows;
-    for (int32_t i = 0; i < db->players.count; ++i)
+    auto add_row = [&rows, team_id, year](PLAYER* player)
     {
-        auto* player = static_cast<PLAYER*>(db->players.items[i]);
         if (player == nullptr || !player->has_stats_record_with_team_in_year(team_id, year))
-            continue;
+            return;
         ROW r;
         r.player = player;
         r.age = player->get_age_on_june_first(year);
@@ -451,7 +465,14 @@ int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
                                               ANY_LEVEL);
         r.pitching = player->pitching_stats;
         rows.push_back(r);
-    }
+    };
+    // In a report run the club's players were found once for all its seasons' pages.
+    if (HISTORY_CACHE* cache = get_history_cache(league))
+        for (PLAYER* player : cache->get_players_of_team(team_id))
+            add_row(player);
+    else
+        for (int32_t i = 0; i < db->players.count; ++i)
+            add_row(static_cast<PLAYER*>(db->players.items[i]));
     write_batting(file, rows, team_id, year);
     write_pitching(file, rows);
     write_fielding(file, rows, team_id, year);
@@ -459,8 +480,11 @@ int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
     {
         // Both boxes are built before the frame is taken again: the boxes use other
         // templates, but the frame's values must stay until it is appended.
-        const std::string batting = leaders_box(team, year, "Team Batting Leaders", BATTING_LEADERS);
-        const std::string pitching = leaders_box(team, year, "Team Pitching Leaders", PITCHING_LEADERS);
+        PTRARRAY candidates(static_cast<int32_t>(rows.size()) + 1);
+        restore_year_totals(rows, &candidates);
+        const std::string batting = leaders_box(team, year, candidates, "Team Batting Leaders", BATTING_LEADERS);
+        const std::string pitching =
+            leaders_box(team, year, candidates, "Team Pitching Leaders", PITCHING_LEADERS);
         leaders->clear_values();
         leaders->set_value("BATTING", batting.c_str());
         leaders->set_value("PITCHING", pitching.c_str());

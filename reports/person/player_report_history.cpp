@@ -16,6 +16,7 @@
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/date_texts.h"
+#include "util/file_operations.h"
 #include "util/open_game.h"
 #include "util/tagged_text.h"
 #include "util/txt_file_cache.h"
@@ -107,6 +108,9 @@ void write_player_history_block(int32_t player_id, DATA_FILE* file)
     if (!get_report_folder(OPEN_GAME_FOLDER_TXT_PLAYERS, &folder))
         return;
     const std::string name = "player_" + std::to_string(player_id) + "_history.txt";
+    // Most players have no history yet: a report run's listing says so without an open.
+    if (!does_file_exist(name.c_str(), folder))
+        return;
     TEXT_FILE* text = folder.open_text_file(name.c_str(), 0);
     if (!text)
         return;

@@ -81,12 +81,10 @@ std::map<std::string, REPORT_SITE_SNAPSHOT::FILE_STATE> REPORT_SITE_SNAPSHOT::re
         FOLDER_ENTRY* entries = nullptr;
         int32_t count = 0;
         folder->get_entry_list(false, false, false, &entries, &count, nullptr, 0, 1000, 1000);
+        // The listing read each file's status already: a second look per file would
+        // double the calls for thousands of game logs on every update.
         for (int32_t i = 0; i < count; ++i)
-        {
-            FILE_INFO info;
-            if (folder->get_file_info(entries[i].name, &info))
-                files[entries[i].name] = FILE_STATE{info.size, info.modified};
-        }
+            files[entries[i].name] = FILE_STATE{entries[i].size, entries[i].modified};
         free_entry_list(&entries);
     }
     return files;

@@ -17,11 +17,14 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
+#include "platform/data_file.h"
+#include "platform/file_presence.h"
 #include "platform/file_stream.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
 #include "platform/ptrarray.h"
 #include "platform/text_file.h"
+#include "reports/frame/report_boxes.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
 #include "reports/league/league_scores_page.h"
@@ -718,6 +721,13 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     text_settings.cache_templates = true;
     // Each template's file is looked at once per run, not once per page.
     hold_template_checks(true);
+    // So is each folder the pages look into for pictures, box scores and history files:
+    // the history lines of the day go out first, so the listing holds them.
+    flush_txt_file_cache();
+    hold_file_presence(true);
+    // Most pages of an update come out as they were: those are left untouched on disk.
+    hold_in_place_rewrites(true);
+    hold_leader_lists(true);
 
     if (title.length() == 0)
         title = DEFAULT_TITLE;
@@ -770,6 +780,9 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     run.managers.clear();
     text_settings.cache_templates = keep_templates;
     hold_template_checks(false);
+    hold_file_presence(false);
+    hold_in_place_rewrites(false);
+    hold_leader_lists(false);
     if (!keep_templates)
         clear_templates();
     app_hooks().close_progress_bar();

@@ -116,6 +116,18 @@ class GAME_REPLAY final : public DATA_DEVICE_CLIENT
     // The entry's name in a slot: its own text, else the kept name of its player, else "".
     const char* get_slot_name(const KWEL_STRING& name, int32_t player_id) const;
 
+    // In memory only, while a game records: the player last put in each place of an
+    // entry (the fielders, the batters, the runners, in the file's order), whose name the
+    // table holds, and the lineup ids the batters were found by. The same players stand
+    // in the same places pitch after pitch.
+    static constexpr int32_t RECORDED_PLACES = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3;
+    const class PLAYER* recorded_players[RECORDED_PLACES] = {};
+    int32_t recorded_lineup_ids[REPLAY_LINEUP_SLOTS] = {};
+    // In memory only: the entry that took the lines of a game nobody watches since they
+    // were last cleared (null when none did); a second entry of the same step shows them
+    // again before its own.
+    GAME_REPLAY_ENTRY* lines_taken_by = nullptr;
+
   private:
     std::unordered_map<int32_t, KWEL_STRING> player_names;
 };

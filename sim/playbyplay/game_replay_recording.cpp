@@ -70,13 +70,57 @@ void copy_lines(const PTRARRAY& from, PTRARRAY& to)
     }
 }
 
+// The lines themselves, which a game nobody watches drops at the end of the step: each
+// line and its cues change owner, a named cue becoming a plain cue of its category as in
+// a copy.
+void take_lines(PTRARRAY& from, PTRARRAY& to)
+{
+    for (int32_t i = 0; i < from.count; ++i)
+    {
+        auto* line = static_cast<GAME_PBP*>(from.items[i]);
+        if (line == nullptr)
+            continue;
+        PTRARRAY& cues = line->sound_cues;
+        int32_t kept = 0;
+        for (int32_t c = 0; c < cues.count; ++c)
+            if (auto* cue = static_cast<GAME_PBP_SOUND*>(cues.items[c]); cue != nullptr)
+            {
+                cue->named = 0;
+                cue->random = 0;
+                cue->name = KWEL_STRING();
+                cues.items[kept++] = cue;
+            }
+        cues.count = kept;
+        if (!to.add(line))
+            delete line;
+    }
+    from.clear();
+}
+
 // The player in a place: his id, and his short name kept once in the replay's table (the
 // writer puts it in every place he stands). A game records some 20 places a pitch.
-void name_player(GAME_REPLAY& replay, const PLAYER* player, int32_t& id)
+void name_player(GAME_REPLAY& replay, const PLAYER* player, int32_t& id, int32_t place)
 {
     id = player != nullptr ? player->id : 0;
-    if (player != nullptr && !replay.has_player_name(id))
+    if (player == nullptr || replay.recorded_players[place] == player)
+        return;
+    if (!replay.has_player_name(id))
         replay.keep_player_name(id, player->get_short_name(true).c_str());
+    replay.recorded_players[place] = player;
+}
+
+// The batter of a lineup entry: the one found last time while the entry names him still.
+const PLAYER* find_batter(GAME_REPLAY& replay, int32_t spot, int32_t player_id)
+{
+    const PLAYER*& known = replay.recorded_players[REPLAY_FIELDER_SLOTS + spot];
+    if (player_id != 0 && known != nullptr && replay.recorded_lineup_ids[spot] == player_id)
+        return known;
+    const PLAYER* player = db != nullptr && player_id != 0 ? db->get_player(player_id) : nullptr;
+    replay.recorded_lineup_ids[spot] = player_id;
+    // A place left empty forgets its player; a new one is remembered once his name is kept.
+    if (player == nullptr)
+        known = nullptr;
+    return player;
 }
 } // namespace game_replay_recording_impl
 
@@ -89,7 +133,17 @@ void GAME::record_replay_entry()
         fill_header(*replay, *this);
     }
     auto* entry = new GAME_REPLAY_ENTRY();
-    copy_lines(pbp_lines, entry->lines);
+    // A game played out unseen clears its lines after every step: the entry takes them
+    // instead of a copy, after the lines an entry of this step took already.
+    const bool taking = auto_play != 0;
+    if (!taking)
+        copy_lines(pbp_lines, entry->lines);
+    else
+    {
+        if (replay->lines_taken_by != nullptr)
+            copy_lines(replay->lines_taken_by->lines, entry->lines);
+        take_lines(pbp_lines, entry->lines);
+    }
     entry->half = low_byte(batting_side);
     entry->inning = low_byte(scheduled_game != nullptr ? scheduled_game->innings : get_inning());
     entry->ball_x = landing_x;
@@ -116,21 +170,35 @@ void GAME::record_replay_entry()
             entry->line_score[0][i] = scheduled_game->line_score0[i];
             entry->line_score[1][i] = scheduled_game->line_score1[i];
         }
+    // The same player in the same place as last pitch: only his id is needed.
+    const auto name_place = [this](const PLAYER* player, int32_t& id, int32_t place) {
+        if (player != nullptr && replay->recorded_players[place] == player)
+            id = player->id;
+        else
+            name_player(*replay, player, id, place);
+    };
     if (const TEAM* batting = teams[side]; batting != nullptr)
         for (int32_t spot = 0; spot < REPLAY_LINEUP_SLOTS && spot < TEAM_LINEUP_SPOTS; ++spot)
         {
             const TEAM_LINEUP_SPOT& at = batting->game_lineup[spot];
-            const PLAYER* player = db != nullptr && at.player_id != 0 ? db->get_player(at.player_id) : nullptr;
-            name_player(*replay, player, entry->batter_ids[spot]);
+            const PLAYER* player = find_batter(*replay, spot, at.player_id);
+            name_place(player, entry->batter_ids[spot], REPLAY_FIELDER_SLOTS + spot);
             entry->batter_positions[spot] = player != nullptr ? at.position : 0;
         }
     if (const TEAM* fielding = teams[1 - side]; fielding != nullptr)
         for (int32_t position = 1; position < REPLAY_FIELDER_SLOTS; ++position)
-            name_player(*replay, fielding->game_position_player[position], entry->fielder_ids[position]);
+            name_place(fielding->game_position_player[position], entry->fielder_ids[position], position);
     for (int32_t base = 0; base < 3; ++base)
-        name_player(*replay, runners_before_pitch[base], entry->runner_ids[base]);
+        name_place(runners_before_pitch[base], entry->runner_ids[base],
+                   REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + base);
     if (!replay->entries.add(entry))
+    {
         delete entry;
+        replay->lines_taken_by = nullptr;
+        return;
+    }
+    if (taking)
+        replay->lines_taken_by = entry;
 }
 
 bool GAME::save_replay_as(const KWEL_STRING& name, bool force)

@@ -290,3 +290,53 @@ TEST_F(BrowserPanelTest, BackShowsTheKeptDocumentUnlessItsFileChanged)
     EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 0);
     EXPECT_STREQ(panel->get_title().c_str(), "c.html");
 }
+
+// A panel made again on the same unchanged file (a view built anew at every pitch) shows
+// the document its predecessor left instead of reading the file again, as a new page:
+// a new number, at the top. A rewritten file is read again, and so is a file whose kept
+// document a sort re-stacked (that order is Back's alone).
+TEST_F(BrowserPanelTest, ANewVisitOfAnUnchangedFileTakesTheKeptDocumentUnlessSortedOrRewritten)
+{
+    auto panel = make("a.html", false);
+    BROWSER* first = panel->get_browser();
+    HTML_PARSER* tree = first->get_parser();
+    const int32_t first_id = first->get_id();
+    panel->get_grid()->scroll.set_value(panel->get_grid()->scroll.get_maximum() - 60);
+    panel.reset();
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 1);
+    panel = make("a.html", false);
+    EXPECT_EQ(panel->get_browser(), first);
+    EXPECT_EQ(panel->get_browser()->get_parser(), tree);
+    EXPECT_NE(panel->get_browser()->get_id(), first_id) << "a new visit takes a new number";
+    EXPECT_EQ(panel->get_scroll_position(), 0);
+    EXPECT_STREQ(panel->get_title().c_str(), "a.html");
+    EXPECT_EQ(BROWSER_PANEL::get_kept_page_count(), 0);
+    EXPECT_EQ(open_browsers.count, 1);
+    // Another file's kept document is not taken.
+    panel.reset();
+    auto other = make("b.html", false);
+    EXPECT_NE(other->get_browser(), first);
+    EXPECT_STREQ(other->get_title().c_str(), "b.html");
+    other.reset();
+    // Rewritten since: read again.
+    kwel_test::write_file(std::string(folder.get_path()) + "/a.html",
+                          "<html><head><title>rewritten</title></head><body><p>new</p></body></html>");
+    panel = make("a.html", false);
+    EXPECT_STREQ(panel->get_title().c_str(), "rewritten");
+    panel.reset();
+    // Sorted: read again, in the file's order.
+    kwel_test::write_file(std::string(folder.get_path()) + "/s.html",
+                          "<html><head><title>s</title><style>td.hsn { font-weight: bold }</style></head><body><table><tr><td class=\"hsn\"><span>N</span></td>"
+                          "</tr><tr><td>1</td></tr><tr><td>3</td></tr><tr><td>2</td></tr></table></body></html>");
+    panel = make("s.html", false);
+    HTML_LINK* head = find_link(panel->get_browser()->get_parser()->get_body(), "");
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(head->data_command, HTML_LINK_SORT);
+    HTML_LINK::on_click(head, 0, 40);
+    BROWSER* sorted = panel->get_browser();
+    ASSERT_TRUE(sorted->was_sorted());
+    panel.reset();
+    panel = make("s.html", false);
+    EXPECT_NE(panel->get_browser(), sorted);
+    EXPECT_FALSE(panel->get_browser()->was_sorted());
+}

@@ -225,3 +225,49 @@ TEST(HtmlStyleSet, ARowsClassMarksTheEndOfASortableBlockWithoutARuleOfItsOwn)
     ASSERT_NE(total, nullptr);
     EXPECT_TRUE(total->style->bold) << "the row's cells take the descendant rule";
 }
+
+// Elements under the same ancestors share the answers of the descendant rules' ancestor
+// halves; nested tables, a table after them under other ancestors, and rules naming an
+// element in capitals or one the engine does not know must each come out as if every
+// element's ancestors were looked at anew.
+TEST(HtmlStyleSet, DescendantRulesSeeEachElementsOwnAncestorsThroughNestedAndLaterTables)
+{
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><style>"
+        "TABLE.outer td { color: #111111 }"
+        " table.inner td { font-weight: bold }"
+        " .box td { background: #222222 }"
+        " th td { text-align: right }"
+        " ol td { text-align: center }"
+        "</style></head><body>"
+        "<div class=\"box\"><table class=\"outer\"><tr><td>a</td><td>"
+        "<table class=\"inner\"><tr><td>b</td><td><span> </span>b2</td></tr></table></td></tr>"
+        "<tr><td>a2</td></tr></table></div>"
+        "<table class=\"inner\"><tr><td>c</td></tr></table>"
+        "<table><tr><td>d</td></tr></table></body></html>"));
+    struct
+    {
+        int index;
+        bool outer_colour, bold, box_fill;
+    } cases[] = {
+        {0, true, false, true},   // a
+        {1, true, false, true},   // the cell holding the inner table
+        {2, true, true, true},    // b: inside all three
+        {3, true, true, true},    // b2, after an empty span that went
+        {4, true, false, true},   // a2: back in the outer table's second row
+        {5, false, true, false},  // c: an inner table outside the box
+        {6, false, false, false}, // d
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        HTML_ELEMENT_NODE* td = cell(browser, c.index);
+        ASSERT_NE(td, nullptr);
+        ASSERT_NE(td->style, nullptr);
+        EXPECT_EQ(td->style->text_colour == 0xFF111111u, c.outer_colour);
+        EXPECT_EQ(td->style->bold, c.bold);
+        EXPECT_EQ(td->style->background_colour == 0xFF222222u, c.box_fill);
+        EXPECT_EQ(td->style->text_alignment, 0) << "no th element, and ol is not the list type's name";
+    }
+}

@@ -12,10 +12,12 @@
 #include <string>
 
 #include "gui/core/wm_screen_object.h"
+#include "gui/core/wm_style_set.h"
 #include "html/browser.h"
 #include "html/browser_history.h"
 #include "html/browser_panel.h"
 #include "html/html_element_node.h"
+#include "html/html_link.h"
 #include "html/html_list_box.h"
 #include "html/html_parser.h"
 #include "html/report_link_resolver.h"
@@ -212,6 +214,55 @@ TEST_F(ReportFamilyLinks, EachFamilysLinkWritesAndShowsItsRealPage)
     ASSERT_NE(select, nullptr);
     ASSERT_NE(select->list_box, nullptr);
     EXPECT_EQ(select->list_box->selected_value, 1) << "the set's page shows another set chosen";
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+}
+
+// History pages link their neighbours by the file name alone ("team_2_index.html"), as
+// pages of one folder do: a click on such a link in the in-game browser opens the page
+// of the shown page's folder, written from the game.
+TEST_F(ReportFamilyLinks, AHistoryPagesLinkToAPageBesideItOpensThatPage)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, false));
+    ASSERT_NO_FATAL_FAILURE(play_days(2));
+    const std::string teams = "league_" + std::to_string(top) + "_all_teams_index.html";
+    const std::string page = follow("../history/" + teams, teams, OPEN_GAME_FOLDER_HTML_HISTORY);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->get_browser(), nullptr);
+    HTML_LINK* sibling = nullptr;
+    std::vector<HTML_ELEMENT_NODE*> open{panel->get_browser()->get_parser()->get_body()};
+    while (!open.empty() && sibling == nullptr)
+    {
+        HTML_ELEMENT_NODE* node = open.back();
+        open.pop_back();
+        if (node == nullptr)
+            continue;
+        for (int32_t i = 0; i < node->buttons.count && sibling == nullptr; ++i)
+            if (auto* link = dynamic_cast<HTML_LINK*>(static_cast<WM_SCREEN_OBJECT*>(node->buttons.items[i]));
+                link != nullptr && std::regex_match(link->link_target.c_str(), std::regex("team_[0-9]+_index\\.html")))
+                sibling = link;
+        for (int i = 0; i < node->get_child_count(); ++i)
+            open.push_back(node->get_child(i));
+    }
+    ASSERT_NE(sibling, nullptr) << "the teams index links no club's history beside it:\n" << page;
+    const std::string file = sibling->link_target.c_str();
+    BROWSER_PANEL::reload_requested = false;
+    BROWSER_PANEL::follow_html_link(sibling, 0, 0);
+    ASSERT_TRUE(BROWSER_PANEL::reload_requested) << file << " opened nothing";
+    EXPECT_STREQ(BROWSER_PANEL::pending_file.c_str(), file.c_str());
+    EXPECT_STREQ(BROWSER_PANEL::pending_folder().get_path(), get_open_game_folder(OPEN_GAME_FOLDER_HTML_HISTORY)->get_path());
+    EXPECT_TRUE(std::filesystem::exists(
+        std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML_HISTORY)->get_path()) + "/" + file))
+        << file << " was not written";
+    panel->monitor();
+    ASSERT_NE(panel->get_browser(), nullptr);
+    EXPECT_STREQ(panel->get_browser()->get_shown_file().c_str(), file.c_str());
+    // An anchor of the page stays an anchor: it opens no page of the folder.
+    BROWSER_PANEL::reload_requested = false;
+    HTML_LINK anchor(WM_STYLE_SET(), "Back to top");
+    anchor.data_command = HTML_LINK_FOLLOW;
+    anchor.set_link_target("#top");
+    BROWSER_PANEL::follow_html_link(&anchor, 0, 0);
+    EXPECT_FALSE(BROWSER_PANEL::reload_requested);
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -599,3 +601,81 @@ TEST_F(DataFileTest, WriteWatcherIsRefusedWhereItCouldNotSeeEveryByte)
     ASSERT_TRUE(close_data_file(packed));
     EXPECT_TRUE(watched.bytes.empty());
 }
+
+namespace
+{
+// A page written over its former self while in-place rewrites are held: whatever the two
+// texts, the file ends up holding exactly the new one, as a fresh write would leave it.
+TEST_F(DataFileTest, HeldRewritesLeaveExactlyTheNewBytes)
+{
+    FOLDER at;
+    ASSERT_TRUE(at.set_from_absolute_path(folder.c_str()));
+    const std::string block(3000, 'a');
+    const struct
+    {
+        const char* what;
+        std::string before;
+        std::string after;
+        int32_t buffer_size; // below the page's length: it reaches the stream in blocks
+    } cases[] = {
+        {"unchanged", "<html>same</html>", "<html>same</html>", -1},
+        {"shorter", "<html>a longer page</html>", "<html>short</html>", -1},
+        {"longer", "<html>x</html>", "<html>much longer than before</html>", -1},
+        {"changed inside", "<html>1234</html>", "<html>1294</html>", -1},
+        {"new prefix of the old", block + "tail", block, 1024},
+        {"first block equal, then changed", block + "old end", block + "NEW END!", 1024},
+        {"first block changed, then equal", "b" + block, "c" + block, 1024},
+        {"emptied", "<html>gone</html>", "", -1},
+    };
+    hold_in_place_rewrites(true);
+    for (const auto& c : cases)
+    {
+        write_bytes(path("page.html"), std::vector<uint8_t>(c.before.begin(), c.before.end()));
+        DATA_FILE* file = new DATA_FILE(c.buffer_size);
+        ASSERT_TRUE(at.open_data_file_into("page.html", DATA_FILE_CREATE, 0, file)) << c.what;
+        EXPECT_EQ(file->get_size(), 0) << c.what;
+        // In pieces, as a page's parts are written.
+        for (size_t from = 0; from < c.after.size(); from += 500)
+        {
+            const auto part = static_cast<int32_t>(std::min<size_t>(500, c.after.size() - from));
+            EXPECT_EQ(file->write(c.after.data() + from, part), part) << c.what;
+        }
+        EXPECT_TRUE(close_data_file(file)) << c.what;
+        EXPECT_EQ(read_bytes(path("page.html")), std::vector<uint8_t>(c.after.begin(), c.after.end())) << c.what;
+    }
+    hold_in_place_rewrites(false);
+}
+
+// An unchanged page is not written at all: it keeps its modification time. A data file
+// with its marker is written afresh even while held.
+TEST_F(DataFileTest, AnUnchangedPageIsLeftAsItWas)
+{
+    FOLDER at;
+    ASSERT_TRUE(at.set_from_absolute_path(folder.c_str()));
+    const std::string page = "<html>the same page</html>";
+    write_bytes(path("page.html"), std::vector<uint8_t>(page.begin(), page.end()));
+    const auto old_time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(path("page.html"), old_time);
+    hold_in_place_rewrites(true);
+    DATA_FILE* file = at.open_data_file("page.html", DATA_FILE_CREATE, 0);
+    ASSERT_NE(file, nullptr);
+    file->write(page.data(), static_cast<int32_t>(page.size()));
+    EXPECT_TRUE(close_data_file(file));
+    EXPECT_EQ(std::filesystem::last_write_time(path("page.html")), old_time);
+
+    write_bytes(path("data.dat"), {0, 9, 9, 9});
+    DATA_FILE* data = at.open_data_file("data.dat", DATA_FILE_CREATE, DATA_FILE_MARKER);
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->write_byte(9));
+    EXPECT_TRUE(close_data_file(data));
+    hold_in_place_rewrites(false);
+    EXPECT_EQ(read_bytes(path("data.dat")), (std::vector<uint8_t>{0, 9}));
+
+    // Outside the hold a page is written afresh.
+    file = at.open_data_file("page.html", DATA_FILE_CREATE, 0);
+    ASSERT_NE(file, nullptr);
+    file->write(page.data(), static_cast<int32_t>(page.size()));
+    EXPECT_TRUE(close_data_file(file));
+    EXPECT_NE(std::filesystem::last_write_time(path("page.html")), old_time);
+}
+} // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,55 @@ TEST_F(PlayerColumnComparators, EveryColumnOrdersConsistentlyInBothDirections)
         }
     }
     EXPECT_EQ(columns_with_comparator, 221 + 2) << "the catalogue's columns and the leader codes 535 and 650";
+}
+
+// A whole-list sort gives exactly the order of the column's comparator under the
+// stable merge sort, ties included, for names the accent folding holds equal (Latin-1
+// u-umlaut and u), a letter that spells as two ("ss" for the sharp s against "s"),
+// missing names, long names alike in their first letters, and equal keys, in both
+// directions.
+TEST_F(PlayerColumnComparators, WholeListSortKeepsTheComparatorsOrder)
+{
+    // Long names that agree on their first eight letters, one of them only once folded.
+    static const char* const names[] = {"M\xfcller",       "Muller",         "Stra\xdf",        "Strass",
+                                        "Strat",          "",               "Smith",          "\xc9mile",
+                                        "Emile",          "Van der Berg",   "Van der Bergh",  "Van der B\xe9rg"};
+    for (int32_t i = 0; i < players.count; ++i)
+    {
+        auto* p = static_cast<PLAYER*>(players.items[i]);
+        if (i % 5 == 4)
+            continue; // keep some of the fixture's own names and missing entries
+        p->set_last_name(names[get_random_number(12) - 1], db);
+        p->set_first_name(names[get_random_number(12) - 1], db);
+    }
+    // One statistic holds a NaN: the comparator calls it equal to everything.
+    static_cast<PLAYER*>(players.items[7])->batting_stats.avg = std::numeric_limits<double>::quiet_NaN();
+    for (int32_t id : all_column_ids())
+    {
+        const PLAYER_COLUMN_COMPARATOR compare = player_column_comparator(id);
+        if (compare == nullptr)
+            continue;
+        for (uint8_t ascending : {0, 1})
+        {
+            // A shuffled start, so that the ties' order says something.
+            PTRARRAY start(256);
+            for (int32_t i = 0; i < players.count; ++i)
+                start.add(players.items[(i * 37 + 11) % players.count]);
+            PTRARRAY expected(256);
+            PTRARRAY sorted(256);
+            for (int32_t i = 0; i < start.count; ++i)
+            {
+                expected.add(start.items[i]);
+                sorted.add(start.items[i]);
+            }
+            prepare_player_column_keys(expected, id);
+            expected.sort(compare, get_player_column_sort_argument(id, ascending));
+            ASSERT_TRUE(sort_players_by_column(&sorted, id, ascending));
+            for (int32_t i = 0; i < sorted.count; ++i)
+                ASSERT_EQ(sorted.items[i], expected.items[i])
+                    << "column " << id << (ascending != 0 ? " ascending" : " descending") << ", row " << i;
+        }
+    }
 }
 
 // One table per idiom: two players who differ only in the key, the order under the

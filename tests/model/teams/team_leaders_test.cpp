@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
@@ -110,6 +111,122 @@ TEST_F(TeamLeaders, SeasonMinimumsFollowTheClubsGamesOrTheSchedule)
     EXPECT_STREQ(static_cast<PLAYER*>(list.items[0])->get_last_name(), "Past");
     club->build_stat_leaders_list(&list, 526, 0, 2, 0);
     EXPECT_EQ(list.count, 2) << "kind 2 takes everybody who played";
+}
+
+// A page that has totalled the club's players of a year picks its leaders among them:
+// the pick is the full walk's list, entry for entry, in the running season (the club's
+// 40 games) and a past one (the schedule's 162), ties and a deleted player included.
+TEST_F(TeamLeaders, APickAmongTheYearsPlayersIsTheFullWalksList)
+{
+    const struct
+    {
+        const char* name;
+        int16_t year, pa, g, gs, ip;
+    } lines[] = {
+        {"A", SEASON, 124, 0, 0, 0},  {"B", SEASON, 123, 10, 0, 40}, {"C", SEASON, 200, 0, 0, 0},
+        {"D", SEASON, 124, 12, 2, 39}, {"E", 2011, 502, 0, 0, 0},      {"F", 2011, 501, 30, 30, 162},
+        {"G", 2011, 600, 30, 29, 161}, {"H", 2011, 502, 5, 0, 162},    {"I", SEASON, 300, 0, 0, 0},
+    };
+    PLAYER* gone = nullptr;
+    for (const auto& l : lines)
+    {
+        PLAYER* p = batter(l.name, l.year, l.pa);
+        if (l.g > 0)
+            add_pitch(p, l.year, l.g, l.gs, l.ip);
+        gone = p;
+    }
+    gone->set_deleted(true);
+    batter("Elsewhere", SEASON, 400, 2);
+    db->rebuild_active_players();
+    const int32_t codes[] = {526, 527, 528, 533, 536, 501, 504, 505, 511, 506, 634, 603, 605, 601, 602, 612, 625};
+    for (const int16_t year : {SEASON, int16_t{2011}})
+    {
+        PTRARRAY candidates;
+        for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            auto* p = static_cast<PLAYER*>(db->players.items[i]);
+            if (p->has_stats_record_with_team_in_year(club->team_id, year))
+                candidates.add(p);
+        }
+        for (const int32_t code : codes)
+        {
+            SCOPED_TRACE("year " + std::to_string(year) + " code " + std::to_string(code));
+            PTRARRAY walked, picked;
+            club->build_stat_leaders_list(&walked, code, 0, 0, year);
+            for (int32_t i = 0; i < candidates.count; ++i)
+            {
+                auto* p = static_cast<PLAYER*>(candidates.items[i]);
+                p->total_batting_stats_for_year(year, 0, club->team_id, 1, -1, 0);
+                p->total_pitching_stats_for_year(year, 0, club->team_id, 1, -1, 0);
+            }
+            club->select_season_stat_leaders(&picked, candidates, code, year);
+            ASSERT_EQ(picked.count, walked.count);
+            for (int32_t i = 0; i < picked.count; ++i)
+                EXPECT_EQ(picked.items[i], walked.items[i]) << i;
+        }
+    }
+    // The past season asks 502 plate appearances of its batting average: E and G, not
+    // F with 501 nor the 124 of the running season's 40 games.
+    PTRARRAY candidates, picked;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        auto* p = static_cast<PLAYER*>(db->players.items[i]);
+        p->total_batting_stats_for_year(2011, 0, club->team_id, 1, -1, 0);
+        candidates.add(p);
+    }
+    club->select_season_stat_leaders(&picked, candidates, 526, 2011);
+    EXPECT_EQ(picked.count, 3) << "E, G and H";
+    club->select_season_stat_leaders(&picked, candidates, 526);
+    EXPECT_EQ(picked.count, 4) << "the running season's 124 would let F's 501 in";
+}
+
+// The club's players found once are the players the best-season and career lists walk:
+// given or not, the lists are the same, another club's player and a deleted one out.
+TEST_F(TeamLeaders, TheClubsPlayersFoundOnceGiveTheSameLists)
+{
+    auto* a = batter("A", 2011, 600);
+    add_bat(a, 2010, 550, 1);
+    auto* b = batter("B", 2011, 503);
+    add_pitch(b, 2011, 30, 30, 170);
+    auto* c = batter("C", 2010, 700, 2);
+    auto* d = batter("D", 2011, 650);
+    d->set_deleted(true);
+    auto* e = batter("E", 2009, 800);
+    add_pitch(e, 2010, 40, 0, 200);
+    PTRARRAY players;
+    club->collect_players_with_record(&players);
+    ASSERT_EQ(players.count, 3);
+    EXPECT_EQ(players.items[0], a);
+    EXPECT_EQ(players.items[1], b);
+    EXPECT_EQ(players.items[2], e);
+    (void)c;
+    for (const int32_t code : {526, 505, 511, 634, 603, 612})
+    {
+        SCOPED_TRACE(code);
+        PTRARRAY walked, picked;
+        club->build_season_leaders_list(&walked, code, 0);
+        club->build_season_leaders_list(&picked, code, 0, &players);
+        ASSERT_EQ(picked.count, walked.count);
+        for (int32_t i = 0; i < picked.count; ++i)
+        {
+            const auto* x = static_cast<const PLAYER_LEAGUE_LEADER*>(walked.items[i]);
+            const auto* y = static_cast<const PLAYER_LEAGUE_LEADER*>(picked.items[i]);
+            EXPECT_EQ(x->player_id, y->player_id) << i;
+            EXPECT_EQ(x->year, y->year) << i;
+            EXPECT_DOUBLE_EQ(x->amount, y->amount) << i;
+        }
+        clear(walked);
+        clear(picked);
+        club->build_career_leaders_list(&walked, code, 0);
+        club->build_career_leaders_list(&picked, code, 0, &players);
+        ASSERT_EQ(picked.count, walked.count);
+        for (int32_t i = 0; i < picked.count; ++i)
+            EXPECT_EQ(picked.items[i], walked.items[i]) << i;
+    }
+    PTRARRAY seasons;
+    club->build_season_leaders_list(&seasons, 505, 0, &players);
+    EXPECT_EQ(seasons.count, 4) << "A twice, B and E: C's club is another, D is deleted";
+    clear(seasons);
 }
 
 TEST_F(TeamLeaders, RelieversWithOneGameAreNeverReliefLeaders)

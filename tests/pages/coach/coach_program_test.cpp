@@ -578,28 +578,8 @@ TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
     send_click(peer, window, history_line);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     picture(peer, window, "manager_history.png");
-    // Save, then quit.
-    send_click(peer, window, game_menu);
-    usleep(600000);
-    send_click(peer, window, save_line);
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000));
-    send_click(peer, window, game_menu);
-    usleep(600000);
-    send_click(peer, window, quit_line);
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
-    send_click(peer, window, yes);
-    int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    save_and_quit(peer, window, pid);
     XCloseDisplay(peer);
-    const std::string output = kwel_test::read_file(log);
-    ASSERT_NE(status, -1) << "the program did not quit\n" << output;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
 
     reset_databases();
     database = new DATABASE("schedule.lg");
@@ -608,7 +588,7 @@ TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
     COACH* coach = database->get_coach(coach_id);
     ASSERT_NE(coach, nullptr);
     const COACH_CONTRACT* offer = coach->find_contract_offer(club_id);
-    ASSERT_NE(offer, nullptr) << "coaches.dat holds no offer\n" << output;
+    ASSERT_NE(offer, nullptr) << "coaches.dat holds no offer\n" << kwel_test::read_file(log);
     EXPECT_EQ(offer->is_extension, 1);
     EXPECT_EQ(offer->hiring_team_id, club_id);
     EXPECT_EQ(offer->job, 3);

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <tuple>
 #include <string>
@@ -42,6 +43,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/teams/team_comparators.h"
+#include "model/database/database_save_set.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "dialogs/league/expansion_dialog.h"
@@ -322,6 +324,64 @@ class GameSetupProgram : public SchedulePagesTest
     }
 
     void rename_add_save_and_dump();
+    // "Save Game" from the Game menu, waited for until the new save is committed whole.
+    void save_through_menu()
+    {
+        const std::string folder = saved_games + "/schedule.lg";
+        std::error_code error;
+        const auto before = fs::last_write_time(folder + "/world.dat", error);
+        open_game_menu_line(save_line, save_rect, nullptr);
+        ASSERT_TRUE(wait_for(60000,
+                             [&]
+                             {
+                                 std::error_code e;
+                                 return fs::last_write_time(folder + "/world.dat", e) != before && !e &&
+                                        !fs::exists(folder + "/" + DATABASE_COMMIT_RECORD_NAME, e);
+                             }))
+            << "the game was not saved\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet({0, 0, width, height}, 6, 60000));
+    }
+    // Every file of the saved game, the save time of its header and the checksum list
+    // left out: they differ from one save to the next.
+    std::map<std::string, database_game_fixture::Bytes> saved_files() const
+    {
+        std::map<std::string, database_game_fixture::Bytes> files;
+        for (const auto& entry : fs::directory_iterator(saved_games + "/schedule.lg"))
+            if (entry.is_regular_file())
+            {
+                const std::string name = entry.path().filename().string();
+                files[name] = database_game_fixture::without_save_time(
+                    database_game_fixture::read_bytes(entry.path().string()), name);
+            }
+        return files;
+    }
+    // The fixture's league is made without the rules a new game gives: its dates keep the
+    // record's first year and its draft has no rounds. A game's league has them in its
+    // season, as the new game and every season's start leave them.
+    void give_league_its_season_dates()
+    {
+        const auto year = static_cast<int16_t>(league->season_year);
+        league->roster_expand_date.set_date(1, 9, year);
+        league->draft_date.set_date(15, 6, year);
+        league->trade_deadline_date.set_date(31, 7, year);
+        league->rules_amateur_draft_rounds = 20;
+    }
+    // Ends the program as a window manager closing it does, and looks at its log.
+    void quit_program()
+    {
+        kill(pid, SIGTERM);
+        if (program_process::wait_for_exit(pid, 60000) == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+        XCloseDisplay(peer);
+        peer = nullptr;
+        const std::string output = kwel_test::read_file(log);
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    }
     // Saves the window's picture under the test's prefix.
     void picture(const std::string& name)
     {
@@ -478,27 +538,32 @@ class GameSetupProgramLoaded : public GameSetupProgram
         picture_prefix = "loaded_";
         GameSetupProgram::SetUp();
     }
+
+    // The start screen's "Load Game" row, the dialog centred over it, the one stored
+    // game, "Load".
+    void load_through_dialog()
+    {
+        picture("0_start_screen.png");
+        const int load_left = (width - 560) / 2, load_top = (height - 420) / 2;
+        const RECT dialog{load_left, load_top, 560, 420};
+        const std::vector<unsigned long> before = grab_rect(peer, window, dialog);
+        send_click(peer, window, {66, 16 + 76 + 38});
+        ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog) != before; }))
+            << "the load dialog did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(dialog, 6, 20000));
+        send_click(peer, window, {load_left + 70, load_top + 62});
+        ASSERT_TRUE(quiet(dialog, 4, 20000));
+        picture("0_load_dialog.png");
+        send_click(peer, window, {load_left + 560 - 34, load_top + 420 - 19});
+        ASSERT_TRUE(quiet({0, 0, width, height}, 10, 90000)) << "the loaded game did not settle";
+        picture("0_loaded.png");
+    }
 };
 
 TEST_F(GameSetupProgramLoaded, TheGameOpenedThroughTheLoadDialogIsRenamedExtendedSavedAndDumped)
 {
     start_and_settle();
-    picture("0_start_screen.png");
-    // The start screen's "Load Game" row, the dialog centred over it, the one stored
-    // game, "Load".
-    const int load_left = (width - 560) / 2, load_top = (height - 420) / 2;
-    const RECT dialog{load_left, load_top, 560, 420};
-    const std::vector<unsigned long> before = grab_rect(peer, window, dialog);
-    send_click(peer, window, {66, 16 + 76 + 38});
-    ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog) != before; }))
-        << "the load dialog did not open\n" << kwel_test::read_file(log);
-    ASSERT_TRUE(quiet(dialog, 6, 20000));
-    send_click(peer, window, {load_left + 70, load_top + 62});
-    ASSERT_TRUE(quiet(dialog, 4, 20000));
-    picture("0_load_dialog.png");
-    send_click(peer, window, {load_left + 560 - 34, load_top + 420 - 19});
-    ASSERT_TRUE(quiet({0, 0, width, height}, 10, 90000)) << "the loaded game did not settle";
-    picture("0_loaded.png");
+    load_through_dialog();
     rename_add_save_and_dump();
 }
 
@@ -711,10 +776,16 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
 
 namespace
 {
+// The expansion wizard and the structure editor in the window: a suite of its own, so
+// that CTest runs it beside the page's other window tests.
+class GameSetupProgramEditors : public GameSetupProgram
+{
+};
+
 // "Expand League & Expansion Draft" gone through in the real window: two clubs named by
 // keys, both placed in the first sub-league's division, "Expand League", "Save Game"; the
 // game opened afresh holds both clubs there.
-TEST_F(GameSetupProgram, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
+TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
 {
     league->league_state = 0;
     ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
@@ -847,7 +918,7 @@ namespace
 // configuration page; a club renamed by keys and Return, a club of the second sub-league
 // removed through its question, a club added to the first; saved, the game opened afresh
 // holds the structure as edited.
-TEST_F(GameSetupProgram, TheStructureEditorRenamesRemovesAndAddsClubsInTheWindow)
+TEST_F(GameSetupProgramEditors, TheStructureEditorRenamesRemovesAndAddsClubsInTheWindow)
 {
     using PAGE37 = LEAGUE_CONFIGURATION_PAGE;
     league->league_state = 0;
@@ -1000,10 +1071,16 @@ SPOT spot_of(const WM_SCREEN_OBJECT* o)
     return {centre_of(o), rect_of(o)};
 }
 
+// The settings tabs' fields changed in the window and read back after a restart: a suite
+// of its own, as above.
+class GameSetupProgramFields : public GameSetupProgram
+{
+};
+
 // Fields of all three League Setup tabs changed in the window by clicks and keys, kept by
 // "Save Game": the program quit and started again shows every one on its tab where the
 // same page built headless from those values shows it, and the saved game holds them.
-TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
+TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
 {
     constexpr int32_t BATTING_POWER = 3046;
 
@@ -1134,21 +1211,6 @@ TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAn
         send_click(peer, window, line.point);
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
-    auto quit = [&]
-    {
-        kill(pid, SIGTERM);
-        if (program_process::wait_for_exit(pid, 60000) == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-        XCloseDisplay(peer);
-        peer = nullptr;
-        const std::string output = kwel_test::read_file(log);
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    };
 
     // The first run: the changes, then "Save Game".
     start_and_settle();
@@ -1175,7 +1237,7 @@ TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAn
     ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
         << "the game was not saved\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    quit();
+    quit_program();
 
     // The second run: each changed control as the headless page shows the changed value.
     start_and_settle();
@@ -1189,7 +1251,7 @@ TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAn
     open_tab(2, stealing.rect, expected[5]);
     EXPECT_TRUE(grab_rect(peer, window, power.rect) == expected[6]) << "Batting Power";
     picture("34_strategy_reopened.png");
-    quit();
+    quit_program();
 
     reset_databases();
     database = new DATABASE("schedule.lg");
@@ -1204,5 +1266,291 @@ TEST_F(GameSetupProgram, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAn
     EXPECT_EQ(reopened->foreigner_percentage, 40);
     EXPECT_EQ(reopened->strategy_stealing, 2);
     EXPECT_DOUBLE_EQ(reopened->player_creation_modifier_power, 1.25);
+}
+} // namespace
+
+namespace
+{
+// The buttons of a frame's tab strip, as one rectangle.
+RECT tab_strip(PANEL_FRAME* frame)
+{
+    int left = 1 << 20, top = 1 << 20, right = 0, bottom = 0;
+    for (int32_t i = 0; frame != nullptr && i < frame->tab_buttons.count; ++i)
+        if (const auto* b = static_cast<const WM_BUTTON*>(frame->tab_buttons.items[i]))
+        {
+            left = std::min<int>(left, b->x);
+            top = std::min<int>(top, b->y);
+            right = std::max<int>(right, b->x + b->width);
+            bottom = std::max<int>(bottom, b->y + b->height);
+        }
+    return {static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right - left),
+            static_cast<int16_t>(bottom - top)};
+}
+
+// One click on a tab of the page: where, and how the tab strip looks once the tab shows.
+struct TAB_STEP
+{
+    const char* caption;
+    int32_t section, tab; // the page the click opens
+    POINT point;
+    RECT strip;
+    std::vector<unsigned long> pixels;
+};
+
+// The game opened from the load dialog and saved through the Game menu, then every
+// section and every League Setup tab of the game setup page opened by clicks and the
+// game saved again: the two saves are the same byte for byte. What building a tab writes
+// (the Rules tab's secondary roster without minor leagues and draft-pick trading without
+// a draft, the Options tab's three flags and its playoff format computed afresh) holds
+// already, as in a game that had the page open once; the league's dates lie in its
+// season, as the season's start leaves them.
+// Suites of their own, so that each runs beside the others.
+class GameSetupProgramViewing : public GameSetupProgramLoaded
+{
+};
+
+TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte)
+{
+    league->rules_secondary_roster_limit = 0;
+    league->rules_draft_pick_trading = false;
+    if (!league->rules_financials)
+        league->rules_import_financials = false;
+    league->rules_hold_expansion_draft = false;
+    league->rules_block_fictional_players = false;
+    league->get_playoff_rounds();
+    give_league_its_season_dates();
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+
+    // Headless, from the Global Setup the menu opens: each click's point on the page as it
+    // stands and the strip of the page it opens.
+    std::vector<TAB_STEP> steps = {
+        {"Player & Picture Options", GAME_SETUP_SECTION_PLAYER_PICTURE, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
+        {"AI Options", GAME_SETUP_SECTION_AI, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
+        {"Almanac Options", GAME_SETUP_SECTION_ALMANAC, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
+        {"Online Options", GAME_SETUP_SECTION_ONLINE, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
+        {"League Setup", GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
+        {"Structure", GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_STRUCTURE, {}, {}, {}},
+        {"Names & Affiliations", GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_NAMES, {}, {}, {}},
+        {"Rules", GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_RULES, {}, {}, {}},
+        {"Options", GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_OPTIONS, {}, {}, {}},
+        {"Strategy", GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_STRATEGY, {}, {}, {}},
+        {"Functions", GAME_SETUP_SECTION_LEAGUE_SETUP, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
+    };
+    int32_t section = GAME_SETUP_SECTION_GLOBAL_SETUP, tab = LEAGUE_SETUP_TAB_FUNCTIONS;
+    for (TAB_STEP& step : steps)
+    {
+        new GAME_SETUP_PAGE(1, tab, section);
+        GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+        ASSERT_NE(page, nullptr) << step.caption;
+        const bool league_tab = section == GAME_SETUP_SECTION_LEAGUE_SETUP && step.section == section;
+        WM_BUTTON* button = tab_named(league_tab ? page->league_frame : page->section_frame, step.caption);
+        ASSERT_NE(button, nullptr) << step.caption;
+        step.point = centre_of(button);
+        new GAME_SETUP_PAGE(1, step.tab, step.section);
+        page = shown<GAME_SETUP_PAGE>();
+        ASSERT_NE(page, nullptr) << step.caption;
+        step.strip = tab_strip(league_tab || step.section == GAME_SETUP_SECTION_LEAGUE_SETUP ? page->league_frame
+                                                                                              : page->section_frame);
+        ASSERT_GT(step.strip.width, 0) << step.caption;
+        step.pixels = headless_rect(step.strip);
+        section = step.section;
+        tab = step.tab;
+    }
+
+    start_and_settle();
+    load_through_dialog();
+    save_through_menu();
+    const auto before = saved_files();
+    ASSERT_FALSE(before.empty());
+
+    const RECT screen{0, 0, width, height};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        const TAB_STEP& step = steps[i];
+        send_click(peer, window, step.point);
+        // Away from the strip, which a hovered tab would show otherwise.
+        kwel_test::send_motion(peer, window, width / 2, 40);
+        const bool opened = shows(step.strip, step.pixels);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+        picture("40_viewed_" + std::to_string(i) + ".png");
+        ASSERT_TRUE(opened) << step.caption << " did not open\n" << kwel_test::read_file(log);
+    }
+    save_through_menu();
+    const auto after = saved_files();
+    quit_program();
+
+    std::vector<std::string> names_before, names_after;
+    for (const auto& entry : before)
+        names_before.push_back(entry.first);
+    for (const auto& entry : after)
+        names_after.push_back(entry.first);
+    ASSERT_EQ(names_before, names_after);
+    for (const auto& [name, bytes] : before)
+    {
+        const auto& other = after.at(name);
+        size_t first = 0;
+        while (first < std::min(bytes.size(), other.size()) && bytes[first] == other[first])
+            ++first;
+        EXPECT_TRUE(bytes == other) << name << " changed by viewing: " << bytes.size() << " and " << other.size()
+                                    << " bytes, the first difference at " << first;
+    }
+}
+} // namespace
+
+#include "model/world/league_event.h"
+#include "season/engine/allstar_game.h"
+
+namespace
+{
+// "Hold All-Star Game" cleared on the Options tab of a preseason league in the real window
+// takes the date rows away at once, and a money field typed by keys shows in money form
+// when its tab is built again. "Save Game" keeps both: the game loaded afresh from the
+// load dialog shows them where the same tabs built headless show them, and the saved
+// game holds neither the season's all-star game nor its two events.
+class GameSetupProgramAllStar : public GameSetupProgramLoaded
+{
+};
+
+TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSavedAndReadBack)
+{
+    league->league_state = 0;
+    league->allstar_game = true;
+    league->auto_schedule_allstar = false;
+    league->allstar_date.set_date(12, 7, static_cast<int16_t>(league->season_year));
+    give_league_its_season_dates();
+    make_allstar_game_events(*league);
+    ASSERT_NE(database->world->find_all_star_game(1), nullptr);
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+
+    // Headless: the tab buttons, the box and the rows below it before and after, the
+    // money field before and as typed.
+    auto control = [](GAME_SETUP_PAGE* p, int32_t command) -> WM_SCREEN_OBJECT*
+    { return p != nullptr && p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0) : nullptr; };
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* options_button = tab_named(page->league_frame, "Options");
+    WM_BUTTON* rules_button = tab_named(page->league_frame, "Rules");
+    ASSERT_NE(options_button, nullptr);
+    ASSERT_NE(rules_button, nullptr);
+    const POINT options_tab = centre_of(options_button), rules_tab = centre_of(rules_button);
+
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(control(page, OPTIONS_ALLSTAR_GAME), nullptr);
+    WM_SCREEN_OBJECT* date_row = control(page, OPTIONS_ALLSTAR_DATE);
+    ASSERT_NE(date_row, nullptr);
+    const SPOT hold = spot_of(control(page, OPTIONS_ALLSTAR_GAME));
+    const RECT centre = rect_of(page->league_frame->get_content());
+    const int centre_bottom = centre.y + centre.height;
+    ASSERT_LT(date_row->y + date_row->height, centre_bottom) << "the date row below the visible rows";
+    const RECT below{centre.x, static_cast<int16_t>(hold.rect.y + hold.rect.height), centre.width,
+                     static_cast<int16_t>(centre_bottom - (hold.rect.y + hold.rect.height))};
+    const std::vector<unsigned long> hold_before = headless_rect(hold.rect);
+    league->allstar_game = false;
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    const std::vector<unsigned long> hold_after = headless_rect(hold.rect);
+    const std::vector<unsigned long> below_after = headless_rect(below);
+    ASSERT_NE(hold_before, hold_after);
+
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    auto* media = dynamic_cast<WM_TEXT_EDIT*>(control(page, RULES_MEDIA_CONTRACT));
+    ASSERT_NE(media, nullptr);
+    const SPOT media_spot = spot_of(media);
+    ASSERT_LT(media_spot.rect.y + media_spot.rect.height, centre_bottom) << "the field below the visible rows";
+    const std::vector<unsigned long> media_before = headless_rect(media_spot.rect);
+    media->text.assign("1000000");
+    GAME_SETUP_PAGE::handle_callback(media, reinterpret_cast<intptr_t>(page), 0);
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    auto* typed = dynamic_cast<WM_TEXT_EDIT*>(control(page, RULES_MEDIA_CONTRACT));
+    ASSERT_NE(typed, nullptr);
+    EXPECT_STREQ(typed->text.c_str(), "$1,000,000");
+    const auto media_value = league->rules_average_media_contract;
+    const std::vector<unsigned long> media_after = headless_rect(media_spot.rect);
+
+    const RECT screen{0, 0, width, height};
+    auto to_league_setup = [&]
+    {
+        open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+        send_click(peer, window, league_setup_tab);
+        kwel_test::send_motion(peer, window, width / 2, 40);
+        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+    auto open_tab = [&](POINT tab_point, const RECT& r, const std::vector<unsigned long>& pixels, const char* what)
+    {
+        send_click(peer, window, tab_point);
+        kwel_test::send_motion(peer, window, width / 2, 40);
+        ASSERT_TRUE(shows(r, pixels)) << what << " differs\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    };
+
+    // The first run: the box cleared, the money typed, "Save Game".
+    start_and_settle();
+    load_through_dialog();
+    to_league_setup();
+    open_tab(options_tab, hold.rect, hold_before, "the Options tab");
+    picture("50_allstar_held.png");
+    send_click(peer, window, hold.point);
+    kwel_test::send_motion(peer, window, width / 2, 40);
+    const bool rows_gone = shows(below, below_after, 30000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    picture("51_allstar_cleared.png");
+    ASSERT_TRUE(rows_gone) << "the date rows are still shown\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(grab_rect(peer, window, hold.rect) == hold_after) << "the box is not cleared";
+    open_tab(rules_tab, media_spot.rect, media_before, "the Rules tab");
+    send_click(peer, window, {media_spot.rect.x + media_spot.rect.width - 6, media_spot.point.y});
+    ASSERT_TRUE(quiet(screen, 2, 30000));
+    kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+    for (int i = 0; i < 14; ++i)
+        kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
+    kwel_test::send_program_text(peer, window, "1000000", 60000, 60000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    open_tab(options_tab, hold.rect, hold_after, "the Options tab");
+    open_tab(rules_tab, media_spot.rect, media_after, "the typed money");
+    picture("52_money_typed.png");
+    save_through_menu();
+    quit_program();
+
+    // The second run: both read back in the window.
+    start_and_settle();
+    load_through_dialog();
+    to_league_setup();
+    open_tab(options_tab, hold.rect, hold_after, "the cleared box after loading");
+    EXPECT_TRUE(grab_rect(peer, window, below) == below_after) << "the date rows after loading";
+    open_tab(rules_tab, media_spot.rect, media_after, "the money after loading");
+    picture("53_read_back.png");
+    quit_program();
+
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->allstar_game);
+    EXPECT_EQ(reopened->rules_average_media_contract, media_value);
+    EXPECT_EQ(database->world->find_all_star_game(1), nullptr);
+    for (int32_t i = 0; i < database->world->events.count; ++i)
+        if (const auto* e = static_cast<const LEAGUE_EVENT*>(database->world->events.items[i]);
+            e != nullptr && !e->deleted && e->league_id == 1)
+        {
+            EXPECT_TRUE(e->type != LEAGUE_EVENT_ALLSTAR_GAME && e->type != LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED)
+                << e->type;
+        }
 }
 } // namespace

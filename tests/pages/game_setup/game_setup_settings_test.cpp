@@ -8,15 +8,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gui/app/date_selector.h"
+#include "gui/app/dialog_base.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_list_box.h"
 #include "model/teams/team.h"
 #include "model/world/league_event.h"
+#include "model/world/scheduled_game.h"
+#include "season/engine/allstar_game.h"
 #include "model/world/sub_league.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_league_settings.h"
@@ -59,9 +65,14 @@ struct BOX
 std::vector<std::unique_ptr<WM_SCREEN_OBJECT>> boxes;
 std::vector<BOX> shown_boxes;
 
-WM_SCREEN_OBJECT* record_box(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON*,
-                             int32_t help)
+// A box as the page asks for it: its title, its text and the help its Help button opens.
+WM_SCREEN_OBJECT* record_box(const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON* buttons,
+                             int32_t count)
 {
+    int32_t help = 0;
+    for (int32_t i = 0; buttons != nullptr && i < count; ++i)
+        if (buttons[i].kind == DIALOG_BUTTON_HELP)
+            help = buttons[i].command;
     shown_boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", help});
     boxes.push_back(std::make_unique<WM_SCRIPT>(true));
     return boxes.back().get();
@@ -222,6 +233,177 @@ TEST_F(GameSetupSettingsTest, RulesRowsFollowTheLeaguesRulesAndState)
     }
 }
 
+// The Rules rows of the open game's league under the rules that decide them: the
+// foreign-player lists, the secondary roster with minor leagues below, the three forms of
+// revenue sharing, the scouting budget with and without the scouting system, a league fed
+// by another's draft, and the short grid of a minor league (seven lines, nine when it
+// feeds a draft).
+TEST_F(GameSetupSettingsTest, RulesRowsOfEachVariantShowTheirListsAndNoOthers)
+{
+    // A minor league of two sub-leagues below the league, and a league that feeds nobody
+    // yet.
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    minor->name = "Minor";
+    minor->abbr = "MI";
+    for (int32_t s = 0; s < 2; ++s)
+        minor->sub_leagues.add(new SUB_LEAGUE());
+    world()->leagues.add(minor);
+    auto* other = new LEAGUE();
+    other->league_id = 3;
+    other->name = "Other";
+    other->abbr = "OT";
+    world()->leagues.add(other);
+
+    struct CASE
+    {
+        const char* name;
+        int32_t league_id;
+        std::function<void()> set;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+        std::function<void(const std::string&, const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>&,
+                           const std::vector<SHOWN_SETTING_ROW>&)>
+            check;
+    };
+    auto choices_of = [](const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>& rows,
+                         const std::vector<SHOWN_SETTING_ROW>& shown_rows, const std::string& caption)
+    {
+        std::vector<std::string> texts;
+        for (const SHOWN_SETTING_ROW& r : shown_rows)
+            if (r.caption == caption)
+                for (const SETTING_CHOICE& c : rows[r.row_index].get_choices())
+                    texts.push_back(c.text);
+        return texts;
+    };
+    // Lines of the grid: a row joining the one before shares its line.
+    auto lines_of = [](const std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>& rows,
+                       const std::vector<SHOWN_SETTING_ROW>& shown_rows)
+    {
+        size_t n = 0;
+        for (const SHOWN_SETTING_ROW& r : shown_rows)
+            n += rows[r.row_index].joins_line ? 0 : 1;
+        return n;
+    };
+    const CASE cases[] = {
+        {"no foreigner limit", 1, [this] { league->rules_foreigner_limit = 0; }, {"Foreign Players Limit"},
+         {"Base Limit on", "Foreign Pitcher Limit", "Foreign Hitter Limit"}, nullptr},
+        {"three foreigners", 1, [this] { league->rules_foreigner_limit = 3; },
+         {"Base Limit on", "Foreign Pitcher Limit", "Foreign Hitter Limit"}, {},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         {
+             const std::vector<std::string> four = {"No Limit", "1 Player", "2 Players", "3 Players"};
+             EXPECT_EQ(four, choices_of(rows, shown_rows, "Foreign Pitcher Limit")) << n;
+             EXPECT_EQ(four, choices_of(rows, shown_rows, "Foreign Hitter Limit")) << n;
+         }},
+        {"minor leagues below", 1, [this] { league->rules_active_roster_limit = 26; },
+         {"Secondary (40-Man) Roster Size", "Waiver Period Length", "Minimum Service Years for Minor League FA"}, {},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         {
+             const std::vector<std::string> secondary = choices_of(rows, shown_rows, "Secondary (40-Man) Roster Size");
+             ASSERT_EQ(1u + 45u, secondary.size()) << n << ": Rule Disabled, then 26 to 70";
+             EXPECT_EQ("Rule Disabled", secondary.front()) << n;
+             EXPECT_EQ("26 Players", secondary[1]) << n;
+             EXPECT_EQ("70 Players", secondary.back()) << n;
+             EXPECT_TRUE(row_named(shown_rows, "Secondary (40-Man) Roster Size")->enabled) << n;
+             EXPECT_NE("No Limit", choices_of(rows, shown_rows, "Active Roster Size").front())
+                 << n << ": a league with minor leagues always has a limit";
+         }},
+        {"no revenue sharing", 1, [this] { league->rules_revenue_sharing = 0; }, {"Revenue Sharing"},
+         {"Soft Cap (% of average payroll):", "Tax above Soft Cap (%):", "Shared Percentage of Income:"}, nullptr},
+        {"a luxury tax", 1, [this] { league->rules_revenue_sharing = 1; },
+         {"Soft Cap (% of average payroll):", "Tax above Soft Cap (%):"}, {"Shared Percentage of Income:"}, nullptr},
+        {"a shared percentage", 1, [this] { league->rules_revenue_sharing = 2; }, {"Shared Percentage of Income:"},
+         {"Soft Cap (% of average payroll):", "Tax above Soft Cap (%):"}, nullptr},
+        {"scouting system off", 1, [this] { world()->complete_scouting_system = 0; }, {"Average Coach Salary"},
+         {"Average Scouting Budget"}, nullptr},
+        {"scouting system on", 1, [this] { world()->complete_scouting_system = 1; }, {"Average Scouting Budget"}, {},
+         nullptr},
+        {"fed by another league", 1, [other] { other->feeder_league_id = 1; }, {"Draft Feeding Mode"}, {}, nullptr},
+        {"fed by nobody", 1, [] {}, {}, {"Draft Feeding Mode"}, nullptr},
+        {"a minor league", 2, [] {}, {"Roster Size", "Other Roster & Financial Rules from Parent League apply!"},
+         {"Age Minimum (0 = None)", "Active Roster Size", "Trade Rules", "Financial Rules"},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         {
+             EXPECT_EQ(7u, lines_of(rows, shown_rows)) << n;
+             EXPECT_EQ("No Limit", choices_of(rows, shown_rows, "Roster Size").front()) << n;
+         }},
+        {"a minor league feeding a draft", 2, [minor] { minor->feeder_league_id = 1; },
+         {"Age Minimum (0 = None)", "Age Maximum (0 = None)", "Roster Size"}, {"Active Roster Size"},
+         [&](const std::string& n, const auto& rows, const auto& shown_rows)
+         { EXPECT_EQ(9u, lines_of(rows, shown_rows)) << n; }},
+    };
+    for (const CASE& c : cases)
+    {
+        league->rules_active_roster_limit = 25;
+        league->rules_secondary_roster_limit = 40;
+        league->rules_foreigner_limit = 0;
+        league->rules_financials = true;
+        league->rules_amateur_draft = true;
+        league->rules_revenue_sharing = 0;
+        league->league_state = 0;
+        world()->complete_scouting_system = 1;
+        other->feeder_league_id = 0;
+        minor->feeder_league_id = 0;
+        c.set();
+        const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(database, c.league_id);
+        const auto rows = make_game_setup_setting_rows(LEAGUE_SETUP_TAB_RULES, context);
+        const auto shown_rows = build_setting_rows(rows, context);
+        for (const std::string& caption : c.present)
+            EXPECT_NE(row_named(shown_rows, caption), nullptr) << c.name << ": " << caption;
+        for (const std::string& caption : c.absent)
+            EXPECT_EQ(row_named(shown_rows, caption), nullptr) << c.name << ": " << caption;
+        if (c.check)
+            c.check(c.name, rows, shown_rows);
+    }
+}
+
+// The Strategy grid of a top league holds 57 lines, the last "Restore Defaults"; a minor
+// league's 44 lines leave out the traditional creation modifiers and the import of
+// historical ones, which follow its parent.
+TEST_F(GameSetupSettingsTest, StrategyLinesOfATopAndAMinorLeague)
+{
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    minor->name = "Minor";
+    minor->abbr = "MI";
+    world()->leagues.add(minor);
+    struct CASE
+    {
+        int32_t league_id;
+        size_t lines;
+        const char* last;
+        std::vector<std::string> present, absent;
+    };
+    const CASE cases[] = {
+        {1, 57, "Restore Defaults",
+         {"Batting Power", "Automatically import historical player-creation modifiers", "Stolen Base Success %"},
+         {}},
+        {2, 44, "Restore Defaults",
+         {"Use of Relievers", "Batting Average", "At Bats"},
+         {"Batting Power", "Automatically import historical player-creation modifiers"}},
+    };
+    for (const CASE& c : cases)
+    {
+        const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(database, c.league_id);
+        const auto rows = make_game_setup_setting_rows(LEAGUE_SETUP_TAB_STRATEGY, context);
+        const auto shown_rows = build_setting_rows(rows, context);
+        std::vector<std::string> lines;
+        for (const SHOWN_SETTING_ROW& r : shown_rows)
+            if (!rows[r.row_index].joins_line)
+                lines.push_back(r.caption);
+        ASSERT_EQ(c.lines, lines.size()) << c.league_id;
+        EXPECT_EQ("IMPORT SETTINGS", lines.front()) << c.league_id;
+        EXPECT_EQ(c.last, lines.back()) << c.league_id;
+        for (const std::string& caption : c.present)
+            EXPECT_NE(row_named(shown_rows, caption), nullptr) << c.league_id << ": " << caption;
+        for (const std::string& caption : c.absent)
+            EXPECT_EQ(row_named(shown_rows, caption), nullptr) << c.league_id << ": " << caption;
+    }
+}
+
 TEST_F(GameSetupSettingsTest, OptionsRowsLeaveOutTheInauguralDraftAndFollowTheSpringTrainingState)
 {
     for (uint8_t state : {0, 1, 2, 3, 4})
@@ -236,6 +418,57 @@ TEST_F(GameSetupSettingsTest, OptionsRowsLeaveOutTheInauguralDraftAndFollowTheSp
                   row_named(rows, "The Spring Training Settings can only be changed in the Offseason or Preseason!") !=
                       nullptr)
             << int(state);
+    }
+}
+
+// The Options rows of a historical and a fictional league, at the top and below a
+// parent, in the preseason: the progressing block of each kind, and the spring training
+// and ghost-player rows only where a top league keeps them.
+TEST_F(GameSetupSettingsTest, OptionsRowsOfHistoricalAndFictionalLeaguesWithAndWithoutAParent)
+{
+    auto* minor = new LEAGUE();
+    minor->league_id = 2;
+    minor->parent_league_id = 1;
+    minor->name = "Minor";
+    minor->abbr = "MI";
+    world()->leagues.add(minor);
+    struct CASE
+    {
+        const char* name;
+        int32_t league_id;
+        bool historical;
+        std::vector<std::string> present, absent;
+    };
+    const CASE cases[] = {
+        {"a fictional top league", 1, false,
+         {"Progressing Options (apply when league year is pre-2007)", "(Intended for fictional historical leagues)",
+          "Allow incomplete minor league rosters (ghost players)", "Schedule Spring Training", "Hold All-Star Game"},
+         {"Historical Progressing Options", "Block fictional player from reaching majors",
+          "Retire players according to history"}},
+        {"a historical top league", 1, true,
+         {"Historical Progressing Options", "Automatically expand league", "Retire players according to history",
+          "Block fictional player from reaching majors", "Schedule Spring Training"},
+         {"Progressing Options (apply when league year is pre-2007)", "(Intended for fictional historical leagues)"}},
+        {"a fictional minor league", 2, false, {"Player Options", "Foreigner Percentage"},
+         {"Spring Training Options", "Allow incomplete minor league rosters (ghost players)",
+          "Historical Progressing Options"}},
+        {"a historical minor league", 2, true, {"Player Options"},
+         {"Spring Training Options", "Allow incomplete minor league rosters (ghost players)",
+          "Block fictional player from reaching majors"}},
+    };
+    for (const CASE& c : cases)
+    {
+        for (LEAGUE* l : {league, minor})
+        {
+            l->historical_league = c.historical;
+            l->league_state = 0;
+        }
+        const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(database, c.league_id);
+        const auto rows = build_setting_rows(make_game_setup_setting_rows(LEAGUE_SETUP_TAB_OPTIONS, context), context);
+        for (const std::string& caption : c.present)
+            EXPECT_NE(row_named(rows, caption), nullptr) << c.name << ": " << caption;
+        for (const std::string& caption : c.absent)
+            EXPECT_EQ(row_named(rows, caption), nullptr) << c.name << ": " << caption;
     }
 }
 
@@ -392,6 +625,28 @@ TEST_F(GameSetupSettingsTest, EachCommandStoresItsFieldAndKeepsTheLeaguesEventsI
              EXPECT_EQ(world()->date.get_year(), e[0]->start_date.get_year()) << n;
          },
          true, nullptr},
+        {"rule 5 off", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_active_roster_limit = 25; l.rules_secondary_roster_limit = 40; l.rules_rule_5 = true; },
+         RULES_RULE_5, 0, nullptr, 0,
+         [this](const std::string& n)
+         {
+             EXPECT_FALSE(league->rules_rule_5) << n;
+             EXPECT_TRUE(events_of(LEAGUE_EVENT_RULE_5_DRAFT).empty()) << n;
+         },
+         true, nullptr},
+        {"a pool below the suggestion", LEAGUE_SETUP_TAB_RULES,
+         [](LEAGUE& l) { l.rules_amateur_draft = true; l.rules_historical_import_rookies = false; },
+         RULES_GENERATED_ROUNDS, 2, nullptr, 40,
+         [this](const std::string& n)
+         {
+             EXPECT_EQ(2, league->rules_draft_pool_rounds) << n;
+             ASSERT_EQ(1u, shown_boxes.size()) << n;
+             EXPECT_EQ("Warning!", shown_boxes[0].title) << n;
+             EXPECT_EQ(30000002, shown_boxes[0].help) << n;
+         },
+         true,
+         "The size of the player draft pool is very low. This may result in the league running out of players in "
+         "the long term. The suggested number of rounds is 5!"},
         {"draft on, 10 days ahead", LEAGUE_SETUP_TAB_RULES,
          [](LEAGUE& l) { l.rules_amateur_draft = false; l.rules_draft_pool_reveal_days = 30; }, RULES_AMATEUR_DRAFT, 1,
          nullptr, 10,
@@ -607,6 +862,120 @@ TEST_F(GameSetupSettingsTest, ARunningSeasonLocksTheScheduleAndTheAllStarGame)
             EXPECT_EQ("Playoff Options", rows[at + 1].caption);
         }
     }
+}
+
+// "Hold All-Star Game" in the preseason, whose events are made already: the switch takes
+// the season's game and both of its events away, or puts them back on the chosen date,
+// at once; the next build shows the date rows as it stands; days played past the date
+// announce the teams only while it is set.
+class GameSetupAllStarTest : public GameSetupSettingsTest
+{
+  protected:
+    void SetUp() override
+    {
+        GameSetupSettingsTest::SetUp();
+        league->league_state = 0;
+        league->auto_schedule_allstar = false;
+        league->allstar_date = days_ahead(5);
+        date_before = league->allstar_date;
+    }
+    // The league's all-star games: those to play and those played.
+    std::pair<int32_t, int32_t> allstar_games() const
+    {
+        int32_t pending = 0, played = 0;
+        for (int32_t i = 0; i < world()->scheduled_games.count; ++i)
+            if (const auto* g = static_cast<const SCHEDULED_GAME*>(world()->scheduled_games.items[i]);
+                g != nullptr && !g->deleted && g->league_id == 1 && g->game_type == 4)
+                ++(g->played != 0 ? played : pending);
+        return {pending, played};
+    }
+    // Plays the days up to and past the game's date.
+    void play_past_the_date()
+    {
+        for (int32_t day = 0; day < 7; ++day)
+            ASSERT_TRUE(world()->simulate_day(false)) << "day " << day;
+    }
+    CALENDAR_DATE date_before;
+};
+
+TEST_F(GameSetupAllStarTest, ClearedItTakesTheGameAndItsEventsAwayAndNoTeamsAreAnnounced)
+{
+    league->allstar_game = true;
+    make_allstar_game_events(*league);
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_GAME).size());
+    ASSERT_EQ(1, allstar_games().first);
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_OPTIONS);
+    ASSERT_NE(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    ASSERT_TRUE(send(page, OPTIONS_ALLSTAR_GAME, 0));
+    EXPECT_FALSE(league->allstar_game);
+    EXPECT_TRUE(rebuild_requested());
+    page = rebuilt();
+    EXPECT_NE(control(page, OPTIONS_ALLSTAR_GAME), nullptr);
+    EXPECT_EQ(control(page, OPTIONS_AUTO_ALLSTAR), nullptr);
+    EXPECT_EQ(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    EXPECT_TRUE(events_of(LEAGUE_EVENT_ALLSTAR_GAME).empty());
+    EXPECT_TRUE(events_of(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED).empty());
+    EXPECT_EQ(std::make_pair(0, 0), allstar_games());
+    EXPECT_TRUE(shown_boxes.empty());
+    play_past_the_date();
+    EXPECT_TRUE(same(date_before, league->allstar_date)) << "the teams were announced";
+    EXPECT_EQ(std::make_pair(0, 0), allstar_games());
+}
+
+TEST_F(GameSetupAllStarTest, SetItSchedulesOneGameOnTheDateAndTheTeamsAreAnnounced)
+{
+    league->allstar_game = false;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_OPTIONS);
+    ASSERT_EQ(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    ASSERT_TRUE(send(page, OPTIONS_ALLSTAR_GAME, 1));
+    EXPECT_TRUE(league->allstar_game);
+    page = rebuilt();
+    EXPECT_NE(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_GAME).size());
+    ASSERT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED).size());
+    EXPECT_EQ(std::make_pair(1, 0), allstar_games());
+    const SCHEDULED_GAME* game = world()->find_all_star_game(1);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(std::make_tuple(int(date_before.get_day()), int(date_before.get_month()), int(date_before.get_year())),
+              std::make_tuple(int(game->day), int(game->month), int(game->year)));
+    // Set twice, still one of each.
+    ASSERT_TRUE(send(page, OPTIONS_ALLSTAR_GAME, 1));
+    EXPECT_EQ(1u, events_of(LEAGUE_EVENT_ALLSTAR_GAME).size());
+    EXPECT_EQ(std::make_pair(1, 0), allstar_games());
+    play_past_the_date();
+    EXPECT_EQ(date_before.get_year() + 1, league->allstar_date.get_year()) << "the teams were not announced";
+}
+
+// A change that builds the tab again leaves its grid where the user had scrolled it:
+// the box just ticked near the bottom stays in view.
+TEST_F(GameSetupSettingsTest, TheTabBuiltAgainForAChangeKeepsItsScrollPosition)
+{
+    league->rules_financials = true;
+    league->rules_trading = true;
+    league->rules_trade_recent_draftees = false;
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* grid = page->settings_grids[0];
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->is_scrolling()) << "the tab fits the screen: nothing to keep";
+    // Half-way down.
+    grid->scroll.set_value(grid->scroll.get_maximum() / 2);
+    grid->update_visible_rows();
+    const int32_t offset = grid->get_offset();
+    ASSERT_GT(offset, 0);
+    ASSERT_TRUE(send(page, RULES_TRADE_DRAFTEES, 1));
+    EXPECT_TRUE(league->rules_trade_recent_draftees);
+    ASSERT_TRUE(rebuild_requested());
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->settings_grids[0], nullptr);
+    EXPECT_NE(grid, page->settings_grids[0]) << "the grid was not built again";
+    EXPECT_EQ(offset, page->settings_grids[0]->get_offset());
+    // Another page of the game setup starts at its top.
+    ASSERT_NE(open(LEAGUE_SETUP_TAB_RULES), nullptr);
+    page = rebuilt();
+    ASSERT_NE(page->settings_grids[0], nullptr);
+    EXPECT_EQ(0, page->settings_grids[0]->get_offset());
 }
 
 TEST_F(GameSetupSettingsTest, TheDateSelectorsMoveTheirEventsAndTheDraftIsHeldFromMarchOn)

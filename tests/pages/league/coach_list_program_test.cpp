@@ -429,6 +429,95 @@ TEST_F(PlayerPositionProgram, ShowAllPlayersListsTheCatchersOnceCatcherIsChosen)
     finish();
 }
 
+// "Show all Players" over the league's few hundred players: the list makes the cells of
+// the rows in view, and the wheel scrolled over the rows down to the end shows the last
+// rows as the same list scrolled to its end draws them headless.
+class PlayerScrollProgram : public CoachListProgram
+{
+  protected:
+    int32_t home_tab() const override { return TAB_ALL_PLAYERS; }
+    void SetUp() override
+    {
+        CoachListProgram::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        compute_scroll_points();
+    }
+    void compute_scroll_points()
+    {
+        P* page = rebuilt();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->list_panel, nullptr);
+        TABLE* table = page->list_panel->table;
+        WM_GRID* grid = table->get_grid();
+        ASSERT_NE(grid, nullptr);
+        listed = PLAYER_LIST_PANEL::listed_players.count;
+        ASSERT_GT(listed, 3 * (grid->last_visible_row + 1)) << "the list fits in a few views";
+        EXPECT_EQ(table->get_cell(0, listed - 1), nullptr) << "the last row was made before it was scrolled to";
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_TRUE(grid->get_cell_area(0, 1, &x1, &y1, &x2, &y2));
+        // The rows below the heading, left of the scroll bar.
+        rows_rect = {grid->x + 2, y1, grid->width - 24, grid->y + grid->height - y1 - 6};
+        wheel_point = {grid->x + grid->width / 2, y1 + rows_rect.height / 2};
+        top_pixels = headless_rect(rows_rect);
+        grid->scroll.set_value(0);
+        table->monitor();
+        frame();
+        manager->draw_dirty_rectangles();
+        ASSERT_NE(table->get_cell(0, listed - 1), nullptr) << "scrolled to the end, the last row has no cells";
+        end_pixels = headless_rect(rows_rect);
+        ASSERT_NE(end_pixels, top_pixels);
+        save_headless("headless_scrolled_to_end.png");
+    }
+    // Turns the wheel (button 5 down, 4 up) over the rows, ten notches at a time, until
+    // the rows look as given; whether they came to.
+    bool wheel_until(unsigned int button, const std::vector<unsigned long>& pixels)
+    {
+        for (int round = 0; round < 40; ++round)
+        {
+            kwel_test::send_motion(peer, window, wheel_point.x, wheel_point.y);
+            usleep(100000);
+            for (int step = 0; step < 10; ++step)
+            {
+                kwel_test::send_x_button_event(peer, window, ButtonPress, button, wheel_point.x, wheel_point.y);
+                kwel_test::send_x_button_event(peer, window, ButtonRelease, button, wheel_point.x, wheel_point.y);
+                XFlush(peer);
+                usleep(30000);
+            }
+            // The pointer leaves the rows, which would show it over one of them.
+            kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
+            if (wait_for(1500, [&] { return grab_rect(peer, window, rows_rect) == pixels; }))
+                return true;
+        }
+        return false;
+    }
+    int32_t listed = 0;
+    POINT wheel_point;
+    std::vector<unsigned long> top_pixels, end_pixels;
+};
+
+TEST_F(PlayerScrollProgram, TheWheelDownToTheEndShowsTheLastRows)
+{
+    log = home + "/stderr.txt";
+    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+    ASSERT_GT(pid, 0);
+    peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the tab did not settle";
+    save_picture("scroll_0_top.png");
+    const bool at_end = wheel_until(5, end_pixels);
+    save_picture("scroll_1_end.png");
+    EXPECT_TRUE(at_end) << "the rows at the end of the list are not as drawn headless\n" << kwel_test::read_file(log);
+    // Back to the top before the program ends: the list keeps its place in the tables
+    // folder the other real-window tests' programs read (the build's data folder), and
+    // a list there scrolled to its end would open their lists at the end too.
+    const bool at_top = wheel_until(4, top_pixels);
+    EXPECT_TRUE(at_top) << "the wheel up did not bring the list back to its top";
+    finish();
+}
+
 // "Player Filter" in the real window: the table's filter menu, "Customize...", a
 // condition "Age" "Is At Least" 30 chosen and typed, OK; the list then shows the players
 // of 30 and over as drawn headless; "Save Filter..." under a name; after a restart the

@@ -14,6 +14,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/headless_gui.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_grid.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -280,9 +281,62 @@ TEST_F(PlayerListPanel, AHeadingClickOnAgeSortsByAgeAndASecondReverses)
         ASSERT_NE(key, nullptr);
         ASSERT_EQ(key->id, 7);
         // The ascending arrow lists the youngest first, the descending one the oldest.
+        table->fill_missing_rows(0, 299);
         EXPECT_EQ(cell_text(table, age, 0), key->sort_reversed != 0 ? young_age : old_age);
         EXPECT_EQ(cell_text(table, age, 299), key->sort_reversed != 0 ? old_age : young_age);
     }
+}
+
+// A list on one page makes the cells of the rows in and near view; the rest come as
+// they are scrolled to or asked for, in the order of the list's sort.
+TEST_F(PlayerListPanel, AnUnpagedListMakesTheRowsInViewAndTheRestOnDemand)
+{
+    add_players(600);
+    auto panel = make(PLAYER_LIST_TEAM);
+    TABLE* table = panel->table;
+    ASSERT_EQ(table->get_flags() & TABLE_PAGED, 0);
+    const int16_t age = display_position(table, 7);
+    ASSERT_GE(age, 0);
+    TABLE::handle_menu_callback(nullptr, reinterpret_cast<intptr_t>(table), age);
+    table->monitor();
+    // The heading click builds the grid again.
+    WM_GRID* grid = table->get_grid();
+    ASSERT_NE(grid, nullptr);
+    const TABLE_VIEW_COLUMN* key = table->current_view.get_sort_column(0);
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(key->id, 7);
+    const auto built = [&](int32_t record) { return table->get_cell(0, record) != nullptr; };
+    EXPECT_TRUE(built(0));
+    EXPECT_FALSE(built(300));
+    EXPECT_FALSE(built(599));
+    int32_t made = 0;
+    while (made < 600 && built(made))
+        ++made;
+    EXPECT_GT(made, grid->last_visible_row) << "the rows in view";
+    EXPECT_LT(made, 150) << "not the whole list";
+
+    // Scrolled to the end: the last rows come, the middle stays empty.
+    grid->scroll.set_value(0);
+    table->monitor();
+    EXPECT_TRUE(built(599));
+    EXPECT_FALSE(built(300));
+    EXPECT_EQ(table->get_row_count(), 600);
+    // A reader of every row asks for the rest: every cell, in age order.
+    table->fill_missing_rows(0, 599);
+    for (int32_t r = 0; r < 600; ++r)
+        ASSERT_TRUE(built(r)) << r;
+    const std::string first_age = cell_text(table, age, 0);
+    const std::string last_age = cell_text(table, age, 599);
+    const std::string young = std::to_string(
+        static_cast<PLAYER*>(players.items[599])->date_of_birth.get_years_until(db->world->date));
+    const std::string old = std::to_string(
+        static_cast<PLAYER*>(players.items[0])->date_of_birth.get_years_until(db->world->date));
+    EXPECT_EQ(first_age, key->sort_reversed != 0 ? young : old);
+    EXPECT_EQ(last_age, key->sort_reversed != 0 ? old : young);
+    const int16_t name = display_position(table, 4) >= 0 ? display_position(table, 4) : display_position(table, 5);
+    ASSERT_GE(name, 0);
+    for (int32_t r = 0; r < 600; ++r)
+        ASSERT_NE(cell_text(table, name, r).find("Player"), std::string::npos) << r;
 }
 
 TEST_F(PlayerListPanel, HostileNamesAreShownAsTheyAre)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -32,6 +33,11 @@
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/players/player_streak.h"
+#include "model/database/scouting_set.h"
+#include "model/people/scouting_report.h"
+#include "pages/player/player_header_rows.h"
+#include "pages/player/player_split_lines.h"
 #include "model/players/short_batting_stats.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -984,6 +990,29 @@ TEST_F(FieldViewTest, ANameInAViewOpensThatPlayersProfileAndViewTwentyFiveHoldsH
     for (WM_SCREEN_OBJECT* child : p->panel_frame->get_content()->get_children())
         browser = browser || dynamic_cast<BROWSER_PANEL*>(child) != nullptr;
     EXPECT_TRUE(browser);
+    // The page is written when it is missing, and only then: a view built again at every
+    // pitch shows the page already there.
+    const FOLDER* players = get_open_game_folder(OPEN_GAME_FOLDER_HTML_PLAYERS);
+    ASSERT_NE(players, nullptr);
+    const std::filesystem::path report =
+        players->get_path(("player_" + std::to_string(second) + ".html").c_str());
+    ASSERT_TRUE(std::filesystem::is_regular_file(report));
+    const std::string kept = "<html><body>kept</body></html>";
+    {
+        std::ofstream out(report, std::ios::binary | std::ios::trunc);
+        out << kept;
+    }
+    const auto read_report = [&]()
+    {
+        std::ifstream in(report, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    p = click_tab(25);
+    EXPECT_EQ(read_report(), kept);
+    std::filesystem::remove(report);
+    p = click_tab(25);
+    ASSERT_TRUE(std::filesystem::is_regular_file(report)) << "a missing page is written";
+    EXPECT_NE(read_report(), kept);
     ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
     manager->show_area(3);
     EXPECT_EQ(GAME_TAB_WEBCAST, page()->mode);
@@ -1137,6 +1166,9 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
 {
     GAME_PAGE* p = started_on_webcast();
     ASSERT_NE(p, nullptr);
+    // With the morale option on, the page's header offers its morale details; the
+    // screen over a game does not.
+    database->world->morale_system = 1;
     PLAYER* batter = p->game->current_batter;
     ASSERT_NE(batter, nullptr);
     ASSERT_NE(0, batter->game.game_position) << "the batter stands in the game";
@@ -1260,6 +1292,7 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
                 EXPECT_NE(std::find(game.begin(), game.end(), "Inning 1-3"), game.end()) << "his opponents have lines";
             }
             std::vector<std::string> page_only = kind.page_only, game_only = kind.game_only;
+            page_only.push_back("Show Morale");
             if (view == kind.season_view)
             {
                 page_only.push_back("");
@@ -1391,5 +1424,237 @@ TEST_F(FieldViewTest, TheYearCaptionsFollowTheSeasonAtEachBuild)
     player->league_id = 0;
     EXPECT_EQ(expected(database->world->date.get_year()), year_captions());
     player->league_id = league;
+}
+} // namespace
+
+namespace
+{
+// Over a game the header shows the player's health on every view, whatever the player
+// page was left showing, and the page's own choice of morale details stays as it was.
+TEST_F(FieldViewTest, OverAGameTheHeaderShowsTheHealthStatusWithoutTheMoraleDetails)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    database->world->morale_system = 1;
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    struct DETAILS_RESET
+    {
+        ~DETAILS_RESET() { PLAYER_PAGE::show_morale_details = false; }
+    } details_reset;
+    // The player page of this game was left on the morale details (its choices belong to
+    // the game they were made in: a page of this game is made first).
+    std::unique_ptr<PLAYER_PAGE>(PLAYER_PAGE::make_view_builder(batter->id)).reset();
+    PLAYER_PAGE::show_morale_details = true;
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(nullptr, -1005, batter->id));
+    manager->show_area(3);
+    const auto holds = [](const std::vector<std::string>& texts, const char* text)
+    { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    for (const int32_t view : {PLAYER_TAB_PROFILE, PLAYER_TAB_RATINGS, PLAYER_TAB_BATTING, PLAYER_TAB_CONTRACT})
+    {
+        SCOPED_TRACE(view);
+        p = click_tab(view);
+        std::vector<std::string> texts;
+        collect_texts(p->panel_frame->get_content(), &texts);
+        EXPECT_TRUE(holds(texts, "Health Status"));
+        EXPECT_TRUE(holds(texts, "Morale")) << "the morale row of the personal details stays";
+        for (const char* gone : {"Show Morale", "Morale Details", "Show Status", "Expected Role"})
+            EXPECT_FALSE(holds(texts, gone)) << gone;
+    }
+    EXPECT_TRUE(PLAYER_PAGE::show_morale_details) << "the page's choice is its own";
+    // The page itself still shows the details it was left on.
+    PANEL_FRAME_TAB tabs[40];
+    const int32_t count = fill_game_player_views(tabs, *batter);
+    const WM_SCREEN_OBJECT* shown = p->panel_frame;
+    auto twin = std::make_unique<PANEL_FRAME>(&get_gui_skin(), 0, 36, static_cast<int16_t>(shown->width - 1),
+                                              static_cast<int16_t>(36 + shown->height - 1), nullptr, tabs, count,
+                                              PLAYER_TAB_PROFILE, -1, PANEL_FRAME_BOTTOM_HOLDER, nullptr,
+                                              page_handle_callback, 0, 0);
+    std::unique_ptr<PLAYER_PAGE> builder(PLAYER_PAGE::make_view_builder(batter->id));
+    builder->build_tab_in(twin.get());
+    std::vector<std::string> own;
+    collect_texts(twin->get_content(), &own);
+    EXPECT_TRUE(holds(own, "Morale Details"));
+    EXPECT_TRUE(holds(own, "Show Status"));
+    EXPECT_FALSE(holds(own, "Health Status"));
+    p = page();
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+    manager->show_area(3);
+}
+} // namespace
+
+namespace
+{
+// The views whose edge rows the player page's tests show, over a game: the rows come
+// from the page's builders with the screen's words, so each view of a club-mate out of
+// the game shows its rows there and the same texts as the page but for the rest words.
+TEST_F(FieldViewTest, OverAGameTheViewsShowThePagesEdgeRows)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    PLAYER* bench = nullptr;
+    PLAYER* reliever = nullptr;
+    if (TEAM* team = database->get_team(batter->team_id))
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (auto* mate = static_cast<PLAYER*>(team->player_list.items[i]);
+                mate != nullptr && mate->game.game_position == 0)
+            {
+                if (mate->position != 1 && bench == nullptr)
+                    bench = mate;
+                if (mate->position == 1 && reliever == nullptr && mate != p->game->current_pitcher)
+                    reliever = mate;
+            }
+    ASSERT_NE(bench, nullptr);
+    ASSERT_NE(reliever, nullptr);
+    // Streaks of one and two games; a pitcher's of one opportunity and one decision.
+    const auto add_streak = [](PLAYER* who, uint8_t kind, uint8_t length)
+    {
+        auto* streak = new PLAYER_STREAK();
+        streak->league_id = who->league_id;
+        streak->kind = kind;
+        streak->length = length;
+        who->streaks.add(streak);
+    };
+    add_streak(bench, STREAK_HITTING, 1);
+    add_streak(bench, STREAK_HOME_RUN, 2);
+    add_streak(reliever, STREAK_SAVES, 1);
+    add_streak(reliever, STREAK_WINNING, 1);
+    // The reliever's pitches: the knuckleball right after the fastball, then the others.
+    // (a scout's report shows his own ratings: both are set)
+    for (PITCHING_MISC_RATINGS* misc : {&reliever->shown_pitching_misc, &reliever->pitching_ratings_misc})
+    {
+        misc->curveball = 50;
+        misc->knuckleball = 60;
+        misc->fastball = 70;
+    }
+    // A one-year contract.
+    bench->contract.years = 1;
+    bench->contract.current_year = 0;
+    bench->free_agent = 0;
+
+    // Complete scouting, with the association's report on both (the ratings shown then
+    // are the report's: the scouting views come last).
+    const auto scout_completely = [&]()
+    {
+        database->world->complete_scouting_system = 1;
+        for (PLAYER* who : {bench, reliever})
+            if (database->find_scouting_report(who->id, SCOUTING_REPORT_VSA_SCOUT_ID) == nullptr)
+            {
+                auto* set = new SCOUTING_SET();
+                set->owner_id = SCOUTING_REPORT_VSA_SCOUT_ID;
+                auto* report = new SCOUTING_REPORT();
+                report->player_id = who->id;
+                report->scout_id = SCOUTING_REPORT_VSA_SCOUT_ID;
+                report->league_id = who->league_id;
+                report->date.set_date(1, 3, 2010);
+                report->ability_grade = 45;
+                report->potential_grade = 60;
+                set->reports.add(report);
+                database->scouting_sets.add(set);
+            }
+        return database->find_scouting_report(bench->id, SCOUTING_REPORT_VSA_SCOUT_ID) != nullptr;
+    };
+    const auto position_of = [](const std::vector<std::string>& texts, const std::string& text)
+    { return std::find(texts.begin(), texts.end(), text) - texts.begin(); };
+    const auto count_of = [](const std::vector<std::string>& texts, const std::string& text)
+    { return std::count(texts.begin(), texts.end(), text); };
+    const struct
+    {
+        PLAYER* player;
+        int32_t view;
+        std::vector<std::string> shown; // in this order
+    } cases[] = {
+        {bench, PLAYER_TAB_HITTING_STREAKS, {"1 Game", "2 Games"}},
+        {reliever, PLAYER_TAB_PITCHING_STREAKS, {"Saves Streak", "1 Opportunity", "Winning Streak", "1 Decision"}},
+        {reliever, PLAYER_TAB_RATINGS, {"Fastball", "Pitch #1", "Knuckleball", "Pitch #2", "Curveball"}},
+        {bench, PLAYER_TAB_CONTRACT, {"Total Years when signed", "1 Year"}},
+        {bench, PLAYER_TAB_SCOUTING_REPORTS, {"Batting Reports", "VSA (03-01-2010)"}},
+        // (the association's report dated 1 March shows month first)
+        {reliever, PLAYER_TAB_SCOUTING_REPORTS, {"Pitching Reports", "VSA (03-01-2010)"}},
+        {bench, PLAYER_TAB_BATTING_VS_TEAM, {"Double Splits"}},
+    };
+    const HEALTH_STATUS_WORDS game_words = get_game_player_view_options().health;
+    bool scouted = false;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.view);
+        if (c.view == PLAYER_TAB_SCOUTING_REPORTS && !scouted)
+        {
+            ASSERT_TRUE(scout_completely());
+            scouted = true;
+        }
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, page()->handle(nullptr, -1005, c.player->id));
+        manager->show_area(3);
+        p = click_tab(c.view);
+        ASSERT_EQ(c.view, p->mode);
+        std::vector<std::string> game;
+        collect_texts(p->panel_frame->get_content(), &game);
+        std::ptrdiff_t last = -1;
+        for (const std::string& text : c.shown)
+        {
+            const std::ptrdiff_t at = position_of(game, text);
+            EXPECT_LT(at, static_cast<std::ptrdiff_t>(game.size())) << text << " is shown";
+            EXPECT_GT(at, last) << text << " follows the one before";
+            last = at;
+        }
+        if (c.view == PLAYER_TAB_SCOUTING_REPORTS)
+        {
+            // Under complete scouting the association's row grades nothing.
+            const std::ptrdiff_t vsa = position_of(game, "VSA (03-01-2010)");
+            ASSERT_LT(vsa + 9, static_cast<std::ptrdiff_t>(game.size()));
+            EXPECT_EQ(game[static_cast<size_t>(vsa + 8)], "-");
+            EXPECT_EQ(game[static_cast<size_t>(vsa + 9)], "-");
+        }
+        if (c.view == PLAYER_TAB_BATTING_VS_TEAM)
+        {
+            // The double-split menu offers every double split of the page's menu.
+            const WM_MENU* menu = nullptr;
+            for (WM_SCREEN_OBJECT* o : p->panel_frame->get_content()->get_children())
+                if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Double Splits")
+                    menu = m;
+            ASSERT_NE(menu, nullptr);
+            ASSERT_NE(menu->popup_menu, nullptr);
+            std::vector<std::string> offered;
+            for (int32_t row = 0; row < menu->popup_menu->line_count; ++row)
+                if (WM_BUTTON* item = menu->popup_menu->get_item(row))
+                    offered.push_back(item->get_text());
+            std::vector<std::string> expected;
+            for (const SPLIT_MENU_ITEM& item : get_double_split_items(SPLIT_TABLE_BATTING))
+                expected.push_back(item.text);
+            EXPECT_EQ(expected.size(), 60u);
+            EXPECT_EQ(offered, expected);
+        }
+        // The page's own builder gives the same texts but for the rest words.
+        PANEL_FRAME_TAB tabs[40];
+        const int32_t count = fill_game_player_views(tabs, *c.player);
+        const WM_SCREEN_OBJECT* shown = p->panel_frame;
+        auto twin = std::make_unique<PANEL_FRAME>(&get_gui_skin(), 0, 36, static_cast<int16_t>(shown->width - 1),
+                                                  static_cast<int16_t>(36 + shown->height - 1), nullptr, tabs, count,
+                                                  c.view, -1, PANEL_FRAME_BOTTOM_HOLDER, nullptr, page_handle_callback,
+                                                  0, 0);
+        std::unique_ptr<PLAYER_PAGE> builder(PLAYER_PAGE::make_view_builder(c.player->id));
+        builder->build_tab_in(twin.get());
+        std::vector<std::string> own;
+        collect_texts(twin->get_content(), &own);
+        const double readiness = c.player->get_fatigue(false).percent;
+        std::vector<std::string> page_only, game_only;
+        if (get_rest_text(readiness).text != get_rest_text(readiness, game_words).text)
+        {
+            page_only.push_back(get_rest_text(readiness).text);
+            game_only.push_back(get_rest_text(readiness, game_words).text);
+        }
+        if (database->world->morale_system != 0)
+            page_only.push_back("Show Morale");
+        std::sort(page_only.begin(), page_only.end());
+        EXPECT_EQ(missing_from(own, game), page_only);
+        EXPECT_EQ(missing_from(game, own), game_only);
+        for (const std::string& text : c.shown)
+            EXPECT_EQ(count_of(own, text), count_of(game, text)) << text;
+        p = page();
+        ASSERT_EQ(WM_RESULT_SHOW_AREAS, p->handle(p->return_button, GAME_RETURN, 0));
+        manager->show_area(3);
+    }
 }
 } // namespace

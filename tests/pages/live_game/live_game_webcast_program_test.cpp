@@ -30,6 +30,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_grid_row.h"
 #include "pages/live_game/game_page.h"
+#include "pages/player/player_page_commands.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/image_cache.h"
 #include "platform/platform_clock.h"
@@ -164,6 +165,9 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
         player_bar = target_of(page->title_bar);
         ASSERT_NE(page->strip_return_button, nullptr);
         strip_return = target_of(page->strip_return_button);
+        // The player's report page, the view under the frame's last tab.
+        report_tab = tab_point(page, PLAYER_TAB_REPORT_PAGE);
+        ASSERT_GT(report_tab.x, 0);
         ASSERT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->return_button, GAME_RETURN, 0));
         manager->show_area(3);
         settle();
@@ -225,6 +229,7 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
 
     POINT manage_point, webcast_tab, network_tab, name_point;
     RECT content_band;
+    POINT report_tab;
     TARGET start, broadcast_game, defense_title, webcast_game, return_to_game, player_bar, strip_return, network_title,
         leave;
 };
@@ -264,6 +269,11 @@ TEST_F(LiveGameWebcastProgram, TheWebcastAndNetworkTabsShowDuringAGameThatPlaysT
         << kwel_test::read_file(log);
     EXPECT_TRUE(shows(peer, window, player_bar)) << "the player screen's bar is not the one built headless";
     picture("player_screen.png");
+    // His report page in the screen's browser, written for the visit; the screen stays.
+    program_driver::send_click(peer, window, report_tab);
+    EXPECT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
+    picture("player_report_page.png");
+    EXPECT_TRUE(shows(peer, window, return_to_game)) << "the report view left the player screen";
     program_driver::send_click(peer, window, return_to_game.point);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, defense_title); }))
         << "RETURN TO GAME did not bring the webcast back";

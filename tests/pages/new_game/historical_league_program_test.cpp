@@ -31,6 +31,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "tests/app/program_process.h"
+#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -39,120 +40,12 @@
 namespace
 {
 namespace fs = std::filesystem;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 728;
-using RGB = kwel_test::X_RGB;
+using namespace new_game_program;
 
-RGB pixel_at(Display* display, Window window, int x, int y)
-{
-    return kwel_test::grab_window_pixel(display, window, x, y);
-}
-std::vector<RGB> grab(Display* display, Window window, int x, int y, int w, int h)
-{
-    return kwel_test::grab_window_rgb(display, window, x, y, w, h);
-}
-void click(Display* peer, Window window, int x, int y)
-{
-    kwel_test::send_program_click(peer, window, x, y, 200000, 150000, 300000);
-}
-void press_key(Display* peer, Window window, KeySym symbol)
-{
-    kwel_test::send_program_key(peer, window, symbol, 0, 60000, 60000);
-}
-void type_text(Display* peer, Window window, const char* text)
-{
-    kwel_test::send_program_text(peer, window, text, 60000, 60000);
-}
-bool wait_for(int ms, const std::function<bool()>& condition)
-{
-    return program_process::wait_within(ms, 100000, condition);
-}
-
-class HistoricalLeagueProgram : public ::testing::Test
+class HistoricalLeagueProgram : public NewGameProgramTest
 {
   protected:
-    void SetUp() override
-    {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        home = kwel_test::make_temp_folder("historicalhome");
-        pictures = (fs::current_path() / "test_work" / "historical_league_program").string();
-        fs::create_directories(pictures);
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        setenv("KWEL_RANDOM_SEED", "1998", 1);
-    }
-    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
-
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
-    }
-    int wait_for_exit(pid_t pid)
-    {
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        return status;
-    }
-    void picture(Display* peer, Window window, const char* name)
-    {
-        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
-    }
-    // Waits for a region to change after the action and then to hold still.
-    bool after(Display* peer, Window window, int x, int y, int w, int h, const std::function<void()>& action)
-    {
-        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
-        action();
-        std::vector<RGB> last;
-        return wait_for(20000,
-                        [&]
-                        {
-                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
-                            const bool still = now == last && now != before;
-                            last = std::move(now);
-                            return still;
-                        });
-    }
-    // From the welcome dialog to the new game page.
-    bool open_new_game_page(Display* peer, Window window)
-    {
-        const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
-        if (!wait_for(60000,
-                      [&]
-                      {
-                          const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                          return c.r > 200 && c.g > 200 && c.b > 200;
-                      }))
-            return false;
-        click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
-        wait_for(10000,
-                 [&]
-                 {
-                     const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                     return !(c.r > 200 && c.g > 200 && c.b > 200);
-                 });
-        click(peer, window, 66, 16 + 76 * 3 + 38);
-        const bool shown = wait_for(20000,
-                                    [&]
-                                    {
-                                        const RGB c = pixel_at(peer, window, 300, 145);
-                                        return c.r > 240 && c.g > 240 && c.b > 240;
-                                    });
-        usleep(500000);
-        return shown;
-    }
-    std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
-
-    std::string display_name, home, log, pictures;
+    HistoricalLeagueProgram() : NewGameProgramTest("historicalhome", "historical_league_program", "1998") {}
 };
 
 constexpr int LEFT_PANEL_X = (WIDTH / 3 + 60) / 2;

@@ -24,6 +24,7 @@
 
 #include "common/test_files.h"
 #include "tests/app/program_process.h"
+#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
 #include "tests/platform/x_test_support.h"
@@ -31,108 +32,17 @@
 namespace
 {
 namespace fs = std::filesystem;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
-constexpr int WIDTH = 1024;
-constexpr int HEIGHT = 728;
-using RGB = kwel_test::X_RGB;
-
-RGB pixel_at(Display* display, Window window, int x, int y)
-{
-    return kwel_test::grab_window_pixel(display, window, x, y);
-}
-std::vector<RGB> grab(Display* display, Window window, int x, int y, int w, int h)
-{
-    return kwel_test::grab_window_rgb(display, window, x, y, w, h);
-}
-void click(Display* peer, Window window, int x, int y)
-{
-    kwel_test::send_program_click(peer, window, x, y, 200000, 150000, 300000);
-}
-void type_text(Display* peer, Window window, const char* text)
-{
-    kwel_test::send_program_text(peer, window, text, 60000, 60000);
-}
-bool wait_for(int ms, const std::function<bool()>& condition)
-{
-    return program_process::wait_within(ms, 100000, condition);
-}
+using namespace new_game_program;
 
 // The page's layout: the league panel's content and tab strip, the setup panel's tabs.
 constexpr int PANEL_X = 410, PANEL_Y = 110, PANEL_W = 600, PANEL_H = 540;
 constexpr int TAB_Y = 98;
 constexpr int TAB_X[5] = {454, 569, 672, 736, 860};
 
-class LeagueTabsProgram : public ::testing::Test
+class LeagueTabsProgram : public NewGameProgramTest
 {
   protected:
-    void SetUp() override
-    {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        home = kwel_test::make_temp_folder("tabshome");
-        pictures = (fs::current_path() / "test_work" / "league_tabs_program").string();
-        fs::create_directories(pictures);
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        setenv("KWEL_RANDOM_SEED", "2008", 1);
-    }
-    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
-
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
-    }
-    void picture(Display* peer, Window window, const char* name)
-    {
-        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
-    }
-    bool after(Display* peer, Window window, int x, int y, int w, int h, const std::function<void()>& action)
-    {
-        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
-        action();
-        std::vector<RGB> last;
-        return wait_for(20000,
-                        [&]
-                        {
-                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
-                            const bool still = now == last && now != before;
-                            last = std::move(now);
-                            return still;
-                        });
-    }
-    bool open_new_game_page(Display* peer, Window window)
-    {
-        const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
-        if (!wait_for(60000,
-                      [&]
-                      {
-                          const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                          return c.r > 200 && c.g > 200 && c.b > 200;
-                      }))
-            return false;
-        click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
-        wait_for(10000,
-                 [&]
-                 {
-                     const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                     return !(c.r > 200 && c.g > 200 && c.b > 200);
-                 });
-        click(peer, window, 66, 16 + 76 * 3 + 38);
-        const bool shown = wait_for(20000,
-                                    [&]
-                                    {
-                                        const RGB c = pixel_at(peer, window, 300, 145);
-                                        return c.r > 240 && c.g > 240 && c.b > 240;
-                                    });
-        usleep(500000);
-        return shown;
-    }
-
-    std::string display_name, home, log, pictures;
+    LeagueTabsProgram() : NewGameProgramTest("tabshome", "league_tabs_program", "2008") {}
 };
 
 TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)

@@ -162,6 +162,27 @@ const WM_BUTTON* find_button(const WM_SCREEN_OBJECT* root, const char* caption)
     return nullptr;
 }
 
+// The labels below `root` holding a number (a score, a count) that their box cuts to
+// dots when drawn: a number shown cut reads as no number at all.
+void collect_cut_numbers(const WM_SCREEN_OBJECT* root, std::vector<std::string>& cut)
+{
+    if (root == nullptr)
+        return;
+    if (const auto* label = dynamic_cast<const WM_SCRIPT*>(root);
+        label != nullptr && label->visible && label->text.type == STRING_TYPE && label->text.value.text != nullptr)
+    {
+        const std::string text = label->text.value.text;
+        const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        const int32_t room = label->width - label->border_left_gap - label->border_right_gap;
+        if (number && get_screen_image(0)->fit_text(static_cast<int8_t>(label->font_id), label->font_x_sz,
+                                                    label->font_y_sz, text.c_str(), room) != text)
+            cut.push_back(text + " in " + std::to_string(label->width) + " px at " + std::to_string(label->x) +
+                          "," + std::to_string(label->y));
+    }
+    for (const WM_SCREEN_OBJECT* child : root->get_children())
+        collect_cut_numbers(child, cut);
+}
+
 class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamInterface<WINDOW_SIZE>
 {
   protected:
@@ -227,6 +248,11 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
     {
         const std::vector<CLIPPED_TEXT> cut = paint(page);
         EXPECT_TRUE(cut.empty()) << page << " at " << GetParam().name << " cuts:\n" << describe(cut);
+        std::vector<std::string> cut_numbers;
+        for (int16_t area = 0; area < app_page_manager->area_count; ++area)
+            collect_cut_numbers(app_page_manager->get_area_container(area), cut_numbers);
+        EXPECT_TRUE(cut_numbers.empty()) << page << " at " << GetParam().name
+                                         << " cuts numbers: " << ::testing::PrintToString(cut_numbers);
     }
     // The shipped major-league game with a manager on the first major-league club.
     void open_major_league_game()
@@ -361,6 +387,28 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     expect_whole("schedule");
     open(LEAGUE_HOME_ID, {});
     expect_whole("league_home");
+    // The club's last game on the home page, a slugfest: two-digit runs, hits and
+    // errors (a club reaches ten hits in about one game of three).
+    {
+        SCHEDULED_GAME* played = nullptr;
+        for (int32_t i = 0; i < db->world->scheduled_games.count && played == nullptr; ++i)
+            if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+                g->game_id == box_score_game)
+                played = g;
+        ASSERT_NE(played, nullptr);
+        auto* slugfest = new SCHEDULED_GAME(*played);
+        slugfest->game_id = 0;
+        slugfest->away_team = team_id;
+        slugfest->runs0 = 18;
+        slugfest->hits0 = 24;
+        slugfest->errors0 = 10;
+        slugfest->runs1 = 11;
+        slugfest->hits1 = 18;
+        slugfest->errors1 = 10;
+        db->world->add_scheduled_game(slugfest);
+    }
+    open(MANAGER_HOME_ID, {-1, 1});
+    expect_whole("manager_home_last_game");
     // The box score as the schedule's "Box" opens it.
     reset_pending_alert();
     app_page_manager->close_all_dialogs(true);

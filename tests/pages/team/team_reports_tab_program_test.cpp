@@ -2,7 +2,7 @@
 // continuing a small game a few days into its season: his club on the manager's home
 // opens the team page; "Reports" shows the club's batting report under its "Select
 // Report" menu, and choosing "Player Ratings" there writes the ratings report on the
-// spot and shows it.
+// spot and shows it; "Team History" writes the club's history index and shows it.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -122,6 +122,20 @@ class TeamReportsTabProgram : public SchedulePagesTest
     // What a test adds to the played game before it is saved for the program.
     virtual void prepare_world() {}
 
+    // The program continues the saved game; its first page has settled.
+    void start_program()
+    {
+        log = home + "/stderr.txt";
+        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+        ASSERT_GT(pid, 0);
+        peer = XOpenDisplay(display_name.c_str());
+        ASSERT_NE(peer, nullptr);
+        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+        ASSERT_NE(0u, window);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000))
+            << "the first page did not settle";
+    }
+
     // The club on the manager's home, the "Reports" tab of the team page, its "Select
     // Report" menu and the menu's "Player Ratings" entry, as the same pages built
     // headless place them.
@@ -171,6 +185,10 @@ class TeamReportsTabProgram : public SchedulePagesTest
                                           { return b->user_data_2 == team_page::TAB_REPORTS; });
         ASSERT_NE(reports, nullptr) << "the team page shows no Reports tab";
         reports_point = centre_of(reports);
+        WM_BUTTON* history = button_where(team_page->panel_frame, [&](WM_BUTTON* b)
+                                          { return b->user_data_2 == team_page::TAB_HISTORY; });
+        ASSERT_NE(history, nullptr) << "the team page shows no Team History tab";
+        history_point = centre_of(history);
         team_page_settings().selected_report = 31;
         new TEAM_PAGE(human->team_id, team_page::TAB_REPORTS, 0);
         manager->show_area(AREA_CONTENT);
@@ -206,7 +224,7 @@ class TeamReportsTabProgram : public SchedulePagesTest
     pid_t pid = -1;
     Display* peer = nullptr;
     Window window = 0;
-    POINT club_point, reports_point, menu_point, ratings_point, development_point;
+    POINT club_point, reports_point, history_point, menu_point, ratings_point, development_point;
     RECT centre;
     std::vector<std::string> entries;
 };
@@ -217,15 +235,8 @@ TEST_F(TeamReportsTabProgram, ChoosingPlayerRatingsShowsTheRatingsReport)
     EXPECT_EQ(entries.front(), "Leaders");
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Ratings"), entries.end());
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Development Report"), entries.end());
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_NO_FATAL_FAILURE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     const fs::path folder = fs::current_path() / "test_work" / "team_reports_tab_program";
     fs::create_directories(folder);
     const struct
@@ -377,15 +388,8 @@ TEST_F(TeamDevelopmentReportProgram, TheDevelopmentReportShowsAGreenChangeCell)
     ASSERT_GT(development_point.y, 0) << "the Select Report menu has no Player Development Report";
     // The cell's text is drawn in the style's green.
     ASSERT_GT(count_of(change_pixels, green), 3);
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_NO_FATAL_FAILURE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     const fs::path folder = fs::current_path() / "test_work" / "team_development_report_program";
     fs::create_directories(folder);
     const struct
@@ -415,6 +419,43 @@ TEST_F(TeamDevelopmentReportProgram, TheDevelopmentReportShowsAGreenChangeCell)
     EXPECT_EQ(shown, change_pixels) << "the change cell (" << change_text << ") is drawn otherwise than headless: "
                                     << differing << " pixels differ";
     EXPECT_EQ(grab_rect(peer, window, frames_menu), frames_pixels) << "the time frame menu is not shown";
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+}
+// The same game: a click on "Team History" writes the club's history index on the spot
+// and shows it.
+class TeamHistoryTabProgram : public TeamReportsTabProgram
+{
+};
+
+TEST_F(TeamHistoryTabProgram, TheTeamHistoryTabShowsTheClubsHistoryIndex)
+{
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    const fs::path folder = fs::current_path() / "test_work" / "team_history_tab_program";
+    fs::create_directories(folder);
+    for (const POINT& point : {club_point, history_point})
+    {
+        const std::vector<unsigned long> shown = grab_rect(peer, window, centre);
+        send_click(peer, window, point);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, centre) != shown; }))
+            << "the click changed nothing\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(),
+                                        point.x == club_point.x && point.y == club_point.y ? "home_tab.png"
+                                                                                            : "history_tab.png");
+    }
+    // The page was written by the click, into the game's history folder.
+    bool written = false;
+    for (const auto& entry : fs::recursive_directory_iterator(saved_games))
+        written = written || entry.path().filename() == "team_" + std::to_string(human->team_id) + "_index.html";
+    EXPECT_TRUE(written) << "no history index of the club was written";
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
     {

@@ -42,6 +42,7 @@
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
 #include "pages/league_stats/leader_boards.h"
+#include "model/world/league_spring_leaders.h"
 #include "pages/spring/spring_page.h"
 #include "pages/spring/spring_page_commands.h"
 #include "pages/world/vote_page.h"
@@ -581,6 +582,16 @@ TEST_F(VoteSeasonTest, TwentySpringDaysGiveTheStandingsAndLeaderBoardsOfTheirGam
             for (int32_t i = 0; i < list.count; ++i)
                 EXPECT_TRUE(static_cast<PLAYER*>(list.items[i])->played_in_spring_training(top))
                     << board.title << " lists a player without a spring game";
+            // A board that sorts only the places it shows lists them as the whole sort
+            // does, ties in the same order, and keeps everyone else after them.
+            SPRING_LEADER_POOL pool;
+            gather_spring_leader_pool(*league(), &pool);
+            PTRARRAY head(64);
+            constexpr int32_t shown_places = 5;
+            pick_spring_leaders(*league(), &head, pool, board.code, 0, tab.kind, shown_places);
+            ASSERT_EQ(list.count, head.count) << board.title;
+            for (int32_t i = 0; i < std::min(shown_places, list.count); ++i)
+                EXPECT_EQ(list.items[i], head.items[i]) << board.title << " place " << i + 1;
         }
     }
     for (int32_t tab : {SPRING_TAB_BATTING, SPRING_TAB_PITCHING, SPRING_TAB_SORTABLE})

@@ -179,6 +179,62 @@ TEST_F(HistoryCacheTest, AnUnreadableRetiredPlayerIsLeftOut)
     gone->retired_record_offset = 0;
 }
 
+// A career rate board asks the league's career minimum: 40 games a season and ten kept
+// seasons (with the running one eleven quarters of 40 games: 110) make 341 plate
+// appearances and 110 innings. A better rate just under the minimum never ranks.
+TEST_F(HistoryCacheTest, ACareerUnderTheLeaguesMinimumNeverRanksOnARateBoard)
+{
+    league->rules_schedule_games_per_team = 40;
+    for (int32_t year = 2001; year <= 2008; ++year)
+        add_league_season(year, 0, 0, 0, 0, teams[0]->team_id);
+    ASSERT_EQ(league->history.count, 10);
+    const LEAGUE::LEADER_MINIMUMS least = league->get_career_leader_minimums(0);
+    ASSERT_EQ(least.plate_appearances, 341);
+    ASSERT_EQ(least.innings_pitched, 110);
+    // Each career is two seasons, so the minimum is met only by the sum.
+    auto career_bat = [](PLAYER* player, int16_t at_bats, int16_t hits)
+    {
+        give_batting(player, 20, static_cast<int16_t>(at_bats - 100), static_cast<int16_t>(hits - 30), 0)->year =
+            2010;
+        give_batting(player, 20, 100, 30, 0);
+    };
+    auto career_pitch = [](PLAYER* player, int16_t innings, int16_t earned_runs)
+    {
+        give_pitching(player, 10, static_cast<int16_t>(innings - 50), static_cast<int16_t>(earned_runs - 5))->year =
+            2010;
+        give_pitching(player, 10, 50, 5);
+    };
+    career_bat(hitters[0][0], 340, 200); // .588, one short
+    career_bat(hitters[0][1], 341, 100); // .293
+    career_bat(hitters[1][0], 400, 100); // .250
+    career_pitch(pitchers[0][0], 109, 10); // 0.83, one short
+    career_pitch(pitchers[0][1], 110, 40); // 3.27
+    const struct
+    {
+        int32_t category;
+        std::vector<PLAYER*> ranked;
+    } boards[] = {
+        {526, {hitters[0][1], hitters[1][0]}},
+        {634, {pitchers[0][1]}},
+    };
+    for (const auto& board : boards)
+    {
+        SCOPED_TRACE(board.category);
+        HISTORY_CACHE cache(league);
+        std::vector<HISTORY_LEADER_ROW> rows;
+        cache.get_leaders(&rows, board.category, 0, false, 100);
+        ASSERT_EQ(rows.size(), board.ranked.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].player, board.ranked[i]) << i;
+    }
+    // A counting board takes everybody who played.
+    HISTORY_CACHE cache(league);
+    std::vector<HISTORY_LEADER_ROW> rows;
+    cache.get_leaders(&rows, 505, 0, false, 100);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].player, hitters[0][0]);
+}
+
 // A report run keeps one cache per league; the run's end drops it.
 TEST_F(HistoryCacheTest, ARunKeepsTheCacheUntilItEnds)
 {

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/recording_hooks.h"
 #include "model/database/player_award.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "reports/history/history_cache.h"
 #include "reports/history/history_catalogue.h"
 #include "reports/history/history_leaderboard.h"
 #include "reports/history/history_league_pages.h"
@@ -160,8 +162,28 @@ TEST_F(HistoryReportTest, EveryTypeWritesItsPageUnderItsName)
 
 TEST_F(HistoryReportTest, APageThatCannotBeCreatedIsNotNamed)
 {
+    reset_history_report_tallies();
     std::filesystem::create_directories(folder_path(OPEN_GAME_FOLDER_HTML_HISTORY) + "/league_1_index.html/x");
     EXPECT_STREQ(make_history_report(HISTORY_LEAGUE_INDEX, league_args()).c_str(), "");
+    EXPECT_EQ(get_history_report_tally(HISTORY_LEAGUE_INDEX).pages, 0) << "nothing written, nothing counted";
+}
+
+// Each written page counts for its type, with the time it took; a reset starts again.
+TEST_F(HistoryReportTest, PagesAreTalliedByType)
+{
+    reset_history_report_tallies();
+    make_history_report(HISTORY_LEAGUE_INDEX, league_args());
+    make_history_report(HISTORY_LEAGUE_INDEX, league_args());
+    make_history_report(HISTORY_INDEX, HISTORY_REPORT_ARGS());
+    EXPECT_EQ(get_history_report_tally(HISTORY_LEAGUE_INDEX).pages, 2);
+    EXPECT_GT(get_history_report_tally(HISTORY_LEAGUE_INDEX).seconds, 0.0);
+    EXPECT_EQ(get_history_report_tally(HISTORY_INDEX).pages, 1);
+    EXPECT_EQ(get_history_report_tally(HISTORY_TEAM_YEAR).pages, 0);
+    EXPECT_EQ(get_history_report_tally(51).pages, 0);
+    EXPECT_EQ(get_history_report_tally(87).pages, 0);
+    reset_history_report_tallies();
+    EXPECT_EQ(get_history_report_tally(HISTORY_LEAGUE_INDEX).pages, 0);
+    EXPECT_EQ(get_history_report_tally(HISTORY_LEAGUE_INDEX).seconds, 0.0);
 }
 
 // The wide header names the given league, else the team's, else the one shown.
@@ -281,13 +303,23 @@ TEST_F(HistoryReportTest, HonoursOfATeamsPlayersUpToTheYear)
     award(6, 2008, 1);
     award(7, 2011, 1);
     award(0, 2011, 1); // a player of the week: not an honour of the tally
-    int32_t n[6];
-    count_team_year_honours(2011, teams[0]->team_id, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
-    EXPECT_EQ(std::vector<int32_t>(n, n + 6), (std::vector<int32_t>{1, 4, 1, 1, 1, 1}));
-    count_team_year_honours(2011, teams[1]->team_id, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
-    EXPECT_EQ(std::vector<int32_t>(n, n + 6), (std::vector<int32_t>(6, 0))) << "he did not play for Home";
-    count_team_year_honours(2011, 999, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
-    EXPECT_EQ(std::vector<int32_t>(n, n + 6), (std::vector<int32_t>(6, 0)));
+    // The same inside a report run, where the club's players are found once.
+    for (const bool in_run : {false, true})
+    {
+        SCOPED_TRACE(in_run);
+        std::optional<HISTORY_CACHE_RUN> run;
+        if (in_run)
+            run.emplace();
+        int32_t n[6];
+        count_team_year_honours(2011, teams[0]->team_id, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
+        EXPECT_EQ(std::vector<int32_t>(n, n + 6), (std::vector<int32_t>{1, 4, 1, 1, 1, 1}));
+        count_team_year_honours(2010, teams[0]->team_id, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
+        EXPECT_EQ(std::vector<int32_t>(n, n + 6), (std::vector<int32_t>(6, 0))) << "no line of 2010";
+        count_team_year_honours(2011, teams[1]->team_id, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
+        EXPECT_EQ(std::vector<int32_t>(n, n + 6), (std::vector<int32_t>(6, 0))) << "he did not play for Home";
+        count_team_year_honours(2011, 999, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]);
+        EXPECT_EQ(std::vector<int32_t>(n, n + 6), (std::vector<int32_t>(6, 0)));
+    }
 }
 
 // The history index: every league, its parent on its line only.

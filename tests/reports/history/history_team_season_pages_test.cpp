@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/players/basic_fielding_stats.h"
+#include "reports/history/history_cache.h"
 #include "reports/history/history_report.h"
 #include "tests/reports/history/history_world.h"
 
@@ -291,5 +292,73 @@ TEST_F(HistoryTeamSeasonPagesTest, TheTeamLeadersPages)
     EXPECT_EQ(between(batting, ">Batting Average<", ">On-Base Pct <").find("../players/"), std::string::npos)
         << "nobody batted";
     EXPECT_NE(batting.find(">On-Base Pct <"), std::string::npos);
+}
+// The season page's leaders are the club's players of that year: a past season asks the
+// schedule's 502 plate appearances of a rate (the running one the club's 10 games), a
+// traded player leads with his part for the club. In a report run, where each club's
+// players are found once, every team page is the page written outside a run.
+TEST_F(HistoryTeamSeasonPagesTest, SeasonLeadersInARunAndOutside)
+{
+    TEAM* away = teams[0];
+    TEAM* home = teams[1];
+    PLAYER* full = hitters[0][0];
+    PLAYER* part = hitters[0][1];
+    PLAYER* traded = hitters[1][0];
+    PLAYER* gone = hitters[1][1];
+    name(full, "Fu", "Full");
+    name(part, "Pa", "Part");
+    name(traded, "Tr", "Traded");
+    give_batting(full, 150, 510, 150, 20)->year = 2010;   // .294 over 510
+    give_batting(part, 100, 400, 160, 30)->year = 2010;   // .400 over 400: too few
+    give_batting(traded, 60, 200, 90, 5)->year = 2010;    // home's line of 2010
+    BASIC_BATTING_STATS* moved = give_batting(traded, 60, 200, 40, 35);
+    moved->year = 2010;
+    moved->team_id = away->team_id; // and away's: 35 home runs there
+    give_batting(gone, 10, 40, 10, 1);
+    gone->set_deleted(true);
+    give_batting(part, 10, 31, 12, 0); // the running season: 31 of 10 games
+    give_pitching(pitchers[0][0], 20, 170, 50)->year = 2010;
+    give_pitching(pitchers[1][0], 20, 160, 40)->year = 2010; // 160 of 162: no ERA
+    struct PAGE
+    {
+        int32_t type, team_id, year;
+    };
+    std::vector<PAGE> pages;
+    for (TEAM* team : {away, home})
+    {
+        for (int32_t year = 2009; year <= 2011; ++year)
+            pages.push_back({HISTORY_TEAM_YEAR, team->team_id, year});
+        pages.push_back({HISTORY_TEAM_BATTING_LEADERS, team->team_id, -1});
+        pages.push_back({HISTORY_TEAM_PITCHING_LEADERS, team->team_id, -1});
+    }
+    std::vector<std::string> outside;
+    for (const PAGE& p : pages)
+        outside.push_back(page(p.type, p.team_id, p.year));
+    HISTORY_REPORT_ARGS stats;
+    stats.league_id = league->league_id;
+    stats.sub_league = 0;
+    stats.year = 2010;
+    const std::string stats_outside = history_page(make_history_report(HISTORY_SUB_LEAGUE_STATS, stats).c_str());
+
+    auto leader = [](const std::string& html, const std::string& category)
+    { return between(html, "<td class=\"l\">" + category + "</td>", "</tr>"); };
+    const std::string& y2010 = outside[1];
+    EXPECT_NE(leader(y2010, "Batting Average").find("Fu Full</a></td><td>.294"), std::string::npos)
+        << leader(y2010, "Batting Average");
+    EXPECT_NE(leader(y2010, "Home Runs").find("Tr Traded</a></td><td>35"), std::string::npos)
+        << leader(y2010, "Home Runs");
+    EXPECT_NE(leader(y2010, "ERA").find("2.65"), std::string::npos) << leader(y2010, "ERA");
+    EXPECT_EQ(leader(outside[6], "ERA").find("player_"), std::string::npos) << "160 innings of a 162-game season";
+    EXPECT_NE(leader(outside[2], "Batting Average").find("Pa Part"), std::string::npos)
+        << "31 plate appearances in the club's 10 games";
+    EXPECT_EQ(leader(outside[7], "Batting Average").find("player_"), std::string::npos)
+        << "a deleted player never leads";
+
+    HISTORY_CACHE_RUN run;
+    const std::vector<PLAYER*>& home_players = get_history_cache(league)->get_players_of_team(home->team_id);
+    ASSERT_EQ(home_players.size(), 3u) << "pitcher, traded and deleted";
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(page(pages[i].type, pages[i].team_id, pages[i].year), outside[i]) << i;
+    EXPECT_EQ(history_page(make_history_report(HISTORY_SUB_LEAGUE_STATS, stats).c_str()), stats_outside);
 }
 } // namespace history_team_season_pages_test

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
@@ -245,5 +246,43 @@ TEST_F(ReportSiteUpdateTest, BooksStaffAndStartingTimesMarkWhatTheyMove)
     EXPECT_TRUE(snapshot.compare(*db).schedules.empty());
     game->time = static_cast<int16_t>(game->time == 1905 ? 1305 : 1905);
     EXPECT_EQ(snapshot.compare(*db).schedules.count(top), 1u);
+}
+// The clubs a new game makes have their logos among the site's pictures, and their pages
+// show them. A run asks for each picture once, and a logo the pictures gain after one
+// run is on the pages the next update writes.
+TEST_F(ReportSiteUpdateTest, ClubPagesShowTheLogoTheSiteHolds)
+{
+    namespace fs = std::filesystem;
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    const std::string logo = club->logo_file.c_str();
+    ASSERT_TRUE(logo.ends_with(".png") || logo.ends_with(".jpg")) << logo;
+    const std::string images = get_open_game_folder(OPEN_GAME_FOLDER_HTML_IMAGES)->get_path();
+    ASSERT_TRUE(fs::exists(images + "/" + logo));
+    const std::string page = std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) + "/teams/team_" +
+                             std::to_string(club->team_id) + ".html";
+    const std::string shown = std::string("../images/") + percent_encode_file_name(logo.c_str()).c_str();
+
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+    set.set_days_back(0);
+    KWEL_STRING title;
+    const std::string aside = images + "/../aside.png";
+    fs::rename(images + "/" + logo, aside);
+    ASSERT_TRUE(set.create_reports(title));
+    EXPECT_EQ(kwel_test::read_file(page).find(shown), std::string::npos) << "no page names a missing picture";
+
+    fs::rename(aside, images + "/" + logo);
+    club->finances.budget += 1000;
+    ASSERT_TRUE(set.update_reports(title));
+    EXPECT_NE(kwel_test::read_file(page).find(shown), std::string::npos);
+    const auto second = static_cast<const TEAM*>(clubs.items[1]);
+    EXPECT_NE(kwel_test::read_file(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) +
+                                   "/teams/team_" + std::to_string(second->team_id) + ".html")
+                  .find(std::string("../images/") + percent_encode_file_name(second->logo_file.c_str()).c_str()),
+              std::string::npos);
 }
 } // namespace report_site_update_test

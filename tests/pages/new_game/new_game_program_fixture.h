@@ -1,0 +1,155 @@
+// What the new game page's real-window tests share: the build's bin/vorn with its shipped
+// skin on a private X server with a fresh HOME and a fixed random seed, the window's
+// pixels and events, and the way from the welcome dialog to the new game page.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/platform/x_test_support.h"
+
+namespace new_game_program
+{
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+using RGB = kwel_test::X_RGB;
+
+inline RGB pixel_at(Display* display, Window window, int x, int y)
+{
+    return kwel_test::grab_window_pixel(display, window, x, y);
+}
+inline std::vector<RGB> grab(Display* display, Window window, int x, int y, int w, int h)
+{
+    return kwel_test::grab_window_rgb(display, window, x, y, w, h);
+}
+inline void click(Display* peer, Window window, int x, int y)
+{
+    kwel_test::send_program_click(peer, window, x, y, 200000, 150000, 300000);
+}
+inline void press_key(Display* peer, Window window, KeySym symbol)
+{
+    kwel_test::send_program_key(peer, window, symbol, 0, 60000, 60000);
+}
+inline void type_text(Display* peer, Window window, const char* text)
+{
+    kwel_test::send_program_text(peer, window, text, 60000, 60000);
+}
+inline bool wait_for(int ms, const std::function<bool()>& condition)
+{
+    return program_process::wait_within(ms, 100000, condition);
+}
+
+class NewGameProgramTest : public ::testing::Test
+{
+  protected:
+    // Each test names its HOME's prefix, the folder under test_work its pictures go to
+    // and the seed that fixes the world it makes.
+    NewGameProgramTest(const char* home_prefix, const char* pictures_folder, const char* seed)
+        : home_prefix_(home_prefix), pictures_folder_(pictures_folder), seed_(seed)
+    {
+    }
+
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        home = kwel_test::make_temp_folder(home_prefix_);
+        pictures = (std::filesystem::current_path() / "test_work" / pictures_folder_).string();
+        std::filesystem::create_directories(pictures);
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        setenv("KWEL_RANDOM_SEED", seed_, 1);
+    }
+    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
+
+    pid_t start()
+    {
+        log = home + "/stderr.txt";
+        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
+    }
+    int wait_for_exit(pid_t pid)
+    {
+        const int status = program_process::wait_for_exit(pid, 60000);
+        if (status == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        return status;
+    }
+    void picture(Display* peer, Window window, const char* name)
+    {
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
+    }
+    // Waits for a region to change after the action and then to hold still.
+    bool after(Display* peer, Window window, int x, int y, int w, int h, const std::function<void()>& action)
+    {
+        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
+        action();
+        std::vector<RGB> last;
+        return wait_for(20000,
+                        [&]
+                        {
+                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
+                            const bool still = now == last && now != before;
+                            last = std::move(now);
+                            return still;
+                        });
+    }
+    // From the welcome dialog to the new game page.
+    bool open_new_game_page(Display* peer, Window window)
+    {
+        const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
+        if (!wait_for(60000,
+                      [&]
+                      {
+                          const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
+                          return c.r > 200 && c.g > 200 && c.b > 200;
+                      }))
+            return false;
+        click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
+        wait_for(10000,
+                 [&]
+                 {
+                     const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
+                     return !(c.r > 200 && c.g > 200 && c.b > 200);
+                 });
+        click(peer, window, 66, 16 + 76 * 3 + 38);
+        const bool shown = wait_for(20000,
+                                    [&]
+                                    {
+                                        const RGB c = pixel_at(peer, window, 300, 145);
+                                        return c.r > 240 && c.g > 240 && c.b > 240;
+                                    });
+        usleep(500000);
+        return shown;
+    }
+    std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
+
+    std::string display_name, home, log, pictures;
+
+  private:
+    const char* home_prefix_;
+    const char* pictures_folder_;
+    const char* seed_;
+};
+} // namespace new_game_program
