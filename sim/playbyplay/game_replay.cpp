@@ -2,10 +2,12 @@
 // read back with every count and length bounded, refused whole when anything fails.
 #include "sim/playbyplay/game_replay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -175,6 +177,173 @@ bool get_pbp_line_from_data_device(GAME_PBP& line, DATA_DEVICE* device)
     return true;
 }
 
+namespace game_replay_impl
+{
+// An entry is laid out in memory as the file holds it (fixed little-endian values) and
+// moved to the device as one block: a game's replay holds some 300 entries of 22 names,
+// 25 ids and 60-odd other fields each, which one transfer a field made the costliest part
+// of telling a game. The entry's size is summed first, then its bytes are stored in one
+// run without a check each.
+class ENTRY_BYTES
+{
+  public:
+    // The next count bytes of the block (which grows as needed); clear() starts over.
+    uint8_t* room(size_t count)
+    {
+        if (bytes.size() - used < count) [[unlikely]]
+            grow(count);
+        uint8_t* at = bytes.data() + used;
+        used += count;
+        return at;
+    }
+    void clear() { used = 0; }
+    bool move_to(DATA_DEVICE* device) const
+    {
+        return used == 0 || game_replay_impl::put_bytes(device, bytes.data(), static_cast<int32_t>(used));
+    }
+    // Lengths of the texts of the entry being stored, found once.
+    std::vector<size_t> line_lengths;
+
+  private:
+    void grow(size_t count) { bytes.resize(std::max(2 * bytes.size(), used + count + 4096)); }
+    std::vector<uint8_t> bytes;
+    size_t used = 0;
+};
+
+inline void store_bytes(uint8_t*& at, const uint8_t* from, size_t count)
+{
+    std::memcpy(at, from, count);
+    at += count;
+}
+inline void store_short(uint8_t*& at, uint16_t value)
+{
+    at[0] = static_cast<uint8_t>(value & 0xFF);
+    at[1] = static_cast<uint8_t>(value >> 8);
+    at += 2;
+}
+inline void store_long(uint8_t*& at, uint32_t value)
+{
+    at[0] = static_cast<uint8_t>(value & 0xFF);
+    at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+    at[2] = static_cast<uint8_t>((value >> 16) & 0xFF);
+    at[3] = static_cast<uint8_t>(value >> 24);
+    at += 4;
+}
+inline void store_longs(uint8_t*& at, const int32_t* values, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        store_long(at, static_cast<uint32_t>(values[i]));
+}
+inline void store_text(uint8_t*& at, const char* text, size_t length)
+{
+    store_long(at, static_cast<uint32_t>(length));
+    std::memcpy(at, text, length);
+    at += length;
+}
+
+// The names of an entry's places: the same players stand in the same places pitch after
+// pitch, so the last name found for each place is kept with its length.
+struct SLOT_NAMES
+{
+    static constexpr int32_t SLOTS = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3;
+    int32_t ids[SLOTS] = {};
+    const char* texts[SLOTS] = {};
+    size_t lengths[SLOTS] = {};
+    bool kept[SLOTS] = {}; // the name is the table's name of ids[slot]
+};
+
+void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPLAY* names, SLOT_NAMES& last)
+{
+    constexpr int32_t SLOTS = SLOT_NAMES::SLOTS;
+    // The places in the file's order: the fielders, the batters, the runners.
+    const KWEL_STRING* slot_texts[SLOTS];
+    const int32_t* slot_ids[SLOTS];
+    for (int32_t i = 0; i < REPLAY_FIELDER_SLOTS; ++i)
+    {
+        slot_texts[i] = &entry.fielder_names[i];
+        slot_ids[i] = &entry.fielder_ids[i];
+    }
+    for (int32_t i = 0; i < REPLAY_LINEUP_SLOTS; ++i)
+    {
+        slot_texts[REPLAY_FIELDER_SLOTS + i] = &entry.batter_names[i];
+        slot_ids[REPLAY_FIELDER_SLOTS + i] = &entry.batter_ids[i];
+    }
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        slot_texts[REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + i] = &entry.runner_names[i];
+        slot_ids[REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + i] = &entry.runner_ids[i];
+    }
+    size_t size = 2 + 4 + 3 + (REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3) * 4 + REPLAY_LINEUP_SLOTS + 12 +
+                  2 * REPLAY_LINE_SCORE_INNINGS + REPLAY_RESERVED_BYTES + 4;
+    for (int32_t slot = 0; slot < SLOTS; ++slot)
+    {
+        const KWEL_STRING& text = *slot_texts[slot];
+        const int32_t id = *slot_ids[slot];
+        // A place with its own text (a replay read back) is told as it stands.
+        if (names == nullptr || text.has_buffer())
+        {
+            last.texts[slot] = names != nullptr ? names->get_slot_name(text, id) : text.c_str();
+            last.lengths[slot] = std::strlen(last.texts[slot]);
+            last.kept[slot] = false;
+        }
+        else if (!last.kept[slot] || last.ids[slot] != id)
+        {
+            last.ids[slot] = id;
+            last.texts[slot] = names->get_slot_name(text, id);
+            last.lengths[slot] = std::strlen(last.texts[slot]);
+            last.kept[slot] = true;
+        }
+        size += 4 + last.lengths[slot];
+    }
+    out.line_lengths.resize(static_cast<size_t>(entry.lines.count));
+    for (int32_t i = 0; i < entry.lines.count; ++i)
+    {
+        const GAME_PBP& line = *entry.get_line(i);
+        out.line_lengths[static_cast<size_t>(i)] = std::strlen(line.text.c_str());
+        size += 4 + out.line_lengths[static_cast<size_t>(i)] + 4 + 12 * static_cast<size_t>(line.sound_cues.count);
+    }
+
+    uint8_t* at = out.room(size);
+    const uint8_t head[2] = {entry.half, entry.inning};
+    store_bytes(at, head, 2);
+    store_short(at, static_cast<uint16_t>(entry.ball_x));
+    store_short(at, static_cast<uint16_t>(entry.ball_y));
+    const uint8_t ball[3] = {entry.ball_type, entry.ball_speed, entry.crowd_mood};
+    store_bytes(at, ball, 3);
+    constexpr int32_t RUNNERS = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS;
+    for (int32_t slot = 0; slot < RUNNERS; ++slot)
+        store_text(at, last.texts[slot], last.lengths[slot]);
+    store_longs(at, entry.fielder_ids, REPLAY_FIELDER_SLOTS);
+    store_longs(at, entry.batter_ids, REPLAY_LINEUP_SLOTS);
+    store_bytes(at, entry.batter_positions, REPLAY_LINEUP_SLOTS);
+    for (int32_t slot = RUNNERS; slot < SLOTS; ++slot)
+        store_text(at, last.texts[slot], last.lengths[slot]);
+    store_longs(at, entry.runner_ids, 3);
+    const uint8_t state[12] = {entry.batting_slot, entry.foul,    entry.bats_left, entry.outs,
+                               entry.balls,        entry.strikes, entry.runs[0],   entry.runs[1],
+                               entry.hits[0],      entry.hits[1], entry.errors[0], entry.errors[1]};
+    store_bytes(at, state, 12);
+    store_bytes(at, entry.line_score[0], REPLAY_LINE_SCORE_INNINGS);
+    store_bytes(at, entry.line_score[1], REPLAY_LINE_SCORE_INNINGS);
+    std::memset(at, 0, REPLAY_RESERVED_BYTES);
+    at += REPLAY_RESERVED_BYTES;
+    store_long(at, static_cast<uint32_t>(entry.lines.count));
+    for (int32_t i = 0; i < entry.lines.count; ++i)
+    {
+        const GAME_PBP& line = *entry.get_line(i);
+        store_text(at, line.text.c_str(), out.line_lengths[static_cast<size_t>(i)]);
+        store_long(at, static_cast<uint32_t>(line.sound_cues.count));
+        for (int32_t c = 0; c < line.sound_cues.count; ++c)
+        {
+            const auto* cue = static_cast<const GAME_PBP_SOUND*>(line.sound_cues.items[c]);
+            store_long(at, static_cast<uint32_t>(cue != nullptr ? cue->category : 0));
+            store_long(at, static_cast<uint32_t>(cue != nullptr ? cue->volume : 0));
+            store_long(at, static_cast<uint32_t>(cue != nullptr ? cue->excitement : 0));
+        }
+    }
+}
+} // namespace game_replay_impl
+
 GAME_REPLAY_ENTRY::~GAME_REPLAY_ENTRY() { game_replay_impl::delete_lines(lines); }
 
 bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device) { return put_to_data_device(device, nullptr); }
@@ -182,36 +351,10 @@ bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device) { return put_to_
 bool GAME_REPLAY_ENTRY::put_to_data_device(DATA_DEVICE* device, const GAME_REPLAY* names)
 {
     using namespace game_replay_impl;
-    const auto put_names = [device, names](const KWEL_STRING* texts, const int32_t* ids, int32_t count) {
-        for (int32_t i = 0; i < count; ++i)
-            if (!put_text(device, names != nullptr ? names->get_slot_name(texts[i], ids[i]) : texts[i].c_str()))
-                return false;
-        return true;
-    };
-    const uint8_t head[2] = {half, inning};
-    if (!put_bytes(device, head, 2) || !device->write_short(static_cast<uint16_t>(ball_x)) ||
-        !device->write_short(static_cast<uint16_t>(ball_y)))
-        return false;
-    const uint8_t ball[3] = {ball_type, ball_speed, crowd_mood};
-    if (!put_bytes(device, ball, 3) || !put_names(fielder_names, fielder_ids, REPLAY_FIELDER_SLOTS) ||
-        !put_names(batter_names, batter_ids, REPLAY_LINEUP_SLOTS) ||
-        !device->write_longs(fielder_ids, REPLAY_FIELDER_SLOTS) ||
-        !device->write_longs(batter_ids, REPLAY_LINEUP_SLOTS) ||
-        !put_bytes(device, batter_positions, REPLAY_LINEUP_SLOTS) || !put_names(runner_names, runner_ids, 3) ||
-        !device->write_longs(runner_ids, 3))
-        return false;
-    const uint8_t state[12] = {batting_slot, foul,    bats_left, outs,      balls,     strikes,
-                               runs[0],      runs[1], hits[0],   hits[1],   errors[0], errors[1]};
-    const uint8_t reserved[REPLAY_RESERVED_BYTES] = {};
-    if (!put_bytes(device, state, 12) || !put_bytes(device, line_score[0], REPLAY_LINE_SCORE_INNINGS) ||
-        !put_bytes(device, line_score[1], REPLAY_LINE_SCORE_INNINGS) ||
-        !put_bytes(device, reserved, REPLAY_RESERVED_BYTES) ||
-        !device->write_long(static_cast<uint32_t>(lines.count)))
-        return false;
-    for (int32_t i = 0; i < lines.count; ++i)
-        if (!put_pbp_line_to_data_device(*get_line(i), device))
-            return false;
-    return true;
+    ENTRY_BYTES out;
+    SLOT_NAMES last;
+    put_entry(out, *this, names, last);
+    return out.move_to(device);
 }
 
 bool GAME_REPLAY_ENTRY::get_from_data_device(DATA_DEVICE* device)
@@ -297,9 +440,15 @@ bool GAME_REPLAY::put_to_data_device(DATA_DEVICE* device)
         !device->write_long(static_cast<uint32_t>(game_id)) || !put_text(device, box_score_html) ||
         !device->write_long(static_cast<uint32_t>(entries.count)))
         return false;
+    ENTRY_BYTES out;
+    SLOT_NAMES last;
     for (int32_t i = 0; i < entries.count; ++i)
-        if (!get_entry(i)->put_to_data_device(device, this))
+    {
+        out.clear();
+        put_entry(out, *get_entry(i), this, last);
+        if (!out.move_to(device))
             return false;
+    }
     return true;
 }
 

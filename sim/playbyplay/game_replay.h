@@ -116,6 +116,14 @@ class GAME_REPLAY final : public DATA_DEVICE_CLIENT
     // The entry's name in a slot: its own text, else the kept name of its player, else "".
     const char* get_slot_name(const KWEL_STRING& name, int32_t player_id) const;
 
+    // In memory only, while a game records: the player last put in each place of an
+    // entry (the fielders, the batters, the runners, in the file's order), whose name the
+    // table holds, and the lineup ids the batters were found by. The same players stand
+    // in the same places pitch after pitch.
+    static constexpr int32_t RECORDED_PLACES = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3;
+    const class PLAYER* recorded_players[RECORDED_PLACES] = {};
+    int32_t recorded_lineup_ids[REPLAY_LINEUP_SLOTS] = {};
+
   private:
     std::unordered_map<int32_t, KWEL_STRING> player_names;
 };

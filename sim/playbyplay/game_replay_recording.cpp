@@ -72,11 +72,25 @@ void copy_lines(const PTRARRAY& from, PTRARRAY& to)
 
 // The player in a place: his id, and his short name kept once in the replay's table (the
 // writer puts it in every place he stands). A game records some 20 places a pitch.
-void name_player(GAME_REPLAY& replay, const PLAYER* player, int32_t& id)
+void name_player(GAME_REPLAY& replay, const PLAYER* player, int32_t& id, int32_t place)
 {
     id = player != nullptr ? player->id : 0;
-    if (player != nullptr && !replay.has_player_name(id))
+    if (player == nullptr || replay.recorded_players[place] == player)
+        return;
+    if (!replay.has_player_name(id))
         replay.keep_player_name(id, player->get_short_name(true).c_str());
+    replay.recorded_players[place] = player;
+}
+
+// The batter of a lineup entry: the one found last time while the entry names him still.
+const PLAYER* find_batter(GAME_REPLAY& replay, int32_t spot, int32_t player_id)
+{
+    const PLAYER*& known = replay.recorded_players[REPLAY_FIELDER_SLOTS + spot];
+    if (player_id != 0 && known != nullptr && replay.recorded_lineup_ids[spot] == player_id)
+        return known;
+    const PLAYER* player = db != nullptr && player_id != 0 ? db->get_player(player_id) : nullptr;
+    replay.recorded_lineup_ids[spot] = player_id;
+    return player;
 }
 } // namespace game_replay_recording_impl
 
@@ -120,15 +134,16 @@ void GAME::record_replay_entry()
         for (int32_t spot = 0; spot < REPLAY_LINEUP_SLOTS && spot < TEAM_LINEUP_SPOTS; ++spot)
         {
             const TEAM_LINEUP_SPOT& at = batting->game_lineup[spot];
-            const PLAYER* player = db != nullptr && at.player_id != 0 ? db->get_player(at.player_id) : nullptr;
-            name_player(*replay, player, entry->batter_ids[spot]);
+            const PLAYER* player = find_batter(*replay, spot, at.player_id);
+            name_player(*replay, player, entry->batter_ids[spot], REPLAY_FIELDER_SLOTS + spot);
             entry->batter_positions[spot] = player != nullptr ? at.position : 0;
         }
     if (const TEAM* fielding = teams[1 - side]; fielding != nullptr)
         for (int32_t position = 1; position < REPLAY_FIELDER_SLOTS; ++position)
-            name_player(*replay, fielding->game_position_player[position], entry->fielder_ids[position]);
+            name_player(*replay, fielding->game_position_player[position], entry->fielder_ids[position], position);
     for (int32_t base = 0; base < 3; ++base)
-        name_player(*replay, runners_before_pitch[base], entry->runner_ids[base]);
+        name_player(*replay, runners_before_pitch[base], entry->runner_ids[base],
+                    REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + base);
     if (!replay->entries.add(entry))
         delete entry;
 }
