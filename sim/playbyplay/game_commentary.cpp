@@ -3,6 +3,8 @@
 // before it; with the dump setting on the lines are copied into the in-game log.
 #include "sim/playbyplay/game_commentary.h"
 
+#include <cstring>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -26,10 +28,20 @@ constexpr int32_t LINE_SEPARATOR_LENGTH = 4;
 
 // The one working text of the emitter: kept for the whole run so that the commentary of
 // thousands of games reuses one buffer. Main thread only, never re-entered.
-KWEL_STRING& get_working_text()
+std::string& get_working_text()
 {
-    static KWEL_STRING text(nullptr, 256);
+    static std::string text = [] {
+        std::string reserved;
+        reserved.reserve(256);
+        return reserved;
+    }();
     return text;
+}
+
+// The blanks a trimmed text loses: ASCII white space only, never a byte of a UTF-8 letter.
+bool is_ascii_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 bool is_dump_on()
@@ -37,25 +49,6 @@ bool is_dump_on()
     return game_dump_commentary_switch != 0;
 }
 
-// Every run of blanks becomes one blank; tabs are left alone.
-void collapse_blanks(KWEL_STRING& text)
-{
-    int32_t at = text.find("  ");
-    while (at >= 0)
-    {
-        text.remove_range(at, at);
-        at = text.find("  ", at);
-    }
-}
-
-bool has_closing_mark(const KWEL_STRING& text)
-{
-    const int32_t length = text.length();
-    if (length == 0)
-        return false;
-    const char last = text.c_str()[length - 1];
-    return last == '.' || last == ',' || last == '!' || last == '?';
-}
 } // namespace game_commentary_impl
 
 bool GAME::is_commentary_wanted() const
@@ -84,33 +77,60 @@ void GAME::add_pbp_line(const char* text)
     using namespace game_commentary_impl;
     if (text == nullptr || !is_commentary_wanted())
         return;
-    KWEL_STRING& work = get_working_text();
-    work.assign(text);
-    collapse_blanks(work);
-    work.trim_left();
-    work.trim_right();
-    if (work.length() == 0)
+    // One pass over the text: every run of blanks becomes one blank (tabs are left alone),
+    // then the text is trimmed; a game tells some 400 lines.
+    std::string& work = get_working_text();
+    const size_t length = std::strlen(text);
+    // Room for the text and the dots it may get.
+    if (work.size() < length + 4)
+        work.resize(length + 4);
+    char* out = work.data();
+    size_t kept = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = text[i];
+        if (c != ' ' || kept == 0 || out[kept - 1] != ' ')
+            out[kept++] = c;
+    }
+    size_t first = 0;
+    size_t last = kept;
+    while (first < last && is_ascii_space(work[first]))
+        ++first;
+    while (last > first && is_ascii_space(work[last - 1]))
+        --last;
+    if (first == last)
         return;
     // Only the end of the whole text counts, so only the last line can get the dots.
-    if (!has_closing_mark(work))
-        work.append("...");
+    const char mark = out[last - 1];
+    if (mark != '.' && mark != ',' && mark != '!' && mark != '?')
+    {
+        std::memcpy(out + last, "...", 3);
+        last += 3;
+    }
+    out[last] = '\0';
 
     bool split = false;
-    int32_t at = work.find(LINE_SEPARATOR);
-    while (at >= 0)
+    size_t from = first;
+    for (const char* found = std::strstr(out + from, LINE_SEPARATOR); found != nullptr;
+         found = std::strstr(out + from, LINE_SEPARATOR))
     {
+        const size_t at = static_cast<size_t>(found - out);
         split = true;
-        KWEL_STRING piece = at > 0 ? work.substring(0, at - 1) : KWEL_STRING("");
-        piece.trim_left();
-        piece.trim_right();
-        emit_pbp_line(std::move(piece));
-        work.remove_range(0, at + LINE_SEPARATOR_LENGTH - 1);
-        at = work.find(LINE_SEPARATOR);
+        // Each piece before a separator is trimmed on its own.
+        size_t begin = from;
+        size_t end = at;
+        while (begin < end && is_ascii_space(out[begin]))
+            ++begin;
+        while (end > begin && is_ascii_space(out[end - 1]))
+            --end;
+        out[end] = '\0';
+        emit_pbp_line(KWEL_STRING(out + begin));
+        from = at + LINE_SEPARATOR_LENGTH;
     }
-    if (split && work.length() == 0)
+    if (split && from == last)
         return;
     // The last piece keeps a blank that followed the separator.
-    emit_pbp_line(KWEL_STRING(work));
+    emit_pbp_line(KWEL_STRING(out + from));
 }
 
 void GAME::clear_pbp_lists()

@@ -38,7 +38,11 @@ KWEL_STRING fill_introduction_placeholders(const char* phrase, std::initializer_
         }
         if (best < 0)
         {
-            out.push_back(*at++);
+            // The text up to the next placeholder goes in as one run.
+            const char* next = std::strchr(at + 1, '%');
+            const size_t run = next != nullptr ? static_cast<size_t>(next - at) : std::strlen(at);
+            out.append(at, run);
+            at += run;
             continue;
         }
         used |= uint64_t{1} << best;

@@ -256,13 +256,10 @@ void GAME::add_player_sound(PLAYER* player)
     cue->named = 1;
     cue->name = player->get_full_name(false);
     // In a big moment a star may get any of the player sounds; the pitcher keeps his own.
-    if (player != current_pitcher && player->get_ability_class() >= STAR_CLASS)
-    {
-        if (std::abs(home_lead) <= 3 && inning >= 7)
-            cue->random = runners > 0 ? 1 : 0;
-        else
-            cue->random = bases_loaded ? 1 : 0;
-    }
+    // The moment is looked at first: the player's class is costly to find.
+    const bool big_moment = std::abs(home_lead) <= 3 && inning >= 7 ? runners > 0 : bases_loaded;
+    if (big_moment && player != current_pitcher && player->get_ability_class() >= STAR_CLASS)
+        cue->random = 1;
     const bool random = cue->random != 0;
     if (!pending_cues.add(cue))
         delete cue;

@@ -64,6 +64,7 @@ TEST_F(Commentary, TextsBecomeLinesWithTheirCues)
         LINES lines;
         CUES cues; // of each line
     };
+    const std::string long_text = std::string(600, 'a') + " b";
     const std::vector<CASE> cases = {
         {"a letter at the end gets dots", "Here's the pitch", {"Here's the pitch..."}, {{3, 7}}},
         {"closing marks stay", "Swung on and missed!", {"Swung on and missed!"}, {{3, 7}}},
@@ -81,6 +82,8 @@ TEST_F(Commentary, TextsBecomeLinesWithTheirCues)
         {"the separator in capitals is text", "One.(NL)Two.", {"One.(NL)Two."}, {{3, 7}}},
         {"a null text", nullptr, {}, {}},
         {"blanks only", "  \t  ", {}, {}},
+        {"blanks after a last separator go", "Strike! (nl)  ", {"Strike!", "..."}, {{3, 7}, {}}},
+        {"a line longer than the working buffer", long_text.c_str(), {long_text + "..."}, {{3, 7}}},
     };
     for (const CASE& c : cases)
     {
