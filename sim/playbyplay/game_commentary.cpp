@@ -15,6 +15,7 @@
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
+#include "sim/playbyplay/game_replay.h"
 #include "sim/playbyplay/narrator_text_categories.h"
 #include "text/text_category.h"
 #include "text/text_engine.h"
@@ -138,6 +139,8 @@ void GAME::clear_pbp_lists()
     for (int32_t i = 0; i < pbp_lines.count; ++i)
         delete static_cast<GAME_PBP*>(pbp_lines.items[i]);
     pbp_lines.free_all();
+    if (replay != nullptr)
+        replay->lines_taken_by = nullptr;
     GAME_PBP::delete_sound_cues(pending_cues);
     // The line a steal's announcement went to is gone with the others.
     steal_line_index = -1;

@@ -123,6 +123,10 @@ class GAME_REPLAY final : public DATA_DEVICE_CLIENT
     static constexpr int32_t RECORDED_PLACES = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3;
     const class PLAYER* recorded_players[RECORDED_PLACES] = {};
     int32_t recorded_lineup_ids[REPLAY_LINEUP_SLOTS] = {};
+    // In memory only: the entry that took the lines of a game nobody watches since they
+    // were last cleared (null when none did); a second entry of the same step shows them
+    // again before its own.
+    GAME_REPLAY_ENTRY* lines_taken_by = nullptr;
 
   private:
     std::unordered_map<int32_t, KWEL_STRING> player_names;

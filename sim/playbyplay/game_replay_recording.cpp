@@ -70,6 +70,33 @@ void copy_lines(const PTRARRAY& from, PTRARRAY& to)
     }
 }
 
+// The lines themselves, which a game nobody watches drops at the end of the step: each
+// line and its cues change owner, a named cue becoming a plain cue of its category as in
+// a copy.
+void take_lines(PTRARRAY& from, PTRARRAY& to)
+{
+    for (int32_t i = 0; i < from.count; ++i)
+    {
+        auto* line = static_cast<GAME_PBP*>(from.items[i]);
+        if (line == nullptr)
+            continue;
+        PTRARRAY& cues = line->sound_cues;
+        int32_t kept = 0;
+        for (int32_t c = 0; c < cues.count; ++c)
+            if (auto* cue = static_cast<GAME_PBP_SOUND*>(cues.items[c]); cue != nullptr)
+            {
+                cue->named = 0;
+                cue->random = 0;
+                cue->name = KWEL_STRING();
+                cues.items[kept++] = cue;
+            }
+        cues.count = kept;
+        if (!to.add(line))
+            delete line;
+    }
+    from.clear();
+}
+
 // The player in a place: his id, and his short name kept once in the replay's table (the
 // writer puts it in every place he stands). A game records some 20 places a pitch.
 void name_player(GAME_REPLAY& replay, const PLAYER* player, int32_t& id, int32_t place)
@@ -103,7 +130,17 @@ void GAME::record_replay_entry()
         fill_header(*replay, *this);
     }
     auto* entry = new GAME_REPLAY_ENTRY();
-    copy_lines(pbp_lines, entry->lines);
+    // A game played out unseen clears its lines after every step: the entry takes them
+    // instead of a copy, after the lines an entry of this step took already.
+    const bool taking = auto_play != 0;
+    if (!taking)
+        copy_lines(pbp_lines, entry->lines);
+    else
+    {
+        if (replay->lines_taken_by != nullptr)
+            copy_lines(replay->lines_taken_by->lines, entry->lines);
+        take_lines(pbp_lines, entry->lines);
+    }
     entry->half = low_byte(batting_side);
     entry->inning = low_byte(scheduled_game != nullptr ? scheduled_game->innings : get_inning());
     entry->ball_x = landing_x;
@@ -145,7 +182,13 @@ void GAME::record_replay_entry()
         name_player(*replay, runners_before_pitch[base], entry->runner_ids[base],
                     REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + base);
     if (!replay->entries.add(entry))
+    {
         delete entry;
+        replay->lines_taken_by = nullptr;
+        return;
+    }
+    if (taking)
+        replay->lines_taken_by = entry;
 }
 
 bool GAME::save_replay_as(const KWEL_STRING& name, bool force)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "model/database/database.h"
@@ -13,6 +14,7 @@
 #include "platform/folder.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_pbp.h"
+#include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/game_replay.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
@@ -94,6 +96,50 @@ TEST_F(GameReplayRecording, EveryPitchStepAndTheEndAreRecordedAndStoredWhenTheGa
     std::unique_ptr<GAME_REPLAY> read(read_replay_file(*database->replays_folder, automatic_name().c_str()));
     ASSERT_NE(read, nullptr);
     EXPECT_GT(read->entries.count, 50);
+}
+
+// A game nobody watches drops its lines after every step, so its replay takes them over:
+// each entry owns its own lines, a named cue is kept as a plain cue of its category, and
+// the game-over entry, recorded in the same step as the last pitch's, shows that pitch's
+// lines again before its own, as a copy of the lines then waiting would.
+TEST_F(GameReplayRecording, AGameNobodyWatchesHandsItsLinesToItsReplay)
+{
+    GAME game(scheduled, &options);
+    ASSERT_EQ(game.auto_play, 1);
+    play_out(game);
+    ASSERT_TRUE(game.game_over);
+    ASSERT_NE(game.replay, nullptr);
+    EXPECT_EQ(game.pbp_lines.count, 0);
+    const int32_t n = game.replay->entries.count;
+    ASSERT_GE(n, 2);
+    std::set<const void*> owned;
+    int32_t cues = 0;
+    for (int32_t i = 0; i < n; ++i)
+    {
+        const GAME_REPLAY_ENTRY* entry = game.replay->get_entry(i);
+        for (int32_t l = 0; l < entry->lines.count; ++l)
+        {
+            const GAME_PBP* line = entry->get_line(l);
+            EXPECT_TRUE(owned.insert(line).second) << "entry " << i << " line " << l;
+            for (int32_t c = 0; c < line->sound_cues.count; ++c, ++cues)
+            {
+                const auto* cue = static_cast<const GAME_PBP_SOUND*>(line->sound_cues.items[c]);
+                EXPECT_TRUE(owned.insert(cue).second);
+                EXPECT_EQ(cue->named, 0);
+                EXPECT_FALSE(cue->name.has_buffer());
+            }
+        }
+    }
+    EXPECT_GT(cues, 0);
+    const GAME_REPLAY_ENTRY* pitch = game.replay->get_entry(n - 2);
+    const GAME_REPLAY_ENTRY* over = game.replay->get_entry(n - 1);
+    ASSERT_GT(pitch->lines.count, 0);
+    ASSERT_GE(over->lines.count, pitch->lines.count);
+    for (int32_t l = 0; l < pitch->lines.count; ++l)
+    {
+        EXPECT_STREQ(over->get_line(l)->text.c_str(), pitch->get_line(l)->text.c_str());
+        EXPECT_EQ(over->get_line(l)->sound_cues.count, pitch->get_line(l)->sound_cues.count);
+    }
 }
 
 TEST_F(GameReplayRecording, AFailedStoreLeavesNoFileAndNoReplayOffered)
