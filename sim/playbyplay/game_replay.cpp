@@ -250,6 +250,10 @@ struct SLOT_NAMES
     const char* texts[SLOTS] = {};
     size_t lengths[SLOTS] = {};
     bool kept[SLOTS] = {}; // the name is the table's name of ids[slot]
+    // The stored names of the fielders and the batters of the last entry, which the next
+    // entry mostly repeats byte for byte.
+    std::vector<uint8_t> fielders_and_batters;
+    bool repeatable = false;
 };
 
 void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPLAY* names, SLOT_NAMES& last)
@@ -275,6 +279,8 @@ void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPL
     }
     size_t size = 2 + 4 + 3 + (REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3) * 4 + REPLAY_LINEUP_SLOTS + 12 +
                   2 * REPLAY_LINE_SCORE_INNINGS + REPLAY_RESERVED_BYTES + 4;
+    constexpr int32_t RUNNERS = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS;
+    bool repeated = last.repeatable;
     for (int32_t slot = 0; slot < SLOTS; ++slot)
     {
         const KWEL_STRING& text = *slot_texts[slot];
@@ -285,6 +291,7 @@ void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPL
             last.texts[slot] = names != nullptr ? names->get_slot_name(text, id) : text.c_str();
             last.lengths[slot] = std::strlen(last.texts[slot]);
             last.kept[slot] = false;
+            repeated = repeated && slot >= RUNNERS;
         }
         else if (!last.kept[slot] || last.ids[slot] != id)
         {
@@ -292,6 +299,7 @@ void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPL
             last.texts[slot] = names->get_slot_name(text, id);
             last.lengths[slot] = std::strlen(last.texts[slot]);
             last.kept[slot] = true;
+            repeated = repeated && slot >= RUNNERS;
         }
         size += 4 + last.lengths[slot];
     }
@@ -310,9 +318,20 @@ void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPL
     store_short(at, static_cast<uint16_t>(entry.ball_y));
     const uint8_t ball[3] = {entry.ball_type, entry.ball_speed, entry.crowd_mood};
     store_bytes(at, ball, 3);
-    constexpr int32_t RUNNERS = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS;
-    for (int32_t slot = 0; slot < RUNNERS; ++slot)
-        store_text(at, last.texts[slot], last.lengths[slot]);
+    if (repeated)
+        store_bytes(at, last.fielders_and_batters.data(), last.fielders_and_batters.size());
+    else
+    {
+        uint8_t* const names_start = at;
+        for (int32_t slot = 0; slot < RUNNERS; ++slot)
+            store_text(at, last.texts[slot], last.lengths[slot]);
+        // Only names of the table are sure to stay as they are for the next entry.
+        last.repeatable = true;
+        for (int32_t slot = 0; slot < RUNNERS; ++slot)
+            last.repeatable = last.repeatable && last.kept[slot];
+        if (last.repeatable)
+            last.fielders_and_batters.assign(names_start, at);
+    }
     store_longs(at, entry.fielder_ids, REPLAY_FIELDER_SLOTS);
     store_longs(at, entry.batter_ids, REPLAY_LINEUP_SLOTS);
     store_bytes(at, entry.batter_positions, REPLAY_LINEUP_SLOTS);

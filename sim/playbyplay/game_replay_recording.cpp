@@ -167,20 +167,26 @@ void GAME::record_replay_entry()
             entry->line_score[0][i] = scheduled_game->line_score0[i];
             entry->line_score[1][i] = scheduled_game->line_score1[i];
         }
+    // The same player in the same place as last pitch: only his id is needed.
+    const auto name_place = [this](const PLAYER* player, int32_t& id, int32_t place) {
+        if (player != nullptr && replay->recorded_players[place] == player)
+            id = player->id;
+        else
+            name_player(*replay, player, id, place);
+    };
     if (const TEAM* batting = teams[side]; batting != nullptr)
         for (int32_t spot = 0; spot < REPLAY_LINEUP_SLOTS && spot < TEAM_LINEUP_SPOTS; ++spot)
         {
             const TEAM_LINEUP_SPOT& at = batting->game_lineup[spot];
             const PLAYER* player = find_batter(*replay, spot, at.player_id);
-            name_player(*replay, player, entry->batter_ids[spot], REPLAY_FIELDER_SLOTS + spot);
+            name_place(player, entry->batter_ids[spot], REPLAY_FIELDER_SLOTS + spot);
             entry->batter_positions[spot] = player != nullptr ? at.position : 0;
         }
     if (const TEAM* fielding = teams[1 - side]; fielding != nullptr)
         for (int32_t position = 1; position < REPLAY_FIELDER_SLOTS; ++position)
-            name_player(*replay, fielding->game_position_player[position], entry->fielder_ids[position], position);
+            name_place(fielding->game_position_player[position], entry->fielder_ids[position], position);
     for (int32_t base = 0; base < 3; ++base)
-        name_player(*replay, runners_before_pitch[base], entry->runner_ids[base],
-                    REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + base);
+        name_place(runners_before_pitch[base], entry->runner_ids[base], REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + base);
     if (!replay->entries.add(entry))
     {
         delete entry;
