@@ -277,8 +277,8 @@ void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPL
         slot_texts[REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + i] = &entry.runner_names[i];
         slot_ids[REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + i] = &entry.runner_ids[i];
     }
-    size_t size = 2 + 4 + 3 + (REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3) * 4 + REPLAY_LINEUP_SLOTS + 12 +
-                  2 * REPLAY_LINE_SCORE_INNINGS + REPLAY_RESERVED_BYTES + 4;
+    size_t size = 2 + 4 + 3 + (REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + 3) * 4 + REPLAY_LINEUP_SLOTS +
+                  12 + 2 * REPLAY_LINE_SCORE_INNINGS + REPLAY_RESERVED_BYTES + 4;
     constexpr int32_t RUNNERS = REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS;
     bool repeated = last.repeatable;
     for (int32_t slot = 0; slot < SLOTS; ++slot)
@@ -308,7 +308,8 @@ void put_entry(ENTRY_BYTES& out, const GAME_REPLAY_ENTRY& entry, const GAME_REPL
     {
         const GAME_PBP& line = *entry.get_line(i);
         out.line_lengths[static_cast<size_t>(i)] = std::strlen(line.text.c_str());
-        size += 4 + out.line_lengths[static_cast<size_t>(i)] + 4 + 12 * static_cast<size_t>(line.sound_cues.count);
+        const size_t cues = static_cast<size_t>(line.sound_cues.count);
+        size += 4 + out.line_lengths[static_cast<size_t>(i)] + 4 + 12 * cues;
     }
 
     uint8_t* at = out.room(size);

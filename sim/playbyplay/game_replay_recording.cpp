@@ -117,6 +117,9 @@ const PLAYER* find_batter(GAME_REPLAY& replay, int32_t spot, int32_t player_id)
         return known;
     const PLAYER* player = db != nullptr && player_id != 0 ? db->get_player(player_id) : nullptr;
     replay.recorded_lineup_ids[spot] = player_id;
+    // A place left empty forgets its player; a new one is remembered once his name is kept.
+    if (player == nullptr)
+        known = nullptr;
     return player;
 }
 } // namespace game_replay_recording_impl
@@ -186,7 +189,8 @@ void GAME::record_replay_entry()
         for (int32_t position = 1; position < REPLAY_FIELDER_SLOTS; ++position)
             name_place(fielding->game_position_player[position], entry->fielder_ids[position], position);
     for (int32_t base = 0; base < 3; ++base)
-        name_place(runners_before_pitch[base], entry->runner_ids[base], REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + base);
+        name_place(runners_before_pitch[base], entry->runner_ids[base],
+                   REPLAY_FIELDER_SLOTS + REPLAY_LINEUP_SLOTS + base);
     if (!replay->entries.add(entry))
     {
         delete entry;

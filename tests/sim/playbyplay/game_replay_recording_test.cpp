@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/teams/team.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "platform/folder.h"
@@ -140,6 +141,34 @@ TEST_F(GameReplayRecording, AGameNobodyWatchesHandsItsLinesToItsReplay)
         EXPECT_STREQ(over->get_line(l)->text.c_str(), pitch->get_line(l)->text.c_str());
         EXPECT_EQ(over->get_line(l)->sound_cues.count, pitch->get_line(l)->sound_cues.count);
     }
+}
+
+// A lineup entry that comes to name nobody the game knows shows an empty place from then
+// on, however long the recording remembered the player who stood there before.
+TEST_F(GameReplayRecording, ALineupPlaceNamingNobodyIsRecordedEmpty)
+{
+    GAME game(scheduled, &options);
+    ASSERT_TRUE(game.prepare_game());
+    game.start_game();
+    game.pbp_on = 1;
+    TEAM* batting = game.teams[game.batting_side == 1 ? 1 : 0];
+    ASSERT_NE(batting, nullptr);
+    const int32_t known = batting->game_lineup[0].player_id;
+    ASSERT_NE(known, 0);
+    game.record_replay_entry();
+    batting->game_lineup[0].player_id = 987654321;
+    game.record_replay_entry();
+    game.record_replay_entry();
+    ASSERT_EQ(game.replay->entries.count, 3);
+    EXPECT_EQ(game.replay->get_entry(0)->batter_ids[0], known);
+    for (int32_t i = 1; i < 3; ++i)
+    {
+        EXPECT_EQ(game.replay->get_entry(i)->batter_ids[0], 0) << i;
+        EXPECT_EQ(game.replay->get_entry(i)->batter_positions[0], 0) << i;
+    }
+    batting->game_lineup[0].player_id = known;
+    game.record_replay_entry();
+    EXPECT_EQ(game.replay->get_entry(3)->batter_ids[0], known);
 }
 
 TEST_F(GameReplayRecording, AFailedStoreLeavesNoFileAndNoReplayOffered)
