@@ -1,6 +1,7 @@
 // The scoring log's store and the pieces every line shares: the kind prefix, the count
 // and the batted ball. In the live screen's short mode a line is not stored but told as
 // commentary, without its markup.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
@@ -32,18 +33,17 @@ void make_plain_line(const char* text, KWEL_STRING& out)
 {
     static char buffer[SHORT_LINE_LIMIT + 1];
     int32_t length = 0;
-    bool in_tag = false;
-    for (int32_t i = 0; text[i] != '\0' && i < SHORT_LINE_LIMIT; ++i)
+    // The text between tags and entities is copied as whole runs; nothing past the limit
+    // is read.
+    for (int32_t i = 0; i < SHORT_LINE_LIMIT && text[i] != '\0';)
     {
         const char c = text[i];
-        if (in_tag)
-        {
-            in_tag = c != '>';
-            continue;
-        }
         if (c == '<')
         {
-            in_tag = true;
+            const char* close = std::strchr(text + i + 1, '>');
+            if (close == nullptr)
+                break;
+            i = static_cast<int32_t>(close - text) + 1;
             continue;
         }
         if (c == '&')
@@ -55,11 +55,18 @@ void make_plain_line(const char* text, KWEL_STRING& out)
             if (found != nullptr && i + static_cast<int32_t>(std::strlen(found->text)) <= SHORT_LINE_LIMIT)
             {
                 buffer[length++] = found->character;
-                i += static_cast<int32_t>(std::strlen(found->text)) - 1;
+                i += static_cast<int32_t>(std::strlen(found->text));
                 continue;
             }
+            buffer[length++] = c;
+            ++i;
+            continue;
         }
-        buffer[length++] = c;
+        const int32_t run =
+            std::min(static_cast<int32_t>(std::strcspn(text + i, "<&")), SHORT_LINE_LIMIT - i);
+        std::memcpy(buffer + length, text + i, static_cast<size_t>(run));
+        length += run;
+        i += run;
     }
     buffer[length] = '\0';
     out.assign(buffer);

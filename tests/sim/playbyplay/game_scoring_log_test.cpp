@@ -369,6 +369,22 @@ TEST_F(ScoringLog, NamesEnterLinesEscapedAndOnOneLine)
                                                  "\x01,0141\x01. O&#039;Neil &#060;b&#062;&amp;&quot;x&quot; Y</a> to second"}));
 }
 
+// The short mode tells a line without the log's own markup: the links and bold go, a name
+// reads as itself again (its escaped characters and a lone "&" decoded, a "<" of its own
+// never taken for a tag), and a line longer than the short mode's limit is cut there.
+TEST_F(ScoringLog, ShortModeTellsTheNamesOfALineAsTheyAre)
+{
+    game->auto_play = 0;
+    game->short_pbp_active = 1;
+    hostile_name.text = "O'Neil <b>&\"x\" &amp Y";
+    PLAYER* runner = name(hitter(0, FIRST_BASE), hostile_name);
+    game->runner_on[0] = runner;
+    game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+    const std::vector<std::string> told = commentary();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], "A. O'Neil <b>&\"x\" &amp Y to second...");
+}
+
 // The old escaper, one character at a time: the lines' names must read the same whatever
 // way the plain stretches between the changed characters are copied.
 std::string escape_one_by_one(const std::string& name)
