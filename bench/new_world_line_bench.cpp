@@ -16,7 +16,10 @@
 // KWEL_LINE_SEEDS=1-8 (the default) or 3,5,10-12 names the worlds; KWEL_LINE_GAMES stops
 // each season after so many of the league's games; KWEL_LINE_NO_DEVELOPMENT switches the
 // world's player development off; KWEL_LINE_DRY_PARKS gives every park 72 degrees, no
-// rain and no wind all year (the climate the calibration league plays in).
+// rain and no wind all year (the climate the calibration league plays in); KWEL_LINE_YEAR
+// types another start year on the new game page (2005 gives the modern line itself);
+// KWEL_LINE_ERA_RULES switches the league's era adjustments on (creation modifiers,
+// totals modifiers and strategy following the years).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -184,7 +187,16 @@ bool play_world(uint32_t seed, int32_t games, WORLD_LINE* out, std::string* erro
     // leagues' values measured again, the computer managers' run, the new league's books.
     install_draft_season_work(true);
     seed_random_generator(seed);
-    if (!new_world_runner::create_world({TOP_LEAGUE}, error))
+    const char* typed_year = std::getenv("KWEL_LINE_YEAR");
+    const bool era_rules = std::getenv("KWEL_LINE_ERA_RULES") != nullptr;
+    const auto set_up = [era_rules](LEAGUE& league)
+    {
+        league.rules_import_creation_modifiers = era_rules;
+        league.rules_adjust_totals_modifiers = era_rules;
+        league.rules_auto_adjust_strategy = era_rules;
+    };
+    if (!new_world_runner::create_world({TOP_LEAGUE}, error, typed_year != nullptr ? std::atoi(typed_year) : 0,
+                                        era_rules ? set_up : std::function<void(LEAGUE&)>()))
         return false;
     if (std::getenv("KWEL_LINE_NO_DEVELOPMENT") != nullptr)
         db->world->player_development_disabled = 1;

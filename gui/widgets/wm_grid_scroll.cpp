@@ -9,6 +9,18 @@
 #include "platform/input_state.h"
 #include "platform/keyboard_handler.h"
 
+namespace
+{
+// Whether a row from this top on (relative to the inner area's top) shows in a grid of
+// inner height H. A grid fitted to a number of rows a page shows only whole rows: its
+// pitch leaves a few pixels over, and a row that only starts in them would be drawn cut.
+// Other grids show every row that starts inside them, as they always have.
+bool row_shows(bool fitted, int32_t top, int32_t row_height, int32_t H)
+{
+    return fitted ? top + row_height <= H : top <= H;
+}
+} // namespace
+
 void WM_GRID::update_visible_rows()
 {
     if (rows.empty())
@@ -39,7 +51,10 @@ void WM_GRID::update_visible_rows()
     last_visible_row = -1;
     for (int32_t r = first_visible_row; r < row_count; ++r)
     {
-        if (rows[static_cast<size_t>(r)]->get_top(spacing) - first_top + partial <= H - partial)
+        const WM_GRID_ROW* row = rows[static_cast<size_t>(r)];
+        const bool shows = page_rows != 0 ? row_shows(true, row->get_top(spacing) - first_top + partial, row->height, H)
+                                          : row->get_top(spacing) - first_top + partial <= H - partial;
+        if (shows)
             last_visible_row = r;
         else
             break;
@@ -283,7 +298,8 @@ void WM_GRID::resize(int16_t new_width, int16_t new_height, bool resize_children
             row->bottom = (r > 0 ? rows[static_cast<size_t>(r - 1)]->bottom : 0) + style.y_spacing + row->height;
         }
         row->layout_columns(width, style);
-        if (r >= first_visible_row && row->get_top(style.y_spacing) - first_top + partial <= get_inner_height())
+        if (r >= first_visible_row && row_shows(page_rows != 0, row->get_top(style.y_spacing) - first_top + partial,
+                                                row->height, get_inner_height()))
             last_visible_row = r;
     }
     if (last_visible_row == -1 && !rows.empty())

@@ -140,26 +140,93 @@ LEVEL_EQUIVALENCIES uniform_level(double value)
     return l;
 }
 
-// Every target from the league's averages scaled by a factor; `zero_as_100` gives an
-// average of 0 the value 100 before scaling.
-RATING_TARGETS targets_from_averages(const LEAGUE* league, double factor, bool zero_as_100)
+// The ratings of one line's average hitter and pitcher, from its counts put on 550
+// at-bats (the scale both rating conversions read).
+struct LINE_RATINGS
 {
-    auto target = [&](int32_t average)
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+};
+
+LINE_RATINGS ratings_of_line(double ab, double h, double extra_bases, double hr, double bb, double hp,
+                             double k)
+{
+    const double per = 550.0 / ab;
+    BATTING_RATES hitter;
+    hitter.at_bats = 550.0;
+    hitter.hits = h * per;
+    hitter.average = h / ab;
+    hitter.doubles = extra_bases * per;
+    hitter.home_runs = hr * per;
+    hitter.walks = bb * per;
+    hitter.hit_by_pitch = hp * per;
+    hitter.strikeouts = k * per;
+    LINE_RATINGS r;
+    PLAYER::batting_rates_to_ratings(&hitter, &r.batting);
+    PITCHING_RATES pitcher;
+    pitcher.at_bats = 550.0;
+    pitcher.home_runs = hr * per;
+    pitcher.walks = bb * per;
+    pitcher.strikeouts = k * per;
+    PLAYER::pitching_rates_to_ratings(&pitcher, &r.pitching);
+    return r;
+}
+} // namespace player_generation_impl
+
+RATING_TARGETS get_unmeasured_rating_averages(const LEAGUE* league)
+{
+    using player_generation_impl::LINE_RATINGS;
+    using player_generation_impl::ratings_of_line;
+    RATING_TARGETS t;
+    t.batting = {100, 100, 100, 100, 100, 100};
+    t.pitching.stuff = t.pitching.movement = t.pitching.control = 100;
+    if (league == nullptr || league->league_totals_ab <= 0 || league->league_totals_h <= 0)
+        return t;
+    using M = MODERN_LEAGUE_LINE;
+    const LINE_RATINGS modern = ratings_of_line(M::ab, M::h, M::d + M::t, M::hr, M::bb, M::hp, M::k);
+    const LINE_RATINGS own = ratings_of_line(
+        league->league_totals_ab, league->league_totals_h,
+        static_cast<double>(league->league_totals_d) + league->league_totals_t, league->league_totals_hr,
+        league->league_totals_bb, league->league_totals_hp, league->league_totals_k);
+    auto share = [](int32_t own_rating, int32_t modern_rating)
+    { return modern_rating > 0 ? round_to_long(100.0 * own_rating / modern_rating) : 100; };
+    t.batting.contact = share(own.batting.contact, modern.batting.contact);
+    t.batting.babip = share(own.batting.babip, modern.batting.babip);
+    t.batting.power = share(own.batting.power, modern.batting.power);
+    t.batting.gap = share(own.batting.gap, modern.batting.gap);
+    t.batting.eye = share(own.batting.eye, modern.batting.eye);
+    t.batting.strikeouts = share(own.batting.strikeouts, modern.batting.strikeouts);
+    t.pitching.stuff = share(own.pitching.stuff, modern.pitching.stuff);
+    t.pitching.movement = share(own.pitching.movement, modern.pitching.movement);
+    t.pitching.control = share(own.pitching.control, modern.pitching.control);
+    return t;
+}
+
+namespace player_generation_impl
+{
+// Every target from the league's averages scaled by a factor; with `unmeasured_from_line`
+// an average of 0 (a league whose players were never measured) takes the average the
+// league's line implies before scaling.
+RATING_TARGETS targets_from_averages(const LEAGUE* league, double factor, bool unmeasured_from_line)
+{
+    const RATING_TARGETS implied =
+        unmeasured_from_line ? get_unmeasured_rating_averages(league) : RATING_TARGETS{};
+    auto target = [&](int32_t average, int32_t unmeasured)
     {
-        if (zero_as_100 && average == 0)
-            average = 100;
+        if (unmeasured_from_line && average == 0)
+            average = unmeasured;
         return round_to_long(average * factor);
     };
     RATING_TARGETS t;
-    t.batting.contact = target(league->avg_rating_contact);
-    t.batting.babip = target(league->avg_rating_babip);
-    t.batting.power = target(league->avg_rating_power);
-    t.batting.gap = target(league->avg_rating_gap);
-    t.batting.eye = target(league->avg_rating_eye);
-    t.batting.strikeouts = target(league->avg_rating_strikeouts);
-    t.pitching.stuff = target(league->avg_rating_stuff);
-    t.pitching.movement = target(league->avg_rating_movement);
-    t.pitching.control = target(league->avg_rating_control);
+    t.batting.contact = target(league->avg_rating_contact, implied.batting.contact);
+    t.batting.babip = target(league->avg_rating_babip, implied.batting.babip);
+    t.batting.power = target(league->avg_rating_power, implied.batting.power);
+    t.batting.gap = target(league->avg_rating_gap, implied.batting.gap);
+    t.batting.eye = target(league->avg_rating_eye, implied.batting.eye);
+    t.batting.strikeouts = target(league->avg_rating_strikeouts, implied.batting.strikeouts);
+    t.pitching.stuff = target(league->avg_rating_stuff, implied.pitching.stuff);
+    t.pitching.movement = target(league->avg_rating_movement, implied.pitching.movement);
+    t.pitching.control = target(league->avg_rating_control, implied.pitching.control);
     return t;
 }
 

@@ -55,6 +55,12 @@ void generate_service_time(PLAYER* player, const LEAGUE* league);
 // Lowers a draft prospect's split ratings to his present share of them.
 void scale_prospect_split_ratings(PLAYER* player);
 
+// What the players of a league average in each rating before any of them were measured
+// (the league's averages still 0): the modern line's players average 100, and a league
+// of another reference line the share its average hitter's and pitcher's ratings make of
+// the modern line's. The young players a new world makes are held to these.
+RATING_TARGETS get_unmeasured_rating_averages(const LEAGUE* league);
+
 // The two language draws of a person of the nation: the primary language and, 49 times
 // in 50 the same, else a second independent draw. Both 0 without a nation or shares.
 void pick_languages(const NATION* nation, int32_t* second, int32_t* primary);

@@ -250,7 +250,7 @@ struct MODERN_SCALE
 {
     double home_runs, walks, strikeouts, hit_by_pitch, doubles, babip;
 };
-constexpr MODERN_SCALE BATTING_SCALE = {0.913, 0.920, 0.866, 1.160, 0.865, 0.964};
+constexpr MODERN_SCALE BATTING_SCALE = {0.933, 0.926, 0.841, 1.160, 0.865, 0.955};
 
 void put_on_league_scale(BATTING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {

@@ -41,7 +41,7 @@ struct MODERN_SCALE
 {
     double home_runs, walks, strikeouts, hit_batters;
 };
-constexpr MODERN_SCALE PITCHING_SCALE = {0.887, 0.970, 1.110, 0.800};
+constexpr MODERN_SCALE PITCHING_SCALE = {0.906, 0.976, 1.078, 0.800};
 
 void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {

@@ -301,8 +301,14 @@ KWEL_STRING TEAM::get_name_in_year(int32_t year, bool with_nickname) const
 
 int32_t TEAM::get_cap_visor_color()
 {
-    if (ballcaps_visor_color == 0)
-        ballcaps_visor_color = check_percent_chance(5) ? text_color : background_color;
+    // Mostly the background colour, now and then the text colour, drawn once: a draw
+    // that took a colour still unset would leave the visor unset, and every later look
+    // (a dump, a cap picture) would draw again and might find the other colour.
+    if (ballcaps_visor_color == 0 && (text_color != 0 || background_color != 0))
+    {
+        const bool text = check_percent_chance(5);
+        ballcaps_visor_color = (text && text_color != 0) || background_color == 0 ? text_color : background_color;
+    }
     return ballcaps_visor_color;
 }
 

@@ -13,6 +13,7 @@
 #include "model/teams/team_judging_walk.h"
 #include "model/teams/team_keep_shares.h"
 #include "model/teams/team_moves_text.h"
+#include "model/teams/team_opening_day_roster.h"
 #include "model/teams/team_roster_selection.h"
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
@@ -255,5 +256,72 @@ bool TEAM::fill_roster_with_free_agents()
     }
     if (signed_any)
         team_gm_hooks().run_computer_manager(this, true, false);
+    return signed_any;
+}
+
+bool complete_short_active_roster(TEAM& team)
+{
+    using namespace team_free_agent_signings_impl;
+    if (db == nullptr || team.human_team != 0 || team.allstar_team != 0 || team.parent_team_id > 0)
+        return false;
+    LEAGUE* league = resolve_league(team.league_id);
+    if (league == nullptr || league->rules_active_roster_limit == 0)
+        return false;
+    const int32_t limit = league->rules_active_roster_limit;
+    int32_t missing = limit - team.count_active_roster();
+    if (missing <= 0)
+        return false;
+    // The places the active players leave open: the injured and the players away from
+    // the active roster hold none, so their places are the ones filled.
+    TEAM_ROSTER_SHAPE open = make_roster_shape(league, limit, team.uses_designated_hitter(), 0, 1);
+    for (int32_t id : team.active_roster)
+        if (id > 0)
+            if (const PLAYER* player = db->get_player(id))
+                use_place(open, player, team.league_id);
+    // A league of real players only takes no fictional one, signed or made.
+    const bool real_only = league->historical_league && league->rules_block_fictional_players;
+    const std::string history = joined_history(team);
+    bool signed_any = false;
+    auto joined = [&](PLAYER* player)
+    {
+        team.add_transaction(roster_move_line("", player, " joins the team.").c_str(), true, true);
+        player->add_history_line(history.c_str());
+        signed_any = true;
+        --missing;
+    };
+    PTRARRAY candidates{64};
+    league->get_eligible_free_agents(&candidates);
+    for (int32_t i = 0; i < candidates.count && missing > 0; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(candidates.items[i]);
+        if (player == nullptr || !player->free_agent || !player->may_sign_with_league(team.league_id) ||
+            (real_only && player->historical_id.length() == 0))
+            continue;
+        TEAM_ROSTER_SHAPE tried = open;
+        if (!use_place(tried, player, team.league_id) || !team.sign_free_agent(player, nullptr, 0, true, false, false))
+            continue;
+        open = tried;
+        joined(player);
+    }
+    if (missing > 0 && !real_only)
+    {
+        std::vector<uint8_t> kinds = kinds_for_open_places(open);
+        // A shape that has no open place left for a player still lacking takes a reliever.
+        while (static_cast<int32_t>(kinds.size()) < missing)
+            kinds.push_back(12);
+        for (size_t k = 0; k < kinds.size() && missing > 0; ++k)
+        {
+            PLAYER* player = db->generate_player(kinds[k], GENERATION_ESTABLISHED, league, nullptr, 0, 0);
+            if (player == nullptr)
+                continue;
+            db->add_player(player);
+            if (!team.sign_free_agent(player, nullptr, 0, true, false, false))
+            {
+                db->delete_player(player);
+                continue;
+            }
+            joined(player);
+        }
+    }
     return signed_any;
 }

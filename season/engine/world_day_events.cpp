@@ -3,6 +3,7 @@
 #include "model/database/game_result.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_opening_day_roster.h"
 #include "model/world/league.h"
 #include "model/world/league_award_candidates.h"
 #include "model/world/league_event.h"
@@ -95,6 +96,11 @@ void open_regular_season(const WORLD& world, LEAGUE& league)
     league.league_state = STATE_SEASON;
     league.set_owner_expectations();
     run_computer_managers(true);
+    // A club still short of its active roster has nobody left to call up (injuries in a
+    // small organisation): it opens with the players it signs for the places open.
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (TEAM* team = static_cast<TEAM*>(teams.items[i]); complete_short_active_roster(*team))
+            team->run_computer_manager(true, false);
     if (league.parent_league_id == 0)
         league.rank_prospects();
     // The league's own list of free agents is refreshed for the clubs' first signings.

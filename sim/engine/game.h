@@ -495,6 +495,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The play of the deciding pitch's outcome.
     void play_outcome();
     void record_out();
+    // One third of an inning in the field for each fielder at positions 1 to 9 (game and
+    // season lines), stopping at the first empty position.
+    void credit_innings_in_field();
     // Before the pitch: a balk, or the pickoff throw pitching_decision orders; true when
     // a play took place and no pitch follows.
     bool try_pre_pitch_play();

@@ -3,6 +3,7 @@
 // the statistics those plays credit.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "util/engine.h"
 #include "model/players/pitching_stats.h"
@@ -12,6 +13,7 @@
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
+#include "sim/engine/game_picture_rules.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -142,7 +144,9 @@ bool GAME::try_wild_pitch_or_passed_ball()
     {
         if (pbp_on)
         {
-            COMMENTARY_RANDOM_SCOPE location_draws(commentary_stream);
+            std::optional<COMMENTARY_RANDOM_SCOPE> location_draws;
+            if (!is_picture_part_of_play(*this))
+                location_draws.emplace(commentary_stream);
             choose_pitch_location(0);
         }
         add_pbp_event(GAME_EVENT_WILD_PITCH);
@@ -164,7 +168,9 @@ bool GAME::try_wild_pitch_or_passed_ball()
         {
             if (pbp_on)
             {
-                COMMENTARY_RANDOM_SCOPE location_draws(commentary_stream);
+                std::optional<COMMENTARY_RANDOM_SCOPE> location_draws;
+                if (!is_picture_part_of_play(*this))
+                    location_draws.emplace(commentary_stream);
                 choose_pitch_location(result == PITCH_CALLED_STRIKE ? 3 : 1);
             }
             add_pbp_event(GAME_EVENT_PASSED_BALL);

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "util/engine.h"
 #include "model/players/player.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
+#include "sim/engine/game_picture_rules.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/pitch_kinds.h"
 #include "sim/engine/pitch_result_tables.h"
@@ -183,9 +185,12 @@ void GAME::throw_pitch()
 
     // Step 5: location, only for a pitch somebody sees. Nothing of the play reads it, so it
     // is drawn from the commentary stream: a pitch told draws for the play as one untold.
+    // The all-star game, always told, draws it for its play as it always did.
     if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
     {
-        COMMENTARY_RANDOM_SCOPE location_draws(commentary_stream);
+        std::optional<COMMENTARY_RANDOM_SCOPE> location_draws;
+        if (!is_picture_part_of_play(*this))
+            location_draws.emplace(commentary_stream);
         if (pitching_decision == PITCHING_PITCH_OUT)
         {
             pitch->row = 7;
@@ -254,12 +259,15 @@ void GAME::throw_pitch()
             p -= 15;
         const int32_t threshold = hitters_count ? p + 20 : p;
         int32_t kind = list.kinds[0];
-        // A high pitch would call for the primary kind more often, but the play sees the
-        // row of a pitch nobody watches (the middle, row 4) in every game, so that a
-        // location drawn for the viewer never picks the pitch.
+        // A high pitch calls for the primary kind more often, but the play sees the row of
+        // a pitch nobody watches (the middle, row 4) in every game, so that a location
+        // drawn for the viewer never picks the pitch; the all-star game's location is its
+        // play's own.
         if (get_random_number(100) > threshold && list.count > 1)
         {
-            if (list.count == 2)
+            if (is_picture_part_of_play(*this) && pitch->row > 4 && get_random_number(4) != 1)
+                kind = list.kinds[0];
+            else if (list.count == 2)
                 kind = list.kinds[1];
             else
             {

@@ -5,6 +5,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_picture_rules.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
@@ -74,8 +75,11 @@ int32_t try_third_strike_gets_away(GAME& game)
 
     // A ball in the dirt, now and then, that the catcher has to pick up and throw to
     // first. It is the same draw in every game: the location a viewer sees is drawn for
-    // him alone, so it never decides the play; the picture follows the play instead.
-    const bool in_the_dirt = get_random_number(25) == 1;
+    // him alone, so it never decides the play; the picture follows the play instead. The
+    // all-star game's location is its play's own: a pitch there in the dirt is one.
+    const int32_t row = game.current_pitch->row;
+    const bool in_the_dirt =
+        (is_picture_part_of_play(game) && (row == 0 || row == 1)) || get_random_number(25) == 1;
     if (in_the_dirt && get_random_number(4) == 1 && game.count_runners_on_base() == 0)
     {
         if (game.is_commentary_wanted() && game.current_pitch->row > 1)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
@@ -439,15 +440,32 @@ void GAME::record_out()
     // innings the season totals, ERAs and history read.
     if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
         current_pitcher->record_game_out(scheduled_game, batter_bats_left != 0);
-    // Every fielder on the field played the third of an inning at his position: the
-    // season's innings the range factors, the fielding leaders and the defense awards
-    // read. The game's own line is left as it was: the fatigue a fielder takes home is
-    // measured on it, and the engine's calibration was made without those innings.
-    if (get_game_type() == GAME_TYPE_REGULAR_SEASON)
-        for (int32_t position = 1; position <= 9; ++position)
-            if (PLAYER* fielder = get_fielding_player(position))
-                if (BASIC_FIELDING_STATS* record = fielder->game_fielding_record; record != nullptr)
-                    statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
+    // The league's innings are what its ERA and the pitchers' values are measured against.
+    if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
+    {
+        BASIC_PITCHING_STATS third;
+        third.ipf = 1;
+        add_league_pitching(third);
+    }
+    credit_innings_in_field();
+}
+
+void GAME::credit_innings_in_field()
+{
+    // The fielders' innings feed the fielding pages and the fatigue a position player takes
+    // home from the game.
+    const bool season_game = get_game_type() == GAME_TYPE_REGULAR_SEASON;
+    for (int32_t position = 1; position <= 9; ++position)
+    {
+        PLAYER* player = get_fielding_player(position);
+        if (player == nullptr)
+            return;
+        if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
+            statistics_counts::add_innings(line->ip, line->ipf, 0, 1);
+        if (season_game)
+            if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
+                statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
+    }
 }
 
 void GAME::end_half_inning()

@@ -3,7 +3,10 @@
 // live screen asks for.
 #include "sim/playbyplay/game_event_dispatch.h"
 
+#include <optional>
+
 #include "sim/engine/game.h"
+#include "sim/engine/game_picture_rules.h"
 #include "sim/playbyplay/game_commentary.h"
 #include "util/random_numbers.h"
 
@@ -30,8 +33,13 @@ void GAME_EVENT_OUTLETS::narrate(GAME* game, int32_t code, const int32_t* detail
     const int32_t a4 = details != nullptr ? details[3] : 0;
     const int32_t a5 = details != nullptr ? details[4] : 0;
     // Every narrator, the introductions too, draws from the game's own commentary stream,
-    // so that telling a game leaves the draws that decide it as they were.
-    COMMENTARY_RANDOM_SCOPE commentary_draws(game->commentary_stream);
+    // so that telling a game leaves the draws that decide it as they were. The all-star
+    // game, told in every mode, introduces its game and batters from the simulation's
+    // generator as it always did.
+    const bool introduction = code == GAME_EVENT_INTRODUCTION || code == GAME_EVENT_PLAYER_ENTERS;
+    std::optional<COMMENTARY_RANDOM_SCOPE> commentary_draws;
+    if (!introduction || !is_picture_part_of_play(*game))
+        commentary_draws.emplace(game->commentary_stream);
     switch (code)
     {
     case GAME_EVENT_INTRODUCTION:

@@ -19,7 +19,8 @@
 // before the Rule 5 draft took only players who would make the active roster and before
 // opening day stopped wandering) this league's seasons spread .061, .061, .067, .068
 // and .068 on average (the inaugural draft makes even clubs; trades, free agency and
-// the drafts then make lasting differences). Measured again over seeds 1-24 once the
+// the drafts then make lasting differences). The figures the judge holds are the latest
+// measurement, beside each tolerance below. Measured again over seeds 1-24 once the
 // play-by-play drew from its own commentary stream: .063, .062, .064, .068 and .072,
 // each season's worlds scattering by .008 to .009 (seeds 1-3 gave .052 in their third
 // season, two standard errors below that mean), and from the first season to the fifth
@@ -417,19 +418,23 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
         }
     }
     // The drift from the first season to the fifth: the mean of the worlds within 5%;
-    // each world within 5% and three standard deviations of what chance alone moves
-    // a world's drift (the difference of two seasons of 4,860 team-games: runs 1.4%,
-    // home runs 2.0%, batting average 0.7%, strikeouts 0.8%). Those deviations are
-    // worked out from the season's scatter, not yet measured over 24 worlds.
+    // each world within 5% and three standard deviations of the drift's world-to-world
+    // spread. Measured over 24 worlds (seeds 1-24, this chain's worlds played to their
+    // fifth season in a one-off build registering worlds 9-24, once the generator's
+    // scales were measured again and the all-star game drew as before): runs drift
+    // +0.1% on the mean with a spread of 2.8% (-6.1% to +7.2%), AVG -0.4% (1.2%),
+    // HR -0.8% (3.7%), SO -2.7% (2.1%). What chance alone moves the difference of two
+    // seasons of 4,860 team-games (runs 1.4%, AVG 0.7%, HR 2.0%, SO 0.8%) is about half
+    // of it: the rest is each world's own history of drafts, trades and development.
     struct DRIFT
     {
         const char* what;
         double SEASON_LINE::*figure;
         double chance;
     };
-    for (const DRIFT& drift : {DRIFT{"runs", &SEASON_LINE::runs, 0.014}, DRIFT{"AVG", &SEASON_LINE::avg, 0.007},
-                               DRIFT{"HR", &SEASON_LINE::home_runs, 0.020},
-                               DRIFT{"SO", &SEASON_LINE::strikeouts, 0.008}})
+    for (const DRIFT& drift : {DRIFT{"runs", &SEASON_LINE::runs, 0.028}, DRIFT{"AVG", &SEASON_LINE::avg, 0.012},
+                               DRIFT{"HR", &SEASON_LINE::home_runs, 0.037},
+                               DRIFT{"SO", &SEASON_LINE::strikeouts, 0.021}})
     {
         double sum = 0;
         for (const std::vector<SEASON>& seasons : worlds)
@@ -446,9 +451,10 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
     // The world's players stay in balance: the draft classes and the nations' new hidden
     // players make up for the retirements. In every season the mean of the worlds holds
     // the mean age of all players who have not retired within one year of the first
-    // season's, and their number within 10%; each world the same (the three worlds of
-    // seeds 1-3 have moved their ages by at most .25 years and their numbers by at most
-    // 7% in five seasons; not yet measured over 24 worlds).
+    // season's, and their number within 10%; each world the same (over the 24 worlds of
+    // the measurement above the fifth season's mean age is .42 years above the first's,
+    // the worlds scattering by .08, and the players number 6.2% fewer, scattering by
+    // 0.6%: no world comes near either bound).
     for (int32_t n = 1; n < SEASONS; ++n)
     {
         double age_change = 0, count_change = 0;
@@ -466,16 +472,18 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
         EXPECT_LT(std::fabs(count_change / WORLDS), 0.10) << "season " << n + 1 << " players: " << report;
     }
     // Each season's spread of the clubs' winning percentages: the mean of the worlds
-    // within .055-.080, each world within three standard deviations (.009 a season)
-    // beyond.
+    // within .055-.080, each world within three standard deviations beyond. Over the
+    // same 24 worlds the seasons spread .062, .062, .065, .067 and .069 on the mean, the
+    // worlds scattering by these figures season by season.
+    constexpr double WORLD_SCATTER[SEASONS] = {0.0094, 0.0085, 0.0105, 0.0082, 0.0079};
     for (int32_t n = 0; n < SEASONS; ++n)
     {
         double sum = 0;
         for (const std::vector<SEASON>& seasons : worlds)
         {
             sum += seasons[n].spread;
-            EXPECT_GE(seasons[n].spread, 0.055 - 3 * 0.009) << seasons[n].year << ": " << report;
-            EXPECT_LE(seasons[n].spread, 0.080 + 3 * 0.009) << seasons[n].year << ": " << report;
+            EXPECT_GE(seasons[n].spread, 0.055 - 3 * WORLD_SCATTER[n]) << seasons[n].year << ": " << report;
+            EXPECT_LE(seasons[n].spread, 0.080 + 3 * WORLD_SCATTER[n]) << seasons[n].year << ": " << report;
         }
         EXPECT_GE(sum / WORLDS, 0.055) << "season " << n + 1 << ": " << report;
         EXPECT_LE(sum / WORLDS, 0.080) << "season " << n + 1 << ": " << report;

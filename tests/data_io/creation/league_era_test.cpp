@@ -1,12 +1,9 @@
 // A league's era at creation: its year, its reference line and player-creation modifiers
-// of that year, the era step of its first preseason; and a generated league set to a
-// real year plays like that year.
+// of that year, the era step of its first preseason. That a world set to a real year
+// plays like that year is held by the realism tests of new worlds (OlderYearRealism,
+// LaterYearRealism), on worlds made as a new game makes them.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +18,6 @@
 #include "tests/common/test_support.h"
 #include "tests/data_io/creation/season_line.h"
 #include "tests/model/fixtures/database_test_paths.h"
-#include "tests/sim/engine/calibration_league.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "util/random_numbers.h"
 
@@ -150,72 +146,4 @@ TEST_F(LeagueEra, WithoutTheEraFilesTheModernLineStays)
     EXPECT_EQ(league.player_creation_modifier_contact, 1.0);
 }
 
-// Three real years, a low-scoring, a high-scoring and a strikeout-heavy one: a generated
-// league set to each (the era switches on, its players made after it) bats within the
-// bands of the year's line (runs within 3%, home runs and strikeouts per team-game within
-// 8%), and the three lines order as the real ones do.
-//
-// Each year's league has 60 clubs, so that the level of the players the generator draws
-// strays less from the mean than a 30-club league's, and plays the first 1,215 games of
-// its schedule (2,430 team-games, some 40 games a club): runs per team-game scatter with
-// a standard deviation near 3.1, so the mean runs of that many team-games sit within
-// 0.063 (1.5% of four runs) of the league's own level in two cases of three; home runs
-// within 2%, strikeouts within 0.7%. The rest of each band is left for the league the
-// generator draws.
-TEST_F(LeagueEra, ALeagueSetToARealYearPlaysLikeIt)
-{
-    constexpr int32_t YEARS[] = {1992, 2000, 2019};
-    constexpr int32_t TEAMS = 60;
-    constexpr int32_t GAMES_PER_YEAR = 1215;
-    double runs[3] = {}, home_runs[3] = {}, strikeouts[3] = {};
-    double real_runs[3] = {}, real_home_runs[3] = {}, real_strikeouts[3] = {};
-    std::string report;
-    for (int32_t y = 0; y < 3; ++y)
-    {
-        const int32_t year = YEARS[y];
-        DATABASE* database = new DATABASE("league.lg");
-        seed_random_generator(5);
-        calibration::build_world(database, TEAMS,
-                                 [year](WORLD& world, LEAGUE& league)
-                                 {
-                                     league.historical_year = static_cast<int16_t>(year);
-                                     league.rules_import_creation_modifiers = true;
-                                     league.rules_adjust_totals_modifiers = true;
-                                     league.rules_auto_adjust_strategy = true;
-                                     set_up_league_era(world, league);
-                                 });
-        calibration::add_schedule(database);
-        calibration::LINE line;
-        ASSERT_EQ(calibration::play_season(database, line, GAMES_PER_YEAR), GAMES_PER_YEAR)
-            << (hooks.errors.empty() ? "" : hooks.errors.back());
-        reset_databases();
-
-        const std::vector<double> real = era_line(year);
-        ASSERT_FALSE(real.empty());
-        runs[y] = line.per_game(line.runs);
-        home_runs[y] = line.per_game(line.hr);
-        strikeouts[y] = line.per_game(line.k);
-        real_runs[y] = real[9] / real[19];
-        real_home_runs[y] = real[5] / real[19];
-        real_strikeouts[y] = real[8] / real[19];
-        char text[200];
-        std::snprintf(text, sizeof text, "%d: R %.2f (%.2f) HR %.2f (%.2f) SO %.2f (%.2f); ", year, runs[y],
-                      real_runs[y], home_runs[y], real_home_runs[y], strikeouts[y], real_strikeouts[y]);
-        report += text;
-    }
-    std::printf("%s\n", report.c_str());
-    RecordProperty("years", report);
-    for (int32_t y = 0; y < 3; ++y)
-    {
-        EXPECT_NEAR(runs[y], real_runs[y], real_runs[y] * 0.03) << report;
-        EXPECT_NEAR(home_runs[y], real_home_runs[y], real_home_runs[y] * 0.08) << report;
-        EXPECT_NEAR(strikeouts[y], real_strikeouts[y], real_strikeouts[y] * 0.08) << report;
-    }
-    // The real years order 1992 < 2000 < 2019 in home runs and strikeouts, and 1992 <
-    // 2019 < 2000 in runs.
-    auto order = [](const double* v) { return std::vector<int32_t>{v[0] < v[1], v[1] < v[2], v[0] < v[2]}; };
-    EXPECT_EQ(order(runs), order(real_runs)) << report;
-    EXPECT_EQ(order(home_runs), order(real_home_runs)) << report;
-    EXPECT_EQ(order(strikeouts), order(real_strikeouts)) << report;
-}
 } // namespace league_era_test

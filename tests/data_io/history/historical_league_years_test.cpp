@@ -137,11 +137,17 @@ TEST_F(HistoricalLeagueYears, TheSample1997PlaysIntoAndThrough1998)
         ASSERT_NE(team, nullptr);
         EXPECT_FALSE(team->deleted);
         EXPECT_GE(team->count_active_roster(), 20) << "the season's debutants joined their club";
-        if (league()->rules_active_roster_limit != 0)
-        {
-            EXPECT_LE(team->count_active_roster(), league()->rules_active_roster_limit);
-        }
     }
+    // Every club opens with its whole active roster: the sample's clubs hold 22 to 30
+    // players and no free agent is left, so a club whose injured sit on the disabled
+    // list signs the players it lacks.
+    ASSERT_GT(league()->rules_active_roster_limit, 0);
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (const TEAM* team = static_cast<const TEAM*>(db->teams.items[i]);
+            team->league_id == league_id && !team->deleted && !team->allstar_team)
+        {
+            EXPECT_EQ(team->count_active_roster(), league()->rules_active_roster_limit) << team->name.c_str();
+        }
     EXPECT_EQ(club("MIL")->sub_league_id, 1);
 
     // The era line the league plays 1998 on is the one of the sample's 1998 rows.

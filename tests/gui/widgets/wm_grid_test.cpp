@@ -184,6 +184,34 @@ TEST_F(Grid, PageRowsDeriveTheRowHeightOnResize)
     EXPECT_EQ(g->rows[3]->bottom, 4 * 31);
 }
 
+// A grid fitted to ten rows a page, 215 pixels high: rows of 21 leave 5 over. With an
+// eleventh row it scrolls, and the eleventh starts inside those 5 pixels; it is not
+// shown cut but reached by scrolling. A grid of fixed rows shows a row that starts
+// inside it, as before.
+TEST_F(Grid, AFittedGridShowsOnlyWholeRows)
+{
+    auto* fitted = new WM_GRID(10, 10, 109, 224, 1, nullptr, 10, look, bar_look, nullptr, 0, 0);
+    manager->get_area_container(2)->add_object(fitted, false);
+    ASSERT_EQ(fitted->row_height, 21);
+    fill(fitted, 11);
+    fitted->resize(100, 214, true);
+    fitted->resize(100, 215, true);
+    ASSERT_TRUE(fitted->is_scrolling());
+    EXPECT_EQ(fitted->first_visible_row, 0);
+    EXPECT_EQ(fitted->last_visible_row, 9);
+    EXPECT_FALSE(fitted->is_row_visible(10));
+    scroll_to_offset(fitted, 21);
+    EXPECT_EQ(fitted->last_visible_row, 10);
+    EXPECT_TRUE(fitted->is_row_visible(10));
+    scroll_to_offset(fitted, 0);
+    EXPECT_EQ(fitted->last_visible_row, 9);
+
+    WM_GRID* fixed = add(100, 215, 21);
+    fill(fixed, 11);
+    scroll_to_offset(fixed, 0);
+    EXPECT_EQ(fixed->last_visible_row, 10);
+}
+
 TEST_F(Grid, LeftoverPixelsGoToTheTopSlots)
 {
     look.extended_flags = ssef_grid_type_lines | ssef_grid_two_tone;

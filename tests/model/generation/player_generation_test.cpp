@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -232,8 +233,9 @@ TEST_F(PlayerGenerationTest, SharesOfTenThousandPlayersFollowTheTables)
     expect_share("left thrower bats right", bats_by_hand[2][1], left, 499 / 3400.0);
     expect_share("left thrower switch-hits", bats_by_hand[2][3], left, 150 / 3400.0);
 
-    // Birthplaces of a United States pool; nations the world lacks come out as 0, and
-    // the last row picks among the six nations.
+    // Birthplaces of a United States pool; nations the world lacks (Canada and Cuba
+    // between Mexico and Japan, Panama to Taiwan after Japan) come out as 0, and the last
+    // row picks among the six nations.
     const double any = 51 / 10000.0 / 6;
     expect_share("born in the United States", nations[1], total, 6999 / 10000.0 + any);
     expect_share("born in the Dominican Republic", nations[2], total, 870 / 10000.0 + any);
@@ -242,7 +244,7 @@ TEST_F(PlayerGenerationTest, SharesOfTenThousandPlayersFollowTheTables)
     expect_share("born in Mexico", nations[5], total, 430 / 10000.0 + any);
     expect_share("born in Japan", nations[6], total, 70 / 10000.0 + any);
     expect_share("born in a nation the world lacks", nations[0], total,
-                 (9949 - 9719 + 9569 - 9439) / 10000.0);
+                 (9949 - 9719 + 9649 - 9439) / 10000.0);
 
     // A very young player is born 17 to 21 years before the world's year, evenly.
     for (int32_t back = 17; back <= 21; ++back)
@@ -552,6 +554,92 @@ TEST_F(PlayerGenerationTest, ZeroCountsAndLevelsAreSurvived)
             database.generate_player(0, GENERATION_YOUNG_RAW, nullptr, nation, 0, 0));
         ASSERT_NE(pooled, nullptr);
     }
+}
+
+// Sets a league's reference line to the counts of one real season (era_stats.txt's
+// columns: at-bats, hits, doubles, triples, home runs, walks, hit batsmen, strikeouts).
+void set_line(LEAGUE* league, const std::vector<int32_t>& c)
+{
+    league->league_totals_ab = c[0];
+    league->league_totals_h = c[1];
+    league->league_totals_d = c[2];
+    league->league_totals_t = c[3];
+    league->league_totals_hr = c[4];
+    league->league_totals_bb = c[5];
+    league->league_totals_hp = c[6];
+    league->league_totals_k = c[7];
+}
+
+// Before a league's players were measured, its averages are those its line implies: the
+// modern line's players average 100; a home-run and strikeout era's hitters more power
+// and fewer balls put in play, its pitchers more stuff; a contact era's the other way.
+TEST_F(PlayerGenerationTest, UnmeasuredAveragesFollowTheLeaguesLine)
+{
+    using M = MODERN_LEAGUE_LINE;
+    LEAGUE none;
+    none.league_totals_ab = 0;
+    LEAGUE modern;
+    set_line(&modern, {M::ab, M::h, M::d, M::t, M::hr, M::bb, M::hp, M::k});
+    LEAGUE y2019;
+    set_line(&y2019, {165354, 41669, 8572, 680, 6776, 15886, 1992, 42799});
+    LEAGUE y1976;
+    set_line(&y1976, {132862, 33880, 5533, 1063, 2249, 12797, 690, 18731});
+    for (const LEAGUE* league : {&none, &modern})
+    {
+        const RATING_TARGETS t = get_unmeasured_rating_averages(league);
+        for (int32_t value : {t.batting.contact, t.batting.babip, t.batting.power, t.batting.gap, t.batting.eye,
+                              t.batting.strikeouts, t.pitching.stuff, t.pitching.movement, t.pitching.control})
+            EXPECT_EQ(value, 100);
+    }
+    const RATING_TARGETS late = get_unmeasured_rating_averages(&y2019);
+    const RATING_TARGETS early = get_unmeasured_rating_averages(&y1976);
+    // 2019: 22.5 home runs in 550 at-bats against 16.6, 142 strikeouts against 101.
+    EXPECT_GT(late.batting.power, 110);
+    EXPECT_LT(late.batting.strikeouts, 90);
+    EXPECT_GT(late.pitching.stuff, 115);
+    // 1976: 9.3 home runs and 78 strikeouts in 550 at-bats.
+    EXPECT_LT(early.batting.power, 70);
+    EXPECT_GT(early.batting.strikeouts, 110);
+    EXPECT_LT(early.pitching.stuff, 85);
+    EXPECT_GT(early.pitching.movement, late.pitching.movement);
+}
+
+// A young established player of a new league is held to the averages its line implies,
+// not to the modern line's: the same draws in a 2019 league whose players were never
+// measured, and in one measured at 100 in every rating (the modern line's average),
+// give the first more power and more stuff.
+TEST_F(PlayerGenerationTest, YoungEstablishedPlayersOfANewLeagueAreHeldToItsEra)
+{
+    add_nations();
+    LEAGUE* unmeasured = add_league(100, 1);
+    LEAGUE* measured = add_league(101, 1);
+    for (LEAGUE* league : {unmeasured, measured})
+        set_line(league, {165354, 41669, 8572, 680, 6776, 15886, 1992, 42799});
+    measured->avg_rating_contact = measured->avg_rating_babip = measured->avg_rating_power = 100;
+    measured->avg_rating_gap = measured->avg_rating_eye = measured->avg_rating_strikeouts = 100;
+    measured->avg_rating_stuff = measured->avg_rating_movement = measured->avg_rating_control = 100;
+    struct SUMS
+    {
+        double power = 0, stuff = 0;
+        int32_t highest_power = 0;
+    } sums[2];
+    for (int32_t l = 0; l < 2; ++l)
+    {
+        seed_random_generator(2019);
+        for (int32_t i = 0; i < 300; ++i)
+        {
+            std::unique_ptr<PLAYER> player(database.generate_player(0, GENERATION_YOUNG_ESTABLISHED,
+                                                                    l == 0 ? unmeasured : measured, nullptr, 0, 0));
+            ASSERT_NE(player, nullptr);
+            const int32_t power = player->batting_ratings_overall.power;
+            sums[l].power += power;
+            sums[l].highest_power = std::max(sums[l].highest_power, power);
+            sums[l].stuff += player->pitching_ratings_overall.stuff;
+        }
+    }
+    EXPECT_GT(sums[0].highest_power, sums[1].highest_power);
+    EXPECT_GT(sums[0].power, sums[1].power * 1.03) << sums[0].power / 300 << " against " << sums[1].power / 300;
+    EXPECT_GT(sums[0].stuff, sums[1].stuff * 1.03) << sums[0].stuff / 300 << " against " << sums[1].stuff / 300;
 }
 
 TEST_F(PlayerGenerationTest, LanguagesAndTheirSlots)

@@ -12,6 +12,7 @@
 #include "model/generation/rating_generation.h"
 #include "model/players/contract_offer.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_opening_day_roster.h"
 #include "model/teams/team_signing_need.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
@@ -147,6 +148,50 @@ TEST_F(FreeAgentSigningsTest, PartlyFilledRosterGetsOnlyTheOpenPlaces)
     for (const auto& [position, count] : before)
         EXPECT_GE(after.at(position), count);
     expect_invariants(false, "partial fill");
+}
+
+// A club of 25 with three of them on the disabled list and nobody else to call up opens
+// with three new players on its active roster, the injured kept on their list; a league
+// that blocks fictional players and a club its manager runs are left as they are.
+TEST_F(FreeAgentSigningsTest, AShortActiveRosterIsCompletedFromOutside)
+{
+    struct CASE
+    {
+        const char* what;
+        bool blocked, human;
+        int32_t active_after;
+    } cases[] = {{"computer club", false, false, 25}, {"fictional players blocked", true, false, 22},
+                 {"manager's club", false, true, 22}};
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        league(1)->rules_active_roster_limit = 25;
+        league(1)->historical_league = c.blocked;
+        league(1)->rules_block_fictional_players = c.blocked;
+        rival->human_team = c.human ? 1 : 0;
+        empty_roster(rival);
+        rival->fill_roster_with_generated_players();
+        activate_whole_roster(rival);
+        ASSERT_EQ(rival->count_active_roster(), 25);
+        std::vector<int32_t> injured;
+        for (int32_t id : rival->active_roster)
+            if (id != 0 && injured.size() < 3)
+                injured.push_back(id);
+        for (int32_t id : injured)
+            ASSERT_TRUE(rival->place_on_disabled_list(database->get_player(id), false));
+        ASSERT_EQ(rival->count_active_roster(), 22);
+
+        EXPECT_EQ(complete_short_active_roster(*rival), c.active_after == 25);
+        EXPECT_EQ(rival->count_active_roster(), c.active_after);
+        for (int32_t id : injured)
+        {
+            EXPECT_FALSE(rival->is_on_active_roster(id));
+            EXPECT_TRUE(database->get_player(id)->is_on_dl);
+        }
+        // Once full, or where nothing may join, a second call takes no one.
+        EXPECT_FALSE(complete_short_active_roster(*rival));
+        expect_invariants(false, c.what);
+    }
 }
 
 TEST_F(FreeAgentSigningsTest, EligibleFreeAgentsAreOrderedByValueThenId)

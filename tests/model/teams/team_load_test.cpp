@@ -43,6 +43,37 @@ TEST(TeamColorsTest, NormalizingMakesEveryColourOpaqueAndFillsTheUniform)
     EXPECT_EQ(static_cast<uint32_t>(team.jersey_main_color), 0xFF123456u);
 }
 
+// An unset visor takes a colour the club has, once: looking at it again (each dump of the
+// world does) draws nothing and finds the same colour, whatever the draw was.
+TEST(TeamColorsTest, AnUnsetVisorIsDrawnOnceFromTheColoursTheClubHas)
+{
+    struct CASE
+    {
+        int32_t background, text;
+        bool drawn;
+    } cases[] = {{1, 0, true}, {0, 2, true}, {1, 2, true}, {0, 0, false}};
+    for (const CASE& c : cases)
+        for (uint32_t seed = 1; seed <= 60; ++seed)
+        {
+            SCOPED_TRACE(::testing::Message() << c.background << " " << c.text << " seed " << seed);
+            TEAM team("A", "B", "C");
+            team.background_color = c.background;
+            team.text_color = c.text;
+            seed_random_generator(seed);
+            const int32_t first = team.get_cap_visor_color();
+            const int32_t after_one = get_random_number(1000000);
+            seed_random_generator(seed);
+            team.ballcaps_visor_color = 0;
+            team.get_cap_visor_color();
+            EXPECT_EQ(team.get_cap_visor_color(), first);
+            EXPECT_EQ(team.get_cap_visor_color(), first);
+            EXPECT_EQ(get_random_number(1000000), after_one) << "a second look drew again";
+            EXPECT_EQ(first != 0, c.drawn);
+            EXPECT_TRUE(first == c.background || first == c.text);
+        }
+    reset_random_generator();
+}
+
 TEST_F(TeamLoadTest, OpeningAGameLinksStaffToTheirClubAndRepairsColours)
 {
     TEAM* alpha = database->get_team(1);

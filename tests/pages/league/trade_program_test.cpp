@@ -28,6 +28,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
+#include "app/framework/vorn_style_sets.h"
 #include "app/skin/shipped_skin.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_screen.h"
@@ -141,6 +142,7 @@ class TradeProgram : public SchedulePagesTest
             return;
         quit_requested = 0;
         manager->close_all_dialogs(true);
+        reset_vorn_style_sets();
         reset_gui_skin();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
@@ -212,6 +214,10 @@ class TradeProgram : public SchedulePagesTest
         static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
         settings.init("app", true);
         ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        // The skin's layout constants (the roster rows' height among them), as start-up
+        // reads them: without them the rows stand apart by the fallback height, and a drag
+        // aimed at a player lower in the list lands on one of his neighbours.
+        load_vorn_style_sets(get_gui_skin());
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
@@ -369,6 +375,10 @@ class TradeProgram : public SchedulePagesTest
         static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
         settings.init("app", true);
         ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        // The skin's layout constants (the roster rows' height among them), as start-up
+        // reads them: without them the rows stand apart by the fallback height, and a drag
+        // aimed at a player lower in the list lands on one of his neighbours.
+        load_vorn_style_sets(get_gui_skin());
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);

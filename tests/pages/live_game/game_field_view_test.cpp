@@ -1256,7 +1256,9 @@ TEST_F(FieldViewTest, EachViewWithAPlayerPageTwinShowsTheSameRowsButTheGameWords
     } kinds[] = {
         {batter, views, {"Rest Status", get_rest_text(batter->get_fatigue(false).percent).text}, {},
          PLAYER_TAB_BATTING, last_club(batter->yearly_batting_records)},
-        {bench, views, {"100% - Rested"}, {"100% - Completely Rested"}, 0, ""},
+        // A bench player who has batted this season has the batter's career line too.
+        {bench, views, {"100% - Rested"}, {"100% - Completely Rested"},
+         bench->yearly_batting_records.count > 0 ? PLAYER_TAB_BATTING : 0, last_club(bench->yearly_batting_records)},
         {pitcher, pitching_views, {"Rest Status", get_rest_text(pitcher->get_fatigue(false).percent).text}, {},
          PLAYER_TAB_PITCHING, last_pitching_club(pitcher->yearly_pitching_records)},
     };

@@ -1,5 +1,7 @@
 #pragma once
-// A modern league of generated players for calibrating the game engine: thirty teams in
+// A modern league of generated players, quick to build without the new game's creation
+// path (the player generator's scales are measured on the league a new game builds, in
+// tests/data_io/creation/new_world_realism_test.cpp, not on this one): thirty teams in
 // two sub-leagues (fourteen of them with the designated hitter, as in 2005), neutral
 // open parks, every roster filled by the player generator and then evened out by a draft,
 // with pitching staffs, depth charts and lineups built as the computer builds them. The

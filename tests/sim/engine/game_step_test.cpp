@@ -6,8 +6,12 @@
 #include <iterator>
 
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
@@ -840,5 +844,79 @@ TEST_F(PitchStep, PitchesComeFromThePool)
     EXPECT_GT(thrown, 150);
     EXPECT_LE(game->pitch_pool.made, 20);
     EXPECT_GE(game->pitch_pool.made, 1);
+}
+} // namespace
+
+namespace
+{
+// An out credits a third of an inning to the pitcher and to every fielder at positions
+// 1 to 9, on the game's lines always and on the season's records and the league's
+// pitching totals in regular-season games only; an empty position ends the fielders'
+// credit, so the players after it get nothing.
+int32_t thirds(const BASIC_FIELDING_STATS* line)
+{
+    return line != nullptr ? 3 * line->ip + line->ipf : -1;
+}
+
+TEST_F(PitchStep, OutsCreditTheFieldersInnings)
+{
+    struct CASE
+    {
+        const char* name;
+        int16_t type;
+        bool counts_in_season;
+    } const cases[] = {
+        {"regular season", GAME_TYPE_REGULAR_SEASON, true},
+        {"exhibition", GAME_TYPE_EXHIBITION, false},
+        {"spring training", GAME_TYPE_SPRING_TRAINING, false},
+    };
+    TEAM* fielding = game->teams[game->fielding_side];
+    PLAYER* fielders[10] = {};
+    for (int32_t position = 1; position <= 9; ++position)
+    {
+        fielders[position] = fielding->game_position_player[position];
+        ASSERT_NE(fielders[position], nullptr);
+        ASSERT_NE(fielders[position]->game_fielding_line, nullptr);
+        ASSERT_NE(fielders[position]->game_fielding_record, nullptr);
+    }
+    ASSERT_NE(game->league, nullptr);
+    const PITCHING_STATS& league = game->league->league_pitching_totals;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        scheduled->game_type = c.type;
+        int32_t game_before[10] = {}, season_before[10] = {};
+        for (int32_t position = 1; position <= 9; ++position)
+        {
+            game_before[position] = thirds(fielders[position]->game_fielding_line);
+            season_before[position] = thirds(fielders[position]->game_fielding_record);
+        }
+        const int32_t league_before = 3 * league.ip + league.ipf;
+        const int32_t pitcher_before = 3 * pitcher->game_pitching_line->ip + pitcher->game_pitching_line->ipf;
+
+        for (int32_t out = 0; out < 4; ++out)
+            game->record_out();
+        for (int32_t position = 1; position <= 9; ++position)
+        {
+            SCOPED_TRACE(position);
+            EXPECT_EQ(thirds(fielders[position]->game_fielding_line) - game_before[position], 4);
+            EXPECT_LE(fielders[position]->game_fielding_line->ipf, 2);
+            EXPECT_EQ(thirds(fielders[position]->game_fielding_record) - season_before[position],
+                      c.counts_in_season ? 4 : 0);
+        }
+        EXPECT_EQ(3 * pitcher->game_pitching_line->ip + pitcher->game_pitching_line->ipf - pitcher_before, 4);
+        EXPECT_EQ(3 * league.ip + league.ipf - league_before, c.counts_in_season ? 4 : 0);
+
+        // With the third baseman gone the credit stops before him.
+        for (int32_t position = 1; position <= 9; ++position)
+            game_before[position] = thirds(fielders[position]->game_fielding_line);
+        fielding->game_position_player[5] = nullptr;
+        game->record_out();
+        fielding->game_position_player[5] = fielders[5];
+        for (int32_t position = 1; position <= 9; ++position)
+            EXPECT_EQ(thirds(fielders[position]->game_fielding_line) - game_before[position], position < 5 ? 1 : 0)
+                << position;
+        game->outs = 0;
+    }
 }
 } // namespace

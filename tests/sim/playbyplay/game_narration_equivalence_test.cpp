@@ -196,6 +196,8 @@ class GameNarrationEquivalence : public GameFixture
         prepare_league();
         if (game_type == GAME_TYPE_PLAYOFF)
             make_series();
+        if (game_type == GAME_TYPE_ALL_STAR)
+            scheduled->game_type = GAME_TYPE_ALL_STAR;
         seed_random_generator(seed);
         const bool stepped = mode == WATCHED || mode == WARM_UP || mode == MANAGED;
         options.auto_play = stepped ? 0 : 1;
@@ -328,6 +330,34 @@ TEST_F(GameNarrationEquivalence, AGameToldPlaysAsTheSameGameNobodySees)
             EXPECT_EQ(told.text, silent.text) << MODE_NAMES[mode];
         }
     }
+}
+
+// An all-star game is told and recorded even when nobody watches it, and its play always
+// drew its pitch locations (with the pitch kind and the third strike in the dirt that
+// read them) and its introductions from the simulation's generator: a season's all-star
+// games nobody watches play as they always have, the narrators of its plays and the
+// in-game log never move it. The digest of 20 seeded games was recorded from the build
+// whose seeded year of the major-league structure (bench/year_digest_bench.cpp) prints
+// the digest of the build before the play-by-play narrators; a change of the engine's
+// play updates it only once that year's digest is shown unchanged.
+TEST_F(GameNarrationEquivalence, AnAllStarGameNobodyWatchesPlaysAsItAlwaysHas)
+{
+    game_type = GAME_TYPE_ALL_STAR;
+    uint64_t digest = 14695981039346656037ULL;
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const OUTCOME unseen = play(seed, SILENT, true);
+        ASSERT_FALSE(unseen.text.empty());
+        // Told in full even so: the all-star game keeps everything.
+        EXPECT_GT(unseen.lines, 50);
+        for (const char c : unseen.text)
+            digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        // The narrators of the plays and the recorded picture never move its play.
+        EXPECT_EQ(play(seed, SILENT, false).text, unseen.text);
+        EXPECT_EQ(play(seed, DUMPED, true).text, unseen.text);
+    }
+    EXPECT_EQ(digest, 0xf230eccfdc0008c2ULL) << std::hex << digest;
 }
 
 // A game one side's user manages plays by his decisions: told or not, the same decisions
