@@ -128,13 +128,6 @@ bool decides_to_retire(PLAYER& player, const LEAGUE* league, bool history_mode, 
     const bool long_gone = last_played > 0 && last_played + 1 < world_year && !player.injury_is_injured;
     if (player.free_agent && long_gone)
         return true;
-    // A free agent who has never played a season reaches this point only past the
-    // first-year guard of the candidates, so at least a year after he joined the game:
-    // nobody wants him, and he gives it up. Kept on (nothing else retires a free agent
-    // without a season before 35), such players piled up winter after winter and aged
-    // the world's pool.
-    if (player.free_agent && last_played == 0 && !player.hidden)
-        return true;
 
     const int32_t organisation_id = player.organization_id > 0 ? player.organization_id : player.last_organization_id;
     const TEAM* organisation = db->get_team(organisation_id);

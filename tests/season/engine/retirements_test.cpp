@@ -89,8 +89,6 @@ TEST_F(Retirements, EachPlayerRetiresByHisAgeFlagsLevelSeasonAndMilestones)
         {"... unless he is hurt", 24, false, false, true, SEASON - 2, false, false, 10, 0, false},
         {"a free agent idle for a year", 24, false, false, false, SEASON - 1, false, false, 10, 0, false},
         {"a young free agent without a club", 24, false, false, false, SEASON, false, false, 10, 0, false},
-        {"a free agent who never played a season, past his first year", 21, false, false, false, 0, false, false, 2, 0, true},
-        {"... but not within his first year", 21, false, false, false, 0, false, false, 1, 0, false},
         {"a free agent past 30 without a club", 31, false, false, false, SEASON, false, false, 10, 0, true},
         {"a wish to retire", 28, true, false, false, SEASON, true, false, 10, 0, true},
         {"a draft prospect is never asked", 45, false, false, false, 0, false, true, 0, 0, false},
@@ -138,25 +136,6 @@ TEST_F(Retirements, EachPlayerRetiresByHisAgeFlagsLevelSeasonAndMilestones)
                     id = 0;
         }
     }
-}
-
-// A club's released player who never played a season gives the game up like an
-// amateur nobody signed; one who played last season is still wanted.
-TEST_F(Retirements, ReleasedFreeAgentsWithoutASeasonGiveUp)
-{
-    PLAYER* unplayed = free_agent(24);
-    PLAYER* played = free_agent(24);
-    for (PLAYER* player : {unplayed, played})
-    {
-        player->experience = 3;
-        player->last_organization_id = teams[0]->team_id;
-        player->last_team_id = teams[0]->team_id;
-        player->last_league_id = LEAGUE_ID;
-    }
-    add_season(*played, LEAGUE_ID, SEASON, 100, 400, 110);
-    database->world->process_retirements(0);
-    EXPECT_TRUE(unplayed->retired);
-    EXPECT_FALSE(played->retired);
 }
 
 TEST_F(Retirements, AGreatCareerEntersTheHallOfFameOfEveryTopLeagueItPasses)
