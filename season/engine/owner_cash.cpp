@@ -1,6 +1,6 @@
 // The close of a season's books at the start of the offseason: revenue sharing, the
 // cash each club carries over (its owner covers a deficit beyond the league's cash
-// maximum and has the club pay its debt back through a smaller budget), the drift of market size and fan loyalty, media contracts, last season's
+// maximum), the drift of market size and fan loyalty, media contracts, last season's
 // copy and the next season's budget.
 #include <algorithm>
 #include <cstdint>
@@ -164,15 +164,8 @@ void set_next_budget(const LEAGUE& league, TEAM& team)
     const int64_t old_budget = f.budget;
     const int64_t spent = static_cast<int64_t>(closed.player_expenses) + closed.staff_expenses +
                           closed.scouting_budget + closed.stadium_expenses;
-    // The step moves the budget halfway to what the season brought in; the carried-in
-    // cash cancels out of it. A club that closes in debt would so plan to spend all it
-    // earns again and never pay the debt back: drifting season by season to the cash
-    // limit, where the owner covers it every winter. The owner takes the debt into the
-    // same step: half of it comes off next season's budget. Savings are not added: the
-    // club may spend its cash on top of its budget anyway.
-    const int64_t debt = std::min<int64_t>(f.cash, 0);
     int64_t budget = old_budget + (static_cast<int64_t>(f.revenue_sharing) - closed.cash - (old_budget - spent) +
-                                   team.compute_balance() + debt) /
+                                   team.compute_balance()) /
                                       2;
     f.attendance = 0;
     f.playoff_revenue = 0;

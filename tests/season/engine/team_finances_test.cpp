@@ -191,39 +191,6 @@ TEST_P(TeamFinanceTest, ClosedSeasonCarriesCashAndSetsBudgets)
     EXPECT_EQ(shared, 0);
 }
 
-// A club that closes in debt pays half of it back through next season's budget; one
-// that closes with savings gets no more than its revenue brings (it may spend the cash
-// on top anyway). The owner's limits on the step still hold.
-TEST_F(TeamFinanceBooks, DebtComesOffNextSeasonsBudget)
-{
-    struct CASE
-    {
-        int32_t revenue, payroll, carried_cash;
-        int32_t budget_with_owner, budget_without;
-    } cases[] = {
-        {90000000, 80000000, 0, 85000000, 85000000},          // +10M saved: halfway to the revenue
-        {90000000, 80000000, -16000000, 82000000, 82000000},  // closes at -6M: 3M less
-        {90000000, 80000000, -30000000, 80000000, 80000000},  // the owner covers to -10M: 5M less
-        {80000000, 80000000, -20000000, 76000000, 75000000},  // the owner's floor of 95%
-    };
-    for (const size_t variant : {size_t{0}, size_t{5}})
-    {
-        const TEAM_FINANCE_VARIANT& v = TEAM_FINANCE_VARIANTS[variant];
-        SCOPED_TRACE(v.name);
-        apply(v);
-        for (size_t i = 0; i < clubs.size(); ++i)
-            book(clubs[i], cases[i].revenue, cases[i].payroll, cases[i].carried_cash);
-        league->close_season_finances();
-        for (size_t i = 0; i < clubs.size(); ++i)
-        {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(clubs[i]->finances.budget,
-                      v.owner_decides_budget ? cases[i].budget_with_owner : cases[i].budget_without);
-        }
-        EXPECT_EQ(clubs[2]->finances.cash, -10000000);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Variants, TeamFinanceTest, ::testing::ValuesIn(TEAM_FINANCE_VARIANTS),
                          [](const auto& info) { return std::string(info.param.name); });
 
