@@ -269,6 +269,163 @@ std::string world_file(int32_t start_year, int32_t world)
         .string();
 }
 
+// The winter's books and the world's pool, beside the season's line: where a club's
+// money goes at the close of its books and who the world's players are.
+const char* const BOOKS_AND_POOL[] = {
+    "revenue M",   "shared M",    "spent M",     "old budget M", "over budget", "owner paid",
+    "new budget M", "new cash M", "signed",      "signed age",   "free agents", "free agt age",
+    "amateurs",    "amateur age", "hidden",      "hidden age",   "retired",     "records",
+    "open over",   "open excess M", "FA ex-club",  "FA ex-club age", "FA no season",
+    "debt revenue M", "debt budget M", "debt spent M"};
+constexpr size_t BOOKS_AND_POOL_COUNT = sizeof(BOOKS_AND_POOL) / sizeof(BOOKS_AND_POOL[0]);
+
+struct BOOKS_AND_POOL_RECORD
+{
+    double figures[BOOKS_AND_POOL_COUNT] = {};
+};
+
+std::string books_and_pool_file(int32_t start_year, int32_t world)
+{
+    return (bench_new_world::folder_root(run_name().c_str()) /
+            ("books_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
+        .string();
+}
+
+// The top league's clubs on the day their books have closed (the offseason's first day):
+// the closed season sits in last_finances, the new cash and budget in finances.
+void measure_closed_books(BOOKS_AND_POOL_RECORD* out)
+{
+    const LEAGUE* league = db->get_league(TOP);
+    double clubs = 0, in_debt = 0;
+    double* f = out->figures;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+            continue;
+        const TEAM_FINANCES& closed = team->last_finances;
+        const TEAM_FINANCES& now = team->finances;
+        const double revenue = static_cast<double>(closed.gate_revenue) + closed.media_revenue +
+                               closed.merchandising_revenue + closed.playoff_revenue;
+        const double spent = static_cast<double>(closed.player_expenses) + closed.staff_expenses +
+                             closed.scouting_budget + closed.stadium_expenses;
+        f[0] += revenue / 1e6, f[1] += now.revenue_sharing / 1e6, f[2] += spent / 1e6;
+        f[3] += closed.budget / 1e6;
+        f[4] += spent > closed.budget ? 1 : 0;
+        const double before_cover = revenue + closed.cash + now.revenue_sharing - spent;
+        f[5] += league->rules_cash_maximum > 0 && before_cover < -static_cast<double>(league->rules_cash_maximum) ? 1 : 0;
+        f[6] += now.budget / 1e6, f[7] += now.cash / 1e6;
+        if (now.cash < 0)
+            ++in_debt, f[23] += revenue / 1e6, f[24] += closed.budget / 1e6, f[25] += spent / 1e6;
+        ++clubs;
+    }
+    if (clubs > 0)
+        for (size_t i : {0, 1, 2, 3, 6, 7})
+            f[i] /= clubs;
+    if (in_debt > 0)
+        for (size_t i : {23, 24, 25})
+            f[i] /= in_debt;
+}
+
+// On opening day: the clubs whose payroll, staff and scouting already pass their budget
+// and the cash they may spend on top of it, and by how much.
+void measure_opening_books(BOOKS_AND_POOL_RECORD* out)
+{
+    double over = 0, excess = 0;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+            continue;
+        const double committed = static_cast<double>(team->compute_payroll(true)) + team->compute_staff_salaries() +
+                                 team->finances.scouting_budget;
+        const double room = static_cast<double>(team->finances.budget) + std::max(0, team->finances.cash);
+        if (committed > room)
+        {
+            ++over;
+            excess += (committed - room) / 1e6;
+        }
+    }
+    out->figures[18] = over, out->figures[19] = over > 0 ? excess / over : 0;
+}
+
+// The world's players by where they stand, on the day the top league's season ends.
+void measure_pool(BOOKS_AND_POOL_RECORD* out)
+{
+    double counts[4] = {}, ages[4] = {}, retired = 0, ex_club = 0, ex_club_age = 0, no_season = 0;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->is_deleted())
+            continue;
+        if (player->retired)
+        {
+            ++retired;
+            continue;
+        }
+        const int kind = player->hidden ? 3 : player->draft_eligible ? 2 : player->organization_id > 0 || player->team_id > 0 ? 0 : 1;
+        ++counts[kind];
+        ages[kind] += player->age;
+        if (kind == 1 && (player->last_organization_id > 0 || player->last_team_id > 0))
+            ++ex_club, ex_club_age += player->age;
+        if (kind == 1 && player->yearly_batting_records.count == 0 && player->yearly_pitching_records.count == 0)
+            ++no_season;
+    }
+    out->figures[20] = ex_club, out->figures[21] = ex_club > 0 ? ex_club_age / ex_club : 0;
+    out->figures[22] = no_season;
+    double* f = out->figures;
+    for (int kind = 0; kind < 4; ++kind)
+        f[8 + 2 * kind] = counts[kind], f[9 + 2 * kind] = counts[kind] > 0 ? ages[kind] / counts[kind] : 0;
+    f[16] = retired;
+    f[17] = static_cast<double>(db->players.count);
+}
+
+void write_books_and_pool(std::ofstream& file, const BOOKS_AND_POOL_RECORD& record)
+{
+    for (const double figure : record.figures)
+        file << ' ' << figure;
+    file << '\n';
+    file.flush();
+}
+
+void report_books_and_pool(int32_t start_year, int32_t worlds)
+{
+    std::map<int32_t, std::vector<BOOKS_AND_POOL_RECORD>> by_season;
+    for (int32_t world = 1; world <= worlds; ++world)
+    {
+        std::ifstream file(books_and_pool_file(start_year, world));
+        std::string text;
+        int32_t number = 0;
+        while (std::getline(file, text))
+        {
+            std::stringstream cells(text);
+            BOOKS_AND_POOL_RECORD record;
+            for (double& figure : record.figures)
+                cells >> figure;
+            by_season[++number].push_back(record);
+        }
+    }
+    if (by_season.empty())
+        return;
+    std::printf("\nThe closed books of the top league's clubs and the world's players (mean of the worlds)\n  %-13s",
+                "season");
+    for (const auto& [number, records] : by_season)
+        std::printf(" %8d", number);
+    std::printf("\n");
+    for (size_t f = 0; f < BOOKS_AND_POOL_COUNT; ++f)
+    {
+        std::printf("  %-13s", BOOKS_AND_POOL[f]);
+        for (const auto& [number, records] : by_season)
+        {
+            double sum = 0;
+            for (const BOOKS_AND_POOL_RECORD& r : records)
+                sum += r.figures[f];
+            std::printf(" %8.2f", sum / static_cast<double>(records.size()));
+        }
+        std::printf("\n");
+    }
+}
+
 // One world in its own process: made in `start_year` (0: the new game page's own year)
 // from seed `world`, played `seasons` regular seasons to the end of their playoffs; each
 // season's record is a line of the world's file.
@@ -284,6 +441,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
         return 1;
     }
     std::ofstream file(world_file(start_year, world));
+    std::ofstream books_file(books_and_pool_file(start_year, world));
+    BOOKS_AND_POOL_RECORD books, opening_books;
     uint8_t state_before = db->get_league(TOP)->league_state;
     SEASON_RECORD record;
     int32_t played = 0;
@@ -304,6 +463,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 record = SEASON_RECORD();
                 record.figures[28] = day_of(db->world->date);
                 measure_opening(&record);
+                measure_opening_books(&opening_books);
                 measured = false;
             }
             if (state_before == STATE_REGULAR_SEASON)
@@ -313,6 +473,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 record.figures[28] = opening.figures[28];
                 for (size_t f = OPENING_FIGURES; f < FIGURE_COUNT; ++f)
                     record.figures[f] = opening.figures[f];
+                books = opening_books;
+                measure_pool(&books);
                 // The day step has moved past the last game's date.
                 CALENDAR_DATE last = db->world->date;
                 record.figures[29] = day_of(last.subtract_days(1));
@@ -327,6 +489,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                     file << ' ' << figure;
                 file << '\n';
                 file.flush();
+                measure_closed_books(&books);
+                write_books_and_pool(books_file, books);
                 ++played;
                 measured = false;
             }
@@ -484,6 +648,7 @@ void BM_RealismYears(benchmark::State& state)
             return;
         }
         report("Worlds of the new game page's start year", 0, worlds);
+        report_books_and_pool(0, worlds);
         for (const int32_t year : first_season_years())
         {
             std::fflush(nullptr);
