@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -257,6 +258,7 @@ void BM_SeasonOfGeneratedLeague(benchmark::State& state)
     int32_t next = 0;
     int64_t games = 0;
     int64_t runs = 0;
+    uint64_t digest = 1469598103934665603ULL;
     for (auto _ : state)
     {
         if (next >= today.count)
@@ -282,9 +284,35 @@ void BM_SeasonOfGeneratedLeague(benchmark::State& state)
         play_scheduled_game(scheduled);
         runs += scheduled->runs0 + scheduled->runs1;
         ++games;
+        // The score and the generator's next draw after each game, folded: a change made
+        // for speed leaves the label as it was.
+        random_numbers_impl::ADDITIVE_GENERATOR copy = random_numbers_impl::generator;
+        const int64_t fold[3] = {scheduled->runs0, scheduled->runs1, copy.next()};
+        for (const int64_t value : fold)
+            digest = (digest ^ static_cast<uint64_t>(value)) * 1099511628211ULL;
     }
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["runs/game"] = games > 0 ? static_cast<double>(runs) / static_cast<double>(games) : 0.0;
+    // The clubs' season totals, rates included, which each game's end adds its lines to.
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database->teams.items[i]))
+        {
+            const double values[] = {team->batting_stats.avg,    team->batting_stats.obp,  team->batting_stats.slg,
+                                     team->batting_stats.rc,     team->batting_stats.tavg, team->batting_stats.sbp,
+                                     team->pitching_stats[0].era, team->pitching_stats[0].whip,
+                                     team->pitching_stats[0].babip, team->pitching_stats[0].pig,
+                                     static_cast<double>(team->batting_stats.h + team->pitching_stats[0].tb +
+                                                         team->fielding_stats.g)};
+            for (const double value : values)
+            {
+                uint64_t bits = 0;
+                std::memcpy(&bits, &value, sizeof(bits));
+                digest = (digest ^ bits) * 1099511628211ULL;
+            }
+        }
+    char label[32];
+    std::snprintf(label, sizeof(label), "%016" PRIx64, digest);
+    state.SetLabel(label);
     db = fixture_database;
 }
 // A whole season, as many games as the schedule holds.

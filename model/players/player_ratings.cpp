@@ -253,6 +253,27 @@ FIELDING_RATING_PAIR get_fielding_ratings_at(const PLAYER& player, int16_t posit
                                                      position);
 }
 
+const FIELDING_PAIRS_MEMO& get_fielding_ratings_at_every_position(PLAYER& player)
+{
+    uint64_t inputs[3] = {};
+    auto* bytes = reinterpret_cast<uint8_t*>(inputs);
+    static_assert(sizeof(FIELDING_RATINGS) + sizeof(player.fielding_experience) <= sizeof(inputs));
+    std::memcpy(bytes, &player.fielding_ratings, sizeof(FIELDING_RATINGS));
+    std::memcpy(bytes + sizeof(FIELDING_RATINGS), player.fielding_experience, sizeof(player.fielding_experience));
+    FIELDING_PAIRS_MEMO& memo = player.fielding_pairs_memo;
+    if (memo.held && ((memo.inputs[0] ^ inputs[0]) | (memo.inputs[1] ^ inputs[1]) | (memo.inputs[2] ^ inputs[2])) == 0)
+        return memo;
+    for (int16_t p = 1; p <= 9; ++p)
+    {
+        const FIELDING_RATING_PAIR pair = get_fielding_ratings_at(player, p);
+        memo.scaled[p - 1] = pair.scaled;
+        memo.unscaled[p - 1] = pair.unscaled;
+    }
+    std::memcpy(memo.inputs, inputs, sizeof(inputs));
+    memo.held = true;
+    return memo;
+}
+
 int32_t PLAYER::get_best_position()
 {
     using player_ratings_impl::work_out_best_position;
