@@ -503,9 +503,6 @@ class PLAYER : public PERSON
     // The daily fresh look at the best position finds the answer again here while his
     // fielding is unchanged (memory only).
     BEST_POSITION_MEMO best_position_memo;
-    // A game's start finds his defence at every position again here while his fielding
-    // is unchanged (memory only; get_fielding_ratings_at_every_position).
-    FIELDING_PAIRS_MEMO fielding_pairs_memo;
     // The players' day finds his season performance again here while nothing it was
     // worked out from changed (memory only).
     SEASON_PERFORMANCE_MEMO season_performance_memo;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 class PLAYER;
-struct FIELDING_PAIRS_MEMO;
 
 struct FIELDING_RATING_PAIR
 {
@@ -15,6 +14,14 @@ struct FIELDING_RATING_PAIR
 // What get_fielding_rating_at answers with and without the scaling, from one pass.
 FIELDING_RATING_PAIR get_fielding_ratings_at(const PLAYER& player, int16_t position);
 
-// The pairs at positions 1 to 9 (position p at index p - 1), worked out again only when
-// his fielding ratings or experience changed.
-const FIELDING_PAIRS_MEMO& get_fielding_ratings_at_every_position(PLAYER& player);
+// A player's pairs at positions 1 to 9 (position p at index p - 1).
+struct FIELDING_PAIRS
+{
+    int16_t scaled[9] = {};
+    int16_t unscaled[9] = {};
+};
+
+// The pairs at every position, found again without working them out while the same
+// fielding ratings and experience were asked for last (every game a player is active in
+// asks, and his fielding stays as it was for weeks). The answer holds until the next call.
+const FIELDING_PAIRS& get_fielding_ratings_at_every_position(const PLAYER& player);

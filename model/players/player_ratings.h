@@ -108,17 +108,6 @@ struct BEST_POSITION_MEMO
     bool held = false;
 };
 
-// A player's defence at positions 1 to 9, scaled by his experience and not, with what it
-// was worked out from (memory only): his true fielding ratings and experience, which stay
-// as they were for weeks while every game he is active in asks for all nine.
-struct FIELDING_PAIRS_MEMO
-{
-    uint64_t inputs[3] = {};
-    int16_t scaled[9] = {};
-    int16_t unscaled[9] = {};
-    bool held = false;
-};
-
 struct RUNNING_RATINGS
 {
     uint8_t speed = 0;

@@ -52,7 +52,7 @@ inline bool is_pitcher(const PLAYER* player)
 // the scaling by his experience there.
 inline void take_fielding_ratings(PLAYER* player)
 {
-    const FIELDING_PAIRS_MEMO& pairs = get_fielding_ratings_at_every_position(*player);
+    const FIELDING_PAIRS& pairs = get_fielding_ratings_at_every_position(*player);
     std::copy(std::begin(pairs.scaled), std::end(pairs.scaled), player->game.game_fielding_rating);
     std::copy(std::begin(pairs.unscaled), std::end(pairs.unscaled), player->game.game_fielding_rating_unscaled);
 }
