@@ -267,7 +267,7 @@ struct FIELDING_PAIRS_SLOT
     bool held = false;
     FIELDING_PAIRS pairs;
 };
-constexpr size_t FIELDING_PAIRS_SLOTS = 2048;
+constexpr size_t FIELDING_PAIRS_SLOTS = 4096;
 thread_local std::array<FIELDING_PAIRS_SLOT, FIELDING_PAIRS_SLOTS> fielding_pairs_slots;
 } // namespace player_ratings_impl
 

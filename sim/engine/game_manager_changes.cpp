@@ -84,22 +84,13 @@ void GAME::manage_defense()
     if (team->game_position_player[POSITION_PITCHER] == nullptr)
         change_pitcher(side, choose_reliever(side), true);
 
-    // Every pitch passes here with a whole lineup: the spots are read in one pass that
-    // writes nothing, and cleared only when one of them is out of place.
-    const auto misplaced = [](const TEAM_LINEUP_SPOT& entry) {
-        return entry.position < 1 || entry.position > GAME_POSITION_DH || entry.player_id == 0;
-    };
     bool repair = team->game_position_player[POSITION_PITCHER] == nullptr;
-    bool any_misplaced = false;
-    for (const TEAM_LINEUP_SPOT& entry : team->game_lineup)
-        any_misplaced |= misplaced(entry);
-    if (any_misplaced)
-    {
-        for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
-            if (misplaced(entry))
-                entry.position = 0;
-        repair = true;
-    }
+    for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
+        if (entry.position < 1 || entry.position > GAME_POSITION_DH || entry.player_id == 0)
+        {
+            entry.position = 0;
+            repair = true;
+        }
     if (repair)
         order_defense(side);
     if (half_inning_start)
