@@ -12,13 +12,16 @@
 // are longer; it serves to time the parts of a game on their own: building and preparing
 // it, one pitch, and what the scoring log and its file cost.
 //
-// Where a whole game's time goes (optimised build, one core): the pitch step's own work
-// and the decisions around each pitch (the managers' pitching change, pinch-hitting and
-// running checks, the pitch, the outcome draw, balls in play, the statistics lines) make
-// nearly all of it, none of them above a few percent; the scoring log's lines about a
-// tenth; building and preparing the game, and its end (decisions, feats, streaks, season
-// values, results and standings) some 5% each. No news is posted here (no composers
-// installed); posting a message costs about half a microsecond (message_posting_bench).
+// Where a game of the generated league's season goes (instructions counted over the whole
+// season, optimised build without link-time optimisation; some 1.6 million a game): the
+// decisions around each pitch about a quarter (the defence's pitching change a sixteenth,
+// the offence's pinch-hitting and running checks, the running game, the pitching and
+// positioning strategies, some 4 to 6% each), the pitch itself a tenth, the plate
+// appearance's outcome draw 8%, balls in play and their plays 14%, the scoring log's lines
+// 7 to 8%, the generator's draws some 6% spread over all of them; building the game 4%,
+// its end (season values, streaks, results) some 7%. No part holds more than a few
+// percent on its own. No news is posted here (no composers installed); posting a message
+// costs about half a microsecond (message_posting_bench).
 //
 // BM_SeededGamesDigest is no timing: it folds two seeded seasons of the fixture into one
 // number, which a change made for speed must leave as it was.
@@ -27,6 +30,7 @@
 #include <cstdint>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -229,7 +233,9 @@ BENCHMARK(BM_SeededGamesDigest)->Iterations(1)->Unit(benchmark::kMillisecond);
 // a real league's (the fixture league above, all average players and two clubs, scores
 // far more). One iteration is one game of the season in schedule order, every one keeping
 // its scoring log; the days between are passed outside the timing, as the season's day
-// loop does its own work between them. "runs/game" is both clubs' runs.
+// loop does its own work between them. "runs/game" is both clubs' runs; the label folds
+// every game's score and the generator's next draw, and the clubs' season totals at the
+// end, which a change made for speed must leave as they were.
 DATABASE* get_generated_league()
 {
     static DATABASE* database = nullptr;
@@ -257,6 +263,7 @@ void BM_SeasonOfGeneratedLeague(benchmark::State& state)
     int32_t next = 0;
     int64_t games = 0;
     int64_t runs = 0;
+    uint64_t digest = 1469598103934665603ULL;
     for (auto _ : state)
     {
         if (next >= today.count)
@@ -282,9 +289,35 @@ void BM_SeasonOfGeneratedLeague(benchmark::State& state)
         play_scheduled_game(scheduled);
         runs += scheduled->runs0 + scheduled->runs1;
         ++games;
+        // The score and the generator's next draw after each game, folded: a change made
+        // for speed leaves the label as it was.
+        random_numbers_impl::ADDITIVE_GENERATOR copy = random_numbers_impl::generator;
+        const int64_t fold[3] = {scheduled->runs0, scheduled->runs1, copy.next()};
+        for (const int64_t value : fold)
+            digest = (digest ^ static_cast<uint64_t>(value)) * 1099511628211ULL;
     }
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["runs/game"] = games > 0 ? static_cast<double>(runs) / static_cast<double>(games) : 0.0;
+    // The clubs' season totals, rates included, which each game's end adds its lines to.
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database->teams.items[i]))
+        {
+            const double values[] = {team->batting_stats.avg,    team->batting_stats.obp,  team->batting_stats.slg,
+                                     team->batting_stats.rc,     team->batting_stats.tavg, team->batting_stats.sbp,
+                                     team->pitching_stats[0].era, team->pitching_stats[0].whip,
+                                     team->pitching_stats[0].babip, team->pitching_stats[0].pig,
+                                     static_cast<double>(team->batting_stats.h + team->pitching_stats[0].tb +
+                                                         team->fielding_stats.g)};
+            for (const double value : values)
+            {
+                uint64_t bits = 0;
+                std::memcpy(&bits, &value, sizeof(bits));
+                digest = (digest ^ bits) * 1099511628211ULL;
+            }
+        }
+    char label[32];
+    std::snprintf(label, sizeof(label), "%016" PRIx64, digest);
+    state.SetLabel(label);
     db = fixture_database;
 }
 // A whole season, as many games as the schedule holds.

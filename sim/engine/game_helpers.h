@@ -1,6 +1,8 @@
 #pragma once
 // Small look-ups the game's lineup, substitution and pitching-change code share.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -50,12 +52,9 @@ inline bool is_pitcher(const PLAYER* player)
 // the scaling by his experience there.
 inline void take_fielding_ratings(PLAYER* player)
 {
-    for (int16_t p = 1; p <= 9; ++p)
-    {
-        const FIELDING_RATING_PAIR rating = get_fielding_ratings_at(*player, p);
-        player->game.game_fielding_rating[p - 1] = rating.scaled;
-        player->game.game_fielding_rating_unscaled[p - 1] = rating.unscaled;
-    }
+    const FIELDING_PAIRS& pairs = get_fielding_ratings_at_every_position(*player);
+    std::copy(std::begin(pairs.scaled), std::end(pairs.scaled), player->game.game_fielding_rating);
+    std::copy(std::begin(pairs.unscaled), std::end(pairs.unscaled), player->game.game_fielding_rating_unscaled);
 }
 
 // A player on the team's working list of active players.

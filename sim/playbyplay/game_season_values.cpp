@@ -232,14 +232,37 @@ KEPT keep_counts(const TOTALS& totals)
     return KEPT{totals.batting->g, totals.fielding->dp, totals.fielding->tp};
 }
 
-void add_player_lines(const TOTALS& totals, const PLAYER& player)
+// The counts of the game's lines go in one by one; the rates are worked out once, after
+// the last (they are a function of the counts alone, which only grow, so the last line's
+// rates are the same whether worked out after every line or once).
+struct ADDED
+{
+    bool batting = false;
+    bool pitching = false;
+};
+
+void add_player_lines(const TOTALS& totals, const PLAYER& player, ADDED& added)
 {
     if (player.game_batting_line != nullptr)
-        totals.batting->add_basic(player.game_batting_line);
+    {
+        totals.batting->add_basic_counts(player.game_batting_line);
+        added.batting = true;
+    }
     if (player.game_pitching_line != nullptr)
-        totals.pitching->add_basic(player.game_pitching_line);
+    {
+        totals.pitching->add_basic_counts(player.game_pitching_line);
+        added.pitching = true;
+    }
     if (player.game_fielding_line != nullptr)
         add_fielding_line(*totals.fielding, *player.game_fielding_line);
+}
+
+void derive_added_rates(const TOTALS& totals, const ADDED& added)
+{
+    if (added.batting)
+        totals.batting->derive_after_adding();
+    if (added.pitching)
+        totals.pitching->derive_after_adding();
 }
 
 void close_game(const TOTALS& totals, const KEPT& kept, int32_t double_plays, int32_t triple_plays)
@@ -293,16 +316,22 @@ void GAME::update_season_values()
             if (records[r] != nullptr)
                 record_kept[r] = keep_counts(totals_of(*records[r]));
 
+        ADDED team_added;
+        ADDED record_added[2];
         for (int32_t i = 0; i < team->player_list.count; ++i)
         {
             const PLAYER* player = game_helpers::active_player(team, i);
             if (player == nullptr)
                 continue;
-            add_player_lines(team_totals, *player);
-            for (TEAM_HISTORY* record : records)
-                if (record != nullptr)
-                    add_player_lines(totals_of(*record), *player);
+            add_player_lines(team_totals, *player, team_added);
+            for (int32_t r = 0; r < 2; ++r)
+                if (records[r] != nullptr)
+                    add_player_lines(totals_of(*records[r]), *player, record_added[r]);
         }
+        derive_added_rates(team_totals, team_added);
+        for (int32_t r = 0; r < 2; ++r)
+            if (records[r] != nullptr)
+                derive_added_rates(totals_of(*records[r]), record_added[r]);
 
         close_game(team_totals, team_kept, double_plays_turned[side], triple_plays[side]);
         team_totals.pitching->sho = shutouts;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "model/players/player.h"
 #include "model/players/player_fielding_pair.h"
@@ -377,6 +378,46 @@ TEST(RatingsDefence, PairMatchesBothSingleFormsOverRandomPlayers)
             ASSERT_EQ(pair.scaled, p.get_fielding_rating_at(position, true)) << round << " at " << position;
             ASSERT_EQ(pair.unscaled, p.get_fielding_rating_at(position, false))
                 << round << " at " << position;
+        }
+    }
+}
+
+// The pairs at every position found again for a game are the pairs worked out afresh:
+// players whose fielding changes by one entry between asks, others asked in between, and
+// far more different fieldings than the memo has room for, so that answers found again,
+// answers whose slot another fielding took, and fieldings that come back are all asked.
+TEST(RatingsDefence, EveryPositionFollowsEveryChangeOfFielding)
+{
+    std::mt19937 draw(83);
+    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
+    const uint8_t rating_steps[] = {0, 30, 60, 100, 150, 200};
+    const uint8_t experience_steps[] = {0, 99, 100, 200};
+    std::vector<PLAYER> players(3000);
+    for (PLAYER& p : players)
+    {
+        auto* ratings = reinterpret_cast<uint8_t*>(&p.fielding_ratings);
+        for (size_t i = 0; i < sizeof(FIELDING_RATINGS); ++i)
+            ratings[i] = rating_steps[pick(0, 5)];
+        for (uint8_t& experience : p.fielding_experience)
+            experience = experience_steps[pick(0, 3)];
+    }
+    for (int32_t ask = 0; ask < 30000; ++ask)
+    {
+        PLAYER& p = players[static_cast<size_t>(ask < 10000 ? pick(0, 2999) : pick(0, 20))];
+        if (pick(0, 2) == 0)
+        {
+            if (pick(0, 1) == 0)
+                reinterpret_cast<uint8_t*>(&p.fielding_ratings)[pick(0, static_cast<int32_t>(sizeof(FIELDING_RATINGS)) - 1)] =
+                    rating_steps[pick(0, 5)];
+            else
+                p.fielding_experience[pick(1, 9)] = experience_steps[pick(0, 3)];
+        }
+        const FIELDING_PAIRS pairs = get_fielding_ratings_at_every_position(p);
+        for (int16_t position = 1; position <= 9; ++position)
+        {
+            const FIELDING_RATING_PAIR fresh = get_fielding_ratings_at(p, position);
+            ASSERT_EQ(pairs.scaled[position - 1], fresh.scaled) << "ask " << ask << " at " << position;
+            ASSERT_EQ(pairs.unscaled[position - 1], fresh.unscaled) << "ask " << ask << " at " << position;
         }
     }
 }
