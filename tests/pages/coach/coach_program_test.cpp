@@ -723,10 +723,19 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     const Window second = wait_for_window(peer);
     ASSERT_NE(0u, second);
     ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
+    // The menu is clicked until its line shows over the page (a click a loaded machine
+    // has not yet drawn the menu for would miss the line and play no day).
+    const RECT line_rect{week_line.x - 20, week_line.y - 3, 40, 6};
     for (int week = 0; week < 2; ++week)
     {
-        send_click(peer, second, play_menu);
-        usleep(600000);
+        const std::vector<unsigned long> closed = grab_rect(peer, second, line_rect);
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+        {
+            send_click(peer, second, play_menu);
+            opened = wait_for(4000, [&] { return grab_rect(peer, second, line_rect) != closed; });
+        }
+        ASSERT_TRUE(opened) << "the play menu did not open";
         send_click(peer, second, week_line);
         usleep(2000000);
         EXPECT_TRUE(wait_for_idle(again, 240000)) << "the auto-play did not end";
