@@ -340,20 +340,16 @@ void BM_TransactionsTab(benchmark::State& state)
 }
 BENCHMARK(BM_TransactionsTab)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
 
-void BM_SortableSort(benchmark::State& state)
+// The Sortable Stats tab shown, then its column sort with the rows rebuilt, the
+// direction turned each time; false (the run skipped) without the table.
+bool time_sortable_sort(benchmark::State& state, WORLD_FIXTURE& w)
 {
-    WORLD_FIXTURE& w = world();
-    // Argument 1: the user's "page selectors" setting is on, so a list of more than 200
-    // players is paged and only one page of rows is rebuilt (without it a list of up to
-    // 1,000 players fills every row).
-    PLAYER_LIST_PANEL::lists_use_page_selectors = static_cast<uint8_t>(state.range(0));
     auto* page = new LEAGUE_STATS_PAGE(LEAGUE_STATS_TAB_SORTABLE);
     w.show();
     if (page == nullptr || page->sortable_list_panel == nullptr)
     {
-        PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
         state.SkipWithError("no sortable table");
-        return;
+        return false;
     }
     PLAYER_LIST_PANEL* panel = page->sortable_list_panel;
     uint8_t direction = 0;
@@ -364,6 +360,17 @@ void BM_SortableSort(benchmark::State& state)
         panel->table->refresh_rows();
     }
     state.counters["players"] = page->player_list.count;
+    return true;
+}
+
+void BM_SortableSort(benchmark::State& state)
+{
+    WORLD_FIXTURE& w = world();
+    // Argument 1: the user's "page selectors" setting is on, so a list of more than 200
+    // players is paged and only one page of rows is rebuilt (without it a list of up to
+    // 1,000 players fills every row).
+    PLAYER_LIST_PANEL::lists_use_page_selectors = static_cast<uint8_t>(state.range(0));
+    time_sortable_sort(state, w);
     PLAYER_LIST_PANEL::lists_use_page_selectors = 0;
 }
 BENCHMARK(BM_SortableSort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -881,23 +888,8 @@ void BM_PlayedSortableSort(benchmark::State& state)
     PLAYED_FIXTURE& p = played();
     if (p.failed(state))
         return;
-    auto* page = new LEAGUE_STATS_PAGE(LEAGUE_STATS_TAB_SORTABLE);
-    w.show();
-    if (page == nullptr || page->sortable_list_panel == nullptr)
-    {
-        state.SkipWithError("no sortable table");
-        return;
-    }
-    PLAYER_LIST_PANEL* panel = page->sortable_list_panel;
-    uint8_t direction = 0;
-    for (auto _ : state)
-    {
-        PLAYER_LIST_PANEL::sort_players(511, direction);
-        direction = static_cast<uint8_t>(1 - direction);
-        panel->table->refresh_rows();
-    }
-    state.counters["players"] = page->player_list.count;
-    p.note(state);
+    if (time_sortable_sort(state, w))
+        p.note(state);
 }
 BENCHMARK(BM_PlayedSortableSort)->Unit(benchmark::kMillisecond);
 } // namespace league_pages_bench
