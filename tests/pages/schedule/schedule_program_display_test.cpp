@@ -413,13 +413,16 @@ class ScheduleProgram : public SchedulePagesTest
     // The play menu opened and one of its lines clicked: the line is clicked only once the
     // menu stands drawn over its place (on a loaded machine the menu can take longer than
     // a fixed pause, and a click on the page beneath starts nothing).
-    void choose_play_line(Display* peer, Window window, POINT line)
+    void choose_play_line(Display* peer, Window window, POINT line) { choose_menu_line(peer, window, button, line); }
+    // Opens the menu of `menu` until its line shows over the page, then clicks the line
+    // (a click a loaded machine has not yet drawn the menu for would miss it).
+    void choose_menu_line(Display* peer, Window window, POINT menu, POINT line)
     {
         const RECT place{line.x - 10, line.y - 2, 20, 4};
         const std::vector<unsigned long> beneath = grab_rect(peer, window, place);
         for (int attempt = 0; attempt < 3; ++attempt)
         {
-            send_click(peer, window, button);
+            send_click(peer, window, menu);
             if (wait_for(5000, [&] { return grab_rect(peer, window, place) != beneath; }))
                 break;
         }
@@ -587,9 +590,7 @@ TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
         << "the run did not stop";
     ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000));
     // "Save Game", then "Quit" and "Yes", all from the Game menu.
-    send_click(peer, window, game_menu);
-    usleep(600000);
-    send_click(peer, window, save_line);
+    choose_menu_line(peer, window, game_menu, save_line);
     ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000));
     send_click(peer, window, game_menu);
     EXPECT_TRUE(wait_for_pixels(peer, window, quit_line_rect, quit_line_pixels, 20000))
