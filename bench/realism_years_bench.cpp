@@ -388,23 +388,37 @@ void write_books_and_pool(std::ofstream& file, const BOOKS_AND_POOL_RECORD& reco
     file.flush();
 }
 
-void report_books_and_pool(int32_t start_year, int32_t worlds)
+// The lines the worlds' files hold, by season number (1 for each world's first line):
+// `path` names a world's file, `read` fills a record from one line.
+template <typename RECORD, typename PATH, typename READ>
+std::map<int32_t, std::vector<RECORD>> read_by_season(int32_t worlds, PATH path, READ read)
 {
-    std::map<int32_t, std::vector<BOOKS_AND_POOL_RECORD>> by_season;
+    std::map<int32_t, std::vector<RECORD>> by_season;
     for (int32_t world = 1; world <= worlds; ++world)
     {
-        std::ifstream file(books_and_pool_file(start_year, world));
+        std::ifstream file(path(world));
         std::string text;
         int32_t number = 0;
         while (std::getline(file, text))
         {
             std::stringstream cells(text);
-            BOOKS_AND_POOL_RECORD record;
-            for (double& figure : record.figures)
-                cells >> figure;
+            RECORD record;
+            read(cells, record);
             by_season[++number].push_back(record);
         }
     }
+    return by_season;
+}
+
+void report_books_and_pool(int32_t start_year, int32_t worlds)
+{
+    const auto by_season = read_by_season<BOOKS_AND_POOL_RECORD>(
+        worlds, [&](int32_t world) { return books_and_pool_file(start_year, world); },
+        [](std::stringstream& cells, BOOKS_AND_POOL_RECORD& record)
+        {
+            for (double& figure : record.figures)
+                cells >> figure;
+        });
     if (by_season.empty())
         return;
     std::printf("\nThe closed books of the top league's clubs and the world's players (mean of the worlds)\n  %-13s",
@@ -588,22 +602,14 @@ std::string date_text(double day_number)
 
 void report(const char* title, int32_t start_year, int32_t worlds)
 {
-    std::map<int32_t, std::vector<SEASON_RECORD>> by_season; // season number → worlds
-    for (int32_t world = 1; world <= worlds; ++world)
-    {
-        std::ifstream file(world_file(start_year, world));
-        std::string text;
-        int32_t number = 0;
-        while (std::getline(file, text))
+    const auto by_season = read_by_season<SEASON_RECORD>(
+        worlds, [&](int32_t world) { return world_file(start_year, world); },
+        [](std::stringstream& cells, SEASON_RECORD& record)
         {
-            std::stringstream cells(text);
-            SEASON_RECORD record;
             cells >> record.year >> record.reference_year;
             for (double& figure : record.figures)
                 cells >> figure;
-            by_season[++number].push_back(record);
-        }
-    }
+        });
     std::printf("\n%s\n", title);
     for (const auto& [number, records] : by_season)
     {
