@@ -48,7 +48,7 @@ struct RECENT_RUN_MEMO
 RECENT_RUN_MEMO& get_recent_run_memo(const PLAYER* player);
 // Drops the player's memo (his destructor: another player may later live at his address).
 void forget_recent_run_memo(const PLAYER* player);
-// Drops every memo (tests, a game closed).
+// Drops every memo (tests; a closed game's players drop theirs as they are deleted).
 void reset_recent_run_memos();
 // How many memos are kept.
 size_t count_recent_run_memos();

@@ -314,7 +314,11 @@ bool complete_short_active_roster(TEAM& team)
             PLAYER* player = db->generate_player(kinds[k], GENERATION_ESTABLISHED, league, nullptr, 0, 0);
             if (player == nullptr)
                 continue;
-            db->add_player(player);
+            if (db->add_player(player) == 0)
+            {
+                delete player;
+                continue;
+            }
             if (!team.sign_free_agent(player, nullptr, 0, true, false, false))
             {
                 db->delete_player(player);
