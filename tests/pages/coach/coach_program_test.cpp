@@ -723,15 +723,21 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     const Window second = wait_for_window(peer);
     ASSERT_NE(0u, second);
     ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
-    // The menu is clicked until its line shows over the page (a click a loaded machine
-    // has not yet drawn the menu for would miss the line and play no day).
+    // The menu is clicked until its line shows over the page: a click a loaded machine
+    // has not yet drawn the menu for would miss the line, and a notice the first week
+    // left open (a player to assign, say) takes the click; it is read and closed first.
     const RECT line_rect{week_line.x - 20, week_line.y - 3, 40, 6};
     for (int week = 0; week < 2; ++week)
     {
-        const std::vector<unsigned long> closed = grab_rect(peer, second, line_rect);
         bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+        for (int attempt = 0; attempt < 5 && !opened; ++attempt)
         {
+            if (attempt > 0)
+            {
+                kwel_test::send_program_key(peer, second, XK_Return, 0, 30000, 30000);
+                wait_for_quiet_rect(peer, second, screen, 6, 20000);
+            }
+            const std::vector<unsigned long> closed = grab_rect(peer, second, line_rect);
             send_click(peer, second, play_menu);
             opened = wait_for(4000, [&] { return grab_rect(peer, second, line_rect) != closed; });
         }
@@ -740,13 +746,14 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
         usleep(2000000);
         EXPECT_TRUE(wait_for_idle(again, 240000)) << "the auto-play did not end";
         ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
-    }
-    picture(peer, second, "after_auto_play.png");
-    // Notices the days brought (a player to assign, say) are read and closed.
-    for (int i = 0; i < 4; ++i)
-    {
-        kwel_test::send_program_key(peer, second, XK_Return, 0, 30000, 30000);
-        wait_for_quiet_rect(peer, second, screen, 6, 20000);
+        picture(peer, second, week == 0 ? "after_auto_play_1.png" : "after_auto_play.png");
+        // Notices the days brought (a player to assign, say) are read and closed, so that
+        // none stands in the way of the next week's run or of the save.
+        for (int i = 0; i < 4; ++i)
+        {
+            kwel_test::send_program_key(peer, second, XK_Return, 0, 30000, 30000);
+            wait_for_quiet_rect(peer, second, screen, 6, 20000);
+        }
     }
     picture(peer, second, "after_auto_play_notices.png");
     save_and_quit(peer, second, again);
