@@ -76,10 +76,16 @@ const char* const FIGURES[] = {
     "R",         "AVG",        "OBP",       "SLG",      "HR",       "BB",        "SO",         "SB",
     "E",         "ERA",        "win% SD",   "HR lead",  "AVG lead", "SO lead",   "ERA lead",   "SB lead",
     "W lead",    "60 HR",      ".400",      "30 W",     "age",      "players",   "roster",     "payroll M",
-    "budget M",  "cash M",     "in debt",   "at limit", "opening",  "last game", "last playoff"};
+    "budget M",  "cash M",     "in debt",   "at limit", "opening",  "last game", "last playoff",
+    // Opening day's active rosters of the top league: the batters' and the pitchers'
+    // mean ratings and ages, and the era values the league plays the season by.
+    "bat contact", "bat power", "bat eye",  "bat avoid K", "pit stuff", "pit control", "pit movement",
+    "bat age",   "pit age",    "mod K",     "mod BB",   "mod HR",   "line K/PA",  "line BB/PA",
+    "make eye",  "make K",     "make ctl",  "make stf"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
+constexpr size_t OPENING_FIGURES = 31;
 
 // A date as its day of the year (1 January = 1), so that means and spreads read as days.
 double day_of(const CALENDAR_DATE& date) { return date.is_set() ? date.get_day_number() : 0; }
@@ -143,6 +149,51 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
     f[17] = sixty, f[18] = four_hundred, f[19] = thirty;
 }
 
+// Opening day's talent of the top league's active rosters and the era values its
+// season is played by: where a drift of the line comes from.
+void measure_opening(SEASON_RECORD* out)
+{
+    const LEAGUE* league = db->get_league(TOP);
+    double bat[4] = {}, pit[3] = {}, batters = 0, pitchers = 0, bat_age = 0, pit_age = 0;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        const TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+            continue;
+        for (const int32_t player_id : team->active_roster)
+        {
+            const PLAYER* player = player_id != 0 ? db->get_player(player_id) : nullptr;
+            if (player == nullptr)
+                continue;
+            if (player->position == 1)
+            {
+                const PITCHING_RATINGS& r = player->pitching_ratings_overall;
+                pit[0] += r.stuff, pit[1] += r.control, pit[2] += r.movement;
+                pit_age += player->age;
+                ++pitchers;
+            }
+            else
+            {
+                const BATTING_RATINGS& r = player->batting_ratings_overall;
+                bat[0] += r.contact, bat[1] += r.power, bat[2] += r.eye, bat[3] += r.strikeouts;
+                bat_age += player->age;
+                ++batters;
+            }
+        }
+    }
+    double* f = out->figures + OPENING_FIGURES;
+    for (int32_t i = 0; i < 4 && batters > 0; ++i)
+        f[i] = bat[i] / batters;
+    for (int32_t i = 0; i < 3 && pitchers > 0; ++i)
+        f[4 + i] = pit[i] / pitchers;
+    f[7] = batters > 0 ? bat_age / batters : 0, f[8] = pitchers > 0 ? pit_age / pitchers : 0;
+    f[9] = league->league_totals_mod_k, f[10] = league->league_totals_mod_bb, f[11] = league->league_totals_mod_hr;
+    const double pa = league->league_totals_pa > 0 ? league->league_totals_pa : 1;
+    f[12] = league->league_totals_k / pa, f[13] = league->league_totals_bb / pa;
+    f[14] = league->player_creation_modifier_eye, f[15] = league->player_creation_modifier_strikeouts;
+    f[16] = league->player_creation_modifier_control, f[17] = league->player_creation_modifier_stuff;
+}
+
 // The top league's line, its clubs' money and rosters, and the world's players on the
 // day the league leaves its regular season.
 void measure_season(SEASON_RECORD* out)
@@ -194,9 +245,22 @@ void measure_season(SEASON_RECORD* out)
     f[20] = players > 0 ? ages / players : 0, f[21] = players;
 }
 
+// Every tree's build runs from the same source path, so two sweeps on one machine would
+// share their folders: each run keeps its own, named after the process that started it.
+const std::string& run_name()
+{
+    static const std::string name = "kwel_realism_years_" + std::to_string(getpid());
+    return name;
+}
+
+std::string world_folder_name(int32_t start_year, int32_t world)
+{
+    return run_name() + "_" + std::to_string(start_year) + "_" + std::to_string(world);
+}
+
 std::string world_file(int32_t start_year, int32_t world)
 {
-    return (bench_new_world::folder_root("kwel_realism_years") /
+    return (bench_new_world::folder_root(run_name().c_str()) /
             ("world_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
         .string();
 }
@@ -206,7 +270,7 @@ std::string world_file(int32_t start_year, int32_t world)
 // season's record is a line of the world's file.
 int play_world(int32_t start_year, int32_t world, int32_t seasons)
 {
-    const std::string name = "kwel_realism_years_" + std::to_string(start_year) + "_" + std::to_string(world);
+    const std::string name = world_folder_name(start_year, world);
     bench_new_world::prepare_folders(name.c_str());
     seed_random_generator(static_cast<uint32_t>(world));
     std::string error;
@@ -235,13 +299,16 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
             {
                 record = SEASON_RECORD();
                 record.figures[28] = day_of(db->world->date);
+                measure_opening(&record);
                 measured = false;
             }
             if (state_before == STATE_REGULAR_SEASON)
             {
-                const double opening = record.figures[28];
+                const SEASON_RECORD opening = record;
                 measure_season(&record);
-                record.figures[28] = opening;
+                record.figures[28] = opening.figures[28];
+                for (size_t f = OPENING_FIGURES; f < FIGURE_COUNT; ++f)
+                    record.figures[f] = opening.figures[f];
                 // The day step has moved past the last game's date.
                 CALENDAR_DATE last = db->world->date;
                 record.figures[29] = day_of(last.subtract_days(1));
@@ -281,9 +348,7 @@ bool play_worlds(int32_t start_year, int32_t worlds, int32_t seasons, int32_t jo
                 // A world's saved games take tens of megabytes: only its season lines stay.
                 reset_databases();
                 std::error_code ignored;
-                fs::remove_all(bench_new_world::folder_root(
-                                   ("kwel_realism_years_" + std::to_string(start_year) + "_" + std::to_string(world)).c_str()),
-                               ignored);
+                fs::remove_all(bench_new_world::folder_root(world_folder_name(start_year, world).c_str()), ignored);
                 std::fflush(nullptr);
                 _exit(status);
             }
@@ -392,7 +457,7 @@ void report(const char* title, int32_t start_year, int32_t worlds)
                 std::printf("  real %7.3f  %+6.1f%%%s", real.figures[f], 100 * share,
                             band_of(f) > 0 && std::fabs(share) > band_of(f) ? "  << out" : "");
             }
-            if (f >= 28 && mean > 0)
+            if (f >= 28 && f < OPENING_FIGURES && mean > 0)
                 std::printf("  (%s)", date_text(mean).c_str());
             std::printf("\n");
         }
@@ -407,7 +472,7 @@ void BM_RealismYears(benchmark::State& state)
         env_int("KWEL_REALISM_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
     for (auto _ : state)
     {
-        fs::create_directories(bench_new_world::folder_root("kwel_realism_years"));
+        fs::create_directories(bench_new_world::folder_root(run_name().c_str()));
         std::fflush(nullptr);
         if (!play_worlds(0, worlds, seasons, jobs))
         {
@@ -425,6 +490,9 @@ void BM_RealismYears(benchmark::State& state)
             }
             report(("Worlds typed to start in " + std::to_string(year)).c_str(), year, worlds);
         }
+        // The season lines have been printed; a failed run keeps them to be looked at.
+        std::error_code ignored;
+        fs::remove_all(bench_new_world::folder_root(run_name().c_str()), ignored);
     }
 }
 BENCHMARK(BM_RealismYears)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
