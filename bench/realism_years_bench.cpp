@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -249,7 +250,10 @@ void measure_season(SEASON_RECORD* out)
 // share their folders: each run keeps its own, named after the process that started it.
 const std::string& run_name()
 {
-    static const std::string name = "kwel_realism_years_" + std::to_string(getpid());
+    // The process id alone may repeat in another tree's process namespace: the start
+    // second goes with it.
+    static const std::string name =
+        "kwel_realism_years_" + std::to_string(getpid()) + "_" + std::to_string(std::time(nullptr));
     return name;
 }
 
