@@ -253,6 +253,16 @@ LEAGUE* build_preset_league(DATABASE* database, const PRESET_LEAGUE& preset)
         write_rules(league, *preset.rules);
     if (preset.strategy != nullptr)
         write_strategy(league, *preset.strategy);
+    // A top league starts on the real line of its start year and keeps playing the real
+    // years after it: each new season moves its totals modifiers towards the coming
+    // year's line from what it just played (which also holds the world to that line as
+    // its talent changes), and makes its new players by that year's creation modifiers.
+    // Its minor leagues take the totals from it. Both switches stay the user's to clear.
+    if (!preset.affiliated)
+    {
+        league->rules_adjust_totals_modifiers = true;
+        league->rules_import_creation_modifiers = true;
+    }
     return league;
 }
 
