@@ -196,15 +196,6 @@ void grow_fielding(uint8_t& v, int32_t step, bool bonus)
 }
 
 void lower_fielding(uint8_t& v, int32_t k) { v = static_cast<uint8_t>(std::max(v - k, 1)); }
-
-// A player develops once a week: his step in the first seven days of the year is his
-// first of the year. Without a world every step counts as one.
-bool is_first_step_of_year()
-{
-    constexpr int16_t DAYS_OF_A_WEEK = 7;
-    const WORLD* world = db != nullptr ? db->world : nullptr;
-    return world == nullptr || world->date.get_day_number() <= DAYS_OF_A_WEEK;
-}
 } // namespace player_development_curves_impl
 
 using namespace player_development_curves_impl;
@@ -418,11 +409,8 @@ void develop_prime_batter()
         return d;
     });
     erode_target(eye, 2, 4000, 40000);
-    // Experience sharpens the eye a little in every prime season: once a season, at the
-    // player's first step of the year. Drawn at every weekly step it raised every prime
-    // batter's eye by four points a year, and the league's walks climbed season after
-    // season with it.
-    if (is_first_step_of_year() && draw(50000) <= 2000 && eye.g.get() <= 197)
+    // Experience sharpens the eye a little in every prime season.
+    if (draw(50000) <= 2000 && eye.g.get() <= 197)
         eye.g.set(eye.g.get() + 2);
     const RATING strikeouts = batting_rating(*p, &BATTING_RATINGS::strikeouts);
     changed |= prime_change(strikeouts, 10, 20, [] { return draw(3) - 2; });
