@@ -255,14 +255,12 @@ LEAGUE* build_preset_league(DATABASE* database, const PRESET_LEAGUE& preset)
         write_strategy(league, *preset.strategy);
     // A top league starts on the real line of its start year and keeps playing the real
     // years after it: each new season moves its totals modifiers towards the coming
-    // year's line from what it just played (which also holds the world to that line as
-    // its talent changes), and makes its new players by that year's creation modifiers.
-    // Its minor leagues take the totals from it. Both switches stay the user's to clear.
+    // year's line from what it just played, which also holds the world to that line as
+    // its talent changes. Its minor leagues take the totals from it. The switch stays the
+    // user's to clear. Its new players keep the creation modifiers the world was made
+    // with: importing each year's over them moved even the first season off its line.
     if (!preset.affiliated)
-    {
         league->rules_adjust_totals_modifiers = true;
-        league->rules_import_creation_modifiers = true;
-    }
     return league;
 }
 

@@ -1,7 +1,8 @@
 // A top league of the presets plays the real years after its start year: its first season
 // stands on the start year's line as the new world sets it up, and every later season
-// moves its totals modifiers from what it played towards the coming year's real line and
-// makes its new players by that year's creation modifiers. Read from the shipped era files.
+// moves its totals modifiers from what it played towards the coming year's real line; its
+// new players are made by the creation modifiers of the year the world was made for. Read
+// from the shipped era files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,7 +96,7 @@ class PresetEraYears : public ::testing::Test
 TEST_F(PresetEraYears, TheFirstSeasonPlaysTheStartYearsLineUntouched)
 {
     EXPECT_TRUE(majors->rules_adjust_totals_modifiers);
-    EXPECT_TRUE(majors->rules_import_creation_modifiers);
+    EXPECT_FALSE(majors->rules_import_creation_modifiers);
     EXPECT_FALSE(minor->rules_adjust_totals_modifiers);
     set_up_league_era(*db->world, *majors);
     set_up_league_era(*db->world, *minor);
@@ -126,7 +127,8 @@ TEST_F(PresetEraYears, EachLaterSeasonTakesTheComingYearsLineFromWhatTheLeaguePl
     run_league_era_step(*db->world, *majors);
 
     const std::vector<double> next = shipped_line("era_stats.txt", START_YEAR + 1);
-    const std::vector<double> modifiers = shipped_line("era_modifiers.txt", START_YEAR + 1);
+    // The new players are still made as the world was.
+    const std::vector<double> modifiers = shipped_line("era_modifiers.txt", START_YEAR);
     ASSERT_GT(next.size(), 8u);
     ASSERT_EQ(modifiers.size(), 11u);
     const double ab = next[1];
