@@ -338,7 +338,7 @@ TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
     ASSERT_TRUE(create_small(&error)) << error << " " << last_error();
     const PTRARRAY& nations = db->world->nations;
     std::vector<int32_t> sizes;
-    std::set<int32_t> known; // every id a pool has held
+    std::set<int32_t> known;              // every id a pool has held
     std::map<int32_t, int32_t> pooled_in; // player id -> nation id, as the pools stand
     for (int32_t n = 0; n < nations.count; ++n)
     {

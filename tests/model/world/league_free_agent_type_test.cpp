@@ -216,8 +216,8 @@ TEST_F(LeagueFreeAgentTypeTest, TheGradeOfValueAndThreeSeasonsGivesTheType)
         const int32_t value = hitter->values.overall_value;
         ASSERT_GT(value, 100) << "a value too small to place between the bands";
         l->position_value_avg[8] = static_cast<int16_t>(value / c.value_to_level + 0.5);
-        EXPECT_EQ(l->get_free_agent_type(hitter->id), c.expected) << c.what << " (v " << value << ", L "
-                                                                  << l->position_value_avg[8] << ")";
+        EXPECT_EQ(l->get_free_agent_type(hitter->id), c.expected)
+            << c.what << " (v " << value << ", L " << l->position_value_avg[8] << ")";
     }
 }
 } // namespace league_free_agent_type_test
