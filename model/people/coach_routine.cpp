@@ -245,6 +245,8 @@ void carry_out_task(COACH& coach, const COACH_TASK& task)
     }
 }
 
+constexpr uint8_t SCOUT_DISCOVERY_EXCLUSIVE_DAYS = 14;
+
 // A scout in a nation may come across a hidden player nobody knows yet.
 void try_discovery(COACH& coach)
 {
@@ -258,6 +260,11 @@ void try_discovery(COACH& coach)
     if (player == nullptr || player->hidden == 0 || player->free_agent == 0)
         return;
     SCOUTING_REPORT* report = make_scouting_report(player->id, coach.id, false);
+    // Found, he is known to the world: out of the pool a hidden player could never be
+    // signed, re-scouted or found again. The club the scout works for has the two weeks
+    // its mail promises before the whole league may sign him.
+    player->hidden = 0;
+    player->exclusive_days = SCOUT_DISCOVERY_EXCLUSIVE_DAYS;
     nation->remove_player_id(player->id);
     nation->add_generated_player();
     staff_news_hooks().post_scout_discovery_message(player, &coach, nation, report);

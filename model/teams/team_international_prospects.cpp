@@ -90,7 +90,10 @@ bool TEAM::scout_international_prospect()
         return false;
     if (player->team_id != 0)
     {
+        // Someone signed him already: he leaves the pool, which keeps its size as it
+        // does whenever a player leaves it.
         nation->remove_player_id(player->id);
+        nation->add_generated_player();
         return false;
     }
     if (get_random_number(odds) > 10)

@@ -305,3 +305,115 @@ TEST_F(LeagueYears, AFictionalLeaguePlaysThreeYearsIntoTheFourthOpeningDay)
     EXPECT_EQ(league(top)->season_year, first_year + 3);
 }
 } // namespace
+
+namespace
+{
+// The same world played five years for its nations' pools alone: whoever leaves a pool
+// (found by a club's scouting director or a scout, retired, or known to the world at the
+// turn of the year) is replaced in his nation's pool by a player the nation's generator
+// makes, so every pool keeps its size, and each newcomer is a hidden youngster of that
+// nation whom no club knows.
+class NationPoolYears : public LeagueYears
+{
+  protected:
+    // One league of eight clubs with a short schedule: the pools change through the
+    // clubs' daily free-agent work and the year's turn, not through games.
+    bool create_small(std::string* error)
+    {
+        create_blank_game();
+        if (db_new == nullptr)
+            return false;
+        top = db_new->create_fictional_league_structure(two_sub_leagues_of_four(), 0, 1, 0, nullptr);
+        if (top == 0)
+            return false;
+        db_new->get_league(top)->rules_schedule_games_per_team = SHORT_SCHEDULE;
+        return new_world_runner::make_playable(error);
+    }
+    static constexpr int32_t SHORT_SCHEDULE = 20;
+};
+
+TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
+{
+    std::string error;
+    ASSERT_TRUE(create_small(&error)) << error << " " << last_error();
+    const PTRARRAY& nations = db->world->nations;
+    std::vector<int32_t> sizes;
+    std::set<int32_t> known;              // every id a pool has held
+    std::map<int32_t, int32_t> pooled_in; // player id -> nation id, as the pools stand
+    for (int32_t n = 0; n < nations.count; ++n)
+    {
+        const auto* nation = static_cast<const NATION*>(nations.items[n]);
+        sizes.push_back(nation->get_pool_size());
+        for (int32_t i = 0; i < nation->get_pool_size(); ++i)
+        {
+            known.insert(nation->get_pool_player_id(i));
+            pooled_in[nation->get_pool_player_id(i)] = nation->nation_id;
+        }
+    }
+    ASSERT_GT(pooled_in.size(), 100u);
+    const int32_t first_year = league(top)->season_year;
+    int32_t newcomers = 0, pitchers = 0, left = 0, born_there = 0, found = 0;
+    while (league(top)->season_year < first_year + 5 || league(top)->league_state != STATE_REGULAR_SEASON)
+    {
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        ASSERT_LT(league(top)->season_year, first_year + 6);
+        std::map<int32_t, int32_t> now;
+        for (int32_t n = 0; n < nations.count; ++n)
+        {
+            const auto* nation = static_cast<const NATION*>(nations.items[n]);
+            ASSERT_EQ(nation->get_pool_size(), sizes[static_cast<size_t>(n)])
+                << nation->name.c_str() << " on " << db->world->date.get_day() << "/"
+                << db->world->date.get_month() << "/" << db->world->date.get_year();
+            for (int32_t i = 0; i < nation->get_pool_size(); ++i)
+            {
+                const int32_t id = nation->get_pool_player_id(i);
+                now[id] = nation->nation_id;
+                if (!known.insert(id).second)
+                    continue;
+                // A newcomer, on the day he was made.
+                ++newcomers;
+                const PLAYER* player = db->get_player(id);
+                ASSERT_NE(player, nullptr);
+                EXPECT_TRUE(player->hidden);
+                EXPECT_TRUE(player->free_agent);
+                EXPECT_FALSE(player->retired);
+                EXPECT_EQ(player->team_id, 0);
+                // Most of a nation's youngsters are born there; its birthplace table
+                // brings some from the nations its programme draws on.
+                born_there += player->nation_id == nation->nation_id ? 1 : 0;
+                EXPECT_GE(player->age, 15);
+                EXPECT_LE(player->age, 21);
+                EXPECT_GT(player->values.talent_value, 0) << "player " << id;
+                pitchers += player->position == 1 ? 1 : 0;
+            }
+        }
+        for (const auto& [id, nation_id] : pooled_in)
+            if (now.count(id) == 0)
+            {
+                // Whoever left is known to the world now, or gone for good.
+                ++left;
+                const PLAYER* player = db->get_player(id);
+                const bool gone = player == nullptr || player->is_deleted();
+                EXPECT_TRUE(gone || !player->hidden)
+                    << "player " << id << " left the pool of nation " << nation_id << " still hidden";
+                found += gone ? 0 : 1;
+            }
+        pooled_in = std::move(now);
+        if (HasFailure())
+            return;
+    }
+    const std::string figures = std::to_string(left) + " left the pools, " + std::to_string(found) +
+                                " of them found; " + std::to_string(newcomers) + " newcomers, " +
+                                std::to_string(pitchers) + " pitchers, " + std::to_string(born_there) +
+                                " born in their pool's nation";
+    EXPECT_EQ(newcomers, left) << figures;
+    // About a fifth of the pools turns over in five years of this world (a hundred of 430),
+    // most of them found by the clubs' scouting directors, the others retired unknown.
+    EXPECT_GE(left, 40) << figures;
+    EXPECT_GE(found, 20) << figures;
+    // Pitchers make 500 of the 1,100 positions the generator draws from.
+    EXPECT_GT(pitchers, newcomers / 4) << figures;
+    EXPECT_LT(pitchers, newcomers * 2 / 3) << figures;
+    EXPECT_GT(born_there, newcomers / 2) << figures;
+}
+} // namespace

@@ -362,6 +362,10 @@ TEST_F(CoachRoutineTest, NationScoutDiscoversAHiddenFreeAgentAndTheHeadScoutRepo
     EXPECT_TRUE(replacement->hidden);
     EXPECT_EQ(replacement->nation_id, 1);
     EXPECT_EQ(hidden->free_agent, 1);
+    // He is known now (a hidden free agent outside every pool could never be signed),
+    // and the scout's club has him alone for two weeks.
+    EXPECT_EQ(hidden->hidden, 0);
+    EXPECT_EQ(hidden->exclusive_days, 14);
     ASSERT_NE(database->find_scouting_report(hidden->id, scout->id), nullptr);
     const std::vector<std::string> last = {staff_news.calls.end()[-2], staff_news.calls.end()[-1]};
     EXPECT_EQ(last[0], "opponent 1");

@@ -159,4 +159,31 @@ TEST_F(TeamExtensionsAndDiscoveries, AScoutingDirectorFindsAHiddenPlayerAbroad)
         reset_random_generator();
     }
 }
+TEST_F(TeamExtensionsAndDiscoveries, APooledPlayerWhoHasAClubLeavesThePoolForANewOne)
+{
+    database->world->hidden_players = 1;
+    database->world->complete_scouting_system = 1;
+    auto* coach = new COACH();
+    database->add_coach(coach);
+    coach->team_id = top->team_id;
+    top->head_scout = coach->id;
+    auto* signed_elsewhere = new PLAYER();
+    database->add_player(signed_elsewhere);
+    signed_elsewhere->position = 6;
+    signed_elsewhere->team_id = top->team_id;
+    auto* nation = new NATION();
+    nation->nation_id = 77;
+    nation->baseball_quality = 3;
+    nation->add_player_id(signed_elsewhere->id);
+    database->world->nations.add(nation);
+    script_random_draws(std::vector<int32_t>(12, 0));
+    EXPECT_FALSE(top->scout_international_prospect());
+    ASSERT_EQ(nation->get_pool_size(), 1);
+    const PLAYER* newcomer = database->get_player(nation->get_pool_player_id(0));
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_NE(newcomer->id, signed_elsewhere->id);
+    EXPECT_TRUE(newcomer->hidden);
+    EXPECT_EQ(signed_elsewhere->team_id, top->team_id) << "he stays where he is";
+    reset_random_generator();
+}
 } // namespace team_contract_extensions_test

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/world/league.h"
@@ -53,6 +54,25 @@ class LeagueFreeAgentTypeTest : public TeamGmTest
             line->s = y.saves;
             player->yearly_pitching_records.add(line);
         }
+    }
+
+    // A full regular season at the plate, far above (or far below) any league's average.
+    static void add_batting(PLAYER* player, int16_t year, bool great)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->team_id = 1;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        // Exactly the qualifying plate appearances of a league without a schedule, so
+        // that the season counts whole: OPS 1.186 or 0.186.
+        line->pa = 502;
+        line->ab = 430;
+        line->h = great ? 172 : 43;
+        line->hr = great ? 43 : 0;
+        line->bb = great ? 72 : 0;
+        player->yearly_batting_records.add(line);
     }
 
     static void add_fielding(PLAYER* player, const std::vector<FIELDING_YEAR>& years)
@@ -148,5 +168,56 @@ TEST_F(LeagueFreeAgentTypeTest, TheBestAreTypeAAndTheWeakBringNothing)
     for (size_t i = 1; i < types.size(); ++i)
         EXPECT_GE(types[i], types[i - 1]) << "a better hitter never brings less";
     EXPECT_EQ(l->get_free_agent_type(999999), 0);
+}
+TEST_F(LeagueFreeAgentTypeTest, TheGradeOfValueAndThreeSeasonsGivesTheType)
+{
+    // The centre fielder's value v against the league's level L at his position (L is
+    // also the position's average value the performance share adds to): below 0.96 L no
+    // compensation, up to 1.07 L type B, above type A. A season at the cap of +25 weighs
+    // 1, 0.5 and 0.25 back in time, counted /50 and cut to 0.3; a poor one subtracts.
+    enum SEASONS : uint8_t
+    {
+        NONE,
+        GREAT_THIS,
+        GREAT_LAST,
+        GREAT_BEFORE,
+        POOR_THIS,
+        GREAT_ALL
+    };
+    struct CASE
+    {
+        const char* what;
+        double value_to_level;
+        SEASONS seasons;
+        int32_t expected;
+    } cases[] = {
+        {"0.93 L is graded 3: no compensation", 0.93, NONE, 0},
+        {"1.00 L is graded 4: type B", 1.00, NONE, 2},
+        {"1.12 L is graded 5: type A", 1.12, NONE, 3},
+        {"a great season adds 0.3 L, not 0.5 L", 0.75, GREAT_THIS, 2},
+        {"three great seasons still add only 0.3 L", 0.75, GREAT_ALL, 2},
+        {"last season counts half: 0.80 + 0.25", 0.80, GREAT_LAST, 2},
+        {"the season before counts a quarter: 0.86 + 0.125", 0.86, GREAT_BEFORE, 2},
+        {"the season before does not lift 0.80", 0.80, GREAT_BEFORE, 0},
+        {"a poor season takes 0.5 L away", 1.00, POOR_THIS, 0},
+    };
+    LEAGUE* l = league(1);
+    for (const CASE& c : cases)
+    {
+        PLAYER* hitter = add_hitter(top, 8, 100);
+        add_fielding(hitter, {{SEASON, 8, 1200}});
+        // A player's yearly lines run oldest first.
+        if (c.seasons == GREAT_BEFORE || c.seasons == GREAT_ALL)
+            add_batting(hitter, SEASON - 2, true);
+        if (c.seasons == GREAT_LAST || c.seasons == GREAT_ALL)
+            add_batting(hitter, SEASON - 1, true);
+        if (c.seasons == GREAT_THIS || c.seasons == GREAT_ALL || c.seasons == POOR_THIS)
+            add_batting(hitter, SEASON, c.seasons != POOR_THIS);
+        const int32_t value = hitter->values.overall_value;
+        ASSERT_GT(value, 100) << "a value too small to place between the bands";
+        l->position_value_avg[8] = static_cast<int16_t>(value / c.value_to_level + 0.5);
+        EXPECT_EQ(l->get_free_agent_type(hitter->id), c.expected)
+            << c.what << " (v " << value << ", L " << l->position_value_avg[8] << ")";
+    }
 }
 } // namespace league_free_agent_type_test

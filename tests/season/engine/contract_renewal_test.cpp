@@ -167,6 +167,35 @@ TEST_F(ContractRenewalTest, AThreeYearContractRunsThroughThreeRenewalDays)
     EXPECT_EQ(league->contracts_processed, 1);
 }
 
+TEST_F(ContractRenewalTest, AFreeAgentIsFiledWithTheCompensationHisClubWouldGet)
+{
+    league->rules_fa_compensation = 1;
+    // Two hitters whose contracts run out: one far above his position's level (type A),
+    // one far below his (no compensation).
+    PLAYER* star = add_signed_player(8, 1, 0);
+    PLAYER* plain = add_signed_player(8, 1, 0);
+    plain->position = 4;
+    for (PLAYER* player : {star, plain})
+    {
+        BATTING_RATINGS ratings;
+        ratings.contact = ratings.gap = ratings.eye = ratings.strikeouts = 120;
+        ratings.power = 120;
+        player->batting_ratings_overall = player->batting_ratings_vsl = player->batting_ratings_vsr = ratings;
+        player->batting_ratings_talent = ratings;
+        player->calculate_values(nullptr, nullptr, false, false);
+    }
+    ASSERT_GT(star->values.overall_value, 100);
+    ASSERT_GT(plain->values.overall_value, 100);
+    league->position_value_avg[6] = static_cast<int16_t>(star->values.overall_value / 1.12);
+    league->position_value_avg[4] = static_cast<int16_t>(plain->values.overall_value / 0.8);
+
+    league->renew_contracts();
+    ASSERT_TRUE(star->free_agent);
+    ASSERT_TRUE(plain->free_agent);
+    EXPECT_EQ(star->fa_compensation_class, 3);
+    EXPECT_EQ(plain->fa_compensation_class, 0);
+}
+
 TEST_F(ContractRenewalTest, PreArbitrationPlayersAreRenewedAutomaticallyWhenTheyPlayedOrAreDisabled)
 {
     PLAYER* regular = add_signed_player(1, 1, 0, 300000); // last salary below the minimum
