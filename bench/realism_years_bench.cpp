@@ -79,10 +79,13 @@ const char* const FIGURES[] = {
     "W lead",    "60 HR",      ".400",      "30 W",     "age",      "players",   "roster",     "payroll M",
     "budget M",  "cash M",     "in debt",   "at limit", "opening",  "last game", "last playoff",
     // Opening day's active rosters of the top league: the batters' and the pitchers'
-    // mean ratings and ages, and the era values the league plays the season by.
+    // mean ratings and ages, the fielders' sure hands and range at their own side of the
+    // field and the runners' speed, and the era values the league plays the season by
+    // (the totals modifiers of the running game and the fielding among them).
     "bat contact", "bat power", "bat eye",  "bat avoid K", "pit stuff", "pit control", "pit movement",
     "bat age",   "pit age",    "mod K",     "mod BB",   "mod HR",   "line K/PA",  "line BB/PA",
-    "make eye",  "make K",     "make ctl",  "make stf"};
+    "make eye",  "make K",     "make ctl",  "make stf",  "make fld",  "fld error", "fld range", "speed",
+    "mod E",     "mod SBA",   "mod SB%",   "mod DP",   "mod SF",   "mod WP",   "mod H"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -156,6 +159,8 @@ void measure_opening(SEASON_RECORD* out)
 {
     const LEAGUE* league = db->get_league(TOP);
     double bat[4] = {}, pit[3] = {}, batters = 0, pitchers = 0, bat_age = 0, pit_age = 0;
+    // The fielders' sure hands and range at their own position (infield or outfield).
+    double error = 0, range = 0, speed = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
         const TEAM* team = db->get_team(id);
@@ -177,6 +182,11 @@ void measure_opening(SEASON_RECORD* out)
             {
                 const BATTING_RATINGS& r = player->batting_ratings_overall;
                 bat[0] += r.contact, bat[1] += r.power, bat[2] += r.eye, bat[3] += r.strikeouts;
+                const FIELDING_RATINGS& fr = player->fielding_ratings;
+                const bool outfield = player->position >= 7;
+                error += outfield ? fr.outfield_error : fr.infield_error;
+                range += outfield ? fr.outfield_range : fr.infield_range;
+                speed += player->running_ratings.speed;
                 bat_age += player->age;
                 ++batters;
             }
@@ -193,6 +203,13 @@ void measure_opening(SEASON_RECORD* out)
     f[12] = league->league_totals_k / pa, f[13] = league->league_totals_bb / pa;
     f[14] = league->player_creation_modifier_eye, f[15] = league->player_creation_modifier_strikeouts;
     f[16] = league->player_creation_modifier_control, f[17] = league->player_creation_modifier_stuff;
+    f[18] = league->player_creation_modifier_fielding;
+    if (batters > 0)
+        f[19] = error / batters, f[20] = range / batters, f[21] = speed / batters;
+    f[22] = league->league_totals_mod_errors;
+    f[23] = league->league_totals_mod_sb_attempts, f[24] = league->league_totals_mod_sb_success;
+    f[25] = league->league_totals_mod_double_plays, f[26] = league->league_totals_mod_sac_flies;
+    f[27] = league->league_totals_mod_wild_pitches, f[28] = league->league_totals_mod_h;
 }
 
 // The top league's line, its clubs' money and rosters, and the world's players on the
