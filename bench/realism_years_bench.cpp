@@ -85,11 +85,16 @@ const char* const FIGURES[] = {
     "bat contact", "bat power", "bat eye",  "bat avoid K", "pit stuff", "pit control", "pit movement",
     "bat age",   "pit age",    "mod K",     "mod BB",   "mod HR",   "line K/PA",  "line BB/PA",
     "make eye",  "make K",     "make ctl",  "make stf",  "make fld",  "fld error", "fld range", "speed",
-    "mod E",     "mod SBA",   "mod SB%",   "mod DP",   "mod SF",   "mod WP",   "mod H"};
+    "mod E",     "mod SBA",   "mod SB%",   "mod DP",   "mod SF",   "mod WP",   "mod H",
+    // The plays that move runners or cost outs without a hit, per team-game: where runs
+    // come from when the line itself is held (era_stats.txt's CS, GIDP, SH, SF, WP, PB
+    // and BK columns over its team games give the real year's).
+    "CS",        "GDP",       "SH",        "SF",       "WP",       "PB",       "BK"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
 constexpr size_t OPENING_FIGURES = 31;
+constexpr size_t RUNNING_FIGURES = 60;
 
 // A date as its day of the year (1 January = 1), so that means and spreads read as days.
 double day_of(const CALENDAR_DATE& date) { return date.is_set() ? date.get_day_number() : 0; }
@@ -225,6 +230,7 @@ void measure_season(SEASON_RECORD* out)
     f[0] = line.runs, f[1] = line.avg, f[2] = line.obp, f[3] = line.slg, f[4] = line.home_runs;
     f[5] = line.walks, f[6] = line.strikeouts, f[8] = line.errors, f[10] = spread;
     double team_games = 0, steals = 0, outs = 0, earned = 0, clubs = 0;
+    double running[7] = {};
     double payroll = 0, budget = 0, cash = 0, in_debt = 0, at_limit = 0, roster = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
@@ -233,6 +239,10 @@ void measure_season(SEASON_RECORD* out)
             continue;
         team_games += team->record.w + team->record.l;
         steals += team->batting_stats.sb;
+        const BATTING_STATS& b = team->batting_stats;
+        running[0] += b.cs, running[1] += b.gdp, running[2] += b.sh, running[3] += b.sf;
+        running[4] += team->pitching_stats[0].wp, running[5] += team->fielding_stats.pb;
+        running[6] += team->pitching_stats[0].bk;
         outs += 3.0 * team->pitching_stats[0].ip + team->pitching_stats[0].ipf;
         earned += team->pitching_stats[0].er;
         payroll += team->compute_payroll(false) / 1e6;
@@ -247,6 +257,8 @@ void measure_season(SEASON_RECORD* out)
     if (clubs > 0 && team_games > 0)
     {
         f[7] = steals / team_games;
+        for (int32_t i = 0; i < 7; ++i)
+            f[RUNNING_FIGURES + i] = running[i] / team_games;
         f[9] = outs > 0 ? 27.0 * earned / outs : 0;
         f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
         f[26] = in_debt, f[27] = at_limit;
@@ -502,7 +514,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 const SEASON_RECORD opening = record;
                 measure_season(&record);
                 record.figures[28] = opening.figures[28];
-                for (size_t f = OPENING_FIGURES; f < FIGURE_COUNT; ++f)
+                for (size_t f = OPENING_FIGURES; f < RUNNING_FIGURES; ++f)
                     record.figures[f] = opening.figures[f];
                 books = opening_books;
                 measure_pool(&books);
