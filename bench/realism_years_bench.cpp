@@ -89,7 +89,9 @@ const char* const FIGURES[] = {
     // The plays that move runners or cost outs without a hit, per team-game: where runs
     // come from when the line itself is held (era_stats.txt's CS, GIDP, SH, SF, WP, PB
     // and BK columns over its team games give the real year's).
-    "CS",        "GDP",       "SH",        "SF",       "WP",       "PB",       "BK"};
+    "CS",        "GDP",       "SH",        "SF",       "WP",       "PB",       "BK",
+    // Runs allowed that were not earned, per team-game: what the errors cost.
+    "unearned"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -230,7 +232,7 @@ void measure_season(SEASON_RECORD* out)
     f[0] = line.runs, f[1] = line.avg, f[2] = line.obp, f[3] = line.slg, f[4] = line.home_runs;
     f[5] = line.walks, f[6] = line.strikeouts, f[8] = line.errors, f[10] = spread;
     double team_games = 0, steals = 0, outs = 0, earned = 0, clubs = 0;
-    double running[7] = {};
+    double running[8] = {};
     double payroll = 0, budget = 0, cash = 0, in_debt = 0, at_limit = 0, roster = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
@@ -243,6 +245,7 @@ void measure_season(SEASON_RECORD* out)
         running[0] += b.cs, running[1] += b.gdp, running[2] += b.sh, running[3] += b.sf;
         running[4] += team->pitching_stats[0].wp, running[5] += team->fielding_stats.pb;
         running[6] += team->pitching_stats[0].bk;
+        running[7] += team->pitching_stats[0].r - team->pitching_stats[0].er;
         outs += 3.0 * team->pitching_stats[0].ip + team->pitching_stats[0].ipf;
         earned += team->pitching_stats[0].er;
         payroll += team->compute_payroll(false) / 1e6;
@@ -257,7 +260,7 @@ void measure_season(SEASON_RECORD* out)
     if (clubs > 0 && team_games > 0)
     {
         f[7] = steals / team_games;
-        for (int32_t i = 0; i < 7; ++i)
+        for (int32_t i = 0; i < 8; ++i)
             f[RUNNING_FIGURES + i] = running[i] / team_games;
         f[9] = outs > 0 ? 27.0 * earned / outs : 0;
         f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
