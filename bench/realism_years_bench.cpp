@@ -79,14 +79,24 @@ const char* const FIGURES[] = {
     "W lead",    "60 HR",      ".400",      "30 W",     "age",      "players",   "roster",     "payroll M",
     "budget M",  "cash M",     "in debt",   "at limit", "opening",  "last game", "last playoff",
     // Opening day's active rosters of the top league: the batters' and the pitchers'
-    // mean ratings and ages, and the era values the league plays the season by.
+    // mean ratings and ages, the fielders' sure hands and range at their own side of the
+    // field and the runners' speed, and the era values the league plays the season by
+    // (the totals modifiers of the running game and the fielding among them).
     "bat contact", "bat power", "bat eye",  "bat avoid K", "pit stuff", "pit control", "pit movement",
     "bat age",   "pit age",    "mod K",     "mod BB",   "mod HR",   "line K/PA",  "line BB/PA",
-    "make eye",  "make K",     "make ctl",  "make stf"};
+    "make eye",  "make K",     "make ctl",  "make stf",  "make fld",  "fld error", "fld range", "speed",
+    "mod E",     "mod SBA",   "mod SB%",   "mod DP",   "mod SF",   "mod WP",   "mod H",
+    // The plays that move runners or cost outs without a hit, per team-game: where runs
+    // come from when the line itself is held (era_stats.txt's CS, GIDP, SH, SF, WP, PB
+    // and BK columns over its team games give the real year's).
+    "CS",        "GDP",       "SH",        "SF",       "WP",       "PB",       "BK",
+    // Runs allowed that were not earned, per team-game: what the errors cost.
+    "unearned"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
 constexpr size_t OPENING_FIGURES = 31;
+constexpr size_t RUNNING_FIGURES = 60;
 
 // A date as its day of the year (1 January = 1), so that means and spreads read as days.
 double day_of(const CALENDAR_DATE& date) { return date.is_set() ? date.get_day_number() : 0; }
@@ -156,6 +166,8 @@ void measure_opening(SEASON_RECORD* out)
 {
     const LEAGUE* league = db->get_league(TOP);
     double bat[4] = {}, pit[3] = {}, batters = 0, pitchers = 0, bat_age = 0, pit_age = 0;
+    // The fielders' sure hands and range at their own position (infield or outfield).
+    double error = 0, range = 0, speed = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
         const TEAM* team = db->get_team(id);
@@ -177,6 +189,11 @@ void measure_opening(SEASON_RECORD* out)
             {
                 const BATTING_RATINGS& r = player->batting_ratings_overall;
                 bat[0] += r.contact, bat[1] += r.power, bat[2] += r.eye, bat[3] += r.strikeouts;
+                const FIELDING_RATINGS& fr = player->fielding_ratings;
+                const bool outfield = player->position >= 7;
+                error += outfield ? fr.outfield_error : fr.infield_error;
+                range += outfield ? fr.outfield_range : fr.infield_range;
+                speed += player->running_ratings.speed;
                 bat_age += player->age;
                 ++batters;
             }
@@ -193,6 +210,13 @@ void measure_opening(SEASON_RECORD* out)
     f[12] = league->league_totals_k / pa, f[13] = league->league_totals_bb / pa;
     f[14] = league->player_creation_modifier_eye, f[15] = league->player_creation_modifier_strikeouts;
     f[16] = league->player_creation_modifier_control, f[17] = league->player_creation_modifier_stuff;
+    f[18] = league->player_creation_modifier_fielding;
+    if (batters > 0)
+        f[19] = error / batters, f[20] = range / batters, f[21] = speed / batters;
+    f[22] = league->league_totals_mod_errors;
+    f[23] = league->league_totals_mod_sb_attempts, f[24] = league->league_totals_mod_sb_success;
+    f[25] = league->league_totals_mod_double_plays, f[26] = league->league_totals_mod_sac_flies;
+    f[27] = league->league_totals_mod_wild_pitches, f[28] = league->league_totals_mod_h;
 }
 
 // The top league's line, its clubs' money and rosters, and the world's players on the
@@ -208,6 +232,7 @@ void measure_season(SEASON_RECORD* out)
     f[0] = line.runs, f[1] = line.avg, f[2] = line.obp, f[3] = line.slg, f[4] = line.home_runs;
     f[5] = line.walks, f[6] = line.strikeouts, f[8] = line.errors, f[10] = spread;
     double team_games = 0, steals = 0, outs = 0, earned = 0, clubs = 0;
+    double running[8] = {};
     double payroll = 0, budget = 0, cash = 0, in_debt = 0, at_limit = 0, roster = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
@@ -216,6 +241,11 @@ void measure_season(SEASON_RECORD* out)
             continue;
         team_games += team->record.w + team->record.l;
         steals += team->batting_stats.sb;
+        const BATTING_STATS& b = team->batting_stats;
+        running[0] += b.cs, running[1] += b.gdp, running[2] += b.sh, running[3] += b.sf;
+        running[4] += team->pitching_stats[0].wp, running[5] += team->fielding_stats.pb;
+        running[6] += team->pitching_stats[0].bk;
+        running[7] += team->pitching_stats[0].r - team->pitching_stats[0].er;
         outs += 3.0 * team->pitching_stats[0].ip + team->pitching_stats[0].ipf;
         earned += team->pitching_stats[0].er;
         payroll += team->compute_payroll(false) / 1e6;
@@ -230,6 +260,8 @@ void measure_season(SEASON_RECORD* out)
     if (clubs > 0 && team_games > 0)
     {
         f[7] = steals / team_games;
+        for (int32_t i = 0; i < 8; ++i)
+            f[RUNNING_FIGURES + i] = running[i] / team_games;
         f[9] = outs > 0 ? 27.0 * earned / outs : 0;
         f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
         f[26] = in_debt, f[27] = at_limit;
@@ -485,7 +517,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 const SEASON_RECORD opening = record;
                 measure_season(&record);
                 record.figures[28] = opening.figures[28];
-                for (size_t f = OPENING_FIGURES; f < FIGURE_COUNT; ++f)
+                for (size_t f = OPENING_FIGURES; f < RUNNING_FIGURES; ++f)
                     record.figures[f] = opening.figures[f];
                 books = opening_books;
                 measure_pool(&books);
