@@ -11,6 +11,9 @@
 // the last playoff game; then the first season of worlds typed to start in 1976, 1987,
 // 2000 and 2014. A figure outside its band is marked "<< out" (R/G and the averages 3%,
 // HR, BB, SO and E 8%).
+// Beside the closed books it prints where the clubs' debts come from: the swing of their
+// revenue, the clubs whose revenue fell short of the budget they spent by, those that
+// spent beyond budget and cash, and those whose next season is committed beyond both.
 //
 // Each world is a process of its own, several at once. It takes minutes; it is no part
 // of CI. KWEL_REALISM_WORLDS (24) is the number of worlds, seeds 1 to N; KWEL_REALISM_SEASONS
@@ -472,6 +475,114 @@ void report_books_and_pool(int32_t start_year, int32_t worlds)
     }
 }
 
+// Where the debts of the top league's clubs come from, on the day their books have
+// closed: the swing of a club's revenue from one season to the next, the clubs whose
+// season's revenue (with its share) fell short of the budget they spent by, the clubs
+// whose spending passed their budget and carried-in cash together, and the clubs whose
+// next season is already committed beyond its new budget and cash; each count also among
+// the clubs now in debt.
+const char* const DEBT_CAUSES[] = {"rev swing M",  "short of bdgt", "shortfall M",   "over room",
+                                   "over room M",  "committed",     "in debt",       "debt short",
+                                   "debt over rm", "debt commit"};
+constexpr size_t DEBT_CAUSES_COUNT = sizeof(DEBT_CAUSES) / sizeof(DEBT_CAUSES[0]);
+
+struct DEBT_CAUSES_RECORD
+{
+    double figures[DEBT_CAUSES_COUNT] = {};
+};
+
+std::string debt_causes_file(int32_t start_year, int32_t world)
+{
+    return (bench_new_world::folder_root(run_name().c_str()) /
+            ("debts_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
+        .string();
+}
+
+// `last_revenue` keeps each club's revenue of the season before (one world per process).
+void measure_debt_causes(std::map<int32_t, double>* last_revenue, DEBT_CAUSES_RECORD* out)
+{
+    *out = DEBT_CAUSES_RECORD();
+    double* f = out->figures;
+    double swings = 0, swung = 0;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+            continue;
+        const TEAM_FINANCES& closed = team->last_finances;
+        const TEAM_FINANCES& now = team->finances;
+        const double revenue = static_cast<double>(closed.gate_revenue) + closed.media_revenue +
+                               closed.merchandising_revenue + closed.playoff_revenue;
+        const double spent = static_cast<double>(closed.player_expenses) + closed.staff_expenses +
+                             closed.scouting_budget + closed.stadium_expenses;
+        if (const auto before = last_revenue->find(id); before != last_revenue->end())
+            swings += std::fabs(revenue - before->second) / 1e6, ++swung;
+        (*last_revenue)[id] = revenue;
+        const bool in_debt = now.cash < 0;
+        const double shortfall = static_cast<double>(closed.budget) - (revenue + now.revenue_sharing);
+        const double over_room = spent - (static_cast<double>(closed.budget) + closed.cash);
+        const double committed = static_cast<double>(team->compute_next_season_payroll()) +
+                                 team->compute_staff_salaries() + now.scouting_budget;
+        const bool over_committed = committed > static_cast<double>(now.budget) + now.cash;
+        if (shortfall > 0)
+            ++f[1], f[2] += shortfall / 1e6;
+        if (over_room > 0)
+            ++f[3], f[4] += over_room / 1e6;
+        f[5] += over_committed ? 1 : 0;
+        if (in_debt)
+        {
+            ++f[6];
+            f[7] += shortfall > 0 ? 1 : 0;
+            f[8] += over_room > 0 ? 1 : 0;
+            f[9] += over_committed ? 1 : 0;
+        }
+    }
+    f[0] = swung > 0 ? swings / swung : 0;
+    if (f[1] > 0)
+        f[2] /= f[1];
+    if (f[3] > 0)
+        f[4] /= f[3];
+}
+
+void write_debt_causes(std::ofstream& file, const DEBT_CAUSES_RECORD& record)
+{
+    for (const double figure : record.figures)
+        file << ' ' << figure;
+    file << '\n';
+    file.flush();
+}
+
+void report_debt_causes(int32_t start_year, int32_t worlds)
+{
+    const auto by_season = read_by_season<DEBT_CAUSES_RECORD>(
+        worlds, [&](int32_t world) { return debt_causes_file(start_year, world); },
+        [](std::stringstream& cells, DEBT_CAUSES_RECORD& record)
+        {
+            for (double& figure : record.figures)
+                cells >> figure;
+        });
+    if (by_season.empty())
+        return;
+    std::printf("\nWhere the top league's clubs' debts come from, at the close of their books (mean of the "
+                "worlds)\n  %-13s",
+                "season");
+    for (const auto& [number, records] : by_season)
+        std::printf(" %8d", number);
+    std::printf("\n");
+    for (size_t f = 0; f < DEBT_CAUSES_COUNT; ++f)
+    {
+        std::printf("  %-13s", DEBT_CAUSES[f]);
+        for (const auto& [number, records] : by_season)
+        {
+            double sum = 0;
+            for (const DEBT_CAUSES_RECORD& r : records)
+                sum += r.figures[f];
+            std::printf(" %8.2f", sum / static_cast<double>(records.size()));
+        }
+        std::printf("\n");
+    }
+}
+
 // One world in its own process: made in `start_year` (0: the new game page's own year)
 // from seed `world`, played `seasons` regular seasons to the end of their playoffs; each
 // season's record is a line of the world's file.
@@ -489,6 +600,9 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     std::ofstream file(world_file(start_year, world));
     std::ofstream books_file(books_and_pool_file(start_year, world));
     BOOKS_AND_POOL_RECORD books, opening_books;
+    std::ofstream debts_file(debt_causes_file(start_year, world));
+    std::map<int32_t, double> last_revenue;
+    DEBT_CAUSES_RECORD debts;
     uint8_t state_before = db->get_league(TOP)->league_state;
     SEASON_RECORD record;
     int32_t played = 0;
@@ -537,6 +651,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 file.flush();
                 measure_closed_books(&books);
                 write_books_and_pool(books_file, books);
+                measure_debt_causes(&last_revenue, &debts);
+                write_debt_causes(debts_file, debts);
                 ++played;
                 measured = false;
             }
@@ -687,6 +803,7 @@ void BM_RealismYears(benchmark::State& state)
         }
         report("Worlds of the new game page's start year", 0, worlds);
         report_books_and_pool(0, worlds);
+        report_debt_causes(0, worlds);
         for (const int32_t year : first_season_years())
         {
             std::fflush(nullptr);

@@ -456,6 +456,12 @@ void WORLD::process_coach_retirements(int32_t league_id)
             continue;
         coach->retired = 1;
         coach->free_contract_offers();
+        // His contract and its extension end with his career: the club that lets him go
+        // owes nothing for the years he will not work, as it owes a retiring player nothing.
+        coach->contract_salary = 0;
+        coach->contract_years = 0;
+        coach->contract_extension_salary = 0;
+        coach->contract_extension_years = 0;
         const uint8_t role = coach->occupation;
         const bool shown = role == STAFF_SCOUT ? complete_scouting_system != 0 : complete_coaching_system != 0;
         const std::string text = std::string(role < 10 ? STAFF_ABBREVIATIONS[role] : "") + " " +

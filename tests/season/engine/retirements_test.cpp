@@ -258,6 +258,43 @@ TEST_F(Retirements, StaffRetireByAgeAndAreReplaced)
     }
 }
 
+// A retiring staff member's contract ends with his career, while a fired one is still
+// owed the rest of his: the club's staff expenses show the difference.
+TEST_F(Retirements, AClubOwesARetiringStaffMemberNothingButPaysOffAFiredOne)
+{
+    database->world->complete_coaching_system = 1;
+    league->rules_financials = 1;
+    league->rules_schedule_games_per_team = 162;
+    auto make_manager = [&](TEAM* club, int16_t age) {
+        auto* coach = new COACH();
+        coach->age = age;
+        coach->occupation = 1;
+        coach->team_id = club->team_id;
+        coach->league_id = LEAGUE_ID;
+        coach->contract_salary = 500000;
+        coach->contract_years = 3;
+        add_history_season(&coach->history, club->team_id, 2009, club);
+        database->add_coach(coach);
+        club->manager = coach->id;
+        club->finances.staff_expenses = 0;
+        return coach;
+    };
+    COACH* retiring = make_manager(teams[0], 80);
+    COACH* fired = make_manager(teams[1], 45);
+
+    database->world->process_coach_retirements(LEAGUE_ID);
+    ASSERT_TRUE(retiring->retired);
+    EXPECT_EQ(retiring->contract_years, 0);
+    EXPECT_EQ(retiring->contract_salary, 0);
+    EXPECT_EQ(teams[0]->manager, 0);
+    EXPECT_EQ(teams[0]->finances.staff_expenses, 0) << "nothing is owed to a retired manager";
+    ASSERT_FALSE(fired->retired);
+
+    teams[1]->release_coach(fired, true);
+    // The season still to play and the two years after it.
+    EXPECT_EQ(teams[1]->finances.staff_expenses, 1500000);
+}
+
 TEST_F(Retirements, TheYearlyPassCountsExperienceAndServiceForEveryone)
 {
     PLAYER* served = free_agent(25);
