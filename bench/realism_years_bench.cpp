@@ -418,7 +418,8 @@ const char* const POOL_FLOW[] = {
     "new signed",   "new free agt", "new amateur",  "new hidden",   "new age",
     "gone signed",  "gone free agt", "gone amateur", "gone hidden",  "gone age",
     "FA < 25",      "FA 25-29",     "FA 30-34",     "FA 35+",       "FA no org",
-    "FA idle year", "FA never, org", "FA never age", "FA nvr amat",  "FA nvr top",   "FA nvr other"};
+    "FA idle year", "FA never, org", "FA never age", "FA nvr amat",  "FA nvr top",   "FA nvr other",
+    "new sgn age",  "new FA age",   "gone sgn age", "gone FA age"};
 constexpr size_t POOL_FLOW_COUNT = sizeof(POOL_FLOW) / sizeof(POOL_FLOW[0]);
 
 struct POOL_FLOW_RECORD
@@ -466,6 +467,7 @@ void measure_pool_flow(std::map<int32_t, SEEN_PLAYER>* seen, bool first, POOL_FL
     double* f = out->figures;
     std::map<int32_t, SEEN_PLAYER> now;
     double new_ages = 0, new_count = 0, gone_ages = 0, gone_count = 0, never_ages = 0;
+    double new_kind_ages[2] = {}, gone_kind_ages[2] = {};
     const int32_t year = db->get_league(TOP)->season_year;
     for (int32_t i = 0; i < db->players.count; ++i)
     {
@@ -479,6 +481,8 @@ void measure_pool_flow(std::map<int32_t, SEEN_PLAYER>* seen, bool first, POOL_FL
         {
             ++f[kind];
             new_ages += player->age, ++new_count;
+            if (kind < 2)
+                new_kind_ages[kind] += player->age;
         }
         if (kind != 1)
             continue;
@@ -504,10 +508,17 @@ void measure_pool_flow(std::map<int32_t, SEEN_PLAYER>* seen, bool first, POOL_FL
             {
                 ++f[5 + player.kind];
                 gone_ages += player.age, ++gone_count;
+                if (player.kind < 2)
+                    gone_kind_ages[player.kind] += player.age;
             }
     f[4] = new_count > 0 ? new_ages / new_count : 0;
     f[9] = gone_count > 0 ? gone_ages / gone_count : 0;
     f[17] = f[16] > 0 ? never_ages / f[16] : 0;
+    for (int kind = 0; kind < 2; ++kind)
+    {
+        f[21 + kind] = f[kind] > 0 ? new_kind_ages[kind] / f[kind] : 0;
+        f[23 + kind] = f[5 + kind] > 0 ? gone_kind_ages[kind] / f[5 + kind] : 0;
+    }
     *seen = std::move(now);
 }
 
