@@ -445,6 +445,148 @@ std::map<int32_t, std::vector<RECORD>> read_by_season(int32_t worlds, PATH path,
     return by_season;
 }
 
+// Where the world's players come from and where they go, season by season: the players
+// who are new since the last season's end (by where they stand now), those who have
+// left the active world since (by where they stood then), and the free agents by age
+// and by what the yearly retirements know of them.
+const char* const POOL_FLOW[] = {
+    "new signed",   "new free agt", "new amateur",  "new hidden",   "new age",
+    "gone signed",  "gone free agt", "gone amateur", "gone hidden",  "gone age",
+    "FA < 25",      "FA 25-29",     "FA 30-34",     "FA 35+",       "FA no org",
+    "FA idle year", "FA never, org", "FA never age", "FA nvr amat",  "FA nvr top",   "FA nvr other",
+    "new sgn age",  "new FA age",   "gone sgn age", "gone FA age"};
+constexpr size_t POOL_FLOW_COUNT = sizeof(POOL_FLOW) / sizeof(POOL_FLOW[0]);
+
+struct POOL_FLOW_RECORD
+{
+    double figures[POOL_FLOW_COUNT] = {};
+};
+
+std::string pool_flow_file(int32_t start_year, int32_t world)
+{
+    return (bench_new_world::folder_root(run_name().c_str()) /
+            ("flow_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
+        .string();
+}
+
+// Where a player stands: 0 signed, 1 free agent, 2 amateur (draft pool), 3 a nation's
+// hidden prospect.
+int pool_kind(const PLAYER& player)
+{
+    return player.hidden ? 3 : player.draft_eligible ? 2 : player.organization_id > 0 || player.team_id > 0 ? 0 : 1;
+}
+
+int32_t newest_season_played(const PLAYER& player)
+{
+    int32_t last = 0;
+    for (int32_t r = 0; r < player.yearly_batting_records.count; ++r)
+        if (const auto* b = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[r]))
+            last = std::max<int32_t>(last, b->year);
+    for (int32_t r = 0; r < player.yearly_pitching_records.count; ++r)
+        if (const auto* p = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[r]))
+            last = std::max<int32_t>(last, p->year);
+    return last;
+}
+
+// `seen` holds the active players of the last measure: id to (creation roll, kind, age);
+// a slot reused by a new player carries another roll.
+struct SEEN_PLAYER
+{
+    int32_t roll = 0;
+    int kind = 0;
+    int32_t age = 0;
+};
+
+void measure_pool_flow(std::map<int32_t, SEEN_PLAYER>* seen, bool first, POOL_FLOW_RECORD* out)
+{
+    double* f = out->figures;
+    std::map<int32_t, SEEN_PLAYER> now;
+    double new_ages = 0, new_count = 0, gone_ages = 0, gone_count = 0, never_ages = 0;
+    double new_kind_ages[2] = {}, gone_kind_ages[2] = {};
+    const int32_t year = db->get_league(TOP)->season_year;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->is_deleted() || player->retired)
+            continue;
+        const int kind = pool_kind(*player);
+        now[player->id] = SEEN_PLAYER{player->hidden_roll_c, kind, player->age};
+        const auto before = seen->find(player->id);
+        if (!first && (before == seen->end() || before->second.roll != player->hidden_roll_c))
+        {
+            ++f[kind];
+            new_ages += player->age, ++new_count;
+            if (kind < 2)
+                new_kind_ages[kind] += player->age;
+        }
+        if (kind != 1)
+            continue;
+        f[player->age < 25 ? 10 : player->age < 30 ? 11 : player->age < 35 ? 12 : 13] += 1;
+        const int32_t last = newest_season_played(*player);
+        if (player->last_organization_id <= 0 && player->organization_id <= 0)
+            ++f[14];
+        if (last > 0 && last < year)
+            ++f[15];
+        if (last == 0 && player->last_organization_id > 0)
+        {
+            ++f[16], never_ages += player->age;
+            // The league of his last organisation: an amateur league's, a top league's
+            // or another's (a foreign league's).
+            const TEAM* organisation = db->get_team(player->last_organization_id);
+            const LEAGUE* league = organisation != nullptr ? db->get_league(organisation->league_id) : nullptr;
+            ++f[league != nullptr && league->feeder_league_id != 0 ? 18 : league != nullptr && league->league_level == 1 ? 19 : 20];
+        }
+    }
+    if (!first)
+        for (const auto& [id, player] : *seen)
+            if (const auto found = now.find(id); found == now.end() || found->second.roll != player.roll)
+            {
+                ++f[5 + player.kind];
+                gone_ages += player.age, ++gone_count;
+                if (player.kind < 2)
+                    gone_kind_ages[player.kind] += player.age;
+            }
+    f[4] = new_count > 0 ? new_ages / new_count : 0;
+    f[9] = gone_count > 0 ? gone_ages / gone_count : 0;
+    f[17] = f[16] > 0 ? never_ages / f[16] : 0;
+    for (int kind = 0; kind < 2; ++kind)
+    {
+        f[21 + kind] = f[kind] > 0 ? new_kind_ages[kind] / f[kind] : 0;
+        f[23 + kind] = f[5 + kind] > 0 ? gone_kind_ages[kind] / f[5 + kind] : 0;
+    }
+    *seen = std::move(now);
+}
+
+void report_pool_flow(int32_t start_year, int32_t worlds)
+{
+    const auto by_season = read_by_season<POOL_FLOW_RECORD>(
+        worlds, [&](int32_t world) { return pool_flow_file(start_year, world); },
+        [](std::stringstream& cells, POOL_FLOW_RECORD& record)
+        {
+            for (double& figure : record.figures)
+                cells >> figure;
+        });
+    if (by_season.empty())
+        return;
+    std::printf("\nThe world's players coming and going between seasons' ends (mean of the worlds)\n  %-13s",
+                "season");
+    for (const auto& [number, records] : by_season)
+        std::printf(" %8d", number);
+    std::printf("\n");
+    for (size_t f = 0; f < POOL_FLOW_COUNT; ++f)
+    {
+        std::printf("  %-13s", POOL_FLOW[f]);
+        for (const auto& [number, records] : by_season)
+        {
+            double sum = 0;
+            for (const POOL_FLOW_RECORD& r : records)
+                sum += r.figures[f];
+            std::printf(" %8.2f", sum / static_cast<double>(records.size()));
+        }
+        std::printf("\n");
+    }
+}
+
 void report_books_and_pool(int32_t start_year, int32_t worlds)
 {
     const auto by_season = read_by_season<BOOKS_AND_POOL_RECORD>(
@@ -599,6 +741,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     }
     std::ofstream file(world_file(start_year, world));
     std::ofstream books_file(books_and_pool_file(start_year, world));
+    std::ofstream flow_file(pool_flow_file(start_year, world));
+    std::map<int32_t, SEEN_PLAYER> seen;
     BOOKS_AND_POOL_RECORD books, opening_books;
     std::ofstream debts_file(debt_causes_file(start_year, world));
     std::map<int32_t, double> last_revenue;
@@ -635,6 +779,12 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                     record.figures[f] = opening.figures[f];
                 books = opening_books;
                 measure_pool(&books);
+                POOL_FLOW_RECORD flow;
+                measure_pool_flow(&seen, played == 0, &flow);
+                for (const double figure : flow.figures)
+                    flow_file << ' ' << figure;
+                flow_file << '\n';
+                flow_file.flush();
                 // The day step has moved past the last game's date.
                 CALENDAR_DATE last = db->world->date;
                 record.figures[29] = day_of(last.subtract_days(1));
@@ -804,6 +954,7 @@ void BM_RealismYears(benchmark::State& state)
         report("Worlds of the new game page's start year", 0, worlds);
         report_books_and_pool(0, worlds);
         report_debt_causes(0, worlds);
+        report_pool_flow(0, worlds);
         for (const int32_t year : first_season_years())
         {
             std::fflush(nullptr);

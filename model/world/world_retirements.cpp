@@ -158,6 +158,12 @@ bool decides_to_retire(PLAYER& player, const LEAGUE* league, bool history_mode, 
     if (t != nullptr && player.free_agent && last_played > 0 && last_played < t->season_year &&
         !player.injury_is_injured)
         flagged = true;
+    // An organisation let him go before he played a game for it, and he is past the
+    // newcomer's years the candidate rule spares: like a free agent whose last season
+    // lies behind him, nobody is waiting for him. Kept on, such players would sit in the
+    // free-agent pool into their late thirties and age the world year by year.
+    if (player.free_agent && last_played == 0 && !player.injury_is_injured)
+        flagged = true;
     const int32_t performance = static_cast<int32_t>(player.calculate_season_performance(o->season_year, 0));
     const bool too_old_for_level = (level == 6 && player.age > 25) || (level == 5 && player.age > 26) ||
                                    (level == 4 && player.age > 28) || (level == 3 && player.age > 30);

@@ -138,6 +138,52 @@ TEST_F(Retirements, EachPlayerRetiresByHisAgeFlagsLevelSeasonAndMilestones)
     }
 }
 
+// A free agent an organisation let go before he played a game is asked on 1 January like
+// one whose seasons lie behind him: once past his first professional years nobody waits
+// for him. Without an organisation behind him, or while still a newcomer, hurt, or with
+// a season of his own, he is judged as before.
+TEST_F(Retirements, AFreeAgentWhoNeverPlayedForTheOrganisationThatLetHimGoRetires)
+{
+    struct CASE
+    {
+        const char* what;
+        int16_t age;
+        int16_t experience;
+        bool left_organisation;
+        int16_t last_season; // 0: never played
+        bool injured;
+        bool retires;
+    } cases[] = {
+        {"released before his first game, two years a professional", 22, 2, true, 0, false, true},
+        {"... a year later still", 29, 8, true, 0, false, true},
+        {"... but still a newcomer", 22, 1, true, 0, false, false},
+        {"... but hurt", 22, 2, true, 0, true, false},
+        {"never in an organisation and young", 22, 2, false, 0, false, false},
+        {"released after a season of his own this year", 22, 2, true, SEASON, false, false},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER* player = free_agent(c.age);
+        player->experience = c.experience;
+        player->injury_is_injured = c.injured;
+        if (c.left_organisation)
+        {
+            player->last_organization_id = teams[0]->team_id;
+            player->last_team_id = teams[0]->team_id;
+            player->last_league_id = LEAGUE_ID;
+        }
+        if (c.last_season != 0)
+            add_season(*player, LEAGUE_ID, c.last_season, 100, 400, 110);
+        database->world->process_retirements(0);
+        EXPECT_EQ(player->retired != 0, c.retires) << c.what;
+        if (!player->retired)
+        {
+            player->retired = 1;
+            database->remove_active_player(player);
+        }
+    }
+}
+
 TEST_F(Retirements, AGreatCareerEntersTheHallOfFameOfEveryTopLeagueItPasses)
 {
     HALL_OF_FAME_NEWS news;
