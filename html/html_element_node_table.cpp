@@ -56,9 +56,9 @@ int32_t HTML_ELEMENT_NODE::layout_table()
     if (style)
     {
         if (style->cell_padding < 0)
-            style->cell_padding = 2;
+            get_own_style()->cell_padding = 2;
         if (style->cell_spacing < 0)
-            style->cell_spacing = 0;
+            get_own_style()->cell_spacing = 0;
     }
     if (p)
     {
