@@ -103,6 +103,8 @@ class HTML_ELEMENT_NODE
 
     // Screen objects.
     int32_t measure_font(bool set_line_height);
+    // measure_font(true) with the working style's blank size already known.
+    void set_font_measures(int16_t blank_width, int16_t blank_height);
     FIXED_SIZE_WM_SCRIPT* create_text_script(const char* caption);
     HTML_LINK* create_html_link(const char* target, const char* caption);
     void add_panel_script();
@@ -151,7 +153,9 @@ class HTML_ELEMENT_NODE
     HTML_ELEMENT_NODE* spanned_by = nullptr;
     HTML_STYLE_SET* style = nullptr;
     // 1 while the style record belongs to the parser (elements with the same style
-    // inputs share one); written only through get_own_style then.
+    // inputs share one); written only through get_own_style then, except where the
+    // layout settles a record's unset sides, which every sharer settles alike (from the
+    // record itself and its table's record, which the sharers' tables share too).
     uint8_t style_shared = 0;
     // The node's alignments once handed down (the record may be shared, so the hand-down
     // does not write to it).

@@ -31,6 +31,18 @@ int32_t HTML_ELEMENT_NODE::measure_font(bool set_line_height)
     return font_height;
 }
 
+void HTML_ELEMENT_NODE::set_font_measures(int16_t blank_width, int16_t blank_height)
+{
+    if (style)
+    {
+        space_width = static_cast<int16_t>(blank_width - 1);
+        font_height = static_cast<uint16_t>(std::max<int16_t>(blank_height, 0));
+        if (style->font_y_size >= 0)
+            font_height = static_cast<uint16_t>(style->font_y_size);
+    }
+    line_height = static_cast<int16_t>(font_height);
+}
+
 FIXED_SIZE_WM_SCRIPT* HTML_ELEMENT_NODE::create_text_script(const char* caption)
 {
     auto* label = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, get_html_working_style_set(), caption);

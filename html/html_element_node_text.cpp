@@ -224,6 +224,12 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
     measure_prefixes(t, length, &prefix);
     const int16_t gap_w = measure_working_gaps().gap_w;
     auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
+    // A label is made with gaps one wider: its sizes are asked once for the whole run.
+    working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
+    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
+    const MEASURED_GAPS label_measure = measure_working_gaps();
+    working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
+    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
     int32_t made = 0;
     std::string piece_text;
     int32_t next_newline = -1;
@@ -321,7 +327,15 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
                 p->break_line();
             }
         }
-        piece_text.assign(t + start, static_cast<size_t>(std::max(piece_end - start, 0)));
+        // A piece that runs to the text's end is its own caption; others are copied out.
+        const char* caption = t + length;
+        if (piece_end >= length && start <= length)
+            caption = t + start;
+        else if (piece_end > start)
+        {
+            piece_text.assign(t + start, static_cast<size_t>(piece_end - start));
+            caption = piece_text.c_str();
+        }
         working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
         working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
         WM_SCREEN_OBJECT* object = nullptr;
@@ -329,20 +343,21 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
         {
             if (!style || style->hover_colour == 0)
                 working.mouse_over_text_colour = 0xFF0000FF;
-            object = new HTML_LINK(working, piece_text.c_str());
+            object = new HTML_LINK(working, caption);
+            measure_font(true);
         }
         else
         {
-            const MEASURED_GAPS& gaps = measure_working_gaps();
+            const MEASURED_GAPS& gaps = label_measure;
             const int32_t text_width = get_piece_text_width(t, start, piece_end, prefix);
             const LABEL_GAPS* known_gaps = text_width >= 0 ? find_label_gaps(gaps, working) : nullptr;
             const int32_t label_width = known_gaps ? known_gaps->gaps + text_width : 0;
             if (known_gaps && label_width > 0 && label_width < 30000)
                 object = new FIXED_SIZE_WM_SCRIPT(0, 0, static_cast<int16_t>(label_width - 1), -1, working,
-                                                  piece_text.c_str());
+                                                  caption);
             else
             {
-                object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, piece_text.c_str());
+                object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, caption);
                 if (text_width >= 0 && !known_gaps)
                 {
                     LABEL_GAPS& g = label_gaps[next_label_gaps];
@@ -354,8 +369,8 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
                     g.known = true;
                 }
             }
+            set_font_measures(label_measure.blank_w, label_measure.blank_h);
         }
-        measure_font(true);
         working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
         working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
         place_piece(object, kind);
