@@ -579,8 +579,7 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
     bool shared = false;
     if (html_element_has_style(type))
     {
-        keyed = make_style_key(node, attributes, count);
-        if (HTML_STYLE_SET* found = keyed ? find_shared_style() : nullptr)
+        if (HTML_STYLE_SET* found = find_style_for(node, attributes, count, &keyed))
         {
             node->style = found;
             node->style_shared = 1;
@@ -823,8 +822,8 @@ void HTML_PARSER::add_text(const char* run, bool blank_only)
         stack.add(span);
         implicit_span = true;
         span->append_text(run);
-        const bool keyed = make_style_key(span, nullptr, 0);
-        if (HTML_STYLE_SET* found = keyed ? find_shared_style() : nullptr)
+        bool keyed = false;
+        if (HTML_STYLE_SET* found = find_style_for(span, nullptr, 0, &keyed))
         {
             span->style = found;
             span->style_shared = 1;
@@ -970,6 +969,47 @@ bool HTML_PARSER::make_style_key(const HTML_ELEMENT_NODE* node, char** attribute
     return true;
 }
 
+HTML_STYLE_SET* HTML_PARSER::find_style_for(const HTML_ELEMENT_NODE* node, char** attributes, int32_t count,
+                                            bool* keyed)
+{
+    *keyed = false;
+    key_plain = false;
+    if (!owner || !node)
+        return nullptr;
+    const HTML_ELEMENT_NODE* parent = node->parent;
+    const HTML_STYLE_SET* parent_style = parent ? parent->style : nullptr;
+    if (parent_style && !parent->style_shared)
+        return nullptr;
+    // Without attributes and descendant rules the inputs are a few numbers: compared as
+    // they are, with no key made (the runs of a statistics page's cells).
+    key_plain = count < 2 && owner->get_context_rules().empty();
+    quick_asked = QUICK_STYLE{parent_style,
+                              parent ? parent->element_type : UINT32_MAX,
+                              style_generation,
+                              owner->get_context_rules_version(),
+                              bold_pending,
+                              nullptr};
+    const QUICK_STYLE& asked = quick_asked;
+    QUICK_STYLE& quick = quick_styles[std::min<size_t>(node->element_type, HTML_ELEMENT_TYPE_COUNT)];
+    if (key_plain && quick.style && quick.parent_style == asked.parent_style &&
+        quick.parent_type == asked.parent_type && quick.generation == asked.generation &&
+        quick.rules_version == asked.rules_version && quick.bold == asked.bold)
+    {
+        *keyed = true;
+        return quick.style;
+    }
+    if (!make_style_key(node, attributes, count))
+        return nullptr;
+    *keyed = true;
+    HTML_STYLE_SET* found = find_shared_style();
+    if (found && key_plain)
+    {
+        quick = asked;
+        quick.style = found;
+    }
+    return found;
+}
+
 size_t HTML_PARSER::get_last_style_slot() const
 {
     uint32_t type = 0;
@@ -1002,12 +1042,22 @@ void HTML_PARSER::share_style(HTML_ELEMENT_NODE* node)
     LAST_STYLE& last = last_styles[get_last_style_slot()];
     last.key = style_key;
     last.style = node->style;
+    // Under the inputs as they were asked (a sheet read or a bold opened by the element
+    // since does not count for it).
+    if (key_plain)
+    {
+        QUICK_STYLE& quick = quick_styles[get_last_style_slot()];
+        quick = quick_asked;
+        quick.style = node->style;
+    }
 }
 
 void HTML_PARSER::free_shared_styles()
 {
     for (LAST_STYLE& last : last_styles)
         last.style = nullptr;
+    for (QUICK_STYLE& quick : quick_styles)
+        quick.style = nullptr;
     shared_style_index.clear();
     for (HTML_STYLE_SET* record : shared_styles)
         delete record;

@@ -109,6 +109,9 @@ class HTML_PARSER
     // tens of thousands of cells and a handful of distinct styles). The records are
     // the parser's until the tree goes; a node writes to its own copy.
     bool make_style_key(const HTML_ELEMENT_NODE* node, char** attributes, int32_t count);
+    // The shared record for the node's inputs, or null; keyed tells whether the record
+    // computed for the node may be shared under them (share_style).
+    HTML_STYLE_SET* find_style_for(const HTML_ELEMENT_NODE* node, char** attributes, int32_t count, bool* keyed);
     // The shared record for the key just made, or null.
     HTML_STYLE_SET* find_shared_style();
     size_t get_last_style_slot() const;
@@ -126,6 +129,20 @@ class HTML_PARSER
         HTML_STYLE_SET* style = nullptr;
     };
     LAST_STYLE last_styles[HTML_PARSER_STYLE_SLOTS];
+    // The last answer for each element type without attributes while no descendant
+    // rules are in force, by its inputs themselves.
+    struct QUICK_STYLE
+    {
+        const HTML_STYLE_SET* parent_style;
+        uint32_t parent_type;
+        uint32_t generation;
+        uint32_t rules_version;
+        bool bold;
+        HTML_STYLE_SET* style;
+    };
+    QUICK_STYLE quick_styles[HTML_PARSER_STYLE_SLOTS] = {};
+    bool key_plain = false;
+    QUICK_STYLE quick_asked = {};
     // Counts the style sheets read, so a record computed before a sheet is never the
     // answer after it.
     uint32_t style_generation = 0;
