@@ -3,12 +3,16 @@
 // played once headless through the day step and once from SIM_PAGE with its progress
 // line and panes drawn every frame, in the same run and with the same work (both worlds
 // have the human manager, whose news both runs post): the page's season may take at most
-// 5% longer; frames, pane rebuilds and paint time are reported. Also: a schedule page of
-// 15 games built and painted (< 16 ms), and the search page over 60,000 players for a
-// three-letter text (< 10 ms) and for one letter.
+// 5% longer; frames, pane rebuilds and paint time are reported, and beside the wall
+// times the processor times of the two runs (a loaded machine stretches wall time
+// unevenly between them). One repetition varies by tens of percent on a loaded machine:
+// read the median of several (--benchmark_repetitions=8, pinned with taskset). Also: a
+// schedule page of 15 games built and painted (< 16 ms), and the search page over
+// 60,000 players for a three-letter text (< 10 ms) and for one letter.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -47,6 +51,14 @@ using clock_type = std::chrono::steady_clock;
 double seconds_since(clock_type::time_point start)
 {
     return std::chrono::duration<double>(clock_type::now() - start).count();
+}
+
+// The processor time of the whole program so far, in seconds.
+double processor_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The 30-club major league of season_bench in spring training, its 162-game schedule made.
@@ -142,49 +154,75 @@ void add_manager(DATABASE* database)
     local_user.current_league_id = 1;
 }
 
+// The two runs of one repetition; the page's goes first in every other repetition, so
+// neither run always meets the heap and caches the other one left.
 void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
 {
     SCREEN& s = screen();
+    static int32_t repetition = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto headless = make_season();
-        add_manager(headless.get());
-        auto start = clock_type::now();
-        for (int32_t days = 0; open_games(*headless) > 0 && days < 400; ++days)
-            headless->world->simulate_day(false);
-        const double headless_s = seconds_since(start);
-        db = nullptr;
-        headless.reset();
-
-        auto database = make_season();
-        add_manager(database.get());
-        s.show_bars();
-        enable_shell_menus(false);
-        auto* page = new SIM_PAGE(0, 0, database->world->date); // no end of its own
-        s.manager->show_area(AREA_CONTENT);
+        double headless_s = 0.0;
+        double headless_cpu_s = 0.0;
+        auto run_headless = [&]()
+        {
+            auto headless = make_season();
+            add_manager(headless.get());
+            const auto start = clock_type::now();
+            const double cpu_start = processor_seconds();
+            for (int32_t days = 0; open_games(*headless) > 0 && days < 400; ++days)
+                headless->world->simulate_day(false);
+            headless_s = seconds_since(start);
+            headless_cpu_s = processor_seconds() - cpu_start;
+            db = nullptr;
+        };
+        double page_s = 0.0;
+        double page_cpu_s = 0.0;
         double paint_s = 0.0;
         int64_t frames = 0;
-        start = clock_type::now();
-        while (open_games(*database) > 0 && frames < 2000000)
+        int32_t pane_rebuilds = 0;
+        auto run_page = [&]()
         {
-            page->monitor();
-            const auto paint_start = clock_type::now();
-            s.manager->draw_dirty_rectangles();
-            paint_s += seconds_since(paint_start);
-            ++frames;
-        }
-        const double page_s = seconds_since(start);
+            auto database = make_season();
+            add_manager(database.get());
+            s.show_bars();
+            enable_shell_menus(false);
+            auto* page = new SIM_PAGE(0, 0, database->world->date); // no end of its own
+            s.manager->show_area(AREA_CONTENT);
+            const auto start = clock_type::now();
+            const double cpu_start = processor_seconds();
+            while (open_games(*database) > 0 && frames < 2000000)
+            {
+                page->monitor();
+                const auto paint_start = clock_type::now();
+                s.manager->draw_dirty_rectangles();
+                paint_s += seconds_since(paint_start);
+                ++frames;
+            }
+            page_s = seconds_since(start);
+            page_cpu_s = processor_seconds() - cpu_start;
+            pane_rebuilds = page->pane_rebuilds;
+            new LEAGUE_SCHEDULE_PAGE();
+            s.manager->show_area(AREA_CONTENT);
+            db = nullptr;
+        };
+        const bool page_first = repetition++ % 2 == 1;
+        if (page_first)
+            run_page();
+        run_headless();
+        if (!page_first)
+            run_page();
+        state.counters["page_first"] = page_first ? 1 : 0;
         state.counters["headless_s"] = headless_s;
         state.counters["page_s"] = page_s;
         state.counters["longer_pct"] = (page_s / headless_s - 1.0) * 100.0;
+        state.counters["headless_cpu_s"] = headless_cpu_s;
+        state.counters["page_cpu_s"] = page_cpu_s;
+        state.counters["longer_cpu_pct"] = (page_cpu_s / headless_cpu_s - 1.0) * 100.0;
         state.counters["frames"] = static_cast<double>(frames);
-        state.counters["pane_rebuilds"] = static_cast<double>(page->pane_rebuilds);
+        state.counters["pane_rebuilds"] = static_cast<double>(pane_rebuilds);
         state.counters["paint_s"] = paint_s;
-        new LEAGUE_SCHEDULE_PAGE();
-        s.manager->show_area(AREA_CONTENT);
-        db = nullptr;
-        database.reset();
         state.ResumeTiming();
     }
 }

@@ -34,10 +34,6 @@ constexpr const char* type_names[HTML_ELEMENT_TYPE_COUNT] = {
     "h1", "h2", "h3", "h4", "h5", "h6", "br", "hr", "link", "select", "option", "script", "form", "ul", "li",
     "thead", "tbody", "tfoot"};
 
-bool has_style_record(uint32_t type)
-{
-    return !(type <= 3 || (type >= 11 && type <= 13) || type == 27 || type == 28);
-}
 
 // Decodes one numeric reference body (digits after "&#" or "&#x") of any length into
 // a code point; values past Unicode, surrogates and 0 become U+FFFD.
@@ -140,6 +136,11 @@ void HTML_ELEMENT_NODE::operator delete(void* block, size_t size)
         ::operator delete(block);
 }
 
+bool html_element_has_style(uint32_t type)
+{
+    return !(type <= 3 || (type >= 11 && type <= 13) || type == 27 || type == 28);
+}
+
 const char* get_html_element_type_name(uint32_t type)
 {
     return type < HTML_ELEMENT_TYPE_COUNT ? type_names[type] : "UNKNOWN";
@@ -153,11 +154,21 @@ int32_t get_html_element_type_of_name(const char* name)
     return strcasecmp(name, "UNKNOWN") == 0 ? static_cast<int32_t>(HTML_ELEMENT_TYPE_COUNT) : -2;
 }
 
-HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(uint32_t type, FOLDER* in_folder)
+HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(uint32_t type, FOLDER* in_folder, bool with_style)
     : children(10), element_type(type), scripts(10), buttons(10), folder(in_folder)
 {
-    if (has_style_record(type))
+    if (with_style && html_element_has_style(type))
         style = new HTML_STYLE_SET(static_cast<int32_t>(type));
+}
+
+HTML_STYLE_SET* HTML_ELEMENT_NODE::get_own_style()
+{
+    if (style && style_shared)
+    {
+        style = new HTML_STYLE_SET(*style);
+        style_shared = 0;
+    }
+    return style;
 }
 
 HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
@@ -171,7 +182,8 @@ HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
         delete child;
     }
     delete own_table;
-    delete style;
+    if (!style_shared)
+        delete style;
     for (int32_t i = 0; i < scripts.count && !objects_handed_over; ++i)
     {
         auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(scripts.items[i]);
@@ -250,7 +262,7 @@ int16_t HTML_ELEMENT_NODE::apply_start_style(bool bold)
     if (!style)
         return bold ? 1 : 0;
     if (bold && !style->bold)
-        style->set_bold(true);
+        get_own_style()->set_bold(true);
     if (style->pixel_width > 0)
     {
         width = style->pixel_width;

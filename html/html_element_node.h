@@ -46,10 +46,15 @@ void get_html_working_blank_size(int16_t* width, int16_t* height);
 // Set when a page reached the 30,000-pixel limit of screen objects during layout.
 extern bool html_layout_overflow;
 
+// Whether elements of the type carry a style record (document, head, style, title, b,
+// i, u, script and form do not).
+bool html_element_has_style(uint32_t type);
+
 class HTML_ELEMENT_NODE
 {
   public:
-    HTML_ELEMENT_NODE(uint32_t element_type, FOLDER* folder);
+    // Without with_style the record is left to the parser (which may share one).
+    HTML_ELEMENT_NODE(uint32_t element_type, FOLDER* folder, bool with_style = true);
     ~HTML_ELEMENT_NODE();
     HTML_ELEMENT_NODE(const HTML_ELEMENT_NODE&) = delete;
     HTML_ELEMENT_NODE& operator=(const HTML_ELEMENT_NODE&) = delete;
@@ -66,6 +71,13 @@ class HTML_ELEMENT_NODE
     void trim_text();
     void replace_nbsp();
     const char* get_type_name() const { return get_html_element_type_name(element_type); }
+    // The style record to write to: a record shared with other elements is copied
+    // first, so the others keep theirs.
+    HTML_STYLE_SET* get_own_style();
+    // The alignments the layout places the node by: the style record's until the first
+    // hand-down (inherit_alignment), the node's own from then on.
+    int32_t get_text_alignment() const;
+    int32_t get_vertical_alignment() const;
 
     // Accessors.
     int32_t get_child_count() const { return children.count; }
@@ -91,6 +103,8 @@ class HTML_ELEMENT_NODE
 
     // Screen objects.
     int32_t measure_font(bool set_line_height);
+    // measure_font(true) with the working style's blank size already known.
+    void set_font_measures(int16_t blank_width, int16_t blank_height);
     FIXED_SIZE_WM_SCRIPT* create_text_script(const char* caption);
     HTML_LINK* create_html_link(const char* target, const char* caption);
     void add_panel_script();
@@ -138,6 +152,18 @@ class HTML_ELEMENT_NODE
     int16_t colspan = 1;
     HTML_ELEMENT_NODE* spanned_by = nullptr;
     HTML_STYLE_SET* style = nullptr;
+    // 1 while the style record belongs to the parser (elements with the same style
+    // inputs share one); written only through get_own_style then, except where the
+    // layout settles a record's unset sides, which every sharer settles alike (from the
+    // record itself and its table's record, which the sharers' tables share too).
+    uint8_t style_shared = 0;
+    // The node's alignments once handed down (the record may be shared, so the hand-down
+    // does not write to it).
+    uint8_t alignment_taken = 0;
+    int8_t own_text_alignment = 0;
+    int8_t own_vertical_alignment = 0;
+    uint8_t own_text_align_unset = 1;
+    uint8_t own_vertical_align_unset = 1;
     int16_t width = 0;
     int16_t height = 0;
     int16_t content_height = 0;

@@ -51,8 +51,8 @@ void HTML_ELEMENT_NODE::dump(int32_t depth, KWEL_STRING* out) const
     std::string line(depth >= 0 ? static_cast<size_t>(depth) + 1 : 0, ' ');
     line += get_type_name();
     const HTML_STYLE_SET* s = style;
-    int32_t va = s ? s->vertical_alignment : 0;
-    int32_t ha = s ? s->text_alignment : 0;
+    int32_t va = get_vertical_alignment();
+    int32_t ha = get_text_alignment();
     auto place = [&]() {
         add(line, "xr=", x);
         add(line, "yr=", y);

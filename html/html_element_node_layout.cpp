@@ -31,6 +31,18 @@ int32_t HTML_ELEMENT_NODE::measure_font(bool set_line_height)
     return font_height;
 }
 
+void HTML_ELEMENT_NODE::set_font_measures(int16_t blank_width, int16_t blank_height)
+{
+    if (style)
+    {
+        space_width = static_cast<int16_t>(blank_width - 1);
+        font_height = static_cast<uint16_t>(std::max<int16_t>(blank_height, 0));
+        if (style->font_y_size >= 0)
+            font_height = static_cast<uint16_t>(style->font_y_size);
+    }
+    line_height = static_cast<int16_t>(font_height);
+}
+
 FIXED_SIZE_WM_SCRIPT* HTML_ELEMENT_NODE::create_text_script(const char* caption)
 {
     auto* label = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, get_html_working_style_set(), caption);
@@ -56,30 +68,48 @@ void HTML_ELEMENT_NODE::inherit_own_alignment(int32_t align, int32_t valign, int
     *hand_valign = 0;
     if (style)
     {
-        if (align != 0 && style->text_align_unset)
+        if (!alignment_taken)
         {
-            style->text_alignment = align;
-            style->text_align_unset = false;
+            own_text_alignment = static_cast<int8_t>(style->text_alignment);
+            own_vertical_alignment = static_cast<int8_t>(style->vertical_alignment);
+            own_text_align_unset = style->text_align_unset ? 1 : 0;
+            own_vertical_align_unset = style->vertical_align_unset ? 1 : 0;
+            alignment_taken = 1;
         }
-        if (valign != 0 && style->vertical_align_unset)
+        if (align != 0 && own_text_align_unset)
         {
-            style->vertical_alignment = valign;
-            style->vertical_align_unset = false;
+            own_text_alignment = static_cast<int8_t>(align);
+            own_text_align_unset = 0;
+        }
+        if (valign != 0 && own_vertical_align_unset)
+        {
+            own_vertical_alignment = static_cast<int8_t>(valign);
+            own_vertical_align_unset = 0;
         }
         uint32_t t = element_type;
         if (t == HTML_A || t == HTML_SPAN || (t >= HTML_DIV && t <= HTML_H6))
         {
-            *hand_align = style->text_alignment;
-            *hand_valign = style->vertical_alignment;
+            *hand_align = own_text_alignment;
+            *hand_valign = own_vertical_alignment;
         }
         else if (t == HTML_TR || t == HTML_TD)
         {
-            *hand_align = style->text_alignment;
-            *hand_valign = style->vertical_alignment;
-            style->text_alignment = 0;
-            style->vertical_alignment = 0;
+            *hand_align = own_text_alignment;
+            *hand_valign = own_vertical_alignment;
+            own_text_alignment = 0;
+            own_vertical_alignment = 0;
         }
     }
+}
+
+int32_t HTML_ELEMENT_NODE::get_text_alignment() const
+{
+    return alignment_taken ? own_text_alignment : style ? style->text_alignment : 0;
+}
+
+int32_t HTML_ELEMENT_NODE::get_vertical_alignment() const
+{
+    return alignment_taken ? own_vertical_alignment : style ? style->vertical_alignment : 0;
 }
 
 void HTML_ELEMENT_NODE::inherit_alignment(int32_t align, int32_t valign)
@@ -150,7 +180,8 @@ void HTML_ELEMENT_NODE::place_own_screen_objects_at(int32_t ancestors_x, int32_t
             }
             return p->get_spanned_width();
         };
-        if (style->text_alignment == 3)
+        const int32_t text_alignment = get_text_alignment();
+        if (text_alignment == 3)
         {
             if (p->element_type == HTML_TD)
             {
@@ -167,7 +198,7 @@ void HTML_ELEMENT_NODE::place_own_screen_objects_at(int32_t ancestors_x, int32_t
             else
                 dx = p->free_width == -1 ? (p->width - p->get_padding_right() - width) / 2 : p->free_width / 2;
         }
-        else if (style->text_alignment == 2)
+        else if (text_alignment == 2)
         {
             int32_t cw = cell_width();
             if (p->element_type == HTML_TD && p->free_width == -1)
@@ -176,9 +207,10 @@ void HTML_ELEMENT_NODE::place_own_screen_objects_at(int32_t ancestors_x, int32_t
             dx = (p->free_width == -1 || p->free_width >= room) ? room : p->free_width;
         }
         int32_t h = p->element_type == HTML_TD ? p->content_height : height;
-        if (style->vertical_alignment == 6)
+        const int32_t vertical_alignment = get_vertical_alignment();
+        if (vertical_alignment == 6)
             dy = (p->height - h) / 2;
-        else if (style->vertical_alignment == 5)
+        else if (vertical_alignment == 5)
             dy = p->height - h;
         if (dx != 0 || dy != 0)
         {
@@ -438,8 +470,8 @@ int32_t HTML_ELEMENT_NODE::layout(HTML_TABLE* in_table, int32_t row, int32_t col
             line_height = p->line_height;
         if (font_height == 0)
             font_height = p->font_height;
-        if (style && p->style && p->style->sort_kind > 0)
-            style->sort_kind = p->style->sort_kind;
+        if (style && p->style && p->style->sort_kind > 0 && style->sort_kind != p->style->sort_kind)
+            get_own_style()->sort_kind = p->style->sort_kind;
     }
     switch (element_type)
     {
@@ -660,7 +692,7 @@ void HTML_ELEMENT_NODE::merge_linked_images()
         height_fixed = img->height_fixed;
         if (style && img->style)
         {
-            style->text_alignment = img->style->text_alignment;
+            get_own_style()->text_alignment = img->style->text_alignment;
             style->text_align_unset = img->style->text_align_unset;
         }
         img->remove_from_parent();

@@ -56,9 +56,9 @@ int32_t HTML_ELEMENT_NODE::layout_table()
     if (style)
     {
         if (style->cell_padding < 0)
-            style->cell_padding = 2;
+            get_own_style()->cell_padding = 2;
         if (style->cell_spacing < 0)
-            style->cell_spacing = 0;
+            get_own_style()->cell_spacing = 0;
     }
     if (p)
     {
@@ -180,6 +180,8 @@ int32_t HTML_ELEMENT_NODE::layout_cell()
     int32_t cell_padding = table && table->cell_padding > 0 ? table->cell_padding : 0;
     if (style)
     {
+        // Settled in place even when shared: the cells sharing the record stand in
+        // tables sharing one record, so each would settle the same values.
         int16_t* paddings[] = {&style->padding_top, &style->padding_bottom, &style->padding_left, &style->padding_right};
         for (int16_t* side : paddings)
             if (*side < 0)

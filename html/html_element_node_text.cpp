@@ -118,6 +118,41 @@ const MEASURED_GAPS& measure_working_gaps()
     m.known = true;
     return m;
 }
+// The horizontal gaps a label made with the working style adds to its text's width,
+// learnt from the first label of each font, gaps and shading: a label told its width
+// does not measure its text again (a statistics page makes tens of thousands).
+struct LABEL_GAPS
+{
+    int8_t font = 0;
+    int16_t fw = 0, fh = 0;
+    int16_t left = 0, right = 0;
+    int32_t shading = 0;
+    bool known = false;
+    int32_t gaps = 0;
+};
+LABEL_GAPS label_gaps[4];
+int32_t next_label_gaps = 0;
+
+LABEL_GAPS* find_label_gaps(const MEASURED_GAPS& m, const WM_STYLE_SET& style)
+{
+    for (LABEL_GAPS& g : label_gaps)
+        if (g.known && g.font == m.font && g.fw == m.fw && g.fh == m.fh && g.left == style.border_left_gap &&
+            g.right == style.border_right_gap && g.shading == m.shading)
+            return &g;
+    return nullptr;
+}
+
+// The piece's text width from the prefix widths, or -1 where they are not the label's
+// own measure (a piece holding an escape run of wide characters).
+int32_t get_piece_text_width(const char* t, int32_t start, int32_t end, const std::vector<int32_t>& prefix)
+{
+    if (end <= start)
+        return -1;
+    if (std::memchr(t + start, TEXT_ESCAPE_RUN, static_cast<size_t>(end - start)) != nullptr)
+        return -1;
+    const int32_t w = prefix[static_cast<size_t>(end)] - prefix[static_cast<size_t>(start)];
+    return w < 0 || w > 30000 ? -1 : w;
+}
 } // namespace
 
 void get_html_working_blank_size(int16_t* width, int16_t* height)
@@ -132,6 +167,8 @@ void forget_html_text_advances()
     known.clear();
     for (MEASURED_GAPS& m : measured)
         m.known = false;
+    for (LABEL_GAPS& g : label_gaps)
+        g.known = false;
 }
 
 void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
@@ -187,6 +224,12 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
     measure_prefixes(t, length, &prefix);
     const int16_t gap_w = measure_working_gaps().gap_w;
     auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
+    // A label is made with gaps one wider: its sizes are asked once for the whole run.
+    working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
+    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
+    const MEASURED_GAPS label_measure = measure_working_gaps();
+    working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
+    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
     int32_t made = 0;
     std::string piece_text;
     int32_t next_newline = -1;
@@ -284,7 +327,15 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
                 p->break_line();
             }
         }
-        piece_text.assign(t + start, static_cast<size_t>(std::max(piece_end - start, 0)));
+        // A piece that runs to the text's end is its own caption; others are copied out.
+        const char* caption = t + length;
+        if (piece_end >= length && start <= length)
+            caption = t + start;
+        else if (piece_end > start)
+        {
+            piece_text.assign(t + start, static_cast<size_t>(piece_end - start));
+            caption = piece_text.c_str();
+        }
         working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
         working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
         WM_SCREEN_OBJECT* object = nullptr;
@@ -292,11 +343,34 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
         {
             if (!style || style->hover_colour == 0)
                 working.mouse_over_text_colour = 0xFF0000FF;
-            object = new HTML_LINK(working, piece_text.c_str());
+            object = new HTML_LINK(working, caption);
+            measure_font(true);
         }
         else
-            object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, piece_text.c_str());
-        measure_font(true);
+        {
+            const MEASURED_GAPS& gaps = label_measure;
+            const int32_t text_width = get_piece_text_width(t, start, piece_end, prefix);
+            const LABEL_GAPS* known_gaps = text_width >= 0 ? find_label_gaps(gaps, working) : nullptr;
+            const int32_t label_width = known_gaps ? known_gaps->gaps + text_width : 0;
+            if (known_gaps && label_width > 0 && label_width < 30000)
+                object = new FIXED_SIZE_WM_SCRIPT(0, 0, static_cast<int16_t>(label_width - 1), -1, working,
+                                                  caption);
+            else
+            {
+                object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, caption);
+                if (text_width >= 0 && !known_gaps)
+                {
+                    LABEL_GAPS& g = label_gaps[next_label_gaps];
+                    next_label_gaps = (next_label_gaps + 1) % 4;
+                    g.font = gaps.font, g.fw = gaps.fw, g.fh = gaps.fh;
+                    g.left = working.border_left_gap, g.right = working.border_right_gap;
+                    g.shading = gaps.shading;
+                    g.gaps = object->get_width() - text_width;
+                    g.known = true;
+                }
+            }
+            set_font_measures(label_measure.blank_w, label_measure.blank_h);
+        }
         working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
         working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
         place_piece(object, kind);

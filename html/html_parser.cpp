@@ -18,6 +18,8 @@
 #include <strings.h>
 #include <vector>
 
+static_assert(HTML_PARSER_STYLE_SLOTS == HTML_ELEMENT_TYPE_COUNT + 1);
+
 namespace
 {
 HTML_NOT_FOUND_PAGE_MAKER not_found_maker = nullptr;
@@ -160,6 +162,7 @@ void HTML_PARSER::reset()
 {
     delete root;
     root = head = style = body = nullptr;
+    free_shared_styles();
     in_comment = bold_pending = implicit_span = linked_images = false;
     quote_mode = 0;
     show_errors = true;
@@ -511,7 +514,7 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
             ++record.reparented;
             return;
         }
-        node = new HTML_ELEMENT_NODE(type, &folder);
+        node = new HTML_ELEMENT_NODE(type, &folder, false);
         node->assign_parent(p);
         if (type == HTML_HEAD)
             head = node;
@@ -562,7 +565,7 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
                            static_cast<HTML_ELEMENT_NODE*>(stack.items[stack.count - 1])->get_type_name() +
                            " is placed under " + p->get_type_name());
         }
-        node = new HTML_ELEMENT_NODE(type, &folder);
+        node = new HTML_ELEMENT_NODE(type, &folder, false);
         node->assign_parent(p);
         if (type == HTML_IMG && p->element_type == HTML_A)
             linked_images = true;
@@ -571,14 +574,32 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
         if (type == HTML_LI)
             node->link = "../images/dot1.jpg";
     }
-    apply_styles(node, attributes, count);
+    // The style: the one of an earlier element with the same inputs, or computed here.
+    bool keyed = false;
+    bool shared = false;
+    if (html_element_has_style(type))
+    {
+        if (HTML_STYLE_SET* found = find_style_for(node, attributes, count, &keyed))
+        {
+            node->style = found;
+            node->style_shared = 1;
+            shared = true;
+        }
+        else
+            node->style = new HTML_STYLE_SET(static_cast<int32_t>(type));
+    }
+    if (shared)
+        set_class_attribute(node, attributes, count);
+    else
+        apply_styles(node, attributes, count);
     if (type >= HTML_H1 && type <= HTML_H6 && node->style)
     {
         static const int16_t sizes[] = {20, 18, 16, 14, 12, 12};
-        node->style->set_font_size(sizes[type - HTML_H1]);
+        if (!shared)
+            node->style->set_font_size(sizes[type - HTML_H1]);
         bold_pending = true;
     }
-    bool has_style = node->style != nullptr;
+    bool has_style = node->style != nullptr && !shared;
     bool style_attribute_read = false;
     for (int32_t k = 0; k + 1 < count; k += 2)
     {
@@ -670,6 +691,8 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
     if (type == HTML_LINK_ELEMENT)
         read_css_file(node->link.c_str());
     node->apply_start_style(bold_pending);
+    if (keyed && !shared)
+        share_style(node);
 }
 
 void HTML_PARSER::end_tag(const char* name)
@@ -794,13 +817,24 @@ void HTML_PARSER::add_text(const char* run, bool blank_only)
             ++record.dropped_text;
             return;
         }
-        auto* span = new HTML_ELEMENT_NODE(HTML_SPAN, &folder);
+        auto* span = new HTML_ELEMENT_NODE(HTML_SPAN, &folder, false);
         span->assign_parent(top);
         stack.add(span);
         implicit_span = true;
         span->append_text(run);
+        bool keyed = false;
+        if (HTML_STYLE_SET* found = find_style_for(span, nullptr, 0, &keyed))
+        {
+            span->style = found;
+            span->style_shared = 1;
+            span->apply_start_style(bold_pending);
+            return;
+        }
+        span->style = new HTML_STYLE_SET(HTML_SPAN);
         apply_styles(span, nullptr, 0);
         span->apply_start_style(bold_pending);
+        if (keyed)
+            share_style(span);
         return;
     }
     if (!blank_only)
@@ -890,6 +924,156 @@ bool compound_matches(int32_t element, const std::string& class_name, const HTML
 
 } // namespace html_parser_impl
 
+bool HTML_PARSER::make_style_key(const HTML_ELEMENT_NODE* node, char** attributes, int32_t count)
+{
+    if (!owner || !node)
+        return false;
+    const HTML_ELEMENT_NODE* parent = node->parent;
+    const HTML_STYLE_SET* parent_style = parent ? parent->style : nullptr;
+    // A record its node owns alone could go and its address come back as another's:
+    // only the parser's records, kept until the tree goes, may name a parent's style.
+    if (parent_style && !parent->style_shared)
+        return false;
+    const std::vector<HTML_CONTEXT_RULE>& rules = owner->get_context_rules();
+    // The fixed part in one piece: most elements have no attributes and no descendant
+    // rules to answer.
+    char head[sizeof(uint32_t) * 4 + sizeof(parent_style) + 1];
+    const uint32_t numbers[4] = {style_generation, owner->get_context_rules_version(), node->element_type,
+                                 parent ? parent->element_type : UINT32_MAX};
+    std::memcpy(head, numbers, sizeof numbers);
+    std::memcpy(head + sizeof numbers, &parent_style, sizeof parent_style);
+    head[sizeof head - 1] = bold_pending ? 1 : 0;
+    style_key.assign(head, sizeof head);
+    auto put = [this](const void* data, size_t size) { style_key.append(static_cast<const char*>(data), size); };
+    if (!rules.empty())
+    {
+        const uint8_t* above = find_context_answers(parent);
+        if (above)
+            put(above, rules.size());
+        else
+            style_key.push_back(2);
+    }
+    for (int32_t k = 0; k + 1 < count; k += 2)
+    {
+        style_key.append(attributes[k]);
+        style_key.push_back('\0');
+        if (attributes[k + 1] == nullptr)
+            style_key.push_back('\0');
+        else
+        {
+            style_key.push_back('\1');
+            style_key.append(attributes[k + 1]);
+            style_key.push_back('\0');
+        }
+    }
+    return true;
+}
+
+HTML_STYLE_SET* HTML_PARSER::find_style_for(const HTML_ELEMENT_NODE* node, char** attributes, int32_t count,
+                                            bool* keyed)
+{
+    *keyed = false;
+    key_plain = false;
+    if (!owner || !node)
+        return nullptr;
+    const HTML_ELEMENT_NODE* parent = node->parent;
+    const HTML_STYLE_SET* parent_style = parent ? parent->style : nullptr;
+    if (parent_style && !parent->style_shared)
+        return nullptr;
+    // Without attributes and descendant rules the inputs are a few numbers: compared as
+    // they are, with no key made (the runs of a statistics page's cells).
+    key_plain = count < 2 && owner->get_context_rules().empty();
+    quick_asked = QUICK_STYLE{parent_style,
+                              parent ? parent->element_type : UINT32_MAX,
+                              style_generation,
+                              owner->get_context_rules_version(),
+                              bold_pending,
+                              nullptr};
+    const QUICK_STYLE& asked = quick_asked;
+    QUICK_STYLE& quick = quick_styles[std::min<size_t>(node->element_type, HTML_ELEMENT_TYPE_COUNT)];
+    if (key_plain && quick.style && quick.parent_style == asked.parent_style &&
+        quick.parent_type == asked.parent_type && quick.generation == asked.generation &&
+        quick.rules_version == asked.rules_version && quick.bold == asked.bold)
+    {
+        *keyed = true;
+        return quick.style;
+    }
+    if (!make_style_key(node, attributes, count))
+        return nullptr;
+    *keyed = true;
+    HTML_STYLE_SET* found = find_shared_style();
+    if (found && key_plain)
+    {
+        quick = asked;
+        quick.style = found;
+    }
+    return found;
+}
+
+size_t HTML_PARSER::get_last_style_slot() const
+{
+    uint32_t type = 0;
+    std::memcpy(&type, style_key.data() + 2 * sizeof(uint32_t), sizeof type);
+    return std::min<size_t>(type, HTML_ELEMENT_TYPE_COUNT);
+}
+
+HTML_STYLE_SET* HTML_PARSER::find_shared_style()
+{
+    // The cells of a row and the runs of its cells ask the same as the element of their
+    // type before them.
+    LAST_STYLE& last = last_styles[get_last_style_slot()];
+    if (last.style && last.key == style_key)
+        return last.style;
+    const auto found = shared_style_index.find(style_key);
+    if (found == shared_style_index.end())
+        return nullptr;
+    last.key = style_key;
+    last.style = found->second;
+    return found->second;
+}
+
+void HTML_PARSER::share_style(HTML_ELEMENT_NODE* node)
+{
+    if (!node->style || node->style_shared)
+        return;
+    shared_styles.push_back(node->style);
+    node->style_shared = 1;
+    shared_style_index.emplace(style_key, node->style);
+    LAST_STYLE& last = last_styles[get_last_style_slot()];
+    last.key = style_key;
+    last.style = node->style;
+    // Under the inputs as they were asked (a sheet read or a bold opened by the element
+    // since does not count for it).
+    if (key_plain)
+    {
+        QUICK_STYLE& quick = quick_styles[get_last_style_slot()];
+        quick = quick_asked;
+        quick.style = node->style;
+    }
+}
+
+void HTML_PARSER::free_shared_styles()
+{
+    for (LAST_STYLE& last : last_styles)
+        last.style = nullptr;
+    for (QUICK_STYLE& quick : quick_styles)
+        quick.style = nullptr;
+    shared_style_index.clear();
+    for (HTML_STYLE_SET* record : shared_styles)
+        delete record;
+    shared_styles.clear();
+}
+
+void HTML_PARSER::set_class_attribute(HTML_ELEMENT_NODE* node, char** attributes, int32_t count)
+{
+    for (int32_t k = 0; k + 1 < count; k += 2)
+        if (strcasecmp(attributes[k], "class") == 0 && attributes[k + 1] != nullptr)
+        {
+            node->class_attribute = attributes[k + 1];
+            break;
+        }
+}
+
 void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32_t count)
 {
     if (!node || !node->style || !owner)
@@ -910,12 +1094,7 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32
         last_class = attributes[k + 1] ? attributes[k + 1] : "";
         rule = owner->find_style_rule(tag, last_class, "");
     }
-    for (int32_t k = 0; k + 1 < count; k += 2)
-        if (strcasecmp(attributes[k], "class") == 0 && attributes[k + 1] != nullptr)
-        {
-            node->class_attribute = attributes[k + 1];
-            break;
-        }
+    set_class_attribute(node, attributes, count);
     if (!rule)
         rule = owner->find_type_style_rule(type);
     if (rule)
@@ -1007,6 +1186,7 @@ const uint8_t* HTML_PARSER::find_context_answers(const HTML_ELEMENT_NODE* parent
 
 void HTML_PARSER::read_style_sheet(const char* text, bool global)
 {
+    ++style_generation;
     if (!text || !owner)
         return;
     // Comments go first: left in, one would become part of the next rule's selector and
@@ -1097,6 +1277,7 @@ void HTML_PARSER::read_css_file(const char* reference)
     // A sheet is named relative to the page's folder; an absolute or scheme-led
     // reference names nothing of the site's.
     std::string ref(reference);
+    ++style_generation;
     std::string file_name = ref.substr(ref.find_last_of("/\\") == std::string::npos ? 0 : ref.find_last_of("/\\") + 1);
     if (ref[0] == '/' || ref.find(':') != std::string::npos)
     {

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class BROWSER;
 class HTML_ELEMENT_NODE;
+class HTML_STYLE_SET;
 
 // Limits that keep a broken or hostile file within bounded time and memory.
 constexpr int32_t HTML_MAX_ATTRIBUTES = 50;
@@ -20,6 +22,8 @@ constexpr int32_t HTML_MAX_COLSPAN = 1000;
 constexpr int32_t HTML_MAX_ROW_CELLS = 1000;
 constexpr int32_t HTML_MAX_SHEET_RULES = 10000;
 constexpr int64_t HTML_MAX_FILE_SIZE = 64LL * 1024 * 1024;
+// One slot per element type and one for every other number.
+constexpr size_t HTML_PARSER_STYLE_SLOTS = 35;
 
 // What one parse met that the page's markup should not hold.
 struct HTML_PARSE_RECORD
@@ -99,6 +103,49 @@ class HTML_PARSER
     std::vector<uint8_t> context_answers;
     uint32_t context_answers_version = 0;
     size_t context_answers_rules = 0;
+    // Computed styles shared by the elements whose style inputs are the same: the
+    // element type, the parent's record and type, the open bold, the attributes, the
+    // descendant rules' answers above and the rules in force (a statistics page has
+    // tens of thousands of cells and a handful of distinct styles). The records are
+    // the parser's until the tree goes; a node writes to its own copy.
+    bool make_style_key(const HTML_ELEMENT_NODE* node, char** attributes, int32_t count);
+    // The shared record for the node's inputs, or null; keyed tells whether the record
+    // computed for the node may be shared under them (share_style).
+    HTML_STYLE_SET* find_style_for(const HTML_ELEMENT_NODE* node, char** attributes, int32_t count, bool* keyed);
+    // The shared record for the key just made, or null.
+    HTML_STYLE_SET* find_shared_style();
+    size_t get_last_style_slot() const;
+    // The node's record, just computed, becomes the one shared under the key.
+    void share_style(HTML_ELEMENT_NODE* node);
+    void free_shared_styles();
+    void set_class_attribute(HTML_ELEMENT_NODE* node, char** attributes, int32_t count);
+    std::vector<HTML_STYLE_SET*> shared_styles;
+    std::unordered_map<std::string, HTML_STYLE_SET*> shared_style_index;
+    std::string style_key;
+    // The last answer for each element type.
+    struct LAST_STYLE
+    {
+        std::string key;
+        HTML_STYLE_SET* style = nullptr;
+    };
+    LAST_STYLE last_styles[HTML_PARSER_STYLE_SLOTS];
+    // The last answer for each element type without attributes while no descendant
+    // rules are in force, by its inputs themselves.
+    struct QUICK_STYLE
+    {
+        const HTML_STYLE_SET* parent_style;
+        uint32_t parent_type;
+        uint32_t generation;
+        uint32_t rules_version;
+        bool bold;
+        HTML_STYLE_SET* style;
+    };
+    QUICK_STYLE quick_styles[HTML_PARSER_STYLE_SLOTS] = {};
+    bool key_plain = false;
+    QUICK_STYLE quick_asked = {};
+    // Counts the style sheets read, so a record computed before a sheet is never the
+    // answer after it.
+    uint32_t style_generation = 0;
 };
 
 // Writes the page shown in place of a missing one and answers its file name (empty when
