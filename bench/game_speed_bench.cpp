@@ -37,9 +37,12 @@
 #include <string>
 
 #include "bench/bench_game_root.h"
+#include "data_io/creation/creation_steps.h"
+#include "data_io/history/era_file_hooks.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -244,7 +247,24 @@ DATABASE* get_generated_league()
         DATABASE* fixture_database = get_league().database;
         seed_random_generator(1);
         database = new DATABASE("generated.lg");
-        calibration::build_world(database);
+        // The league follows the year a new game's top league follows (a league's own
+        // default year) as a new game sets it: the year's reference line and creation
+        // modifiers, read from the shipped era files before its players are made. On the
+        // untouched modern line instead it scores some 6% above any real season near it.
+        const std::string era_folder = bench_game_root("game_speed_bench") + "/data/database";
+        for (const char* name : {"era_stats.txt", "era_modifiers.txt"})
+            std::filesystem::copy_file(std::filesystem::path(KWEL_SOURCE_DIR) / "data" / "database" / name,
+                                       std::filesystem::path(era_folder) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        install_era_file_readers(true);
+        calibration::build_world(database, calibration::TEAMS,
+                                 [](WORLD& world, LEAGUE& league)
+                                 {
+                                     league.rules_adjust_totals_modifiers = true;
+                                     league.rules_import_creation_modifiers = true;
+                                     set_up_league_era(world, league);
+                                 });
+        install_era_file_readers(false);
         calibration::add_schedule(database);
         database->world->box_scores_from = 4;
         database->world->game_logs_from = 0;

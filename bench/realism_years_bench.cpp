@@ -587,6 +587,200 @@ void report_pool_flow(int32_t start_year, int32_t worlds)
     }
 }
 
+// Who the season's leaders are: the top five of the stolen bases, the qualified ERA, the
+// strikeouts and the home runs beside the league's qualified players, by their lines,
+// their ratings and how much they played; where a leader too far ahead of his league
+// comes from (his talent, his chances or his luck).
+const char* const LEADERS_MAKE[] = {
+    "SB5 SB",      "SB5 CS",      "SB5 speed",  "SB5 steal",   "SB5 strat",  "SB5 on 1st", "SB5 PA",
+    "reg SB",      "reg CS",      "reg speed",  "reg steal",   "reg on 1st", "regulars",   "reg spd180",
+    "reg stl180",  "ERA5 ERA",    "ERA5 IP",    "ERA5 GS",     "ERA5 stuff", "ERA5 mov",   "ERA5 ctl",
+    "ERA5 K/9",    "ERA5 BB/9",   "ERA5 HR/9",  "ERA5 BABIP",  "qualP",      "qualP ERA",  "qualP IP",
+    "qualP stuff", "qualP mov",   "qualP ctl",  "qualP BABIP", "SO5 K",      "SO5 IP",     "SO5 stuff",
+    "HR5 HR",      "HR5 power",   "HR5 PA",     "reg power",   "AVG5 AVG",   "AVG5 cont",  "AVG5 BABIP",
+    "reg contact", "reg BABIP"};
+constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
+
+struct LEADERS_MAKE_RECORD
+{
+    double figures[LEADERS_MAKE_COUNT] = {};
+};
+
+std::string leaders_make_file(int32_t start_year, int32_t world)
+{
+    return (bench_new_world::folder_root(run_name().c_str()) /
+            ("leaders_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
+        .string();
+}
+
+struct SEASON_OF_PLAYER
+{
+    const PLAYER* player = nullptr;
+    BASIC_BATTING_STATS bat;
+    BASIC_PITCHING_STATS pit;
+    double outs = 0;
+    double era() const { return outs > 0 ? 27.0 * pit.er / outs : 99; }
+    double avg() const { return bat.ab > 0 ? static_cast<double>(bat.h) / bat.ab : 0; }
+    double on_first() const { return bat.h - bat.d - bat.t - bat.hr + bat.bb + bat.hp; }
+    double batting_babip() const
+    {
+        const double balls = bat.ab - bat.k - bat.hr + bat.sf;
+        return balls > 0 ? (bat.h - bat.hr) / balls : 0;
+    }
+    double pitching_babip() const
+    {
+        const double balls = pit.bf - pit.k - pit.bb - pit.hp - pit.hra;
+        return balls > 0 ? (pit.ha - pit.hra) / balls : 0;
+    }
+};
+
+void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
+{
+    std::vector<SEASON_OF_PLAYER> batters, pitchers;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->retired)
+            continue;
+        SEASON_OF_PLAYER season;
+        season.player = player;
+        for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
+            if (const auto* b = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
+                b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
+                season.bat.add(b);
+        for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
+            if (const auto* p = static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
+                p != nullptr && p->year == season_year && p->league_id == TOP && p->split_id == SPLIT_OVERALL)
+            {
+                season.outs += 3.0 * p->ip + p->ipf;
+                season.pit.er += p->er, season.pit.k += p->k, season.pit.bb += p->bb, season.pit.hp += p->hp;
+                season.pit.hra += p->hra, season.pit.ha += p->ha, season.pit.bf += p->bf, season.pit.gs += p->gs;
+            }
+        if (season.bat.pa > 0)
+            batters.push_back(season);
+        if (season.outs > 0)
+            pitchers.push_back(season);
+    }
+    double* f = out->figures;
+    // The mean of `figure` over the first `count` of `list` once ordered by `before`.
+    const auto top = [](std::vector<SEASON_OF_PLAYER> list, size_t count, auto before, auto figure)
+    {
+        std::sort(list.begin(), list.end(), before);
+        double sum = 0;
+        const size_t n = std::min(count, list.size());
+        for (size_t i = 0; i < n; ++i)
+            sum += figure(list[i]);
+        return n > 0 ? sum / static_cast<double>(n) : 0;
+    };
+    std::vector<SEASON_OF_PLAYER> regulars, qualified;
+    for (const SEASON_OF_PLAYER& s : batters)
+        if (s.bat.pa >= 3.1 * games && s.bat.ab > 0)
+            regulars.push_back(s);
+    for (const SEASON_OF_PLAYER& s : pitchers)
+        if (s.outs >= 3 * games)
+            qualified.push_back(s);
+    const auto by_sb = [](const auto& a, const auto& b) { return a.bat.sb > b.bat.sb; };
+    const auto by_era = [](const auto& a, const auto& b) { return a.era() < b.era(); };
+    const auto by_k = [](const auto& a, const auto& b) { return a.pit.k > b.pit.k; };
+    const auto by_hr = [](const auto& a, const auto& b) { return a.bat.hr > b.bat.hr; };
+    const auto by_avg = [](const auto& a, const auto& b) { return a.avg() > b.avg(); };
+    const size_t all = 1000000;
+    const auto sb5 = [&](auto figure) { return top(batters, 5, by_sb, figure); };
+    const auto reg = [&](auto figure) { return top(regulars, all, by_sb, figure); };
+    const auto speed = [](const SEASON_OF_PLAYER& s) { return double(s.player->running_ratings.speed); };
+    const auto steal = [](const SEASON_OF_PLAYER& s) { return double(s.player->running_ratings.stealing); };
+    f[0] = sb5([](const auto& s) { return double(s.bat.sb); });
+    f[1] = sb5([](const auto& s) { return double(s.bat.cs); });
+    f[2] = sb5(speed), f[3] = sb5(steal);
+    f[4] = sb5([](const auto& s) { return double(s.player->strategy_stealing); });
+    f[5] = sb5([](const auto& s) { return s.on_first(); });
+    f[6] = sb5([](const auto& s) { return double(s.bat.pa); });
+    f[7] = reg([](const auto& s) { return double(s.bat.sb); });
+    f[8] = reg([](const auto& s) { return double(s.bat.cs); });
+    f[9] = reg(speed), f[10] = reg(steal);
+    f[11] = reg([](const auto& s) { return s.on_first(); });
+    f[12] = static_cast<double>(regulars.size());
+    for (const SEASON_OF_PLAYER& s : regulars)
+        f[13] += s.player->running_ratings.speed >= 180, f[14] += s.player->running_ratings.stealing >= 180;
+    const auto era5 = [&](auto figure) { return top(qualified, 5, by_era, figure); };
+    const auto qual = [&](auto figure) { return top(qualified, all, by_era, figure); };
+    const auto era = [](const SEASON_OF_PLAYER& s) { return s.era(); };
+    const auto ip = [](const SEASON_OF_PLAYER& s) { return s.outs / 3; };
+    const auto stuff = [](const SEASON_OF_PLAYER& s) { return double(s.player->pitching_ratings_overall.stuff); };
+    const auto mov = [](const SEASON_OF_PLAYER& s) { return double(s.player->pitching_ratings_overall.movement); };
+    const auto ctl = [](const SEASON_OF_PLAYER& s) { return double(s.player->pitching_ratings_overall.control); };
+    const auto babip = [](const SEASON_OF_PLAYER& s) { return s.pitching_babip(); };
+    f[15] = era5(era), f[16] = era5(ip), f[17] = era5([](const auto& s) { return double(s.pit.gs); });
+    f[18] = era5(stuff), f[19] = era5(mov), f[20] = era5(ctl);
+    f[21] = era5([](const auto& s) { return 27.0 * s.pit.k / s.outs; });
+    f[22] = era5([](const auto& s) { return 27.0 * s.pit.bb / s.outs; });
+    f[23] = era5([](const auto& s) { return 27.0 * s.pit.hra / s.outs; });
+    f[24] = era5(babip);
+    f[25] = static_cast<double>(qualified.size());
+    f[26] = qual(era), f[27] = qual(ip), f[28] = qual(stuff), f[29] = qual(mov), f[30] = qual(ctl), f[31] = qual(babip);
+    f[32] = top(pitchers, 5, by_k, [](const auto& s) { return double(s.pit.k); });
+    f[33] = top(pitchers, 5, by_k, ip), f[34] = top(pitchers, 5, by_k, stuff);
+    const auto power = [](const SEASON_OF_PLAYER& s) { return double(s.player->batting_ratings_overall.power); };
+    f[35] = top(batters, 5, by_hr, [](const auto& s) { return double(s.bat.hr); });
+    f[36] = top(batters, 5, by_hr, power);
+    f[37] = top(batters, 5, by_hr, [](const auto& s) { return double(s.bat.pa); });
+    f[38] = reg(power);
+    const auto contact = [](const SEASON_OF_PLAYER& s) { return double(s.player->batting_ratings_overall.contact); };
+    const auto bat_babip = [](const SEASON_OF_PLAYER& s) { return s.batting_babip(); };
+    f[39] = top(regulars, 5, by_avg, [](const auto& s) { return s.avg(); });
+    f[40] = top(regulars, 5, by_avg, contact), f[41] = top(regulars, 5, by_avg, bat_babip);
+    f[42] = reg(contact), f[43] = reg(bat_babip);
+}
+
+// The scheduled games a club of the top league has played.
+double games_per_club()
+{
+    double team_games = 0, clubs = 0;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+        if (const TEAM* team = db->get_team(id);
+            team != nullptr && !team->deleted && !team->allstar_team && team->league_id == TOP)
+            team_games += team->record.w + team->record.l, ++clubs;
+    return clubs > 0 ? team_games / clubs : 0;
+}
+
+void write_leaders_make(std::ofstream& file, const LEADERS_MAKE_RECORD& record)
+{
+    for (const double figure : record.figures)
+        file << ' ' << figure;
+    file << '\n';
+    file.flush();
+}
+
+void report_leaders_make(int32_t start_year, int32_t worlds)
+{
+    const auto by_season = read_by_season<LEADERS_MAKE_RECORD>(
+        worlds, [&](int32_t world) { return leaders_make_file(start_year, world); },
+        [](std::stringstream& cells, LEADERS_MAKE_RECORD& record)
+        {
+            for (double& figure : record.figures)
+                cells >> figure;
+        });
+    if (by_season.empty())
+        return;
+    std::printf("\nThe top five of the leaders beside the league's qualified players (mean of the worlds)\n  %-13s",
+                "season");
+    for (const auto& [number, records] : by_season)
+        std::printf(" %8d", number);
+    std::printf("\n");
+    for (size_t f = 0; f < LEADERS_MAKE_COUNT; ++f)
+    {
+        std::printf("  %-13s", LEADERS_MAKE[f]);
+        for (const auto& [number, records] : by_season)
+        {
+            double sum = 0;
+            for (const LEADERS_MAKE_RECORD& r : records)
+                sum += r.figures[f];
+            std::printf(" %8.3f", sum / static_cast<double>(records.size()));
+        }
+        std::printf("\n");
+    }
+}
+
 void report_books_and_pool(int32_t start_year, int32_t worlds)
 {
     const auto by_season = read_by_season<BOOKS_AND_POOL_RECORD>(
@@ -741,6 +935,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     }
     std::ofstream file(world_file(start_year, world));
     std::ofstream books_file(books_and_pool_file(start_year, world));
+    std::ofstream leaders_file(leaders_make_file(start_year, world));
     std::ofstream flow_file(pool_flow_file(start_year, world));
     std::map<int32_t, SEEN_PLAYER> seen;
     BOOKS_AND_POOL_RECORD books, opening_books;
@@ -779,6 +974,9 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                     record.figures[f] = opening.figures[f];
                 books = opening_books;
                 measure_pool(&books);
+                LEADERS_MAKE_RECORD leaders;
+                measure_leaders_make(record.year, games_per_club(), &leaders);
+                write_leaders_make(leaders_file, leaders);
                 POOL_FLOW_RECORD flow;
                 measure_pool_flow(&seen, played == 0, &flow);
                 for (const double figure : flow.figures)
@@ -953,6 +1151,7 @@ void BM_RealismYears(benchmark::State& state)
         }
         report("Worlds of the new game page's start year", 0, worlds);
         report_books_and_pool(0, worlds);
+        report_leaders_make(0, worlds);
         report_debt_causes(0, worlds);
         report_pool_flow(0, worlds);
         for (const int32_t year : first_season_years())

@@ -349,10 +349,12 @@ void generate_running_ratings(PLAYER* player, const CREATION_MODIFIERS& modifier
     else
         stealing = speed + 30 - get_random_number(60);
     stealing = clamp_to(stealing, 1, 200);
+    // The lift stays on the rating's scale: a stealer past 200 would run on nearly every
+    // other time on first, and a handful of them steal far more bases than any season has.
     if (get_random_bool())
         speed = round_to_long(speed * 0.8);
     else
-        stealing = round_to_long(stealing * 1.2);
+        stealing = std::min(round_to_long(stealing * 1.2), 200);
 
     int32_t baserunning = stealing + 40 - get_random_number(80);
     if (get_random_bool())

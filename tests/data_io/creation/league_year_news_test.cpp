@@ -157,6 +157,23 @@ class LeagueYearNews : public new_world_fixture::NEW_WORLD_TEST
   protected:
     int32_t top = 0;
     int32_t affiliate = 0;
+    TEAM* human_club = nullptr;
+
+    // Retirement news goes to the manager whose club loses somebody; whether one of his
+    // players retires of his own accord is the generator's luck, so on opening day the oldest
+    // veteran says this is his last season.
+    void announce_a_retirement()
+    {
+        human_club->build_roster_player_list();
+        PLAYER* oldest = nullptr;
+        for (int32_t i = 0; i < human_club->player_list.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(human_club->player_list.items[i]);
+                player->experience > 1 && player->contract_extension.years == 0 &&
+                (oldest == nullptr || player->age > oldest->age))
+                oldest = player;
+        ASSERT_NE(oldest, nullptr);
+        oldest->retiring = 1;
+    }
 
     void SetUp() override
     {
@@ -231,6 +248,7 @@ class LeagueYearNews : public new_world_fixture::NEW_WORLD_TEST
         db->current_manager = manager;
         club->human_team = 1;
         club->human_id = manager->id;
+        human_club = club;
     }
 
     std::map<std::string, database_game_fixture::Bytes> message_files() const
@@ -260,6 +278,12 @@ TEST_F(LeagueYearNews, AYearOfTheLeagueSendsItsMessagesAndSavesThemUnchanged)
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
         const uint8_t state = db->get_league(top)->league_state;
         offseason_seen = offseason_seen || state == STATE_OFFSEASON;
+        if (!offseason_seen && state == STATE_REGULAR_SEASON && state_before != STATE_REGULAR_SEASON)
+        {
+            announce_a_retirement();
+            if (HasFatalFailure())
+                return;
+        }
         // One year: on to the next opening day.
         if (offseason_seen && state == STATE_REGULAR_SEASON && state_before != STATE_REGULAR_SEASON)
             break;
