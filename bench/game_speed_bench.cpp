@@ -261,7 +261,6 @@ DATABASE* get_generated_league()
                                  [](WORLD& world, LEAGUE& league)
                                  {
                                      league.rules_adjust_totals_modifiers = true;
-                                     league.rules_import_creation_modifiers = true;
                                      set_up_league_era(world, league);
                                  });
         install_era_file_readers(false);
