@@ -24,6 +24,19 @@ bool puts_ball_in_play(int32_t outcome)
     return outcome != PA_STRIKEOUT && outcome != PA_WALK && outcome != PA_HIT_BY_PITCH &&
            outcome != PA_CATCHERS_INTERFERENCE;
 }
+
+// A third of an inning, as statistics_counts::add_innings adds it: the thirds go up
+// without a carry whenever they stand at 0 or 1, which is nearly every out; anything
+// else takes the full rule.
+template <typename I, typename F> inline void add_one_third(I& ip, F& ipf)
+{
+    if (ipf >= 0 && ipf < 2)
+    {
+        ++ipf;
+        return;
+    }
+    statistics_counts::add_innings(ip, ipf, 0, 1);
+}
 } // namespace game_step_impl
 
 bool GAME::computer_substitutes(int32_t side) const
@@ -454,17 +467,21 @@ void GAME::credit_innings_in_field()
 {
     // The fielders' innings feed the fielding pages and the fatigue a position player takes
     // home from the game.
+    using game_step_impl::add_one_third;
+    if (fielding_side < 0 || fielding_side >= GAME_SIDES || teams[fielding_side] == nullptr)
+        return;
+    PLAYER* const* fielders = teams[fielding_side]->game_position_player;
     const bool season_game = get_game_type() == GAME_TYPE_REGULAR_SEASON;
     for (int32_t position = 1; position <= 9; ++position)
     {
-        PLAYER* player = get_fielding_player(position);
+        PLAYER* player = fielders[position];
         if (player == nullptr)
             return;
         if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
-            statistics_counts::add_innings(line->ip, line->ipf, 0, 1);
+            add_one_third(line->ip, line->ipf);
         if (season_game)
             if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
-                statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
+                add_one_third(record->ip, record->ipf);
     }
 }
 
