@@ -3,6 +3,7 @@
 // act, throws the pitch and resolves it, then scores the runs, tests for the end of the
 // game and moves on to the next batter or the next half-inning.
 #include <algorithm>
+#include <limits>
 
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -26,13 +27,19 @@ bool puts_ball_in_play(int32_t outcome)
 }
 
 // A third of an inning, as statistics_counts::add_innings adds it: the thirds go up
-// without a carry whenever they stand at 0 or 1, which is nearly every out; anything
-// else takes the full rule.
+// while they stand at 0 or 1, and at 2 they carry into a whole inning below the limit;
+// anything else (a count out of its range) takes the full rule.
 template <typename I, typename F> inline void add_one_third(I& ip, F& ipf)
 {
     if (ipf >= 0 && ipf < 2)
     {
         ++ipf;
+        return;
+    }
+    if (ipf == 2 && ip >= 0 && ip < std::numeric_limits<I>::max())
+    {
+        ++ip;
+        ipf = 0;
         return;
     }
     statistics_counts::add_innings(ip, ipf, 0, 1);
