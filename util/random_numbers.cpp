@@ -80,6 +80,11 @@ COMMENTARY_RANDOM_SCOPE::COMMENTARY_RANDOM_SCOPE(COMMENTARY_RANDOM_STREAM& strea
     using namespace random_numbers_impl;
     if (commentary_scope_depth++ != 0)
         return;
+    if (stream.seed_pending)
+    {
+        stream.generator.seed(stream.seed_value);
+        stream.seed_pending = false;
+    }
     // Swapping the states keeps the simulation's draw path as it is: no pointer to
     // follow on every pitch, only two small copies around each narrator.
     switched = &stream;

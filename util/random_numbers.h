@@ -32,6 +32,11 @@ class ADDITIVE_GENERATOR
 {
   public:
     ADDITIVE_GENERATOR() { seed(1); }
+    // Left unseeded, for a holder that seeds it before its first draw.
+    struct UNSEEDED
+    {
+    };
+    explicit ADDITIVE_GENERATOR(UNSEEDED) {}
     void seed(uint32_t value);
     int32_t next()
     {
@@ -86,11 +91,19 @@ inline int32_t draw_one_to(int32_t n)
 class COMMENTARY_RANDOM_STREAM
 {
   public:
-    void seed(uint32_t value) { generator.seed(value); }
+    // Seeding waits for the first scope: every game gets streams, but only a game someone
+    // follows draws from them, and a seed costs some three hundred draws.
+    void seed(uint32_t value)
+    {
+        seed_value = value;
+        seed_pending = true;
+    }
 
   private:
     friend class COMMENTARY_RANDOM_SCOPE;
-    random_numbers_impl::ADDITIVE_GENERATOR generator;
+    random_numbers_impl::ADDITIVE_GENERATOR generator{random_numbers_impl::ADDITIVE_GENERATOR::UNSEEDED{}};
+    uint32_t seed_value = 1;
+    bool seed_pending = true;
 };
 
 // Routes draws to the stream for its lifetime. Scopes nest: only the outermost one

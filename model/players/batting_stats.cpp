@@ -120,8 +120,10 @@ void BATTING_STATS::add_basic_counts(const BASIC_BATTING_STATS* line)
 {
     if (!line)
         return;
-    statistics_counts::take_line_keys(*this, *line);
-    statistics_counts::add_batting_counts(*this, *line);
+    using namespace statistics_counts;
+    take_line_keys(*this, *line);
+    // The rare counts stand together in the line, stolen bases to catcher's interference.
+    add_batting_counts_tested(*this, *line, is_any_byte_set(&line->sb, get_count_run_bytes(line->sb, line->ci)));
 }
 
 void BATTING_STATS::derive_after_adding()

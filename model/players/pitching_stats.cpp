@@ -140,8 +140,11 @@ void PITCHING_STATS::add_basic_counts(const BASIC_PITCHING_STATS* line)
 {
     if (!line)
         return;
-    statistics_counts::take_line_keys(*this, *line);
-    statistics_counts::add_pitching_counts(*this, *line);
+    using namespace statistics_counts;
+    take_line_keys(*this, *line);
+    // Each block of counts stands together in the line: at-bats to pitches, games to holds.
+    add_pitching_counts_tested(*this, *line, is_any_byte_set(&line->ab, get_count_run_bytes(line->ab, line->pi)),
+                               is_any_byte_set(&line->g, get_count_run_bytes(line->g, line->hld)));
 }
 
 void PITCHING_STATS::derive_after_adding()

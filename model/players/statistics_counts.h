@@ -58,7 +58,41 @@ inline void add_innings(I& ip, F& ipf, int64_t add_ip, int64_t add_ipf)
 
 // The counts of a basic line added into a line that holds them (the basic line itself or a
 // full record of the same kind), each capped at its type's limits.
-template <typename TO, typename FROM> inline void add_batting_counts(TO& to, const FROM& from)
+// True when any byte of a run of counts standing side by side is not 0: the same answer
+// as testing each count against 0, read a word at a time.
+inline bool is_any_byte_set(const void* first, std::size_t bytes)
+{
+    const auto* p = static_cast<const unsigned char*>(first);
+    uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8)
+    {
+        uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        seen |= word;
+    }
+    for (; i < bytes; ++i)
+        seen |= p[i];
+    return seen != 0;
+}
+
+// The bytes of a run of counts, from the first to the end of the last.
+template <typename FIRST, typename LAST> inline std::size_t get_count_run_bytes(const FIRST& first, const LAST& last)
+{
+    return static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&last) -
+                                    reinterpret_cast<const unsigned char*>(&first)) +
+           sizeof(LAST);
+}
+
+template <typename FROM> inline bool has_rare_batting_counts(const FROM& from)
+{
+    return (from.sb | from.g | from.gs | from.d | from.t | from.hr | from.cs | from.ibb | from.gdp | from.sh |
+            from.sf | from.hp | from.ci) != 0;
+}
+
+// add_batting_counts with the test of its rarely filled counts already made.
+template <typename TO, typename FROM>
+inline void add_batting_counts_tested(TO& to, const FROM& from, bool rare_counts)
 {
     add_count(to.ab, from.ab);
     add_count(to.h, from.h);
@@ -70,8 +104,7 @@ template <typename TO, typename FROM> inline void add_batting_counts(TO& to, con
     add_count(to.bb, from.bb);
     // A plate appearance seldom holds any of the rest: they are passed over together
     // when the line carries none of them.
-    if ((from.sb | from.g | from.gs | from.d | from.t | from.hr | from.cs | from.ibb | from.gdp | from.sh |
-         from.sf | from.hp | from.ci) != 0)
+    if (rare_counts)
     {
         add_count(to.sb, from.sb);
         add_count(to.g, from.g);
@@ -90,13 +123,32 @@ template <typename TO, typename FROM> inline void add_batting_counts(TO& to, con
     to.vorp += from.vorp;
 }
 
-template <typename TO, typename FROM> inline void add_pitching_counts(TO& to, const FROM& from)
+template <typename TO, typename FROM> inline void add_batting_counts(TO& to, const FROM& from)
+{
+    add_batting_counts_tested(to, from, has_rare_batting_counts(from));
+}
+
+template <typename FROM> inline bool has_batter_faced_counts(const FROM& from)
+{
+    return (from.ab | from.tb | from.ha | from.k | from.bf | from.rs | from.bb | from.r | from.er | from.gb |
+            from.fb | from.pi) != 0;
+}
+
+template <typename FROM> inline bool has_rare_pitching_counts(const FROM& from)
+{
+    return (from.g | from.gs | from.w | from.l | from.s | from.sa | from.da | from.sh | from.sf | from.ta |
+            from.hra | from.bk | from.ci | from.iw | from.wp | from.hp | from.gf | from.dp | from.qs | from.svo |
+            from.bs | from.ra | from.cg | from.sho | from.sb | from.cs | from.hld) != 0;
+}
+
+// add_pitching_counts with the tests of its two blocks already made.
+template <typename TO, typename FROM>
+inline void add_pitching_counts_tested(TO& to, const FROM& from, bool faced_counts, bool rare_counts)
 {
     // Most lines added during a game hold an out (a third of an inning and nothing else)
     // or a batter faced: the counts go in two blocks, each passed over whole when the
     // line carries none of it.
-    if ((from.ab | from.tb | from.ha | from.k | from.bf | from.rs | from.bb | from.r | from.er | from.gb |
-         from.fb | from.pi) != 0)
+    if (faced_counts)
     {
         add_count(to.ab, from.ab);
         add_count(to.tb, from.tb);
@@ -111,9 +163,7 @@ template <typename TO, typename FROM> inline void add_pitching_counts(TO& to, co
         add_count(to.fb, from.fb);
         add_count(to.pi, from.pi);
     }
-    if ((from.g | from.gs | from.w | from.l | from.s | from.sa | from.da | from.sh | from.sf | from.ta |
-         from.hra | from.bk | from.ci | from.iw | from.wp | from.hp | from.gf | from.dp | from.qs | from.svo |
-         from.bs | from.ra | from.cg | from.sho | from.sb | from.cs | from.hld) != 0)
+    if (rare_counts)
     {
         add_count(to.g, from.g);
         add_count(to.gs, from.gs);
@@ -145,6 +195,11 @@ template <typename TO, typename FROM> inline void add_pitching_counts(TO& to, co
     }
     add_innings(to.ip, to.ipf, from.ip, from.ipf);
     to.vorp += from.vorp;
+}
+
+template <typename TO, typename FROM> inline void add_pitching_counts(TO& to, const FROM& from)
+{
+    add_pitching_counts_tested(to, from, has_batter_faced_counts(from), has_rare_pitching_counts(from));
 }
 
 template <typename TO, typename FROM> inline void add_fielding_counts(TO& to, const FROM& from)

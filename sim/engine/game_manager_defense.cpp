@@ -319,6 +319,14 @@ void GAME::choose_defensive_positioning()
     using namespace game_manager_helpers;
     int32_t infield = 1;
     int32_t outfield = 1;
+    // With two out only a bunt shown early in the count moves anybody: the rest of the
+    // tests below need fewer outs, so the common case skips them.
+    if (outs >= 2 && !(bunt_shown && strikes < 2))
+    {
+        infield_positioning = infield;
+        outfield_positioning = outfield;
+        return;
+    }
     const PLAYER* batter = current_batter;
     const int32_t inning = get_inning();
     const bool first = runner_on[0] != nullptr;

@@ -3,6 +3,7 @@
 // act, throws the pitch and resolves it, then scores the runs, tests for the end of the
 // game and moves on to the next batter or the next half-inning.
 #include <algorithm>
+#include <limits>
 
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -23,6 +24,25 @@ bool puts_ball_in_play(int32_t outcome)
 {
     return outcome != PA_STRIKEOUT && outcome != PA_WALK && outcome != PA_HIT_BY_PITCH &&
            outcome != PA_CATCHERS_INTERFERENCE;
+}
+
+// A third of an inning, as statistics_counts::add_innings adds it: the thirds go up
+// while they stand at 0 or 1, and at 2 they carry into a whole inning below the limit;
+// anything else (a count out of its range) takes the full rule.
+template <typename I, typename F> inline void add_one_third(I& ip, F& ipf)
+{
+    if (ipf >= 0 && ipf < 2)
+    {
+        ++ipf;
+        return;
+    }
+    if (ipf == 2 && ip >= 0 && ip < std::numeric_limits<I>::max())
+    {
+        ++ip;
+        ipf = 0;
+        return;
+    }
+    statistics_counts::add_innings(ip, ipf, 0, 1);
 }
 } // namespace game_step_impl
 
@@ -454,17 +474,21 @@ void GAME::credit_innings_in_field()
 {
     // The fielders' innings feed the fielding pages and the fatigue a position player takes
     // home from the game.
+    using game_step_impl::add_one_third;
+    if (fielding_side < 0 || fielding_side >= GAME_SIDES || teams[fielding_side] == nullptr)
+        return;
+    PLAYER* const* fielders = teams[fielding_side]->game_position_player;
     const bool season_game = get_game_type() == GAME_TYPE_REGULAR_SEASON;
     for (int32_t position = 1; position <= 9; ++position)
     {
-        PLAYER* player = get_fielding_player(position);
+        PLAYER* player = fielders[position];
         if (player == nullptr)
             return;
         if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
-            statistics_counts::add_innings(line->ip, line->ipf, 0, 1);
+            add_one_third(line->ip, line->ipf);
         if (season_game)
             if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
-                statistics_counts::add_innings(record->ip, record->ipf, 0, 1);
+                add_one_third(record->ip, record->ipf);
     }
 }
 

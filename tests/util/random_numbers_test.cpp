@@ -259,3 +259,52 @@ TEST(CommentaryRandomStream, SeedFollowsTheRunAndTheGame)
     EXPECT_NE(a, get_commentary_stream_seed(1));
     reset_random_generator();
 }
+
+// A stream takes its seed at its first scope: seeded, then copied (as a game played
+// alongside a watched one gets its stream), it draws what the generator seeded with the
+// same value draws; one never seeded draws as the generator's own first seed; seeding
+// again before the first scope keeps only the last seed.
+TEST(CommentaryRandomStream, SeedTakenAtTheFirstScope)
+{
+    const auto first_draws = [](uint32_t seed) {
+        seed_random_generator(seed);
+        std::vector<int32_t> draws;
+        for (int32_t i = 0; i < 4; ++i)
+            draws.push_back(get_random_number(RANDOM_DRAW_MAX));
+        return draws;
+    };
+    const auto stream_draws = [](COMMENTARY_RANDOM_STREAM& stream) {
+        std::vector<int32_t> draws;
+        COMMENTARY_RANDOM_SCOPE scope(stream);
+        for (int32_t i = 0; i < 4; ++i)
+            draws.push_back(get_random_number(RANDOM_DRAW_MAX));
+        return draws;
+    };
+    const std::vector<int32_t> from_77 = first_draws(77);
+    const std::vector<int32_t> from_1 = first_draws(1);
+    reset_random_generator();
+
+    COMMENTARY_RANDOM_STREAM seeded;
+    seeded.seed(5);
+    seeded.seed(77);
+    COMMENTARY_RANDOM_STREAM copied;
+    copied = seeded;
+    EXPECT_EQ(stream_draws(copied), from_77);
+    EXPECT_EQ(stream_draws(seeded), from_77);
+
+    COMMENTARY_RANDOM_STREAM unseeded;
+    EXPECT_EQ(stream_draws(unseeded), from_1);
+
+    // The second scope goes on where the first stopped.
+    COMMENTARY_RANDOM_STREAM twice;
+    twice.seed(77);
+    std::vector<int32_t> halves;
+    for (int32_t half = 0; half < 2; ++half)
+    {
+        COMMENTARY_RANDOM_SCOPE scope(twice);
+        for (int32_t i = 0; i < 2; ++i)
+            halves.push_back(get_random_number(RANDOM_DRAW_MAX));
+    }
+    EXPECT_EQ(halves, from_77);
+    reset_random_generator();
+}
