@@ -2,9 +2,9 @@
 // each of them only holds that line if the games read it. A modifier the turn computes
 // but no play reads would let the running game, the fielding or the pitchers' mistakes
 // (and with them the runs) drift freely while the hits, walks and home runs stay held.
-// So the same small league of generated clubs plays the same games twice from one seed,
-// once with every modifier at 1 and once with one of them doubled, and the count that
-// modifier stands for must rise clearly beyond the chance difference of two runs.
+// So the same small league of generated clubs plays the same games from one seed with
+// every modifier at 1, and again with one of them halved and doubled: the count that
+// modifier stands for must move clearly beyond the chance difference of two runs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,13 +132,22 @@ TEST_F(LeagueModifiersPlay, EveryTotalsModifierTheSeasonTurnSetsChangesWhatTheGa
         const double before = plain.*(lever.count);
         // Enough events that a doubled chance cannot hide in the noise.
         ASSERT_GE(before, 15.0) << lever.name;
-        const double after = play(lever.modifier, 2.0).*(lever.count);
+        const double doubled = play(lever.modifier, 2.0).*(lever.count);
+        const double halved = play(lever.modifier, 0.5).*(lever.count);
         // Two runs of the same games differ by about the square root of the count once
-        // the draws part; a read modifier at 2 moves the count far beyond three of those
-        // (over these games: errors 335 to 600, attempts 250 to 472, double plays 357 to
-        // 627, bunts 151 to 241, wild pitches 264 to 560, passed balls 31 to 72,
-        // sacrifice flies 130 to 171, balks 42 to 88).
-        EXPECT_GT(after, before + 3.0 * std::sqrt(before)) << lever.name << ": " << before << " -> " << after;
+        // the draws part. A read modifier moves the count far beyond three of those at one
+        // end at least, and never against its sense at either: a chance the games already
+        // take almost always (the sacrifice fly on a deep fly) can only fall, and a rare
+        // one (the balk) shows best when doubled. Over these games: errors 174, 295, 618;
+        // attempts 115, 262, 426; double plays 215, 363, 595; bunts 71, 157, 229; wild
+        // pitches 140, 320, 572; passed balls 18, 30, 73; sacrifice flies 98, 139, 144;
+        // balks 32, 28, 54 (halved, as made, doubled).
+        const double noise = 3.0 * std::sqrt(before);
+        const std::string seen = std::string(lever.name) + ": halved " + std::to_string(halved) + ", as made " +
+                                 std::to_string(before) + ", doubled " + std::to_string(doubled);
+        EXPECT_TRUE(doubled > before + noise || halved < before - noise) << seen;
+        EXPECT_GT(doubled, before - noise) << seen;
+        EXPECT_LT(halved, before + noise) << seen;
     }
 }
 
