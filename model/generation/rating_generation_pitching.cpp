@@ -251,9 +251,7 @@ void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifie
     line.strikeouts = strikeouts * 1.04;
     if (get_random_number(4) != 1 && !generation_tier.star)
         line.strikeouts *= 0.75;
-    // Every starter is held under the strikeout ceiling, not one in two: those let through
-    // struck out a third of their batters over whole seasons, which no starter of any year has.
-    if (pitcher && role == ROLE_STARTER && line.strikeouts > 150)
+    if (pitcher && role == ROLE_STARTER && line.strikeouts > 150 && get_random_bool())
         line.strikeouts = 140 + get_random_number(10);
     line.hit_batters = hit_batsmen;
     line.balks = balks;

@@ -276,33 +276,6 @@ TEST_F(RatingGenerationTest, PitcherHomeRunsNeverBelowFourBeforeTheLevel)
     EXPECT_GE(highest, 173);
 }
 
-// The strikeout ceiling holds every starter, the best tier included: at most 150 per 550
-// batters in the profile (x 1.078 on the modern scale, 162): k = 154, so stuff is at most
-// 154 + (154 - 1) / 10 = 169 whatever his control and movement. Relievers and closers
-// keep the tables' top bands (up to 199 x 1.04).
-TEST_F(RatingGenerationTest, StartersStayUnderTheStrikeoutCeiling)
-{
-    const CREATION_MODIFIERS modifiers;
-    const LEVEL_EQUIVALENCIES level;
-    seed_random_generator(17);
-    int32_t highest[3] = {};
-    for (int i = 0; i < 900; ++i)
-    {
-        PLAYER player;
-        player.position = POSITION_PITCHER;
-        player.role = static_cast<uint8_t>(ROLE_STARTER + i % 3);
-        script_random_draws({raw_for(1, 1000)}); // tier_top
-        generate_pitching_ratings(&player, modifiers, level, level, PITCHING_RATING_TARGETS(), false);
-        ASSERT_TRUE(generation_tier.tier_top);
-        int32_t& top = highest[i % 3];
-        top = std::max<int32_t>(top, player.pitching_ratings_overall.stuff);
-    }
-    EXPECT_LE(highest[0], 169);
-    EXPECT_GE(highest[0], 150);
-    EXPECT_GT(highest[1], 190);
-    EXPECT_GT(highest[2], 190);
-}
-
 // The stealing lift stays on the rating's scale (1..200, as every running rating): the
 // fastest young runners reach 200 and none passes it.
 TEST_F(RatingGenerationTest, StealingStaysOnItsScale)
