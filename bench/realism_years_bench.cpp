@@ -77,22 +77,21 @@ std::vector<int32_t> first_season_years()
 
 // The figures of one season of one world, in the order they are written and printed.
 const char* const FIGURES[] = {
-    "R",         "AVG",        "OBP",       "SLG",      "HR",       "BB",        "SO",         "SB",
-    "E",         "ERA",        "win% SD",   "HR lead",  "AVG lead", "SO lead",   "ERA lead",   "SB lead",
-    "W lead",    "60 HR",      ".400",      "30 W",     "age",      "players",   "roster",     "payroll M",
-    "budget M",  "cash M",     "in debt",   "at limit", "opening",  "last game", "last playoff",
+    "R", "AVG", "OBP", "SLG", "HR", "BB", "SO", "SB", "E", "ERA", "win% SD", "HR lead", "AVG lead", "SO lead",
+    "ERA lead", "SB lead", "W lead", "60 HR", ".400", "30 W", "age", "players", "roster", "payroll M",
+    "budget M", "cash M", "in debt", "at limit", "opening", "last game", "last playoff",
     // Opening day's active rosters of the top league: the batters' and the pitchers'
     // mean ratings and ages, the fielders' sure hands and range at their own side of the
     // field and the runners' speed, and the era values the league plays the season by
     // (the totals modifiers of the running game and the fielding among them).
-    "bat contact", "bat power", "bat eye",  "bat avoid K", "pit stuff", "pit control", "pit movement",
-    "bat age",   "pit age",    "mod K",     "mod BB",   "mod HR",   "line K/PA",  "line BB/PA",
-    "make eye",  "make K",     "make ctl",  "make stf",  "make fld",  "fld error", "fld range", "speed",
-    "mod E",     "mod SBA",   "mod SB%",   "mod DP",   "mod SF",   "mod WP",   "mod H",
+    "bat contact", "bat power", "bat eye", "bat avoid K", "pit stuff", "pit control", "pit movement",
+    "bat age", "pit age", "mod K", "mod BB", "mod HR", "line K/PA", "line BB/PA", "make eye", "make K",
+    "make ctl", "make stf", "make fld", "fld error", "fld range", "speed", "mod E", "mod SBA", "mod SB%",
+    "mod DP", "mod SF", "mod WP", "mod H",
     // The plays that move runners or cost outs without a hit, per team-game: where runs
     // come from when the line itself is held (era_stats.txt's CS, GIDP, SH, SF, WP, PB
     // and BK columns over its team games give the real year's).
-    "CS",        "GDP",       "SH",        "SF",       "WP",       "PB",       "BK",
+    "CS", "GDP", "SH", "SF", "WP", "PB", "BK",
     // Runs allowed that were not earned, per team-game: what the errors cost.
     "unearned"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
@@ -102,7 +101,10 @@ constexpr size_t OPENING_FIGURES = 31;
 constexpr size_t RUNNING_FIGURES = 60;
 
 // A date as its day of the year (1 January = 1), so that means and spreads read as days.
-double day_of(const CALENDAR_DATE& date) { return date.is_set() ? date.get_day_number() : 0; }
+double day_of(const CALENDAR_DATE& date)
+{
+    return date.is_set() ? date.get_day_number() : 0;
+}
 
 struct SEASON_RECORD
 {
@@ -123,7 +125,8 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
             continue;
         int32_t pa = 0, ab = 0, h = 0, home_runs = 0, steals = 0;
         for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
-            if (const auto* b = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
+            if (const auto* b =
+                    static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
                 b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
             {
                 pa += b->pa;
@@ -134,7 +137,8 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
             }
         int32_t outs = 0, er = 0, k = 0, w = 0;
         for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
-            if (const auto* p = static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
+            if (const auto* p =
+                    static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
                 p != nullptr && p->year == season_year && p->league_id == TOP && p->split_id == SPLIT_OVERALL)
             {
                 outs += 3 * p->ip + p->ipf;
@@ -208,7 +212,8 @@ void measure_opening(SEASON_RECORD* out)
     for (int32_t i = 0; i < 3 && pitchers > 0; ++i)
         f[4 + i] = pit[i] / pitchers;
     f[7] = batters > 0 ? bat_age / batters : 0, f[8] = pitchers > 0 ? pit_age / pitchers : 0;
-    f[9] = league->league_totals_mod_k, f[10] = league->league_totals_mod_bb, f[11] = league->league_totals_mod_hr;
+    f[9] = league->league_totals_mod_k, f[10] = league->league_totals_mod_bb,
+    f[11] = league->league_totals_mod_hr;
     const double pa = league->league_totals_pa > 0 ? league->league_totals_pa : 1;
     f[12] = league->league_totals_k / pa, f[13] = league->league_totals_bb / pa;
     f[14] = league->player_creation_modifier_eye, f[15] = league->player_creation_modifier_strikeouts;
@@ -255,7 +260,10 @@ void measure_season(SEASON_RECORD* out)
         budget += team->finances.budget / 1e6;
         cash += team->finances.cash / 1e6;
         in_debt += team->finances.cash < 0 ? 1 : 0;
-        at_limit += league->rules_cash_maximum > 0 && team->finances.cash <= -static_cast<int64_t>(league->rules_cash_maximum) ? 1 : 0;
+        at_limit += league->rules_cash_maximum > 0 &&
+                            team->finances.cash <= -static_cast<int64_t>(league->rules_cash_maximum)
+                        ? 1
+                        : 0;
         for (int32_t player : team->roster)
             roster += player != 0 ? 1 : 0;
         ++clubs;
@@ -307,11 +315,11 @@ std::string world_file(int32_t start_year, int32_t world)
 // The winter's books and the world's pool, beside the season's line: where a club's
 // money goes at the close of its books and who the world's players are.
 const char* const BOOKS_AND_POOL[] = {
-    "revenue M",   "shared M",    "spent M",     "old budget M", "over budget", "owner paid",
-    "new budget M", "new cash M", "signed",      "signed age",   "free agents", "free agt age",
-    "amateurs",    "amateur age", "hidden",      "hidden age",   "retired",     "records",
-    "open over",   "open excess M", "FA ex-club",  "FA ex-club age", "FA no season",
-    "debt revenue M", "debt budget M", "debt spent M"};
+    "revenue M",     "shared M",      "spent M",    "old budget M",   "over budget",  "owner paid",
+    "new budget M",  "new cash M",    "signed",     "signed age",     "free agents",  "free agt age",
+    "amateurs",      "amateur age",   "hidden",     "hidden age",     "retired",      "records",
+    "open over",     "open excess M", "FA ex-club", "FA ex-club age", "FA no season", "debt revenue M",
+    "debt budget M", "debt spent M"};
 constexpr size_t BOOKS_AND_POOL_COUNT = sizeof(BOOKS_AND_POOL) / sizeof(BOOKS_AND_POOL[0]);
 
 struct BOOKS_AND_POOL_RECORD
@@ -348,7 +356,10 @@ void measure_closed_books(BOOKS_AND_POOL_RECORD* out)
         f[3] += closed.budget / 1e6;
         f[4] += spent > closed.budget ? 1 : 0;
         const double before_cover = revenue + closed.cash + now.revenue_sharing - spent;
-        f[5] += league->rules_cash_maximum > 0 && before_cover < -static_cast<double>(league->rules_cash_maximum) ? 1 : 0;
+        f[5] +=
+            league->rules_cash_maximum > 0 && before_cover < -static_cast<double>(league->rules_cash_maximum)
+                ? 1
+                : 0;
         f[6] += now.budget / 1e6, f[7] += now.cash / 1e6;
         if (now.cash < 0)
             ++in_debt, f[23] += revenue / 1e6, f[24] += closed.budget / 1e6, f[25] += spent / 1e6;
@@ -372,8 +383,8 @@ void measure_opening_books(BOOKS_AND_POOL_RECORD* out)
         TEAM* team = db->get_team(id);
         if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
             continue;
-        const double committed = static_cast<double>(team->compute_payroll(true)) + team->compute_staff_salaries() +
-                                 team->finances.scouting_budget;
+        const double committed = static_cast<double>(team->compute_payroll(true)) +
+                                 team->compute_staff_salaries() + team->finances.scouting_budget;
         const double room = static_cast<double>(team->finances.budget) + std::max(0, team->finances.cash);
         if (committed > room)
         {
@@ -398,12 +409,16 @@ void measure_pool(BOOKS_AND_POOL_RECORD* out)
             ++retired;
             continue;
         }
-        const int kind = player->hidden ? 3 : player->draft_eligible ? 2 : player->organization_id > 0 || player->team_id > 0 ? 0 : 1;
+        const int kind = player->hidden                                       ? 3
+                         : player->draft_eligible                             ? 2
+                         : player->organization_id > 0 || player->team_id > 0 ? 0
+                                                                              : 1;
         ++counts[kind];
         ages[kind] += player->age;
         if (kind == 1 && (player->last_organization_id > 0 || player->last_team_id > 0))
             ++ex_club, ex_club_age += player->age;
-        if (kind == 1 && player->yearly_batting_records.count == 0 && player->yearly_pitching_records.count == 0)
+        if (kind == 1 && player->yearly_batting_records.count == 0 &&
+            player->yearly_pitching_records.count == 0)
             ++no_season;
     }
     out->figures[20] = ex_club, out->figures[21] = ex_club > 0 ? ex_club_age / ex_club : 0;
@@ -415,12 +430,18 @@ void measure_pool(BOOKS_AND_POOL_RECORD* out)
     f[17] = static_cast<double>(db->players.count);
 }
 
-void write_books_and_pool(std::ofstream& file, const BOOKS_AND_POOL_RECORD& record)
+// A record's figures as one line of its world's file.
+template <size_t N> void write_figures(std::ofstream& file, const double (&figures)[N])
 {
-    for (const double figure : record.figures)
+    for (const double figure : figures)
         file << ' ' << figure;
     file << '\n';
     file.flush();
+}
+
+void write_books_and_pool(std::ofstream& file, const BOOKS_AND_POOL_RECORD& record)
+{
+    write_figures(file, record.figures);
 }
 
 // The lines the worlds' files hold, by season number (1 for each world's first line):
@@ -445,16 +466,48 @@ std::map<int32_t, std::vector<RECORD>> read_by_season(int32_t worlds, PATH path,
     return by_season;
 }
 
+// A table of the mean of the worlds' figures season by season: one row per figure of the
+// records that `path` names a world's file of, with `decimals` places.
+template <typename RECORD, size_t N, typename PATH>
+void report_figure_table(const char* title, const char* const (&names)[N], int32_t worlds, PATH path,
+                         int decimals)
+{
+    const auto by_season = read_by_season<RECORD>(worlds, path,
+                                                  [](std::stringstream& cells, RECORD& record)
+                                                  {
+                                                      for (double& figure : record.figures)
+                                                          cells >> figure;
+                                                  });
+    if (by_season.empty())
+        return;
+    std::printf("\n%s\n  %-13s", title, "season");
+    for (const auto& [number, records] : by_season)
+        std::printf(" %8d", number);
+    std::printf("\n");
+    for (size_t f = 0; f < N; ++f)
+    {
+        std::printf("  %-13s", names[f]);
+        for (const auto& [number, records] : by_season)
+        {
+            double sum = 0;
+            for (const RECORD& r : records)
+                sum += r.figures[f];
+            std::printf(" %8.*f", decimals, sum / static_cast<double>(records.size()));
+        }
+        std::printf("\n");
+    }
+}
+
 // Where the world's players come from and where they go, season by season: the players
 // who are new since the last season's end (by where they stand now), those who have
 // left the active world since (by where they stood then), and the free agents by age
 // and by what the yearly retirements know of them.
 const char* const POOL_FLOW[] = {
-    "new signed",   "new free agt", "new amateur",  "new hidden",   "new age",
+    "new signed",   "new free agt",  "new amateur",  "new hidden",   "new age",
     "gone signed",  "gone free agt", "gone amateur", "gone hidden",  "gone age",
-    "FA < 25",      "FA 25-29",     "FA 30-34",     "FA 35+",       "FA no org",
-    "FA idle year", "FA never, org", "FA never age", "FA nvr amat",  "FA nvr top",   "FA nvr other",
-    "new sgn age",  "new FA age",   "gone sgn age", "gone FA age"};
+    "FA < 25",      "FA 25-29",      "FA 30-34",     "FA 35+",       "FA no org",
+    "FA idle year", "FA never, org", "FA never age", "FA nvr amat",  "FA nvr top",
+    "FA nvr other", "new sgn age",   "new FA age",   "gone sgn age", "gone FA age"};
 constexpr size_t POOL_FLOW_COUNT = sizeof(POOL_FLOW) / sizeof(POOL_FLOW[0]);
 
 struct POOL_FLOW_RECORD
@@ -473,7 +526,10 @@ std::string pool_flow_file(int32_t start_year, int32_t world)
 // hidden prospect.
 int pool_kind(const PLAYER& player)
 {
-    return player.hidden ? 3 : player.draft_eligible ? 2 : player.organization_id > 0 || player.team_id > 0 ? 0 : 1;
+    return player.hidden                                      ? 3
+           : player.draft_eligible                            ? 2
+           : player.organization_id > 0 || player.team_id > 0 ? 0
+                                                              : 1;
 }
 
 int32_t newest_season_played(const PLAYER& player)
@@ -533,8 +589,11 @@ void measure_pool_flow(std::map<int32_t, SEEN_PLAYER>* seen, bool first, POOL_FL
             // The league of his last organisation: an amateur league's, a top league's
             // or another's (a foreign league's).
             const TEAM* organisation = db->get_team(player->last_organization_id);
-            const LEAGUE* league = organisation != nullptr ? db->get_league(organisation->league_id) : nullptr;
-            ++f[league != nullptr && league->feeder_league_id != 0 ? 18 : league != nullptr && league->league_level == 1 ? 19 : 20];
+            const LEAGUE* league =
+                organisation != nullptr ? db->get_league(organisation->league_id) : nullptr;
+            ++f[league != nullptr && league->feeder_league_id != 0 ? 18
+                : league != nullptr && league->league_level == 1   ? 19
+                                                                   : 20];
         }
     }
     if (!first)
@@ -559,32 +618,9 @@ void measure_pool_flow(std::map<int32_t, SEEN_PLAYER>* seen, bool first, POOL_FL
 
 void report_pool_flow(int32_t start_year, int32_t worlds)
 {
-    const auto by_season = read_by_season<POOL_FLOW_RECORD>(
-        worlds, [&](int32_t world) { return pool_flow_file(start_year, world); },
-        [](std::stringstream& cells, POOL_FLOW_RECORD& record)
-        {
-            for (double& figure : record.figures)
-                cells >> figure;
-        });
-    if (by_season.empty())
-        return;
-    std::printf("\nThe world's players coming and going between seasons' ends (mean of the worlds)\n  %-13s",
-                "season");
-    for (const auto& [number, records] : by_season)
-        std::printf(" %8d", number);
-    std::printf("\n");
-    for (size_t f = 0; f < POOL_FLOW_COUNT; ++f)
-    {
-        std::printf("  %-13s", POOL_FLOW[f]);
-        for (const auto& [number, records] : by_season)
-        {
-            double sum = 0;
-            for (const POOL_FLOW_RECORD& r : records)
-                sum += r.figures[f];
-            std::printf(" %8.2f", sum / static_cast<double>(records.size()));
-        }
-        std::printf("\n");
-    }
+    report_figure_table<POOL_FLOW_RECORD>(
+        "The world's players coming and going between seasons' ends (mean of the worlds)", POOL_FLOW, worlds,
+        [&](int32_t world) { return pool_flow_file(start_year, world); }, 2);
 }
 
 // Who the season's leaders are: the top five of the stolen bases, the qualified ERA, the
@@ -592,12 +628,12 @@ void report_pool_flow(int32_t start_year, int32_t worlds)
 // their ratings and how much they played; where a leader too far ahead of his league
 // comes from (his talent, his chances or his luck).
 const char* const LEADERS_MAKE[] = {
-    "SB5 SB",      "SB5 CS",      "SB5 speed",  "SB5 steal",   "SB5 strat",  "SB5 on 1st", "SB5 PA",
-    "reg SB",      "reg CS",      "reg speed",  "reg steal",   "reg on 1st", "regulars",   "reg spd180",
-    "reg stl180",  "ERA5 ERA",    "ERA5 IP",    "ERA5 GS",     "ERA5 stuff", "ERA5 mov",   "ERA5 ctl",
-    "ERA5 K/9",    "ERA5 BB/9",   "ERA5 HR/9",  "ERA5 BABIP",  "qualP",      "qualP ERA",  "qualP IP",
-    "qualP stuff", "qualP mov",   "qualP ctl",  "qualP BABIP", "SO5 K",      "SO5 IP",     "SO5 stuff",
-    "HR5 HR",      "HR5 power",   "HR5 PA",     "reg power",   "AVG5 AVG",   "AVG5 cont",  "AVG5 BABIP",
+    "SB5 SB",      "SB5 CS",    "SB5 speed", "SB5 steal",   "SB5 strat",  "SB5 on 1st", "SB5 PA",
+    "reg SB",      "reg CS",    "reg speed", "reg steal",   "reg on 1st", "regulars",   "reg spd180",
+    "reg stl180",  "ERA5 ERA",  "ERA5 IP",   "ERA5 GS",     "ERA5 stuff", "ERA5 mov",   "ERA5 ctl",
+    "ERA5 K/9",    "ERA5 BB/9", "ERA5 HR/9", "ERA5 BABIP",  "qualP",      "qualP ERA",  "qualP IP",
+    "qualP stuff", "qualP mov", "qualP ctl", "qualP BABIP", "SO5 K",      "SO5 IP",     "SO5 stuff",
+    "HR5 HR",      "HR5 power", "HR5 PA",    "reg power",   "AVG5 AVG",   "AVG5 cont",  "AVG5 BABIP",
     "reg contact", "reg BABIP"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
 
@@ -645,16 +681,19 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
         SEASON_OF_PLAYER season;
         season.player = player;
         for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
-            if (const auto* b = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
+            if (const auto* b =
+                    static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
                 b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
                 season.bat.add(b);
         for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
-            if (const auto* p = static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
+            if (const auto* p =
+                    static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
                 p != nullptr && p->year == season_year && p->league_id == TOP && p->split_id == SPLIT_OVERALL)
             {
                 season.outs += 3.0 * p->ip + p->ipf;
                 season.pit.er += p->er, season.pit.k += p->k, season.pit.bb += p->bb, season.pit.hp += p->hp;
-                season.pit.hra += p->hra, season.pit.ha += p->ha, season.pit.bf += p->bf, season.pit.gs += p->gs;
+                season.pit.hra += p->hra, season.pit.ha += p->ha, season.pit.bf += p->bf,
+                    season.pit.gs += p->gs;
             }
         if (season.bat.pa > 0)
             batters.push_back(season);
@@ -706,9 +745,12 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     const auto qual = [&](auto figure) { return top(qualified, all, by_era, figure); };
     const auto era = [](const SEASON_OF_PLAYER& s) { return s.era(); };
     const auto ip = [](const SEASON_OF_PLAYER& s) { return s.outs / 3; };
-    const auto stuff = [](const SEASON_OF_PLAYER& s) { return double(s.player->pitching_ratings_overall.stuff); };
-    const auto mov = [](const SEASON_OF_PLAYER& s) { return double(s.player->pitching_ratings_overall.movement); };
-    const auto ctl = [](const SEASON_OF_PLAYER& s) { return double(s.player->pitching_ratings_overall.control); };
+    const auto stuff = [](const SEASON_OF_PLAYER& s)
+    { return double(s.player->pitching_ratings_overall.stuff); };
+    const auto mov = [](const SEASON_OF_PLAYER& s)
+    { return double(s.player->pitching_ratings_overall.movement); };
+    const auto ctl = [](const SEASON_OF_PLAYER& s)
+    { return double(s.player->pitching_ratings_overall.control); };
     const auto babip = [](const SEASON_OF_PLAYER& s) { return s.pitching_babip(); };
     f[15] = era5(era), f[16] = era5(ip), f[17] = era5([](const auto& s) { return double(s.pit.gs); });
     f[18] = era5(stuff), f[19] = era5(mov), f[20] = era5(ctl);
@@ -717,15 +759,18 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     f[23] = era5([](const auto& s) { return 27.0 * s.pit.hra / s.outs; });
     f[24] = era5(babip);
     f[25] = static_cast<double>(qualified.size());
-    f[26] = qual(era), f[27] = qual(ip), f[28] = qual(stuff), f[29] = qual(mov), f[30] = qual(ctl), f[31] = qual(babip);
+    f[26] = qual(era), f[27] = qual(ip), f[28] = qual(stuff), f[29] = qual(mov), f[30] = qual(ctl),
+    f[31] = qual(babip);
     f[32] = top(pitchers, 5, by_k, [](const auto& s) { return double(s.pit.k); });
     f[33] = top(pitchers, 5, by_k, ip), f[34] = top(pitchers, 5, by_k, stuff);
-    const auto power = [](const SEASON_OF_PLAYER& s) { return double(s.player->batting_ratings_overall.power); };
+    const auto power = [](const SEASON_OF_PLAYER& s)
+    { return double(s.player->batting_ratings_overall.power); };
     f[35] = top(batters, 5, by_hr, [](const auto& s) { return double(s.bat.hr); });
     f[36] = top(batters, 5, by_hr, power);
     f[37] = top(batters, 5, by_hr, [](const auto& s) { return double(s.bat.pa); });
     f[38] = reg(power);
-    const auto contact = [](const SEASON_OF_PLAYER& s) { return double(s.player->batting_ratings_overall.contact); };
+    const auto contact = [](const SEASON_OF_PLAYER& s)
+    { return double(s.player->batting_ratings_overall.contact); };
     const auto bat_babip = [](const SEASON_OF_PLAYER& s) { return s.batting_babip(); };
     f[39] = top(regulars, 5, by_avg, [](const auto& s) { return s.avg(); });
     f[40] = top(regulars, 5, by_avg, contact), f[41] = top(regulars, 5, by_avg, bat_babip);
@@ -745,70 +790,21 @@ double games_per_club()
 
 void write_leaders_make(std::ofstream& file, const LEADERS_MAKE_RECORD& record)
 {
-    for (const double figure : record.figures)
-        file << ' ' << figure;
-    file << '\n';
-    file.flush();
+    write_figures(file, record.figures);
 }
 
 void report_leaders_make(int32_t start_year, int32_t worlds)
 {
-    const auto by_season = read_by_season<LEADERS_MAKE_RECORD>(
-        worlds, [&](int32_t world) { return leaders_make_file(start_year, world); },
-        [](std::stringstream& cells, LEADERS_MAKE_RECORD& record)
-        {
-            for (double& figure : record.figures)
-                cells >> figure;
-        });
-    if (by_season.empty())
-        return;
-    std::printf("\nThe top five of the leaders beside the league's qualified players (mean of the worlds)\n  %-13s",
-                "season");
-    for (const auto& [number, records] : by_season)
-        std::printf(" %8d", number);
-    std::printf("\n");
-    for (size_t f = 0; f < LEADERS_MAKE_COUNT; ++f)
-    {
-        std::printf("  %-13s", LEADERS_MAKE[f]);
-        for (const auto& [number, records] : by_season)
-        {
-            double sum = 0;
-            for (const LEADERS_MAKE_RECORD& r : records)
-                sum += r.figures[f];
-            std::printf(" %8.3f", sum / static_cast<double>(records.size()));
-        }
-        std::printf("\n");
-    }
+    report_figure_table<LEADERS_MAKE_RECORD>(
+        "The top five of the leaders beside the league's qualified players (mean of the worlds)",
+        LEADERS_MAKE, worlds, [&](int32_t world) { return leaders_make_file(start_year, world); }, 3);
 }
 
 void report_books_and_pool(int32_t start_year, int32_t worlds)
 {
-    const auto by_season = read_by_season<BOOKS_AND_POOL_RECORD>(
-        worlds, [&](int32_t world) { return books_and_pool_file(start_year, world); },
-        [](std::stringstream& cells, BOOKS_AND_POOL_RECORD& record)
-        {
-            for (double& figure : record.figures)
-                cells >> figure;
-        });
-    if (by_season.empty())
-        return;
-    std::printf("\nThe closed books of the top league's clubs and the world's players (mean of the worlds)\n  %-13s",
-                "season");
-    for (const auto& [number, records] : by_season)
-        std::printf(" %8d", number);
-    std::printf("\n");
-    for (size_t f = 0; f < BOOKS_AND_POOL_COUNT; ++f)
-    {
-        std::printf("  %-13s", BOOKS_AND_POOL[f]);
-        for (const auto& [number, records] : by_season)
-        {
-            double sum = 0;
-            for (const BOOKS_AND_POOL_RECORD& r : records)
-                sum += r.figures[f];
-            std::printf(" %8.2f", sum / static_cast<double>(records.size()));
-        }
-        std::printf("\n");
-    }
+    report_figure_table<BOOKS_AND_POOL_RECORD>(
+        "The closed books of the top league's clubs and the world's players (mean of the worlds)",
+        BOOKS_AND_POOL, worlds, [&](int32_t world) { return books_and_pool_file(start_year, world); }, 2);
 }
 
 // Where the debts of the top league's clubs come from, on the day their books have
@@ -817,8 +813,8 @@ void report_books_and_pool(int32_t start_year, int32_t worlds)
 // whose spending passed their budget and carried-in cash together, and the clubs whose
 // next season is already committed beyond its new budget and cash; each count also among
 // the clubs now in debt.
-const char* const DEBT_CAUSES[] = {"rev swing M",  "short of bdgt", "shortfall M",   "over room",
-                                   "over room M",  "committed",     "in debt",       "debt short",
+const char* const DEBT_CAUSES[] = {"rev swing M",  "short of bdgt", "shortfall M", "over room",
+                                   "over room M",  "committed",     "in debt",     "debt short",
                                    "debt over rm", "debt commit"};
 constexpr size_t DEBT_CAUSES_COUNT = sizeof(DEBT_CAUSES) / sizeof(DEBT_CAUSES[0]);
 
@@ -882,41 +878,15 @@ void measure_debt_causes(std::map<int32_t, double>* last_revenue, DEBT_CAUSES_RE
 
 void write_debt_causes(std::ofstream& file, const DEBT_CAUSES_RECORD& record)
 {
-    for (const double figure : record.figures)
-        file << ' ' << figure;
-    file << '\n';
-    file.flush();
+    write_figures(file, record.figures);
 }
 
 void report_debt_causes(int32_t start_year, int32_t worlds)
 {
-    const auto by_season = read_by_season<DEBT_CAUSES_RECORD>(
-        worlds, [&](int32_t world) { return debt_causes_file(start_year, world); },
-        [](std::stringstream& cells, DEBT_CAUSES_RECORD& record)
-        {
-            for (double& figure : record.figures)
-                cells >> figure;
-        });
-    if (by_season.empty())
-        return;
-    std::printf("\nWhere the top league's clubs' debts come from, at the close of their books (mean of the "
-                "worlds)\n  %-13s",
-                "season");
-    for (const auto& [number, records] : by_season)
-        std::printf(" %8d", number);
-    std::printf("\n");
-    for (size_t f = 0; f < DEBT_CAUSES_COUNT; ++f)
-    {
-        std::printf("  %-13s", DEBT_CAUSES[f]);
-        for (const auto& [number, records] : by_season)
-        {
-            double sum = 0;
-            for (const DEBT_CAUSES_RECORD& r : records)
-                sum += r.figures[f];
-            std::printf(" %8.2f", sum / static_cast<double>(records.size()));
-        }
-        std::printf("\n");
-    }
+    report_figure_table<DEBT_CAUSES_RECORD>(
+        "Where the top league's clubs' debts come from, at the close of their books (mean of the "
+        "worlds)",
+        DEBT_CAUSES, worlds, [&](int32_t world) { return debt_causes_file(start_year, world); }, 2);
 }
 
 // One world in its own process: made in `start_year` (0: the new game page's own year)
@@ -1026,7 +996,8 @@ bool play_worlds(int32_t start_year, int32_t worlds, int32_t seasons, int32_t jo
                 // A world's saved games take tens of megabytes: only its season lines stay.
                 reset_databases();
                 std::error_code ignored;
-                fs::remove_all(bench_new_world::folder_root(world_folder_name(start_year, world).c_str()), ignored);
+                fs::remove_all(bench_new_world::folder_root(world_folder_name(start_year, world).c_str()),
+                               ignored);
                 std::fflush(nullptr);
                 _exit(status);
             }
