@@ -305,10 +305,12 @@ std::string world_folder_name(int32_t start_year, int32_t world)
     return run_name() + "_" + std::to_string(start_year) + "_" + std::to_string(world);
 }
 
-std::string world_file(int32_t start_year, int32_t world)
+// A world's file of one kind of figures ("world", "books", "flow", "leaders", "debts"),
+// in this run's own folder.
+std::string table_file(const char* kind, int32_t start_year, int32_t world)
 {
     return (bench_new_world::folder_root(run_name().c_str()) /
-            ("world_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
+            (std::string(kind) + "_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
         .string();
 }
 
@@ -326,13 +328,6 @@ struct BOOKS_AND_POOL_RECORD
 {
     double figures[BOOKS_AND_POOL_COUNT] = {};
 };
-
-std::string books_and_pool_file(int32_t start_year, int32_t world)
-{
-    return (bench_new_world::folder_root(run_name().c_str()) /
-            ("books_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
-        .string();
-}
 
 // The top league's clubs on the day their books have closed (the offseason's first day):
 // the closed season sits in last_finances, the new cash and budget in finances.
@@ -439,11 +434,6 @@ template <size_t N> void write_figures(std::ofstream& file, const double (&figur
     file.flush();
 }
 
-void write_books_and_pool(std::ofstream& file, const BOOKS_AND_POOL_RECORD& record)
-{
-    write_figures(file, record.figures);
-}
-
 // The lines the worlds' files hold, by season number (1 for each world's first line):
 // `path` names a world's file, `read` fills a record from one line.
 template <typename RECORD, typename PATH, typename READ>
@@ -514,13 +504,6 @@ struct POOL_FLOW_RECORD
 {
     double figures[POOL_FLOW_COUNT] = {};
 };
-
-std::string pool_flow_file(int32_t start_year, int32_t world)
-{
-    return (bench_new_world::folder_root(run_name().c_str()) /
-            ("flow_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
-        .string();
-}
 
 // Where a player stands: 0 signed, 1 free agent, 2 amateur (draft pool), 3 a nation's
 // hidden prospect.
@@ -620,7 +603,7 @@ void report_pool_flow(int32_t start_year, int32_t worlds)
 {
     report_figure_table<POOL_FLOW_RECORD>(
         "The world's players coming and going between seasons' ends (mean of the worlds)", POOL_FLOW, worlds,
-        [&](int32_t world) { return pool_flow_file(start_year, world); }, 2);
+        [&](int32_t world) { return table_file("flow", start_year, world); }, 2);
 }
 
 // Who the season's leaders are: the top five of the stolen bases, the qualified ERA, the
@@ -641,13 +624,6 @@ struct LEADERS_MAKE_RECORD
 {
     double figures[LEADERS_MAKE_COUNT] = {};
 };
-
-std::string leaders_make_file(int32_t start_year, int32_t world)
-{
-    return (bench_new_world::folder_root(run_name().c_str()) /
-            ("leaders_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
-        .string();
-}
 
 struct SEASON_OF_PLAYER
 {
@@ -788,23 +764,18 @@ double games_per_club()
     return clubs > 0 ? team_games / clubs : 0;
 }
 
-void write_leaders_make(std::ofstream& file, const LEADERS_MAKE_RECORD& record)
-{
-    write_figures(file, record.figures);
-}
-
 void report_leaders_make(int32_t start_year, int32_t worlds)
 {
     report_figure_table<LEADERS_MAKE_RECORD>(
         "The top five of the leaders beside the league's qualified players (mean of the worlds)",
-        LEADERS_MAKE, worlds, [&](int32_t world) { return leaders_make_file(start_year, world); }, 3);
+        LEADERS_MAKE, worlds, [&](int32_t world) { return table_file("leaders", start_year, world); }, 3);
 }
 
 void report_books_and_pool(int32_t start_year, int32_t worlds)
 {
     report_figure_table<BOOKS_AND_POOL_RECORD>(
         "The closed books of the top league's clubs and the world's players (mean of the worlds)",
-        BOOKS_AND_POOL, worlds, [&](int32_t world) { return books_and_pool_file(start_year, world); }, 2);
+        BOOKS_AND_POOL, worlds, [&](int32_t world) { return table_file("books", start_year, world); }, 2);
 }
 
 // Where the debts of the top league's clubs come from, on the day their books have
@@ -822,13 +793,6 @@ struct DEBT_CAUSES_RECORD
 {
     double figures[DEBT_CAUSES_COUNT] = {};
 };
-
-std::string debt_causes_file(int32_t start_year, int32_t world)
-{
-    return (bench_new_world::folder_root(run_name().c_str()) /
-            ("debts_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
-        .string();
-}
 
 // `last_revenue` keeps each club's revenue of the season before (one world per process).
 void measure_debt_causes(std::map<int32_t, double>* last_revenue, DEBT_CAUSES_RECORD* out)
@@ -876,17 +840,12 @@ void measure_debt_causes(std::map<int32_t, double>* last_revenue, DEBT_CAUSES_RE
         f[4] /= f[3];
 }
 
-void write_debt_causes(std::ofstream& file, const DEBT_CAUSES_RECORD& record)
-{
-    write_figures(file, record.figures);
-}
-
 void report_debt_causes(int32_t start_year, int32_t worlds)
 {
     report_figure_table<DEBT_CAUSES_RECORD>(
         "Where the top league's clubs' debts come from, at the close of their books (mean of the "
         "worlds)",
-        DEBT_CAUSES, worlds, [&](int32_t world) { return debt_causes_file(start_year, world); }, 2);
+        DEBT_CAUSES, worlds, [&](int32_t world) { return table_file("debts", start_year, world); }, 2);
 }
 
 // One world in its own process: made in `start_year` (0: the new game page's own year)
@@ -903,13 +862,13 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
         std::fprintf(stderr, "world %d of %d: %s\n", world, start_year, error.c_str());
         return 1;
     }
-    std::ofstream file(world_file(start_year, world));
-    std::ofstream books_file(books_and_pool_file(start_year, world));
-    std::ofstream leaders_file(leaders_make_file(start_year, world));
-    std::ofstream flow_file(pool_flow_file(start_year, world));
+    std::ofstream file(table_file("world", start_year, world));
+    std::ofstream books_file(table_file("books", start_year, world));
+    std::ofstream leaders_file(table_file("leaders", start_year, world));
+    std::ofstream flow_file(table_file("flow", start_year, world));
     std::map<int32_t, SEEN_PLAYER> seen;
     BOOKS_AND_POOL_RECORD books, opening_books;
-    std::ofstream debts_file(debt_causes_file(start_year, world));
+    std::ofstream debts_file(table_file("debts", start_year, world));
     std::map<int32_t, double> last_revenue;
     DEBT_CAUSES_RECORD debts;
     uint8_t state_before = db->get_league(TOP)->league_state;
@@ -946,13 +905,10 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 measure_pool(&books);
                 LEADERS_MAKE_RECORD leaders;
                 measure_leaders_make(record.year, games_per_club(), &leaders);
-                write_leaders_make(leaders_file, leaders);
+                write_figures(leaders_file, leaders.figures);
                 POOL_FLOW_RECORD flow;
                 measure_pool_flow(&seen, played == 0, &flow);
-                for (const double figure : flow.figures)
-                    flow_file << ' ' << figure;
-                flow_file << '\n';
-                flow_file.flush();
+                write_figures(flow_file, flow.figures);
                 // The day step has moved past the last game's date.
                 CALENDAR_DATE last = db->world->date;
                 record.figures[29] = day_of(last.subtract_days(1));
@@ -963,14 +919,11 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 CALENDAR_DATE last = db->world->date;
                 record.figures[30] = day_of(last.subtract_days(1));
                 file << record.year << ' ' << record.reference_year;
-                for (const double figure : record.figures)
-                    file << ' ' << figure;
-                file << '\n';
-                file.flush();
+                write_figures(file, record.figures);
                 measure_closed_books(&books);
-                write_books_and_pool(books_file, books);
+                write_figures(books_file, books.figures);
                 measure_debt_causes(&last_revenue, &debts);
-                write_debt_causes(debts_file, debts);
+                write_figures(debts_file, debts.figures);
                 ++played;
                 measured = false;
             }
@@ -1070,7 +1023,7 @@ std::string date_text(double day_number)
 void report(const char* title, int32_t start_year, int32_t worlds)
 {
     const auto by_season = read_by_season<SEASON_RECORD>(
-        worlds, [&](int32_t world) { return world_file(start_year, world); },
+        worlds, [&](int32_t world) { return table_file("world", start_year, world); },
         [](std::stringstream& cells, SEASON_RECORD& record)
         {
             cells >> record.year >> record.reference_year;
