@@ -17,6 +17,16 @@
 
 namespace bench_new_world
 {
+// The world's first top league (no parent), or nothing.
+inline LEAGUE* first_top_league()
+{
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        if (auto* league = static_cast<LEAGUE*>(db->world->leagues.items[i]);
+            league != nullptr && !league->deleted && league->parent_league_id == 0)
+            return league;
+    return nullptr;
+}
+
 // Answers false with the reason when the world could not be built; `saved` gets the
 // saved-games folder.
 inline bool make_major_league_world(const char* name, std::string* saved, std::string* error)

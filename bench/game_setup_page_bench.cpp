@@ -70,10 +70,8 @@ struct SETUP_FIXTURE
         if (!bench_new_world::make_major_league_world("game_setup_page_bench", &saved, &error))
             return;
         open_headless_screen(1280, 1024);
-        for (int32_t i = 0; i < db->world->leagues.count && top_league == 0; ++i)
-            if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
-                league != nullptr && !league->deleted && league->parent_league_id == 0)
-                top_league = league->league_id;
+        if (const LEAGUE* league = bench_new_world::first_top_league(); league != nullptr)
+            top_league = league->league_id;
         auto* human = new HUMAN_MANAGER();
         human->set_first_name("Hank", db);
         human->set_last_name("Human", db);

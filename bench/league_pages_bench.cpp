@@ -636,10 +636,8 @@ struct MAJOR_FIXTURE
     void prepare()
     {
         top_league = 0;
-        for (int32_t i = 0; i < db->world->leagues.count && top_league == 0; ++i)
-            if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
-                league != nullptr && !league->deleted && league->parent_league_id == 0)
-                top_league = league->league_id;
+        if (const LEAGUE* league = bench_new_world::first_top_league(); league != nullptr)
+            top_league = league->league_id;
         for (int32_t i = 0; i < db->world->events.count; ++i)
             if (auto* event = static_cast<LEAGUE_EVENT*>(db->world->events.items[i]);
                 event != nullptr && event->type == LEAGUE_EVENT_INAUGURAL_DRAFT)
@@ -765,10 +763,7 @@ struct PLAYED_FIXTURE
         std::string saved;
         if (!bench_new_world::make_major_league_world("league_pages_bench_played", &saved, &error))
             return;
-        for (int32_t i = 0; i < db->world->leagues.count && top == nullptr; ++i)
-            if (auto* league = static_cast<LEAGUE*>(db->world->leagues.items[i]);
-                league != nullptr && !league->deleted && league->parent_league_id == 0)
-                top = league;
+        top = bench_new_world::first_top_league();
         if (top == nullptr)
         {
             error = "no top league";

@@ -384,10 +384,7 @@ DATABASE* ten_season_world(std::string* error, int32_t* games_played)
         }
         const int16_t last_year = static_cast<int16_t>(db->world->date.get_year() + 9);
         const LEAGUE* top = nullptr;
-        for (int32_t i = 0; i < db->world->leagues.count && top == nullptr; ++i)
-            if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
-                league != nullptr && !league->deleted && league->parent_league_id == 0)
-                top = league;
+        top = bench_new_world::first_top_league();
         if (top == nullptr)
         {
             failure = "no top league";

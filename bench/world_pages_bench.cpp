@@ -106,10 +106,7 @@ struct WORLD_FIXTURE
         if (!bench_new_world::make_major_league_world_of("world_pages_bench", world_players, &saved, &error))
             return;
         open_headless_screen(1280, 1024);
-        for (int32_t i = 0; i < db->world->leagues.count && top == nullptr; ++i)
-            if (auto* league = static_cast<LEAGUE*>(db->world->leagues.items[i]);
-                league != nullptr && !league->deleted && league->parent_league_id == 0)
-                top = league;
+        top = bench_new_world::first_top_league();
         if (top == nullptr)
         {
             error = "no top league";
