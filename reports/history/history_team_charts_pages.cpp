@@ -76,6 +76,15 @@ const TEAM_HISTORY* season_of(const TEAM& team, int32_t year)
     return nullptr;
 }
 
+// A slot's cell key ("P3", "CLASS3"), built by appending: GCC 12's optimiser warns
+// falsely about overlapping copies in "literal" + std::string at -O3.
+std::string slot_key(const char* prefix, int32_t slot)
+{
+    std::string key(prefix);
+    key += std::to_string(slot);
+    return key;
+}
+
 // The year's record as "W-L", from the year's figures the club works out.
 std::string record_text(TEAM* team, int32_t year)
 {
@@ -278,7 +287,7 @@ int make_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
             if (regular[slot] != previous[slot])
                 slot_shade[slot] = !slot_shade[slot];
             previous[slot] = regular[slot];
-            line->set_value(("P" + std::to_string(slot)).c_str(), BLANK);
+            line->set_value(slot_key("P", slot).c_str(), BLANK);
         }
         set_year_cells(line, year, team_id, text);
         for (int32_t slot = 0; slot < POSITIONS; ++slot)
@@ -288,9 +297,9 @@ int make_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
             player_cell->clear_values();
             player_cell->set_value("Player_ID", long_to_string(regular[slot]->id));
             player_cell->set_escaped_value("Player_Name", regular[slot]->get_last_name());
-            line->set_value(("P" + std::to_string(slot)).c_str(), player_cell->get_work_buffer());
+            line->set_value(slot_key("P", slot).c_str(), player_cell->get_work_buffer());
             if (slot_shade[slot])
-                line->set_value(("CLASS" + std::to_string(slot)).c_str(), "g");
+                line->set_value(slot_key("CLASS", slot).c_str(), "g");
         }
         line->append_buffer_to_file(file);
         shade = !shade;

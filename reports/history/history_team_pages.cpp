@@ -101,8 +101,10 @@ std::string with_commas(int64_t value)
     const bool negative = value < 0;
     std::string digits = std::to_string(negative ? -value : value);
     for (int32_t at = static_cast<int32_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return negative ? "-" + digits : digits;
+        digits.insert(static_cast<size_t>(at), 1, ',');
+    if (negative)
+        digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string signed_text(int32_t value)
