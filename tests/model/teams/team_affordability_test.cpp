@@ -137,6 +137,42 @@ TEST_F(TeamAffordabilityTest, MoneyAvailableIsNeverNegativeAndStaysUnderTheCap)
     EXPECT_EQ(top->get_money_available(true), owner_sets + 5000000);
 }
 
+// A club's carried cash is money it may spend this season, and a debt is money it may
+// not: a club in debt reaches only its budget less what it owes, and a free agent who
+// fits the budget of a club with empty books is out of reach of the same club in debt.
+// Next season's money under the owner's budget leaves the debt to the owner.
+TEST_F(TeamAffordabilityTest, DebtCountsAgainstWhatTheClubMaySpendThisSeason)
+{
+    PLAYER* free_agent = add_player(rival, false);
+    const int32_t committed =
+        top->compute_payroll(true) + top->compute_staff_salaries() + top->finances.scouting_budget;
+    top->finances.budget = committed + 5000000;
+    top->finances.cash = 0;
+    EXPECT_EQ(top->get_money_available_now(), 5000000);
+    const int32_t next_season = top->get_money_available(true);
+    struct CASE
+    {
+        int32_t cash;
+        int32_t money_now;
+        int32_t salary;
+        bool affordable;
+    };
+    const CASE cases[] = {
+        {0, 5000000, 5000000, true},         {0, 5000000, 5000001, false},
+        {-2000000, 3000000, 3000000, true},  {-2000000, 3000000, 3000001, false},
+        {-2000000, 3000000, 5000000, false}, {-8000000, 0, 400001, false},
+        {4000000, 9000000, 9000000, true},
+    };
+    for (const CASE& c : cases)
+    {
+        top->finances.cash = c.cash;
+        EXPECT_EQ(top->get_money_available_now(), c.money_now) << c.cash;
+        EXPECT_EQ(top->can_afford_contract(offer_of(free_agent->id, c.salary, 1)), c.affordable)
+            << c.cash << " " << c.salary;
+        EXPECT_EQ(top->get_money_available(true), next_season) << c.cash;
+    }
+}
+
 TEST_F(TeamAffordabilityTest, MultiYearBudgetCheckReadsTheLargestSalary)
 {
     PLAYER* free_agent = add_player(rival, false);
