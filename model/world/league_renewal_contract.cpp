@@ -12,14 +12,15 @@ void LEAGUE::make_renewal_contract(const PLAYER* player, PLAYER_CONTRACT* contra
         return;
     // A renewal is the league's own matter: other leagues' bids do not raise it.
     const int64_t market = calculate_market_contract(player->id, league_id, true).salary0;
+    // A market salary exactly at a level still takes the share of the level below it.
     double share = 0.60;
-    if (market >= rules_player_salary7)
+    if (market > rules_player_salary7)
         share = 0.25;
-    else if (market >= rules_player_salary6)
+    else if (market > rules_player_salary6)
         share = 0.35;
-    else if (market >= rules_player_salary5)
+    else if (market > rules_player_salary5)
         share = 0.45;
-    else if (market >= rules_player_salary4)
+    else if (market > rules_player_salary4)
         share = 0.55;
     int64_t salary = round_to_long(market * share) + round_to_long(market * 0.03 * player->mlb_service_years);
     salary = std::max<int64_t>(salary, rules_minimum_salary);

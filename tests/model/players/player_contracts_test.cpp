@@ -119,6 +119,32 @@ TEST_F(ContractTest, RenewalIsOneYearAndNeverBelowMinimumOrEightyPercent)
     }
 }
 
+// The share of the market salary falls only once the market salary is above a level: at
+// the level itself the player keeps the share of the level below.
+TEST_F(ContractTest, RenewalShareFallsOnlyAboveASalaryLevel)
+{
+    LEAGUE* major = league(1);
+    PLAYER* p = database->get_player(5);
+    p->mlb_service_years = 2;
+    p->contract.salary0 = 0;
+    const int64_t market = calculate_market_contract(p->id, major->league_id, true).salary0;
+    ASSERT_GT(market, 2 * static_cast<int64_t>(major->rules_minimum_salary));
+    struct CASE
+    {
+        int64_t level4;
+        double share;
+    } cases[] = {{market, 0.60}, {market - 1, 0.55}, {market + 1, 0.60}};
+    for (const CASE& c : cases)
+    {
+        major->rules_player_salary4 = static_cast<uint32_t>(c.level4);
+        major->rules_player_salary5 = major->rules_player_salary6 = major->rules_player_salary7 =
+            static_cast<uint32_t>(market + 1000000);
+        PLAYER_CONTRACT renewal;
+        major->make_renewal_contract(p, &renewal);
+        EXPECT_EQ(renewal.salary0, round_to_long(market * c.share) + round_to_long(market * 0.03 * 2)) << c.level4;
+    }
+}
+
 TEST_F(ContractTest, OfferInitDatesTheFirstSeason)
 {
     PLAYER* p = database->get_player(4);
