@@ -95,8 +95,10 @@ int32_t next_measured = 0;
 const MEASURED_GAPS& measure_working_gaps()
 {
     const WM_STYLE_SET& style = get_html_working_style_set();
-    IMAGE* screen = get_screen_image(0);
-    // The font as get_text_size resolves it, so a changed default is a new question.
+    // The font as get_text_size resolves it, so a changed default is a new question (the
+    // screen is asked only for a default: page labels name their font and sizes).
+    IMAGE* screen = style.font_id == 255 || style.font_x_sz == -1 || style.font_y_sz == -1 ? get_screen_image(0)
+                                                                                            : nullptr;
     const int8_t font = style.font_id == 255 ? (screen ? screen->get_default_font_id() : -1)
                                              : static_cast<int8_t>(style.font_id);
     const int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
