@@ -575,7 +575,9 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
             return;
         }
         HTML_ELEMENT_NODE* p = find_parent_node(type);
-        if (p && type == HTML_TD)
+        // A row's cells are counted only once it holds as many children as the limit
+        // (its cells are among them), not at every cell.
+        if (p && type == HTML_TD && p->get_child_count() >= HTML_MAX_ROW_CELLS)
         {
             int32_t cells = 0;
             for (int32_t k = 0; k < p->get_child_count(); ++k)
