@@ -154,7 +154,7 @@ HTML_NOT_FOUND_PAGE_MAKER install_html_not_found_page_maker(HTML_NOT_FOUND_PAGE_
     return before;
 }
 
-HTML_PARSER::HTML_PARSER(BROWSER* in_owner) : owner(in_owner), stack(10), folder("$APP") {}
+HTML_PARSER::HTML_PARSER(BROWSER* in_owner) : owner(in_owner), folder("$APP") {}
 
 HTML_PARSER::~HTML_PARSER() { reset(); }
 
