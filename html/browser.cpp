@@ -36,7 +36,6 @@ PTRARRAY open_browsers(0);
 namespace browser_impl
 {
 int32_t next_browser_id = 0;
-// Counts the times the shared sheet was emptied: a list of its rules made before is stale.
 uint32_t style_cache_generation = 0;
 // The browsers whose page links the shared sheet (shown, kept for Back or made aside).
 int32_t shared_sheet_users = 0;
@@ -331,13 +330,9 @@ HTML_STYLE_SET* BROWSER::find_type_style_rule(uint32_t type)
     return rule;
 }
 
-const std::vector<HTML_CONTEXT_RULE>& BROWSER::get_context_rules()
+const std::vector<HTML_CONTEXT_RULE>& BROWSER::make_context_rules()
 {
-    auto last_of = [](const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; };
-    if (context_generation == browser_impl::style_cache_generation &&
-        context_own_count == style_rules.count && context_own_last == last_of(style_rules) &&
-        context_cache_count == html_style_cache.count && context_cache_last == last_of(html_style_cache))
-        return context_rules;
+    auto last_of = [](const PTRARRAY& list) { return last_rule_of(list); };
     context_generation = browser_impl::style_cache_generation;
     ++context_rules_version;
     context_rules.clear();

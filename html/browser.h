@@ -19,6 +19,13 @@ class WM_SCREEN_OBJECT;
 // as type numbers (-1 any element; a name the engine does not know matches none), its
 // classes as the sheet wrote them. Rules with a pseudo-class match no element and are
 // left out.
+extern PTRARRAY html_style_cache;
+namespace browser_impl
+{
+// Counts the times the shared sheet was emptied: a list of its rules made before is stale.
+extern uint32_t style_cache_generation;
+} // namespace browser_impl
+
 struct HTML_CONTEXT_RULE
 {
     const HTML_STYLE_SET* rule = nullptr;
@@ -70,7 +77,15 @@ class BROWSER
     HTML_STYLE_SET* find_type_style_rule(uint32_t type);
     // The descendant rules ("tr.hd td") of the shared sheet, then the page's own, in
     // their order.
-    const std::vector<HTML_CONTEXT_RULE>& get_context_rules();
+    // Asked for every element of a page: the check that the list still stands is inline.
+    const std::vector<HTML_CONTEXT_RULE>& get_context_rules()
+    {
+        if (context_generation == browser_impl::style_cache_generation && context_own_count == style_rules.count &&
+            context_own_last == last_rule_of(style_rules) && context_cache_count == html_style_cache.count &&
+            context_cache_last == last_rule_of(html_style_cache))
+            return context_rules;
+        return make_context_rules();
+    }
     // Changes each time get_context_rules makes its list anew.
     uint32_t get_context_rules_version() const { return context_rules_version; }
     // Empties the title and the browser's own rules (the default body rule is made
@@ -103,6 +118,8 @@ class BROWSER
     uint8_t get_needs_scrolling() const { return needs_scrolling; }
 
   protected:
+    static void* last_rule_of(const PTRARRAY& list) { return list.count > 0 ? list.items[list.count - 1] : nullptr; }
+    const std::vector<HTML_CONTEXT_RULE>& make_context_rules();
     // find_style_rule's search itself, without its memo of recent answers.
     HTML_STYLE_SET* find_style_rule_in_lists(const char* tag, const char* class_name, const char* pseudo_class);
     int32_t id = 0;

@@ -155,7 +155,7 @@ int32_t get_html_element_type_of_name(const char* name)
 }
 
 HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(uint32_t type, FOLDER* in_folder, bool with_style)
-    : children(10), element_type(type), scripts(10), buttons(10), folder(in_folder)
+    : element_type(type), folder(in_folder)
 {
     if (with_style && html_element_has_style(type))
         style = new HTML_STYLE_SET(static_cast<int32_t>(type));

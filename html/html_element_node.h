@@ -2,6 +2,7 @@
 // One node of a parsed HTML page: its element type, text, link and style, its place
 // and size after layout, and the labels and link buttons made to show it.
 #include "platform/kwel_string.h"
+#include "html/html_node_list.h"
 #include "platform/ptrarray.h"
 
 #include <cstddef>
@@ -138,7 +139,7 @@ class HTML_ELEMENT_NODE
     // What every walk of the tree (layout, placing, handing over) reads comes first, so a
     // node's walk touches few cache lines; what only some nodes use follows.
     HTML_ELEMENT_NODE* parent = nullptr;
-    PTRARRAY children;
+    HTML_NODE_LIST children;
     uint32_t element_type;
     uint8_t width_fixed = 0;
     uint8_t height_fixed = 0;
@@ -184,8 +185,8 @@ class HTML_ELEMENT_NODE
     uint16_t font_height = 0;
     int16_t free_width = -1;
     KWEL_STRING text;
-    PTRARRAY scripts;
-    PTRARRAY buttons;
+    HTML_NODE_LIST scripts;
+    HTML_NODE_LIST buttons;
     KWEL_STRING link;
     uint8_t selected = 0;
     KWEL_STRING id;
@@ -193,7 +194,7 @@ class HTML_ELEMENT_NODE
     KWEL_STRING class_attribute;
     HTML_TABLE* own_table = nullptr;
     // The border strips drawn for the node; the page's content object owns them.
-    PTRARRAY border_scripts;
+    HTML_NODE_LIST border_scripts;
     // The img picture or the li bullet (the node's until handed over), and the tiled
     // background made when the screen objects are handed over (the content's at once).
     HTML_IMAGE* image = nullptr;

@@ -35,7 +35,7 @@ void add_box(std::string& line, const char* key, const HTML_STYLE_SET* s, bool m
             std::to_string(v[3]);
 }
 
-template <typename T> void add_objects(std::string& line, const PTRARRAY& list)
+template <typename T> void add_objects(std::string& line, const HTML_NODE_LIST& list)
 {
     for (int32_t i = 0; i < list.count; ++i)
     {

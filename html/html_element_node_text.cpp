@@ -36,7 +36,9 @@ std::vector<ADVANCES> known;
 void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* prefix)
 {
     const WM_STYLE_SET& style = get_html_working_style_set();
-    IMAGE* screen = get_screen_image(0);
+    // The screen is asked only for its defaults or for advances not known yet.
+    IMAGE* screen = style.font_id == 255 || style.font_x_sz == -1 || style.font_y_sz == -1 ? get_screen_image(0)
+                                                                                            : nullptr;
     int8_t font = style.font_id == 255 ? (screen ? screen->get_default_font_id() : -1)
                                        : static_cast<int8_t>(style.font_id);
     int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
@@ -49,6 +51,7 @@ void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* pr
     }
     if (!advances)
     {
+        screen = get_screen_image(0);
         if (known.size() >= 64)
             known.clear();
         ADVANCES a{font, fw, fh, {}};
@@ -95,8 +98,10 @@ int32_t next_measured = 0;
 const MEASURED_GAPS& measure_working_gaps()
 {
     const WM_STYLE_SET& style = get_html_working_style_set();
-    IMAGE* screen = get_screen_image(0);
-    // The font as get_text_size resolves it, so a changed default is a new question.
+    // The font as get_text_size resolves it, so a changed default is a new question (the
+    // screen is asked only for a default: page labels name their font and sizes).
+    IMAGE* screen = style.font_id == 255 || style.font_x_sz == -1 || style.font_y_sz == -1 ? get_screen_image(0)
+                                                                                            : nullptr;
     const int8_t font = style.font_id == 255 ? (screen ? screen->get_default_font_id() : -1)
                                              : static_cast<int8_t>(style.font_id);
     const int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
@@ -130,17 +135,39 @@ struct LABEL_GAPS
     bool known = false;
     int32_t gaps = 0;
 };
-LABEL_GAPS label_gaps[4];
-int32_t next_label_gaps = 0;
-
-LABEL_GAPS* find_label_gaps(const MEASURED_GAPS& m, const WM_STYLE_SET& style)
+struct GAPS_TABLE
 {
-    for (LABEL_GAPS& g : label_gaps)
-        if (g.known && g.font == m.font && g.fw == m.fw && g.fh == m.fh && g.left == style.border_left_gap &&
-            g.right == style.border_right_gap && g.shading == m.shading)
-            return &g;
-    return nullptr;
-}
+    LABEL_GAPS entries[4];
+    int32_t next = 0;
+
+    const LABEL_GAPS* find(const MEASURED_GAPS& m, const WM_STYLE_SET& style) const
+    {
+        for (const LABEL_GAPS& g : entries)
+            if (g.known && g.font == m.font && g.fw == m.fw && g.fh == m.fh && g.left == style.border_left_gap &&
+                g.right == style.border_right_gap && g.shading == m.shading)
+                return &g;
+        return nullptr;
+    }
+    void learn(const MEASURED_GAPS& m, const WM_STYLE_SET& style, int32_t gaps)
+    {
+        LABEL_GAPS& g = entries[next];
+        next = (next + 1) % 4;
+        g.font = m.font, g.fw = m.fw, g.fh = m.fh;
+        g.left = style.border_left_gap, g.right = style.border_right_gap;
+        g.shading = m.shading;
+        g.gaps = gaps;
+        g.known = true;
+    }
+    void forget()
+    {
+        for (LABEL_GAPS& g : entries)
+            g.known = false;
+    }
+};
+// Labels, and link buttons (whose caption-fitted width is their text's and their gaps'
+// in the same way).
+GAPS_TABLE label_gaps;
+GAPS_TABLE link_gaps;
 
 // The piece's text width from the prefix widths, or -1 where they are not the label's
 // own measure (a piece holding an escape run of wide characters).
@@ -167,8 +194,8 @@ void forget_html_text_advances()
     known.clear();
     for (MEASURED_GAPS& m : measured)
         m.known = false;
-    for (LABEL_GAPS& g : label_gaps)
-        g.known = false;
+    label_gaps.forget();
+    link_gaps.forget();
 }
 
 void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
@@ -343,14 +370,24 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
         {
             if (!style || style->hover_colour == 0)
                 working.mouse_over_text_colour = 0xFF0000FF;
-            object = new HTML_LINK(working, caption);
+            const int32_t text_width = get_piece_text_width(t, start, piece_end, prefix);
+            const LABEL_GAPS* known_gaps = text_width >= 0 ? link_gaps.find(label_measure, working) : nullptr;
+            const int32_t link_width = known_gaps ? known_gaps->gaps + text_width : 0;
+            if (known_gaps && link_width > 0 && link_width < 30000)
+                object = new HTML_LINK(working, caption, link_width);
+            else
+            {
+                object = new HTML_LINK(working, caption);
+                if (text_width >= 0 && !known_gaps)
+                    link_gaps.learn(label_measure, working, object->get_width() - text_width);
+            }
             measure_font(true);
         }
         else
         {
             const MEASURED_GAPS& gaps = label_measure;
             const int32_t text_width = get_piece_text_width(t, start, piece_end, prefix);
-            const LABEL_GAPS* known_gaps = text_width >= 0 ? find_label_gaps(gaps, working) : nullptr;
+            const LABEL_GAPS* known_gaps = text_width >= 0 ? label_gaps.find(gaps, working) : nullptr;
             const int32_t label_width = known_gaps ? known_gaps->gaps + text_width : 0;
             if (known_gaps && label_width > 0 && label_width < 30000)
                 object = new FIXED_SIZE_WM_SCRIPT(0, 0, static_cast<int16_t>(label_width - 1), -1, working,
@@ -359,15 +396,7 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
             {
                 object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, caption);
                 if (text_width >= 0 && !known_gaps)
-                {
-                    LABEL_GAPS& g = label_gaps[next_label_gaps];
-                    next_label_gaps = (next_label_gaps + 1) % 4;
-                    g.font = gaps.font, g.fw = gaps.fw, g.fh = gaps.fh;
-                    g.left = working.border_left_gap, g.right = working.border_right_gap;
-                    g.shading = gaps.shading;
-                    g.gaps = object->get_width() - text_width;
-                    g.known = true;
-                }
+                    label_gaps.learn(gaps, working, object->get_width() - text_width);
             }
             set_font_measures(label_measure.blank_w, label_measure.blank_h);
         }

@@ -47,8 +47,9 @@ HTML_LINK_FOLLOWER install_html_link_follower(HTML_LINK_FOLLOWER follower)
     return before;
 }
 
-HTML_LINK::HTML_LINK(const WM_STYLE_SET& style, const char* caption)
-    : WM_BUTTON(0, 0, -1, -1, style, caption, nullptr, nullptr, 0, 0, 3), folder(app_folder_for_link())
+HTML_LINK::HTML_LINK(const WM_STYLE_SET& style, const char* caption, int32_t width)
+    : WM_BUTTON(0, 0, static_cast<int16_t>(width > 0 ? width - 1 : -1), -1, style, caption, nullptr, nullptr, 0, 0, 3),
+      folder(app_folder_for_link())
 {
 }
 

@@ -20,7 +20,9 @@ HTML_LINK_FOLLOWER install_html_link_follower(HTML_LINK_FOLLOWER follower);
 class HTML_LINK : public WM_BUTTON
 {
   public:
-    HTML_LINK(const WM_STYLE_SET& style, const char* caption);
+    // width: the button's width when the caller knows it (its caption's measure and the
+    // style's gaps), else -1 and the button measures its caption.
+    HTML_LINK(const WM_STYLE_SET& style, const char* caption, int32_t width = -1);
     ~HTML_LINK() override = default;
     // A page makes links by the thousand; their blocks come from a pool.
     static void* operator new(size_t size);

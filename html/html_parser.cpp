@@ -154,7 +154,7 @@ HTML_NOT_FOUND_PAGE_MAKER install_html_not_found_page_maker(HTML_NOT_FOUND_PAGE_
     return before;
 }
 
-HTML_PARSER::HTML_PARSER(BROWSER* in_owner) : owner(in_owner), stack(10), folder("$APP") {}
+HTML_PARSER::HTML_PARSER(BROWSER* in_owner) : owner(in_owner), folder("$APP") {}
 
 HTML_PARSER::~HTML_PARSER() { reset(); }
 
@@ -259,7 +259,22 @@ bool HTML_PARSER::parse_text(const char* text, size_t length)
     // A byte-order mark is skipped; the rest is read into the internal text form.
     if (length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0)
         text += 3, length -= 3;
-    std::string buffer = convert_utf8_to_internal(text, static_cast<int32_t>(length));
+    // A page of plain ASCII (no byte past 0x7F, no NUL, no escape-run mark) is its own
+    // internal form: it is copied whole instead of read byte by byte (the generated
+    // report pages are that).
+    static_assert(TEXT_ESCAPE_RUN == 0x01, "the plain range below starts past the run mark");
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    unsigned char outside = 0;
+    for (size_t i = 0; i < length; ++i)
+        outside |= static_cast<unsigned char>(static_cast<unsigned char>(bytes[i] - 2) > 0x7D);
+    std::string buffer;
+    if (outside)
+        buffer = convert_utf8_to_internal(text, static_cast<int32_t>(length));
+    else
+    {
+        buffer.reserve(length + 1);
+        buffer.assign(text, length);
+    }
     buffer.push_back('\0');
     tokenize(buffer.data(), buffer.size() - 1);
     return true;
@@ -289,6 +304,10 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
         }
         if (value_start)
         {
+            // The value's inside up to its closing quote or a '>' in one tight loop.
+            const char quote = quote_mode == 2 ? '"' : quote_mode == 1 ? '\'' : '>';
+            while (c != quote && c != '>' && i + 1 < length)
+                c = buf[++i];
             if ((quote_mode == 2 && c == '"') || (quote_mode == 1 && c == '\''))
             {
                 buf[i] = '\0';
@@ -343,10 +362,17 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             }
             if (!text_start)
                 text_start = buf + i;
-            if (c == '\t' || c == '\n' || c == '\f' || c == '\r')
-                buf[i] = ' ';
-            else if (c != ' ')
-                blank_only = false;
+            // The rest of the run up to the next tag in one tight loop (nothing in it
+            // but a tag's start changes the reading).
+            for (; i < length && buf[i] != '<'; ++i)
+            {
+                const char d = buf[i];
+                if (d == '\t' || d == '\n' || d == '\f' || d == '\r')
+                    buf[i] = ' ';
+                else if (d != ' ')
+                    blank_only = false;
+            }
+            --i;
             continue;
         }
         // Inside a tag.
@@ -419,7 +445,19 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             }
             continue;
         }
-        if (!in_tag_name && !name_start)
+        if (in_tag_name)
+        {
+            // The name's other characters up to a blank, the tag's end or a new tag.
+            while (i + 1 < length)
+            {
+                const char d = buf[i + 1];
+                if (d == '>' || d == '<' || d == ' ' || d == '\t' || d == '\n' || d == '\r' || d == '\f')
+                    break;
+                ++i;
+            }
+            continue;
+        }
+        if (!name_start)
             name_start = buf + i;
     }
     if (text_start && !tag_start)
@@ -537,7 +575,9 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
             return;
         }
         HTML_ELEMENT_NODE* p = find_parent_node(type);
-        if (p && type == HTML_TD)
+        // A row's cells are counted only once it holds as many children as the limit
+        // (its cells are among them), not at every cell.
+        if (p && type == HTML_TD && p->get_child_count() >= HTML_MAX_ROW_CELLS)
         {
             int32_t cells = 0;
             for (int32_t k = 0; k < p->get_child_count(); ++k)

@@ -2,6 +2,7 @@
 // The strict reader of the program's own HTML pages: one pass over the file held in
 // memory, a fixed vocabulary of element types, an explicit stack of open elements and
 // a table of which open element may hold which new one.
+#include "html/html_node_list.h"
 #include "platform/folder.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
@@ -83,7 +84,7 @@ class HTML_PARSER
     HTML_ELEMENT_NODE* head = nullptr;
     HTML_ELEMENT_NODE* style = nullptr;
     HTML_ELEMENT_NODE* body = nullptr;
-    PTRARRAY stack;
+    HTML_NODE_LIST stack;
     bool implicit_span = false;
     bool linked_images = false;
     bool in_comment = false;

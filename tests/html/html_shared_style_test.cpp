@@ -7,6 +7,7 @@
 #include "gui/core/wm_script.h"
 #include "html/browser.h"
 #include "html/html_element_node.h"
+#include "html/html_link.h"
 #include "html/html_parser.h"
 #include "html/html_style_set.h"
 #include "platform/image.h"
@@ -166,4 +167,44 @@ TEST_F(HtmlSharedStyle, LabelsToldTheirWidthMeasureAsTheyWould)
         EXPECT_EQ(label->get_width(), measured) << caption;
     }
     EXPECT_GE(texts, 8);
+}
+
+// Links after the first of their font take the width the first one taught; each must be
+// the width the button would have measured for its own caption (plain and bold links,
+// sortable heads, a sized one, a wrapped one, and one past Latin-1 that measures itself).
+TEST_F(HtmlSharedStyle, LinksToldTheirWidthMeasureAsTheyWould)
+{
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    browser.set_view_width(300);
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><title>t</title><style>td.hsn { font-weight: bold } td.s { font-size: 16px }</style></head>"
+        "<body><table><tr><td class=\"hsn\">Name</td><td class=\"hsn\">AVG</td></tr>"
+        "<tr><td><a href=\"a.html\">W</a></td><td><a href=\"b.html\">Player 12</a></td></tr>"
+        "<tr><td><b><a href=\"c.html\">Bold name</a></b></td><td class=\"s\"><a href=\"d.html\">9.25</a></td></tr>"
+        "<tr><td><a href=\"e.html\">&#937;mega</a></td><td><a href=\"f.html\">iii</a></td></tr></table>"
+        "<p><a href=\"g.html\">a long link of many words that has to wrap over the lines of the narrow view</a></p>"
+        "</body></html>"));
+    browser.layout_page(nullptr, 400);
+    std::vector<HTML_LINK*> links;
+    std::vector<HTML_ELEMENT_NODE*> walk = {browser.get_parser()->get_body()};
+    while (!walk.empty())
+    {
+        HTML_ELEMENT_NODE* node = walk.back();
+        walk.pop_back();
+        for (int32_t i = 0; i < node->buttons.count; ++i)
+            links.push_back(static_cast<HTML_LINK*>(node->buttons.items[i]));
+        for (int32_t i = 0; i < node->get_child_count(); ++i)
+            walk.push_back(node->get_child(i));
+    }
+    ASSERT_GE(links.size(), 10u);
+    IMAGE* screen = get_screen_image(0);
+    ASSERT_NE(screen, nullptr);
+    for (HTML_LINK* link : links)
+    {
+        const char* caption = link->get_text();
+        const int32_t measured = link->border_left_gap + link->border_right_gap +
+                                 screen->get_text_width(link->font_id, link->font_x_sz, link->font_y_sz, caption);
+        EXPECT_EQ(link->get_width(), measured) << caption;
+    }
 }
