@@ -124,7 +124,21 @@ TEST_F(ContractTest, RenewalIsOneYearAndNeverBelowMinimumOrEightyPercent)
 TEST_F(ContractTest, RenewalShareFallsOnlyAboveASalaryLevel)
 {
     LEAGUE* major = league(1);
-    PLAYER* p = database->get_player(5);
+    // The fixture's player with the highest market salary, under a minimum salary low
+    // enough that no share is raised to it.
+    major->rules_minimum_salary = 1000;
+    PLAYER* p = nullptr;
+    int64_t best = 0;
+    for (int32_t id = 1; id <= 40; ++id)
+    {
+        const int64_t salary = calculate_market_contract(id, major->league_id, true).salary0;
+        if (salary > best)
+        {
+            best = salary;
+            p = database->get_player(id);
+        }
+    }
+    ASSERT_NE(p, nullptr);
     p->mlb_service_years = 2;
     p->contract.salary0 = 0;
     const int64_t market = calculate_market_contract(p->id, major->league_id, true).salary0;
