@@ -1,8 +1,8 @@
 // The four roster groups of a team and its organisation: adding and removing players,
 // the daily flags and service time, the working player lists, waiver claims and the
 // small questions the roster code asks about a team.
+#include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "model/database/database.h"
@@ -105,13 +105,19 @@ std::vector<PLAYER*> number_group(const TEAM* team)
     std::vector<PLAYER*> players;
     if (db == nullptr)
         return players;
-    std::unordered_set<int32_t> seen;
-    seen.reserve(2 * TEAM_ROSTER_SIZE);
+    // A few dozen ids, asked for every club every day: a scan of those already taken
+    // costs less than a hash set's nodes, one allocation each.
+    std::vector<int32_t> seen;
+    seen.reserve(TEAM_ROSTER_SIZE);
+    players.reserve(TEAM_ROSTER_SIZE / 2);
     for (const int32_t* group : {team->active_roster, team->roster, team->disabled_list})
         for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-            if (group[i] > 0 && seen.insert(group[i]).second)
-                if (PLAYER* player = db->get_player(group[i]))
+            if (const int32_t id = group[i]; id > 0 && std::find(seen.begin(), seen.end(), id) == seen.end())
+            {
+                seen.push_back(id);
+                if (PLAYER* player = db->get_player(id))
                     players.push_back(player);
+            }
     return players;
 }
 
