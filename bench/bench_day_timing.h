@@ -137,6 +137,8 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
     std::vector<SAVE_TIME> saves;
     int64_t free_agents_listed = 0; // the leagues' free-agent lists after each daily pass
     int64_t signing_passes = 0;
+    // The league whose season tells the events in season from those out of it.
+    int32_t top_league_id = 1;
 
     void play_todays_games(WORLD& world, bool show_progress) override
     {
@@ -272,7 +274,7 @@ class TIMED_ROUTINES final : public DAY_STEP_ROUTINES
 
     int32_t event_share() const
     {
-        const LEAGUE* top = db != nullptr ? db->get_league(1) : nullptr;
+        const LEAGUE* top = db != nullptr ? db->get_league(top_league_id) : nullptr;
         const bool in_season = top != nullptr && (top->league_state == STATE_REGULAR_SEASON ||
                                                   top->league_state == STATE_PLAYOFFS);
         season_seen = season_seen || in_season;

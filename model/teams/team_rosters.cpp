@@ -2,7 +2,6 @@
 // the daily flags and service time, the working player lists, waiver claims and the
 // small questions the roster code asks about a team.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "model/database/database.h"
@@ -98,6 +97,31 @@ bool number_is_worn(const TEAM* team, int32_t number, const PLAYER* player)
     return false;
 }
 
+// Ids taken once each, in open addressing: room for every place of three roster groups,
+// so it never fills.
+class SEEN_IDS
+{
+  public:
+    // False when the id was taken before. Ids are positive: 0 marks a free slot.
+    bool insert(int32_t id)
+    {
+        uint32_t at = (static_cast<uint32_t>(id) * 2654435761u) & (SLOTS - 1);
+        while (slots_[at] != 0)
+        {
+            if (slots_[at] == id)
+                return false;
+            at = (at + 1) & (SLOTS - 1);
+        }
+        slots_[at] = id;
+        return true;
+    }
+
+  private:
+    static constexpr uint32_t SLOTS = 1024;
+    static_assert(SLOTS > 3 * TEAM_ROSTER_SIZE, "the table of ids must never fill");
+    int32_t slots_[SLOTS] = {};
+};
+
 // The players of a team's number group (active roster, then the rest of its roster,
 // then its disabled list), each once: the players on the field keep their numbers first.
 std::vector<PLAYER*> number_group(const TEAM* team)
@@ -105,12 +129,14 @@ std::vector<PLAYER*> number_group(const TEAM* team)
     std::vector<PLAYER*> players;
     if (db == nullptr)
         return players;
-    std::unordered_set<int32_t> seen;
-    seen.reserve(2 * TEAM_ROSTER_SIZE);
+    // Asked for every club every day: the ids already taken go into a small table on the
+    // stack rather than a hash set, whose every node was an allocation.
+    SEEN_IDS seen;
+    players.reserve(TEAM_ROSTER_SIZE / 2);
     for (const int32_t* group : {team->active_roster, team->roster, team->disabled_list})
         for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-            if (group[i] > 0 && seen.insert(group[i]).second)
-                if (PLAYER* player = db->get_player(group[i]))
+            if (const int32_t id = group[i]; id > 0 && seen.insert(id))
+                if (PLAYER* player = db->get_player(id))
                     players.push_back(player);
     return players;
 }

@@ -279,6 +279,37 @@ TEST_F(OrganizationTest, SettlingATeamsNumbersKeepsANumberWhenEveryOtherIsWorn)
     EXPECT_EQ(database->get_player(top->roster[9])->uniform_number, 120) << "above 99 stays";
 }
 
+TEST_F(OrganizationTest, SettlingNumbersOfFullGroupsTakesEachPlayerOnceInTheGroupsOrder)
+{
+    // Every place of the three groups held, by 598 players who all wear 7; the first
+    // active player is also on the roster and the disabled list, and must not be taken
+    // for two other wearers of his own number.
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 3 * TEAM_ROSTER_SIZE - 2; ++i)
+        players.push_back(add_player(rival, false));
+    for (PLAYER* player : players)
+        player->uniform_number = 7;
+    size_t next = 0;
+    for (int32_t* group : {top->active_roster, top->roster, top->disabled_list})
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            group[i] = group != top->active_roster && i == 0 ? players[0]->id : players[next++]->id;
+    ASSERT_EQ(next, players.size());
+
+    top->fix_uniform_numbers();
+
+    // The first wearer keeps 7, the next ones take 8 to 99 and then 1 to 6; once every
+    // number is worn the rest keep theirs.
+    const auto number_of = [&](int32_t slot)
+    { return database->get_player(top->active_roster[slot])->uniform_number; };
+    EXPECT_EQ(number_of(0), 7);
+    EXPECT_EQ(number_of(1), 8);
+    EXPECT_EQ(number_of(92), 99);
+    EXPECT_EQ(number_of(93), 1);
+    EXPECT_EQ(number_of(98), 6);
+    EXPECT_EQ(number_of(99), 7);
+    EXPECT_EQ(database->get_player(top->disabled_list[TEAM_ROSTER_SIZE - 1])->uniform_number, 7);
+}
+
 TEST_F(OrganizationTest, DailyServiceTimeOptionsAndWaiverCounters)
 {
     LEAGUE* major = league(1);
