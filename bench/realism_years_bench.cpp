@@ -36,6 +36,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_new_world.h"
@@ -617,7 +618,10 @@ const char* const LEADERS_MAKE[] = {
     "ERA5 K/9",    "ERA5 BB/9", "ERA5 HR/9", "ERA5 BABIP",  "qualP",      "qualP ERA",  "qualP IP",
     "qualP stuff", "qualP mov", "qualP ctl", "qualP BABIP", "SO5 K",      "SO5 IP",     "SO5 stuff",
     "HR5 HR",      "HR5 power", "HR5 PA",    "reg power",   "AVG5 AVG",   "AVG5 cont",  "AVG5 BABIP",
-    "reg contact", "reg BABIP"};
+    "reg contact", "reg BABIP",   "SO5 GS",     "SO5 K/9",   "SO5 mov",     "SO5 ctl",    "qualP K/9",
+    "qualP K9 SD", "top5 stuff", "top5 pwr",    "SO5 morale", "qualP morl", "SO5 elated", "qual elated",
+    "act5 stf op", "act5 stf end", "act5 pwr op", "act5 pwr end", "SO5 endur",  "SO5 made SP", "ERA5 endur",
+    "ERA5 made SP", "qualP endur", "qualP made SP"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
 
 struct LEADERS_MAKE_RECORD
@@ -645,6 +649,38 @@ struct SEASON_OF_PLAYER
         return balls > 0 ? (pit.ha - pit.hra) / balls : 0;
     }
 };
+
+// The mean of the five best stuff ratings among the top league's active pitchers and of
+// the five best power ratings among its active batters: the top of the talent on a day,
+// to tell what the season's development adds to it.
+std::pair<double, double> measure_active_top()
+{
+    std::vector<double> stuff, power;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        const TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+            continue;
+        for (const int32_t player_id : team->active_roster)
+            if (const PLAYER* player = player_id != 0 ? db->get_player(player_id) : nullptr; player != nullptr)
+            {
+                if (player->position == 1)
+                    stuff.push_back(player->pitching_ratings_overall.stuff);
+                else
+                    power.push_back(player->batting_ratings_overall.power);
+            }
+    }
+    const auto top5 = [](std::vector<double> v)
+    {
+        std::sort(v.rbegin(), v.rend());
+        double sum = 0;
+        const size_t n = std::min<size_t>(5, v.size());
+        for (size_t i = 0; i < n; ++i)
+            sum += v[i];
+        return n > 0 ? sum / static_cast<double>(n) : 0.0;
+    };
+    return {top5(stuff), top5(power)};
+}
 
 void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
 {
@@ -751,6 +787,32 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     f[39] = top(regulars, 5, by_avg, [](const auto& s) { return s.avg(); });
     f[40] = top(regulars, 5, by_avg, contact), f[41] = top(regulars, 5, by_avg, bat_babip);
     f[42] = reg(contact), f[43] = reg(bat_babip);
+    const auto k9 = [](const SEASON_OF_PLAYER& s) { return 27.0 * s.pit.k / s.outs; };
+    f[44] = top(pitchers, 5, by_k, [](const auto& s) { return double(s.pit.gs); });
+    f[45] = top(pitchers, 5, by_k, k9), f[46] = top(pitchers, 5, by_k, mov), f[47] = top(pitchers, 5, by_k, ctl);
+    f[48] = qual(k9);
+    for (const SEASON_OF_PLAYER& s : qualified)
+        f[49] += (k9(s) - f[48]) * (k9(s) - f[48]);
+    f[49] = qualified.size() > 1 ? std::sqrt(f[49] / static_cast<double>(qualified.size() - 1)) : 0;
+    // The best five ratings the qualified pitchers and the regulars bring, whatever they did
+    // with them: the top of the talent beside the top of the lines.
+    const auto by_stuff = [&](const auto& a, const auto& b) { return stuff(a) > stuff(b); };
+    const auto by_power = [&](const auto& a, const auto& b) { return power(a) > power(b); };
+    f[50] = top(qualified, 5, by_stuff, stuff), f[51] = top(regulars, 5, by_power, power);
+    // How the season ends in their minds: an elated pitcher (morale 91 and up) pitches
+    // with more stuff and control than his ratings.
+    const auto morale = [](const SEASON_OF_PLAYER& s)
+    { return double(const_cast<PLAYER*>(s.player)->calculate_morale()); };
+    const auto elated = [&](const SEASON_OF_PLAYER& s) { return morale(s) >= 91 ? 1.0 : 0.0; };
+    f[52] = top(pitchers, 5, by_k, morale), f[53] = qual(morale);
+    f[54] = top(pitchers, 5, by_k, elated), f[55] = qual(elated);
+    // Whether the leaders were made to start: their endurance and the share whose role is
+    // still the starter's.
+    const auto endurance = [](const SEASON_OF_PLAYER& s)
+    { return double(s.player->pitching_ratings_misc.endurance); };
+    const auto made_starter = [](const SEASON_OF_PLAYER& s) { return s.player->role == ROLE_STARTER ? 1.0 : 0.0; };
+    f[60] = top(pitchers, 5, by_k, endurance), f[61] = top(pitchers, 5, by_k, made_starter);
+    f[62] = era5(endurance), f[63] = era5(made_starter), f[64] = qual(endurance), f[65] = qual(made_starter);
 }
 
 // The scheduled games a club of the top league has played.
@@ -868,6 +930,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     std::ofstream flow_file(table_file("flow", start_year, world));
     std::map<int32_t, SEEN_PLAYER> seen;
     BOOKS_AND_POOL_RECORD books, opening_books;
+    std::pair<double, double> opening_top{0, 0};
     std::ofstream debts_file(table_file("debts", start_year, world));
     std::map<int32_t, double> last_revenue;
     DEBT_CAUSES_RECORD debts;
@@ -892,6 +955,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 record.figures[28] = day_of(db->world->date);
                 measure_opening(&record);
                 measure_opening_books(&opening_books);
+                opening_top = measure_active_top();
                 measured = false;
             }
             if (state_before == STATE_REGULAR_SEASON)
@@ -905,6 +969,9 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 measure_pool(&books);
                 LEADERS_MAKE_RECORD leaders;
                 measure_leaders_make(record.year, games_per_club(), &leaders);
+                const std::pair<double, double> closing_top = measure_active_top();
+                leaders.figures[56] = opening_top.first, leaders.figures[57] = closing_top.first;
+                leaders.figures[58] = opening_top.second, leaders.figures[59] = closing_top.second;
                 write_figures(leaders_file, leaders.figures);
                 POOL_FLOW_RECORD flow;
                 measure_pool_flow(&seen, played == 0, &flow);
