@@ -278,7 +278,7 @@ int make_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
             if (regular[slot] != previous[slot])
                 slot_shade[slot] = !slot_shade[slot];
             previous[slot] = regular[slot];
-            line->set_value(("P" + std::to_string(slot)).c_str(), BLANK);
+            line->set_value((std::string("P").append(std::to_string(slot))).c_str(), BLANK);
         }
         set_year_cells(line, year, team_id, text);
         for (int32_t slot = 0; slot < POSITIONS; ++slot)
@@ -288,9 +288,9 @@ int make_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
             player_cell->clear_values();
             player_cell->set_value("Player_ID", long_to_string(regular[slot]->id));
             player_cell->set_escaped_value("Player_Name", regular[slot]->get_last_name());
-            line->set_value(("P" + std::to_string(slot)).c_str(), player_cell->get_work_buffer());
+            line->set_value((std::string("P").append(std::to_string(slot))).c_str(), player_cell->get_work_buffer());
             if (slot_shade[slot])
-                line->set_value(("CLASS" + std::to_string(slot)).c_str(), "g");
+                line->set_value((std::string("CLASS").append(std::to_string(slot))).c_str(), "g");
         }
         line->append_buffer_to_file(file);
         shade = !shade;

@@ -99,10 +99,17 @@ int64_t balance_of(const TEAM_FINANCES& f)
 std::string with_commas(int64_t value)
 {
     const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    for (int32_t at = static_cast<int32_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return negative ? "-" + digits : digits;
+    const std::string digits = std::to_string(negative ? -value : value);
+    // Built forwards rather than by inserting commas: the optimised build's compiler
+    // warns (wrongly) about the overlapping copies an insert may make.
+    std::string text = negative ? "-" : "";
+    for (size_t at = 0; at < digits.size(); ++at)
+    {
+        if (at > 0 && (digits.size() - at) % 3 == 0)
+            text += ',';
+        text += digits[at];
+    }
+    return text;
 }
 
 std::string signed_text(int32_t value)
