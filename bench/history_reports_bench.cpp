@@ -380,8 +380,8 @@ void BM_HistoryGroup(benchmark::State& state)
         const HISTORY_REPORT_TALLY tally = get_history_report_tally(type);
         if (tally.pages == 0)
             continue;
-        state.counters["n" + std::to_string(type)] = static_cast<double>(tally.pages);
-        state.counters["s" + std::to_string(type)] = tally.seconds;
+        state.counters[std::string("n").append(std::to_string(type))] = static_cast<double>(tally.pages);
+        state.counters[std::string("s").append(std::to_string(type))] = tally.seconds;
     }
     state.counters["pages"] = pages;
     state.counters["players"] = PLAYERS;

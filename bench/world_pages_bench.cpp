@@ -234,8 +234,8 @@ struct WORLD_FIXTURE
                 error = "a nation could not be added";
                 return;
             }
-            n->name = ("Nation " + std::to_string(id)).c_str();
-            n->abbreviation = ("N" + std::to_string(id)).c_str();
+            n->name = std::string("Nation ").append(std::to_string(id)).c_str();
+            n->abbreviation = std::string("N").append(std::to_string(id)).c_str();
         }
     }
     // The nation most players come from, holding exactly 20,000 listed players: players
