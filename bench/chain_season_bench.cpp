@@ -32,61 +32,13 @@
 namespace
 {
 using namespace bench_day_timing;
-constexpr int32_t CLUBS = 30;
-constexpr uint8_t NO_LEAGUE = 4;
 // The top league of the world made, found again in a reopened game.
 int32_t top_league = 0;
 
-LEAGUE_STRUCTURE calibration_shape()
-{
-    LEAGUE_STRUCTURE shape;
-    shape.sub_league_count = 2;
-    for (int32_t s = 0; s < 2; ++s)
-    {
-        shape.division_count[s] = 3;
-        for (int32_t d = 0; d < 3; ++d)
-            shape.team_count[s][d] = CLUBS / 6;
-    }
-    return shape;
-}
-
 bool create_world(std::string* error)
 {
-    create_blank_game();
-    if (db_new == nullptr || db_new->world == nullptr)
-    {
-        *error = "no blank game";
-        return false;
-    }
-    const int32_t top = top_league =
-        db_new->create_fictional_league_structure(calibration_shape(), 0, 1, 0, nullptr);
-    const int32_t affiliate =
-        db_new->create_fictional_league_structure(calibration_shape(), top, 2, 0, nullptr);
-    if (top == 0 || affiliate == 0)
-    {
-        *error = "the leagues were not made";
-        return false;
-    }
-    for (const int32_t id : {top, affiliate})
-    {
-        LEAGUE* league = db_new->get_league(id);
-        if (league == nullptr)
-        {
-            *error = "league " + std::to_string(id) + " is not there";
-            return false;
-        }
-        league->rules_schedule_games_per_team = id == top ? 162 : 40;
-        league->rules_adjust_totals_modifiers = false;
-        league->rules_recalc_ratings = false;
-        league->rules_auto_adjust_strategy = false;
-        league->rules_import_creation_modifiers = false;
-        league->historical_league = false;
-        for (int32_t s = 0; s < league->sub_leagues.count; ++s)
-            static_cast<SUB_LEAGUE*>(league->sub_leagues.items[s])->designated_hitter = s == 1;
-    }
-    db_new->world->box_scores_from = NO_LEAGUE;
-    db_new->world->game_logs_from = NO_LEAGUE;
-    return new_world_runner::make_playable(error);
+    int32_t affiliate = 0;
+    return new_world_runner::create_calibration_world(162, 40, &top_league, &affiliate, error);
 }
 
 // Plays to the day the top league leaves its regular season (at most 400 days).

@@ -87,28 +87,11 @@ using season_line::SEASON_LINE;
 constexpr int32_t SEASONS = 5;
 // The worlds the test plays: seeds 1 to WORLDS, in order.
 constexpr int32_t WORLDS = 8;
-constexpr int32_t CLUBS = 30;
 constexpr int32_t GAMES_PER_TEAM = 162;
 // The affiliates play a short season: their players develop by the same rules, and
 // their games add nothing to the top league's line.
 constexpr int32_t AFFILIATE_GAMES_PER_TEAM = 40;
 constexpr uint8_t STATE_REGULAR_SEASON = 2;
-// The box score and game log settings' "none".
-constexpr uint8_t NO_LEAGUE = 4;
-
-// Two sub-leagues of three divisions of five.
-LEAGUE_STRUCTURE calibration_shape()
-{
-    LEAGUE_STRUCTURE shape;
-    shape.sub_league_count = 2;
-    for (int32_t s = 0; s < 2; ++s)
-    {
-        shape.division_count[s] = 3;
-        for (int32_t d = 0; d < 3; ++d)
-            shape.team_count[s][d] = CLUBS / 6;
-    }
-    return shape;
-}
 
 // A world's folder: a game saved after each season and each season's line.
 std::filesystem::path chain_folder(int32_t world)
@@ -261,31 +244,8 @@ class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
 
     bool create(std::string* error)
     {
-        create_blank_game();
-        if (db_new == nullptr)
-            return false;
-        top = db_new->create_fictional_league_structure(calibration_shape(), 0, 1, 0, nullptr);
-        affiliate = db_new->create_fictional_league_structure(calibration_shape(), top, 2, 0, nullptr);
-        if (top == 0 || affiliate == 0)
-            return false;
-        for (const int32_t id : {top, affiliate})
-        {
-            LEAGUE* league = db_new->get_league(id);
-            league->rules_schedule_games_per_team = id == top ? GAMES_PER_TEAM : AFFILIATE_GAMES_PER_TEAM;
-            // Era adjustments off: the league's line and strategy stay as they are made.
-            league->rules_adjust_totals_modifiers = false;
-            league->rules_recalc_ratings = false;
-            league->rules_auto_adjust_strategy = false;
-            league->rules_import_creation_modifiers = false;
-            league->historical_league = false;
-            // The calibration league's split: the second sub-league uses the designated hitter.
-            for (int32_t s = 0; s < league->sub_leagues.count; ++s)
-                static_cast<SUB_LEAGUE*>(league->sub_leagues.items[s])->designated_hitter = s == 1;
-        }
-        // Nobody reads the games' box scores and logs.
-        db_new->world->box_scores_from = NO_LEAGUE;
-        db_new->world->game_logs_from = NO_LEAGUE;
-        return new_world_runner::make_playable(error);
+        return new_world_runner::create_calibration_world(GAMES_PER_TEAM, AFFILIATE_GAMES_PER_TEAM, &top, &affiliate,
+                                                          error);
     }
 
     // Season 1 makes the league; every later season opens a copy of the game the season

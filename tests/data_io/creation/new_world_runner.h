@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "data_io/creation/blank_game.h"
+#include "data_io/creation/league_structure.h"
 #include "data_io/creation/new_world.h"
 #include "data_io/creation/preset_league.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "tests/model/fixtures/database_game_fixture.h"
@@ -95,6 +97,60 @@ inline bool create_world(const std::vector<int32_t>& league_ids, std::string* er
             set_up(*league);
     }
 
+    return make_playable(error);
+}
+
+// The calibration league's shape, made as a new game makes it: thirty clubs in two
+// sub-leagues of three divisions, the second sub-league with the designated hitter, an
+// affiliate level below it playing a short season, era adjustments off (the league's line
+// and strategy stay as they are made) and no box scores or game logs kept. Fills the two
+// leagues' ids; false with the reason when the world could not be made playable.
+inline bool create_calibration_world(int32_t games_per_team, int32_t affiliate_games_per_team, int32_t* top,
+                                     int32_t* affiliate, std::string* error)
+{
+    constexpr int32_t CLUBS = 30;
+    // The box score and game log settings' "none".
+    constexpr uint8_t NO_LEAGUE = 4;
+    create_blank_game();
+    if (db_new == nullptr || db_new->world == nullptr)
+    {
+        *error = "no blank game";
+        return false;
+    }
+    LEAGUE_STRUCTURE shape;
+    shape.sub_league_count = 2;
+    for (int32_t s = 0; s < 2; ++s)
+    {
+        shape.division_count[s] = 3;
+        for (int32_t d = 0; d < 3; ++d)
+            shape.team_count[s][d] = CLUBS / 6;
+    }
+    *top = db_new->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
+    *affiliate = db_new->create_fictional_league_structure(shape, *top, 2, 0, nullptr);
+    if (*top == 0 || *affiliate == 0)
+    {
+        *error = "the leagues were not made";
+        return false;
+    }
+    for (const int32_t id : {*top, *affiliate})
+    {
+        LEAGUE* league = db_new->get_league(id);
+        if (league == nullptr)
+        {
+            *error = "league " + std::to_string(id) + " is not there";
+            return false;
+        }
+        league->rules_schedule_games_per_team = id == *top ? games_per_team : affiliate_games_per_team;
+        league->rules_adjust_totals_modifiers = false;
+        league->rules_recalc_ratings = false;
+        league->rules_auto_adjust_strategy = false;
+        league->rules_import_creation_modifiers = false;
+        league->historical_league = false;
+        for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+            static_cast<SUB_LEAGUE*>(league->sub_leagues.items[s])->designated_hitter = s == 1;
+    }
+    db_new->world->box_scores_from = NO_LEAGUE;
+    db_new->world->game_logs_from = NO_LEAGUE;
     return make_playable(error);
 }
 
