@@ -57,6 +57,28 @@ constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_PLAYOFFS = 3, STATE_OFFSEASON 
 constexpr int32_t TOP = 1;
 constexpr int32_t SPLIT_OVERALL = 1;
 
+// A club of the top league that plays (not deleted, not an all-star side), or none.
+TEAM* top_league_club(int32_t id)
+{
+    TEAM* team = db->get_team(id);
+    if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+        return nullptr;
+    return team;
+}
+
+// What a club's closed books took in and spent.
+double closed_revenue(const TEAM_FINANCES& closed)
+{
+    return static_cast<double>(closed.gate_revenue) + closed.media_revenue + closed.merchandising_revenue +
+           closed.playoff_revenue;
+}
+
+double closed_spending(const TEAM_FINANCES& closed)
+{
+    return static_cast<double>(closed.player_expenses) + closed.staff_expenses + closed.scouting_budget +
+           closed.stadium_expenses;
+}
+
 int32_t env_int(const char* name, int32_t fallback)
 {
     const char* value = std::getenv(name);
@@ -178,8 +200,8 @@ void measure_opening(SEASON_RECORD* out)
     double error = 0, range = 0, speed = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
-        const TEAM* team = db->get_team(id);
-        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+        const TEAM* team = top_league_club(id);
+        if (team == nullptr)
             continue;
         for (const int32_t player_id : team->active_roster)
         {
@@ -245,8 +267,8 @@ void measure_season(SEASON_RECORD* out)
     double payroll = 0, budget = 0, cash = 0, in_debt = 0, at_limit = 0, roster = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
-        TEAM* team = db->get_team(id);
-        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+        TEAM* team = top_league_club(id);
+        if (team == nullptr)
             continue;
         team_games += team->record.w + team->record.l;
         steals += team->batting_stats.sb;
@@ -339,15 +361,13 @@ void measure_closed_books(BOOKS_AND_POOL_RECORD* out)
     double* f = out->figures;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
-        TEAM* team = db->get_team(id);
-        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+        TEAM* team = top_league_club(id);
+        if (team == nullptr)
             continue;
         const TEAM_FINANCES& closed = team->last_finances;
         const TEAM_FINANCES& now = team->finances;
-        const double revenue = static_cast<double>(closed.gate_revenue) + closed.media_revenue +
-                               closed.merchandising_revenue + closed.playoff_revenue;
-        const double spent = static_cast<double>(closed.player_expenses) + closed.staff_expenses +
-                             closed.scouting_budget + closed.stadium_expenses;
+        const double revenue = closed_revenue(closed);
+        const double spent = closed_spending(closed);
         f[0] += revenue / 1e6, f[1] += now.revenue_sharing / 1e6, f[2] += spent / 1e6;
         f[3] += closed.budget / 1e6;
         f[4] += spent > closed.budget ? 1 : 0;
@@ -376,8 +396,8 @@ void measure_opening_books(BOOKS_AND_POOL_RECORD* out)
     double over = 0, excess = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
-        TEAM* team = db->get_team(id);
-        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+        TEAM* team = top_league_club(id);
+        if (team == nullptr)
             continue;
         const double committed = static_cast<double>(team->compute_payroll(true)) +
                                  team->compute_staff_salaries() + team->finances.scouting_budget;
@@ -658,8 +678,8 @@ std::pair<double, double> measure_active_top()
     std::vector<double> stuff, power;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
-        const TEAM* team = db->get_team(id);
-        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+        const TEAM* team = top_league_club(id);
+        if (team == nullptr)
             continue;
         for (const int32_t player_id : team->active_roster)
             if (const PLAYER* player = player_id != 0 ? db->get_player(player_id) : nullptr; player != nullptr)
@@ -864,15 +884,13 @@ void measure_debt_causes(std::map<int32_t, double>* last_revenue, DEBT_CAUSES_RE
     double swings = 0, swung = 0;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
-        TEAM* team = db->get_team(id);
-        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != TOP)
+        TEAM* team = top_league_club(id);
+        if (team == nullptr)
             continue;
         const TEAM_FINANCES& closed = team->last_finances;
         const TEAM_FINANCES& now = team->finances;
-        const double revenue = static_cast<double>(closed.gate_revenue) + closed.media_revenue +
-                               closed.merchandising_revenue + closed.playoff_revenue;
-        const double spent = static_cast<double>(closed.player_expenses) + closed.staff_expenses +
-                             closed.scouting_budget + closed.stadium_expenses;
+        const double revenue = closed_revenue(closed);
+        const double spent = closed_spending(closed);
         if (const auto before = last_revenue->find(id); before != last_revenue->end())
             swings += std::fabs(revenue - before->second) / 1e6, ++swung;
         (*last_revenue)[id] = revenue;
