@@ -109,6 +109,8 @@ LEAGUE_LINE_LEVEL get_league_line_level(const LEAGUE* league);
 
 struct BATTING_RATINGS;
 struct PITCHING_RATINGS;
+struct BATTING_RATES;
+struct PITCHING_RATES;
 
 // --- band tables (exposed so their edges can be checked draw by draw) ---
 // Each takes the band draw (1..10000; an index below 1 or above 10000 is taken into the
@@ -127,6 +129,10 @@ int32_t draw_pitching_home_runs_band(int32_t role, int32_t draw);
 int32_t pick_pitching_hit_batsmen_band(int32_t index);
 
 // --- batting ---
+// The line a new player's batting is drawn as, per 550 at-bats, with its adjustments
+// (average, hits, doubles, home runs, walks, strikeouts, hit by pitch; triples 0),
+// before it is put on the league's scale; draws and sets the tier of a position player.
+BATTING_RATES draw_batting_profile(const PLAYER& player, bool plain_tier);
 // Overall and talent batting blocks; sets the tier of a position player.
 void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
                               const LEVEL_EQUIVALENCIES& current_level,
@@ -141,6 +147,10 @@ void cap_batting_ratings_to_targets(BATTING_RATINGS* block, const LEVEL_EQUIVALE
 void set_batting_talent_from_splits(PLAYER* player);
 
 // --- pitching ---
+// The line a new player's pitching is drawn as, per 550 batters (home runs, walks,
+// strikeouts, hit batsmen, balks, wild pitches; every other field 0), before it is put
+// on the league's scale; draws and sets the tier of a pitcher.
+PITCHING_RATES draw_pitching_profile(const PLAYER& player, bool plain_tier);
 // Overall and talent pitching blocks; sets the tier of a pitcher.
 void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
                                const LEVEL_EQUIVALENCIES& current_level,

@@ -334,25 +334,19 @@ int32_t pick_batting_hit_by_pitch_band(int32_t draw)
     return 1 + rating_generation_bands::find_band(HIT_BY_PITCH_BOUNDS, 15, 1, clamp_index(draw));
 }
 
-void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
-                              const LEVEL_EQUIVALENCIES& current_level,
-                              const LEVEL_EQUIVALENCIES& talent_level, const BATTING_RATING_TARGETS& targets,
-                              bool plain_tier, const LEAGUE_LINE_LEVEL& league_line)
+BATTING_RATES draw_batting_profile(const PLAYER& player, bool plain_tier)
 {
     using namespace rating_generation_batting_impl;
-    if (player == nullptr)
-        return;
-    const bool pitcher = player->position == POSITION_PITCHER;
     BATTING_RATES line;
-    if (pitcher)
+    if (player.position == POSITION_PITCHER)
         draw_pitcher_line(&line);
     else
     {
         if (plain_tier)
             set_plain_tier();
         else
-            draw_hitter_tier(player->position);
-        draw_hitter_line(player->position, &line);
+            draw_hitter_tier(player.position);
+        draw_hitter_line(player.position, &line);
     }
     line.hits = 0.0;
     line.triples = 0.0;
@@ -360,14 +354,14 @@ void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifier
     const double drawn_home_runs = line.home_runs;
 
     // Adjustments of the drawn line.
-    if (player->bats == 3)
+    if (player.bats == 3)
     {
         if (get_random_bool())
             line.average -= 0.022;
         if (get_random_bool())
             line.home_runs *= 0.9;
     }
-    else if (player->bats == 2)
+    else if (player.bats == 2)
     {
         if (get_random_bool())
             line.average += 0.005;
@@ -397,6 +391,18 @@ void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifier
             line.strikeouts += (100 - line.strikeouts) / 2;
         line.strikeouts *= 1.2;
     }
+    return line;
+}
+
+void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
+                              const LEVEL_EQUIVALENCIES& current_level,
+                              const LEVEL_EQUIVALENCIES& talent_level, const BATTING_RATING_TARGETS& targets,
+                              bool plain_tier, const LEAGUE_LINE_LEVEL& league_line)
+{
+    using namespace rating_generation_batting_impl;
+    if (player == nullptr)
+        return;
+    BATTING_RATES line = draw_batting_profile(*player, plain_tier);
     put_on_league_scale(&line, league_line);
 
     // Base ratings, then the talent at the talent level.

@@ -174,16 +174,10 @@ int32_t pick_pitching_hit_batsmen_band(int32_t index)
     return 1 + rating_generation_bands::find_band(HIT_BATSMEN_BOUNDS, 10, 1, clamp_index(index));
 }
 
-void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
-                               const LEVEL_EQUIVALENCIES& current_level,
-                               const LEVEL_EQUIVALENCIES& talent_level,
-                               const PITCHING_RATING_TARGETS& targets, bool plain_tier,
-                               const LEAGUE_LINE_LEVEL& league_line)
+PITCHING_RATES draw_pitching_profile(const PLAYER& player, bool plain_tier)
 {
     using namespace rating_generation_pitching_impl;
-    if (player == nullptr)
-        return;
-    const bool pitcher = player->position == POSITION_PITCHER;
+    const bool pitcher = player.position == POSITION_PITCHER;
     if (pitcher)
     {
         if (plain_tier)
@@ -194,7 +188,7 @@ void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifie
         else
             draw_pitcher_tier();
     }
-    const int32_t role = player->role;
+    const int32_t role = player.role;
 
     int32_t strikeouts = draw_pitching_strikeouts_band(role, tier_strikeout_draw());
     const int32_t w = tier_prevention_draw(500);
@@ -256,7 +250,19 @@ void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifie
     line.hit_batters = hit_batsmen;
     line.balks = balks;
     line.wild_pitches = wild_pitches;
+    return line;
+}
 
+void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
+                               const LEVEL_EQUIVALENCIES& current_level,
+                               const LEVEL_EQUIVALENCIES& talent_level,
+                               const PITCHING_RATING_TARGETS& targets, bool plain_tier,
+                               const LEAGUE_LINE_LEVEL& league_line)
+{
+    using namespace rating_generation_pitching_impl;
+    if (player == nullptr)
+        return;
+    PITCHING_RATES line = draw_pitching_profile(*player, plain_tier);
     put_on_league_scale(&line, league_line);
 
     PLAYER::pitching_rates_to_ratings(&line, &player->pitching_ratings_overall);

@@ -478,6 +478,132 @@ TEST_F(RatingGenerationTest, OldPlayersLoseTheirSpeed)
     EXPECT_NEAR(slow / double(count), 0.75, 0.04);
 }
 
+// The pitching line as the generator's rules draw it, for fixed draws, at the top of the
+// strikeout table: x 1.04, the x 0.75 cut unless d(4) is 1 or the pitcher is a star, and
+// a starter above 150 held to 140 + d(10) on a coin; a reliever is never held. Every
+// figure is worked by hand from the rules; the whole script must be used, no draw more.
+TEST_F(RatingGenerationTest, PitchingProfileAtTheTopOfTheStrikeoutTable)
+{
+    const int32_t heads = raw_for(1, 2);
+    const int32_t tails = raw_for(2, 2);
+    // The draws after the strikeouts of a non-tier pitcher: walk draw 5000 (49..55, d(7)
+    // = 4: 52), home run draw 5000 (18..19, d(2) = 1: 18, no +3), hit batsmen index
+    // 5000 + 2000 - 1000 (5, + 5 on d(3) = 3: 10, neither coin), balks d(3) - 1 = 0, wild
+    // pitches from 5000 + 4000 - 2000 (d(3) + 2 = 3, neither coin).
+    const std::vector<int32_t> rest = {raw_for(5000, 10000), raw_for(4, 7), raw_for(5000, 10000),
+                                       raw_for(1, 2),        tails,         raw_for(1000, 1000),
+                                       raw_for(3, 3),        tails,         tails,
+                                       tails,                raw_for(1, 3), raw_for(2000, 2000),
+                                       raw_for(1, 3),        tails,         tails};
+    struct CASE
+    {
+        const char* name;
+        uint8_t role;
+        std::vector<int32_t> tier_and_strikeouts; // tier draw, star draw, strikeout draws
+        std::vector<int32_t> after;               // d(4) of the cut, then the ceiling's draws
+        double strikeouts;
+        int32_t home_runs = 18; // as drawn; a reliever's draw of 5000 gives 16..17
+    } cases[] = {
+        // 199 x 1.04 = 206.96, cut to 155.22, then held on the coin: 140 + 7.
+        {"cut starter held", ROLE_STARTER, {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)},
+         {raw_for(2, 4), heads, raw_for(7, 10)}, 147.0},
+        {"cut starter past the coin", ROLE_STARTER, {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)},
+         {raw_for(2, 4), tails}, 199 * 1.04 * 0.75},
+        {"uncut starter past the coin", ROLE_STARTER,
+         {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)}, {raw_for(1, 4), tails}, 199 * 1.04},
+        {"cut reliever never held", ROLE_RELIEVER,
+         {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)}, {raw_for(2, 4)}, 199 * 1.04 * 0.75, 16},
+        // A high pitcher with d(5) = 1 is a star: 7000 + 3000 gives 190..199, no cut.
+        {"star high starter held", ROLE_STARTER,
+         {raw_for(50, 1000), raw_for(1, 5), raw_for(3000, 3000), raw_for(1, 10)},
+         {raw_for(2, 4), heads, raw_for(10, 10)}, 150.0, 14},
+        // Without the star the cut takes 190 x 1.04 to 148.2: under the ceiling, no coin.
+        {"high starter cut under the ceiling", ROLE_STARTER,
+         {raw_for(50, 1000), raw_for(2, 5), raw_for(3000, 3000), raw_for(1, 10)}, {raw_for(2, 4)},
+         190 * 1.04 * 0.75, 14},
+    };
+    for (const CASE& c : cases)
+    {
+        std::vector<int32_t> draws = c.tier_and_strikeouts;
+        // A high pitcher draws walks and home runs from 1..3000: a draw of 3000 gives 42..48
+        // walks (d(7) = 4: 45) and 14..15 home runs (14); his hit batsmen index 3000 + 2000
+        // - 500 gives 4, + 5 = 9; his wild pitches come from 3000 + 4000 - 2000, again 3.
+        std::vector<int32_t> middle = rest;
+        const bool high = c.tier_and_strikeouts.size() == 4;
+        if (high)
+        {
+            middle[0] = raw_for(3000, 3000);
+            middle[2] = raw_for(3000, 3000);
+            middle[5] = raw_for(500, 1000);
+        }
+        draws.insert(draws.end(), middle.begin(), middle.end());
+        draws.insert(draws.end(), c.after.begin(), c.after.end());
+        PLAYER player;
+        player.position = POSITION_PITCHER;
+        player.role = c.role;
+        script_random_draws(draws);
+        const PITCHING_RATES line = draw_pitching_profile(player, false);
+        EXPECT_EQ(count_scripted_random_draws(), 0) << c.name;
+        EXPECT_NEAR(line.strikeouts, c.strikeouts, 1e-9) << c.name;
+        EXPECT_NEAR(line.walks, high ? 45 : 52, 1e-9) << c.name;
+        EXPECT_NEAR(line.home_runs, c.home_runs * 1.1, 1e-9) << c.name;
+        EXPECT_NEAR(line.hit_batters, high ? 9 : 10, 1e-9) << c.name;
+        EXPECT_NEAR(line.balks, 0, 1e-9) << c.name;
+        EXPECT_NEAR(line.wild_pitches, 3, 1e-9) << c.name;
+        reset_random_generator();
+    }
+}
+
+// An elite hitter's line as the rules draw it, for fixed draws: the strikeout index
+// from the average draw, the home runs' and the walks' terms, and the home runs above 45
+// replaced by 35 + d(5) when d(10) is at most 5, else kept, before the final x 1.05.
+TEST_F(RatingGenerationTest, ElitePowerHitterProfile)
+{
+    const int32_t heads = raw_for(1, 2);
+    struct CASE
+    {
+        int32_t replace_draw;               // d(10) of the home runs above 45
+        std::vector<int32_t> replaced_with; // d(5) when replaced
+        double home_runs;
+    } cases[] = {
+        {raw_for(5, 10), {raw_for(5, 5)}, 40 * 1.05},
+        {raw_for(6, 10), {}, 47 * 1.05},
+    };
+    for (const CASE& c : cases)
+    {
+        // Elite (t = 10): average 9500 + 500 (.350..359, d(10) = 1: .350), doubles 7000 +
+        // 3000 (55..57, d(3) = 1: 55), home runs 9500 + 500 (45..47, d(3) = 3: 47). The
+        // walk index on the coin: 20000 / 2 + 1000 - 2000 = 9000 (90..99, d(10) = 1: 90).
+        // Strikeout index: a = 11000 - 3000, k = 2000; + 180 x 29 on the coin = 7220; the
+        // walks' coins: + 40 x (55 - 90) = 5820 (100..109, d(10) = 1: 100), x 1.1 = 110.
+        std::vector<int32_t> draws = {
+            raw_for(10, 1000), raw_for(500, 500),   raw_for(1, 10),  raw_for(3000, 3000), raw_for(1, 3),
+            raw_for(500, 500), raw_for(3, 3),       heads,           raw_for(2000, 2000), raw_for(1, 10),
+            raw_for(3000, 3000), heads,             heads,           heads,               raw_for(1, 10),
+            raw_for(1, 10000),
+            // Adjustments of a right-handed batter: .350 above .32, - .015 on the coin;
+            // 110 strikeouts x 1.3 on d(3) = 2; doubles x 1.2 and walks x 0.85 on d(5) = 2.
+            heads, raw_for(2, 3), raw_for(2, 5), raw_for(2, 5), c.replace_draw};
+        draws.insert(draws.end(), c.replaced_with.begin(), c.replaced_with.end());
+        draws.push_back(heads); // 143 strikeouts lose half the excess over 110, then x 1.2
+        PLAYER player;
+        player.position = POSITION_RIGHT_FIELD;
+        player.bats = 1;
+        script_random_draws(draws);
+        const BATTING_RATES line = draw_batting_profile(player, false);
+        EXPECT_EQ(count_scripted_random_draws(), 0) << c.home_runs;
+        EXPECT_TRUE(generation_tier.tier_elite && generation_tier.star);
+        EXPECT_NEAR(line.home_runs, c.home_runs, 1e-9);
+        EXPECT_NEAR(line.average, 0.335, 1e-9);
+        EXPECT_NEAR(line.hits, 0.335 * 550 + c.home_runs - 47, 1e-9);
+        EXPECT_NEAR(line.strikeouts, (143 - 16.5) * 1.2, 1e-9);
+        EXPECT_NEAR(line.walks, 90 * 0.85 * 0.95, 1e-9);
+        EXPECT_NEAR(line.doubles, 55 * 1.2, 1e-9);
+        EXPECT_NEAR(line.hit_by_pitch, 1, 1e-9);
+        reset_random_generator();
+    }
+}
+
 // The level of a league's line against the modern line: 1 throughout for the modern line
 // and for a league without a usable line; a line of more home runs and strikeouts per
 // at-bat (2019's) rates above it; nonsense counts stay on a scale the conversions take.
