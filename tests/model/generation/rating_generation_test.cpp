@@ -503,16 +503,15 @@ TEST_F(RatingGenerationTest, PitchingProfileAtTheTopOfTheStrikeoutTable)
         std::vector<int32_t> after;               // d(4) of the cut, then the ceiling's draws
         double strikeouts;
         int32_t home_runs = 18; // as drawn; a reliever's draw of 5000 gives 16..17
-    } cases[] = {
+    };
+    // No tier (t = 500) and the top band: 10000 gives 190..199, d(10) = 10 gives 199.
+    const std::vector<int32_t> top_band = {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)};
+    const CASE cases[] = {
         // 199 x 1.04 = 206.96, cut to 155.22, then held on the coin: 140 + 7.
-        {"cut starter held", ROLE_STARTER, {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)},
-         {raw_for(2, 4), heads, raw_for(7, 10)}, 147.0},
-        {"cut starter past the coin", ROLE_STARTER, {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)},
-         {raw_for(2, 4), tails}, 199 * 1.04 * 0.75},
-        {"uncut starter past the coin", ROLE_STARTER,
-         {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)}, {raw_for(1, 4), tails}, 199 * 1.04},
-        {"cut reliever never held", ROLE_RELIEVER,
-         {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10)}, {raw_for(2, 4)}, 199 * 1.04 * 0.75, 16},
+        {"cut starter held", ROLE_STARTER, top_band, {raw_for(2, 4), heads, raw_for(7, 10)}, 147.0},
+        {"cut starter past the coin", ROLE_STARTER, top_band, {raw_for(2, 4), tails}, 199 * 1.04 * 0.75},
+        {"uncut starter past the coin", ROLE_STARTER, top_band, {raw_for(1, 4), tails}, 199 * 1.04},
+        {"cut reliever never held", ROLE_RELIEVER, top_band, {raw_for(2, 4)}, 199 * 1.04 * 0.75, 16},
         // A high pitcher with d(5) = 1 is a star: 7000 + 3000 gives 190..199, no cut.
         {"star high starter held", ROLE_STARTER,
          {raw_for(50, 1000), raw_for(1, 5), raw_for(3000, 3000), raw_for(1, 10)},
@@ -602,6 +601,53 @@ TEST_F(RatingGenerationTest, ElitePowerHitterProfile)
         EXPECT_NEAR(line.hit_by_pitch, 1, 1e-9);
         reset_random_generator();
     }
+}
+
+// The generated lines' distribution against the one the rules give, worked out exactly by
+// enumerating every tier, band and draw of the tables: a starter's strikeouts per 550
+// batters (mean 87.731, spread 26.06; above 150: .01610, above 170: .00557, above 190:
+// .00260) and a right-handed right fielder's home runs per 550 at-bats (mean 19.803,
+// spread 11.49; above 40: .05368, above 45: .02895). Each bound is four standard errors
+// of 100,000 draws. Holding every starter under the ceiling, cutting the stars too, or
+// dropping the x 1.1 of home-run totals below 35 each falls outside them.
+TEST_F(RatingGenerationTest, DrawnLinesFollowTheTablesAtTheTop)
+{
+    constexpr int32_t DRAWS = 100000;
+    auto share_bound = [](double p) { return 4.0 * std::sqrt(p * (1.0 - p) / DRAWS); };
+    seed_random_generator(3);
+    PLAYER starter;
+    starter.position = POSITION_PITCHER;
+    starter.role = ROLE_STARTER;
+    double strikeouts = 0.0;
+    int32_t above_150 = 0, above_170 = 0, above_190 = 0;
+    for (int32_t i = 0; i < DRAWS; ++i)
+    {
+        const double k = draw_pitching_profile(starter, false).strikeouts;
+        strikeouts += k;
+        above_150 += k > 150.0;
+        above_170 += k > 170.0;
+        above_190 += k > 190.0;
+    }
+    EXPECT_NEAR(strikeouts / DRAWS, 87.731, 4.0 * 26.06 / std::sqrt(DRAWS));
+    EXPECT_NEAR(above_150 / double(DRAWS), 0.01610, share_bound(0.01610));
+    EXPECT_NEAR(above_170 / double(DRAWS), 0.00557, share_bound(0.00557));
+    EXPECT_NEAR(above_190 / double(DRAWS), 0.00260, share_bound(0.00260));
+
+    PLAYER hitter;
+    hitter.position = POSITION_RIGHT_FIELD;
+    hitter.bats = 1;
+    double home_runs = 0.0;
+    int32_t above_40 = 0, above_45 = 0;
+    for (int32_t i = 0; i < DRAWS; ++i)
+    {
+        const double hr = draw_batting_profile(hitter, false).home_runs;
+        home_runs += hr;
+        above_40 += hr > 40.0;
+        above_45 += hr > 45.0;
+    }
+    EXPECT_NEAR(home_runs / DRAWS, 19.803, 4.0 * 11.49 / std::sqrt(DRAWS));
+    EXPECT_NEAR(above_40 / double(DRAWS), 0.05368, share_bound(0.05368));
+    EXPECT_NEAR(above_45 / double(DRAWS), 0.02895, share_bound(0.02895));
 }
 
 // The level of a league's line against the modern line: 1 throughout for the modern line
