@@ -156,8 +156,8 @@ void draw_hitter_tier(int32_t position)
     }
     else if (draw <= 45)
         t.tier_high = true;
-    else if (draw <= 60 && position != POSITION_CATCHER && position != POSITION_FIRST_BASE)
-        t.tier_speed = true;
+    else if (draw <= 60 && position >= POSITION_SECOND_BASE && position <= POSITION_RIGHT_FIELD)
+        t.tier_speed = true; // the fielders who run: a catcher, first baseman or hitter only is low
     else if (draw <= 300)
         t.tier_low = true;
 }

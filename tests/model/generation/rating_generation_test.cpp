@@ -145,6 +145,7 @@ TEST_F(RatingGenerationTest, TierDrawsOfHittersAndPitchers)
         {POSITION_CENTER_FIELD, 0, {raw_for(60, 1000)}, "speed "},
         {POSITION_CATCHER, 0, {raw_for(46, 1000)}, "low "},
         {POSITION_FIRST_BASE, 0, {raw_for(60, 1000)}, "low "},
+        {POSITION_DESIGNATED_HITTER, 0, {raw_for(46, 1000)}, "low "},
         {POSITION_SHORTSTOP, 0, {raw_for(61, 1000)}, "low "},
         {POSITION_SHORTSTOP, 0, {raw_for(300, 1000)}, "low "},
         {POSITION_SHORTSTOP, 0, {raw_for(301, 1000)}, ""},
