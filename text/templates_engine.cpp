@@ -68,6 +68,19 @@ bool is_plain_ascii(const char* text, int32_t length)
     return high == 0 && runs == 0;
 }
 
+// A name's hash as set_value matches names: ASCII letters folded to lower case, every
+// other byte as it is.
+uint32_t hash_folded_name(const char* name)
+{
+    uint32_t hash = 2166136261u;
+    for (const char* c = name; *c; ++c)
+    {
+        const auto b = static_cast<unsigned char>(*c);
+        hash = (hash ^ (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b)) * 16777619u;
+    }
+    return hash;
+}
+
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
 // which is what their heads declare.
 bool write_all(DATA_FILE* file, const char* text, int32_t length)
@@ -203,6 +216,30 @@ void TEMPLATES_ENGINE::free_template_text()
         placeholder_names[i] = nullptr;
         segments[i] = nullptr;
         segment_lengths[i] = 0;
+        // No value outlives its template: clear_values then needs to empty only the
+        // placeholders the template has.
+        value_lengths[i] = 0;
+        if (values[i])
+            values[i][0] = '\0';
+    }
+    index_placeholders();
+}
+
+void TEMPLATES_ENGINE::index_placeholders()
+{
+    static_assert(TEMPLATE_MAX_PLACEHOLDERS < 255 && NAME_BUCKETS >= 2 * TEMPLATE_MAX_PLACEHOLDERS &&
+                  (NAME_BUCKETS & (NAME_BUCKETS - 1)) == 0);
+    std::memset(bucket_first, 0, sizeof bucket_first);
+    std::memset(bucket_next, 0, sizeof bucket_next);
+    // Chained from the last placeholder back, so each chain runs in template order.
+    for (int32_t i = placeholder_count - 1; i >= 0; --i)
+    {
+        if (placeholder_names[i] == nullptr)
+            continue;
+        name_hashes[i] = templates_engine_impl::hash_folded_name(placeholder_names[i]);
+        uint8_t& first = bucket_first[name_hashes[i] & (NAME_BUCKETS - 1)];
+        bucket_next[i] = first;
+        first = static_cast<uint8_t>(i + 1);
     }
 }
 
@@ -329,6 +366,7 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
         if (segment_lengths[i] == 0)
             segments[i] = nullptr;
     }
+    index_placeholders();
     return true;
 }
 
@@ -390,19 +428,11 @@ bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
     if (!name || !text)
         return false;
     const int32_t length = static_cast<int32_t>(std::strlen(text));
-    // Most placeholders differ from the name in their first letter already: an ASCII
-    // first letter that differs in any case settles it without the full comparison.
-    auto lower_ascii = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    const unsigned char first = static_cast<unsigned char>(name[0]);
-    const bool ascii_first = first < 0x80;
-    const int lower_first = lower_ascii(first);
-    for (int32_t i = 0; i < placeholder_count; ++i)
+    const uint32_t hash = templates_engine_impl::hash_folded_name(name);
+    for (int32_t next = bucket_first[hash & (NAME_BUCKETS - 1)]; next != 0; next = bucket_next[next - 1])
     {
-        const unsigned char other =
-            placeholder_names[i] != nullptr ? static_cast<unsigned char>(placeholder_names[i][0]) : 0x80;
-        if (ascii_first && other < 0x80 && lower_ascii(other) != lower_first)
-            continue;
-        if (compare_no_case(placeholder_names[i], name) != 0)
+        const int32_t i = next - 1;
+        if (name_hashes[i] != hash || compare_no_case(placeholder_names[i], name) != 0)
             continue;
         if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
         {
@@ -427,7 +457,7 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 void TEMPLATES_ENGINE::clear_values()
 {
     needs_rebuild = 1;
-    for (int32_t i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+    for (int32_t i = 0; i < placeholder_count; ++i)
     {
         if (values[i])
             values[i][0] = '\0';

@@ -46,6 +46,29 @@ template <typename... ARGS> const char* format_number(const char* format, ARGS..
     return buffer;
 }
 
+// The "%d" text of a 32-bit number: report pages print tens of thousands of counts
+// per run, and the digits come out the same without the formatter's machinery.
+const char* format_int32(int32_t n)
+{
+    char* buffer = next_buffer();
+    char digits[12];
+    int32_t count = 0;
+    // Unsigned, so the most negative number has its magnitude too.
+    uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+    do
+    {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    char* out = buffer;
+    if (n < 0)
+        *out++ = '-';
+    while (count > 0)
+        *out++ = digits[--count];
+    *out = '\0';
+    return buffer;
+}
+
 const char* format_no_lead_zero(double x, int32_t decimals)
 {
     char* buffer = next_buffer();
@@ -137,7 +160,7 @@ char* get_number_buffer(int32_t index)
     return number_texts_impl::number_buffers[index];
 }
 
-const char* long_to_string(int32_t n) { return number_texts_impl::format_number("%" PRId32, n); }
+const char* long_to_string(int32_t n) { return number_texts_impl::format_int32(n); }
 const char* ulong_to_string(uint32_t n) { return number_texts_impl::format_number("%" PRIu32, n); }
 const char* short_to_string(int16_t n) { return number_texts_impl::format_number("%hd", n); }
 const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_number("%hu", n); }

@@ -118,6 +118,39 @@ TEST_F(TemplatesEngineTest, SeventyFivePlaceholdersLoadAndSeventySixFail)
     EXPECT_EQ(fill(over), "");
 }
 
+// A full template whose names share their first letters and, many of them, their index
+// buckets: each value lands in its own placeholders only, whatever case the page uses;
+// a name one blank longer is another name. A second template loaded into the engine
+// answers to its own names only.
+TEST_F(TemplatesEngineTest, EveryNameOfAFullTemplateFillsItsOwnPlaceholders)
+{
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 72; ++i)
+    {
+        text += "[%p" + std::to_string(i) + "]";
+        expected += "<" + std::to_string(i) + ">";
+    }
+    text += "[%P7]|[%Rank / %]|[%rank / % ]";
+    expected += "<7>|r|R";
+    write_template("full.tpl", text);
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("full.tpl", TEMPLATE_KIND_REPORT));
+    ASSERT_EQ(engine.get_placeholder_count(), 75);
+    for (int i = 71; i >= 0; --i)
+        engine.set_value(("P" + std::to_string(i)).c_str(), ("<" + std::to_string(i) + ">").c_str());
+    engine.set_value("RANK / %", "r");
+    engine.set_value("rank / % ", "R");
+    EXPECT_EQ(fill(engine), expected);
+
+    write_template("other.tpl", "[%q1]/[%p1]");
+    ASSERT_TRUE(engine.load_template_file("other.tpl", TEMPLATE_KIND_REPORT));
+    engine.set_value("p1", "old");
+    engine.set_value("Q1", "new");
+    EXPECT_EQ(fill(engine), "new/old");
+}
+
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
 {
     write_template("big.tpl", "<p>[%v]</p>");
