@@ -70,14 +70,16 @@ bool is_plain_ascii(const char* text, int32_t length)
 
 // A name's hash as set_value matches names: ASCII letters folded to lower case, every
 // other byte as it is.
-uint32_t hash_folded_name(const char* name)
+uint32_t hash_folded_name(const char* name, size_t* length)
 {
     uint32_t hash = 2166136261u;
-    for (const char* c = name; *c; ++c)
+    const char* c = name;
+    for (; *c; ++c)
     {
         const auto b = static_cast<unsigned char>(*c);
         hash = (hash ^ (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b)) * 16777619u;
     }
+    *length = static_cast<size_t>(c - name);
     return hash;
 }
 
@@ -236,7 +238,9 @@ void TEMPLATES_ENGINE::index_placeholders()
     {
         if (placeholder_names[i] == nullptr)
             continue;
-        name_hashes[i] = templates_engine_impl::hash_folded_name(placeholder_names[i]);
+        size_t length = 0;
+        name_hashes[i] = templates_engine_impl::hash_folded_name(placeholder_names[i], &length);
+        name_lengths[i] = length;
         uint8_t& first = bucket_first[name_hashes[i] & (NAME_BUCKETS - 1)];
         bucket_next[i] = first;
         first = static_cast<uint8_t>(i + 1);
@@ -428,11 +432,16 @@ bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
     if (!name || !text)
         return false;
     const int32_t length = static_cast<int32_t>(std::strlen(text));
-    const uint32_t hash = templates_engine_impl::hash_folded_name(name);
+    size_t name_length = 0;
+    const uint32_t hash = templates_engine_impl::hash_folded_name(name, &name_length);
     for (int32_t next = bucket_first[hash & (NAME_BUCKETS - 1)]; next != 0; next = bucket_next[next - 1])
     {
         const int32_t i = next - 1;
-        if (name_hashes[i] != hash || compare_no_case(placeholder_names[i], name) != 0)
+        // Names equal but for the case of ASCII letters have one length; most pages
+        // write a name as its template does.
+        if (name_hashes[i] != hash || name_lengths[i] != name_length ||
+            (std::memcmp(placeholder_names[i], name, name_length) != 0 &&
+             compare_no_case(placeholder_names[i], name) != 0))
             continue;
         if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
         {

@@ -111,6 +111,7 @@ class TEMPLATES_ENGINE
     int16_t placeholder_count = 0;
     static constexpr int32_t NAME_BUCKETS = 256; // a power of two above twice the limit
     uint32_t name_hashes[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    size_t name_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
     // Placeholder index + 1 of a bucket's first name and of the next name in its bucket;
     // 0 ends the chain.
     uint8_t bucket_first[NAME_BUCKETS] = {};

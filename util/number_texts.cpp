@@ -4,9 +4,11 @@
 #include "platform/kwel_string.h"
 #include "platform/temp_string_ring.h"
 
+#include <charconv>
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,10 +71,35 @@ const char* format_int32(int32_t n)
     return buffer;
 }
 
+// The "%.<decimals>f" text of a number into the buffer. to_chars gives the very digits
+// printf gives (the exact value, ties to even) for a fraction of the cost; a text too
+// long for the buffer and the non-numbers take the formatter, which cuts and spells them.
+void print_fixed(char* buffer, double x, int32_t decimals)
+{
+    if (std::isfinite(x))
+    {
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + NUMBER_BUFFER_SIZE - 1, x, std::chars_format::fixed, decimals);
+        if (error == std::errc())
+        {
+            *end = '\0';
+            return;
+        }
+    }
+    std::snprintf(buffer, NUMBER_BUFFER_SIZE, "%.*f", static_cast<int>(decimals), x);
+}
+
+const char* format_fixed(double x, int32_t decimals)
+{
+    char* buffer = next_buffer();
+    print_fixed(buffer, x, decimals);
+    return buffer;
+}
+
 const char* format_no_lead_zero(double x, int32_t decimals)
 {
     char* buffer = next_buffer();
-    std::snprintf(buffer, NUMBER_BUFFER_SIZE, "%.*f", static_cast<int>(decimals), x);
+    print_fixed(buffer, x, decimals);
     // Only a text that still reads "0." lost nothing by rounding; 0.96 at one decimal
     // reads "1.0" and keeps its digit.
     if (x >= 0.0 && x < 1.0 && buffer[0] == '0' && buffer[1] == '.')
@@ -167,10 +194,10 @@ const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_numb
 const char* char_to_string(int8_t n) { return number_texts_impl::format_number("%hd", static_cast<int16_t>(n)); }
 const char* uchar_to_string(uint8_t n) { return number_texts_impl::format_number("%hu", static_cast<uint16_t>(n)); }
 const char* double_to_string_no_decimals(double x) { return number_texts_impl::format_number("%.f", x); }
-const char* double_to_string_1(double x) { return number_texts_impl::format_number("%.1f", x); }
-const char* double_to_string_2(double x) { return number_texts_impl::format_number("%.2f", x); }
-const char* double_to_string_3(double x) { return number_texts_impl::format_number("%.3f", x); }
-const char* double_to_string_4(double x) { return number_texts_impl::format_number("%.4f", x); }
+const char* double_to_string_1(double x) { return number_texts_impl::format_fixed(x, 1); }
+const char* double_to_string_2(double x) { return number_texts_impl::format_fixed(x, 2); }
+const char* double_to_string_3(double x) { return number_texts_impl::format_fixed(x, 3); }
+const char* double_to_string_4(double x) { return number_texts_impl::format_fixed(x, 4); }
 const char* double_to_string_1_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 1); }
 const char* double_to_string_2_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 2); }
 const char* double_to_string_3_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 3); }

@@ -15,6 +15,7 @@
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
 #include "model/players/short_batting_stats.h"
+#include "model/players/season_split_totals.h"
 #include "model/players/stats_split_filters.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
@@ -209,17 +210,24 @@ bool passes_side(const SHORT_BATTING_STATS& pa, int32_t code, bool against, bool
     return bats == 1 || (bats == 3 && pitcher_throws_left);
 }
 
-bool passes_plate_appearance(const SHORT_BATTING_STATS& pa, int32_t code, int32_t other, bool against,
-                             bool pitcher_throws_left)
+// The split test of one plate appearance in its game (looked up already).
+bool passes_plate_appearance_in(const SHORT_BATTING_STATS& pa, const SCHEDULED_GAME& game, int32_t code,
+                                int32_t other, bool against, bool pitcher_throws_left)
 {
-    const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa.game_id);
-    if (game == nullptr || !passes_game_type(*game, code, other))
+    if (!passes_game_type(game, code, other))
         return false;
     if (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE)
         return passes_side(pa, code, against, pitcher_throws_left);
     if (code > LAST_GAME_CODE)
         return passes_situation(pa, code);
-    return passes_game_code(*game, pa.team_id, code, true);
+    return passes_game_code(game, pa.team_id, code, true);
+}
+
+bool passes_plate_appearance(const SHORT_BATTING_STATS& pa, int32_t code, int32_t other, bool against,
+                             bool pitcher_throws_left)
+{
+    const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa.game_id);
+    return game != nullptr && passes_plate_appearance_in(pa, *game, code, other, against, pitcher_throws_left);
 }
 
 // Removes, keeping the order, every item the test refuses.
@@ -446,14 +454,19 @@ void sum_plate_appearance(BATTING_STATS& total, const SHORT_BATTING_STATS& pa)
 }
 
 // The counts plate appearances cannot give stay 0; the rates follow the counts.
-void sum_plate_appearances(BATTING_STATS& total, const PTRARRAY& list)
+void finish_plate_appearance_total(BATTING_STATS& total)
 {
-    for (int32_t i = 0; i < list.count; ++i)
-        sum_plate_appearance(total, *static_cast<const SHORT_BATTING_STATS*>(list.items[i]));
     total.s = total.h - total.d - total.t - total.hr;
     total.ebh = total.d + total.t + total.hr;
     total.calculate_derived();
     total.sbp = 0;
+}
+
+void sum_plate_appearances(BATTING_STATS& total, const PTRARRAY& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        sum_plate_appearance(total, *static_cast<const SHORT_BATTING_STATS*>(list.items[i]));
+    finish_plate_appearance_total(total);
 }
 
 // A reference game's date as one comparable number.
@@ -585,6 +598,49 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
     filter_batting_lines_by_split(&list, code);
     for (int32_t i = 0; i < list.count; ++i)
         batting_stats.add_basic(static_cast<const BASIC_BATTING_STATS*>(list.items[i]));
+}
+
+void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                    BATTING_STATS* totals)
+{
+    using namespace player_period_totals_impl;
+    // The plate appearances of the league's games with their games, looked up once for
+    // all the splits that read them, in the order the player holds them.
+    struct LEAGUE_PLATE_APPEARANCE
+    {
+        const SHORT_BATTING_STATS* pa;
+        const SCHEDULED_GAME* game;
+    };
+    std::vector<LEAGUE_PLATE_APPEARANCE> in_league;
+    bool collected = false;
+    for (int32_t k = 0; k < count; ++k)
+    {
+        const int32_t code = codes[k];
+        if (code <= LAST_GAME_CODE && code != VERSUS_LEFT_CODE && code != VERSUS_RIGHT_CODE)
+        {
+            player.total_batting_stats_for_period(code, league, 0, 0, 0);
+            totals[k] = player.batting_stats;
+            continue;
+        }
+        if (!collected)
+        {
+            collected = true;
+            const PTRARRAY& records = player.plate_appearance_records;
+            in_league.reserve(static_cast<size_t>(records.count));
+            for (int32_t i = 0; i < records.count; ++i)
+                if (const auto* pa = static_cast<const SHORT_BATTING_STATS*>(records.items[i]))
+                    if (const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
+                        game != nullptr && passes_league(*game, league, 0))
+                        in_league.push_back({pa, game});
+        }
+        BATTING_STATS total{};
+        for (const LEAGUE_PLATE_APPEARANCE& item : in_league)
+            if (passes_plate_appearance_in(*item.pa, *item.game, code, 0, false, false))
+                sum_plate_appearance(total, *item.pa);
+        finish_plate_appearance_total(total);
+        totals[k] = total;
+        player.batting_stats = total;
+    }
 }
 
 void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,
