@@ -459,6 +459,10 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 {
     if (!name || !text)
         return false;
+    // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
+    // such a text is its own escaped form.
+    if (std::strpbrk(text, "&<>\"'") == nullptr)
+        return set_value(name, text);
     const KWEL_STRING escaped = get_html_escaped_string(KWEL_STRING(text));
     return set_value(name, escaped.c_str());
 }

@@ -3,6 +3,7 @@
 #include "platform/data_file.h"
 #include "text_test_support.h"
 #include "util/fake_open_game.h"
+#include "util/tagged_text.h"
 
 namespace
 {
@@ -66,6 +67,13 @@ TEST_F(TemplatesEngineTest, EscapedSetterWritesEntities)
     ASSERT_TRUE(engine.load_template_file("cell.tpl", TEMPLATE_KIND_REPORT));
     engine.set_escaped_value("v", "<b>O'Neil & \"Sons\"</b>");
     EXPECT_EQ(fill(engine), "<td>&#060;b&#062;O&#039;Neil &amp; &quot;Sons&quot;&#060;/b&#062;</td>");
+    // Each sign alone is escaped too, and a text without one goes in as it is.
+    for (const char* text : {"a&b", "a<b", "a>b", "a\"b", "a'b", "St. Louis 3-2"})
+    {
+        engine.set_escaped_value("v", text);
+        EXPECT_EQ(fill(engine), std::string("<td>") + get_html_escaped_string(KWEL_STRING(text)).c_str() + "</td>")
+            << text;
+    }
 }
 
 TEST_F(TemplatesEngineTest, PlaceholderEdges)
