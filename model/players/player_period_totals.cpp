@@ -600,6 +600,56 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
         batting_stats.add_basic(static_cast<const BASIC_BATTING_STATS*>(list.items[i]));
 }
 
+namespace player_period_totals_impl
+{
+// Whether the total of a code (for any club, one split) sums the game lines that pass it
+// in list order: the codes that neither read the yearly records, the plate appearances
+// nor a run of the list from its end.
+bool is_game_line_code(int32_t code)
+{
+    return code != LAST_YEAR_CODE && code != TWO_YEARS_AGO_CODE && code != CAREER_CODE &&
+           code != LAST_WEEK_CODE && !(code >= 6 && code <= 17) && code != VERSUS_LEFT_CODE &&
+           code != VERSUS_RIGHT_CODE && code <= LAST_GAME_CODE;
+}
+
+// A league's game lines with their games, looked up once for all the codes that read
+// them, in list order. A line whose game is gone passes no code.
+template <typename LINE> struct LEAGUE_LINES
+{
+    struct ITEM
+    {
+        const LINE* line;
+        const SCHEDULED_GAME* game;
+    };
+    std::vector<ITEM> items;
+    bool collected = false;
+
+    const std::vector<ITEM>& of(const PTRARRAY& lines, int32_t league)
+    {
+        if (collected)
+            return items;
+        collected = true;
+        items.reserve(static_cast<size_t>(lines.count));
+        for (int32_t i = 0; i < lines.count; ++i)
+            if (const auto* line = static_cast<const LINE*>(lines.items[i]);
+                line != nullptr && (league == 0 || line->league_id == league))
+                if (const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id))
+                    items.push_back({line, game});
+        return items;
+    }
+};
+
+template <typename LINE, typename TOTAL>
+TOTAL total_game_lines(const std::vector<typename LEAGUE_LINES<LINE>::ITEM>& items, int32_t code)
+{
+    TOTAL total{};
+    for (const auto& item : items)
+        if (passes_game_type(*item.game, code, 0) && passes_game_code(*item.game, item.line->team_id, code, false))
+            total.add_basic(item.line);
+    return total;
+}
+} // namespace player_period_totals_impl
+
 void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
                                     BATTING_STATS* totals)
 {
@@ -613,9 +663,17 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
     };
     std::vector<LEAGUE_PLATE_APPEARANCE> in_league;
     bool collected = false;
+    LEAGUE_LINES<BASIC_BATTING_STATS> lines;
     for (int32_t k = 0; k < count; ++k)
     {
         const int32_t code = codes[k];
+        if (is_game_line_code(code))
+        {
+            totals[k] = total_game_lines<BASIC_BATTING_STATS, BATTING_STATS>(
+                lines.of(player.game_batting_lines, league), code);
+            player.batting_stats = totals[k];
+            continue;
+        }
         if (code <= LAST_GAME_CODE && code != VERSUS_LEFT_CODE && code != VERSUS_RIGHT_CODE)
         {
             player.total_batting_stats_for_period(code, league, 0, 0, 0);
@@ -640,6 +698,26 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
         finish_plate_appearance_total(total);
         totals[k] = total;
         player.batting_stats = total;
+    }
+}
+
+void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                     PITCHING_STATS* totals)
+{
+    using namespace player_period_totals_impl;
+    LEAGUE_LINES<BASIC_PITCHING_STATS> lines;
+    for (int32_t k = 0; k < count; ++k)
+    {
+        const int32_t code = codes[k];
+        if (is_game_line_code(code))
+        {
+            totals[k] = total_game_lines<BASIC_PITCHING_STATS, PITCHING_STATS>(
+                lines.of(player.game_pitching_lines, league), code);
+            player.pitching_stats = totals[k];
+            continue;
+        }
+        player.total_pitching_stats_for_period(code, league, 0, 0, 0);
+        totals[k] = player.pitching_stats;
     }
 }
 

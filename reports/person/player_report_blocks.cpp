@@ -389,15 +389,21 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
     }
     if (TEMPLATES_ENGINE* line = fetch("player_report_pitching_stats_splits_line.tpl"))
     {
+        constexpr int32_t SPLITS = LAST_PITCHING_SPLIT - FIRST_PERIOD_SPLIT + 1;
+        int32_t codes[SPLITS];
+        for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
+            codes[code - FIRST_PERIOD_SPLIT] = code;
+        PITCHING_STATS totals[SPLITS];
+        total_pitching_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
         {
-            player->total_pitching_stats_for_period(code, league->league_id, 0, 0, 0);
-            if (player->pitching_stats.g <= 0)
+            const PITCHING_STATS& split = totals[code - FIRST_PERIOD_SPLIT];
+            if (split.g <= 0)
                 continue;
             line->clear_values();
             line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
-            set_pitching_split_columns(line, player->pitching_stats);
+            set_pitching_split_columns(line, split);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
         }

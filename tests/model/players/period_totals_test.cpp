@@ -325,7 +325,8 @@ TEST_F(PeriodTotals, TheIndexedOpponentsSplitEqualsAWalkOverEveryPlayer)
 
 // A season page's splits asked all at once are the totals each split gives alone, over
 // a batter's varied plate appearances: every game type, both hands, every count,
-// inning, base and out state, a game of another league and one no longer kept.
+// inning, base and out state, a game of another league and one no longer kept; and over
+// a pitcher's game lines of every game type, month, week, park and time of day.
 TEST_F(PeriodTotals, SplitsAskedTogetherEqualEachAskedAlone)
 {
     auto* foreign = new SCHEDULED_GAME();
@@ -385,6 +386,20 @@ TEST_F(PeriodTotals, SplitsAskedTogetherEqualEachAskedAlone)
         EXPECT_EQ(left_after.pa, together.back().pa);
         EXPECT_EQ(left_after.ab, together.back().ab);
     }
+    // A pitcher's splits come from his game lines alone, the same way.
+    std::vector<PITCHING_STATS> pitched(codes.size());
+    total_pitching_stats_for_splits(*lefty, LEAGUE_ID, codes.data(), static_cast<int32_t>(codes.size()),
+                                    pitched.data());
+    int32_t splits_with_games = 0;
+    for (size_t k = 0; k < codes.size(); ++k)
+    {
+        lefty->total_pitching_stats_for_period(codes[k], LEAGUE_ID, 0, 0, 0);
+        EXPECT_EQ(pitched[k].g, lefty->pitching_stats.g) << "code " << codes[k];
+        EXPECT_EQ(pitched[k].ip, lefty->pitching_stats.ip) << "code " << codes[k];
+        EXPECT_EQ(pitched[k].era, lefty->pitching_stats.era) << "code " << codes[k];
+        splits_with_games += pitched[k].g > 0;
+    }
+    EXPECT_GE(splits_with_games, 8);
     // The draws reached the situations: a split of the count and one of the bases hold
     // plate appearances of the league.
     std::vector<BATTING_STATS> probe(2);
