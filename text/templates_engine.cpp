@@ -518,6 +518,7 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         }
     }
     *out = '\0';
+    work_length = static_cast<int32_t>(out - work_buffer);
     needs_rebuild = 0;
 }
 
@@ -530,7 +531,9 @@ const char* TEMPLATES_ENGINE::get_work_buffer()
 
 int32_t TEMPLATES_ENGINE::get_work_buffer_length()
 {
-    return static_cast<int32_t>(std::strlen(get_work_buffer()));
+    // Values and segments hold no NUL: the joined text ends where the join stopped.
+    get_work_buffer();
+    return work_buffer ? work_length : 0;
 }
 
 DATA_FILE* TEMPLATES_ENGINE::open_target_file(const FOLDER& folder, const char* file_name)
@@ -557,7 +560,7 @@ bool TEMPLATES_ENGINE::close_target_file(DATA_FILE* file)
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
 {
     const char* text = get_work_buffer();
-    const int32_t length = static_cast<int32_t>(std::strlen(text));
+    const int32_t length = get_work_buffer_length();
     if (file)
     {
         if (templates_engine_impl::write_all(file, text, length))
@@ -591,7 +594,7 @@ bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
         return false;
     const char* text = get_work_buffer();
     file->set_position(0, true);
-    return templates_engine_impl::write_all(file, text, static_cast<int32_t>(std::strlen(text)));
+    return templates_engine_impl::write_all(file, text, get_work_buffer_length());
 }
 
 bool TEMPLATES_ENGINE::set_target_file(const char* name)

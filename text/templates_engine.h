@@ -123,6 +123,7 @@ class TEMPLATES_ENGINE
     int32_t template_text_size = 0;
     char* work_buffer = nullptr;
     int32_t work_buffer_capacity = 0;
+    int32_t work_length = 0; // of the text in the work buffer
 };
 
 // "#RRGGBB" of the colour's low 24 bits into the buffer (at least 8 bytes); answers it.

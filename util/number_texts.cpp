@@ -48,15 +48,16 @@ template <typename... ARGS> const char* format_number(const char* format, ARGS..
     return buffer;
 }
 
-// The "%d" text of a 32-bit number: report pages print tens of thousands of counts
-// per run, and the digits come out the same without the formatter's machinery.
-const char* format_int32(int32_t n)
+// The decimal text of any signed or unsigned 32-bit number, as "%d" and its kin print
+// it: report pages print hundreds of thousands of counts per run, and the digits come
+// out the same without the formatter's machinery.
+const char* format_integer(int64_t n)
 {
     char* buffer = next_buffer();
     char digits[12];
     int32_t count = 0;
-    // Unsigned, so the most negative number has its magnitude too.
-    uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+    // Every such magnitude, the most negative number's too, fits 32 unsigned bits.
+    uint32_t magnitude = static_cast<uint32_t>(n < 0 ? -n : n);
     do
     {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
@@ -187,12 +188,12 @@ char* get_number_buffer(int32_t index)
     return number_texts_impl::number_buffers[index];
 }
 
-const char* long_to_string(int32_t n) { return number_texts_impl::format_int32(n); }
-const char* ulong_to_string(uint32_t n) { return number_texts_impl::format_number("%" PRIu32, n); }
-const char* short_to_string(int16_t n) { return number_texts_impl::format_number("%hd", n); }
-const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_number("%hu", n); }
-const char* char_to_string(int8_t n) { return number_texts_impl::format_number("%hd", static_cast<int16_t>(n)); }
-const char* uchar_to_string(uint8_t n) { return number_texts_impl::format_number("%hu", static_cast<uint16_t>(n)); }
+const char* long_to_string(int32_t n) { return number_texts_impl::format_integer(n); }
+const char* ulong_to_string(uint32_t n) { return number_texts_impl::format_integer(n); }
+const char* short_to_string(int16_t n) { return number_texts_impl::format_integer(n); }
+const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_integer(n); }
+const char* char_to_string(int8_t n) { return number_texts_impl::format_integer(n); }
+const char* uchar_to_string(uint8_t n) { return number_texts_impl::format_integer(n); }
 const char* double_to_string_no_decimals(double x) { return number_texts_impl::format_number("%.f", x); }
 const char* double_to_string_1(double x) { return number_texts_impl::format_fixed(x, 1); }
 const char* double_to_string_2(double x) { return number_texts_impl::format_fixed(x, 2); }

@@ -127,29 +127,31 @@ TEST_F(TemplatesEngineTest, SeventyFivePlaceholdersLoadAndSeventySixFail)
 }
 
 // A full template whose names share their first letters and, many of them, their index
-// buckets: each value lands in its own placeholders only, whatever case the page uses;
-// a name one blank longer is another name. A second template loaded into the engine
-// answers to its own names only.
+// buckets, two long ones their length and both ends: each value lands in its own
+// placeholders only, whatever case the page uses; a name one blank longer is another.
+// A second template loaded into the engine answers to its own names only.
 TEST_F(TemplatesEngineTest, EveryNameOfAFullTemplateFillsItsOwnPlaceholders)
 {
     std::string text;
     std::string expected;
-    for (int i = 0; i < 72; ++i)
+    for (int i = 0; i < 70; ++i)
     {
         text += "[%p" + std::to_string(i) + "]";
         expected += "<" + std::to_string(i) + ">";
     }
-    text += "[%P7]|[%Rank / %]|[%rank / % ]";
-    expected += "<7>|r|R";
+    text += "[%P7]|[%Rank / %]|[%rank / % ]|[%TEAM_LOGO_AWAY]|[%team_name_away]";
+    expected += "<7>|r|R|logo|name";
     write_template("full.tpl", text);
     TEMPLATES_ENGINE engine;
     text_settings.compress_html = false;
     ASSERT_TRUE(engine.load_template_file("full.tpl", TEMPLATE_KIND_REPORT));
     ASSERT_EQ(engine.get_placeholder_count(), 75);
-    for (int i = 71; i >= 0; --i)
+    for (int i = 69; i >= 0; --i)
         engine.set_value(("P" + std::to_string(i)).c_str(), ("<" + std::to_string(i) + ">").c_str());
     engine.set_value("RANK / %", "r");
     engine.set_value("rank / % ", "R");
+    engine.set_value("team_logo_away", "logo");
+    engine.set_value("TEAM_NAME_AWAY", "name");
     EXPECT_EQ(fill(engine), expected);
 
     write_template("other.tpl", "[%q1]/[%p1]");

@@ -56,6 +56,10 @@ TEST_F(NumberTexts, IntegerFormatters)
 {
     EXPECT_STREQ(long_to_string(-42), "-42");
     EXPECT_STREQ(long_to_string(INT32_MIN), "-2147483648");
+    EXPECT_STREQ(long_to_string(0), "0");
+    EXPECT_STREQ(long_to_string(INT32_MAX), "2147483647");
+    EXPECT_STREQ(short_to_string(0), "0");
+    EXPECT_STREQ(ulong_to_string(0), "0");
     EXPECT_STREQ(ulong_to_string(4294967295u), "4294967295");
     EXPECT_STREQ(short_to_string(-32768), "-32768");
     EXPECT_STREQ(ushort_to_string(65535), "65535");
