@@ -72,6 +72,17 @@
 #include "util/random_numbers.h"
 #include "util/settings_profile.h"
 
+// Under callgrind started with --instr-atstart=no, only the daily updates are counted:
+// the 90 days of play before them would take the tool an hour.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define REPORT_SITE_BENCH_COUNT_ON() CALLGRIND_START_INSTRUMENTATION
+#define REPORT_SITE_BENCH_COUNT_OFF() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define REPORT_SITE_BENCH_COUNT_ON()
+#define REPORT_SITE_BENCH_COUNT_OFF()
+#endif
+
 namespace report_site_bench
 {
 using clock_type = std::chrono::steady_clock;
@@ -241,7 +252,9 @@ void BM_DailyUpdateInMidSeason(benchmark::State& state)
         database->world->simulate_day(false);
         state.ResumeTiming();
         const auto start = clock_type::now();
+        REPORT_SITE_BENCH_COUNT_ON();
         set.update_reports(title);
+        REPORT_SITE_BENCH_COUNT_OFF();
         seconds += std::chrono::duration<double>(clock_type::now() - start).count();
         ++days;
     }

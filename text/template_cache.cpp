@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -95,13 +97,49 @@ struct NAME_INDEX
             k.push_back(*p >= 'A' && *p <= 'Z' ? static_cast<char>(*p - 'A' + 'a') : *p);
         return k;
     }
+    // Pages ask by the same literal names row after row: the engine last found under
+    // a name's address answers when the address still holds that name and the cache is
+    // as the index saw it. Slots are told from stale ones by the index's generation.
+    struct RECENT
+    {
+        const char* name = nullptr;
+        TEMPLATES_ENGINE* engine = nullptr;
+        uint32_t generation = 0;
+    };
+    static constexpr size_t RECENT_SLOTS = 64;
+    RECENT recent[RECENT_SLOTS];
+    uint32_t generation = 1;
+
+    bool is_current(const PTRARRAY& cache) const
+    {
+        return cache.count >= indexed && (indexed == 0 || cache.items[indexed - 1] == last);
+    }
+    static size_t slot_of(const char* name)
+    {
+        return (reinterpret_cast<uintptr_t>(name) >> 3) % RECENT_SLOTS;
+    }
+    void forget()
+    {
+        by_name.clear();
+        indexed = 0;
+        last = nullptr;
+        ++generation;
+    }
     TEMPLATES_ENGINE* find(const PTRARRAY& cache, const char* name)
     {
-        if (cache.count < indexed || (indexed > 0 && cache.items[indexed - 1] != last))
-        {
-            by_name.clear();
-            indexed = 0;
-        }
+        RECENT& slot = recent[slot_of(name)];
+        if (slot.name == name && slot.generation == generation && is_current(cache) &&
+            std::strcmp(slot.engine->get_template_file_name(), name) == 0)
+            return slot.engine;
+        TEMPLATES_ENGINE* found = find_by_name(cache, name);
+        if (found != nullptr)
+            slot = RECENT{name, found, generation};
+        return found;
+    }
+    TEMPLATES_ENGINE* find_by_name(const PTRARRAY& cache, const char* name)
+    {
+        if (!is_current(cache))
+            forget();
         for (; indexed < cache.count; ++indexed)
         {
             auto* engine = static_cast<TEMPLATES_ENGINE*>(cache.items[indexed]);
@@ -314,9 +352,7 @@ TEMPLATES_ENGINE* TEMPLATES_ENGINE::load_template_from_cache(int32_t number)
 bool clear_templates()
 {
     // The index goes with the engines it points to.
-    template_cache_impl::name_index.by_name.clear();
-    template_cache_impl::name_index.indexed = 0;
-    template_cache_impl::name_index.last = nullptr;
+    template_cache_impl::name_index.forget();
     template_cache_impl::stamps.clear();
     template_cache_impl::delete_engines(g_template_cache, "Deleting template objects.");
     template_cache_impl::delete_engines(g_basic_templates, "Deleting basic template objects.");

@@ -68,6 +68,21 @@ bool is_plain_ascii(const char* text, int32_t length)
     return high == 0 && runs == 0;
 }
 
+// A name's hash as set_value matches names: ASCII letters folded to lower case, every
+// other byte as it is.
+uint32_t hash_folded_name(const char* name, size_t* length)
+{
+    uint32_t hash = 2166136261u;
+    const char* c = name;
+    for (; *c; ++c)
+    {
+        const auto b = static_cast<unsigned char>(*c);
+        hash = (hash ^ (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b)) * 16777619u;
+    }
+    *length = static_cast<size_t>(c - name);
+    return hash;
+}
+
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
 // which is what their heads declare.
 bool write_all(DATA_FILE* file, const char* text, int32_t length)
@@ -203,6 +218,32 @@ void TEMPLATES_ENGINE::free_template_text()
         placeholder_names[i] = nullptr;
         segments[i] = nullptr;
         segment_lengths[i] = 0;
+        // No value outlives its template: clear_values then needs to empty only the
+        // placeholders the template has.
+        value_lengths[i] = 0;
+        if (values[i])
+            values[i][0] = '\0';
+    }
+    index_placeholders();
+}
+
+void TEMPLATES_ENGINE::index_placeholders()
+{
+    static_assert(TEMPLATE_MAX_PLACEHOLDERS < 255 && NAME_BUCKETS >= 2 * TEMPLATE_MAX_PLACEHOLDERS &&
+                  (NAME_BUCKETS & (NAME_BUCKETS - 1)) == 0);
+    std::memset(bucket_first, 0, sizeof bucket_first);
+    std::memset(bucket_next, 0, sizeof bucket_next);
+    // Chained from the last placeholder back, so each chain runs in template order.
+    for (int32_t i = placeholder_count - 1; i >= 0; --i)
+    {
+        if (placeholder_names[i] == nullptr)
+            continue;
+        size_t length = 0;
+        name_hashes[i] = templates_engine_impl::hash_folded_name(placeholder_names[i], &length);
+        name_lengths[i] = length;
+        uint8_t& first = bucket_first[name_hashes[i] & (NAME_BUCKETS - 1)];
+        bucket_next[i] = first;
+        first = static_cast<uint8_t>(i + 1);
     }
 }
 
@@ -329,6 +370,7 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
         if (segment_lengths[i] == 0)
             segments[i] = nullptr;
     }
+    index_placeholders();
     return true;
 }
 
@@ -390,19 +432,16 @@ bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
     if (!name || !text)
         return false;
     const int32_t length = static_cast<int32_t>(std::strlen(text));
-    // Most placeholders differ from the name in their first letter already: an ASCII
-    // first letter that differs in any case settles it without the full comparison.
-    auto lower_ascii = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    const unsigned char first = static_cast<unsigned char>(name[0]);
-    const bool ascii_first = first < 0x80;
-    const int lower_first = lower_ascii(first);
-    for (int32_t i = 0; i < placeholder_count; ++i)
+    size_t name_length = 0;
+    const uint32_t hash = templates_engine_impl::hash_folded_name(name, &name_length);
+    for (int32_t next = bucket_first[hash & (NAME_BUCKETS - 1)]; next != 0; next = bucket_next[next - 1])
     {
-        const unsigned char other =
-            placeholder_names[i] != nullptr ? static_cast<unsigned char>(placeholder_names[i][0]) : 0x80;
-        if (ascii_first && other < 0x80 && lower_ascii(other) != lower_first)
-            continue;
-        if (compare_no_case(placeholder_names[i], name) != 0)
+        const int32_t i = next - 1;
+        // Names equal but for the case of ASCII letters have one length; most pages
+        // write a name as its template does.
+        if (name_hashes[i] != hash || name_lengths[i] != name_length ||
+            (std::memcmp(placeholder_names[i], name, name_length) != 0 &&
+             compare_no_case(placeholder_names[i], name) != 0))
             continue;
         if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
         {
@@ -420,6 +459,10 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 {
     if (!name || !text)
         return false;
+    // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
+    // such a text is its own escaped form.
+    if (std::strpbrk(text, "&<>\"'") == nullptr)
+        return set_value(name, text);
     const KWEL_STRING escaped = get_html_escaped_string(KWEL_STRING(text));
     return set_value(name, escaped.c_str());
 }
@@ -427,7 +470,7 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 void TEMPLATES_ENGINE::clear_values()
 {
     needs_rebuild = 1;
-    for (int32_t i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+    for (int32_t i = 0; i < placeholder_count; ++i)
     {
         if (values[i])
             values[i][0] = '\0';
@@ -475,6 +518,7 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         }
     }
     *out = '\0';
+    work_length = static_cast<int32_t>(out - work_buffer);
     needs_rebuild = 0;
 }
 
@@ -487,7 +531,9 @@ const char* TEMPLATES_ENGINE::get_work_buffer()
 
 int32_t TEMPLATES_ENGINE::get_work_buffer_length()
 {
-    return static_cast<int32_t>(std::strlen(get_work_buffer()));
+    // Values and segments hold no NUL: the joined text ends where the join stopped.
+    get_work_buffer();
+    return work_buffer ? work_length : 0;
 }
 
 DATA_FILE* TEMPLATES_ENGINE::open_target_file(const FOLDER& folder, const char* file_name)
@@ -514,7 +560,7 @@ bool TEMPLATES_ENGINE::close_target_file(DATA_FILE* file)
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
 {
     const char* text = get_work_buffer();
-    const int32_t length = static_cast<int32_t>(std::strlen(text));
+    const int32_t length = get_work_buffer_length();
     if (file)
     {
         if (templates_engine_impl::write_all(file, text, length))
@@ -548,7 +594,7 @@ bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
         return false;
     const char* text = get_work_buffer();
     file->set_position(0, true);
-    return templates_engine_impl::write_all(file, text, static_cast<int32_t>(std::strlen(text)));
+    return templates_engine_impl::write_all(file, text, get_work_buffer_length());
 }
 
 bool TEMPLATES_ENGINE::set_target_file(const char* name)

@@ -94,6 +94,9 @@ class TEMPLATES_ENGINE
     bool read_template_text(DATA_FILE* file);
     bool cut_at_placeholders();
     void free_template_text();
+    // The placeholders by the hash of their case-folded names, so a fill finds a name's
+    // placeholders without comparing it with every other one.
+    void index_placeholders();
 
     uint8_t needs_rebuild = 1;
     KWEL_STRING template_file_name;
@@ -106,6 +109,13 @@ class TEMPLATES_ENGINE
     const char* segments[TEMPLATE_MAX_PLACEHOLDERS] = {};
     int32_t segment_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
     int16_t placeholder_count = 0;
+    static constexpr int32_t NAME_BUCKETS = 256; // a power of two above twice the limit
+    uint32_t name_hashes[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    size_t name_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    // Placeholder index + 1 of a bucket's first name and of the next name in its bucket;
+    // 0 ends the chain.
+    uint8_t bucket_first[NAME_BUCKETS] = {};
+    uint8_t bucket_next[TEMPLATE_MAX_PLACEHOLDERS] = {};
     FOLDER template_folder;
     FOLDER target_folder;
     KWEL_STRING target_file_name;
@@ -113,6 +123,7 @@ class TEMPLATES_ENGINE
     int32_t template_text_size = 0;
     char* work_buffer = nullptr;
     int32_t work_buffer_capacity = 0;
+    int32_t work_length = 0; // of the text in the work buffer
 };
 
 // "#RRGGBB" of the colour's low 24 bits into the buffer (at least 8 bytes); answers it.

@@ -4,9 +4,11 @@
 #include "platform/kwel_string.h"
 #include "platform/temp_string_ring.h"
 
+#include <charconv>
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,10 +48,59 @@ template <typename... ARGS> const char* format_number(const char* format, ARGS..
     return buffer;
 }
 
+// The decimal text of any signed or unsigned 32-bit number, as "%d" and its kin print
+// it: report pages print hundreds of thousands of counts per run, and the digits come
+// out the same without the formatter's machinery.
+const char* format_integer(int64_t n)
+{
+    char* buffer = next_buffer();
+    char digits[12];
+    int32_t count = 0;
+    // Every such magnitude, the most negative number's too, fits 32 unsigned bits.
+    uint32_t magnitude = static_cast<uint32_t>(n < 0 ? -n : n);
+    do
+    {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    char* out = buffer;
+    if (n < 0)
+        *out++ = '-';
+    while (count > 0)
+        *out++ = digits[--count];
+    *out = '\0';
+    return buffer;
+}
+
+// The "%.<decimals>f" text of a number into the buffer. to_chars gives the very digits
+// printf gives (the exact value, ties to even) for a fraction of the cost; a text too
+// long for the buffer and the non-numbers take the formatter, which cuts and spells them.
+void print_fixed(char* buffer, double x, int32_t decimals)
+{
+    if (std::isfinite(x))
+    {
+        const auto [end, error] =
+            std::to_chars(buffer, buffer + NUMBER_BUFFER_SIZE - 1, x, std::chars_format::fixed, decimals);
+        if (error == std::errc())
+        {
+            *end = '\0';
+            return;
+        }
+    }
+    std::snprintf(buffer, NUMBER_BUFFER_SIZE, "%.*f", static_cast<int>(decimals), x);
+}
+
+const char* format_fixed(double x, int32_t decimals)
+{
+    char* buffer = next_buffer();
+    print_fixed(buffer, x, decimals);
+    return buffer;
+}
+
 const char* format_no_lead_zero(double x, int32_t decimals)
 {
     char* buffer = next_buffer();
-    std::snprintf(buffer, NUMBER_BUFFER_SIZE, "%.*f", static_cast<int>(decimals), x);
+    print_fixed(buffer, x, decimals);
     // Only a text that still reads "0." lost nothing by rounding; 0.96 at one decimal
     // reads "1.0" and keeps its digit.
     if (x >= 0.0 && x < 1.0 && buffer[0] == '0' && buffer[1] == '.')
@@ -137,17 +188,17 @@ char* get_number_buffer(int32_t index)
     return number_texts_impl::number_buffers[index];
 }
 
-const char* long_to_string(int32_t n) { return number_texts_impl::format_number("%" PRId32, n); }
-const char* ulong_to_string(uint32_t n) { return number_texts_impl::format_number("%" PRIu32, n); }
-const char* short_to_string(int16_t n) { return number_texts_impl::format_number("%hd", n); }
-const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_number("%hu", n); }
-const char* char_to_string(int8_t n) { return number_texts_impl::format_number("%hd", static_cast<int16_t>(n)); }
-const char* uchar_to_string(uint8_t n) { return number_texts_impl::format_number("%hu", static_cast<uint16_t>(n)); }
+const char* long_to_string(int32_t n) { return number_texts_impl::format_integer(n); }
+const char* ulong_to_string(uint32_t n) { return number_texts_impl::format_integer(n); }
+const char* short_to_string(int16_t n) { return number_texts_impl::format_integer(n); }
+const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_integer(n); }
+const char* char_to_string(int8_t n) { return number_texts_impl::format_integer(n); }
+const char* uchar_to_string(uint8_t n) { return number_texts_impl::format_integer(n); }
 const char* double_to_string_no_decimals(double x) { return number_texts_impl::format_number("%.f", x); }
-const char* double_to_string_1(double x) { return number_texts_impl::format_number("%.1f", x); }
-const char* double_to_string_2(double x) { return number_texts_impl::format_number("%.2f", x); }
-const char* double_to_string_3(double x) { return number_texts_impl::format_number("%.3f", x); }
-const char* double_to_string_4(double x) { return number_texts_impl::format_number("%.4f", x); }
+const char* double_to_string_1(double x) { return number_texts_impl::format_fixed(x, 1); }
+const char* double_to_string_2(double x) { return number_texts_impl::format_fixed(x, 2); }
+const char* double_to_string_3(double x) { return number_texts_impl::format_fixed(x, 3); }
+const char* double_to_string_4(double x) { return number_texts_impl::format_fixed(x, 4); }
 const char* double_to_string_1_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 1); }
 const char* double_to_string_2_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 2); }
 const char* double_to_string_3_no_lead_zero(double x) { return number_texts_impl::format_no_lead_zero(x, 3); }

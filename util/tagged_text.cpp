@@ -2,6 +2,7 @@
 
 #include "platform/kwel_string.h"
 
+#include <cstring>
 #include <string>
 
 namespace tagged_text_impl
@@ -182,15 +183,34 @@ KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text)
 
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text)
 {
-    std::string s = text.c_str();
-    if (s.empty())
-        return KWEL_STRING("");
-    tagged_text_impl::replace_all(s, "&", "&amp;");
-    tagged_text_impl::replace_all(s, "<", "&#060;");
-    tagged_text_impl::replace_all(s, ">", "&#062;");
-    tagged_text_impl::replace_all(s, "\"", "&quot;");
-    // Apostrophes too: the text may land inside a single-quoted attribute.
-    tagged_text_impl::replace_all(s, "'", "&#039;");
+    // Apostrophes too: the text may land inside a single-quoted attribute. No entity
+    // holds a character of the set, so one pass gives what replacing each in turn gives.
+    const char* in = text.c_str();
+    const char* special = std::strpbrk(in, "&<>\"'");
+    if (special == nullptr)
+        return KWEL_STRING(in);
+    std::string s(in, static_cast<size_t>(special - in));
+    for (const char* c = special; *c; ++c)
+        switch (*c)
+        {
+        case '&':
+            s += "&amp;";
+            break;
+        case '<':
+            s += "&#060;";
+            break;
+        case '>':
+            s += "&#062;";
+            break;
+        case '"':
+            s += "&quot;";
+            break;
+        case '\'':
+            s += "&#039;";
+            break;
+        default:
+            s += *c;
+        }
     return KWEL_STRING(s.c_str());
 }
 

@@ -15,6 +15,7 @@
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
 #include "model/players/short_batting_stats.h"
+#include "model/players/season_split_totals.h"
 #include "model/players/stats_split_filters.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
@@ -209,17 +210,24 @@ bool passes_side(const SHORT_BATTING_STATS& pa, int32_t code, bool against, bool
     return bats == 1 || (bats == 3 && pitcher_throws_left);
 }
 
-bool passes_plate_appearance(const SHORT_BATTING_STATS& pa, int32_t code, int32_t other, bool against,
-                             bool pitcher_throws_left)
+// The split test of one plate appearance in its game (looked up already).
+bool passes_plate_appearance_in(const SHORT_BATTING_STATS& pa, const SCHEDULED_GAME& game, int32_t code,
+                                int32_t other, bool against, bool pitcher_throws_left)
 {
-    const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa.game_id);
-    if (game == nullptr || !passes_game_type(*game, code, other))
+    if (!passes_game_type(game, code, other))
         return false;
     if (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE)
         return passes_side(pa, code, against, pitcher_throws_left);
     if (code > LAST_GAME_CODE)
         return passes_situation(pa, code);
-    return passes_game_code(*game, pa.team_id, code, true);
+    return passes_game_code(game, pa.team_id, code, true);
+}
+
+bool passes_plate_appearance(const SHORT_BATTING_STATS& pa, int32_t code, int32_t other, bool against,
+                             bool pitcher_throws_left)
+{
+    const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa.game_id);
+    return game != nullptr && passes_plate_appearance_in(pa, *game, code, other, against, pitcher_throws_left);
 }
 
 // Removes, keeping the order, every item the test refuses.
@@ -446,14 +454,19 @@ void sum_plate_appearance(BATTING_STATS& total, const SHORT_BATTING_STATS& pa)
 }
 
 // The counts plate appearances cannot give stay 0; the rates follow the counts.
-void sum_plate_appearances(BATTING_STATS& total, const PTRARRAY& list)
+void finish_plate_appearance_total(BATTING_STATS& total)
 {
-    for (int32_t i = 0; i < list.count; ++i)
-        sum_plate_appearance(total, *static_cast<const SHORT_BATTING_STATS*>(list.items[i]));
     total.s = total.h - total.d - total.t - total.hr;
     total.ebh = total.d + total.t + total.hr;
     total.calculate_derived();
     total.sbp = 0;
+}
+
+void sum_plate_appearances(BATTING_STATS& total, const PTRARRAY& list)
+{
+    for (int32_t i = 0; i < list.count; ++i)
+        sum_plate_appearance(total, *static_cast<const SHORT_BATTING_STATS*>(list.items[i]));
+    finish_plate_appearance_total(total);
 }
 
 // A reference game's date as one comparable number.
@@ -585,6 +598,127 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
     filter_batting_lines_by_split(&list, code);
     for (int32_t i = 0; i < list.count; ++i)
         batting_stats.add_basic(static_cast<const BASIC_BATTING_STATS*>(list.items[i]));
+}
+
+namespace player_period_totals_impl
+{
+// Whether the total of a code (for any club, one split) sums the game lines that pass it
+// in list order: the codes that neither read the yearly records, the plate appearances
+// nor a run of the list from its end.
+bool is_game_line_code(int32_t code)
+{
+    return code != LAST_YEAR_CODE && code != TWO_YEARS_AGO_CODE && code != CAREER_CODE &&
+           code != LAST_WEEK_CODE && !(code >= 6 && code <= 17) && code != VERSUS_LEFT_CODE &&
+           code != VERSUS_RIGHT_CODE && code <= LAST_GAME_CODE;
+}
+
+// A league's game lines with their games, looked up once for all the codes that read
+// them, in list order. A line whose game is gone passes no code.
+template <typename LINE> struct LEAGUE_LINES
+{
+    struct ITEM
+    {
+        const LINE* line;
+        const SCHEDULED_GAME* game;
+    };
+    std::vector<ITEM> items;
+    bool collected = false;
+
+    const std::vector<ITEM>& of(const PTRARRAY& lines, int32_t league)
+    {
+        if (collected)
+            return items;
+        collected = true;
+        items.reserve(static_cast<size_t>(lines.count));
+        for (int32_t i = 0; i < lines.count; ++i)
+            if (const auto* line = static_cast<const LINE*>(lines.items[i]);
+                line != nullptr && (league == 0 || line->league_id == league))
+                if (const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id))
+                    items.push_back({line, game});
+        return items;
+    }
+};
+
+template <typename LINE, typename TOTAL>
+TOTAL total_game_lines(const std::vector<typename LEAGUE_LINES<LINE>::ITEM>& items, int32_t code)
+{
+    TOTAL total{};
+    for (const auto& item : items)
+        if (passes_game_type(*item.game, code, 0) && passes_game_code(*item.game, item.line->team_id, code, false))
+            total.add_basic(item.line);
+    return total;
+}
+} // namespace player_period_totals_impl
+
+void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                    BATTING_STATS* totals)
+{
+    using namespace player_period_totals_impl;
+    // The plate appearances of the league's games with their games, looked up once for
+    // all the splits that read them, in the order the player holds them.
+    struct LEAGUE_PLATE_APPEARANCE
+    {
+        const SHORT_BATTING_STATS* pa;
+        const SCHEDULED_GAME* game;
+    };
+    std::vector<LEAGUE_PLATE_APPEARANCE> in_league;
+    bool collected = false;
+    LEAGUE_LINES<BASIC_BATTING_STATS> lines;
+    for (int32_t k = 0; k < count; ++k)
+    {
+        const int32_t code = codes[k];
+        if (is_game_line_code(code))
+        {
+            totals[k] = total_game_lines<BASIC_BATTING_STATS, BATTING_STATS>(
+                lines.of(player.game_batting_lines, league), code);
+            player.batting_stats = totals[k];
+            continue;
+        }
+        if (code <= LAST_GAME_CODE && code != VERSUS_LEFT_CODE && code != VERSUS_RIGHT_CODE)
+        {
+            player.total_batting_stats_for_period(code, league, 0, 0, 0);
+            totals[k] = player.batting_stats;
+            continue;
+        }
+        if (!collected)
+        {
+            collected = true;
+            const PTRARRAY& records = player.plate_appearance_records;
+            in_league.reserve(static_cast<size_t>(records.count));
+            for (int32_t i = 0; i < records.count; ++i)
+                if (const auto* pa = static_cast<const SHORT_BATTING_STATS*>(records.items[i]))
+                    if (const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
+                        game != nullptr && passes_league(*game, league, 0))
+                        in_league.push_back({pa, game});
+        }
+        BATTING_STATS total{};
+        for (const LEAGUE_PLATE_APPEARANCE& item : in_league)
+            if (passes_plate_appearance_in(*item.pa, *item.game, code, 0, false, false))
+                sum_plate_appearance(total, *item.pa);
+        finish_plate_appearance_total(total);
+        totals[k] = total;
+        player.batting_stats = total;
+    }
+}
+
+void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                     PITCHING_STATS* totals)
+{
+    using namespace player_period_totals_impl;
+    LEAGUE_LINES<BASIC_PITCHING_STATS> lines;
+    for (int32_t k = 0; k < count; ++k)
+    {
+        const int32_t code = codes[k];
+        if (is_game_line_code(code))
+        {
+            totals[k] = total_game_lines<BASIC_PITCHING_STATS, PITCHING_STATS>(
+                lines.of(player.game_pitching_lines, league), code);
+            player.pitching_stats = totals[k];
+            continue;
+        }
+        player.total_pitching_stats_for_period(code, league, 0, 0, 0);
+        totals[k] = player.pitching_stats;
+    }
 }
 
 void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,

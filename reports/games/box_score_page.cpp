@@ -377,9 +377,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
 
 KWEL_STRING get_box_score_file_name(int32_t game_id)
 {
-    char name[48];
-    std::snprintf(name, sizeof name, "game_box_%d.html", static_cast<int>(game_id));
-    return KWEL_STRING(name);
+    return KWEL_STRING(("game_box_" + std::to_string(game_id) + ".html").c_str());
 }
 
 bool is_box_score_kept(int32_t game_id)

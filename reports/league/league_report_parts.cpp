@@ -32,9 +32,7 @@ void append_report_cleared(KWEL_STRING& output, TEMPLATES_ENGINE* engine)
 
 std::string get_innings_text(int32_t innings, int32_t extra_outs)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d.%d", static_cast<int>(innings), static_cast<int>(extra_outs));
-    return text;
+    return std::to_string(innings) + "." + std::to_string(extra_outs);
 }
 
 std::string make_site_link(const char* folder, const char* file, const char* text, const char* css_class)

@@ -5,6 +5,7 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_split_totals.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -257,16 +258,24 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
         t->append_buffer_to_file(file);
     }
     TEMPLATES_ENGINE* line = fetch("player_report_batting_stats2_line.tpl");
+    // Every split of the two tables at once: the situations and the pitcher's hand read
+    // the same plate appearances.
+    constexpr int32_t SPLITS = 2 + LAST_BATTING_SPLIT - FIRST_PERIOD_SPLIT + 1;
+    int32_t codes[SPLITS] = {SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT};
+    for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_BATTING_SPLIT; ++code)
+        codes[2 + code - FIRST_PERIOD_SPLIT] = code;
+    BATTING_STATS totals[SPLITS];
+    if (line)
+        total_batting_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
     append_cleared("player_report_batting_stats2_header.tpl", file);
     if (line)
     {
         shade = true;
-        for (int32_t code : {SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT})
+        for (int32_t k = 0; k < 2; ++k)
         {
-            player->total_batting_stats_for_period(code, league->league_id, 0, 0, 0);
             line->clear_values();
-            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
-            set_batting_columns(line, player->batting_stats);
+            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(codes[k])).c_str());
+            set_batting_columns(line, totals[k]);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
         }
@@ -277,8 +286,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_BATTING_SPLIT; ++code)
         {
-            player->total_batting_stats_for_period(code, league->league_id, 0, 0, 0);
-            const BATTING_STATS& s = player->batting_stats;
+            const BATTING_STATS& s = totals[2 + code - FIRST_PERIOD_SPLIT];
             if (s.g <= 0 && s.pa <= 0)
                 continue;
             line->clear_values();
@@ -381,15 +389,21 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
     }
     if (TEMPLATES_ENGINE* line = fetch("player_report_pitching_stats_splits_line.tpl"))
     {
+        constexpr int32_t SPLITS = LAST_PITCHING_SPLIT - FIRST_PERIOD_SPLIT + 1;
+        int32_t codes[SPLITS];
+        for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
+            codes[code - FIRST_PERIOD_SPLIT] = code;
+        PITCHING_STATS totals[SPLITS];
+        total_pitching_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
         {
-            player->total_pitching_stats_for_period(code, league->league_id, 0, 0, 0);
-            if (player->pitching_stats.g <= 0)
+            const PITCHING_STATS& split = totals[code - FIRST_PERIOD_SPLIT];
+            if (split.g <= 0)
                 continue;
             line->clear_values();
             line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
-            set_pitching_split_columns(line, player->pitching_stats);
+            set_pitching_split_columns(line, split);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
         }

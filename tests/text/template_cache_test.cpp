@@ -61,6 +61,33 @@ TEST_F(TemplateCacheTest, ManyTemplatesAreFoundByNameAndAClearedCacheReadsThemAg
     EXPECT_EQ(g_template_cache.count, 1);
 }
 
+// A page may ask from one buffer that names one template, then another: each request
+// answers the template the buffer names now, also across an emptied cache.
+TEST_F(TemplateCacheTest, ANameBufferThatChangesFindsEachTemplateItNames)
+{
+    write_template("row_a.tpl", "a");
+    write_template("row_b.tpl", "b");
+    char name[16] = "row_a.tpl";
+    TEMPLATES_ENGINE* a = get_template(name, true, TEMPLATE_KIND_REPORT);
+    EXPECT_EQ(get_template(name, true, TEMPLATE_KIND_REPORT), a);
+    name[4] = 'b';
+    TEMPLATES_ENGINE* b = get_template(name, true, TEMPLATE_KIND_REPORT);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    EXPECT_STREQ(b->get_work_buffer(), "b");
+    name[4] = 'a';
+    EXPECT_EQ(get_template(name, true, TEMPLATE_KIND_REPORT), a);
+    name[4] = 'A';
+    EXPECT_EQ(get_template(name, true, TEMPLATE_KIND_REPORT), a);
+    clear_templates();
+    write_template("row_a.tpl", "fresh");
+    name[4] = 'a';
+    TEMPLATES_ENGINE* again = get_template(name, true, TEMPLATE_KIND_REPORT);
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again->get_work_buffer(), "fresh");
+    EXPECT_EQ(g_template_cache.count, 1);
+}
+
 TEST_F(TemplateCacheTest, UncachedEnginesAreLoadedAgain)
 {
     write_template("one.tpl", "v1");

@@ -3,6 +3,7 @@
 #include "platform/data_file.h"
 #include "text_test_support.h"
 #include "util/fake_open_game.h"
+#include "util/tagged_text.h"
 
 namespace
 {
@@ -66,6 +67,13 @@ TEST_F(TemplatesEngineTest, EscapedSetterWritesEntities)
     ASSERT_TRUE(engine.load_template_file("cell.tpl", TEMPLATE_KIND_REPORT));
     engine.set_escaped_value("v", "<b>O'Neil & \"Sons\"</b>");
     EXPECT_EQ(fill(engine), "<td>&#060;b&#062;O&#039;Neil &amp; &quot;Sons&quot;&#060;/b&#062;</td>");
+    // Each sign alone is escaped too, and a text without one goes in as it is.
+    for (const char* text : {"a&b", "a<b", "a>b", "a\"b", "a'b", "St. Louis 3-2"})
+    {
+        engine.set_escaped_value("v", text);
+        EXPECT_EQ(fill(engine), std::string("<td>") + get_html_escaped_string(KWEL_STRING(text)).c_str() + "</td>")
+            << text;
+    }
 }
 
 TEST_F(TemplatesEngineTest, PlaceholderEdges)
@@ -116,6 +124,41 @@ TEST_F(TemplatesEngineTest, SeventyFivePlaceholdersLoadAndSeventySixFail)
     EXPECT_EQ(hooks.errors[0], "TEMPLATES_ENGINE::load_template_file - number of tokens exceeds array size in over.tpl");
     EXPECT_EQ(over.get_placeholder_count(), 0);
     EXPECT_EQ(fill(over), "");
+}
+
+// A full template whose names share their first letters and, many of them, their index
+// buckets, two long ones their length and both ends: each value lands in its own
+// placeholders only, whatever case the page uses; a name one blank longer is another.
+// A second template loaded into the engine answers to its own names only.
+TEST_F(TemplatesEngineTest, EveryNameOfAFullTemplateFillsItsOwnPlaceholders)
+{
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 70; ++i)
+    {
+        text += "[%p" + std::to_string(i) + "]";
+        expected += "<" + std::to_string(i) + ">";
+    }
+    text += "[%P7]|[%Rank / %]|[%rank / % ]|[%TEAM_LOGO_AWAY]|[%team_name_away]";
+    expected += "<7>|r|R|logo|name";
+    write_template("full.tpl", text);
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("full.tpl", TEMPLATE_KIND_REPORT));
+    ASSERT_EQ(engine.get_placeholder_count(), 75);
+    for (int i = 69; i >= 0; --i)
+        engine.set_value(("P" + std::to_string(i)).c_str(), ("<" + std::to_string(i) + ">").c_str());
+    engine.set_value("RANK / %", "r");
+    engine.set_value("rank / % ", "R");
+    engine.set_value("team_logo_away", "logo");
+    engine.set_value("TEAM_NAME_AWAY", "name");
+    EXPECT_EQ(fill(engine), expected);
+
+    write_template("other.tpl", "[%q1]/[%p1]");
+    ASSERT_TRUE(engine.load_template_file("other.tpl", TEMPLATE_KIND_REPORT));
+    engine.set_value("p1", "old");
+    engine.set_value("Q1", "new");
+    EXPECT_EQ(fill(engine), "new/old");
 }
 
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)

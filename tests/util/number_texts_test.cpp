@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -53,6 +56,10 @@ TEST_F(NumberTexts, IntegerFormatters)
 {
     EXPECT_STREQ(long_to_string(-42), "-42");
     EXPECT_STREQ(long_to_string(INT32_MIN), "-2147483648");
+    EXPECT_STREQ(long_to_string(0), "0");
+    EXPECT_STREQ(long_to_string(INT32_MAX), "2147483647");
+    EXPECT_STREQ(short_to_string(0), "0");
+    EXPECT_STREQ(ulong_to_string(0), "0");
     EXPECT_STREQ(ulong_to_string(4294967295u), "4294967295");
     EXPECT_STREQ(short_to_string(-32768), "-32768");
     EXPECT_STREQ(ushort_to_string(65535), "65535");
@@ -85,6 +92,47 @@ TEST_F(NumberTexts, DoubleFormatters)
     };
     for (const CASE& c : cases)
         EXPECT_STREQ(c.format(c.x), c.expected) << c.x;
+}
+
+// The decimal texts are the formatter's to the last digit: ties at every place (which
+// the exact binary value settles), rates as pages print them, signs, zeros and the
+// non-numbers.
+TEST_F(NumberTexts, DecimalTextsAreTheFormattersDigits)
+{
+    std::vector<double> values = {0.0, -0.0, 0.0005, 0.0015, 0.0025, 1.0005, 2.675, 1.005, 0.125, 0.375,
+                                  -0.0005, -2.5, 999999.9995, 123456789.125, 1e15, 5e-324,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int32_t n = -20000; n <= 20000; ++n)
+    {
+        values.push_back(n / 2000.0);
+        values.push_back(n / 7.0);
+    }
+    for (int32_t hits = 0; hits <= 700; ++hits)
+        values.push_back(hits / 600.0);
+    const struct
+    {
+        FORMATTER format;
+        int decimals;
+        bool lead_zero;
+    } formats[] = {{double_to_string_1, 1, true},
+                   {double_to_string_2, 2, true},
+                   {double_to_string_3, 3, true},
+                   {double_to_string_4, 4, true},
+                   {double_to_string_1_no_lead_zero, 1, false},
+                   {double_to_string_2_no_lead_zero, 2, false},
+                   {double_to_string_3_no_lead_zero, 3, false},
+                   {double_to_string_4_no_lead_zero, 4, false}};
+    for (const auto& f : formats)
+        for (double x : values)
+        {
+            char expected[NUMBER_BUFFER_SIZE];
+            std::snprintf(expected, sizeof expected, "%.*f", f.decimals, x);
+            std::string text = expected;
+            if (!f.lead_zero && x >= 0.0 && x < 1.0 && text.rfind("0.", 0) == 0)
+                text.erase(0, 1);
+            ASSERT_EQ(f.format(x), text) << x << " at " << f.decimals;
+        }
 }
 
 TEST_F(NumberTexts, OverlongTextIsCutToNineteenCharacters)

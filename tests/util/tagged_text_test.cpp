@@ -79,6 +79,12 @@ TEST(TaggedText, Escaping)
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("a&\"b")).c_str(), "a&amp;&quot;b");
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("O'Neil")).c_str(), "O&#039;Neil");
     EXPECT_STREQ(get_html_escaped_string(KWEL_STRING()).c_str(), "");
+    // An entity already in the text is escaped again, every sign of a run in its turn,
+    // and a text with nothing to escape comes back whole.
+    EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("&amp;<<'\"&>x")).c_str(),
+                 "&amp;amp;&#060;&#060;&#039;&quot;&amp;&#062;x");
+    EXPECT_STREQ(get_html_escaped_string(KWEL_STRING("Jos\xE9 (St. Louis) 3-2 #7")).c_str(),
+                 "Jos\xE9 (St. Louis) 3-2 #7");
     EXPECT_STREQ(get_csv_safe_text(KWEL_STRING("say \"hi\"")).c_str(), "say 'hi'");
     // A name inside a tag can neither end it nor carry a marker of its own.
     EXPECT_STREQ(get_link_markup_escaped_string(KWEL_STRING("<b>Guy:player#9>")).c_str(),

@@ -10,6 +10,7 @@
 #include "model/players/game_recording_lookup.h"
 #include "model/players/opponent_plate_appearance_index.h"
 #include "model/players/player.h"
+#include "model/players/season_split_totals.h"
 #include "model/players/short_batting_stats.h"
 #include "model/players/stats_split_filters.h"
 #include "model/teams/team.h"
@@ -320,6 +321,92 @@ TEST_F(PeriodTotals, TheIndexedOpponentsSplitEqualsAWalkOverEveryPlayer)
             EXPECT_EQ(pitcher->batting_stats.h, by_walk.h) << code;
             EXPECT_EQ(pitcher->batting_stats.ab, by_walk.ab) << code;
         }
+}
+
+// A season page's splits asked all at once are the totals each split gives alone, over
+// a batter's varied plate appearances: every game type, both hands, every count,
+// inning, base and out state, a game of another league and one no longer kept; and over
+// a pitcher's game lines of every game type, month, week, park and time of day.
+TEST_F(PeriodTotals, SplitsAskedTogetherEqualEachAskedAlone)
+{
+    auto* foreign = new SCHEDULED_GAME();
+    foreign->game_id = db->world->scheduled_games.count + 1;
+    foreign->league_id = LEAGUE_ID + 1;
+    foreign->day = 19;
+    foreign->month = 6;
+    foreign->year = WORLD_YEAR;
+    foreign->home_team = 1;
+    foreign->away_team = 2;
+    db->world->scheduled_games.add(foreign);
+    const int32_t game_ids[] = {1, 2, 3, 4, 5, 6, foreign->game_id, 99};
+    std::mt19937 draw(7);
+    auto pick = [&draw](int32_t n) { return static_cast<uint8_t>(draw() % static_cast<uint32_t>(n)); };
+    for (int32_t i = 0; i < 400; ++i)
+    {
+        SHORT_BATTING_STATS* record = pa(batter, game_ids[pick(8)], pick(2) ? lefty : righty,
+                                         pick(PA_RESULT_CATCHER_INTERFERENCE + 1), pick(4) == 0, pick(2), pick(2));
+        record->runner_on_first = pick(2);
+        record->balls = pick(4);
+        record->strikes = pick(3);
+        record->inning = static_cast<uint8_t>(1 + pick(12));
+        record->outs = pick(3);
+        record->close_game = pick(2);
+        record->pinch_hit = pick(5) == 0;
+        record->sb = pick(2);
+        record->rbi = pick(3);
+        record->r = pick(2);
+    }
+    std::vector<int32_t> codes;
+    for (int32_t code = 63; code >= 1; --code)
+        codes.push_back(code);
+    for (int32_t league : {LEAGUE_ID, 0})
+    {
+        std::vector<BATTING_STATS> together(codes.size());
+        total_batting_stats_for_splits(*batter, league, codes.data(), static_cast<int32_t>(codes.size()),
+                                       together.data());
+        const BATTING_STATS left_after = batter->batting_stats;
+        for (size_t k = 0; k < codes.size(); ++k)
+        {
+            batter->total_batting_stats_for_period(codes[k], league, 0, 0, 0);
+            const BATTING_STATS& alone = batter->batting_stats;
+            const BATTING_STATS& t = together[k];
+            const int32_t counts[][2] = {{t.pa, alone.pa}, {t.ab, alone.ab}, {t.h, alone.h},   {t.d, alone.d},
+                                         {t.t, alone.t},   {t.hr, alone.hr}, {t.bb, alone.bb}, {t.k, alone.k},
+                                         {t.sh, alone.sh}, {t.sf, alone.sf}, {t.hp, alone.hp}, {t.ci, alone.ci},
+                                         {t.sb, alone.sb}, {t.rbi, alone.rbi}, {t.r, alone.r}, {t.g, alone.g},
+                                         {t.s, alone.s},   {t.ebh, alone.ebh}, {t.tb, alone.tb}};
+            for (const auto& c : counts)
+                ASSERT_EQ(c[0], c[1]) << "code " << codes[k] << " league " << league;
+            const double rates[][2] = {{t.avg, alone.avg}, {t.obp, alone.obp}, {t.slg, alone.slg},
+                                       {t.ops, alone.ops}, {t.iso, alone.iso}, {t.sbp, alone.sbp}};
+            for (const auto& r : rates)
+                ASSERT_EQ(r[0], r[1]) << "code " << codes[k] << " league " << league;
+        }
+        // The player's own total is the last code's, as after asking them one by one.
+        EXPECT_EQ(left_after.pa, together.back().pa);
+        EXPECT_EQ(left_after.ab, together.back().ab);
+    }
+    // A pitcher's splits come from his game lines alone, the same way.
+    std::vector<PITCHING_STATS> pitched(codes.size());
+    total_pitching_stats_for_splits(*lefty, LEAGUE_ID, codes.data(), static_cast<int32_t>(codes.size()),
+                                    pitched.data());
+    int32_t splits_with_games = 0;
+    for (size_t k = 0; k < codes.size(); ++k)
+    {
+        lefty->total_pitching_stats_for_period(codes[k], LEAGUE_ID, 0, 0, 0);
+        EXPECT_EQ(pitched[k].g, lefty->pitching_stats.g) << "code " << codes[k];
+        EXPECT_EQ(pitched[k].ip, lefty->pitching_stats.ip) << "code " << codes[k];
+        EXPECT_EQ(pitched[k].era, lefty->pitching_stats.era) << "code " << codes[k];
+        splits_with_games += pitched[k].g > 0;
+    }
+    EXPECT_GE(splits_with_games, 8);
+    // The draws reached the situations: a split of the count and one of the bases hold
+    // plate appearances of the league.
+    std::vector<BATTING_STATS> probe(2);
+    const int32_t probe_codes[] = {61, 48};
+    total_batting_stats_for_splits(*batter, LEAGUE_ID, probe_codes, 2, probe.data());
+    EXPECT_GT(probe[0].pa, 0);
+    EXPECT_GT(probe[1].pa, 0);
 }
 
 TEST_F(PeriodTotals, TotalsUpToAGameSkipSpringGames)
