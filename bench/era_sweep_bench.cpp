@@ -14,7 +14,8 @@
 // game's steals, caught stealing, double plays, sacrifice bunts and flies, plate
 // appearances and the pitchers' outs per team-game. With KWEL_ERA_RATINGS naming a file,
 // the 2005 season also writes there how the batters' babip ratings are spread, weighted
-// by how much they played.
+// by how much they played; the era file generator (scripts/make_era_files.py) derives
+// the contact modifier from it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -219,72 +219,82 @@ def stats_line(s):
     return ",".join(str(c) for c in cols)
 
 
-# How the line of a world's top league answers the three creation modifiers that the
-# year's line does not set. A league's players are made to its year's line, so with the
-# modern modifiers (2005, 1.000) its runs and batting average are the line's, its errors
-# go with the balls put in play and its steals with the times on first base, each as far
-# from the real figure as a 2005 world plays from the 2005 line. The fielding, contact
-# and speed modifiers move them from there: for each figure the change of the log of what
-# the league plays per change of the log of each modifier. Fitted by least squares to
-# fifteen measurements of bench/realism_years_bench.cpp (eight worlds of the preset
-# structure each: first seasons of 1976, 1987, 2000 and 2008 worlds at six sets of
-# modifiers), the residuals 1.2%, 1.1%, 0.5% and 3.5%, about what eight worlds scatter.
-#          fielding contact speed
-ANSWERS = {
-    "E":   (-0.55, -0.03, +0.06),  # errors per ball in play: the sure hands
-    "R":   (-0.54, +0.48, +0.00),  # runs per team-game: worse range lets hits fall
-    "AVG": (-0.33, +0.37, -0.01),
-    "SB":  (+0.29, +0.15, +1.70),  # steals per time on first: an outfielder's speed follows his range
-}
-# How far each figure may stray from the real line: the realism bands.
-BANDS = {"E": 0.08, "R": 0.03, "AVG": 0.03}
+# How the ratings of a generated league's players are spread as they play a 2005 season
+# (batters by plate appearances, pitchers by batters faced): for each rating its mean
+# and 39 quantiles. Written by bench/era_sweep_bench.cpp (KWEL_ERA_RATINGS); refresh it
+# when the player generator changes.
+SPREAD_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "era_rating_spread.txt")
 
 
-def fit_modifiers(errors, steals):
-    """The logs of the fielding, contact and speed modifiers of a year whose errors per
-    ball in play and steals per time on first base are the given logs of their ratios to
-    2005's. One fielding modifier moves the fielders' sure hands and their range together,
-    so a year's errors cannot always be met without moving its runs and average: the
-    steals are met (speed carries what is left of them), and of errors, runs and average
-    the worst miss against its band is made as small as the three modifiers allow (a tie
-    goes to the smaller sum of squared misses)."""
-    wanted = {"E": errors, "R": 0.0, "AVG": 0.0}
-
-    def misses(lf, lc):
-        sb = ANSWERS["SB"]
-        ls = (steals - sb[0] * lf - sb[1] * lc) / sb[2]
-        miss = {}
-        for name in BANDS:
-            a = ANSWERS[name]
-            miss[name] = (a[0] * lf + a[1] * lc + a[2] * ls - wanted[name]) / BANDS[name]
-        return (round(max(abs(m) for m in miss.values()), 6), sum(m * m for m in miss.values())), ls
-
-    best = None
-    step = 0.004
-    for i in range(-150, 51):
-        for j in range(-150, 51):
-            key, ls = misses(i * step, j * step)
-            if best is None or key < best[0]:
-                best = (key, (i * step, j * step, ls))
-    return best[1]
+def read_spread():
+    spread = {}
+    with open(SPREAD_FILE) as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            cells = line.strip().split(",")
+            spread[cells[0]] = (float(cells[2]), [float(c) for c in cells[3:]])
+    return spread
 
 
-def creation_line(s, ref):
+# The game's conversion of a batter's babip rating into his BABIP.
+def batting_babip(rating):
+    return rating / 500.0 + 0.1 if rating <= 100 else (rating - 100) / 1000.0 + 0.3
+
+
+def behind_fielders(fielding):
+    """How much more often balls in play fall for hits than the plate appearance's draw
+    says behind fielders of the year's fielding modifier, against modern fielders:
+    measured with bench/era_sweep_bench.cpp on the 2005 league, four seeds, fielding
+    alone at 0.863 (BABIP +5.7%). The runners' speed moves it by less than that
+    measurement can tell (1.159: +0.0%)."""
+    return fielding ** -0.376
+
+
+def mean(values):
+    return sum(values) / len(values)
+
+
+def solve(convert, values, wanted):
+    """The factor on every rating that moves the mean of what they convert to by the
+    share wanted (the conversions rise or fall steadily with the rating)."""
+    base = mean([convert(v) for v in values])
+
+    def moved(m):
+        return mean([convert(min(255.0, max(1.0, v * m))) for v in values]) / base
+
+    low, high = 0.2, 5.0
+    rising = moved(high) > moved(low)
+    for _ in range(60):
+        mid = (low + high) / 2
+        if (moved(mid) < wanted) == rising:
+            low = mid
+        else:
+            high = mid
+    return (low + high) / 2
+
+
+def creation_line(s, ref, spread):
     """The year's ten player-creation modifiers (2005, the modern line, is 1.000). A
     league's players are made to describe its reference line, so the year's batting and
     pitching level needs no modifier: gap, power, eye, strikeouts, stuff, movement and
-    control are 1.000. Fielding, contact and speed carry what the line does not (errors
-    and steals), fitted together from how the game answers them (ANSWERS)."""
+    control are 1.000. Speed and fielding carry what the line does not (steal attempts
+    and errors), and contact makes up for what the year's fielders do to balls in play,
+    so that they still fall for hits as the year's line says."""
     def steals(x):
-        return x["SB"] / (x["H"] - x["2B"] - x["3B"] - x["HR"] + x["BB"] + x["HBP"])
+        return (x["SB"] + x["CS"]) / (x["H"] - x["2B"] - x["3B"] - x["HR"] + x["BB"] + x["HBP"])
 
     def errors(x):
-        return x["E"] / (x["AB"] - x["SO"] - x["HR"] + x["SH"] + x["SF"])
+        return x["E"] / x["OUTS"]
 
+    # Speed and fielding act through the running game and the fielders, less than in
+    # proportion: the square root of the year's ratio.
+    speed = math.sqrt(steals(s) / steals(ref))
+    fielding = math.sqrt(errors(ref) / errors(s))
+    contact = solve(batting_babip, spread["babip"][1], 1.0 / behind_fielders(fielding))
+    mods = [contact, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, speed, fielding]
     if s["year"] == ref["year"]:
-        return ",".join([str(s["year"])] + ["%.3f" % 1.0] * 10)
-    lf, lc, ls = fit_modifiers(math.log(errors(s) / errors(ref)), math.log(steals(s) / steals(ref)))
-    mods = [math.exp(lc), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, math.exp(ls), math.exp(lf)]
+        mods = [1.0] * len(mods)
     return ",".join([str(s["year"])] + ["%.3f" % m for m in mods])
 
 
@@ -317,9 +327,10 @@ def main():
     with open(os.path.join(out, "era_stats.txt"), "w") as f:
         for y in sorted(seasons):
             f.write(stats_line(seasons[y]) + "\n")
+    spread = read_spread()
     with open(os.path.join(out, "era_modifiers.txt"), "w") as f:
         for y in sorted(seasons):
-            f.write(creation_line(seasons[y], ref) + "\n")
+            f.write(creation_line(seasons[y], ref, spread) + "\n")
     with open(os.path.join(out, "financials.txt"), "w") as f:
         for y in sorted(MONEY):
             f.write(financials_line(y) + "\n")
