@@ -9,7 +9,8 @@
 // Every year's league is drawn from the same seed. KWEL_ERA_YEARS=1976,1990-1999 plays
 // only those years; KWEL_ERA_SEED draws from another seed than 2005; KWEL_ERA_TEAMS and
 // KWEL_ERA_GAMES make the league of another (even) number of clubs and stop it after so
-// many games (the tests' smaller samples); KWEL_ERA_RUNNING also prints the running
+// many games (the tests' smaller samples); KWEL_ERA_SCALE=c,s,f multiplies the year's contact, speed
+// and fielding modifiers; KWEL_ERA_RUNNING also prints the running
 // game's steals, caught stealing, double plays, sacrifice bunts and flies, plate
 // appearances and the pitchers' outs per team-game. With KWEL_ERA_RATINGS naming a file,
 // the 2005 season also writes there how the batters' babip ratings are spread, weighted
@@ -119,6 +120,18 @@ void set_to_year(WORLD& world, LEAGUE& league, int32_t year)
     league.rules_adjust_totals_modifiers = true;
     league.rules_auto_adjust_strategy = true;
     set_up_league_era(world, league);
+    // KWEL_ERA_SCALE=c,s,f moves the year's contact, speed and fielding modifiers by those
+    // factors, to see how a league's line answers each of them.
+    if (const char* scale = std::getenv("KWEL_ERA_SCALE"); scale != nullptr)
+    {
+        double c = 1, s = 1, f = 1;
+        if (std::sscanf(scale, "%lf,%lf,%lf", &c, &s, &f) == 3)
+        {
+            league.player_creation_modifier_contact *= c;
+            league.player_creation_modifier_speed *= s;
+            league.player_creation_modifier_fielding *= f;
+        }
+    }
 }
 
 // Weighted quantiles (2.5% steps) and the weighted mean of one rating.

@@ -1153,16 +1153,20 @@ void BM_RealismYears(benchmark::State& state)
     {
         fs::create_directories(bench_new_world::folder_root(run_name().c_str()));
         std::fflush(nullptr);
-        if (!play_worlds(0, worlds, seasons, jobs))
+        // No seasons of the start year's worlds: only the typed years play.
+        if (seasons > 0)
         {
-            state.SkipWithError("a world of the new game page's year did not play its seasons");
-            return;
+            if (!play_worlds(0, worlds, seasons, jobs))
+            {
+                state.SkipWithError("a world of the new game page's year did not play its seasons");
+                return;
+            }
+            report("Worlds of the new game page's start year", 0, worlds);
+            report_books_and_pool(0, worlds);
+            report_leaders_make(0, worlds);
+            report_debt_causes(0, worlds);
+            report_pool_flow(0, worlds);
         }
-        report("Worlds of the new game page's start year", 0, worlds);
-        report_books_and_pool(0, worlds);
-        report_leaders_make(0, worlds);
-        report_debt_causes(0, worlds);
-        report_pool_flow(0, worlds);
         for (const int32_t year : first_season_years())
         {
             std::fflush(nullptr);
