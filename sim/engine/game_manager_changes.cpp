@@ -85,20 +85,12 @@ void GAME::manage_defense()
         change_pitcher(side, choose_reliever(side), true);
 
     bool repair = team->game_position_player[POSITION_PITCHER] == nullptr;
-    // Asked every pitch and nearly always answered no: the entries are tested together
-    // without a branch, and the loop that clears them runs only when one needs it.
-    const auto needs_clearing = [](const TEAM_LINEUP_SPOT& entry)
-    { return (static_cast<uint8_t>(entry.position - 1) >= GAME_POSITION_DH) | (entry.player_id == 0); };
-    bool any_to_clear = false;
-    for (const TEAM_LINEUP_SPOT& entry : team->game_lineup)
-        any_to_clear |= needs_clearing(entry);
-    if (any_to_clear)
-        for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
-            if (needs_clearing(entry))
-            {
-                entry.position = 0;
-                repair = true;
-            }
+    for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
+        if (entry.position < 1 || entry.position > GAME_POSITION_DH || entry.player_id == 0)
+        {
+            entry.position = 0;
+            repair = true;
+        }
     if (repair)
         order_defense(side);
     if (half_inning_start)
