@@ -115,13 +115,14 @@ SITUATION_STRATEGY* GAME::get_situation_strategy(int32_t side) const
 {
     if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
         return nullptr;
-    // Looked up several times a pitch: the groups come from two small tables instead of a
-    // chain of tests. Innings 1-3, 4-6, 7-8 and the ninth on; even, behind by 1, 2, 3 or
-    // more, ahead by 1, 2, 3 or more.
-    static constexpr uint8_t inning_groups[10] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 3};
-    static constexpr uint8_t score_groups[9] = {4, 3, 2, 1, 0, 5, 6, 7, 8};
-    const int32_t inning_group = inning_groups[std::clamp(get_inning(), 0, 9)];
-    const int32_t score_group = score_groups[std::clamp(get_lead(side), -4, 4) + 4];
+    const int32_t inning = get_inning();
+    const int32_t inning_group = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
+    const int32_t lead = get_lead(side);
+    int32_t score_group = 0;
+    if (lead < 0)
+        score_group = -lead >= 4 ? 4 : -lead;
+    else if (lead > 0)
+        score_group = 4 + (lead >= 4 ? 4 : lead);
     return &teams[side]->manager_strategies[inning_group][score_group];
 }
 
