@@ -331,6 +331,9 @@ class GAME final : public DATA_DEVICE_CLIENT
         std::vector<const PLAYER*> others;
         std::size_t ready_reliever = 0;
         std::size_t ready_other = 0;
+        // Sorted out or found as kept while the game plays in one go: nothing outside the
+        // game changes the roster or the rotation before it ends, so it is not compared again.
+        bool settled = false;
     };
     mutable SUBSTITUTE_POOL substitute_pools[GAME_SIDES];
     SUBSTITUTE_POOL& get_substitute_pool(int32_t side) const;
