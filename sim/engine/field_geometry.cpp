@@ -206,39 +206,79 @@ bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BAL
     return true;
 }
 
-bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight)
+namespace field_geometry_impl
 {
-    using namespace field_geometry_impl;
+// The box of a code with one (a ball in play or the foul pop) on the park's picture.
+PARK_LANDING_BOXES::BOUNDS get_landing_box_bounds(const PARK& park, int32_t code)
+{
+    const int32_t px = park.ball_location_x[code];
+    const int32_t py = park.ball_location_y[code];
+    const LANDING_BOX& box = landing_boxes[code];
+    auto neighbour_x = [&](const BOX_EDGE& edge) {
+        return box_edge_names_code(edge.kind) ? park.ball_location_x[edge.value] : 0;
+    };
+    auto neighbour_y = [&](const BOX_EDGE& edge) {
+        return box_edge_names_code(edge.kind) ? park.ball_location_y[edge.value] : 0;
+    };
+    PARK_LANDING_BOXES::BOUNDS bounds;
+    bounds.x_from = resolve_box_edge(box.x_from, px, neighbour_x(box.x_from));
+    bounds.x_to = resolve_box_edge(box.x_to, px, neighbour_x(box.x_to));
+    bounds.y_from = resolve_box_edge(box.y_from, py, neighbour_y(box.y_from));
+    bounds.y_to = resolve_box_edge(box.y_to, py, neighbour_y(box.y_to));
+    return bounds;
+}
+
+bool has_landing_box(int32_t code)
+{
+    return code <= HIT_LOCATION_LAST_IN_PLAY || code == HL_2F;
+}
+
+// Places the ball of a code with a box: a random spot of it (a box without width or
+// height draws nothing on that axis).
+void land_in_box(const PARK_LANDING_BOXES::BOUNDS& bounds, BALL_FLIGHT* flight)
+{
+    flight->landing_x = static_cast<int16_t>(bounds.x_from + get_random_number(bounds.x_to - bounds.x_from));
+    flight->landing_y = static_cast<int16_t>(bounds.y_from + get_random_number(bounds.y_to - bounds.y_from));
+}
+
+template <typename BOUNDS_OF> bool place_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, BOUNDS_OF bounds_of)
+{
     start_at_home_plate(park, flight);
     if (code < 0 || code >= PARK_BALL_LOCATION_SLOTS)
         return false;
-    const int32_t px = park.ball_location_x[code];
-    const int32_t py = park.ball_location_y[code];
-    flight->landing_x = static_cast<int16_t>(px);
-    flight->landing_y = static_cast<int16_t>(py);
+    flight->landing_x = park.ball_location_x[code];
+    flight->landing_y = park.ball_location_y[code];
     if (code > 90)
         return false;
-    if (code > HIT_LOCATION_LAST_IN_PLAY && code != HL_2F)
+    if (!has_landing_box(code))
     {
         flight->landing_x = 0;
         flight->landing_y = 0;
     }
     else
-    {
-        const LANDING_BOX& box = landing_boxes[code];
-        auto neighbour_x = [&](const BOX_EDGE& edge) {
-            return box_edge_names_code(edge.kind) ? park.ball_location_x[edge.value] : 0;
-        };
-        auto neighbour_y = [&](const BOX_EDGE& edge) {
-            return box_edge_names_code(edge.kind) ? park.ball_location_y[edge.value] : 0;
-        };
-        const int32_t x_from = resolve_box_edge(box.x_from, px, neighbour_x(box.x_from));
-        const int32_t x_to = resolve_box_edge(box.x_to, px, neighbour_x(box.x_to));
-        const int32_t y_from = resolve_box_edge(box.y_from, py, neighbour_y(box.y_from));
-        const int32_t y_to = resolve_box_edge(box.y_to, py, neighbour_y(box.y_to));
-        flight->landing_x = static_cast<int16_t>(x_from + get_random_number(x_to - x_from));
-        flight->landing_y = static_cast<int16_t>(y_from + get_random_number(y_to - y_from));
-    }
+        land_in_box(bounds_of(code), flight);
     lift_start(flight);
     return true;
+}
+} // namespace field_geometry_impl
+
+bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight)
+{
+    using namespace field_geometry_impl;
+    return place_ball(park, code, flight, [&park](int32_t c) { return get_landing_box_bounds(park, c); });
+}
+
+void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes)
+{
+    using namespace field_geometry_impl;
+    static_assert(PARK_LANDING_BOXES::CODES == 91 && PARK_LANDING_BOXES::CODES <= PARK_BALL_LOCATION_SLOTS);
+    for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; ++code)
+        boxes->bounds[code] = has_landing_box(code) ? get_landing_box_bounds(park, code) : PARK_LANDING_BOXES::BOUNDS{};
+    boxes->park = &park;
+}
+
+bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, const PARK_LANDING_BOXES& boxes)
+{
+    using namespace field_geometry_impl;
+    return place_ball(park, code, flight, [&boxes](int32_t c) -> const PARK_LANDING_BOXES::BOUNDS& { return boxes.bounds[c]; });
 }

@@ -55,3 +55,25 @@ bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BAL
 // left as it was. Home plate, the fence points and the unused codes 87 to 90 land at
 // (0, 0).
 bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight);
+
+// The landing boxes of one park, worked out once for every code of a ball in play: a
+// game places some hundred and fifty balls on the same park, and the box of a code
+// reads up to four points of the picture and divides toward them.
+struct PARK_LANDING_BOXES
+{
+    struct BOUNDS
+    {
+        int32_t x_from = 0;
+        int32_t x_to = 0;
+        int32_t y_from = 0;
+        int32_t y_to = 0;
+    };
+    static constexpr int32_t CODES = 91; // 0 .. 90, the codes the picture has points for
+    const PARK* park = nullptr;          // the park the boxes are of, null before the first
+    BOUNDS bounds[CODES];
+};
+// Fills the boxes for the park.
+void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes);
+// place_batted_ball through boxes already worked out for the same park: the same
+// landing point from the same draws.
+bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, const PARK_LANDING_BOXES& boxes);

@@ -50,6 +50,7 @@
 #include "platform/data_device_client.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
+#include "sim/engine/field_geometry.h"
 #include "util/random_numbers.h"
 
 class GAME_REPLAY;
@@ -330,6 +331,9 @@ class GAME final : public DATA_DEVICE_CLIENT
         std::vector<const PLAYER*> others;
         std::size_t ready_reliever = 0;
         std::size_t ready_other = 0;
+        // Sorted out or found as kept while the game plays in one go: nothing outside the
+        // game changes the roster or the rotation before it ends, so it is not compared again.
+        bool settled = false;
     };
     mutable SUBSTITUTE_POOL substitute_pools[GAME_SIDES];
     SUBSTITUTE_POOL& get_substitute_pool(int32_t side) const;
@@ -392,6 +396,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     int16_t home_plate_y = 0;
     int16_t landing_x = 0;
     int16_t landing_y = 0;
+    // The park's landing boxes, worked out at the first ball placed on it (not stored).
+    PARK_LANDING_BOXES park_landing_boxes;
     KWEL_STRING double_play_text[GAME_SIDES];
     KWEL_STRING triple_play_text[GAME_SIDES];
     int16_t batting_side = 0;

@@ -376,6 +376,9 @@ void play_to_end(GAME& game)
     // Nothing outside the game runs before it ends: the league's rates wait for its end,
     // and its scoring log keeps the names it has built.
     game.plays_in_one_go = 1;
+    // The substitute pools are compared with the rosters once more, then kept.
+    for (GAME::SUBSTITUTE_POOL& pool : game.substitute_pools)
+        pool.settled = false;
     int32_t pitches = 0;
     while (!game.game_over)
     {

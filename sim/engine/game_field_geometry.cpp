@@ -85,7 +85,11 @@ void GAME::compute_landing_point(bool use_given_code, int32_t code)
     if (pa_outcome == PA_HOME_RUN && !use_given_code)
         place_home_run(*park, ball_sector, ball_distance, &flight);
     else
-        place_batted_ball(*park, use_given_code ? code : hit_location, &flight);
+    {
+        if (park_landing_boxes.park != park)
+            compute_park_landing_boxes(*park, &park_landing_boxes);
+        place_batted_ball(*park, use_given_code ? code : hit_location, &flight, park_landing_boxes);
+    }
     home_plate_x = flight.home_plate_x;
     home_plate_y = flight.home_plate_y;
     ball_start_x = flight.start_x;

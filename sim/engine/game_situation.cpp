@@ -175,6 +175,9 @@ GAME::SUBSTITUTE_POOL& GAME::get_substitute_pool(int32_t side) const
     using namespace game_situation_impl;
     SUBSTITUTE_POOL& pool = substitute_pools[side];
     const TEAM* team = teams[side];
+    if (plays_in_one_go && pool.settled && pool.team == team)
+        return pool;
+    pool.settled = plays_in_one_go != 0;
     const PTRARRAY& roster = team->player_list;
     const int32_t* rotation = team->pitching_staff.rotation;
     const auto n = static_cast<size_t>(roster.count > 0 ? roster.count : 0);

@@ -67,6 +67,42 @@ TEST_F(FieldGeometry, BallsInPlayLandInsideThePictureOfRandomParks)
     }
 }
 
+// The boxes a game works out once place every code as the park's own points do: the
+// same answer, the same landing and start points, and the same draws taken, on random
+// parks and on codes without a box or a point.
+TEST_F(FieldGeometry, KeptLandingBoxesPlaceEveryCodeAsThePark)
+{
+    for (int32_t i = 0; i < 20; i++)
+    {
+        seed_random_generator(2000 + i);
+        PARK park;
+        park.generate_random_park(0, 3, get_random_number(5), get_random_number(5), get_random_number(5), true, nullptr);
+        PARK_LANDING_BOXES boxes;
+        compute_park_landing_boxes(park, &boxes);
+        EXPECT_EQ(boxes.park, &park);
+        for (int32_t code = -1; code <= PARK_BALL_LOCATION_SLOTS; code++)
+        {
+            seed_random_generator(77 + code);
+            BALL_FLIGHT direct;
+            direct.landing_x = 11;
+            direct.landing_y = 13;
+            const bool placed = place_batted_ball(park, code, &direct);
+            const int32_t next_direct = random_numbers_impl::generator.next();
+            seed_random_generator(77 + code);
+            BALL_FLIGHT kept;
+            kept.landing_x = 11;
+            kept.landing_y = 13;
+            EXPECT_EQ(place_batted_ball(park, code, &kept, boxes), placed) << "code " << code;
+            EXPECT_EQ(random_numbers_impl::generator.next(), next_direct) << "code " << code;
+            EXPECT_EQ(kept.landing_x, direct.landing_x) << "code " << code;
+            EXPECT_EQ(kept.landing_y, direct.landing_y) << "code " << code;
+            EXPECT_EQ(kept.start_x, direct.start_x) << "code " << code;
+            EXPECT_EQ(kept.start_y, direct.start_y) << "code " << code;
+            EXPECT_EQ(kept.home_plate_x, direct.home_plate_x) << "code " << code;
+        }
+    }
+}
+
 TEST_F(FieldGeometry, LandingBoxesFollowTheirNeighbours)
 {
     PARK park;

@@ -158,7 +158,9 @@ TEST_F(Situation, StrategyEntryByInningAndScore)
         int32_t score;
     };
     const CASE cases[] = {{1, 0, 0, 0},  {3, -1, 0, 1}, {4, -3, 1, 3}, {6, -4, 1, 4}, {7, -10, 2, 4},
-                          {8, 1, 2, 5},  {9, 3, 3, 7},  {12, 4, 3, 8}, {10, 9, 3, 8}};
+                          {8, 1, 2, 5},  {9, 3, 3, 7},  {12, 4, 3, 8}, {10, 9, 3, 8}, {0, 0, 0, 0},
+                          {4, 0, 1, 0},  {5, 2, 1, 6},  {6, -2, 1, 2}, {7, 0, 2, 0},  {9, -3, 3, 3},
+                          {9, -5, 3, 4}, {200, 5, 3, 8}};
     for (const CASE& c : cases)
     {
         set_situation(0, c.inning, c.lead, 0);
@@ -596,4 +598,62 @@ TEST_F(Situation, KeptSubstitutesAnswerAsTheRosterWalkOverRandomGameStates)
         EXPECT_GT(seen[kind][1], 200) << kind;
     }
 }
+// A game played in one go compares the rosters with its sorted pools no more once it has
+// found them kept: the players' readiness still counts pitch by pitch, and once the game
+// no longer plays in one go a changed roster is seen again.
+TEST_F(Situation, SettledSubstitutePoolsFollowTheGameAndLetGoAfterIt)
+{
+    std::mt19937 draw(77);
+    const auto below = [&draw](int32_t n) { return static_cast<int32_t>(draw() % static_cast<uint32_t>(n)); };
+    game->plays_in_one_go = 1;
+    for (int32_t step = 0; step < 1500; step++)
+    {
+        const int32_t side = below(2);
+        PTRARRAY& roster = teams[side]->player_list;
+        PLAYER* player = static_cast<PLAYER*>(roster.items[below(roster.count)]);
+        switch (below(5))
+        {
+        case 0:
+            player->game.game_tired = static_cast<uint8_t>(below(2));
+            break;
+        case 1:
+            player->game.used_in_current_game = static_cast<uint8_t>(below(2));
+            break;
+        case 2:
+            player->injury_is_injured = static_cast<uint8_t>(below(2));
+            break;
+        case 3:
+            player->suspended = static_cast<uint8_t>(below(2));
+            break;
+        default:
+            set_situation(side, 1 + below(12), below(11) - 5, below(4));
+            break;
+        }
+        for (int32_t kind = 0; kind <= 10; kind++)
+            ASSERT_EQ(game->is_substitute_available(side, kind), scan_roster_for_substitute(*game, side, kind))
+                << "step " << step << " kind " << kind;
+    }
+    // After the game the roster loses every pitcher outside the rotation but one.
+    game->plays_in_one_go = 0;
+    for (TEAM* team : teams)
+        for (int32_t i = 0; i < team->player_list.count; i++)
+        {
+            PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
+            player->game = PLAYER_GAME_BLOCK{};
+            player->injury_is_injured = 0;
+            player->suspended = 0;
+        }
+    PTRARRAY& roster = teams[0]->player_list;
+    ASSERT_TRUE(game->is_substitute_available(0, 1));
+    for (int32_t i = roster.count - 1; i >= 0; i--)
+    {
+        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+        if (player->position == POSITION_PITCHER && player != game->current_pitcher &&
+            teams[0]->get_pitching_staff_role(player->id) != TEAM_ROLE_ROTATION)
+            roster.remove_at(i);
+    }
+    EXPECT_EQ(game->is_substitute_available(0, 1), scan_roster_for_substitute(*game, 0, 1));
+    EXPECT_FALSE(game->is_substitute_available(0, 1));
+}
+
 } // namespace game_situation_test
