@@ -252,7 +252,7 @@ void HTML_ELEMENT_NODE::add_own_panel_script()
             error_msgbox("HTML_ELEMENT_NODE::add_panel_script - node should not have any scripts");
         WM_STYLE_SET& working = get_html_working_style_set();
         working.bg_colour = style->background_colour;
-        auto* panel = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, "");
+        auto* panel = FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, working, "");
         int32_t w = (t == HTML_TD && colspan >= 2) ? get_spanned_width() : width;
         panel->set_fixed_size(html_px(std::max(w, 0)), html_px(std::max<int32_t>(height, 0)), false);
         panel->screen_x = screen_x;
@@ -440,8 +440,9 @@ void HTML_ELEMENT_NODE::limit_to_share_of_table()
     // a columns table, lays its content out within that share, so content sized to the
     // whole ("100%") does not push its neighbours out of the view.
     int32_t percent = percent_width >= 1 && percent_width < 100 ? percent_width : 0;
-    if (percent == 0 && cells > 1 && table_node->class_attribute.length() > 0 &&
-        std::strstr(table_node->class_attribute.c_str(), "columns") != nullptr)
+    if (percent == 0 && cells > 1 &&
+        (table_node->own_table != nullptr ? table_node->own_table->columns_class
+                                          : std::strstr(table_node->class_attribute.c_str(), "columns") != nullptr))
         percent = 100 / cells;
     if (percent == 0)
         return;

@@ -76,6 +76,7 @@ int32_t HTML_ELEMENT_NODE::layout_table()
     own_table->cell_padding = style ? style->cell_padding : 2;
     own_table->cell_spacing = style ? style->cell_spacing : 0;
     own_table->current_row = 0;
+    own_table->columns_class = std::strstr(class_attribute.c_str(), "columns") != nullptr;
     for (int32_t i = 0; i < children.count; ++i)
     {
         HTML_ELEMENT_NODE* row = get_child(i);

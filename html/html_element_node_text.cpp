@@ -22,16 +22,36 @@ namespace
 
 // Prefix widths of a text in the working style's font, from the cached glyph advances,
 // so a long piece is measured once rather than again for every word it loses.
-// The advances of one font and size, kept across runs: a page has few of them and
-// thousands of text runs. Forgotten whenever a browser is built (fonts may have changed).
+// The advances of one font and size, kept across runs and pages: a page has few of them
+// and thousands of text runs. Each names the font it was measured in (the slot's face
+// and name), so a slot loaded again with another font is measured again.
 struct ADVANCES
 {
     int8_t font;
     int16_t fw;
     int16_t fh;
+    const void* face;
+    char face_name[sizeof(FONT_SLOT::display_name)];
     int32_t width[256];
 };
 std::vector<ADVANCES> known;
+
+void name_font_of(ADVANCES* a)
+{
+    const FONT_SLOT* slot = get_font_slot(a->font);
+    a->face = slot ? slot->face : nullptr;
+    std::memset(a->face_name, 0, sizeof a->face_name);
+    if (slot)
+        std::memcpy(a->face_name, slot->display_name, sizeof a->face_name);
+}
+
+bool is_font_still_measured(const ADVANCES& a)
+{
+    ADVANCES now;
+    now.font = a.font;
+    name_font_of(&now);
+    return now.face == a.face && std::memcmp(now.face_name, a.face_name, sizeof a.face_name) == 0;
+}
 
 void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* prefix)
 {
@@ -54,7 +74,8 @@ void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* pr
         screen = get_screen_image(0);
         if (known.size() >= 64)
             known.clear();
-        ADVANCES a{font, fw, fh, {}};
+        ADVANCES a{font, fw, fh, nullptr, {}, {}};
+        name_font_of(&a);
         // Measured one character at a time the way labels measure whole texts, so the
         // sum over a piece is the label's own width.
         for (int32_t c = 1; c < 256; ++c)
@@ -107,11 +128,25 @@ const MEASURED_GAPS& measure_working_gaps()
     const int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
     const int16_t fh = style.font_y_sz != -1 ? style.font_y_sz : screen ? screen->get_default_glyph_height() : 0;
     const int32_t shading = static_cast<int32_t>(style.shading_type);
-    for (const MEASURED_GAPS& m : measured)
-        if (m.known && m.font == font && m.fw == fw && m.fh == fh && m.left == style.border_left_gap &&
-            m.right == style.border_right_gap && m.top == style.border_top_gap && m.bottom == style.border_bottom_gap &&
-            m.shading == shading)
-            return m;
+    auto answers = [&](const MEASURED_GAPS& m) {
+        return m.known && m.font == font && m.fw == fw && m.fh == fh && m.left == style.border_left_gap &&
+               m.right == style.border_right_gap && m.top == style.border_top_gap &&
+               m.bottom == style.border_bottom_gap && m.shading == shading;
+    };
+    // A run asks twice (its blank, then its labels' gaps one wider), so the answer
+    // before the last one is tried first.
+    static int32_t recent[2] = {0, 1};
+    auto answer = [&](int32_t i) -> const MEASURED_GAPS& {
+        recent[0] = recent[1];
+        recent[1] = i;
+        return measured[i];
+    };
+    if (answers(measured[recent[0]]))
+        return answer(recent[0]);
+    for (int32_t i = 0; i < 4; ++i)
+        if (answers(measured[i]))
+            return answer(i);
+    answer(next_measured);
     MEASURED_GAPS& m = measured[next_measured];
     next_measured = (next_measured + 1) % 4;
     m.font = font, m.fw = fw, m.fh = fh;
@@ -192,6 +227,12 @@ void get_html_working_blank_size(int16_t* width, int16_t* height)
 void forget_html_text_advances()
 {
     known.clear();
+    forget_html_text_gaps();
+}
+
+void forget_html_text_gaps()
+{
+    std::erase_if(known, [](const ADVANCES& a) { return !is_font_still_measured(a); });
     for (MEASURED_GAPS& m : measured)
         m.known = false;
     label_gaps.forget();
@@ -390,11 +431,11 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
             const LABEL_GAPS* known_gaps = text_width >= 0 ? label_gaps.find(gaps, working) : nullptr;
             const int32_t label_width = known_gaps ? known_gaps->gaps + text_width : 0;
             if (known_gaps && label_width > 0 && label_width < 30000)
-                object = new FIXED_SIZE_WM_SCRIPT(0, 0, static_cast<int16_t>(label_width - 1), -1, working,
-                                                  caption);
+                object = FIXED_SIZE_WM_SCRIPT::make(0, 0, static_cast<int16_t>(label_width - 1), -1, working,
+                                                    caption);
             else
             {
-                object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, caption);
+                object = FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, working, caption);
                 if (text_width >= 0 && !known_gaps)
                     label_gaps.learn(gaps, working, object->get_width() - text_width);
             }

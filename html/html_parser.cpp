@@ -342,10 +342,36 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             }
             else
             {
-                tag_start = buf + i;
-                in_tag_name = true;
+                // The name up to its first blank or the tag's end, read in one tight
+                // loop: a tag of a name alone ("<td>", "</td>", most of a page's tags)
+                // is handed over at once; any other goes on through the reading of
+                // attributes below with the name already passed.
+                size_t end = i + 1;
+                while (end < length)
+                {
+                    const char d = buf[end];
+                    if (d == '>' || d == '<' || d == ' ' || d == '\t' || d == '\n' || d == '\r' || d == '\f')
+                        break;
+                    ++end;
+                }
+                quote_mode = 0;
                 names = 0;
                 name_start = nullptr;
+                if (end < length && buf[end] == '>')
+                {
+                    buf[end] = '\0';
+                    if (buf[i + 1] == '/')
+                        end_tag(buf + i + 2);
+                    else
+                        start_tag(buf + i + 1, attributes, 0);
+                    tag_start = nullptr;
+                    in_tag_name = false;
+                    i = end;
+                    continue;
+                }
+                tag_start = buf + i;
+                in_tag_name = true;
+                i = end - 1;
             }
             quote_mode = 0;
             continue;
