@@ -319,7 +319,9 @@ void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OB
 
 void HTML_ELEMENT_NODE::hand_over_own_objects(WM_SCREEN_OBJECT* content)
 {
-    if (element_type == HTML_BODY && content)
+    // Few elements have a background picture: the others do not call to find that out.
+    const bool tiled = style != nullptr && style->background_picture.c_str()[0] != '\0';
+    if (element_type == HTML_BODY && content && tiled)
         create_background_tiles(content);
     if (element_type != HTML_BODY && content)
     {
@@ -339,7 +341,8 @@ void HTML_ELEMENT_NODE::hand_over_own_objects(WM_SCREEN_OBJECT* content)
             content->add_object(label, true);
         }
         // Over the node's own fill, under its links and picture.
-        create_background_tiles(content);
+        if (tiled)
+            create_background_tiles(content);
         if (image && !image->attached)
         {
             image->move_to(image->screen_x, image->screen_y);

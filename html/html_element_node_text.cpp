@@ -53,9 +53,8 @@ bool is_font_still_measured(const ADVANCES& a)
     return now.face == a.face && std::memcmp(now.face_name, a.face_name, sizeof a.face_name) == 0;
 }
 
-void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* prefix)
+void measure_prefixes(const WM_STYLE_SET& style, const char* text, int32_t length, std::vector<int32_t>* prefix)
 {
-    const WM_STYLE_SET& style = get_html_working_style_set();
     // The screen is asked only for its defaults or for advances not known yet.
     IMAGE* screen = style.font_id == 255 || style.font_x_sz == -1 || style.font_y_sz == -1 ? get_screen_image(0)
                                                                                             : nullptr;
@@ -116,9 +115,8 @@ struct MEASURED_GAPS
 MEASURED_GAPS measured[4];
 int32_t next_measured = 0;
 
-const MEASURED_GAPS& measure_working_gaps()
+const MEASURED_GAPS& measure_working_gaps(const WM_STYLE_SET& style = get_html_working_style_set())
 {
-    const WM_STYLE_SET& style = get_html_working_style_set();
     // The font as get_text_size resolves it, so a changed default is a new question (the
     // screen is asked only for a default: page labels name their font and sizes).
     IMAGE* screen = style.font_id == 255 || style.font_x_sz == -1 || style.font_y_sz == -1 ? get_screen_image(0)
@@ -277,7 +275,9 @@ void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
 int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
 {
     HTML_ELEMENT_NODE* p = parent;
-    if (!p || text.length() == 0)
+    // Blanks replacing no-break spaces keep the length.
+    const int32_t length = text.length();
+    if (!p || length == 0)
         return 0;
     WM_STYLE_SET& working = get_html_working_style_set();
     if (style)
@@ -285,17 +285,16 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
     if (has_nbsp)
         replace_nbsp();
     const char* t = text.c_str();
-    const int32_t length = text.length();
     int32_t pos = (p->cursor_x == p->get_padding_left() && length > 0 && t[0] == ' ') ? 1 : 0;
     // One buffer for every run: a page has tens of thousands of short ones.
     static std::vector<int32_t> prefix;
-    measure_prefixes(t, length, &prefix);
-    const int16_t gap_w = measure_working_gaps().gap_w;
+    measure_prefixes(working, t, length, &prefix);
+    const int16_t gap_w = measure_working_gaps(working).gap_w;
     auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
     // A label is made with gaps one wider: its sizes are asked once for the whole run.
     working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
     working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
-    const MEASURED_GAPS label_measure = measure_working_gaps();
+    const MEASURED_GAPS label_measure = measure_working_gaps(working);
     working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
     working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
     int32_t made = 0;

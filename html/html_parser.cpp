@@ -11,6 +11,7 @@
 #include "util/open_game.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,20 @@ uint64_t pack_tag_name(const char* name)
     }
     return key;
 }
+
+// What the reading of a page asks of each byte: whether it ends a tag's name (">", "<"
+// and the blanks), whether text reads it as a space (the blanks but the space itself).
+constexpr uint8_t ends_tag_name = 1;
+constexpr uint8_t read_as_space = 2;
+constexpr std::array<uint8_t, 256> byte_classes = [] {
+    std::array<uint8_t, 256> classes{};
+    for (const unsigned char c : {'>', '<', ' ', '\t', '\n', '\r', '\f'})
+        classes[c] |= ends_tag_name;
+    for (const unsigned char c : {'\t', '\n', '\r', '\f'})
+        classes[c] |= read_as_space;
+    return classes;
+}();
+uint8_t class_of(char c) { return byte_classes[static_cast<unsigned char>(c)]; }
 
 // Every start and end tag of a page is looked up: one hashed probe into a table of the
 // packed names instead of comparing with each name in turn.
@@ -347,13 +362,8 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
                 // is handed over at once; any other goes on through the reading of
                 // attributes below with the name already passed.
                 size_t end = i + 1;
-                while (end < length)
-                {
-                    const char d = buf[end];
-                    if (d == '>' || d == '<' || d == ' ' || d == '\t' || d == '\n' || d == '\r' || d == '\f')
-                        break;
+                while (end < length && !(class_of(buf[end]) & ends_tag_name))
                     ++end;
-                }
                 quote_mode = 0;
                 names = 0;
                 name_start = nullptr;
@@ -393,7 +403,7 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             for (; i < length && buf[i] != '<'; ++i)
             {
                 const char d = buf[i];
-                if (d == '\t' || d == '\n' || d == '\f' || d == '\r')
+                if (class_of(d) & read_as_space)
                     buf[i] = ' ';
                 else if (d != ' ')
                     blank_only = false;
@@ -477,7 +487,7 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             while (i + 1 < length)
             {
                 const char d = buf[i + 1];
-                if (d == '>' || d == '<' || d == ' ' || d == '\t' || d == '\n' || d == '\r' || d == '\f')
+                if (class_of(d) & ends_tag_name)
                     break;
                 ++i;
             }
