@@ -1059,21 +1059,17 @@ HTML_STYLE_SET* HTML_PARSER::find_style_for(const HTML_ELEMENT_NODE* node, char*
     // Without attributes and descendant rules the inputs are a few numbers: compared as
     // they are, with no key made (the runs of a statistics page's cells).
     key_plain = count < 2 && owner->get_context_rules().empty();
-    quick_asked = QUICK_STYLE{parent_style,
-                              parent ? parent->element_type : UINT32_MAX,
-                              style_generation,
-                              owner->get_context_rules_version(),
-                              bold_pending,
-                              nullptr};
-    const QUICK_STYLE& asked = quick_asked;
+    const uint32_t parent_type = parent ? parent->element_type : UINT32_MAX;
+    const uint32_t rules_version = owner->get_context_rules_version();
     QUICK_STYLE& quick = quick_styles[std::min<size_t>(node->element_type, HTML_ELEMENT_TYPE_COUNT)];
-    if (key_plain && quick.style && quick.parent_style == asked.parent_style &&
-        quick.parent_type == asked.parent_type && quick.generation == asked.generation &&
-        quick.rules_version == asked.rules_version && quick.bold == asked.bold)
+    if (key_plain && quick.style && quick.parent_style == parent_style && quick.parent_type == parent_type &&
+        quick.generation == style_generation && quick.rules_version == rules_version && quick.bold == bold_pending)
     {
         *keyed = true;
         return quick.style;
     }
+    quick_asked = QUICK_STYLE{parent_style, parent_type, style_generation, rules_version, bold_pending, nullptr};
+    const QUICK_STYLE& asked = quick_asked;
     if (!make_style_key(node, attributes, count))
         return nullptr;
     *keyed = true;
