@@ -521,11 +521,12 @@ struct LABEL_LOOK_KEY
 };
 static_assert(std::has_unique_object_representations_v<LABEL_LOOK_KEY>);
 
-// The label of each of the last few keys; never attached to anything.
+// The label of each of the last few keys; never attached to anything, and not from the
+// labels' pool (which gives its slabs back once a page's labels are all gone).
 struct LABEL_LOOK
 {
     LABEL_LOOK_KEY key;
-    FIXED_SIZE_WM_SCRIPT* model = nullptr;
+    WM_SCRIPT* model = nullptr;
 };
 constexpr int32_t kept_look_count = 4;
 LABEL_LOOK* kept_looks()
@@ -579,7 +580,7 @@ FIXED_SIZE_WM_SCRIPT* FIXED_SIZE_WM_SCRIPT::make(int16_t x1, int16_t y1, int16_t
     if (!make_look_key(style, &key))
         return new FIXED_SIZE_WM_SCRIPT(x1, y1, x2, y2, style, caption);
     LABEL_LOOK* looks = kept_looks();
-    const FIXED_SIZE_WM_SCRIPT* model = nullptr;
+    const WM_SCRIPT* model = nullptr;
     if (looks[last_look].model != nullptr && looks[last_look].key == key)
         model = looks[last_look].model;
     for (int32_t i = 0; i < kept_look_count && model == nullptr; ++i)
@@ -594,7 +595,7 @@ FIXED_SIZE_WM_SCRIPT* FIXED_SIZE_WM_SCRIPT::make(int16_t x1, int16_t y1, int16_t
         last_look = next_look;
         next_look = (next_look + 1) % kept_look_count;
         delete look.model;
-        look.model = new FIXED_SIZE_WM_SCRIPT(0, 0, 0, 0, style, "");
+        look.model = new WM_SCRIPT(0, 0, 0, 0, style, "");
         look.key = key;
         model = look.model;
     }

@@ -147,8 +147,7 @@ class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT
     uint8_t attached = 0;  // 1 once a screen object owns it
 
   private:
-    FIXED_SIZE_WM_SCRIPT(const FIXED_SIZE_WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                         const char* caption)
+    FIXED_SIZE_WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption)
         : WM_SCRIPT(model, x1, y1, x2, y2, caption)
     {
     }
