@@ -45,12 +45,27 @@ void name_font_of(ADVANCES* a)
         std::memcpy(a->face_name, slot->display_name, sizeof a->face_name);
 }
 
+// Whether the slot still holds the font the advances were measured in: the same face
+// under the same name, and every printable character as wide as measured (their glyphs
+// stay rendered, so asking again costs little), so another font loaded under the same
+// name, whose face may come back at the same address, is measured anew.
 bool is_font_still_measured(const ADVANCES& a)
 {
     ADVANCES now;
     now.font = a.font;
     name_font_of(&now);
-    return now.face == a.face && std::memcmp(now.face_name, a.face_name, sizeof a.face_name) == 0;
+    if (now.face != a.face || std::memcmp(now.face_name, a.face_name, sizeof a.face_name) != 0)
+        return false;
+    IMAGE* screen = get_screen_image(0);
+    if (!screen)
+        return false;
+    for (int32_t c = '!'; c <= '~'; ++c)
+    {
+        const char one[2] = {static_cast<char>(c), 0};
+        if (screen->get_text_width(a.font, a.fw, a.fh, one) != a.width[c])
+            return false;
+    }
+    return true;
 }
 
 void measure_prefixes(const WM_STYLE_SET& style, const char* text, int32_t length, std::vector<int32_t>* prefix)
