@@ -195,7 +195,7 @@ BROWSER::BROWSER(int32_t requested_id) : style_rules(1000)
         if (bold != 255)
             html_bold_font = bold;
     }
-    forget_html_text_advances();
+    forget_html_text_gaps();
     // Page labels are flat: left-set text over a plain fill, no bevelled box.
     WM_STYLE_SET& working = get_html_working_style_set();
     working.style_flags = 0x80040;

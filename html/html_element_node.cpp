@@ -249,6 +249,12 @@ void HTML_ELEMENT_NODE::append_text(const char* more)
 {
     if (!more)
         return;
+    // A node's first run (most nodes get one only) is copied in at its own size.
+    if (!text.has_buffer())
+    {
+        text = more;
+        return;
+    }
     // Text arrives in many small runs: the buffer grows by doubling, so a node fed
     // 100,000 runs is not copied 100,000 times.
     int64_t needed = static_cast<int64_t>(text.length()) + static_cast<int64_t>(std::strlen(more)) + 1;

@@ -98,7 +98,7 @@ int32_t HTML_ELEMENT_NODE::layout_image()
 
 void HTML_ELEMENT_NODE::create_background_tiles(WM_SCREEN_OBJECT* content)
 {
-    if (!content || !style || style->background_picture.length() == 0 || !folder || background)
+    if (!content || !style || style->background_picture.c_str()[0] == '\0' || !folder || background)
         return;
     IMAGE picture;
     if (!load_html_picture(*folder, style->background_picture.c_str(), false, &picture))

@@ -252,7 +252,7 @@ void HTML_ELEMENT_NODE::add_own_panel_script()
             error_msgbox("HTML_ELEMENT_NODE::add_panel_script - node should not have any scripts");
         WM_STYLE_SET& working = get_html_working_style_set();
         working.bg_colour = style->background_colour;
-        auto* panel = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, "");
+        auto* panel = FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, working, "");
         int32_t w = (t == HTML_TD && colspan >= 2) ? get_spanned_width() : width;
         panel->set_fixed_size(html_px(std::max(w, 0)), html_px(std::max<int32_t>(height, 0)), false);
         panel->screen_x = screen_x;
@@ -319,7 +319,9 @@ void HTML_ELEMENT_NODE::add_border_scripts(WM_STYLE_SET* style_set, WM_SCREEN_OB
 
 void HTML_ELEMENT_NODE::hand_over_own_objects(WM_SCREEN_OBJECT* content)
 {
-    if (element_type == HTML_BODY && content)
+    // Few elements have a background picture: the others do not call to find that out.
+    const bool tiled = style != nullptr && style->background_picture.c_str()[0] != '\0';
+    if (element_type == HTML_BODY && content && tiled)
         create_background_tiles(content);
     if (element_type != HTML_BODY && content)
     {
@@ -339,7 +341,8 @@ void HTML_ELEMENT_NODE::hand_over_own_objects(WM_SCREEN_OBJECT* content)
             content->add_object(label, true);
         }
         // Over the node's own fill, under its links and picture.
-        create_background_tiles(content);
+        if (tiled)
+            create_background_tiles(content);
         if (image && !image->attached)
         {
             image->move_to(image->screen_x, image->screen_y);
@@ -409,7 +412,9 @@ void HTML_ELEMENT_NODE::enter(HTML_TABLE* in_table, int32_t row, int32_t column,
     row_index = static_cast<int16_t>(row);
     if (set_column)
         column_index = static_cast<int16_t>(column);
-    if (style)
+    // A record shared by many elements is settled by the first: the rest only look.
+    if (style && (style->padding_top | style->padding_bottom | style->padding_left | style->padding_right |
+                  style->margin_top | style->margin_bottom | style->margin_left | style->margin_right) < 0)
     {
         int16_t* sides[] = {&style->padding_top,  &style->padding_bottom, &style->padding_left,
                             &style->padding_right, &style->margin_top,    &style->margin_bottom,
@@ -440,8 +445,9 @@ void HTML_ELEMENT_NODE::limit_to_share_of_table()
     // a columns table, lays its content out within that share, so content sized to the
     // whole ("100%") does not push its neighbours out of the view.
     int32_t percent = percent_width >= 1 && percent_width < 100 ? percent_width : 0;
-    if (percent == 0 && cells > 1 && table_node->class_attribute.length() > 0 &&
-        std::strstr(table_node->class_attribute.c_str(), "columns") != nullptr)
+    if (percent == 0 && cells > 1 &&
+        (table_node->own_table != nullptr ? table_node->own_table->columns_class
+                                          : std::strstr(table_node->class_attribute.c_str(), "columns") != nullptr))
         percent = 100 / cells;
     if (percent == 0)
         return;

@@ -76,6 +76,7 @@ int32_t HTML_ELEMENT_NODE::layout_table()
     own_table->cell_padding = style ? style->cell_padding : 2;
     own_table->cell_spacing = style ? style->cell_spacing : 0;
     own_table->current_row = 0;
+    own_table->columns_class = std::strstr(class_attribute.c_str(), "columns") != nullptr;
     for (int32_t i = 0; i < children.count; ++i)
     {
         HTML_ELEMENT_NODE* row = get_child(i);
@@ -178,10 +179,12 @@ int32_t HTML_ELEMENT_NODE::layout_cell()
 {
     HTML_ELEMENT_NODE* r = parent;
     int32_t cell_padding = table && table->cell_padding > 0 ? table->cell_padding : 0;
-    if (style)
+    if (style && (style->padding_top | style->padding_bottom | style->padding_left | style->padding_right |
+                  style->margin_top | style->margin_bottom | style->margin_left | style->margin_right) < 0)
     {
         // Settled in place even when shared: the cells sharing the record stand in
-        // tables sharing one record, so each would settle the same values.
+        // tables sharing one record, so each would settle the same values (and the
+        // later ones find nothing left to settle).
         int16_t* paddings[] = {&style->padding_top, &style->padding_bottom, &style->padding_left, &style->padding_right};
         for (int16_t* side : paddings)
             if (*side < 0)

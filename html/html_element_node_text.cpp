@@ -22,20 +22,54 @@ namespace
 
 // Prefix widths of a text in the working style's font, from the cached glyph advances,
 // so a long piece is measured once rather than again for every word it loses.
-// The advances of one font and size, kept across runs: a page has few of them and
-// thousands of text runs. Forgotten whenever a browser is built (fonts may have changed).
+// The advances of one font and size, kept across runs and pages: a page has few of them
+// and thousands of text runs. Each names the font it was measured in (the slot's face
+// and name), so a slot loaded again with another font is measured again.
 struct ADVANCES
 {
     int8_t font;
     int16_t fw;
     int16_t fh;
+    const void* face;
+    char face_name[sizeof(FONT_SLOT::display_name)];
     int32_t width[256];
 };
 std::vector<ADVANCES> known;
 
-void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* prefix)
+void name_font_of(ADVANCES* a)
 {
-    const WM_STYLE_SET& style = get_html_working_style_set();
+    const FONT_SLOT* slot = get_font_slot(a->font);
+    a->face = slot ? slot->face : nullptr;
+    std::memset(a->face_name, 0, sizeof a->face_name);
+    if (slot)
+        std::memcpy(a->face_name, slot->display_name, sizeof a->face_name);
+}
+
+// Whether the slot still holds the font the advances were measured in: the same face
+// under the same name, and every printable character as wide as measured (their glyphs
+// stay rendered, so asking again costs little), so another font loaded under the same
+// name, whose face may come back at the same address, is measured anew.
+bool is_font_still_measured(const ADVANCES& a)
+{
+    ADVANCES now;
+    now.font = a.font;
+    name_font_of(&now);
+    if (now.face != a.face || std::memcmp(now.face_name, a.face_name, sizeof a.face_name) != 0)
+        return false;
+    IMAGE* screen = get_screen_image(0);
+    if (!screen)
+        return false;
+    for (int32_t c = '!'; c <= '~'; ++c)
+    {
+        const char one[2] = {static_cast<char>(c), 0};
+        if (screen->get_text_width(a.font, a.fw, a.fh, one) != a.width[c])
+            return false;
+    }
+    return true;
+}
+
+void measure_prefixes(const WM_STYLE_SET& style, const char* text, int32_t length, std::vector<int32_t>* prefix)
+{
     // The screen is asked only for its defaults or for advances not known yet.
     IMAGE* screen = style.font_id == 255 || style.font_x_sz == -1 || style.font_y_sz == -1 ? get_screen_image(0)
                                                                                             : nullptr;
@@ -54,7 +88,8 @@ void measure_prefixes(const char* text, int32_t length, std::vector<int32_t>* pr
         screen = get_screen_image(0);
         if (known.size() >= 64)
             known.clear();
-        ADVANCES a{font, fw, fh, {}};
+        ADVANCES a{font, fw, fh, nullptr, {}, {}};
+        name_font_of(&a);
         // Measured one character at a time the way labels measure whole texts, so the
         // sum over a piece is the label's own width.
         for (int32_t c = 1; c < 256; ++c)
@@ -95,9 +130,8 @@ struct MEASURED_GAPS
 MEASURED_GAPS measured[4];
 int32_t next_measured = 0;
 
-const MEASURED_GAPS& measure_working_gaps()
+const MEASURED_GAPS& measure_working_gaps(const WM_STYLE_SET& style = get_html_working_style_set())
 {
-    const WM_STYLE_SET& style = get_html_working_style_set();
     // The font as get_text_size resolves it, so a changed default is a new question (the
     // screen is asked only for a default: page labels name their font and sizes).
     IMAGE* screen = style.font_id == 255 || style.font_x_sz == -1 || style.font_y_sz == -1 ? get_screen_image(0)
@@ -107,11 +141,25 @@ const MEASURED_GAPS& measure_working_gaps()
     const int16_t fw = style.font_x_sz != -1 ? style.font_x_sz : screen ? screen->get_default_glyph_width() : 0;
     const int16_t fh = style.font_y_sz != -1 ? style.font_y_sz : screen ? screen->get_default_glyph_height() : 0;
     const int32_t shading = static_cast<int32_t>(style.shading_type);
-    for (const MEASURED_GAPS& m : measured)
-        if (m.known && m.font == font && m.fw == fw && m.fh == fh && m.left == style.border_left_gap &&
-            m.right == style.border_right_gap && m.top == style.border_top_gap && m.bottom == style.border_bottom_gap &&
-            m.shading == shading)
-            return m;
+    auto answers = [&](const MEASURED_GAPS& m) {
+        return m.known && m.font == font && m.fw == fw && m.fh == fh && m.left == style.border_left_gap &&
+               m.right == style.border_right_gap && m.top == style.border_top_gap &&
+               m.bottom == style.border_bottom_gap && m.shading == shading;
+    };
+    // A run asks twice (its blank, then its labels' gaps one wider), so the answer
+    // before the last one is tried first.
+    static int32_t recent[2] = {0, 1};
+    auto answer = [&](int32_t i) -> const MEASURED_GAPS& {
+        recent[0] = recent[1];
+        recent[1] = i;
+        return measured[i];
+    };
+    if (answers(measured[recent[0]]))
+        return answer(recent[0]);
+    for (int32_t i = 0; i < 4; ++i)
+        if (answers(measured[i]))
+            return answer(i);
+    answer(next_measured);
     MEASURED_GAPS& m = measured[next_measured];
     next_measured = (next_measured + 1) % 4;
     m.font = font, m.fw = fw, m.fh = fh;
@@ -192,6 +240,12 @@ void get_html_working_blank_size(int16_t* width, int16_t* height)
 void forget_html_text_advances()
 {
     known.clear();
+    forget_html_text_gaps();
+}
+
+void forget_html_text_gaps()
+{
+    std::erase_if(known, [](const ADVANCES& a) { return !is_font_still_measured(a); });
     for (MEASURED_GAPS& m : measured)
         m.known = false;
     label_gaps.forget();
@@ -236,7 +290,9 @@ void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
 int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
 {
     HTML_ELEMENT_NODE* p = parent;
-    if (!p || text.length() == 0)
+    // Blanks replacing no-break spaces keep the length.
+    const int32_t length = text.length();
+    if (!p || length == 0)
         return 0;
     WM_STYLE_SET& working = get_html_working_style_set();
     if (style)
@@ -244,17 +300,16 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
     if (has_nbsp)
         replace_nbsp();
     const char* t = text.c_str();
-    const int32_t length = text.length();
     int32_t pos = (p->cursor_x == p->get_padding_left() && length > 0 && t[0] == ' ') ? 1 : 0;
     // One buffer for every run: a page has tens of thousands of short ones.
     static std::vector<int32_t> prefix;
-    measure_prefixes(t, length, &prefix);
-    const int16_t gap_w = measure_working_gaps().gap_w;
+    measure_prefixes(working, t, length, &prefix);
+    const int16_t gap_w = measure_working_gaps(working).gap_w;
     auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
     // A label is made with gaps one wider: its sizes are asked once for the whole run.
     working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
     working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
-    const MEASURED_GAPS label_measure = measure_working_gaps();
+    const MEASURED_GAPS label_measure = measure_working_gaps(working);
     working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
     working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
     int32_t made = 0;
@@ -390,11 +445,11 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
             const LABEL_GAPS* known_gaps = text_width >= 0 ? label_gaps.find(gaps, working) : nullptr;
             const int32_t label_width = known_gaps ? known_gaps->gaps + text_width : 0;
             if (known_gaps && label_width > 0 && label_width < 30000)
-                object = new FIXED_SIZE_WM_SCRIPT(0, 0, static_cast<int16_t>(label_width - 1), -1, working,
-                                                  caption);
+                object = FIXED_SIZE_WM_SCRIPT::make(0, 0, static_cast<int16_t>(label_width - 1), -1, working,
+                                                    caption);
             else
             {
-                object = new FIXED_SIZE_WM_SCRIPT(0, 0, -1, -1, working, caption);
+                object = FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, working, caption);
                 if (text_width >= 0 && !known_gaps)
                     label_gaps.learn(gaps, working, object->get_width() - text_width);
             }

@@ -11,6 +11,7 @@
 #include "util/open_game.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,20 @@ uint64_t pack_tag_name(const char* name)
     }
     return key;
 }
+
+// What the reading of a page asks of each byte: whether it ends a tag's name (">", "<"
+// and the blanks), whether text reads it as a space (the blanks but the space itself).
+constexpr uint8_t ends_tag_name = 1;
+constexpr uint8_t read_as_space = 2;
+constexpr std::array<uint8_t, 256> byte_classes = [] {
+    std::array<uint8_t, 256> classes{};
+    for (const unsigned char c : {'>', '<', ' ', '\t', '\n', '\r', '\f'})
+        classes[c] |= ends_tag_name;
+    for (const unsigned char c : {'\t', '\n', '\r', '\f'})
+        classes[c] |= read_as_space;
+    return classes;
+}();
+uint8_t class_of(char c) { return byte_classes[static_cast<unsigned char>(c)]; }
 
 // Every start and end tag of a page is looked up: one hashed probe into a table of the
 // packed names instead of comparing with each name in turn.
@@ -342,10 +357,31 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             }
             else
             {
-                tag_start = buf + i;
-                in_tag_name = true;
+                // The name up to its first blank or the tag's end, read in one tight
+                // loop: a tag of a name alone ("<td>", "</td>", most of a page's tags)
+                // is handed over at once; any other goes on through the reading of
+                // attributes below with the name already passed.
+                size_t end = i + 1;
+                while (end < length && !(class_of(buf[end]) & ends_tag_name))
+                    ++end;
+                quote_mode = 0;
                 names = 0;
                 name_start = nullptr;
+                if (end < length && buf[end] == '>')
+                {
+                    buf[end] = '\0';
+                    if (buf[i + 1] == '/')
+                        end_tag(buf + i + 2);
+                    else
+                        start_tag(buf + i + 1, attributes, 0);
+                    tag_start = nullptr;
+                    in_tag_name = false;
+                    i = end;
+                    continue;
+                }
+                tag_start = buf + i;
+                in_tag_name = true;
+                i = end - 1;
             }
             quote_mode = 0;
             continue;
@@ -367,7 +403,7 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             for (; i < length && buf[i] != '<'; ++i)
             {
                 const char d = buf[i];
-                if (d == '\t' || d == '\n' || d == '\f' || d == '\r')
+                if (class_of(d) & read_as_space)
                     buf[i] = ' ';
                 else if (d != ' ')
                     blank_only = false;
@@ -451,7 +487,7 @@ void HTML_PARSER::tokenize(char* buf, size_t length)
             while (i + 1 < length)
             {
                 const char d = buf[i + 1];
-                if (d == '>' || d == '<' || d == ' ' || d == '\t' || d == '\n' || d == '\r' || d == '\f')
+                if (class_of(d) & ends_tag_name)
                     break;
                 ++i;
             }
@@ -1023,21 +1059,17 @@ HTML_STYLE_SET* HTML_PARSER::find_style_for(const HTML_ELEMENT_NODE* node, char*
     // Without attributes and descendant rules the inputs are a few numbers: compared as
     // they are, with no key made (the runs of a statistics page's cells).
     key_plain = count < 2 && owner->get_context_rules().empty();
-    quick_asked = QUICK_STYLE{parent_style,
-                              parent ? parent->element_type : UINT32_MAX,
-                              style_generation,
-                              owner->get_context_rules_version(),
-                              bold_pending,
-                              nullptr};
-    const QUICK_STYLE& asked = quick_asked;
+    const uint32_t parent_type = parent ? parent->element_type : UINT32_MAX;
+    const uint32_t rules_version = owner->get_context_rules_version();
     QUICK_STYLE& quick = quick_styles[std::min<size_t>(node->element_type, HTML_ELEMENT_TYPE_COUNT)];
-    if (key_plain && quick.style && quick.parent_style == asked.parent_style &&
-        quick.parent_type == asked.parent_type && quick.generation == asked.generation &&
-        quick.rules_version == asked.rules_version && quick.bold == asked.bold)
+    if (key_plain && quick.style && quick.parent_style == parent_style && quick.parent_type == parent_type &&
+        quick.generation == style_generation && quick.rules_version == rules_version && quick.bold == bold_pending)
     {
         *keyed = true;
         return quick.style;
     }
+    quick_asked = QUICK_STYLE{parent_style, parent_type, style_generation, rules_version, bold_pending, nullptr};
+    const QUICK_STYLE& asked = quick_asked;
     if (!make_style_key(node, attributes, count))
         return nullptr;
     *keyed = true;

@@ -47,6 +47,9 @@ class HTML_TABLE
     int16_t cell_spacing = -1;
     int16_t current_row = 0;
     int16_t current_column = 0;
+    // Whether the table's class names side-by-side columns ("columns"): asked by every
+    // cell, answered once per layout.
+    bool columns_class = false;
 
   private:
     bool is_valid(int32_t column) const { return column >= 0 && column < column_count && widths; }

@@ -1,7 +1,10 @@
 #include "gui/core/wm_script.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
+#include "gui/core/shaded_box.h"
 #include "gui/core/wm_block_pool.h"
 #include "gui/core/wm_style_set.h"
 #include "platform/platform_poll.h"
@@ -80,6 +83,51 @@ WM_SCRIPT::WM_SCRIPT(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const WM_ST
         border_colour = style.border_colour;
     if (style.get_image_filename() != nullptr)
         set_images(style.image_path, style.get_image_filename(), &style);
+}
+
+WM_SCRIPT::WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption)
+    : WM_SCREEN_OBJECT(model.visible), images(&get_image_cache()), flashing_images(&get_image_cache())
+{
+    shading_type = model.shading_type;
+    border_colour = model.border_colour;
+    kind_flags = model.kind_flags;
+    text.set_text(caption != nullptr ? caption : "");
+    flashing_text.type = STRING_TYPE;
+    text_colour = model.text_colour;
+    underline_colour = model.underline_colour;
+    bg_colour = model.bg_colour;
+    fading_colour = model.fading_colour;
+    flashing_colour = model.flashing_colour;
+    flashing_text_colour = model.flashing_text_colour;
+    draw_background = model.draw_background;
+    font_id = model.font_id;
+    font_x_sz = model.font_x_sz;
+    font_y_sz = model.font_y_sz;
+    border_left_gap = model.border_left_gap;
+    border_right_gap = model.border_right_gap;
+    border_top_gap = model.border_top_gap;
+    border_bottom_gap = model.border_bottom_gap;
+    icon_x_gap = model.icon_x_gap;
+    icon_y_gap = model.icon_y_gap;
+    label_flags = model.label_flags;
+    shading_flags = model.shading_flags;
+    enabled = model.enabled;
+    flash_mask = model.flash_mask;
+    // The rectangle as initialise works it out.
+    x = x1;
+    y = y1;
+    const int32_t dx = x2 - x1;
+    const int32_t dy = y2 - y1;
+    if (dx < 0 || dx >= 32767)
+        width = static_cast<int16_t>(border_left_gap + border_right_gap +
+                                     get_target_image()->get_text_width(static_cast<int8_t>(font_id), font_x_sz,
+                                                                        font_y_sz, text.value.text));
+    else
+        width = static_cast<int16_t>(dx + 1);
+    if (dy < 0 || dy >= 32767)
+        height = static_cast<int16_t>(font_y_sz + border_top_gap + border_bottom_gap);
+    else
+        height = static_cast<int16_t>(dy + 1);
 }
 
 WM_SCRIPT::~WM_SCRIPT()
@@ -446,6 +494,125 @@ WM_BLOCK_POOL<sizeof(FIXED_SIZE_WM_SCRIPT), 512>& fixed_label_pool()
     return *pool;
 }
 } // namespace
+
+namespace
+{
+// What the style-set constructor reads of the style and of its surroundings (the
+// target's default font and the border width of the style's shading), resolved.
+// Without padding, so keys compare as bytes.
+struct LABEL_LOOK_KEY
+{
+    const IMAGE* target = nullptr;
+    COLOUR colours[6] = {};
+    uint32_t style_flags = 0;
+    WM_SHADING_TYPE shading_type = 0;
+    int16_t font_x_sz = 0;
+    int16_t font_y_sz = 0;
+    int16_t gaps[4] = {};
+    int16_t x_spacing = 0;
+    int16_t y_spacing = 0;
+    int16_t border = 0;
+    uint16_t shading_flags = 0;
+    uint8_t visible = 0;
+    uint8_t font_id = 0;
+    uint8_t unused[2] = {};
+
+    bool operator==(const LABEL_LOOK_KEY& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+};
+static_assert(std::has_unique_object_representations_v<LABEL_LOOK_KEY>);
+
+// The label of each of the last few keys; never attached to anything, and not from the
+// labels' pool (which gives its slabs back once a page's labels are all gone).
+struct LABEL_LOOK
+{
+    LABEL_LOOK_KEY key;
+    WM_SCRIPT* model = nullptr;
+};
+constexpr int32_t kept_look_count = 4;
+LABEL_LOOK* kept_looks()
+{
+    // Never freed, as the label pool is not: labels may outlive every other static.
+    static auto* looks = new LABEL_LOOK[kept_look_count];
+    return looks;
+}
+int32_t next_look = 0;
+int32_t last_look = 0;
+
+// False for a style whose labels load pictures: those are made in full.
+bool make_look_key(const WM_STYLE_SET& style, LABEL_LOOK_KEY* key)
+{
+    if (style.get_image_filename() != nullptr)
+        return false;
+    IMAGE* target = get_target_image();
+    if (target == nullptr)
+        return false;
+    key->target = target;
+    key->visible = style.visible != 0 ? 1 : 0;
+    key->font_id = style.font_id == 255 ? static_cast<uint8_t>(target->get_default_font_id()) : style.font_id;
+    key->shading_type = style.shading_type;
+    key->font_x_sz = style.font_x_sz == -1 ? target->get_default_glyph_width() : style.font_x_sz;
+    key->font_y_sz = style.font_y_sz == -1 ? target->get_default_glyph_height() : style.font_y_sz;
+    key->gaps[0] = style.border_left_gap;
+    key->gaps[1] = style.border_right_gap;
+    key->gaps[2] = style.border_top_gap;
+    key->gaps[3] = style.border_bottom_gap;
+    key->x_spacing = style.x_spacing;
+    key->y_spacing = style.y_spacing;
+    const bool any_unset = style.border_left_gap == -1 || style.border_right_gap == -1 ||
+                           style.border_top_gap == -1 || style.border_bottom_gap == -1;
+    key->border = any_unset ? get_shading_border_width(resolve_shading_type(1, style.shading_type)) : 0;
+    key->shading_flags = style.shading_flags;
+    key->style_flags = style.style_flags;
+    key->colours[0] = style.fg_colour;
+    key->colours[1] = style.bg_colour;
+    key->colours[2] = style.underline_colour;
+    key->colours[3] = style.fading_colour;
+    key->colours[4] = style.flashing_text_colour;
+    key->colours[5] = style.border_colour;
+    return true;
+}
+} // namespace
+
+FIXED_SIZE_WM_SCRIPT* FIXED_SIZE_WM_SCRIPT::make(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                                                 const WM_STYLE_SET& style, const char* caption)
+{
+    LABEL_LOOK_KEY key;
+    if (!make_look_key(style, &key))
+        return new FIXED_SIZE_WM_SCRIPT(x1, y1, x2, y2, style, caption);
+    LABEL_LOOK* looks = kept_looks();
+    const WM_SCRIPT* model = nullptr;
+    if (looks[last_look].model != nullptr && looks[last_look].key == key)
+        model = looks[last_look].model;
+    for (int32_t i = 0; i < kept_look_count && model == nullptr; ++i)
+        if (looks[i].model != nullptr && looks[i].key == key)
+        {
+            model = looks[i].model;
+            last_look = i;
+        }
+    if (model == nullptr)
+    {
+        LABEL_LOOK& look = looks[next_look];
+        last_look = next_look;
+        next_look = (next_look + 1) % kept_look_count;
+        delete look.model;
+        look.model = new WM_SCRIPT(0, 0, 0, 0, style, "");
+        look.key = key;
+        model = look.model;
+    }
+    return new FIXED_SIZE_WM_SCRIPT(*model, x1, y1, x2, y2, caption);
+}
+
+void FIXED_SIZE_WM_SCRIPT::forget_looks()
+{
+    LABEL_LOOK* looks = kept_looks();
+    for (int32_t i = 0; i < kept_look_count; ++i)
+    {
+        delete looks[i].model;
+        looks[i].model = nullptr;
+    }
+    next_look = 0;
+    last_look = 0;
+}
 
 void* FIXED_SIZE_WM_SCRIPT::operator new(size_t size)
 {

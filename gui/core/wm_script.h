@@ -104,6 +104,12 @@ class WM_SCRIPT : public WM_SCREEN_OBJECT
     IMAGE_FRAME_SET images;
     IMAGE_FRAME_SET flashing_images;
 
+  protected:
+    // A label with the look model has (a label made by the style-set constructor, no
+    // pictures) and its own caption and rectangle, as the style-set constructor makes
+    // it from the same style; without a flashing text (null, not an empty copy).
+    WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption);
+
   private:
     // Where the text goes; an attached icon moves it. With draw_icon the icon is drawn.
     void place_text(const char* shown, bool draw_icon, int16_t* tx, int16_t* ty, int16_t* tw, int16_t* th);
@@ -119,6 +125,13 @@ class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT
     // A laid-out page makes these by the ten thousand; their blocks come from a pool.
     static void* operator new(size_t size);
     static void operator delete(void* block, size_t size);
+    // The label the style-set constructor makes, made quicker: the look worked out for
+    // one of the last few styles that read the same is taken over instead of worked
+    // out again (a page makes tens of thousands of labels from a handful of styles).
+    static FIXED_SIZE_WM_SCRIPT* make(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const WM_STYLE_SET& style,
+                                      const char* caption);
+    // Forgets the looks kept by make (tests; the next label works its look out again).
+    static void forget_looks();
     // A parent resizing its children leaves the label as it is.
     void resize(int16_t, int16_t, bool) override {}
     // The one way the label's size changes after construction.
@@ -132,6 +145,12 @@ class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT
     int16_t screen_x = 0;  // in the page
     int16_t screen_y = 0;
     uint8_t attached = 0;  // 1 once a screen object owns it
+
+  private:
+    FIXED_SIZE_WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption)
+        : WM_SCRIPT(model, x1, y1, x2, y2, caption)
+    {
+    }
 };
 
 // Label flags and shading flags of a style (shared by every widget that builds labels

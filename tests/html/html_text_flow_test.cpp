@@ -9,6 +9,8 @@
 #include "html/html_link.h"
 #include "html/html_parser.h"
 #include "html/html_style_set.h"
+#include "platform/folder.h"
+#include "platform/font.h"
 
 #include "common/recording_hooks.h"
 
@@ -58,6 +60,56 @@ class HtmlTextFlow : public kwel_test::HEADLESS_GUI
         return w;
     }
 };
+// The glyph advances the text flow keeps from page to page are those of the font its
+// slot holds: a slot loaded again with another font under the same name is measured
+// again, so a label is as wide as its text in the font it is drawn in.
+TEST_F(HtmlTextFlow, ASlotLoadedAgainWithAnotherFontIsMeasuredAgain)
+{
+    FOLDER fonts("$FONTDATA");
+    const uint8_t normal_font = html_normal_font;
+    int16_t slot = -1;
+    for (const char* file : {"BabelSans.ttf", "BabelSans-Bold.ttf", "BabelSans.ttf"})
+    {
+        SCOPED_TRACE(file);
+        if (slot >= 0)
+            unload_font(static_cast<int8_t>(slot));
+        const int16_t loaded = load_font(file, "page", -1, &fonts);
+        ASSERT_GE(loaded, 19);
+        ASSERT_TRUE(slot < 0 || loaded == slot);  // the same slot every time
+        slot = loaded;
+        html_normal_font = static_cast<uint8_t>(slot);
+        BROWSER browser;
+        browser.set_view_width(600);
+        EXPECT_TRUE(browser.parse_text("<html><head><title>t</title></head><body><table><tr><td>Wide Words</td>"
+                                       "<td>Mostly Wide</td><td>Words Mostly</td></tr></table></body></html>"));
+        browser.layout_page(nullptr, 100);
+        html_normal_font = normal_font;
+        // Every label as wide as its own text in the slot's font (the first of a page is
+        // measured whole, the later ones from the kept advances).
+        int32_t labels = 0;
+        std::vector<HTML_ELEMENT_NODE*> nodes{browser.get_parser()->get_body()};
+        while (!nodes.empty())
+        {
+            HTML_ELEMENT_NODE* node = nodes.back();
+            nodes.pop_back();
+            for (int32_t i = 0; i < node->scripts.count; ++i)
+            {
+                const auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->scripts.items[i]);
+                ++labels;
+                EXPECT_EQ(label->font_id, slot);
+                EXPECT_EQ(label->width,
+                          label->border_left_gap + label->border_right_gap +
+                              get_screen_image(0)->get_text_width(static_cast<int8_t>(slot), label->font_x_sz,
+                                                                  label->font_y_sz, label->text.value.text))
+                    << label->text.value.text;
+            }
+            for (int32_t i = 0; i < node->get_child_count(); ++i)
+                nodes.push_back(node->get_child(i));
+        }
+        EXPECT_EQ(labels, 3);
+    }
+    unload_font(static_cast<int8_t>(slot));
+}
 } // namespace
 
 TEST_F(HtmlTextFlow, PiecesBreakAtBlanksAndLineEnds)

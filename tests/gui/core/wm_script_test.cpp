@@ -1,7 +1,13 @@
 #include "gui/headless_gui.h"
 
 #include "gui/core/wm_script.h"
+#include "gui/core/shaded_box.h"
 #include "gui/core/wm_style_set.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -129,5 +135,79 @@ TEST_F(Label, FitNeverNarrows)
     WM_SCRIPT label(0, 0, 299, 20, style, "");
     EXPECT_EQ(label.set_string_and_fit("a", true), 300);
     EXPECT_STREQ(label.text.value.text, "a");
+}
+// Every field the style-set constructor sets, for comparing two labels.
+std::string describe_look(const WM_SCRIPT& l)
+{
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "xy %d,%d size %dx%d vis %d dirty %d shade %d kind %x border %x text '%s' colours %x %x %x %x %x %x "
+                  "bg %d font %d %d %d gaps %d %d %d %d icon %d %d flags %x %x enabled %d mask %d flashing %d",
+                  l.x, l.y, l.width, l.height, l.visible, l.dirty, l.shading_type, l.kind_flags, l.border_colour,
+                  l.text.type == STRING_TYPE && l.text.value.text ? l.text.value.text : "?", l.text_colour,
+                  l.underline_colour, l.bg_colour, l.fading_colour, l.flashing_colour, l.flashing_text_colour,
+                  l.draw_background, l.font_id, l.font_x_sz, l.font_y_sz, l.border_left_gap, l.border_right_gap,
+                  l.border_top_gap, l.border_bottom_gap, l.icon_x_gap, l.icon_y_gap, l.label_flags, l.shading_flags,
+                  l.enabled, l.flash_mask, l.flashing);
+    return line;
+}
+
+// A label made through make is the constructor's, whichever looks make keeps: each
+// case changes one thing the constructor reads, right after a label of the plain style
+// was made (so a kept look that ignored the change would show).
+TEST_F(Label, MadeLabelsAreTheConstructorsForEveryStyle)
+{
+    const struct
+    {
+        const char* what;
+        void (*change)(WM_STYLE_SET&);
+    } cases[] = {
+        {"as it is", [](WM_STYLE_SET&) {}},
+        {"text colour", [](WM_STYLE_SET& s) { s.fg_colour = 0xFF102030; }},
+        {"fill", [](WM_STYLE_SET& s) { s.bg_colour = 0xFFE8ECF4; }},
+        {"underline", [](WM_STYLE_SET& s) { s.underline_colour = 0xFF0000FF; }},
+        {"fading", [](WM_STYLE_SET& s) { s.fading_colour = 0xFF00FF00; }},
+        {"flashing text", [](WM_STYLE_SET& s) { s.flashing_text_colour = 0xFFFF0000; }},
+        {"border colour", [](WM_STYLE_SET& s) { s.border_colour = 0xFF00FFFF; }},
+        {"style flags", [](WM_STYLE_SET& s) { s.style_flags = ssf_draw_border | ssf_indent_border | ssf_hfading; }},
+        {"shading flags", [](WM_STYLE_SET& s) { s.shading_flags = 0x000F; }},
+        {"font", [](WM_STYLE_SET& s) { s.font_id = 0; }},
+        {"font sizes", [](WM_STYLE_SET& s) { s.font_x_sz = s.font_y_sz = 17; }},
+        {"left gap", [](WM_STYLE_SET& s) { s.border_left_gap = 6; }},
+        {"top gap unset", [](WM_STYLE_SET& s) { s.border_top_gap = -1; }},
+        {"icon spacing", [](WM_STYLE_SET& s) { s.x_spacing = s.y_spacing = -1; }},
+        {"shading type", [](WM_STYLE_SET& s) { s.shading_type = 4; }},
+        {"hidden", [](WM_STYLE_SET& s) { s.visible = 0; }},
+    };
+    FIXED_SIZE_WM_SCRIPT::forget_looks();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WM_STYLE_SET plain;
+        plain.border_left_gap = plain.border_right_gap = -1;
+        plain.border_top_gap = plain.border_bottom_gap = 1;
+        delete FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, plain, "Batting");
+        WM_STYLE_SET style;
+        style.border_left_gap = style.border_right_gap = -1;
+        style.border_top_gap = style.border_bottom_gap = 1;
+        c.change(style);
+        for (const auto& [x2, y2] : {std::pair<int16_t, int16_t>{-1, -1}, {59, 14}})
+        {
+            FIXED_SIZE_WM_SCRIPT built(3, 4, x2, y2, style, "Player 12");
+            std::unique_ptr<FIXED_SIZE_WM_SCRIPT> made(FIXED_SIZE_WM_SCRIPT::make(3, 4, x2, y2, style, "Player 12"));
+            EXPECT_EQ(describe_look(*made), describe_look(built));
+        }
+    }
+    // What the style leaves unset is the surroundings': a changed default shading counts
+    // too.
+    WM_STYLE_SET unset;
+    delete FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, unset, "x");
+    const WM_SHADING_TYPE shading = default_shading_type;
+    default_shading_type = 4;
+    FIXED_SIZE_WM_SCRIPT built(0, 0, -1, -1, unset, "Pitching");
+    std::unique_ptr<FIXED_SIZE_WM_SCRIPT> made(FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, unset, "Pitching"));
+    default_shading_type = shading;
+    EXPECT_EQ(describe_look(*made), describe_look(built));
+    FIXED_SIZE_WM_SCRIPT::forget_looks();
 }
 } // namespace
