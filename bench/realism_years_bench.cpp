@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "bench/bench_new_world.h"
+#include "bench/bench_world_processes.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
@@ -1021,38 +1022,14 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
 // Plays the worlds of seeds 1 to `worlds`, `jobs` at a time; answers false when one failed.
 bool play_worlds(int32_t start_year, int32_t worlds, int32_t seasons, int32_t jobs)
 {
-    bool all = true;
-    int32_t running = 0;
-    for (int32_t world = 1; world <= worlds || running > 0;)
-    {
-        if (world <= worlds && running < jobs)
-        {
-            const pid_t child = fork();
-            if (child == 0)
-            {
-                const int status = play_world(start_year, world, seasons);
-                // A world's saved games take tens of megabytes: only its season lines stay.
-                reset_databases();
-                std::error_code ignored;
-                fs::remove_all(bench_new_world::folder_root(world_folder_name(start_year, world).c_str()),
-                               ignored);
-                std::fflush(nullptr);
-                _exit(status);
-            }
-            if (child < 0)
-                return false;
-            ++running;
-            ++world;
-            continue;
-        }
-        int status = 0;
-        if (wait(&status) > 0)
-        {
-            --running;
-            all = all && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
-    return all;
+    return bench_world_processes::run(worlds, jobs, [start_year, seasons](int32_t world) {
+        const int status = play_world(start_year, world, seasons);
+        // A world's saved games take tens of megabytes: only its season lines stay.
+        reset_databases();
+        std::error_code ignored;
+        fs::remove_all(bench_new_world::folder_root(world_folder_name(start_year, world).c_str()), ignored);
+        return status;
+    });
 }
 
 struct REAL_LINE

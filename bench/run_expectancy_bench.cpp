@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/bench_new_world.h"
+#include "bench/bench_world_processes.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -272,36 +273,14 @@ int play_world(int32_t world, int32_t seasons)
 
 bool play_worlds(int32_t worlds, int32_t seasons, int32_t jobs)
 {
-    bool all = true;
-    int32_t running = 0;
-    for (int32_t world = 1; world <= worlds || running > 0;)
-    {
-        if (world <= worlds && running < jobs)
-        {
-            const pid_t child = fork();
-            if (child == 0)
-            {
-                const int status = play_world(world, seasons);
-                reset_databases();
-                std::error_code ignored;
-                fs::remove_all(bench_new_world::folder_root(("run_expectancy_world_" + std::to_string(world)).c_str()),
-                               ignored);
-                std::fflush(nullptr);
-                _exit(status);
-            }
-            if (child < 0)
-                return false;
-            ++running, ++world;
-            continue;
-        }
-        int status = 0;
-        if (wait(&status) > 0)
-        {
-            --running;
-            all = all && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
-    return all;
+    return bench_world_processes::run(worlds, jobs, [seasons](int32_t world) {
+        const int status = play_world(world, seasons);
+        reset_databases();
+        std::error_code ignored;
+        fs::remove_all(bench_new_world::folder_root(("run_expectancy_world_" + std::to_string(world)).c_str()),
+                       ignored);
+        return status;
+    });
 }
 
 // A real table to read the worlds' against: the mean of the public run-expectancy tables

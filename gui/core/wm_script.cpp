@@ -113,15 +113,18 @@ WM_SCRIPT::WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2,
     shading_flags = model.shading_flags;
     enabled = model.enabled;
     flash_mask = model.flash_mask;
-    // The rectangle as initialise works it out.
+    set_rectangle(x1, y1, x2, y2, get_target_image(), text.value.text);
+}
+
+void WM_SCRIPT::set_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, IMAGE* screen, const char* shown)
+{
     x = x1;
     y = y1;
     const int32_t dx = x2 - x1;
     const int32_t dy = y2 - y1;
     if (dx < 0 || dx >= 32767)
         width = static_cast<int16_t>(border_left_gap + border_right_gap +
-                                     get_target_image()->get_text_width(static_cast<int8_t>(font_id), font_x_sz,
-                                                                        font_y_sz, text.value.text));
+                                     screen->get_text_width(static_cast<int8_t>(font_id), font_x_sz, font_y_sz, shown));
     else
         width = static_cast<int16_t>(dx + 1);
     if (dy < 0 || dy >= 32767)
@@ -153,22 +156,8 @@ void WM_SCRIPT::initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const
     border_bottom_gap = bottom_gap == -1 ? border : bottom_gap;
     icon_x_gap = icon_x == -1 ? border_left_gap : icon_x;
     icon_y_gap = icon_y == -1 ? border_top_gap : icon_y;
-    x = x1;
-    y = y1;
-    const int32_t dx = x2 - x1;
-    const int32_t dy = y2 - y1;
-    if (dx < 0 || dx >= 32767)
-    {
-        const char* t = text.type == STRING_TYPE && text.value.text != nullptr ? text.value.text : "";
-        width = static_cast<int16_t>(border_left_gap + border_right_gap +
-                                     screen->get_text_width(static_cast<int8_t>(font_id), font_x_sz, font_y_sz, t));
-    }
-    else
-        width = static_cast<int16_t>(dx + 1);
-    if (dy < 0 || dy >= 32767)
-        height = static_cast<int16_t>(font_y_sz + border_top_gap + border_bottom_gap);
-    else
-        height = static_cast<int16_t>(dy + 1);
+    set_rectangle(x1, y1, x2, y2, screen,
+                  text.type == STRING_TYPE && text.value.text != nullptr ? text.value.text : "");
     text_colour = colour;
     bg_colour = bg;
     underline_colour = COLOUR_INVISIBLE;

@@ -111,6 +111,9 @@ class WM_SCRIPT : public WM_SCREEN_OBJECT
     WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption);
 
   private:
+    // The rectangle from its corners: a width or height out of range (x2 before x1, or
+    // too wide) is the caption's own, with the gaps around it.
+    void set_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, IMAGE* screen, const char* shown);
     // Where the text goes; an attached icon moves it. With draw_icon the icon is drawn.
     void place_text(const char* shown, bool draw_icon, int16_t* tx, int16_t* ty, int16_t* tw, int16_t* th);
 };
