@@ -7,10 +7,18 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace bench_world_processes
 {
+// A sweep's setting from the environment: its number, or the fallback when unset or empty.
+inline int32_t env_int(const char* name, int32_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != 0 ? std::atoi(value) : fallback;
+}
+
 // Runs `child` for the worlds 1 to `worlds`, `jobs` processes at a time; the child's
 // answer is its process's exit status. False when a process could not start or one
 // world answered other than 0.

@@ -22,7 +22,6 @@
 // how many worlds play at once.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +53,7 @@
 namespace
 {
 namespace fs = std::filesystem;
+using bench_world_processes::env_int;
 constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_PLAYOFFS = 3, STATE_OFFSEASON = 4;
 constexpr int32_t TOP = 1;
 constexpr int32_t SPLIT_OVERALL = 1;
@@ -78,12 +78,6 @@ double closed_spending(const TEAM_FINANCES& closed)
 {
     return static_cast<double>(closed.player_expenses) + closed.staff_expenses + closed.scouting_budget +
            closed.stadium_expenses;
-}
-
-int32_t env_int(const char* name, int32_t fallback)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != 0 ? std::atoi(value) : fallback;
 }
 
 std::vector<int32_t> first_season_years()

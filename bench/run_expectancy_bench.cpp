@@ -14,8 +14,6 @@
 // seasons each, KWEL_RE_JOBS (4) at once. It takes minutes; it is no part of CI.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,16 +38,11 @@
 namespace
 {
 namespace fs = std::filesystem;
+using bench_world_processes::env_int;
 constexpr int32_t TOP = 1;
 constexpr int32_t STATES = 24;
 constexpr int32_t HALF_OVER = 24; // the state after the third out
 constexpr int32_t MAX_PITCHES_OF_GAME = 2000;
-
-int32_t env_int(const char* name, int32_t fallback)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != 0 ? std::atoi(value) : fallback;
-}
 
 // State = outs × 8 + bases (1 first, 2 second, 4 third).
 int32_t state_of(const GAME& game)

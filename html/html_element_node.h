@@ -40,8 +40,6 @@ int32_t get_html_element_type_of_name(const char* name);
 // label, panel and link is measured and built with.
 extern int32_t html_layout_width;
 WM_STYLE_SET& get_html_working_style_set();
-// Forgets the glyph advances kept for wrapping and the gaps below.
-void forget_html_text_advances();
 // Forgets the measured gaps of labels and blanks, and the advances of fonts no longer
 // loaded as they were measured (a new browser's pages start from these).
 void forget_html_text_gaps();

@@ -412,9 +412,7 @@ void HTML_ELEMENT_NODE::enter(HTML_TABLE* in_table, int32_t row, int32_t column,
     row_index = static_cast<int16_t>(row);
     if (set_column)
         column_index = static_cast<int16_t>(column);
-    // A record shared by many elements is settled by the first: the rest only look.
-    if (style && (style->padding_top | style->padding_bottom | style->padding_left | style->padding_right |
-                  style->margin_top | style->margin_bottom | style->margin_left | style->margin_right) < 0)
+    if (style && style->has_unsettled_sides())
     {
         int16_t* sides[] = {&style->padding_top,  &style->padding_bottom, &style->padding_left,
                             &style->padding_right, &style->margin_top,    &style->margin_bottom,

@@ -179,8 +179,7 @@ int32_t HTML_ELEMENT_NODE::layout_cell()
 {
     HTML_ELEMENT_NODE* r = parent;
     int32_t cell_padding = table && table->cell_padding > 0 ? table->cell_padding : 0;
-    if (style && (style->padding_top | style->padding_bottom | style->padding_left | style->padding_right |
-                  style->margin_top | style->margin_bottom | style->margin_left | style->margin_right) < 0)
+    if (style && style->has_unsettled_sides())
     {
         // Settled in place even when shared: the cells sharing the record stand in
         // tables sharing one record, so each would settle the same values (and the

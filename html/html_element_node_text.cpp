@@ -237,12 +237,6 @@ void get_html_working_blank_size(int16_t* width, int16_t* height)
     *height = m.blank_h;
 }
 
-void forget_html_text_advances()
-{
-    known.clear();
-    forget_html_text_gaps();
-}
-
 void forget_html_text_gaps()
 {
     std::erase_if(known, [](const ADVANCES& a) { return !is_font_still_measured(a); });

@@ -69,6 +69,13 @@ class HTML_STYLE_SET
     int16_t pixel_width = -1;
     int16_t padding_top = -1, padding_bottom = -1, padding_left = -1, padding_right = -1;
     int16_t margin_top = -1, margin_bottom = -1, margin_left = -1, margin_right = -1;
+    // Whether a padding or margin side is still unset (negative): a record shared by
+    // many elements is settled by the first of them, and the rest need only look.
+    bool has_unsettled_sides() const
+    {
+        return (padding_top | padding_bottom | padding_left | padding_right | margin_top | margin_bottom |
+                margin_left | margin_right) < 0;
+    }
     int16_t cell_spacing = -1;
     int16_t cell_padding = -1;
     int16_t list_indent = 0;

@@ -591,18 +591,6 @@ FIXED_SIZE_WM_SCRIPT* FIXED_SIZE_WM_SCRIPT::make(int16_t x1, int16_t y1, int16_t
     return new FIXED_SIZE_WM_SCRIPT(*model, x1, y1, x2, y2, caption);
 }
 
-void FIXED_SIZE_WM_SCRIPT::forget_looks()
-{
-    LABEL_LOOK* looks = kept_looks();
-    for (int32_t i = 0; i < kept_look_count; ++i)
-    {
-        delete looks[i].model;
-        looks[i].model = nullptr;
-    }
-    next_look = 0;
-    last_look = 0;
-}
-
 void* FIXED_SIZE_WM_SCRIPT::operator new(size_t size)
 {
     return size == sizeof(FIXED_SIZE_WM_SCRIPT) ? fixed_label_pool().take() : ::operator new(size);

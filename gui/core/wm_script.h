@@ -133,8 +133,6 @@ class FIXED_SIZE_WM_SCRIPT : public WM_SCRIPT
     // out again (a page makes tens of thousands of labels from a handful of styles).
     static FIXED_SIZE_WM_SCRIPT* make(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const WM_STYLE_SET& style,
                                       const char* caption);
-    // Forgets the looks kept by make (tests; the next label works its look out again).
-    static void forget_looks();
     // A parent resizing its children leaves the label as it is.
     void resize(int16_t, int16_t, bool) override {}
     // The one way the label's size changes after construction.

@@ -639,14 +639,20 @@ template <typename LINE> struct LEAGUE_LINES
     }
 };
 
+// A code the game lines answer is totalled from them into the total and the player's
+// own stats; false for any other code.
 template <typename LINE, typename TOTAL>
-TOTAL total_game_lines(const std::vector<typename LEAGUE_LINES<LINE>::ITEM>& items, int32_t code)
+bool total_game_lines(LEAGUE_LINES<LINE>& lines, const PTRARRAY& list, int32_t league, int32_t code, TOTAL* total,
+                      TOTAL* player_stats)
 {
-    TOTAL total{};
-    for (const auto& item : items)
+    if (!is_game_line_code(code))
+        return false;
+    *total = TOTAL{};
+    for (const auto& item : lines.of(list, league))
         if (passes_game_type(*item.game, code, 0) && passes_game_code(*item.game, item.line->team_id, code, false))
-            total.add_basic(item.line);
-    return total;
+            total->add_basic(item.line);
+    *player_stats = *total;
+    return true;
 }
 } // namespace player_period_totals_impl
 
@@ -667,13 +673,8 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
     for (int32_t k = 0; k < count; ++k)
     {
         const int32_t code = codes[k];
-        if (is_game_line_code(code))
-        {
-            totals[k] = total_game_lines<BASIC_BATTING_STATS, BATTING_STATS>(
-                lines.of(player.game_batting_lines, league), code);
-            player.batting_stats = totals[k];
+        if (total_game_lines(lines, player.game_batting_lines, league, code, &totals[k], &player.batting_stats))
             continue;
-        }
         if (code <= LAST_GAME_CODE && code != VERSUS_LEFT_CODE && code != VERSUS_RIGHT_CODE)
         {
             player.total_batting_stats_for_period(code, league, 0, 0, 0);
@@ -709,13 +710,8 @@ void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32
     for (int32_t k = 0; k < count; ++k)
     {
         const int32_t code = codes[k];
-        if (is_game_line_code(code))
-        {
-            totals[k] = total_game_lines<BASIC_PITCHING_STATS, PITCHING_STATS>(
-                lines.of(player.game_pitching_lines, league), code);
-            player.pitching_stats = totals[k];
+        if (total_game_lines(lines, player.game_pitching_lines, league, code, &totals[k], &player.pitching_stats))
             continue;
-        }
         player.total_pitching_stats_for_period(code, league, 0, 0, 0);
         totals[k] = player.pitching_stats;
     }

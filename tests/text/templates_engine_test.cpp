@@ -3,7 +3,6 @@
 #include "platform/data_file.h"
 #include "text_test_support.h"
 #include "util/fake_open_game.h"
-#include "util/tagged_text.h"
 
 namespace
 {
@@ -68,11 +67,16 @@ TEST_F(TemplatesEngineTest, EscapedSetterWritesEntities)
     engine.set_escaped_value("v", "<b>O'Neil & \"Sons\"</b>");
     EXPECT_EQ(fill(engine), "<td>&#060;b&#062;O&#039;Neil &amp; &quot;Sons&quot;&#060;/b&#062;</td>");
     // Each sign alone is escaped too, and a text without one goes in as it is.
-    for (const char* text : {"a&b", "a<b", "a>b", "a\"b", "a'b", "St. Louis 3-2"})
+    const struct
     {
-        engine.set_escaped_value("v", text);
-        EXPECT_EQ(fill(engine), std::string("<td>") + get_html_escaped_string(KWEL_STRING(text)).c_str() + "</td>")
-            << text;
+        const char* text;
+        const char* shown;
+    } signs[] = {{"a&b", "a&amp;b"},     {"a<b", "a&#060;b"},  {"a>b", "a&#062;b"},
+                 {"a\"b", "a&quot;b"}, {"a'b", "a&#039;b"}, {"St. Louis 3-2", "St. Louis 3-2"}};
+    for (const auto& sign : signs)
+    {
+        engine.set_escaped_value("v", sign.text);
+        EXPECT_EQ(fill(engine), std::string("<td>") + sign.shown + "</td>") << sign.text;
     }
 }
 

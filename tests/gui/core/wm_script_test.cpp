@@ -179,7 +179,6 @@ TEST_F(Label, MadeLabelsAreTheConstructorsForEveryStyle)
         {"shading type", [](WM_STYLE_SET& s) { s.shading_type = 4; }},
         {"hidden", [](WM_STYLE_SET& s) { s.visible = 0; }},
     };
-    FIXED_SIZE_WM_SCRIPT::forget_looks();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -208,6 +207,5 @@ TEST_F(Label, MadeLabelsAreTheConstructorsForEveryStyle)
     std::unique_ptr<FIXED_SIZE_WM_SCRIPT> made(FIXED_SIZE_WM_SCRIPT::make(0, 0, -1, -1, unset, "Pitching"));
     default_shading_type = shading;
     EXPECT_EQ(describe_look(*made), describe_look(built));
-    FIXED_SIZE_WM_SCRIPT::forget_looks();
 }
 } // namespace
