@@ -31,6 +31,7 @@
 #include "model/people/person.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player_contract.h"
+#include "model/players/player_fielding_pair.h"
 #include "model/players/player_ratings.h"
 #include "model/players/player_values.h"
 #include "platform/kwel_string.h"
@@ -357,6 +358,10 @@ class PLAYER : public PERSON
     FIELDING_RATINGS shown_fielding_ratings;
     FIELDING_RATINGS fielding_ratings;
     uint8_t fielding_experience[10] = {}; // fielding_experience0 .. 9; 200 = full
+    // His fielding at every position as a game takes it, found here while the two above
+    // are unchanged; beside them, so the game's build reads one place of his record
+    // instead of a table shared by all players (memory only).
+    mutable FIELDING_PAIRS_MEMO fielding_pairs_memo;
     RUNNING_RATINGS shown_running_ratings;
     RUNNING_RATINGS running_ratings;
     // vs-right rating / vs-left rating, kept through development.

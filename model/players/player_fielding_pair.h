@@ -21,7 +21,17 @@ struct FIELDING_PAIRS
     int16_t unscaled[9] = {};
 };
 
-// The pairs at every position, found again without working them out while the same
-// fielding ratings and experience were asked for last (every game a player is active in
-// asks, and his fielding stays as it was for weeks). The answer holds until the next call.
+// A player's pairs beside the ratings and experience they were worked out from, kept in
+// his record (memory only): every game he is active in asks for them, and his fielding
+// stays as it was for weeks.
+struct FIELDING_PAIRS_MEMO
+{
+    uint64_t inputs[3] = {};
+    bool held = false;
+    FIELDING_PAIRS pairs;
+};
+
+// The pairs at every position, found again without working them out while his fielding
+// ratings and experience are those they were last worked out from. The answer holds until
+// the player's fielding changes and he is asked again.
 const FIELDING_PAIRS& get_fielding_ratings_at_every_position(const PLAYER& player);

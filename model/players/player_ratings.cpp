@@ -255,45 +255,25 @@ FIELDING_RATING_PAIR get_fielding_ratings_at(const PLAYER& player, int16_t posit
                                                      position);
 }
 
-namespace player_ratings_impl
-{
-// The pairs last worked out, each beside the ratings and experience it was worked out
-// from: the answer depends on those alone, so a slot holding the same inputs holds the
-// answer, whichever player asked. Slots are chosen by the inputs' hash; a clash only
-// works the pairs out again.
-struct FIELDING_PAIRS_SLOT
-{
-    uint64_t inputs[3] = {};
-    bool held = false;
-    FIELDING_PAIRS pairs;
-};
-constexpr size_t FIELDING_PAIRS_SLOTS = 4096;
-thread_local std::array<FIELDING_PAIRS_SLOT, FIELDING_PAIRS_SLOTS> fielding_pairs_slots;
-} // namespace player_ratings_impl
-
 const FIELDING_PAIRS& get_fielding_ratings_at_every_position(const PLAYER& player)
 {
-    using namespace player_ratings_impl;
     uint64_t inputs[3] = {};
     auto* bytes = reinterpret_cast<uint8_t*>(inputs);
     static_assert(sizeof(FIELDING_RATINGS) + sizeof(player.fielding_experience) <= sizeof(inputs));
     std::memcpy(bytes, &player.fielding_ratings, sizeof(FIELDING_RATINGS));
     std::memcpy(bytes + sizeof(FIELDING_RATINGS), player.fielding_experience, sizeof(player.fielding_experience));
-    uint64_t hash = (inputs[0] * 0x9E3779B97F4A7C15ULL) ^ (inputs[1] * 0xC2B2AE3D27D4EB4FULL) ^
-                    (inputs[2] * 0x165667B19E3779F9ULL);
-    hash ^= hash >> 29;
-    FIELDING_PAIRS_SLOT& slot = fielding_pairs_slots[hash % FIELDING_PAIRS_SLOTS];
-    if (slot.held && ((slot.inputs[0] ^ inputs[0]) | (slot.inputs[1] ^ inputs[1]) | (slot.inputs[2] ^ inputs[2])) == 0)
-        return slot.pairs;
+    FIELDING_PAIRS_MEMO& memo = player.fielding_pairs_memo;
+    if (memo.held && ((memo.inputs[0] ^ inputs[0]) | (memo.inputs[1] ^ inputs[1]) | (memo.inputs[2] ^ inputs[2])) == 0)
+        return memo.pairs;
     for (int16_t p = 1; p <= 9; ++p)
     {
         const FIELDING_RATING_PAIR pair = get_fielding_ratings_at(player, p);
-        slot.pairs.scaled[p - 1] = pair.scaled;
-        slot.pairs.unscaled[p - 1] = pair.unscaled;
+        memo.pairs.scaled[p - 1] = pair.scaled;
+        memo.pairs.unscaled[p - 1] = pair.unscaled;
     }
-    std::memcpy(slot.inputs, inputs, sizeof(inputs));
-    slot.held = true;
-    return slot.pairs;
+    std::memcpy(memo.inputs, inputs, sizeof(inputs));
+    memo.held = true;
+    return memo.pairs;
 }
 
 int32_t PLAYER::get_best_position()
