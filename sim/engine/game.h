@@ -1082,9 +1082,18 @@ class GAME final : public DATA_DEVICE_CLIENT
     // it: the players' report links and the clubs' escaped names. They go with the game.
     struct SCORING_LOG_TEXTS
     {
-        std::vector<const PLAYER*> players; // with the id each link was built for
-        std::vector<int32_t> ids;
-        std::vector<std::string> links;
+        // A player's link: the player with the id it was built for, and where its text
+        // stands in link_text. A game names some thirty players; their links share one
+        // buffer rather than taking a string each.
+        struct LINK
+        {
+            const PLAYER* player = nullptr;
+            int32_t id = 0;
+            uint32_t at = 0;
+            uint32_t length = 0;
+        };
+        std::vector<LINK> links;
+        std::string link_text;
         const TEAM* teams[2 * GAME_SIDES] = {}; // a club's name, then with its nickname
         std::string team_names[2 * GAME_SIDES];
     };

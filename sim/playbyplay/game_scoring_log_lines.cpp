@@ -269,18 +269,23 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
         return;
     }
     GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
-    const size_t count = kept.players.size();
-    for (size_t i = 0; i < count; ++i)
-        if (kept.players[i] == player && kept.ids[i] == player->id)
+    for (const GAME::SCORING_LOG_TEXTS::LINK& link : kept.links)
+        if (link.player == player && link.id == player->id)
         {
-            text.append(kept.links[i].data(), static_cast<int32_t>(kept.links[i].size()));
+            text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
             return;
         }
+    if (kept.links.empty())
+    {
+        // Room for the players of a usual game at once, instead of growing step by step.
+        kept.links.reserve(64);
+        kept.link_text.reserve(64 * 96);
+    }
     const int32_t before = text.length();
     append_link(text, player);
-    kept.players.push_back(player);
-    kept.ids.push_back(player->id);
-    kept.links.emplace_back(text.data() + before, static_cast<size_t>(text.length() - before));
+    const auto length = static_cast<uint32_t>(text.length() - before);
+    kept.links.push_back({player, player->id, static_cast<uint32_t>(kept.link_text.size()), length});
+    kept.link_text.append(text.data() + before, length);
 }
 
 void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_nickname)
