@@ -192,6 +192,9 @@ GAME::SUBSTITUTE_POOL& GAME::get_substitute_pool(int32_t side) const
     std::copy(rotation, rotation + std::size(pool.rotation), pool.rotation);
     pool.relievers.clear();
     pool.others.clear();
+    // Each list holds at most the roster: room for it at once, not step by step.
+    pool.relievers.reserve(n);
+    pool.others.reserve(n);
     pool.ready_reliever = 0;
     pool.ready_other = 0;
     for (size_t i = 0; i < n; i++)

@@ -225,7 +225,10 @@ PLAYER* GAME::choose_pinch_hitter(int32_t side)
     else if (t == -2)
         edge = 8;
 
-    std::vector<PLAYER*> candidates;
+    // Asked before most plate appearances late in a game: the list is kept from one call
+    // to the next instead of being made anew.
+    thread_local std::vector<PLAYER*> candidates;
+    candidates.clear();
     for (int32_t i = 0; i < team->player_list.count; ++i)
     {
         PLAYER* player = game_helpers::active_player(team, i);
@@ -244,12 +247,18 @@ PLAYER* GAME::choose_pinch_hitter(int32_t side)
     const PLAYER* batter = get_lineup_player(side, lineup_spot[side]);
     const int32_t batter_value = batter != nullptr ? value_against(batter) : 0;
     const int32_t threshold = round_to_long(batter_value * (edge + 100) / 100.0);
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [h](const PLAYER* a, const PLAYER* b)
-                     {
-                         return (h == 2 ? a->values.offensive_value_vsl : a->values.offensive_value_vsr) >
-                                (h == 2 ? b->values.offensive_value_vsl : b->values.offensive_value_vsr);
-                     });
+    // Best first, equals in roster order: an insertion sort of the bench's handful of
+    // players, which (unlike the library's stable sort) asks for no buffer.
+    const auto value_of = [h](const PLAYER* p)
+    { return h == 2 ? p->values.offensive_value_vsl : p->values.offensive_value_vsr; };
+    for (size_t i = 1; i < candidates.size(); ++i)
+    {
+        PLAYER* moving = candidates[i];
+        size_t at = i;
+        for (; at > 0 && value_of(moving) > value_of(candidates[at - 1]); --at)
+            candidates[at] = candidates[at - 1];
+        candidates[at] = moving;
+    }
     const bool best_allowed = inning >= 9 || (std::abs(get_lead(side)) <= 3 && count_runners_on_base() > 0);
     const size_t first = candidates.size() > 1 && !best_allowed ? 1 : 0;
     const int32_t needed = round_to_long(threshold * 1.05);
