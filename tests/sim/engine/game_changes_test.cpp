@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/players/basic_pitching_stats.h"
 #include "tests/sim/engine/game_fixture.h"
@@ -201,6 +202,35 @@ TEST_F(GameChangesTest, PinchHitTendencyMinus3WaitsForTheEighth)
     set_score(8, 1, 2);
     game->runner_on[0] = hitter(0, SHORTSTOP);
     EXPECT_EQ(game->choose_pinch_hitter(0), hitter(0, DESIGNATED_HITTER));
+}
+
+// The bench is ordered best first with equals in roster order: of three candidates, two
+// equally good and both enough, the earlier one on the roster bats (late and close, so
+// the best may be sent up).
+TEST_F(GameChangesTest, PinchHittersOfEqualValueGoInRosterOrder)
+{
+    game->lineup_spot[0] = 7; // the catcher (value 300) is due
+    std::vector<PLAYER*> bench;
+    for (int32_t i = 0; i < teams[0]->player_list.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(teams[0]->player_list.items[i]);
+        if (player != nullptr && player->position != POSITION_PITCHER && !player->game.used_in_current_game &&
+            player->game.game_tired == 0)
+            bench.push_back(player);
+    }
+    ASSERT_GE(bench.size(), 3U);
+    for (PLAYER* player : bench)
+        player->values.offensive_value_vsr = 100;
+    bench[0]->values.offensive_value_vsr = 400;
+    bench[1]->values.offensive_value_vsr = 500;
+    bench[2]->values.offensive_value_vsr = 500;
+    set_score(9, 1, 2);
+    game->runner_on[0] = hitter(0, SHORTSTOP);
+    EXPECT_EQ(game->choose_pinch_hitter(0), bench[1]);
+    // The other way round on the roster, the other one.
+    bench[1]->values.offensive_value_vsr = 400;
+    bench[0]->values.offensive_value_vsr = 500;
+    EXPECT_EQ(game->choose_pinch_hitter(0), bench[0]);
 }
 
 TEST_F(GameChangesTest, DefensiveReplacementNeedsMoreThanATenthBetter)
