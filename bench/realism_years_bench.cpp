@@ -12,8 +12,9 @@
 // 2000 and 2014. A figure outside its band is marked "<< out" (R/G and the averages 3%,
 // HR, BB, SO and E 8%).
 // Beside the spread of the winning percentages it prints how evenly opening day's talent
-// is dealt among the clubs (the clubs' nine best batters and five best starters by value,
-// beside the same players dealt blindly) and the spread of the clubs' run margins.
+// is dealt among the clubs (the clubs' nine best batters by value and five best starters
+// by pitching value, beside the same players dealt blindly) and the spread of the clubs'
+// run margins.
 // Beside the closed books it prints where the clubs' debts come from: the swing of their
 // revenue, the clubs whose revenue fell short of the budget they spent by, those that
 // spent beyond budget and cash, and those whose next season is committed beyond both.
@@ -116,10 +117,10 @@ const char* const FIGURES[] = {
     // Runs allowed that were not earned, per team-game: what the errors cost.
     "unearned",
     // How evenly opening day's talent is dealt among the top league's clubs: the spread
-    // over the clubs of the summed values of each club's nine best batters and of its
-    // five best starters on the active roster, each beside the spread the same players
-    // give when dealt among the clubs blindly; and the spread of the clubs' run margins
-    // per game at the season's end.
+    // over the clubs of the summed values of each club's nine best batters and the summed
+    // pitching values of its five best starters on the active roster, each beside the
+    // spread the same players give when dealt among the clubs blindly; and the spread of
+    // the clubs' run margins per game at the season's end.
     "club bat SD", "dealt bat SD", "club SP SD", "dealt SP SD", "RD/G SD"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
@@ -311,16 +312,17 @@ void measure_balance(SEASON_RECORD* out)
             const PLAYER* player = player_id != 0 ? db->get_player(player_id) : nullptr;
             if (player == nullptr)
                 continue;
-            const double value = player->values.overall_value;
+            // A starter by his pitching alone: his total value also rewards endurance, and
+            // by a step, not a slope, at an expected earned run average of 4.50.
             if (player->position != POSITION_PITCHER)
             {
-                bats.back().push_back(value);
-                all_bats.emplace_back(player_id, value);
+                bats.back().push_back(player->values.overall_value);
+                all_bats.emplace_back(player_id, player->values.overall_value);
             }
             else if (player->role == ROLE_STARTER)
             {
-                starters.back().push_back(value);
-                all_starters.emplace_back(player_id, value);
+                starters.back().push_back(player->values.pitching_value);
+                all_starters.emplace_back(player_id, player->values.pitching_value);
             }
         }
     }
