@@ -11,6 +11,10 @@
 // the last playoff game; then the first season of worlds typed to start in 1976, 1987,
 // 2000 and 2014. A figure outside its band is marked "<< out" (R/G and the averages 3%,
 // HR, BB, SO and E 8%).
+// Beside the spread of the winning percentages it prints how evenly opening day's talent
+// is dealt among the clubs (the clubs' nine best batters by value and five best starters
+// by pitching value, beside the same players dealt blindly) and the spread of the clubs'
+// run margins.
 // Beside the closed books it prints where the clubs' debts come from: the swing of their
 // revenue, the clubs whose revenue fell short of the budget they spent by, those that
 // spent beyond budget and cash, and those whose next season is committed beyond both.
@@ -111,12 +115,19 @@ const char* const FIGURES[] = {
     // and BK columns over its team games give the real year's).
     "CS", "GDP", "SH", "SF", "WP", "PB", "BK",
     // Runs allowed that were not earned, per team-game: what the errors cost.
-    "unearned"};
+    "unearned",
+    // How evenly opening day's talent is dealt among the top league's clubs: the spread
+    // over the clubs of the summed values of each club's nine best batters and the summed
+    // pitching values of its five best starters on the active roster, each beside the
+    // spread the same players give when dealt among the clubs blindly; and the spread of
+    // the clubs' run margins per game at the season's end.
+    "club bat SD", "dealt bat SD", "club SP SD", "dealt SP SD", "RD/G SD"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
 constexpr size_t OPENING_FIGURES = 31;
 constexpr size_t RUNNING_FIGURES = 60;
+constexpr size_t BALANCE_FIGURES = 68;
 
 // A date as its day of the year (1 January = 1), so that means and spreads read as days.
 double day_of(const CALENDAR_DATE& date)
@@ -245,6 +256,81 @@ void measure_opening(SEASON_RECORD* out)
     f[27] = league->league_totals_mod_wild_pitches, f[28] = league->league_totals_mod_h;
 }
 
+double spread_of(const std::vector<double>& values)
+{
+    if (values.empty())
+        return 0;
+    double sum = 0, squares = 0;
+    for (const double v : values)
+        sum += v, squares += v * v;
+    const double n = static_cast<double>(values.size());
+    return std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+}
+
+// The spread over the clubs of the sum of each club's `best` highest values.
+double spread_of_best(std::vector<std::vector<double>> clubs, size_t best)
+{
+    std::vector<double> sums;
+    for (std::vector<double>& values : clubs)
+    {
+        std::sort(values.rbegin(), values.rend());
+        double sum = 0;
+        for (size_t i = 0; i < std::min(best, values.size()); ++i)
+            sum += values[i];
+        sums.push_back(sum);
+    }
+    return spread_of(sums);
+}
+
+// The players dealt among `clubs` clubs in the order of a fixed scramble of their ids:
+// an even chance for every club, the same in every run and drawing nothing from the
+// game's generator.
+std::vector<std::vector<double>> deal_blindly(std::vector<std::pair<int32_t, double>> players, size_t clubs)
+{
+    const auto scramble = [](int32_t id) { return static_cast<uint32_t>(id) * 2654435761u; };
+    std::sort(players.begin(), players.end(),
+              [&](const auto& a, const auto& b) { return scramble(a.first) < scramble(b.first); });
+    std::vector<std::vector<double>> dealt(clubs);
+    for (size_t i = 0; i < players.size() && clubs > 0; ++i)
+        dealt[i % clubs].push_back(players[i].second);
+    return dealt;
+}
+
+void measure_balance(SEASON_RECORD* out)
+{
+    std::vector<std::vector<double>> bats, starters;
+    std::vector<std::pair<int32_t, double>> all_bats, all_starters;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        const TEAM* team = top_league_club(id);
+        if (team == nullptr)
+            continue;
+        bats.emplace_back();
+        starters.emplace_back();
+        for (const int32_t player_id : team->active_roster)
+        {
+            const PLAYER* player = player_id != 0 ? db->get_player(player_id) : nullptr;
+            if (player == nullptr)
+                continue;
+            // A starter by his pitching alone: his total value also rewards endurance, and
+            // by a step, not a slope, at an expected earned run average of 4.50.
+            if (player->position != POSITION_PITCHER)
+            {
+                bats.back().push_back(player->values.overall_value);
+                all_bats.emplace_back(player_id, player->values.overall_value);
+            }
+            else if (player->role == ROLE_STARTER)
+            {
+                starters.back().push_back(player->values.pitching_value);
+                all_starters.emplace_back(player_id, player->values.pitching_value);
+            }
+        }
+    }
+    double* f = out->figures + BALANCE_FIGURES;
+    f[0] = spread_of_best(bats, 9), f[1] = spread_of_best(deal_blindly(all_bats, bats.size()), 9);
+    f[2] = spread_of_best(starters, 5), f[3] = spread_of_best(deal_blindly(all_starters, starters.size()), 5);
+}
+
 // The top league's line, its clubs' money and rosters, and the world's players on the
 // day the league leaves its regular season.
 void measure_season(SEASON_RECORD* out)
@@ -260,6 +346,7 @@ void measure_season(SEASON_RECORD* out)
     double team_games = 0, steals = 0, outs = 0, earned = 0, clubs = 0;
     double running[8] = {};
     double payroll = 0, budget = 0, cash = 0, in_debt = 0, at_limit = 0, roster = 0;
+    std::vector<double> margins;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
         TEAM* team = top_league_club(id);
@@ -284,6 +371,8 @@ void measure_season(SEASON_RECORD* out)
                         : 0;
         for (int32_t player : team->roster)
             roster += player != 0 ? 1 : 0;
+        if (const int32_t games = team->record.w + team->record.l; games > 0)
+            margins.push_back(static_cast<double>(team->batting_stats.r - team->pitching_stats[0].r) / games);
         ++clubs;
     }
     if (clubs > 0 && team_games > 0)
@@ -294,6 +383,7 @@ void measure_season(SEASON_RECORD* out)
         f[9] = outs > 0 ? 27.0 * earned / outs : 0;
         f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
         f[26] = in_debt, f[27] = at_limit;
+        f[BALANCE_FIGURES + 4] = spread_of(margins);
         measure_leaders(out->year, team_games / clubs, out);
     }
     double ages = 0, players = 0;
@@ -967,6 +1057,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 record = SEASON_RECORD();
                 record.figures[28] = day_of(db->world->date);
                 measure_opening(&record);
+                measure_balance(&record);
                 measure_opening_books(&opening_books);
                 opening_top = measure_active_top();
                 measured = false;
@@ -977,6 +1068,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 measure_season(&record);
                 record.figures[28] = opening.figures[28];
                 for (size_t f = OPENING_FIGURES; f < RUNNING_FIGURES; ++f)
+                    record.figures[f] = opening.figures[f];
+                for (size_t f = BALANCE_FIGURES; f < BALANCE_FIGURES + 4; ++f)
                     record.figures[f] = opening.figures[f];
                 books = opening_books;
                 measure_pool(&books);
