@@ -15,6 +15,8 @@
 
 class WM_STYLE_SET;
 class WM_SCRIPT;
+class IMAGE_CACHE;
+IMAGE_CACHE& get_image_cache();
 
 // Events of click_flags.
 enum : uint8_t
@@ -212,7 +214,16 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     {
         return icon.has_pixels() || shared_icon == nullptr ? icon : *shared_icon;
     }
-    IMAGE_FRAME_SET state_frames[WM_BUTTON_FRAME_COUNT];
+    // Made with the image cache they take their pictures from, so a button that never
+    // shows a picture does not release eleven empty sets again when it starts.
+    static_assert(WM_BUTTON_FRAME_COUNT == 11);
+    IMAGE_FRAME_SET state_frames[WM_BUTTON_FRAME_COUNT] = {
+        IMAGE_FRAME_SET(&get_image_cache()), IMAGE_FRAME_SET(&get_image_cache()),
+        IMAGE_FRAME_SET(&get_image_cache()), IMAGE_FRAME_SET(&get_image_cache()),
+        IMAGE_FRAME_SET(&get_image_cache()), IMAGE_FRAME_SET(&get_image_cache()),
+        IMAGE_FRAME_SET(&get_image_cache()), IMAGE_FRAME_SET(&get_image_cache()),
+        IMAGE_FRAME_SET(&get_image_cache()), IMAGE_FRAME_SET(&get_image_cache()),
+        IMAGE_FRAME_SET(&get_image_cache())};
 
   private:
     void render_background(IMAGE* screen, const COLOUR& fill, bool over, bool indented, int16_t radius);
