@@ -171,6 +171,51 @@ const MEASURED_GAPS& measure_working_gaps(const WM_STYLE_SET& style = get_html_w
     m.known = true;
     return m;
 }
+// The two measures a text run asks of the working style before its first piece (its
+// gaps, and its labels' sizes with the gaps one wider), kept for the runs after it while
+// their font, gaps and shading are the same: a statistics page's runs all ask alike.
+// Only for styles that name their font and sizes (a default is the screen's, which may
+// change), and forgotten with the measured gaps.
+struct RUN_MEASURES
+{
+    bool known = false;
+    uint8_t font_id = 0;
+    int16_t fw = 0, fh = 0;
+    int16_t left = 0, right = 0, top = 0, bottom = 0;
+    int32_t shading = 0;
+    int16_t gap_w = 0;
+    MEASURED_GAPS label;
+};
+RUN_MEASURES last_run_measures;
+
+void measure_run(WM_STYLE_SET& working, int16_t* gap_w, MEASURED_GAPS* label)
+{
+    RUN_MEASURES& r = last_run_measures;
+    const bool explicit_font = working.font_id != 255 && working.font_x_sz != -1 && working.font_y_sz != -1;
+    if (explicit_font && r.known && r.font_id == working.font_id && r.fw == working.font_x_sz &&
+        r.fh == working.font_y_sz && r.left == working.border_left_gap && r.right == working.border_right_gap &&
+        r.top == working.border_top_gap && r.bottom == working.border_bottom_gap &&
+        r.shading == static_cast<int32_t>(working.shading_type))
+    {
+        *gap_w = r.gap_w;
+        *label = r.label;
+        return;
+    }
+    *gap_w = measure_working_gaps(working).gap_w;
+    working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
+    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
+    *label = measure_working_gaps(working);
+    working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
+    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
+    r.known = explicit_font;
+    r.font_id = working.font_id, r.fw = working.font_x_sz, r.fh = working.font_y_sz;
+    r.left = working.border_left_gap, r.right = working.border_right_gap;
+    r.top = working.border_top_gap, r.bottom = working.border_bottom_gap;
+    r.shading = static_cast<int32_t>(working.shading_type);
+    r.gap_w = *gap_w;
+    r.label = *label;
+}
+
 // The horizontal gaps a label made with the working style adds to its text's width,
 // learnt from the first label of each font, gaps and shading: a label told its width
 // does not measure its text again (a statistics page makes tens of thousands).
@@ -242,6 +287,7 @@ void forget_html_text_gaps()
     std::erase_if(known, [](const ADVANCES& a) { return !is_font_still_measured(a); });
     for (MEASURED_GAPS& m : measured)
         m.known = false;
+    last_run_measures.known = false;
     label_gaps.forget();
     link_gaps.forget();
 }
@@ -298,14 +344,11 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
     // One buffer for every run: a page has tens of thousands of short ones.
     static std::vector<int32_t> prefix;
     measure_prefixes(working, t, length, &prefix);
-    const int16_t gap_w = measure_working_gaps(working).gap_w;
-    auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
     // A label is made with gaps one wider: its sizes are asked once for the whole run.
-    working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
-    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
-    const MEASURED_GAPS label_measure = measure_working_gaps(working);
-    working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
-    working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
+    int16_t gap_w = 0;
+    MEASURED_GAPS label_measure;
+    measure_run(working, &gap_w, &label_measure);
+    auto width_of = [&](int32_t a, int32_t b) { return gap_w + prefix[b] - prefix[a]; };
     int32_t made = 0;
     std::string piece_text;
     int32_t next_newline = -1;

@@ -5,7 +5,7 @@
 namespace
 {
 HTML_LINK_FOLLOWER link_follower = nullptr;
-const FOLDER* scoped_app_folder = nullptr;
+const std::shared_ptr<const FOLDER>* scoped_app_folder = nullptr;
 // Links are big (their folder holds a whole path): slabs of 64. Never destroyed, so a
 // link freed late at exit still finds it.
 HTML_BLOCK_POOL<sizeof(HTML_LINK), 64>& link_pool()
@@ -14,13 +14,14 @@ HTML_BLOCK_POOL<sizeof(HTML_LINK), 64>& link_pool()
     return *pool;
 }
 
-FOLDER app_folder_for_link()
+std::shared_ptr<const FOLDER> app_folder_for_link()
 {
-    return scoped_app_folder ? *scoped_app_folder : FOLDER("$APP");
+    return scoped_app_folder ? *scoped_app_folder : std::make_shared<const FOLDER>("$APP");
 }
 } // namespace
 
-HTML_LINK_FOLDER_SCOPE::HTML_LINK_FOLDER_SCOPE() : app_folder("$APP"), before(scoped_app_folder)
+HTML_LINK_FOLDER_SCOPE::HTML_LINK_FOLDER_SCOPE()
+    : app_folder(std::make_shared<const FOLDER>("$APP")), before(scoped_app_folder)
 {
     scoped_app_folder = &app_folder;
 }

@@ -5,6 +5,8 @@
 #include "platform/folder.h"
 #include "platform/kwel_string.h"
 
+#include <memory>
+
 class HTML_ELEMENT_NODE;
 class WM_STYLE_SET;
 
@@ -33,7 +35,11 @@ class HTML_LINK : public WM_BUTTON
     // The click callback handed to the button: passes the click to the follower.
     static WM_RESULT_CODE on_click(WM_SCREEN_OBJECT* object, intptr_t user_data_1, intptr_t user_data_2);
 
-    FOLDER folder;
+    // The program folder the target is opened from.
+    const FOLDER& get_folder() const { return *folder; }
+
+    // Shared by the links of a page's layout (a folder holds a whole path: 2 KB a link).
+    std::shared_ptr<const FOLDER> folder;
     KWEL_STRING link_target;
     int16_t sort_kind = 0;
     HTML_ELEMENT_NODE* owner_node = nullptr;
@@ -45,7 +51,7 @@ class HTML_LINK : public WM_BUTTON
     uint8_t attached = 0;
 };
 
-// While one exists, new links copy the program folder it resolved once instead of each
+// While one exists, new links share the program folder it resolved once instead of each
 // resolving it again (a system call per link); a page's layout holds one.
 class HTML_LINK_FOLDER_SCOPE
 {
@@ -56,6 +62,6 @@ class HTML_LINK_FOLDER_SCOPE
     HTML_LINK_FOLDER_SCOPE& operator=(const HTML_LINK_FOLDER_SCOPE&) = delete;
 
   private:
-    FOLDER app_folder;
-    const FOLDER* before;
+    std::shared_ptr<const FOLDER> app_folder;
+    const std::shared_ptr<const FOLDER>* before;
 };

@@ -493,9 +493,9 @@ void PANEL_FRAME::set_title(const char* text, const IMAGE* image)
         title->redraw();
     title->set_string_and_fit(text != nullptr ? text : "", false);
     if (image != nullptr)
-        title->icon.copy_from(*image);
+        title->icon().copy_from(*image);
     else
-        title->icon.set_size(0, 0);
+        title->icon().set_size(0, 0);
     if (title->visible)
         title->redraw();
 }

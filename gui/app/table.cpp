@@ -524,9 +524,9 @@ void set_title_line(WM_SCRIPT* title, const char* text, const IMAGE* icon)
         return;
     title->set_string_and_fit(text != nullptr ? text : "", false);
     if (icon != nullptr)
-        title->icon.copy_from(*icon);
+        title->icon().copy_from(*icon);
     else
-        title->icon.set_size(0, 0);
+        title->icon().set_size(0, 0);
     if (title->visible)
         title->redraw();
 }

@@ -54,8 +54,9 @@ int16_t get_widget_corner_radius(int16_t x, int16_t y, int16_t width, int16_t he
     return k > 39 ? 20 : static_cast<int16_t>(k / 2);
 }
 
-WM_SCRIPT::WM_SCRIPT(bool is_visible)
-    : WM_SCREEN_OBJECT(is_visible), images(&get_image_cache()), flashing_images(&get_image_cache())
+WM_SCRIPT_PICTURES::WM_SCRIPT_PICTURES() : images(&get_image_cache()), flashing_images(&get_image_cache()) {}
+
+WM_SCRIPT::WM_SCRIPT(bool is_visible) : WM_SCREEN_OBJECT(is_visible)
 {
     text.set_text("");
     flashing_text.set_text("");
@@ -63,7 +64,7 @@ WM_SCRIPT::WM_SCRIPT(bool is_visible)
 }
 
 WM_SCRIPT::WM_SCRIPT(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const WM_STYLE_SET& style, const char* caption)
-    : WM_SCREEN_OBJECT(style.visible != 0), images(&get_image_cache()), flashing_images(&get_image_cache())
+    : WM_SCREEN_OBJECT(style.visible != 0)
 {
     flashing_text.set_text("");
     // The gaps derive from the style's shading type, so it is taken first.
@@ -86,7 +87,7 @@ WM_SCRIPT::WM_SCRIPT(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const WM_ST
 }
 
 WM_SCRIPT::WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption)
-    : WM_SCREEN_OBJECT(model.visible), images(&get_image_cache()), flashing_images(&get_image_cache())
+    : WM_SCREEN_OBJECT(model.visible)
 {
     shading_type = model.shading_type;
     border_colour = model.border_colour;
@@ -175,16 +176,17 @@ bool WM_SCRIPT::set_images(const char* folder_path, const char* name, const WM_S
 {
     if (style != nullptr && style->are_state_images_loaded())
     {
-        images.release();
-        flashing_images.release();
+        WM_SCRIPT_PICTURES& p = get_pictures();
+        p.images.release();
+        p.flashing_images.release();
         if (IMAGE_FRAME_SET* base = style->get_state_image(WM_STATE_NORMAL))
-            images.copy(*base);
+            p.images.copy(*base);
         if (IMAGE_FRAME_SET* f = style->get_state_image(WM_STATE_FLASHING))
-            flashing_images.copy(*f);
-        if (!images.is_loaded())
+            p.flashing_images.copy(*f);
+        if (!p.images.is_loaded())
             if (IMAGE_FRAME_SET* up = style->get_state_image(WM_STATE_UP))
-                images.copy(*up);
-        return images.is_loaded();
+                p.images.copy(*up);
+        return p.images.is_loaded();
     }
     if (name == nullptr || name[0] == 0)
     {
@@ -194,10 +196,11 @@ bool WM_SCRIPT::set_images(const char* folder_path, const char* name, const WM_S
     // Names come from skins: built as strings, never into fixed buffers.
     const std::string base = name;
     const char* folder = folder_path != nullptr ? folder_path : "";
-    if (!images.load(folder, base.c_str(), 0) || !images.is_loaded())
-        images.load(folder, (base + "_up").c_str(), 0);
-    flashing_images.load(folder, (base + "_flashing").c_str(), 0);
-    return images.is_loaded();
+    WM_SCRIPT_PICTURES& p = get_pictures();
+    if (!p.images.load(folder, base.c_str(), 0) || !p.images.is_loaded())
+        p.images.load(folder, (base + "_up").c_str(), 0);
+    p.flashing_images.load(folder, (base + "_flashing").c_str(), 0);
+    return p.images.is_loaded();
 }
 
 bool WM_SCRIPT::set_images_from_folder(const FOLDER* folder, const char* name, const WM_STYLE_SET* style)
@@ -210,27 +213,30 @@ bool WM_SCRIPT::set_images_from_folder(const FOLDER* folder, const char* name, c
 
 void WM_SCRIPT::release_images()
 {
-    images.release();
-    flashing_images.release();
+    if (!pictures)
+        return;
+    pictures->images.release();
+    pictures->flashing_images.release();
 }
 
 void WM_SCRIPT::set_colours(const COLOUR& bg, const COLOUR& colour, const COLOUR& third, bool recolour)
 {
     bg_colour = bg;
     text_colour = colour;
-    if (images.is_loaded())
+    if (has_images())
     {
         if (recolour)
-            images.recolour(bg, colour, third);
+            pictures->images.recolour(bg, colour, third);
         else
-            images.tint(bg);
+            pictures->images.tint(bg);
     }
     redraw();
 }
 
 void WM_SCRIPT::clear_image()
 {
-    icon.set_size(0, 0);
+    if (pictures)
+        pictures->icon.set_size(0, 0);
     release_images();
     if (visible)
         refresh();
@@ -280,7 +286,18 @@ WM_RESULT_CODE WM_SCRIPT::monitor()
 
 bool WM_SCRIPT::contains_point(int16_t px, int16_t py)
 {
-    return contains_point_masked(px, py, (label_flags & WM_LABEL_HIT_BY_RECTANGLE) == 0 ? &images : nullptr);
+    return contains_point_masked(px, py,
+                                 (label_flags & WM_LABEL_HIT_BY_RECTANGLE) == 0 && pictures ? &pictures->images
+                                                                                            : nullptr);
+}
+
+IMAGE_FRAME_SET* WM_SCRIPT::get_shown_frames() const
+{
+    if (!pictures)
+        return nullptr;
+    IMAGE_FRAME_SET* frames =
+        flashing && pictures->flashing_images.is_loaded() ? &pictures->flashing_images : &pictures->images;
+    return frames->is_loaded() ? frames : nullptr;
 }
 
 void WM_SCRIPT::render()
@@ -296,8 +313,7 @@ void WM_SCRIPT::render()
     const bool flash_fill = flashing && get_alpha(flashing_colour) != 0;
     const COLOUR fill = flash_fill ? flashing_colour : bg_colour;
 
-    IMAGE_FRAME_SET* frames = flashing && flashing_images.is_loaded() ? &flashing_images : &images;
-    if (frames->is_loaded())
+    if (IMAGE_FRAME_SET* frames = get_shown_frames())
         frames->draw(x, y, x2, y2, (label_flags & WM_LABEL_DONT_RESIZE_IMAGES) == 0, target, BLIT_MODE_BLEND);
     else
     {
@@ -338,7 +354,7 @@ void WM_SCRIPT::render()
     // A one-line text wider than the label is cut by the toolkit's rule and placed again.
     std::string fitted;
     const int32_t room = width - border_left_gap - border_right_gap;
-    if (!(label_flags & WM_LABEL_WRAP) && tw > room && icon.get_width() == 0)
+    if (!(label_flags & WM_LABEL_WRAP) && tw > room && get_icon_width() == 0)
     {
         fitted = target->fit_text(static_cast<int8_t>(font_id), font_x_sz, font_y_sz, t, room);
         t = fitted.c_str();
@@ -401,8 +417,9 @@ void WM_SCRIPT::place_text(const char* t, bool draw_icon, int16_t* tx_out, int16
     int32_t tx = left ? x + L : right ? x + width - R - tw - 1 : x + L + (width - L - R - tw) / 2;
     int32_t ty = top ? y + T : bottom ? y + height - B - th - 1 : y + T + (height - T - B - th) / 2;
 
-    if (icon.get_width() > 0)
+    if (get_icon_width() > 0)
     {
+        const IMAGE& icon = pictures->icon;
         const int32_t iw = icon.get_width(), ih = icon.get_height();
         int32_t bl = x, br = x + width - 1, bt = y, bb = y + height - 1;
         const bool icon_left = label_flags & WM_LABEL_ICON_LEFT, icon_right = label_flags & WM_LABEL_ICON_RIGHT;

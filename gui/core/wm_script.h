@@ -5,6 +5,7 @@
 // blink rhythm. FIXED_SIZE_WM_SCRIPT ignores resize requests.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "gui/core/wm_screen_object.h"
 #include "gui/widgets/wm_value.h"
@@ -40,6 +41,15 @@ enum : uint32_t
     WM_LABEL_HIT_BY_RECTANGLE = 0x1000000,
 };
 
+// A label's pictures: its icon and its normal and flashing state pictures.
+struct WM_SCRIPT_PICTURES
+{
+    WM_SCRIPT_PICTURES();
+    IMAGE icon;
+    IMAGE_FRAME_SET images;
+    IMAGE_FRAME_SET flashing_images;
+};
+
 class WM_SCRIPT : public WM_SCREEN_OBJECT
 {
   public:
@@ -58,7 +68,18 @@ class WM_SCRIPT : public WM_SCREEN_OBJECT
     bool set_images(const char* folder_path, const char* name, const WM_STYLE_SET* style);
     bool set_images_from_folder(const FOLDER* folder, const char* name, const WM_STYLE_SET* style);
     void release_images();
-    bool has_images() const { return images.is_loaded(); }
+    bool has_images() const { return pictures != nullptr && pictures->images.is_loaded(); }
+    // The pictures, made on first need: most labels (a page's text runs, panels and
+    // strips, tens of thousands of them) never show one, and a label without them is
+    // half the size and quicker to make and to free.
+    IMAGE& icon() { return get_pictures().icon; }
+    IMAGE_FRAME_SET& images() { return get_pictures().images; }
+    IMAGE_FRAME_SET& flashing_images() { return get_pictures().flashing_images; }
+    // Whether the pictures were made (reading them through the accessors makes them).
+    bool has_pictures() const { return pictures != nullptr; }
+    // The icon's width and height without making the pictures (0 without them).
+    int16_t get_icon_width() const { return pictures ? pictures->icon.get_width() : 0; }
+    int16_t get_icon_height() const { return pictures ? pictures->icon.get_height() : 0; }
     // Empties the label's image (its icon and its state pictures); a visible label
     // redraws.
     void clear_image();
@@ -100,9 +121,6 @@ class WM_SCRIPT : public WM_SCREEN_OBJECT
     bool enabled = true;
     uint8_t flash_mask = 32;
     WM_SCREEN_OBJECT* attached_object = nullptr;
-    IMAGE icon;
-    IMAGE_FRAME_SET images;
-    IMAGE_FRAME_SET flashing_images;
 
   protected:
     // A label with the look model has (a label made by the style-set constructor, no
@@ -111,6 +129,18 @@ class WM_SCRIPT : public WM_SCREEN_OBJECT
     WM_SCRIPT(const WM_SCRIPT& model, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* caption);
 
   private:
+    WM_SCRIPT_PICTURES& get_pictures()
+    {
+        if (!pictures)
+            pictures = std::make_unique<WM_SCRIPT_PICTURES>();
+        return *pictures;
+    }
+    // The frames drawn now (the flashing ones while flashing and loaded); null without
+    // loaded pictures.
+    IMAGE_FRAME_SET* get_shown_frames() const;
+
+    std::unique_ptr<WM_SCRIPT_PICTURES> pictures;
+
     // The rectangle from its corners: a width or height out of range (x2 before x1, or
     // too wide) is the caption's own, with the gaps around it.
     void set_rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, IMAGE* screen, const char* shown);

@@ -178,8 +178,9 @@ void WM_BUTTON::initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const
                            int16_t top_gap, int16_t bottom_gap, int16_t spacing_x, int16_t spacing_y, uint8_t flags)
 {
     wbt::fill_hint_style_defaults();
-    for (IMAGE_FRAME_SET& f : state_frames)
-        f.set_cache(&get_image_cache());
+    if (state_frames)
+        for (IMAGE_FRAME_SET& f : state_frames->sets)
+            f.set_cache(&get_image_cache());
     IMAGE* screen = get_target_image();
     font_id = font == -1 ? screen->get_default_font_id() : font;
     font_x_sz = font_x == -1 ? screen->get_default_glyph_width() : font_x;
@@ -233,6 +234,19 @@ void WM_BUTTON::initialise(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const
     // Buttons are reached with Tab and clicked with Return unless their owner says not.
     focusable = true;
     kind_flags |= WM_KIND_BUTTON;
+}
+
+WM_BUTTON::STATE_FRAMES::STATE_FRAMES()
+{
+    for (IMAGE_FRAME_SET& f : sets)
+        f.set_cache(&get_image_cache());
+}
+
+IMAGE_FRAME_SET& WM_BUTTON::state_frame(int frame)
+{
+    if (!state_frames)
+        state_frames = std::make_unique<STATE_FRAMES>();
+    return state_frames->sets[frame];
 }
 
 WM_BUTTON::~WM_BUTTON()
@@ -318,11 +332,11 @@ bool WM_BUTTON::load_state_images(const char* folder_path, const char* base_name
         release_state_images();
         for (int i = 0; i < WM_BUTTON_FRAME_COUNT; ++i)
             if (IMAGE_FRAME_SET* f = style->get_state_image(wbt::frame_table[i].state))
-                state_frames[i].copy(*f);
+                state_frame(i).copy(*f);
         for (int i : {WM_BUTTON_FRAME_UP, WM_BUTTON_FRAME_DOWN})
-            if (!state_frames[i].is_loaded())
+            if (!is_state_frame_loaded(i))
                 if (IMAGE_FRAME_SET* f = style->get_state_image(WM_STATE_NORMAL))
-                    state_frames[i].copy(*f);
+                    state_frame(i).copy(*f);
         return has_state_images();
     }
     if (base_name == nullptr || base_name[0] == 0)
@@ -335,22 +349,23 @@ bool WM_BUTTON::load_state_images(const char* folder_path, const char* base_name
     const char* folder = folder_path != nullptr ? folder_path : "";
     for (int i = 0; i < WM_BUTTON_FRAME_COUNT; ++i)
     {
-        state_frames[i].load(folder, (base + wbt::frame_table[i].suffix).c_str(), 0);
-        if ((i == WM_BUTTON_FRAME_UP || i == WM_BUTTON_FRAME_DOWN) && !state_frames[i].is_loaded())
-            state_frames[i].load(folder, base.c_str(), 0);
+        state_frame(i).load(folder, (base + wbt::frame_table[i].suffix).c_str(), 0);
+        if ((i == WM_BUTTON_FRAME_UP || i == WM_BUTTON_FRAME_DOWN) && !is_state_frame_loaded(i))
+            state_frame(i).load(folder, base.c_str(), 0);
     }
     return has_state_images();
 }
 
 void WM_BUTTON::release_state_images()
 {
-    for (IMAGE_FRAME_SET& f : state_frames)
-        f.release();
+    if (state_frames)
+        for (IMAGE_FRAME_SET& f : state_frames->sets)
+            f.release();
 }
 
 bool WM_BUTTON::has_state_images() const
 {
-    return state_frames[WM_BUTTON_FRAME_UP].is_loaded() && state_frames[WM_BUTTON_FRAME_DOWN].is_loaded();
+    return is_state_frame_loaded(WM_BUTTON_FRAME_UP) && is_state_frame_loaded(WM_BUTTON_FRAME_DOWN);
 }
 
 void WM_BUTTON::clear_press_state()
@@ -392,12 +407,12 @@ bool WM_BUTTON::contains_point(int16_t px, int16_t py)
 {
     // Clicks on transparent parts of a shaped button fall through.
     const bool masked = has_state_images() && (button_flags & WM_BUTTON_DONT_MASK_CLICK) == 0;
-    return contains_point_masked(px, py, masked ? &state_frames[WM_BUTTON_FRAME_UP] : nullptr);
+    return contains_point_masked(px, py, masked ? &state_frames->sets[WM_BUTTON_FRAME_UP] : nullptr);
 }
 
 bool WM_BUTTON::has_over_look() const
 {
-    return state_frames[WM_BUTTON_FRAME_OVER].is_loaded() || get_alpha(mouse_over_colour) != 0 ||
+    return is_state_frame_loaded(WM_BUTTON_FRAME_OVER) || get_alpha(mouse_over_colour) != 0 ||
            get_alpha(mouse_over_text_colour) != 0;
 }
 

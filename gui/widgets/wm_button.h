@@ -212,9 +212,22 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     {
         return icon.has_pixels() || shared_icon == nullptr ? icon : *shared_icon;
     }
-    IMAGE_FRAME_SET state_frames[WM_BUTTON_FRAME_COUNT];
+    // The state pictures (up, down, over ...), made on first need: most buttons, a page's
+    // links among them, show none, and a button without them is 1.4 KB smaller.
+    IMAGE_FRAME_SET& state_frame(int frame);
+    bool is_state_frame_loaded(int frame) const
+    {
+        return state_frames != nullptr && state_frames->sets[frame].is_loaded();
+    }
 
   private:
+    struct STATE_FRAMES
+    {
+        STATE_FRAMES();
+        IMAGE_FRAME_SET sets[WM_BUTTON_FRAME_COUNT];
+    };
+    std::unique_ptr<STATE_FRAMES> state_frames;
+
     void render_background(IMAGE* screen, const COLOUR& fill, bool over, bool indented, int16_t radius);
     void render_icon(IMAGE* screen, int32_t& tx, int32_t& ty, int32_t W, int32_t H, int16_t shift);
     void render_arrows(const COLOUR& dark, const COLOUR& light, const COLOUR& text, int16_t shift);

@@ -93,10 +93,10 @@ void WM_BUTTON::render_background(IMAGE* screen, const COLOUR& fill, bool over, 
     if (has_state_images())
     {
         const bool loaded[WM_BUTTON_FRAME_COUNT] = {
-            state_frames[0].is_loaded(), state_frames[1].is_loaded(), state_frames[2].is_loaded(),
-            state_frames[3].is_loaded(), state_frames[4].is_loaded(), state_frames[5].is_loaded(),
-            state_frames[6].is_loaded(), state_frames[7].is_loaded(), state_frames[8].is_loaded(),
-            state_frames[9].is_loaded(), state_frames[10].is_loaded()};
+            is_state_frame_loaded(0), is_state_frame_loaded(1), is_state_frame_loaded(2),
+            is_state_frame_loaded(3), is_state_frame_loaded(4), is_state_frame_loaded(5),
+            is_state_frame_loaded(6), is_state_frame_loaded(7), is_state_frame_loaded(8),
+            is_state_frame_loaded(9), is_state_frame_loaded(10)};
         int slot = -1;
         if (pressed && loaded[WM_BUTTON_FRAME_HIGHLIGHTED])
             slot = WM_BUTTON_FRAME_HIGHLIGHTED;
@@ -122,7 +122,7 @@ void WM_BUTTON::render_background(IMAGE* screen, const COLOUR& fill, bool over, 
             else
                 slot = WM_BUTTON_FRAME_UP;
         }
-        state_frames[slot].draw(x, y, x2, y2, (button_flags & WM_BUTTON_DONT_RESIZE_IMAGES) == 0, screen, 0);
+        state_frames->sets[slot].draw(x, y, x2, y2, (button_flags & WM_BUTTON_DONT_RESIZE_IMAGES) == 0, screen, 0);
         return;
     }
     const int16_t corners = static_cast<int16_t>((shading_flags >> 4) & 0xF);
@@ -405,9 +405,9 @@ void WM_BUTTON::render_drag_image(IMAGE* screen)
     screen->reset_clip();
     const int16_t px = static_cast<int16_t>(drag_pointer_x + drag_offset_x);
     const int16_t py = static_cast<int16_t>(drag_pointer_y + drag_offset_y);
-    if (state_frames[WM_BUTTON_FRAME_DRAGGING].is_loaded())
+    if (is_state_frame_loaded(WM_BUTTON_FRAME_DRAGGING))
     {
-        state_frames[WM_BUTTON_FRAME_DRAGGING].draw(px, py, static_cast<int16_t>(px + width - 1),
+        state_frames->sets[WM_BUTTON_FRAME_DRAGGING].draw(px, py, static_cast<int16_t>(px + width - 1),
                                                     static_cast<int16_t>(py + height - 1), true, screen, 0);
         return;
     }

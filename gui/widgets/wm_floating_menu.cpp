@@ -193,7 +193,7 @@ void WM_FLOATING_MENU::add_separator()
         line = new WM_SCRIPT(0, 0, -1, -1, *separator_style, "");
         int32_t h = 0;
         for (int piece : {0, 3, 6})
-            if (IMAGE* p = line->images.get_piece(piece))
+            if (IMAGE* p = line->images().get_piece(piece))
                 h += p->get_height();
         if (h == 0)
             h = get_grid_row_height(grid->style, nullptr);

@@ -189,7 +189,7 @@ void DRAFT_PAGE::create_draft_board()
                 1, 1, nation.c_str(),
                 skin.get_style_set(flag != nullptr ? "VERDANA_BLUE_BOLD_WITH_ICON" : "VERDANA_BLUE_BOLD"));
             if (cell != nullptr && flag != nullptr)
-                cell->icon.copy_from(*flag);
+                cell->icon().copy_from(*flag);
         }
         CALENDAR_DATE born = selected->date_of_birth;
         dbti::add_row(d.grid, 2, "Date of Birth", std::string(born.get_text(2, db->world->date, false, nullptr)));

@@ -298,7 +298,7 @@ bool MESSAGE_LIST_PANEL::fill_row(int32_t r)
             else if (entry != nullptr && entry->is_read == 0)
                 picture = skin.get_image("NIS_UNREAD");
             if (picture != nullptr)
-                label->icon.copy_from(*picture);
+                label->icon().copy_from(*picture);
             label->label_flags = WM_LABEL_LEFT;
             cell = label;
         }

@@ -87,7 +87,7 @@ VORN_PROFILE_PANEL_GRID* make_profile_panel(int16_t x1, int16_t y1, int16_t x2, 
             WM_SCRIPT* value = panel->set_row(r, row.label.c_str(), row.value.c_str(), row.flags);
             if (value != nullptr && picture)
             {
-                value->icon.copy_from(*row.image);
+                value->icon().copy_from(*row.image);
                 value->label_flags |= WM_LABEL_ICON_LEFT | WM_LABEL_ICON_ATTACHED;
             }
         }

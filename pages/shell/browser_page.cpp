@@ -76,7 +76,7 @@ bool open_browser_page_of_link(WM_SCREEN_OBJECT* object)
     auto* link = dynamic_cast<HTML_LINK*>(object);
     if (link == nullptr || link->link_target.length() == 0)
         return false;
-    return open_browser_page(link->folder, link->link_target.c_str());
+    return open_browser_page(link->get_folder(), link->link_target.c_str());
 }
 
 bool get_shown_report(std::string* folder_path, std::string* file_name)

@@ -459,7 +459,7 @@ void UPPER_AREA_PAGE::build_menu_bar(int16_t w)
             static_cast<int16_t>(icon_width > 0 ? icon_width - 1 : 0), -1, uam::style("BLANK"), "");
         uam::fatal_unless(search_icon, "global find script");
         if (icon != nullptr)
-            search_icon->icon.copy_from(*icon);
+            search_icon->icon().copy_from(*icon);
         holder->add_object(search_icon, true);
         if (!s.game_loaded)
             search_box->enabled = false;

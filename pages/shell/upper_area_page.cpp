@@ -147,7 +147,7 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         title_sub->set_string_and_fit(sub_title.c_str(), false);
         if (!uapi::is_empty(title_image))
         {
-            uapi::copy_image(title_sub->icon, &title_image);
+            uapi::copy_image(title_sub->icon(), &title_image);
             title_sub->refresh();
         }
         else

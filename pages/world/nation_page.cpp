@@ -186,7 +186,7 @@ void NATION_PAGE::create_profile_tab()
                                                 translate("Nation Profile"), nullptr, 0, 0);
     if (WM_SCRIPT* name = profile->set_row(1, translate("Name"), nation->name.c_str(), 0))
         if (nation->flag.get_width() > 0 && nation->flag.get_height() > 0)
-            name->icon.copy_from(nation->flag);
+            name->icon().copy_from(nation->flag);
     profile->set_row(2, translate("Abbreviation"), nation->abbreviation.c_str(), 0);
     profile->set_row(3, translate("Estimated Population"), long_to_string_with_commas(nation->population).c_str(), 0);
     profile->set_row_number(4, translate("Number of Cities > 1000 Inhabitants"), nation->cities.count, 0);

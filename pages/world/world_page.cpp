@@ -59,7 +59,7 @@ WM_SCRIPT* make_nation_flag_label(const NATION* nation, const char* style_name)
     auto* label = new WM_SCRIPT(0, 0, 0, 0, get_gui_skin().get_style_set(style_name),
                                 nation != nullptr ? nation->abbreviation.c_str() : "");
     if (nation != nullptr && nation->flag.get_width() > 0 && nation->flag.get_height() > 0)
-        label->icon.copy_from(nation->flag);
+        label->icon().copy_from(nation->flag);
     return label;
 }
 

@@ -29,10 +29,22 @@ TEST(HtmlBlockPool, BlocksAreDistinctAlignedAndTheSlabsGoBackWhenTheLastBlockDoe
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(static_cast<unsigned char*>(blocks[static_cast<size_t>(i)])[39], i) << "blocks overlap";
 
-    // A freed block is used again before a new slab is cut.
+    // Freed blocks are used again, the last freed first, before the rest of the newest
+    // slab or a new slab is cut; each keeps its whole size.
     pool.give(blocks[5]);
-    EXPECT_EQ(pool.take(), blocks[5]);
+    pool.give(blocks[17]);
+    pool.give(blocks[2]);
+    EXPECT_EQ(pool.take(), blocks[2]);
+    EXPECT_EQ(pool.take(), blocks[17]);
+    void* fifth = pool.take();
+    EXPECT_EQ(fifth, blocks[5]);
+    std::memset(fifth, 5, 40);
+    EXPECT_EQ(static_cast<unsigned char*>(blocks[4])[39], 4) << "a reused block reaches into its neighbour";
+    EXPECT_EQ(static_cast<unsigned char*>(blocks[6])[0], 6) << "a reused block reaches into its neighbour";
+    void* uncut = pool.take();  // the rest of the third slab before a fourth
+    EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).count(uncut), 0u);
     EXPECT_EQ(pool.get_slab_count(), 3u);
+    blocks.push_back(uncut);
 
     for (size_t i = 0; i + 1 < blocks.size(); ++i)
         pool.give(blocks[i]);

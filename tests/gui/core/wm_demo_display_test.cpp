@@ -64,8 +64,8 @@ class DEMO_PAGE : public WM_PAGE_BASE
         with_icon.style_flags = ssf_icon_left;
         with_icon.border_left_gap = 20;
         auto* icon_label = new WM_SCRIPT(120, 140, 219, 169, with_icon, "");
-        icon_label->icon.set_size(8, 8);
-        icon_label->icon.clear(icon_colour, true);
+        icon_label->icon().set_size(8, 8);
+        icon_label->icon().clear(icon_colour, true);
         add_object(icon_label, false);
 
         WM_STYLE_SET button_style;

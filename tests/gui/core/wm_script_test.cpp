@@ -117,6 +117,45 @@ TEST_F(Label, PaintsItsFillAndBevelledBorder)
     reset_shading_settings();
 }
 
+TEST_F(Label, PicturesAreMadeOnlyForTheLabelsThatShowThem)
+{
+    WM_STYLE_SET style;
+    style.bg_colour = 0xFF808080u;
+    auto* text = FIXED_SIZE_WM_SCRIPT::make(10, 10, 59, 29, style, "Batting");
+    auto* icon = new WM_SCRIPT(10, 40, 59, 59, style, "");
+    WM_MANAGER* area = manager->get_area_container(2);
+    area->add_object(text, false);
+    area->add_object(icon, false);
+    icon->icon().set_size(8, 8);
+    icon->icon().clear(0xFFFF0000u, true);
+    frame();
+    text->redraw();
+    icon->redraw();
+    frame();
+    auto red_pixels = [&](int16_t top) {
+        int count = 0;
+        for (int16_t y = top; y < top + 20; ++y)
+            for (int16_t x = 10; x < 60; ++x)
+                count += pixel(x, y) == 0xFF0000u ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(red_pixels(40), 64) << "the icon is drawn whole, in the middle";
+    EXPECT_EQ(red_pixels(10), 0);
+    // Drawing, hit tests, recolouring and clearing leave a text label without pictures.
+    EXPECT_TRUE(text->contains_point(20, 20));
+    text->set_colours(0xFF808080u, COLOUR_BLACK, COLOUR_BLACK, true);
+    text->clear_image();
+    text->release_images();
+    EXPECT_FALSE(text->has_images());
+    EXPECT_FALSE(text->has_pictures());
+    EXPECT_EQ(text->get_icon_width(), 0);
+    icon->clear_image();
+    icon->redraw();
+    frame();
+    EXPECT_EQ(red_pixels(40), 0) << "a cleared icon is gone";
+    EXPECT_EQ(icon->get_icon_width(), 0);
+}
+
 TEST_F(Label, FixedSizeLabelIgnoresResizing)
 {
     WM_STYLE_SET style;

@@ -1689,7 +1689,7 @@ TEST_F(PlayerPageTest, TheHeaderShowsTheFlagAndTheMoodIcon)
     // The test skin may come without pictures; the program test reads the real one.
     if (const IMAGE* icon = get_gui_skin().get_image(mood.icon); icon != nullptr && icon->get_width() > 0)
     {
-        EXPECT_EQ(morale->icon.get_width(), icon->get_width());
+        EXPECT_EQ(morale->icon().get_width(), icon->get_width());
         EXPECT_NE(morale->label_flags & WM_LABEL_ICON_LEFT, 0u);
     }
 }

@@ -98,12 +98,12 @@ TEST_F(WorldPageTest, AReopenedGamesNationsGetTheirFlagsFromTheFlagFolder)
     page = static_cast<WORLD_PAGE*>(show());
     auto* label = dynamic_cast<WM_SCRIPT*>(page->grid->get_cell(1, 1));
     ASSERT_NE(label, nullptr);
-    EXPECT_GT(label->icon.get_width(), 0);
-    EXPECT_EQ(label->icon.get_width(), canada->flag.get_width());
+    EXPECT_GT(label->icon().get_width(), 0);
+    EXPECT_EQ(label->icon().get_width(), canada->flag.get_width());
     // A nation without a flag file is listed without one, and nothing is reported.
     auto* bare = dynamic_cast<WM_SCRIPT*>(page->grid->get_cell(1, 2));
     ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(bare->icon.get_width(), 0);
+    EXPECT_EQ(bare->icon().get_width(), 0);
     EXPECT_TRUE(hooks.errors.empty());
 }
 

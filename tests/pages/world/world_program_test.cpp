@@ -172,7 +172,7 @@ class WorldProgram : public SchedulePagesTest
         collect(nation_page->panel_frame, all);
         for (WM_SCREEN_OBJECT* o : all)
             if (auto* label = dynamic_cast<WM_SCRIPT*>(o);
-                label != nullptr && label->icon.get_width() > 0 && text_of(label) == shown->name.c_str())
+                label != nullptr && label->icon().get_width() > 0 && text_of(label) == shown->name.c_str())
                 name_rect = rect_of(label);
         ASSERT_GT(name_rect.width, 0) << "the profile shows no flag beside the name";
         name_pixels = headless_rect(name_rect);
