@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -726,7 +727,8 @@ const char* const LEADERS_MAKE[] = {
     "reg contact", "reg BABIP",   "SO5 GS",     "SO5 K/9",   "SO5 mov",     "SO5 ctl",    "qualP K/9",
     "qualP K9 SD", "top5 stuff", "top5 pwr",    "SO5 morale", "qualP morl", "SO5 elated", "qual elated",
     "act5 stf op", "act5 stf end", "act5 pwr op", "act5 pwr end", "SO5 endur",  "SO5 made SP", "ERA5 endur",
-    "ERA5 made SP", "qualP endur", "qualP made SP"};
+    "ERA5 made SP", "qualP endur", "qualP made SP", "act10 stf op", "act10 pwr op", "act10 con op",
+    "act10 eye op", "act10 spd op", "act10 stl op", "act10 pwrG op", "act10 stfG op"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
 
 struct LEADERS_MAKE_RECORD
@@ -758,6 +760,48 @@ struct SEASON_OF_PLAYER
 // The mean of the five best stuff ratings among the top league's active pitchers and of
 // the five best power ratings among its active batters: the top of the talent on a day,
 // to tell what the season's development adds to it.
+// The mean of the ten best of each rating among the top league's active players on a
+// day (stuff among pitchers, the batting and running ratings among batters, and the
+// hidden power and stuff targets): whether the top of the talent climbs year by year.
+std::array<double, 8> measure_active_top10()
+{
+    std::array<std::vector<double>, 8> lists;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        const TEAM* team = top_league_club(id);
+        if (team == nullptr)
+            continue;
+        for (const int32_t player_id : team->active_roster)
+            if (const PLAYER* player = player_id != 0 ? db->get_player(player_id) : nullptr; player != nullptr)
+            {
+                if (player->position == 1)
+                {
+                    lists[0].push_back(player->pitching_ratings_overall.stuff);
+                    lists[7].push_back(player->pitching_talent_target.stuff);
+                    continue;
+                }
+                lists[1].push_back(player->batting_ratings_overall.power);
+                lists[2].push_back(player->batting_ratings_overall.contact);
+                lists[3].push_back(player->batting_ratings_overall.eye);
+                lists[4].push_back(player->running_ratings.speed);
+                lists[5].push_back(player->running_ratings.stealing);
+                lists[6].push_back(player->batting_talent_target.power);
+            }
+    }
+    std::array<double, 8> out{};
+    for (size_t k = 0; k < lists.size(); ++k)
+    {
+        std::vector<double>& v = lists[k];
+        std::sort(v.rbegin(), v.rend());
+        const size_t n = std::min<size_t>(10, v.size());
+        double sum = 0;
+        for (size_t i = 0; i < n; ++i)
+            sum += v[i];
+        out[k] = n > 0 ? sum / static_cast<double>(n) : 0.0;
+    }
+    return out;
+}
+
 std::pair<double, double> measure_active_top()
 {
     std::vector<double> stuff, power;
@@ -1034,6 +1078,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     std::map<int32_t, SEEN_PLAYER> seen;
     BOOKS_AND_POOL_RECORD books, opening_books;
     std::pair<double, double> opening_top{0, 0};
+    std::array<double, 8> opening_top10{};
     std::ofstream debts_file(table_file("debts", start_year, world));
     std::map<int32_t, double> last_revenue;
     DEBT_CAUSES_RECORD debts;
@@ -1060,6 +1105,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 measure_balance(&record);
                 measure_opening_books(&opening_books);
                 opening_top = measure_active_top();
+                opening_top10 = measure_active_top10();
                 measured = false;
             }
             if (state_before == STATE_REGULAR_SEASON)
@@ -1078,6 +1124,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 const std::pair<double, double> closing_top = measure_active_top();
                 leaders.figures[56] = opening_top.first, leaders.figures[57] = closing_top.first;
                 leaders.figures[58] = opening_top.second, leaders.figures[59] = closing_top.second;
+                for (size_t k = 0; k < opening_top10.size(); ++k)
+                    leaders.figures[66 + k] = opening_top10[k];
                 write_figures(leaders_file, leaders.figures);
                 POOL_FLOW_RECORD flow;
                 measure_pool_flow(&seen, played == 0, &flow);

@@ -281,15 +281,11 @@ void apply_sudden_decline(bool severe, bool keep_eye)
         const RATING_FIELD movement_target(&p->pitching_talent_target.movement);
         if (with_league && movement_target.get() - movement < round_int(0.7 * league->avg_rating_movement))
             movement = 5;
-        // A mild setback weighs half as much again on all three targets. Movement needs
-        // it as much as stuff and control: with the lighter loss, breakouts (which raise
-        // it more often than setbacks lower it) and its slow aging let the pool's
-        // movement creep up year after year while stuff holds, and the league's home
-        // runs fall with it.
+        // A mild setback weighs half as much again on stuff and control; movement, which
+        // the floor above already guards, keeps the plain loss.
         if (!severe)
         {
             stuff = round_int(stuff * 1.5);
-            movement = round_int(movement * 1.5);
             control = round_int(control * 1.5);
         }
         PITCHING_MISC_RATINGS& misc = p->pitching_ratings_misc;

@@ -443,16 +443,16 @@ TEST_F(PlayerDevelopmentTest, SuddenDeclinesKeepTheEyeAndCostASeverePitcherVeloc
     }
 }
 
-// A setback that is not severe costs each of the three pitching targets it reaches the
-// same share of the league's average: with averages of 100 a lowered target loses
-// round(100 / 5 x 0.8 .. 1.3) x 1.5 (24 to 39) of stuff or movement, round(100 / 6 x
-// 0.8 .. 1.3) x 1.5 (20 to 33) of control. A movement target that kept the lighter
-// loss rose over the years while stuff stayed, and the league's home runs fell.
-TEST_F(PlayerDevelopmentTest, AMildSetbackCostsMovementAsMuchAsStuff)
+// A setback that is not severe weighs half as much again on stuff and control, not on
+// movement: with averages of 100 a lowered target loses round(100 / 5 x 0.8 .. 1.3) x 1.5
+// (24 to 39) of stuff, round(100 / 6 x 0.8 .. 1.3) x 1.5 (20 to 33) of control and
+// round(100 / 5 x 0.8 .. 1.3) (16 to 26) of movement.
+TEST_F(PlayerDevelopmentTest, AMildSetbackWeighsMoreOnStuffAndControlThanOnMovement)
 {
     seed_random_generator(5);
     major->avg_rating_stuff = major->avg_rating_movement = major->avg_rating_control = 100;
     int32_t movement_losses = 0;
+    int32_t most_movement = 0;
     for (int32_t i = 0; i < 200; ++i)
     {
         PLAYER* pitcher = add_player(1, 30, true);
@@ -469,8 +469,9 @@ TEST_F(PlayerDevelopmentTest, AMildSetbackCostsMovementAsMuchAsStuff)
         if (movement != 0)
         {
             ++movement_losses;
-            ASSERT_GE(movement, 24);
-            ASSERT_LE(movement, 39);
+            most_movement = std::max(most_movement, movement);
+            ASSERT_GE(movement, 16);
+            ASSERT_LE(movement, 26);
         }
         if (control != 0)
         {
@@ -478,9 +479,11 @@ TEST_F(PlayerDevelopmentTest, AMildSetbackCostsMovementAsMuchAsStuff)
             ASSERT_LE(control, 33);
         }
     }
-    // The movement target falls on a coin, or always when the setback reaches everything.
+    // The movement target falls on a coin, or always when the setback reaches everything;
+    // the draws reach the top of the plain loss.
     EXPECT_GT(movement_losses, 80);
     EXPECT_LT(movement_losses, 160);
+    EXPECT_EQ(most_movement, 26);
 }
 
 TEST_F(PlayerDevelopmentTest, ABreakoutAddsAtMostOneNewPitch)
