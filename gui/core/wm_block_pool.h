@@ -2,8 +2,9 @@
 // A pool of fixed-size blocks for objects made by the thousand (the labels and links of
 // a laid-out page, the HTML engine's nodes and style records): blocks are carved from
 // slabs and kept on a free list threaded through the freed blocks, so a page of 30,000
-// labels costs some thirty allocations instead of 30,000, and freeing them is a push. When the last block comes
-// back the slabs go back to the heap, so a big page keeps no memory once it is closed.
+// labels costs some thirty allocations instead of 30,000, and freeing them is a push.
+// When the last block comes back the slabs go back to the heap, so a big page keeps no
+// memory once it is closed.
 // Main thread only. The sanitizer build takes every block from the heap, so it still
 // sees each one (its tests ask for the slabs by name).
 #include <cstddef>
