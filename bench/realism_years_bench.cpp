@@ -757,15 +757,25 @@ struct SEASON_OF_PLAYER
     }
 };
 
-// The mean of the five best stuff ratings among the top league's active pitchers and of
-// the five best power ratings among its active batters: the top of the talent on a day,
-// to tell what the season's development adds to it.
-// The mean of the ten best of each rating among the top league's active players on a
-// day (stuff among pitchers, the batting and running ratings among batters, and the
-// hidden power and stuff targets): whether the top of the talent climbs year by year.
-std::array<double, 8> measure_active_top10()
+// The top league's active players' ratings on a day, one list a rating: stuff among
+// pitchers and its hidden target; power, contact, eye, speed, stealing and the hidden
+// power target among batters.
+enum ACTIVE_RATING
 {
-    std::array<std::vector<double>, 8> lists;
+    ACTIVE_STUFF,
+    ACTIVE_POWER,
+    ACTIVE_CONTACT,
+    ACTIVE_EYE,
+    ACTIVE_SPEED,
+    ACTIVE_STEALING,
+    ACTIVE_POWER_TARGET,
+    ACTIVE_STUFF_TARGET,
+    ACTIVE_RATINGS
+};
+
+std::array<std::vector<double>, ACTIVE_RATINGS> collect_active_ratings()
+{
+    std::array<std::vector<double>, ACTIVE_RATINGS> lists;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
         const TEAM* team = top_league_club(id);
@@ -776,59 +786,49 @@ std::array<double, 8> measure_active_top10()
             {
                 if (player->position == 1)
                 {
-                    lists[0].push_back(player->pitching_ratings_overall.stuff);
-                    lists[7].push_back(player->pitching_talent_target.stuff);
+                    lists[ACTIVE_STUFF].push_back(player->pitching_ratings_overall.stuff);
+                    lists[ACTIVE_STUFF_TARGET].push_back(player->pitching_talent_target.stuff);
                     continue;
                 }
-                lists[1].push_back(player->batting_ratings_overall.power);
-                lists[2].push_back(player->batting_ratings_overall.contact);
-                lists[3].push_back(player->batting_ratings_overall.eye);
-                lists[4].push_back(player->running_ratings.speed);
-                lists[5].push_back(player->running_ratings.stealing);
-                lists[6].push_back(player->batting_talent_target.power);
+                lists[ACTIVE_POWER].push_back(player->batting_ratings_overall.power);
+                lists[ACTIVE_CONTACT].push_back(player->batting_ratings_overall.contact);
+                lists[ACTIVE_EYE].push_back(player->batting_ratings_overall.eye);
+                lists[ACTIVE_SPEED].push_back(player->running_ratings.speed);
+                lists[ACTIVE_STEALING].push_back(player->running_ratings.stealing);
+                lists[ACTIVE_POWER_TARGET].push_back(player->batting_talent_target.power);
             }
     }
-    std::array<double, 8> out{};
+    return lists;
+}
+
+double mean_of_best(std::vector<double>& values, size_t n)
+{
+    std::sort(values.rbegin(), values.rend());
+    n = std::min(n, values.size());
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i)
+        sum += values[i];
+    return n > 0 ? sum / static_cast<double>(n) : 0.0;
+}
+
+// The mean of the ten best of each rating among the top league's active players on a
+// day: whether the top of the talent climbs year by year.
+std::array<double, ACTIVE_RATINGS> measure_active_top10()
+{
+    std::array<std::vector<double>, ACTIVE_RATINGS> lists = collect_active_ratings();
+    std::array<double, ACTIVE_RATINGS> out{};
     for (size_t k = 0; k < lists.size(); ++k)
-    {
-        std::vector<double>& v = lists[k];
-        std::sort(v.rbegin(), v.rend());
-        const size_t n = std::min<size_t>(10, v.size());
-        double sum = 0;
-        for (size_t i = 0; i < n; ++i)
-            sum += v[i];
-        out[k] = n > 0 ? sum / static_cast<double>(n) : 0.0;
-    }
+        out[k] = mean_of_best(lists[k], 10);
     return out;
 }
 
+// The mean of the five best stuff ratings among the top league's active pitchers and of
+// the five best power ratings among its active batters: the top of the talent on a day,
+// to tell what the season's development adds to it.
 std::pair<double, double> measure_active_top()
 {
-    std::vector<double> stuff, power;
-    for (int32_t id = 1; id <= db->teams.count; ++id)
-    {
-        const TEAM* team = top_league_club(id);
-        if (team == nullptr)
-            continue;
-        for (const int32_t player_id : team->active_roster)
-            if (const PLAYER* player = player_id != 0 ? db->get_player(player_id) : nullptr; player != nullptr)
-            {
-                if (player->position == 1)
-                    stuff.push_back(player->pitching_ratings_overall.stuff);
-                else
-                    power.push_back(player->batting_ratings_overall.power);
-            }
-    }
-    const auto top5 = [](std::vector<double> v)
-    {
-        std::sort(v.rbegin(), v.rend());
-        double sum = 0;
-        const size_t n = std::min<size_t>(5, v.size());
-        for (size_t i = 0; i < n; ++i)
-            sum += v[i];
-        return n > 0 ? sum / static_cast<double>(n) : 0.0;
-    };
-    return {top5(stuff), top5(power)};
+    std::array<std::vector<double>, ACTIVE_RATINGS> lists = collect_active_ratings();
+    return {mean_of_best(lists[ACTIVE_STUFF], 5), mean_of_best(lists[ACTIVE_POWER], 5)};
 }
 
 void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
