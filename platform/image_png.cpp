@@ -160,6 +160,11 @@ bool read_png(IMAGE& image, PNG_CONTEXT* ctx)
     png_set_keep_unknown_chunks(ctx->png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(ctx->png, PNG_HANDLE_CHUNK_NEVER, ignored_chunks,
                                 static_cast<int>(sizeof(ignored_chunks) / 5));
+    // Every data chunk carries its own CRC, which is still checked, so a damaged file
+    // is refused all the same; the stream's second checksum over the inflated rows only
+    // costs time. Opening a game reads every club's logo (hundreds in a large world),
+    // and that sum was a fifth of each picture's decoding.
+    png_set_option(ctx->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(ctx->png, ctx->info);
 
     png_uint_32 w = 0, h = 0;
