@@ -248,7 +248,15 @@ class IMAGE : public DATA_DEVICE_CLIENT
     bool load_pcx_file(FOLDER* folder, const char* name);
     bool load_raw_file(FOLDER* folder, const char* name);
     bool save_png_file(FOLDER* folder, const char* name);
-    bool load_png(DATA_FILE* file);
+    // Any device: a file, or the bytes of one kept in memory (a club's logo is read at
+    // the open and decoded when first shown).
+    bool load_png(DATA_DEVICE* device);
+    // What load_png checks before it decodes the rows (signature, header, size budget,
+    // enough data for the declared rows), with the same error boxes, and every chunk
+    // framed inside the device with its critical chunks' checksums whole: a picture that
+    // passes can fail later only on damage inside the compressed rows. Reads from the
+    // device's position and leaves the position where it was.
+    static bool check_png(DATA_DEVICE* device);
     bool save_png(DATA_FILE* file);
     bool load_jpeg(DATA_FILE* file, int16_t width = -1, int16_t height = -1);
     bool save_jpeg(DATA_FILE* file, uint8_t quality, bool progressive = false);

@@ -4,6 +4,7 @@
 // coders below keep only plain locals between setjmp and the end, and everything
 // they allocate is reachable from the one context record that the error path frees.
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdlib>
@@ -134,22 +135,28 @@ void free_write_context(PNG_CONTEXT* ctx)
     ctx->png = nullptr;
     ctx->info = nullptr;
 }
-// The reading steps; ctx is owned by the caller, so nothing that changes after
-// setjmp lives in this frame.
-bool read_png(IMAGE& image, PNG_CONTEXT* ctx)
+// The reader made and set up: limits, chunks passed over, the input through ctx's
+// device, which has given the signature's first four bytes.
+bool create_reader(PNG_CONTEXT* ctx)
 {
     ctx->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, report_png_error, ignore_warning);
     if (!ctx->png)
         return false;
     ctx->info = png_create_info_struct(ctx->png);
-    if (!ctx->info)
-        return false;
-    if (setjmp(png_jmpbuf(ctx->png)))
-    {
-        error_msgbox(ctx->short_read ? "IMAGE::load_png - the PNG file is cut short"
-                                     : "IMAGE::load_png - the PNG file is damaged");
-        return false;
-    }
+    return ctx->info != nullptr;
+}
+
+void report_read_failure(const PNG_CONTEXT* ctx)
+{
+    error_msgbox(ctx->short_read ? "IMAGE::load_png - the PNG file is cut short"
+                                 : "IMAGE::load_png - the PNG file is damaged");
+}
+
+// Everything before the rows: called below the caller's setjmp point, which libpng's
+// errors jump back to. False, after an error box, when the header declares a picture
+// that may not be read.
+bool read_header(PNG_CONTEXT* ctx, png_uint_32& w, png_uint_32& h, int& bit_depth, int& colour_type)
+{
     png_set_read_fn(ctx->png, ctx, read_from_device);
     png_set_sig_bytes(ctx->png, 4);
     png_set_user_limits(ctx->png, IMAGE_FILE_MAX_SIDE, IMAGE_FILE_MAX_SIDE);
@@ -160,10 +167,14 @@ bool read_png(IMAGE& image, PNG_CONTEXT* ctx)
     png_set_keep_unknown_chunks(ctx->png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(ctx->png, PNG_HANDLE_CHUNK_NEVER, ignored_chunks,
                                 static_cast<int>(sizeof(ignored_chunks) / 5));
+    // Every data chunk carries its own CRC, which is still checked, so a damaged file
+    // is refused all the same; the stream's second checksum over the inflated rows only
+    // costs time. Opening a game reads every club's logo (hundreds in a large world),
+    // and that sum was a fifth of each picture's decoding.
+    png_set_option(ctx->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(ctx->png, ctx->info);
 
-    png_uint_32 w = 0, h = 0;
-    int bit_depth = 0, colour_type = 0, interlace = 0;
+    int interlace = 0;
     png_get_IHDR(ctx->png, ctx->info, &w, &h, &bit_depth, &colour_type, &interlace, nullptr, nullptr);
     if (!check_image_file_size("IMAGE::load_png", w, h))
         return false;
@@ -174,6 +185,96 @@ bool read_png(IMAGE& image, PNG_CONTEXT* ctx)
         error_msgbox("IMAGE::load_png - the PNG file is too short for the picture it declares");
         return false;
     }
+    return true;
+}
+
+uint32_t read_big_endian(const png_byte* bytes)
+{
+    return (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
+           (static_cast<uint32_t>(bytes[2]) << 8) | bytes[3];
+}
+
+// The chunks from just past the signature to IEND: each inside the device, and each
+// critical one (IHDR, PLTE, IDAT, IEND: a capital first letter) with its CRC whole, the
+// two faults on which libpng refuses a file while reading its rows. Ancillary chunks'
+// CRCs are libpng's warnings only, so they are not asked for here either.
+bool check_chunks(DATA_DEVICE* device)
+{
+    png_byte head[8];
+    for (;;)
+    {
+        if (device->read(head, 8) != 8)
+        {
+            error_msgbox("IMAGE::load_png - the PNG file is cut short");
+            return false;
+        }
+        const uint32_t length = read_big_endian(head);
+        if (length > PNG_UINT_31_MAX)
+        {
+            error_msgbox("IMAGE::load_png - the PNG file is damaged");
+            return false;
+        }
+        const bool critical = (head[4] & 0x20) == 0;
+        uLong crc = crc32(0, head + 4, 4);
+        png_byte part[4096];
+        for (uint32_t left = length; left > 0;)
+        {
+            const int32_t want = static_cast<int32_t>(left < sizeof(part) ? left : sizeof(part));
+            if (device->read(part, want) != want)
+            {
+                error_msgbox("IMAGE::load_png - the PNG file is cut short");
+                return false;
+            }
+            if (critical)
+                crc = crc32(crc, part, static_cast<uInt>(want));
+            left -= static_cast<uint32_t>(want);
+        }
+        png_byte stored[4];
+        if (device->read(stored, 4) != 4)
+        {
+            error_msgbox("IMAGE::load_png - the PNG file is cut short");
+            return false;
+        }
+        if (critical && read_big_endian(stored) != static_cast<uint32_t>(crc))
+        {
+            error_msgbox("IMAGE::load_png - the PNG file is damaged");
+            return false;
+        }
+        if (std::memcmp(head + 4, "IEND", 4) == 0)
+            return true;
+    }
+}
+
+// check_png's libpng part; ctx is owned by the caller, as in read_png.
+bool check_header(PNG_CONTEXT* ctx)
+{
+    if (!create_reader(ctx))
+        return false;
+    if (setjmp(png_jmpbuf(ctx->png)))
+    {
+        report_read_failure(ctx);
+        return false;
+    }
+    png_uint_32 w = 0, h = 0;
+    int bit_depth = 0, colour_type = 0;
+    return read_header(ctx, w, h, bit_depth, colour_type);
+}
+
+// The reading steps; ctx is owned by the caller, so nothing that changes after
+// setjmp lives in this frame.
+bool read_png(IMAGE& image, PNG_CONTEXT* ctx)
+{
+    if (!create_reader(ctx))
+        return false;
+    if (setjmp(png_jmpbuf(ctx->png)))
+    {
+        report_read_failure(ctx);
+        return false;
+    }
+    png_uint_32 w = 0, h = 0;
+    int bit_depth = 0, colour_type = 0;
+    if (!read_header(ctx, w, h, bit_depth, colour_type))
+        return false;
 
     // Whatever the file holds becomes 8-bit blue, green, red, alpha in memory, which is
     // a COLOUR with alpha in the top byte; files without transparency get alpha 255.
@@ -261,7 +362,7 @@ bool write_png(IMAGE& image, PNG_CONTEXT* ctx)
 }
 } // namespace image_png_impl
 
-bool IMAGE::load_png(DATA_FILE* file)
+bool IMAGE::load_png(DATA_DEVICE* file)
 {
     using namespace image_png_impl;
     if (!file)
@@ -273,6 +374,30 @@ bool IMAGE::load_png(DATA_FILE* file)
     ctx.device = file;
     const bool ok = read_png(*this, &ctx) && adopt_pixels(*ctx.decoded);
     free_read_context(&ctx);
+    return ok;
+}
+
+bool IMAGE::check_png(DATA_DEVICE* device)
+{
+    using namespace image_png_impl;
+    if (!device)
+        return false;
+    const int32_t start = device->get_position();
+    png_byte signature[4];
+    bool ok = device->check_transfer(device->read(signature, 4), 4) && png_sig_cmp(signature, 0, 4) == 0;
+    if (ok)
+    {
+        PNG_CONTEXT ctx;
+        ctx.device = device;
+        ok = check_header(&ctx);
+        free_read_context(&ctx);
+    }
+    if (ok)
+    {
+        device->set_position(start + 8, false);
+        ok = check_chunks(device);
+    }
+    device->set_position(start, false);
     return ok;
 }
 

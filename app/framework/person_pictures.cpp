@@ -122,10 +122,10 @@ bool read_picture(IMAGE& image, FOLDER& folder, const char* name, uint8_t kind)
 void make_fallback_picture(IMAGE& image, const PERSON& person)
 {
     const TEAM* team = db->get_team(person.team_id);
-    if (team != nullptr && team->logo_image.get_width() > 0 && team->logo_image.has_pixels())
+    if (team != nullptr && team->get_logo_image().get_width() > 0 && team->get_logo_image().has_pixels())
     {
         image.set_size(PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT);
-        image.blit(&team->logo_image, PERSON_PICTURE_CUT_LEFT, PERSON_PICTURE_CUT_TOP, 0, 0,
+        image.blit(&team->get_logo_image(), PERSON_PICTURE_CUT_LEFT, PERSON_PICTURE_CUT_TOP, 0, 0,
                    PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT, BLIT_MODE_COPY);
         return;
     }

@@ -246,7 +246,7 @@ bool DATABASE::load_team_logo(TEAM* team, bool custom_folder_only)
                             html_images_folder->copy_file(file.c_str(), *html_images_folder, name.c_str());
                     if (!placed)
                         return false;
-                    team->logo_image.copy_from(picture);
+                    team->set_logo_image(picture);
                     team->logo_file = name.c_str();
                     team->logo_path = ("images/" + name).c_str();
                     return true;
@@ -275,7 +275,7 @@ bool DATABASE::create_random_team_logo(TEAM* team)
             "exists and seems to be write-protected!",
             "DATABASE::create_random_team_logo - could not save team logo!"))
         return false;
-    team->logo_image.copy_from(logo);
+    team->set_logo_image(logo);
     team->logo_file = name.c_str();
     team->logo_path = ("images/" + name).c_str();
     return true;
@@ -416,7 +416,7 @@ void DATABASE::install_team_images()
                     if (!dli::load_picture(html_images_folder, file, extension[1] == 'p', &picture))
                         continue;
                     dli::read_colour_codes(team, file);
-                    team->logo_image.copy_from(picture);
+                    team->set_logo_image(picture);
                     team->logo_file = file.c_str();
                     team->logo_path = ("images/" + file).c_str();
                     found = true;

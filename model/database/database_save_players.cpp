@@ -26,7 +26,9 @@ namespace database_save_players_impl
 // retired player is fingerprinted at each open and save, so this must cost little more
 // than writing his fields. Each step of the mix is a bijection of the state for a given
 // word and one-to-one in the word for a given state, so two records of one length that
-// differ in a single word never share a fingerprint.
+// differ in a single word never share a fingerprint. Words go round four lanes: one
+// chain of multiplies would make every word wait for the one before it; the lanes are
+// folded into one state at the end by the same one-to-one steps.
 class FINGERPRINT_DEVICE final : public DATA_DEVICE
 {
   public:
@@ -54,12 +56,15 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
     uint64_t finish()
     {
         const int32_t pending = static_cast<int32_t>(window_next - block);
-        const int32_t words = (pending + 7) / 8;
+        const int32_t words = (pending + 31) / 32 * 4;
         std::memset(window_next, 0, static_cast<size_t>(words * 8 - pending));
         mix_words(words);
         length += pending;
         open_block();
-        return mix(hash, static_cast<uint64_t>(length));
+        uint64_t state = 1469598103934665603ull;
+        for (uint64_t lane : lanes)
+            state = mix(state, lane);
+        return mix(state, static_cast<uint64_t>(length));
     }
 
   private:
@@ -69,14 +74,19 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
         state = (state ^ word) * 0x9e3779b97f4a7c15ull;
         return state ^ (state >> 29);
     }
+    // Word i of a block goes to lane i % 4; words come in fours (a block holds a multiple
+    // of four, the last part is padded with zero words), so a word's lane is its place in
+    // the whole record modulo four.
     void mix_words(int32_t words)
     {
-        for (int32_t i = 0; i < words; ++i)
-        {
-            uint64_t word;
-            std::memcpy(&word, block + i * 8, 8);
-            hash = mix(hash, word);
-        }
+        const size_t count = std::min(static_cast<size_t>(words), static_cast<size_t>(block_bytes / 8));
+        for (size_t i = 0; i + 4 <= count; i += 4)
+            for (size_t lane = 0; lane < 4; ++lane)
+            {
+                uint64_t word;
+                std::memcpy(&word, block + (i + lane) * 8, 8);
+                lanes[lane] = mix(lanes[lane], word);
+            }
     }
     void mix_block()
     {
@@ -91,7 +101,8 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
         read_end = block;
     }
     alignas(8) uint8_t block[block_bytes];
-    uint64_t hash = 1469598103934665603ull;
+    uint64_t lanes[4] = {1469598103934665603ull, 0x243f6a8885a308d3ull, 0x13198a2e03707344ull,
+                         0xa4093822299f31d0ull};
     int32_t length = 0;
 };
 

@@ -230,12 +230,22 @@ const QUICK_PLAN* find_plan(std::span<const RECORD_FIELD> table, void* record, i
     thread_local const QUICK_PLAN* recent_plans[remembered] = {};
     thread_local size_t next_replaced = 0;
     const KEY key{table.data(), table.size(), version};
+    // A player's statistics lines come in runs of one table (a season's batting lines,
+    // then its fielding lines, ...): the table just used is asked first, unhashed.
+    thread_local KEY last_key = {};
+    thread_local const QUICK_PLAN* last_plan = nullptr;
+    if (last_plan != nullptr && last_key == key)
+        return last_plan;
     const size_t home = KEY_HASH()(key) / 8 % remembered;
     for (size_t i = 0; i < looked_at; ++i)
     {
         const size_t slot = (home + i) % remembered;
         if (recent_keys[slot] == key && recent_plans[slot] != nullptr)
-            return recent_plans[slot];
+        {
+            last_key = key;
+            last_plan = recent_plans[slot];
+            return last_plan;
+        }
     }
     static std::mutex lock;
     static std::unordered_map<KEY, std::unique_ptr<QUICK_PLAN>, KEY_HASH> plans;
@@ -253,6 +263,8 @@ const QUICK_PLAN* find_plan(std::span<const RECORD_FIELD> table, void* record, i
         }
     recent_keys[slot] = key;
     recent_plans[slot] = plan.get();
+    last_key = key;
+    last_plan = plan.get();
     return plan.get();
 }
 

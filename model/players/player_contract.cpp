@@ -1,49 +1,82 @@
 #include "model/players/player_contract.h"
 
+#include <cstring>
+
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
 
-bool PLAYER_CONTRACT::read_contract_part(DATA_DEVICE* device)
+namespace player_contract_impl
 {
-    if (!device->read_byte(&is_major) || !device->read_byte(&no_trade) ||
-        !device->read_byte(&last_year_player_option) || !device->read_byte(&last_year_team_option) ||
-        !device->read_long(&contract_team_id) || !device->read_long(&player_id) ||
-        !device->read_long(&contract_league_id))
+// The stored fields in file order, each handed to `visit` (which answers whether to go
+// on). Reading and writing, field by field or as one block, all walk this one list, so
+// they cannot disagree on the layout.
+template <typename CONTRACT, typename VISIT> bool visit_stored_fields(CONTRACT& c, VISIT&& visit)
+{
+    if (!(visit(c.is_major) && visit(c.no_trade) && visit(c.last_year_player_option) &&
+          visit(c.last_year_team_option) && visit(c.contract_team_id) && visit(c.player_id) &&
+          visit(c.contract_league_id)))
         return false;
     for (auto member : player_contract_salary_members)
-        if (!device->read_long(&(this->*member)))
+        if (!visit(c.*member))
             return false;
-    if (!device->read_byte(&years) || !device->read_byte(&current_year))
-        return false;
+    return visit(c.years) && visit(c.current_year) && visit(c.season_year) && visit(c.minimum_pa) &&
+           visit(c.minimum_pa_bonus) && visit(c.minimum_ip) && visit(c.minimum_ip_bonus) && visit(c.mvp_bonus) &&
+           visit(c.cyyoung_bonus);
+}
+
+template <typename T> bool read_field(DATA_DEVICE* device, T& field)
+{
+    if constexpr (sizeof(T) == 1)
+        return device->read_byte(&field);
+    else if constexpr (sizeof(T) == 2)
+        return device->read_short(&field);
+    else
+        return device->read_long(&field);
+}
+
+template <typename T> bool write_field(DATA_DEVICE* device, T field)
+{
+    if constexpr (sizeof(T) == 1)
+        return device->write_byte(static_cast<uint8_t>(field));
+    else if constexpr (sizeof(T) == 2)
+        return device->write_short(static_cast<uint16_t>(field));
+    else
+        return device->write_long(static_cast<uint32_t>(field));
+}
+} // namespace player_contract_impl
+
+// Every player carries two contracts, and a save or an open moves tens of thousands of
+// players (and fingerprints the retired ones): where the device's window holds the whole
+// record in the machine's byte order, it is moved in one piece rather than by a call per
+// field.
+bool PLAYER_CONTRACT::read_contract_part(DATA_DEVICE* device)
+{
+    using namespace player_contract_impl;
+    const uint8_t* in = device->get_swap() == 0 ? device->claim_read_window(PLAYER_CONTRACT_STORED_SIZE) : nullptr;
+    const bool ok = in != nullptr ? visit_stored_fields(*this,
+                                                        [&in](auto& field) {
+                                                            std::memcpy(&field, in, sizeof(field));
+                                                            in += sizeof(field);
+                                                            return true;
+                                                        })
+                                  : visit_stored_fields(*this, [device](auto& field) { return read_field(device, field); });
     // Files come from other managers too: a length past the ten salary slots would let
     // every loop over the years run off the record.
     if (years > PLAYER_CONTRACT_MAX_YEARS)
         years = PLAYER_CONTRACT_MAX_YEARS;
-    return device->read_long(&season_year) && device->read_short(&minimum_pa) &&
-           device->read_long(&minimum_pa_bonus) && device->read_short(&minimum_ip) &&
-           device->read_long(&minimum_ip_bonus) && device->read_long(&mvp_bonus) &&
-           device->read_long(&cyyoung_bonus);
+    return ok;
 }
 
 bool PLAYER_CONTRACT::write_contract_part(DATA_DEVICE* device) const
 {
-    if (!device->write_byte(is_major) || !device->write_byte(no_trade) ||
-        !device->write_byte(last_year_player_option) || !device->write_byte(last_year_team_option) ||
-        !device->write_long(static_cast<uint32_t>(contract_team_id)) ||
-        !device->write_long(static_cast<uint32_t>(player_id)) ||
-        !device->write_long(static_cast<uint32_t>(contract_league_id)))
-        return false;
-    for (auto member : player_contract_salary_members)
-        if (!device->write_long(static_cast<uint32_t>(this->*member)))
-            return false;
-    return device->write_byte(years) && device->write_byte(current_year) &&
-           device->write_long(static_cast<uint32_t>(season_year)) &&
-           device->write_short(static_cast<uint16_t>(minimum_pa)) &&
-           device->write_long(static_cast<uint32_t>(minimum_pa_bonus)) &&
-           device->write_short(static_cast<uint16_t>(minimum_ip)) &&
-           device->write_long(static_cast<uint32_t>(minimum_ip_bonus)) &&
-           device->write_long(static_cast<uint32_t>(mvp_bonus)) &&
-           device->write_long(static_cast<uint32_t>(cyyoung_bonus));
+    using namespace player_contract_impl;
+    if (uint8_t* out = device->get_swap() == 0 ? device->claim_write_window(PLAYER_CONTRACT_STORED_SIZE) : nullptr)
+        return visit_stored_fields(*this, [&out](const auto& field) {
+            std::memcpy(out, &field, sizeof(field));
+            out += sizeof(field);
+            return true;
+        });
+    return visit_stored_fields(*this, [device](const auto& field) { return write_field(device, field); });
 }
 
 bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE* device)

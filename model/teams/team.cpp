@@ -14,6 +14,7 @@
 #include "model/teams/team_history.h"
 #include "model/teams/team_pitching_slots.h"
 #include "model/world/world.h"
+#include "platform/message.h"
 #include "util/random_numbers.h"
 #include "util/safe_file_name.h"
 

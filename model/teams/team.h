@@ -9,6 +9,7 @@
 // SCOUTING_REPORT and DRAFT_LIST objects and its two uniform image caches;
 // `player_list` only borrows players of the database.
 #include <cstdint>
+#include <memory>
 
 #include "model/players/batting_stats.h"
 #include "model/players/fielding_stats.h"
@@ -25,6 +26,7 @@ class DATA_DEVICE;
 class DATABASE;
 class DRAFT_LIST;
 class LEAGUE;
+class MESSAGE;
 class PLAYER;
 class TEAM_HISTORY;
 class SQL_COLUMN_SETTER;
@@ -754,7 +756,16 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // create_missing, a team that is not deleted and has none gets one found by the
     // game's logo search or drawn (game: the database loading the team; null, the open
     // game).
+    // A PNG logo is read and checked here but decoded only when first asked for: a
+    // session shows a few of the hundreds of clubs' logos.
     void load_logo_image(FOLDER* folder, bool create_missing, DATABASE* game = nullptr);
+    // The logo as every page and picture shows it (no pixels when the club has none):
+    // a logo read but not yet decoded is decoded here, once; one whose rows turn out to
+    // be damaged gets the load's error box and stays empty, as a logo that could not
+    // be loaded does.
+    const IMAGE& get_logo_image() const;
+    // A copy of `picture` becomes the logo (one found by the logo search, or drawn).
+    void set_logo_image(const IMAGE& picture);
     // Translates every stored id through a world template's id map.
     void reassign_ids(const TEAM_ID_MAP& map);
     // The same through the maps of a world-template load, which also rewrites the
@@ -933,7 +944,6 @@ class TEAM final : public DATA_DEVICE_CLIENT
     KWEL_STRING day_league_all_transactions_text;
     KWEL_STRING day_league_transactions_text;
     int32_t gender = 0;
-    IMAGE logo_image; // not stored
     int32_t background_color = 1;
     int32_t third_color = 2;
     int32_t text_color = 0;
@@ -1051,4 +1061,10 @@ class TEAM final : public DATA_DEVICE_CLIENT
     uint64_t quiet_pass_sweep = 0;
     uint64_t quiet_pass_slots = 0;
     uint8_t quiet_pass_respect = 0;
+
+  private:
+    // Not stored: the picture, and until it is first asked for, the bytes of the PNG
+    // file it is decoded from (null once decoded, or when the logo was set otherwise).
+    mutable IMAGE logo_image;
+    mutable std::unique_ptr<MESSAGE> undecoded_logo;
 };

@@ -4,7 +4,9 @@
 // is used in. A jersey- or cap-logo picture may carry up to three uniform colours in its
 // file name (RRGGBB or RRRGGGBBB parts between "_").
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "model/database/database.h"
 #include "model/database/team_logo_names.h"
 #include "model/teams/team.h"
+#include "platform/file_stream.h"
 #include "platform/folder.h"
+#include "platform/message.h"
 #include "util/file_operations.h"
 #include "util/safe_file_name.h"
 #include "util/standard_folders.h"
@@ -115,6 +119,30 @@ bool bring_and_load(const TEAM& team, const LOGO_PICTURE& picture, IMAGE* image,
             return false;
     }
     return image != nullptr && image->load_png_file(picture.game_folder, picture.wanted.c_str());
+}
+// A logo file larger than this is decoded straight from the file, as before, rather
+// than held in memory until it is shown; club logos are a few kilobytes.
+constexpr long largest_kept_logo = 4L << 20;
+
+// The whole file into `bytes`; false when it cannot be opened or read, or is too large
+// to keep.
+bool read_logo_file(FOLDER* folder, const char* name, MESSAGE& bytes)
+{
+    FILE* stream = folder->open_file(name, "rb");
+    if (stream == nullptr)
+        return false;
+    bool ok = std::fseek(stream, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(stream) : -1;
+    ok = ok && size > 0 && size <= largest_kept_logo && std::fseek(stream, 0, SEEK_SET) == 0;
+    if (ok)
+    {
+        std::vector<uint8_t> data(static_cast<size_t>(size));
+        ok = std::fread(data.data(), 1, data.size(), stream) == data.size() &&
+             bytes.write(data.data(), static_cast<int32_t>(size)) == static_cast<int32_t>(size);
+        bytes.set_position(0, false);
+    }
+    close_file_stream(stream);
+    return ok;
 }
 } // namespace team_pictures_impl
 
@@ -235,8 +263,33 @@ void TEAM::load_logo_image(FOLDER* folder, bool create_missing, DATABASE* game)
         if (folder == nullptr || !does_file_exist(file.c_str(), *folder))
             continue;
         const bool png = file.compare(file.size() - 4, 4, ".png") == 0;
-        if (png ? logo_image.load_png_file(folder, file.c_str())
-                : logo_image.load_jpeg_file(folder, file.c_str(), -1, -1))
+        bool loaded = false;
+        if (png)
+        {
+            // Checked now as far as it can be without decoding the rows, so a broken
+            // file is reported here and the next name tried, as a failed decode would.
+            auto bytes = std::make_unique<MESSAGE>();
+            if (tpi::read_logo_file(folder, file.c_str(), *bytes))
+            {
+                loaded = IMAGE::check_png(bytes.get());
+                if (loaded)
+                {
+                    logo_image.set_size(0, 0);
+                    undecoded_logo = std::move(bytes);
+                }
+            }
+            else if (logo_image.load_png_file(folder, file.c_str()))
+            {
+                undecoded_logo.reset();
+                loaded = true;
+            }
+        }
+        else if (logo_image.load_jpeg_file(folder, file.c_str(), -1, -1))
+        {
+            undecoded_logo.reset();
+            loaded = true;
+        }
+        if (loaded)
         {
             logo_file = file.c_str();
             logo_path = "images/";
@@ -248,4 +301,22 @@ void TEAM::load_logo_image(FOLDER* folder, bool create_missing, DATABASE* game)
         return;
     if (!game->load_team_logo(this, false))
         game->create_random_team_logo(this);
+}
+
+const IMAGE& TEAM::get_logo_image() const
+{
+    if (undecoded_logo != nullptr)
+    {
+        // Decoded aside: a failure leaves the logo empty, and is not tried again.
+        const std::unique_ptr<MESSAGE> bytes = std::move(undecoded_logo);
+        if (!logo_image.load_png(bytes.get()))
+            logo_image.set_size(0, 0);
+    }
+    return logo_image;
+}
+
+void TEAM::set_logo_image(const IMAGE& picture)
+{
+    undecoded_logo.reset();
+    logo_image.copy_from(picture);
 }

@@ -466,12 +466,12 @@ void PLAYER_CONTRACT_PAGE::create_page()
         };
         colour_1 = rgb(club->get_text_color());
         colour_2 = rgb(club->get_background_color());
-        if (club->logo_image.get_width() > 0)
+        if (club->get_logo_image().get_width() > 0)
         {
-            images[1] = &club->logo_image;
+            images[1] = &club->get_logo_image();
             const TEAM* parent = club->parent_team_id > 0 ? db->get_team(club->parent_team_id) : nullptr;
             images[2] =
-                parent != nullptr && parent->logo_image.get_width() > 0 ? &parent->logo_image : &club->logo_image;
+                parent != nullptr && parent->get_logo_image().get_width() > 0 ? &parent->get_logo_image() : &club->get_logo_image();
         }
     }
     if (!set_title(main_title.c_str(), sub_title.c_str(), link_title.c_str(), colour_1, colour_2,

@@ -229,7 +229,7 @@ void DRAFT_PAGE::create_draft_board()
     WM_SCRIPT* second = column_box(1);
     if (on_the_clock != nullptr)
     {
-        second->add_object(dbti::make_centred_image(on_the_clock->logo_image, CW, CH, 150, 150), true);
+        second->add_object(dbti::make_centred_image(on_the_clock->get_logo_image(), CW, CH, 150, 150), true);
         dbti::DETAILS d = dbti::make_details(panel_frame, column_x(1), top, CW, CH, "Team Info", 4, 6);
         dbti::add_link_row(d.grid, 0, "Name", on_the_clock->get_name(true).c_str(), -1004, on_the_clock->team_id);
         int32_t roster_counts[14] = {};

@@ -57,8 +57,8 @@ void list_taking_teams(const LEAGUE* league, const DRAFT* draft, PTRARRAY* out)
 WM_IMAGE* make_logo(const TEAM* team)
 {
     auto* logo = new WM_IMAGE(0, 0, 0, 0, true, nullptr, 0, 0, 0);
-    logo->image.set_size(team->logo_image.get_width(), team->logo_image.get_height());
-    logo->image.blit(&team->logo_image, 0, 0, 0, 0, team->logo_image.get_width(), team->logo_image.get_height(),
+    logo->image.set_size(team->get_logo_image().get_width(), team->get_logo_image().get_height());
+    logo->image.blit(&team->get_logo_image(), 0, 0, 0, 0, team->get_logo_image().get_width(), team->get_logo_image().get_height(),
                      BLIT_MODE_COPY);
     return logo;
 }

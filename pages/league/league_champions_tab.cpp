@@ -279,7 +279,7 @@ void LEAGUE_HISTORY_PAGE::create_champions_tab()
     const int16_t tops[3] = {40, 60, 90};
     for (int32_t i = 0; i < 3; ++i)
         lcti::label(left, 120, tops[i], w, -1, "GAME_TITLE_BAR_SUB", lines[i])->text_colour = text_colour;
-    left->add_object(lcti::picture(10, 10, 100, 100, &team->logo_image), true);
+    left->add_object(lcti::picture(10, 10, 100, 100, &team->get_logo_image()), true);
     left->add_object(APP_FRAMEWORK::create_white_background(121, 0, 121, lcti::BAND_BOTTOM), true);
     const int16_t left_width = static_cast<int16_t>(w + 1);
     const int16_t left_height = static_cast<int16_t>(H + 1);

@@ -268,11 +268,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_a_player_tab()
     const int32_t L = W / 2 - X;
     auto* logo_box = new WM_SCRIPT(0, 0, static_cast<int16_t>(L - 1), 59, lsti::style("BOX_STATS"), "");
     panel_frame->add_object(logo_box, true);
-    if (own->logo_image.has_pixels())
+    if (own->get_logo_image().has_pixels())
     {
         auto* logo = new WM_IMAGE(static_cast<int16_t>(logo_box->width - 40), 22, 38, 38, true, nullptr, 0, 0, 0);
-        logo->image.set_size(own->logo_image.get_width(), own->logo_image.get_height());
-        logo->image.blit(&own->logo_image, 0, 0, 0, 0, own->logo_image.get_width(), own->logo_image.get_height(),
+        logo->image.set_size(own->get_logo_image().get_width(), own->get_logo_image().get_height());
+        logo->image.blit(&own->get_logo_image(), 0, 0, 0, 0, own->get_logo_image().get_width(), own->get_logo_image().get_height(),
                          BLIT_MODE_COPY);
         logo_box->add_object(logo, true);
     }

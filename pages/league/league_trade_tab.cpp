@@ -412,12 +412,12 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_middle(int32_t x1, int32_t x2, int32
     panel_frame->add_object(back, true);
     auto add_logo = [&](const TEAM* team, int32_t left)
     {
-        if (team == nullptr || !team->logo_image.has_pixels())
+        if (team == nullptr || !team->get_logo_image().has_pixels())
             return;
         auto* logo = new WM_IMAGE(static_cast<int16_t>(left), static_cast<int16_t>((h - 170) / 2 + 20), 150, 150,
                                   true, nullptr, 0, 0, 0);
-        logo->image.set_size(team->logo_image.get_width(), team->logo_image.get_height());
-        logo->image.blit(&team->logo_image, 0, 0, 0, 0, team->logo_image.get_width(), team->logo_image.get_height(),
+        logo->image.set_size(team->get_logo_image().get_width(), team->get_logo_image().get_height());
+        logo->image.blit(&team->get_logo_image(), 0, 0, 0, 0, team->get_logo_image().get_width(), team->get_logo_image().get_height(),
                          BLIT_MODE_COPY);
         back->add_object(logo, true);
     };

@@ -354,13 +354,13 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_order_table()
         }
         auto team_cells = [&](int16_t column, const TEAM* team)
         {
-            auto* logo = new WM_IMAGE(0, 0, team->logo_image.get_width(), team->logo_image.get_height(), true,
+            auto* logo = new WM_IMAGE(0, 0, team->get_logo_image().get_width(), team->get_logo_image().get_height(), true,
                                       nullptr, 0, 0, 0);
-            if (team->logo_image.has_pixels())
+            if (team->get_logo_image().has_pixels())
             {
-                logo->image.set_size(team->logo_image.get_width(), team->logo_image.get_height());
-                logo->image.blit(&team->logo_image, 0, 0, 0, 0, team->logo_image.get_width(),
-                                 team->logo_image.get_height(), BLIT_MODE_COPY);
+                logo->image.set_size(team->get_logo_image().get_width(), team->get_logo_image().get_height());
+                logo->image.blit(&team->get_logo_image(), 0, 0, 0, 0, team->get_logo_image().get_width(),
+                                 team->get_logo_image().get_height(), BLIT_MODE_COPY);
             }
             g->set_cell(column, row, logo);
             std::string caption = "  ";

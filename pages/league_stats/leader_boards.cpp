@@ -441,9 +441,9 @@ void draw_leader_board(PANEL_FRAME* frame, const LEADER_BOARD_GRID& grid, int32_
         if (const TEAM* team = db->get_team(leader->team_id))
         {
             auto* logo = new WM_IMAGE(static_cast<int16_t>(BW - 67), 22, 67, 67, true, nullptr, 0, 0, 0);
-            logo->image.set_size(team->logo_image.get_width(), team->logo_image.get_height());
-            logo->image.blit(&team->logo_image, 0, 0, 0, 0, team->logo_image.get_width(),
-                             team->logo_image.get_height(), BLIT_MODE_COPY);
+            logo->image.set_size(team->get_logo_image().get_width(), team->get_logo_image().get_height());
+            logo->image.blit(&team->get_logo_image(), 0, 0, 0, 0, team->get_logo_image().get_width(),
+                             team->get_logo_image().get_height(), BLIT_MODE_COPY);
             background->add_object(logo, true);
         }
     auto* box = new WM_SCRIPT(x, y, static_cast<int16_t>(x + BW), static_cast<int16_t>(y + BH),

@@ -101,10 +101,10 @@ bool TRADING_CARD::create_objects()
     if (team != nullptr)
     {
         auto* slice = new WM_IMAGE(91, 1, 90, 135, true, nullptr, 0, 0, 0);
-        if (team->logo_image.get_width() > 0)
+        if (team->get_logo_image().get_width() > 0)
         {
             slice->image.set_size(90, 135);
-            slice->image.blit(&team->logo_image, 30, 7, 0, 0, 90, 135, BLIT_MODE_COPY);
+            slice->image.blit(&team->get_logo_image(), 30, 7, 0, 0, 90, 135, BLIT_MODE_COPY);
         }
         background->add_object(slice, true);
     }

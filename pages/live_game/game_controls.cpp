@@ -143,9 +143,9 @@ void GAME_PAGE::create_live_panel()
         box_label(live_panel, 1, 1, w, 73, "BLUE_TRANSPARENT_BACKGROUND", "");
         const TEAM* away = game->teams[0];
         const TEAM* home = game->teams[1];
-        picture(live_panel, 1, 1, 72, 72, away != nullptr ? &away->logo_image : nullptr);
+        picture(live_panel, 1, 1, 72, 72, away != nullptr ? &away->get_logo_image() : nullptr);
         live_panel->add_object(APP_FRAMEWORK::create_white_background(73, 1, 73, 73), true);
-        picture(live_panel, w - 70, 1, 72, 72, home != nullptr ? &home->logo_image : nullptr);
+        picture(live_panel, w - 70, 1, 72, 72, home != nullptr ? &home->get_logo_image() : nullptr);
         live_panel->add_object(APP_FRAMEWORK::create_white_background(to16(w - 71), 1, to16(w - 71), 73), true);
         picture(live_panel, w / 2 - 30, 15, 61, 21, skin.get_image("RVX"));
         box_label(live_panel, w / 2 - 70, 58, w / 2 + 70, 72, "VERDANA_WHITE_BOLD_SMALL", translate("RVX Live"), 0);
@@ -196,8 +196,8 @@ void GAME_PAGE::create_game_controls()
     const int32_t w = controls_panel->width, h = controls_panel->height;
     const int32_t d = h < 150 ? h : 150;
     const int32_t logo_y = (h - 20 - d) / 2 + 20;
-    picture(controls_panel, w - 2 * d, logo_y, d, d, game->teams[0] != nullptr ? &game->teams[0]->logo_image : nullptr);
-    picture(controls_panel, w - d, logo_y, d, d, game->teams[1] != nullptr ? &game->teams[1]->logo_image : nullptr);
+    picture(controls_panel, w - 2 * d, logo_y, d, d, game->teams[0] != nullptr ? &game->teams[0]->get_logo_image() : nullptr);
+    picture(controls_panel, w - d, logo_y, d, d, game->teams[1] != nullptr ? &game->teams[1]->get_logo_image() : nullptr);
     box_label(controls_panel, 0, 0, w - 1, h - 1, "BOX_STATS", "");
     box_label(controls_panel, 2, 21, w - 3, h - 3, "BLACK_TRANSPARENT_BACKGROUND", "");
     box_label(controls_panel, 22, 0, -1, 20, "DEFAULT", translate("Game Controls"), 4);

@@ -133,8 +133,8 @@ void GAME_PAGE::create_matchup_panel()
         const TEAM* team = game->teams[pitching ? game->fielding_side : game->batting_side];
         logo.set_size(150, 120);
         logo.clear(COLOUR_INVISIBLE, true);
-        if (team != nullptr && team->logo_image.get_width() > 0)
-            logo.blit(&team->logo_image, 0, 7, 0, 0, 150, 120, BLIT_MODE_COPY);
+        if (team != nullptr && team->get_logo_image().get_width() > 0)
+            logo.blit(&team->get_logo_image(), 0, 7, 0, 0, 150, 120, BLIT_MODE_COPY);
         auto* logo_view = new WM_IMAGE(200, gmpi::to16(U), 150, 120, true, nullptr, 0, 0, 0);
         logo_view->image.copy_from(logo);
         matchup_inner->add_object(logo_view, true);

@@ -60,8 +60,8 @@ WM_GRID* make_panel(PANEL_FRAME* frame, int32_t l, int32_t t, int32_t r, int32_t
     auto* box = new WM_SCRIPT(to16(l), to16(t), to16(r), to16(b), skin.get_style_set("BOX_STATS"), "");
     const int32_t W = box->width, H = box->height;
     auto* logo = new WM_IMAGE(to16(W / 2 - 75), to16(H / 2 - 75), 150, 150, true, nullptr, 0, 0, 0);
-    if (team != nullptr && team->logo_image.get_width() > 0)
-        logo->image.copy_from(team->logo_image);
+    if (team != nullptr && team->get_logo_image().get_width() > 0)
+        logo->image.copy_from(team->get_logo_image());
     box->add_object(logo, true);
     box->add_object(new WM_SCRIPT(2, 22, to16(W - 3), to16(H - 2), skin.get_style_set("WHITE_TRANSPARENT_BACKGROUND"), ""),
                     true);

@@ -114,8 +114,8 @@ void GAME_PAGE::create_quick_box_scores()
         auto* logo_layer = new WM_SCRIPT(0, to16(T), to16(LW), to16(T + BH), skin.get_style_set("BOX_STATS"), "");
         auto* logo = new WM_IMAGE(to16(logo_layer->width / 2 - 75), to16(logo_layer->height / 2 - 75), 150, 150, true,
                                   nullptr, 0, 0, 0);
-        if (team != nullptr && team->logo_image.get_width() > 0)
-            logo->image.copy_from(team->logo_image);
+        if (team != nullptr && team->get_logo_image().get_width() > 0)
+            logo->image.copy_from(team->get_logo_image());
         logo_layer->add_object(logo, true);
         panel_frame->add_object(logo_layer, true);
         WM_SCRIPT* box = make_box(0, T, LW, T + BH,

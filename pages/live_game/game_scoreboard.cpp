@@ -42,10 +42,10 @@ WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t ri
 
 void add_logo(WM_SCRIPT* box, const TEAM* team, int32_t x)
 {
-    if (team == nullptr || team->logo_image.get_width() <= 0)
+    if (team == nullptr || team->get_logo_image().get_width() <= 0)
         return;
     auto* image = new WM_IMAGE(to16(x), 27, 100, 100, true, nullptr, 0, 0, 0);
-    image->image.copy_from(team->logo_image);
+    image->image.copy_from(team->get_logo_image());
     box->add_object(image, true);
 }
 

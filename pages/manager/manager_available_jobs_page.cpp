@@ -120,7 +120,7 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page()
     HUMAN_MANAGER* manager = majpi::user();
     const TEAM* own = manager != nullptr && manager->team_id != 0 && db != nullptr ? db->get_team(manager->team_id)
                                                                                     : nullptr;
-    const IMAGE* images[3] = {nullptr, own != nullptr && own->logo_image.get_width() > 0 ? &own->logo_image : nullptr,
+    const IMAGE* images[3] = {nullptr, own != nullptr && own->get_logo_image().get_width() > 0 ? &own->get_logo_image() : nullptr,
                               nullptr};
     if (!set_title("Manager Jobs", " ", "Manager Jobs", 0, 0, images[1] != nullptr ? images : nullptr))
     {

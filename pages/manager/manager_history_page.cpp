@@ -89,8 +89,8 @@ void MANAGER_HISTORY_PAGE::create_page()
     add_object(frame, true);
     const TEAM* team = manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr;
     const IMAGE* images[3] = {nullptr, nullptr, nullptr};
-    if (team != nullptr && team->logo_image.get_width() > 0)
-        images[1] = &team->logo_image;
+    if (team != nullptr && team->get_logo_image().get_width() > 0)
+        images[1] = &team->get_logo_image();
     if (!set_title(title.c_str(), " ", title.c_str(), 0, 0, images[1] != nullptr ? images : nullptr))
     {
         error_msgbox("MANAGER_HISTORY_PAGE::create_page - unable to set title");

@@ -188,15 +188,15 @@ WM_SCRIPT* MANAGER_HOME_PAGE::create_last_game_panel(SCHEDULED_GAME* game)
     if (away != nullptr)
     {
         auto* logo = new WM_IMAGE(3, 17, 80, 80, true, nullptr, 0, 0, 0);
-        if (away->logo_image.get_width() > 0)
-            logo->image.copy_from(away->logo_image);
+        if (away->get_logo_image().get_width() > 0)
+            logo->image.copy_from(away->get_logo_image());
         panel->add_object(logo, true);
     }
     if (home != nullptr)
     {
         auto* logo = new WM_IMAGE(247, 17, 80, 80, true, nullptr, 0, 0, 0);
-        if (home->logo_image.get_width() > 0)
-            logo->image.copy_from(home->logo_image);
+        if (home->get_logo_image().get_width() > 0)
+            logo->image.copy_from(home->get_logo_image());
         panel->add_object(logo, true);
     }
     panel->add_object(new WM_SCRIPT(2, 16, 328, 98, skin.get_style_set("WHITE_TRANSPARENT_BACKGROUND"), ""),

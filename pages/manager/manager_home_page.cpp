@@ -132,7 +132,7 @@ void MANAGER_HOME_PAGE::create_page()
     const IMAGE* images[3] = {nullptr, nullptr, nullptr};
     if (manager->team_id != 0)
         if (TEAM* team = db->get_team(manager->team_id))
-            images[1] = &team->logo_image;
+            images[1] = &team->get_logo_image();
     if (!set_title(main_title.c_str(), sub_title.c_str(), link_title.c_str(), 0, 0, images))
     {
         error_msgbox("MANAGER_HOME_PAGE::create_page - unable to set title");

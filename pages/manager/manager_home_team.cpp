@@ -121,8 +121,8 @@ void MANAGER_HOME_PAGE::build_your_team(WM_SCRIPT* box, TEAM* team, LEAGUE* leag
     const int16_t w = box->width;
     const int16_t t = box->height;
     auto* logo = new WM_IMAGE(4, 26, 75, 75, true, nullptr, 0, 0, 3);
-    if (team->logo_image.get_width() > 0)
-        logo->image.copy_from(team->logo_image);
+    if (team->get_logo_image().get_width() > 0)
+        logo->image.copy_from(team->get_logo_image());
     box->add_object(logo, true);
     manager_home_boxes::add_global_link(box, 82, 26, team->get_name(true).c_str(), GLOBAL_TEAM_PAGE,
                                         team->team_id);

@@ -291,7 +291,7 @@ void MANAGER_NEWS_PAGE::create_page()
     const IMAGE* images[3] = {nullptr, nullptr, nullptr};
     if (hm->team_id != 0)
         if (TEAM* team = db->get_team(hm->team_id))
-            images[1] = &team->logo_image;
+            images[1] = &team->get_logo_image();
     if (!set_title(title.c_str(), " ", title.c_str(), 0, 0, images))
         error_msgbox("MANAGER_NEWS_PAGE::create_page - unable to set title");
 }

@@ -74,7 +74,7 @@ void MANAGER_SEARCH_PAGE::create_page()
     add_object(frame, true);
     const HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
     const TEAM* team = manager != nullptr && manager->team_id != 0 ? db->get_team(manager->team_id) : nullptr;
-    const IMAGE* images[3] = {nullptr, team != nullptr && team->logo_image.get_width() > 0 ? &team->logo_image : nullptr,
+    const IMAGE* images[3] = {nullptr, team != nullptr && team->get_logo_image().get_width() > 0 ? &team->get_logo_image() : nullptr,
                               nullptr};
     const char* caption = translate(tab_item_id == 2 ? texts.shortlist_caption : texts.search_caption);
     if (!set_title(texts.title, caption, caption, 0, 0, images[1] != nullptr ? images : nullptr))

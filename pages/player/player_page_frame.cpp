@@ -375,12 +375,12 @@ void PLAYER_PAGE::create_page()
     }
     // The team's logo, and its organisation's (or its own again); none without a team.
     const IMAGE* images[3] = {nullptr, nullptr, nullptr};
-    if (team != nullptr && team->logo_image.get_width() > 0)
+    if (team != nullptr && team->get_logo_image().get_width() > 0)
     {
-        images[1] = &team->logo_image;
+        images[1] = &team->get_logo_image();
         const TEAM* parent = team->parent_team_id > 0 ? db->get_team(team->parent_team_id) : nullptr;
         images[2] =
-            parent != nullptr && parent->logo_image.get_width() > 0 ? &parent->logo_image : &team->logo_image;
+            parent != nullptr && parent->get_logo_image().get_width() > 0 ? &parent->get_logo_image() : &team->get_logo_image();
     }
     if (!set_title(main_title.c_str(), sub_title.c_str(), link_title.c_str(), colour_1, colour_2,
                    team != nullptr ? images : nullptr))

@@ -74,10 +74,10 @@ WM_BUTTON* link(WM_SCRIPT* box, int16_t x1, int16_t y1, int16_t x2, int16_t y2, 
 
 void add_logo(WM_SCRIPT* box, const TEAM* team, int16_t x)
 {
-    if (team == nullptr || team->logo_image.get_width() <= 0)
+    if (team == nullptr || team->get_logo_image().get_width() <= 0)
         return;
     auto* image = new WM_IMAGE(x, 27, 100, 100, true, nullptr, 0, 0, 0);
-    image->image.copy_from(team->logo_image);
+    image->image.copy_from(team->get_logo_image());
     box->add_object(image, true);
 }
 

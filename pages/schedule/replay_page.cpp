@@ -392,8 +392,8 @@ void REPLAY_PAGE::create_controls()
         {
             const TEAM* team = side == 0 ? away_team : home_team;
             auto* image = new WM_IMAGE(to16(cw - (2 - side) * b), to16(y), to16(b), to16(b), true, nullptr, 0, 0, 0);
-            if (team != nullptr && team->logo_image.get_width() > 0)
-                image->image.copy_from(team->logo_image);
+            if (team != nullptr && team->get_logo_image().get_width() > 0)
+                image->image.copy_from(team->get_logo_image());
             controls_panel->add_object(image, true);
         }
     }

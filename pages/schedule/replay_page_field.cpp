@@ -160,12 +160,12 @@ void REPLAY_PAGE::create_field()
         label(field_view, 1, 1, FW, 73, "BLUE_TRANSPARENT_BACKGROUND", "");
         if (away_team != nullptr)
         {
-            picture(field_view, 1, 1, 72, 72, &away_team->logo_image);
+            picture(field_view, 1, 1, 72, 72, &away_team->get_logo_image());
             field_view->add_object(APP_FRAMEWORK::create_white_background(73, 1, 73, 73), true);
         }
         if (home_team != nullptr)
         {
-            picture(field_view, FW - 70, 1, 72, 72, &home_team->logo_image);
+            picture(field_view, FW - 70, 1, 72, 72, &home_team->get_logo_image());
             field_view->add_object(APP_FRAMEWORK::create_white_background(to16(FW - 71), 1, to16(FW - 71), 73), true);
         }
         picture(field_view, FW / 2 - 30, 15, 61, 21, skin.get_image("RVX"));

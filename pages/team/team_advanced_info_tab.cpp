@@ -465,12 +465,12 @@ void TEAM_PAGE::create_advanced_info_tab()
     auto* logo_box = new WM_SCRIPT(left3, box_top, right3, static_cast<int16_t>(((H - 1) / R) * R),
                                    tait::style("BOX_STATS"), "");
     panel_frame->add_object(logo_box, true);
-    if (team->logo_image.get_width() > 0)
+    if (team->get_logo_image().get_width() > 0)
     {
         auto* logo = new WM_IMAGE(static_cast<int16_t>((logo_box->width - 150) / 2),
                                   static_cast<int16_t>((logo_box->height - 170) / 2 + 20), 150, 150, true, nullptr, 0,
                                   0, 0);
-        logo->image.copy_from(team->logo_image);
+        logo->image.copy_from(team->get_logo_image());
         logo_box->add_object(logo, true);
     }
     panel_frame->add_object(

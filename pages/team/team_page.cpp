@@ -789,8 +789,8 @@ bool TEAM_PAGE::set_team_title()
     // No left picture; the team's logo, then the organisation's.
     const TEAM* parent = team->parent_team_id > 0 ? db->get_team(team->parent_team_id) : nullptr;
     const TEAM* organization = parent != nullptr ? parent : team;
-    const IMAGE* images[3] = {nullptr, team->logo_image.get_width() > 0 ? &team->logo_image : nullptr,
-                              organization->logo_image.get_width() > 0 ? &organization->logo_image : nullptr};
+    const IMAGE* images[3] = {nullptr, team->get_logo_image().get_width() > 0 ? &team->get_logo_image() : nullptr,
+                              organization->get_logo_image().get_width() > 0 ? &organization->get_logo_image() : nullptr};
     return set_title(main.c_str(), sub.c_str(), link.c_str(), static_cast<COLOUR>(team->get_text_color()),
                      static_cast<COLOUR>(team->get_background_color()), images);
 }

@@ -339,7 +339,7 @@ void RULE5_DRAFT_PAGE::create_info_tab()
         const std::string text = std::to_string(number) + " - " + team->get_name(false).c_str();
         order->new_cell_button(column, row, text.c_str(), skin.get_style_set(style),
                                APP_FRAMEWORK::global_handle_callback, -1004, team->team_id, WM_CLICK_RELEASE);
-        order->set_cell(static_cast<int16_t>(column + 1), row, r5pi::image_of(team->logo_image, 0, 0, 0, 0));
+        order->set_cell(static_cast<int16_t>(column + 1), row, r5pi::image_of(team->get_logo_image(), 0, 0, 0, 0));
         return true;
     };
     int32_t row = 1;
@@ -465,7 +465,7 @@ void RULE5_DRAFT_PAGE::create_draft_board()
     panel_frame->add_object(second, true);
     if (on_the_clock != nullptr)
     {
-        second->add_object(r5pi::image_of(on_the_clock->logo_image, static_cast<int16_t>((CW - 150) / 2),
+        second->add_object(r5pi::image_of(on_the_clock->get_logo_image(), static_cast<int16_t>((CW - 150) / 2),
                                           static_cast<int16_t>((CH - 150) / 2), 150, 150),
                            true);
         WM_GRID* grid = r5pi::details(panel_frame, column_x(1), top, CW, CH, "Team Info", 4, 6);

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -568,6 +569,73 @@ TEST_F(ImageFilesTest, DamagedFilesFailCleanlyWithAnError)
         EXPECT_FALSE(image.load_file(&folder, c.name.c_str())) << c.name;
         ASSERT_FALSE(hooks.errors.empty()) << c.name;
         EXPECT_NE(hooks.errors[0].find(c.error), std::string::npos) << c.name << ": " << hooks.errors[0];
+    }
+}
+
+// Checking a PNG without decoding it refuses every file that loading refuses before
+// (or instead of) decoding the rows, with loading's first error, and leaves the device
+// where it was; only damage inside the compressed rows, checksums whole, passes it.
+TEST_F(ImageFilesTest, CheckingAPngRefusesWithLoadingsErrorAllButDamagedRows)
+{
+    IMAGE source(20, 12);
+    fill_test_pattern(source, false);
+    ASSERT_TRUE(source.save_png_file(&folder, "good.png"));
+    const std::vector<uint8_t> png = read_bytes("good.png");
+    size_t idat = 8;
+    while (std::memcmp(&png[idat + 4], "IDAT", 4) != 0)
+        idat += 12 + ((size_t{png[idat + 2]} << 8) | png[idat + 3]);
+    const size_t idat_length = (size_t{png[idat + 2]} << 8) | png[idat + 3];
+    std::vector<uint8_t> flipped = png;
+    flipped[idat + 8 + idat_length / 2] ^= 0x10;
+    std::vector<uint8_t> garbled = png;
+    std::fill(garbled.begin() + static_cast<long>(idat + 10), garbled.begin() + static_cast<long>(idat + 8 + idat_length),
+              0xFF);
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, &garbled[idat + 4], static_cast<uInt>(idat_length + 4)));
+    for (size_t i = 0; i < 4; ++i)
+        garbled[idat + 8 + idat_length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    std::vector<uint8_t> no_end = png;
+    no_end.resize(png.size() - 12); // IEND gone
+
+    struct CASE
+    {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool checks;
+        bool loads;
+    };
+    const CASE cases[] = {
+        {"good", png, true, true},
+        {"cut_header", std::vector<uint8_t>(png.begin(), png.begin() + 20), false, false},
+        {"cut_half", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2)), false, false},
+        {"cut_end", std::vector<uint8_t>(png.begin(), png.end() - 13), false, false},
+        {"no_end", no_end, false, false},
+        {"huge", png_claiming_size(30000, 30000), false, false},
+        {"zero", png_claiming_size(0, 5), false, false},
+        {"16m_in_100_bytes", png_claiming_size(4000, 4000), false, false},
+        {"data_crc", flipped, false, false},
+        {"rows_garbled", garbled, true, false},
+    };
+    for (const CASE& c : cases)
+    {
+        hooks.errors.clear();
+        BYTE_BUFFER_DEVICE checked(c.bytes);
+        EXPECT_EQ(c.checks, IMAGE::check_png(&checked)) << c.name;
+        EXPECT_EQ(0, checked.get_position()) << c.name;
+        const std::vector<std::string> check_errors = hooks.errors;
+        EXPECT_EQ(c.checks, check_errors.empty()) << c.name;
+        hooks.errors.clear();
+        BYTE_BUFFER_DEVICE loaded(c.bytes);
+        IMAGE image;
+        EXPECT_EQ(c.loads, image.load_png(&loaded)) << c.name;
+        if (!c.checks)
+        {
+            ASSERT_FALSE(hooks.errors.empty()) << c.name;
+            EXPECT_EQ(hooks.errors[0], check_errors[0]) << c.name;
+        }
+        if (c.loads)
+        {
+            EXPECT_EQ(20, image.get_width()) << c.name;
+        }
     }
 }
 

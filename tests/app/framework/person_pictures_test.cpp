@@ -159,8 +159,9 @@ TEST_F(PersonPicturesTest, FallbackIsTheTeamPicturesCutOutAtNinetyByHundredThirt
     name_player("Nobody", "Here");
     player->team_id = 1;
     TEAM* team = db->get_team(1);
-    team->logo_image.set_size(200, 200);
-    team->logo_image.clear(red, true);
+    IMAGE logo(200, 200);
+    logo.clear(red, true);
+    team->set_logo_image(logo);
     IMAGE image;
     image.set_size(10, 10);
     EXPECT_FALSE(APP_FRAMEWORK::load_person_picture(player, &image, false));

@@ -83,7 +83,7 @@ TEST_F(DatabaseLogosTest, ALogoIsFoundByTheTeamsNamesAndItsFileNameGivesTheColou
     EXPECT_STREQ("st_louis_blue_birds.jpg", cardinals->logo_file.c_str());
     EXPECT_STREQ("images/st_louis_blue_birds.jpg", cardinals->logo_path.c_str());
     EXPECT_TRUE(fs::exists(images + "/st_louis_blue_birds.jpg"));
-    EXPECT_EQ(8, cardinals->logo_image.get_width());
+    EXPECT_EQ(8, cardinals->get_logo_image().get_width());
 
     // A PNG of the same stem wins over the JPG; an upper-case extension does not match.
     write_picture(logos, "st_louis_blue_birds_000000255.png", 0xFF00FF00u);
@@ -179,10 +179,10 @@ TEST_F(DatabaseLogosTest, InstalledPicturesGiveTheirTeamsLogoAndColoursWithoutAC
     EXPECT_TRUE(fs::exists(images + "/St_Louis_Blue_Birds_FF0000_0000FF.png"));
     // Deleted teams too, by the nickname alone.
     EXPECT_STREQ("sea_dogs.jpg", gone->logo_file.c_str());
-    EXPECT_EQ(8, gone->logo_image.get_width());
+    EXPECT_EQ(8, gone->get_logo_image().get_width());
     // No match: the team is left as it was.
     EXPECT_EQ(7, plain->get_background_color());
-    EXPECT_FALSE(plain->logo_image.has_pixels());
+    EXPECT_FALSE(plain->get_logo_image().has_pixels());
 }
 TEST_F(DatabaseLogosTest, AClubOfTheSameNamesKeepsThePictureItDrew)
 {

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "common/test_support.h"
+#include "model/database/record_buffer_device.h"
+#include "platform/data_file.h"
+
 #include "platform/message.h"
 
 namespace contract_test
@@ -149,6 +157,42 @@ TEST(ContractStoredForm, PlayerOptionPrecedesTeamOptionAndYearFollowsLength)
     swapped.set_swap(1);
     ASSERT_TRUE(c.put_to_data_device(&swapped));
     EXPECT_EQ(swapped.get_data()[58], 0x0A);
+}
+
+// A device that lends a window (a save's record buffer, a data file) moves the record
+// in one piece: the same bytes and values as field by field, two records in a row.
+TEST(ContractStoredForm, RecordMovesThroughADeviceWindowAsWithoutOne)
+{
+    const std::string path = kwel_test::make_temp_folder("contract_window") + "/contracts.dat";
+    PLAYER_CONTRACT first = make_contract();
+    PLAYER_CONTRACT second = make_contract();
+    second.years = 200; // clamped on reading, whichever way it is read
+    second.minimum_ip = 300;
+    RECORD_BUFFER_DEVICE buffer;
+    MESSAGE expected;
+    for (PLAYER_CONTRACT* c : {&first, &second})
+    {
+        ASSERT_TRUE(c->put_to_data_device(&buffer));
+        ASSERT_TRUE(c->put_to_data_device(&expected));
+    }
+    ASSERT_EQ(buffer.get_size(), 2 * PLAYER_CONTRACT_STORED_SIZE);
+    ASSERT_EQ(expected.get_size(), 2 * PLAYER_CONTRACT_STORED_SIZE);
+    EXPECT_TRUE(std::equal(buffer.get_data(), buffer.get_data() + buffer.get_size(), expected.get_data()));
+
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(buffer.get_data(), 1, static_cast<size_t>(buffer.get_size()), out);
+    std::fclose(out);
+    DATA_FILE file;
+    ASSERT_TRUE(file.open_stream(std::fopen(path.c_str(), "rb"), DATA_FILE_READ, 0, false));
+    PLAYER_CONTRACT read_first;
+    PLAYER_CONTRACT read_second;
+    ASSERT_TRUE(read_first.get_from_data_device(&file));
+    ASSERT_TRUE(read_second.get_from_data_device(&file));
+    EXPECT_EQ(file.get_position(), 2 * PLAYER_CONTRACT_STORED_SIZE);
+    expect_same_contract(read_first, first);
+    second.years = PLAYER_CONTRACT_MAX_YEARS;
+    expect_same_contract(read_second, second);
 }
 
 TEST(ContractStoredForm, LengthAboveTenIsClampedOnReading)

@@ -4,9 +4,16 @@
 // Hostile names only ever name files inside the folder they are used in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
+
+#include <zlib.h>
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
@@ -191,14 +198,14 @@ TEST_F(TeamPicturesTest, TheLogoIsLoadedByNameThenWithBlanksReplaced)
     birds->load_logo_image(database->html_images_folder, false);
     EXPECT_STREQ("St_Louis_Blue_Birds.png", birds->logo_file.c_str());
     EXPECT_STREQ("images/St_Louis_Blue_Birds.png", birds->logo_path.c_str());
-    EXPECT_EQ(7, birds->logo_image.get_width());
+    EXPECT_EQ(7, birds->get_logo_image().get_width());
 
     // The name with blanks kept comes first.
     write_png(images, "St Louis_Blue Birds.png", 5);
     birds->logo_file = "St_Louis_Blue_Birds";
     birds->load_logo_image(database->html_images_folder, false);
     EXPECT_STREQ("St Louis_Blue Birds.png", birds->logo_file.c_str());
-    EXPECT_EQ(5, birds->logo_image.get_width());
+    EXPECT_EQ(5, birds->get_logo_image().get_width());
 
     // A stored picture name inside the folder keeps working (the logo search stores
     // lower-case names); one that would step out of the folder is never opened.
@@ -206,15 +213,100 @@ TEST_F(TeamPicturesTest, TheLogoIsLoadedByNameThenWithBlanksReplaced)
     birds->logo_file = "st_louis_blue_birds.png";
     birds->load_logo_image(database->html_images_folder, false);
     EXPECT_STREQ("st_louis_blue_birds.png", birds->logo_file.c_str());
-    EXPECT_EQ(3, birds->logo_image.get_width());
+    EXPECT_EQ(3, birds->get_logo_image().get_width());
     write_png(fs::path(images).parent_path().string(), "outside.png", 4);
     for (const char* hostile : {"../outside.png", "..", "/etc/outside.png"})
     {
         birds->logo_file = hostile;
         birds->load_logo_image(database->html_images_folder, false);
         EXPECT_STREQ("St Louis_Blue Birds.png", birds->logo_file.c_str()) << hostile;
-        EXPECT_EQ(5, birds->logo_image.get_width()) << hostile;
+        EXPECT_EQ(5, birds->get_logo_image().get_width()) << hostile;
     }
+}
+
+// A copy of a PNG logo with the compressed rows of its data chunk overwritten after
+// their stream header, every checksum made whole again: only decoding finds the fault.
+std::vector<uint8_t> with_rows_garbled(std::vector<uint8_t> png)
+{
+    for (size_t at = 8; at + 12 <= png.size();)
+    {
+        const uint32_t length = (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) |
+                                (uint32_t{png[at + 2]} << 8) | png[at + 3];
+        if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+        {
+            std::fill(png.begin() + static_cast<long>(at + 10), png.begin() + static_cast<long>(at + 8 + length),
+                      0xFF);
+            const uint32_t crc = static_cast<uint32_t>(crc32(0, &png[at + 4], length + 4));
+            for (int i = 0; i < 4; ++i)
+                png[at + 8 + length + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+            break;
+        }
+        at += 12 + length;
+    }
+    return png;
+}
+
+std::vector<uint8_t> read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The logo shown is the file as it was when the team was loaded, though it is decoded
+// only when first asked for; a new load or a logo set otherwise replaces it.
+TEST_F(TeamPicturesTest, TheLogoShownIsTheFileAsLoadedDecodedWhenFirstAskedFor)
+{
+    write_png(images, "St_Louis_Blues.png", 7);
+    blues->load_logo_image(database->html_images_folder, false);
+    EXPECT_STREQ("St_Louis_Blues.png", blues->logo_file.c_str());
+    write_png(images, "St_Louis_Blues.png", 9);
+    EXPECT_EQ(7, blues->get_logo_image().get_width());
+    EXPECT_EQ(0xFF336699u, blues->get_logo_image().get_pixel(3, 3));
+
+    blues->load_logo_image(database->html_images_folder, false);
+    EXPECT_EQ(9, blues->get_logo_image().get_width());
+
+    blues->load_logo_image(database->html_images_folder, false);
+    IMAGE drawn(4, 4);
+    drawn.clear(0xFF00FF00u, true);
+    blues->set_logo_image(drawn);
+    EXPECT_EQ(4, blues->get_logo_image().get_width());
+    EXPECT_EQ(0xFF00FF00u, blues->get_logo_image().get_pixel(1, 1));
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+// A file broken in a way its checksums show is refused while the team loads, with the
+// load's error, and the next name is tried; one broken only inside its compressed rows
+// shows its error when first drawn and leaves the club without a logo, asked once.
+TEST_F(TeamPicturesTest, ABrokenLogoIsReportedWhereItIsFound)
+{
+    write_png(images, "St_Louis_Blues.png", 6);
+    const std::vector<uint8_t> good = read_file(images + "/St_Louis_Blues.png");
+    std::vector<uint8_t> flipped = good;
+    flipped[good.size() - 20] ^= 0x40; // inside the data chunk: its CRC no longer holds
+    write_file(images + "/St Louis_Blues.png", flipped);
+    blues->load_logo_image(database->html_images_folder, false);
+    ASSERT_EQ(1u, hooks.errors.size());
+    EXPECT_NE(std::string::npos, hooks.errors[0].find("IMAGE::load_png")) << hooks.errors[0];
+    EXPECT_STREQ("St_Louis_Blues.png", blues->logo_file.c_str());
+    EXPECT_EQ(6, blues->get_logo_image().get_width());
+
+    hooks.errors.clear();
+    write_file(images + "/St_Louis_Blues.png", with_rows_garbled(good));
+    blues->load_logo_image(database->html_images_folder, false);
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors[0];
+    EXPECT_STREQ("St_Louis_Blues.png", blues->logo_file.c_str());
+    EXPECT_FALSE(blues->get_logo_image().has_pixels());
+    ASSERT_EQ(1u, hooks.errors.size());
+    EXPECT_STREQ("IMAGE::load_png - the PNG file is damaged", hooks.errors[0].c_str());
+    EXPECT_EQ(0, blues->get_logo_image().get_width());
+    EXPECT_EQ(1u, hooks.errors.size());
 }
 
 TEST_F(TeamPicturesTest, AMissingLogoIsDrawnUnlessTheTeamIsDeletedOrNotAsked)
@@ -231,7 +323,7 @@ TEST_F(TeamPicturesTest, AMissingLogoIsDrawnUnlessTheTeamIsDeletedOrNotAsked)
     blues->load_logo_image(database->html_images_folder, true);
     EXPECT_TRUE(fs::exists(images + "/St_Louis_Blues.png"));
     EXPECT_STREQ("St_Louis_Blues.png", blues->logo_file.c_str());
-    EXPECT_TRUE(blues->logo_image.has_pixels());
+    EXPECT_TRUE(blues->get_logo_image().has_pixels());
 }
 
 TEST_F(TeamPicturesTest, HostileNamesReadAndWriteInsideTheirFoldersOnly)
@@ -270,7 +362,7 @@ TEST_F(TeamPicturesTest, ASavedLogoIsFoundAgainWhenTheGameIsOpened)
     TEAM* loaded = database->get_team(3);
     ASSERT_NE(nullptr, loaded);
     EXPECT_EQ(stored, loaded->logo_file.c_str());
-    EXPECT_EQ(150, loaded->logo_image.get_width());
+    EXPECT_EQ(150, loaded->get_logo_image().get_width());
     // The two fixture teams had no logo: opening drew theirs.
     EXPECT_TRUE(fs::exists(images + "/Alpha_Ants.png"));
     ASSERT_TRUE(database->save_database(false));

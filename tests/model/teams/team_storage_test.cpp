@@ -211,7 +211,7 @@ TEST_F(TeamStorageTest, FullTeamRoundTripsAtVersion4)
     EXPECT_EQ(back->seven_day_starters[6], 50);
     EXPECT_EQ(back->seven_day_sit_tired_starter, 1);
     // Memory-only fields keep their defaults.
-    EXPECT_EQ(back->logo_image.get_width(), team->logo_image.get_width());
+    EXPECT_EQ(back->get_logo_image().get_width(), team->get_logo_image().get_width());
 }
 
 TEST_F(TeamStorageTest, SwappedByteOrderRoundTrips)

@@ -1367,8 +1367,9 @@ TEST_F(CoachPicturesTest, ACoachNamedDotDotSlashXOpensNothingOutsideThePictureFo
     constexpr COLOUR club = 0xFF0000FFu;
     // His club's picture gives the fallback.
     hire(coach, top, 2);
-    top->logo_image.set_size(200, 200);
-    top->logo_image.clear(club, true);
+    IMAGE logo(200, 200);
+    logo.clear(club, true);
+    top->set_logo_image(logo);
     coach->set_first_name("../x", db);
     coach->set_last_name("y", db);
     coach->photo_status = 0;
