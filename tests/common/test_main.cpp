@@ -2,6 +2,7 @@
 // from it) pointed at a fresh temporary folder, removed again at exit.
 #include "test_support.h"
 
+#include "platform/data_file.h"
 #include "platform/fatal_error.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,18 @@ std::string make_temp_folder(const char* tag)
     std::string path = g_home + "/tmp_" + tag + "_" + std::to_string(++g_counter);
     std::filesystem::create_directories(path);
     return path;
+}
+
+bool open_bytes_for_reading(DATA_FILE& file, const std::string& path, const void* data, size_t size)
+{
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr)
+        return false;
+    const bool written = std::fwrite(data, 1, size, out) == size;
+    if (std::fclose(out) != 0 || !written)
+        return false;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    return in != nullptr && file.open_stream(in, DATA_FILE_READ, 0, false);
 }
 
 std::string source_folder()

@@ -1,6 +1,9 @@
 #pragma once
 // Helpers shared by every test program.
+#include <cstddef>
 #include <string>
+
+class DATA_FILE;
 
 namespace kwel_test
 {
@@ -10,4 +13,7 @@ const std::string& home_folder();
 std::string make_temp_folder(const char* tag = "t");
 // The source tree root, for reading files under data/.
 std::string source_folder();
+// Writes the bytes to a new file at path and opens it in `file` for reading, as a saved
+// game's file is read: false when the file could not be written or opened.
+bool open_bytes_for_reading(DATA_FILE& file, const std::string& path, const void* data, size_t size);
 } // namespace kwel_test

@@ -266,12 +266,9 @@ TEST(LeagueRecordTable, PlainFieldsMoveThroughADeviceWindowAsWithoutOne)
         ASSERT_EQ(buffer.get_size(), static_cast<int32_t>(expected.bytes.size()));
         EXPECT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(), buffer.get_data()));
 
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        std::fwrite(buffer.get_data(), 1, static_cast<size_t>(buffer.get_size()), out);
-        std::fclose(out);
         DATA_FILE file;
-        ASSERT_TRUE(file.open_stream(std::fopen(path.c_str(), "rb"), DATA_FILE_READ, 0, false));
+        ASSERT_TRUE(kwel_test::open_bytes_for_reading(file, path, buffer.get_data(),
+                                                     static_cast<size_t>(buffer.get_size())));
         for (int32_t i = 0; i < 3; ++i)
         {
             PLAIN target;

@@ -179,12 +179,9 @@ TEST(ContractStoredForm, RecordMovesThroughADeviceWindowAsWithoutOne)
     ASSERT_EQ(expected.get_size(), 2 * PLAYER_CONTRACT_STORED_SIZE);
     EXPECT_TRUE(std::equal(buffer.get_data(), buffer.get_data() + buffer.get_size(), expected.get_data()));
 
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::fwrite(buffer.get_data(), 1, static_cast<size_t>(buffer.get_size()), out);
-    std::fclose(out);
     DATA_FILE file;
-    ASSERT_TRUE(file.open_stream(std::fopen(path.c_str(), "rb"), DATA_FILE_READ, 0, false));
+    ASSERT_TRUE(kwel_test::open_bytes_for_reading(file, path, buffer.get_data(),
+                                                 static_cast<size_t>(buffer.get_size())));
     PLAYER_CONTRACT read_first;
     PLAYER_CONTRACT read_second;
     ASSERT_TRUE(read_first.get_from_data_device(&file));
