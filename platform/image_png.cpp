@@ -245,7 +245,9 @@ bool check_chunks(DATA_DEVICE* device)
     }
 }
 
-// check_png's libpng part; ctx is owned by the caller, as in read_png.
+// check_png's libpng part; ctx is owned by the caller, as in read_png. The setjmp has to
+// sit in the frame that makes the libpng calls, so this and read_png each open the reader
+// and read the header themselves instead of sharing a step that would return past it.
 bool check_header(PNG_CONTEXT* ctx)
 {
     if (!create_reader(ctx))
