@@ -1,65 +1,36 @@
 #include "model/players/player_contract.h"
 
-#include <cstring>
-
+#include "model/database/record_table.h"
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
 
 namespace player_contract_impl
 {
-// The stored fields in file order, each handed to `visit` (which answers whether to go
-// on). Reading and writing, field by field or as one block, all walk this one list, so
-// they cannot disagree on the layout.
-template <typename CONTRACT, typename VISIT> bool visit_stored_fields(CONTRACT& c, VISIT&& visit)
-{
-    if (!(visit(c.is_major) && visit(c.no_trade) && visit(c.last_year_player_option) &&
-          visit(c.last_year_team_option) && visit(c.contract_team_id) && visit(c.player_id) &&
-          visit(c.contract_league_id)))
-        return false;
-    for (auto member : player_contract_salary_members)
-        if (!visit(c.*member))
-            return false;
-    return visit(c.years) && visit(c.current_year) && visit(c.season_year) && visit(c.minimum_pa) &&
-           visit(c.minimum_pa_bonus) && visit(c.minimum_ip) && visit(c.minimum_ip_bonus) && visit(c.mvp_bonus) &&
-           visit(c.cyyoung_bonus);
-}
-
-template <typename T> bool read_field(DATA_DEVICE* device, T& field)
-{
-    if constexpr (sizeof(T) == 1)
-        return device->read_byte(&field);
-    else if constexpr (sizeof(T) == 2)
-        return device->read_short(&field);
-    else
-        return device->read_long(&field);
-}
-
-template <typename T> bool write_field(DATA_DEVICE* device, T field)
-{
-    if constexpr (sizeof(T) == 1)
-        return device->write_byte(static_cast<uint8_t>(field));
-    else if constexpr (sizeof(T) == 2)
-        return device->write_short(static_cast<uint16_t>(field));
-    else
-        return device->write_long(static_cast<uint32_t>(field));
-}
+using C = PLAYER_CONTRACT;
+// The stored fields in file order (the player option byte before the club's). Every
+// player carries two contracts and a save or an open moves tens of thousands of
+// players, so the record goes through the shared field tables, which move a record in
+// one piece where the device's window holds it.
+constexpr RECORD_FIELD fields[] = {
+    record_field<&C::is_major>(),         record_field<&C::no_trade>(),
+    record_field<&C::last_year_player_option>(), record_field<&C::last_year_team_option>(),
+    record_field<&C::contract_team_id>(), record_field<&C::player_id>(),
+    record_field<&C::contract_league_id>(), record_field<&C::salary0>(),
+    record_field<&C::salary1>(),          record_field<&C::salary2>(),
+    record_field<&C::salary3>(),          record_field<&C::salary4>(),
+    record_field<&C::salary5>(),          record_field<&C::salary6>(),
+    record_field<&C::salary7>(),          record_field<&C::salary8>(),
+    record_field<&C::salary9>(),          record_field<&C::years>(),
+    record_field<&C::current_year>(),     record_field<&C::season_year>(),
+    record_field<&C::minimum_pa>(),       record_field<&C::minimum_pa_bonus>(),
+    record_field<&C::minimum_ip>(),       record_field<&C::minimum_ip_bonus>(),
+    record_field<&C::mvp_bonus>(),        record_field<&C::cyyoung_bonus>(),
+};
 } // namespace player_contract_impl
 
-// Every player carries two contracts, and a save or an open moves tens of thousands of
-// players (and fingerprints the retired ones): where the device's window holds the whole
-// record in the machine's byte order, it is moved in one piece rather than by a call per
-// field.
 bool PLAYER_CONTRACT::read_contract_part(DATA_DEVICE* device)
 {
-    using namespace player_contract_impl;
-    const uint8_t* in = device->get_swap() == 0 ? device->claim_read_window(PLAYER_CONTRACT_STORED_SIZE) : nullptr;
-    const bool ok = in != nullptr ? visit_stored_fields(*this,
-                                                        [&in](auto& field) {
-                                                            std::memcpy(&field, in, sizeof(field));
-                                                            in += sizeof(field);
-                                                            return true;
-                                                        })
-                                  : visit_stored_fields(*this, [device](auto& field) { return read_field(device, field); });
+    const bool ok = read_record_fields(device, this, player_contract_impl::fields, 0);
     // Files come from other managers too: a length past the ten salary slots would let
     // every loop over the years run off the record.
     if (years > PLAYER_CONTRACT_MAX_YEARS)
@@ -69,14 +40,7 @@ bool PLAYER_CONTRACT::read_contract_part(DATA_DEVICE* device)
 
 bool PLAYER_CONTRACT::write_contract_part(DATA_DEVICE* device) const
 {
-    using namespace player_contract_impl;
-    if (uint8_t* out = device->get_swap() == 0 ? device->claim_write_window(PLAYER_CONTRACT_STORED_SIZE) : nullptr)
-        return visit_stored_fields(*this, [&out](const auto& field) {
-            std::memcpy(out, &field, sizeof(field));
-            out += sizeof(field);
-            return true;
-        });
-    return visit_stored_fields(*this, [device](const auto& field) { return write_field(device, field); });
+    return write_record_fields(device, this, player_contract_impl::fields, 0);
 }
 
 bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE* device)
