@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "gui/skin/gui_skin.h"
@@ -35,12 +36,12 @@ constexpr COLOUR SILVER = 0xFFC0C0C0u;
 constexpr COLOUR MAROON = 0xFF800000u;
 constexpr COLOUR NAVY = 0xFF000080u;
 
-// The files (never folders or links) of a folder, sorted by name.
-std::vector<std::string> list_files(const FOLDER& folder)
+// The files (never folders or links) of a folder, sorted by name, read from the folder.
+std::vector<std::string> read_file_names(const std::string& path)
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.get_path(), error))
+    for (const auto& entry : std::filesystem::directory_iterator(path, error))
     {
         std::error_code status_error;
         if (entry.symlink_status(status_error).type() == std::filesystem::file_type::regular)
@@ -48,6 +49,83 @@ std::vector<std::string> list_files(const FOLDER& folder)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// While the logos of every club are made, each club looks through the game's pictures and
+// the user's logo collection: read afresh for each of two hundred clubs, the listings cost
+// a look at every file of a folder that grows by a logo a club. During that pass each
+// folder is read once and every file the pass itself places or removes is noted in its
+// listing, so the listing stays what a fresh read would give.
+struct LISTINGS
+{
+    bool active = false;
+    std::vector<std::pair<std::string, std::vector<std::string>>> folders;
+
+    std::vector<std::string>* find(const std::string& path)
+    {
+        for (auto& [folder, names] : folders)
+            if (folder == path)
+                return &names;
+        return nullptr;
+    }
+};
+
+LISTINGS& listings()
+{
+    static LISTINGS kept;
+    return kept;
+}
+
+// Keeps the folders' listings for as long as it lives (the one pass over every club).
+class KEPT_LISTINGS
+{
+  public:
+    KEPT_LISTINGS()
+    {
+        listings().folders.clear();
+        listings().active = true;
+    }
+    ~KEPT_LISTINGS()
+    {
+        listings().active = false;
+        listings().folders.clear();
+    }
+    KEPT_LISTINGS(const KEPT_LISTINGS&) = delete;
+    KEPT_LISTINGS& operator=(const KEPT_LISTINGS&) = delete;
+};
+
+std::vector<std::string> list_files(const FOLDER& folder)
+{
+    const std::string path = folder.get_path();
+    LISTINGS& kept = listings();
+    if (!kept.active)
+        return read_file_names(path);
+    if (const std::vector<std::string>* names = kept.find(path))
+        return *names;
+    kept.folders.emplace_back(path, read_file_names(path));
+    return kept.folders.back().second;
+}
+
+// The pass wrote or removed the file `name` of the folder: its kept listing (if any) takes
+// the file as the folder now holds it.
+void note_file(const FOLDER& folder, const std::string& name)
+{
+    LISTINGS& kept = listings();
+    if (!kept.active)
+        return;
+    const std::string path = folder.get_path();
+    std::vector<std::string>* names = kept.find(path);
+    if (names == nullptr)
+        return;
+    std::error_code error;
+    const bool regular = std::filesystem::symlink_status(std::filesystem::path(path) / name, error).type() ==
+                         std::filesystem::file_type::regular;
+    const auto at = std::lower_bound(names->begin(), names->end(), name);
+    const bool listed = at != names->end() && *at == name;
+    if (regular && !listed)
+        names->insert(at, name);
+    else if (!regular && listed)
+        names->erase(at);
 }
 
 bool begins_without_case(const std::string& text, const std::string& stem)
@@ -103,10 +181,13 @@ bool save_logo(IMAGE* image, FOLDER* folder, const std::string& name, const char
 {
     if (does_file_exist(name.c_str(), *folder) && !folder->delete_file(name.c_str()))
     {
+        note_file(*folder, name);
         error_msgbox(protected_text, name.c_str());
         return false;
     }
-    if (!image->save_png_file(folder, name.c_str()))
+    const bool saved = image->save_png_file(folder, name.c_str());
+    note_file(*folder, name);
+    if (!saved)
     {
         if (failed_text != nullptr)
             error_msgbox(failed_text);
@@ -244,6 +325,7 @@ bool DATABASE::load_team_logo(TEAM* team, bool custom_folder_only)
                         // that picture as its own.
                         placed =
                             html_images_folder->copy_file(file.c_str(), *html_images_folder, name.c_str());
+                    dli::note_file(*html_images_folder, name);
                     if (!placed)
                         return false;
                     team->set_logo_image(picture);
@@ -354,6 +436,7 @@ void DATABASE::create_missing_logos(bool new_teams_only)
         return;
     app_hooks().show_progress_bar(translate("Please wait..."), translate("Creating Logos"),
                                   world->leagues.count, false);
+    const dli::KEPT_LISTINGS kept_listings;
     for (int32_t i = 0; i < world->leagues.count; ++i)
     {
         auto* league = static_cast<LEAGUE*>(world->leagues.items[i]);

@@ -196,4 +196,25 @@ TEST_F(DatabaseLogosTest, AClubOfTheSameNamesKeepsThePictureItDrew)
     EXPECT_TRUE(fs::exists(images + "/Sub_League_1_All-Stars.png"));
     EXPECT_TRUE(fs::exists(images + "/sub_league_1_all-stars.png"));
 }
+// One pass over every club: a club later in the pass finds the logo an earlier club of
+// the same pass drew, as a fresh look at the folder would.
+TEST_F(DatabaseLogosTest, AClubLaterInThePassFindsTheLogoAnEarlierClubDrew)
+{
+    auto* league = new LEAGUE();
+    league->league_id = 301;
+    league->name = "Pass League";
+    league->abbr = "PL";
+    database->world->leagues.add(league);
+    TEAM* first = team("Sub League 1", "All-Stars");
+    TEAM* second = team("Sub League 1", "All-Stars");
+    TEAM* third = team("Sub League 1", "All-Stars");
+    for (TEAM* club : {first, second, third})
+        club->league_id = league->league_id;
+    database->create_missing_logos(false);
+    EXPECT_STREQ("Sub_League_1_All-Stars.png", first->logo_file.c_str());
+    EXPECT_STREQ("sub_league_1_all-stars.png", second->logo_file.c_str());
+    EXPECT_STREQ("sub_league_1_all-stars.png", third->logo_file.c_str());
+    EXPECT_TRUE(fs::exists(images + "/sub_league_1_all-stars.png"));
+    EXPECT_EQ(first->get_logo_image().get_width(), third->get_logo_image().get_width());
+}
 } // namespace
