@@ -3,6 +3,7 @@
 function(kwel_add_folder folder)
   # The folders in order, for what walks all libraries (the training run).
   set_property(GLOBAL APPEND PROPERTY KWEL_FOLDERS ${folder})
+  set_property(GLOBAL PROPERTY KWEL_FOLDER_DEPENDENCIES_${folder} ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
   list(FILTER srcs EXCLUDE REGEX "/app/main/[^/]*\\.cpp$")
@@ -23,6 +24,43 @@ function(kwel_add_folder folder)
   endif()
 endfunction()
 
+# The statistical realism tests play whole worlds for seasons: under the sanitizers a
+# world-season costs five to six times what it costs optimised, and the sanitizers see
+# the same code in the smaller worlds of the other tests. So a sanitizer build also makes
+# a copy of the libraries they need, optimised and without the sanitizers, named
+# kwel_optimised_<folder>, each linking the copies of the libraries its original links.
+# The copy compiles the same sources with the same definitions (assertions on), so the
+# worlds draw and play exactly as in the sanitized libraries; -O2 without the program's
+# link-time optimisation and training run keeps it quick to build (about six CPU-minutes).
+function(kwel_add_optimised_copy folder)
+  set(target kwel_optimised_${folder})
+  if(TARGET ${target})
+    return()
+  endif()
+  get_property(deps GLOBAL PROPERTY KWEL_FOLDER_DEPENDENCIES_${folder})
+  foreach(dep IN LISTS deps)
+    kwel_add_optimised_copy(${dep})
+  endforeach()
+  get_target_property(kind kwel_${folder} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    foreach(dep IN LISTS deps)
+      target_link_libraries(${target} INTERFACE kwel_optimised_${dep})
+    endforeach()
+    return()
+  endif()
+  get_target_property(srcs kwel_${folder} SOURCES)
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12 KWEL_OPTIMISED_COPY ON)
+  # After the build type's -O1, so this level wins.
+  target_compile_options(${target} PRIVATE -O2)
+  foreach(dep IN LISTS deps)
+    target_link_libraries(${target} PUBLIC kwel_optimised_${dep})
+  endforeach()
+endfunction()
+
 function(kwel_link_system_libraries)
   find_package(Threads REQUIRED)
   find_package(ZLIB REQUIRED)
@@ -34,14 +72,19 @@ function(kwel_link_system_libraries)
   find_package(ALSA REQUIRED)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
-  get_target_property(kind kwel_platform TYPE)
-  if(kind STREQUAL "STATIC_LIBRARY")
-    target_include_directories(kwel_platform PUBLIC ${FREETYPE_INCLUDE_DIRS} ${X11_INCLUDE_DIR})
-    target_link_libraries(kwel_platform PUBLIC
-      ZLIB::ZLIB PNG::PNG JPEG::JPEG EXPAT::EXPAT Freetype::Freetype
-      ${X11_LIBRARIES} ${X11_Xext_LIB} ${X11_Xxf86vm_LIB} ${X11_Xpm_LIB}
-      ALSA::ALSA PkgConfig::SODIUM Threads::Threads)
-  endif()
+  foreach(platform kwel_platform kwel_optimised_platform)
+    if(NOT TARGET ${platform})
+      continue()
+    endif()
+    get_target_property(kind ${platform} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      target_include_directories(${platform} PUBLIC ${FREETYPE_INCLUDE_DIRS} ${X11_INCLUDE_DIR})
+      target_link_libraries(${platform} PUBLIC
+        ZLIB::ZLIB PNG::PNG JPEG::JPEG EXPAT::EXPAT Freetype::Freetype
+        ${X11_LIBRARIES} ${X11_Xext_LIB} ${X11_Xxf86vm_LIB} ${X11_Xpm_LIB}
+        ALSA::ALSA PkgConfig::SODIUM Threads::Threads)
+    endif()
+  endforeach()
 endfunction()
 
 # The program and the benchmarks allocate through mimalloc: a year of play makes and frees
@@ -51,8 +94,11 @@ endfunction()
 # Linking the shared library ahead of the C library makes every malloc and new of the
 # process, those of the system libraries included, go through it; app/main/program_allocator.cpp
 # holds its settings.
+# The statistical realism tests' program is built without the sanitizers in every build,
+# and allocates as the program does.
 function(kwel_use_program_allocator target)
-  if(KWEL_SANITIZE)
+  get_target_property(optimised ${target} KWEL_OPTIMISED_COPY)
+  if(KWEL_SANITIZE AND NOT optimised)
     return()
   endif()
   find_package(mimalloc CONFIG REQUIRED)
@@ -64,6 +110,11 @@ endfunction()
 # test suite at a time (cmake/kwel_test_suites.cmake says why).
 function(kwel_add_folder_tests folder)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  # The statistical realism tests are a program of their own (kwel_add_realism_tests).
+  get_property(realism GLOBAL PROPERTY KWEL_REALISM_TESTS)
+  if(realism)
+    list(REMOVE_ITEM srcs ${realism})
+  endif()
   if(NOT srcs)
     return()
   endif()
@@ -77,6 +128,39 @@ function(kwel_add_folder_tests folder)
   # A position-independent test program spends half of its start applying millions of
   # relocations (the sanitizers' tables of globals); CTest starts one for every suite.
   target_link_options(${target} PRIVATE -no-pie)
+  kwel_add_suite_tests(${target} ${folder})
+endfunction()
+
+# The statistical realism tests of a folder (the sources given, under tests/<folder>/):
+# whole worlds played for seasons and held to real seasons' lines. They are one program,
+# test_<folder>_realism, registered like every test program under "<folder>:<suite>";
+# in a sanitizer build it is built without the sanitizers and links the optimised copy of
+# the libraries (kwel_add_optimised_copy). The code they play stays under the sanitizers
+# in the folder's own tests: the day step, the season's turn, the save and the reopening
+# are run there on smaller worlds (a fictional league's whole year, saved, reopened and
+# saved again), and the new game's creation on the preset and fictional structures.
+# The folder's own test program leaves them out: every source given here is listed in
+# the global property KWEL_REALISM_TESTS before the folders' test programs are made.
+function(kwel_add_realism_tests folder)
+  set(srcs "")
+  foreach(src IN LISTS ARGN)
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/${src})
+  endforeach()
+  set(target test_${folder}_realism)
+  set(library kwel_${folder})
+  if(KWEL_SANITIZE)
+    kwel_add_optimised_copy(${folder})
+    set(library kwel_optimised_${folder})
+  endif()
+  # The test programs' main is compiled in (the shared test support library is sanitized),
+  # and no precompiled header is shared (the shared one is made with the sanitizers).
+  add_executable(${target} ${srcs} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
+  set_target_properties(${target} PROPERTIES KWEL_OPTIMISED_COPY ${KWEL_SANITIZE})
+  target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  kwel_test_code_options(${target})
+  target_link_options(${target} PRIVATE -no-pie)
+  kwel_use_program_allocator(${target})
   kwel_add_suite_tests(${target} ${folder})
 endfunction()
 

@@ -48,11 +48,12 @@
 // one opens the game the one before saved, plays one year to the end of the next
 // regular season and saves it under its own name, and every season writes its line;
 // the last case judges the lines.
-// So no step comes near CTest's time limit under the sanitizers, the chain shows that a
-// saved game plays on, and one step can be run again from the game before it (ctest -R
-// with -FA '.*'). The folders are test_work/five_season_realism/world_<n> under the
-// working folder. By hand: test_data_io --gtest_filter='FiveSeasonRealismChain.*' plays
-// them in order (about 25 seconds a season under the sanitizers).
+// So no step comes near CTest's time limit, the chain shows that a saved game plays on,
+// and one step can be run again from the game before it (ctest -R with -FA '.*'). The
+// folders are test_work/five_season_realism/world_<n> under the working folder. By hand:
+// test_data_io_realism --gtest_filter='FiveSeasonRealismChain.*' plays them in order
+// (about 5 seconds a season; the realism tests' program is optimised and unsanitized in
+// every build, where a sanitized season took 25 to 30).
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -7,13 +7,13 @@
 // The calibration of the player generator and the engine is the same league typed to
 // start in 2005, the modern line itself.
 //
-// Under the sanitizers a whole season takes too long, so the league plays the first
-// GAMES games of its season, a little over half. That is enough for the bands: runs per
-// team-game scatter with a standard deviation of about 3.1, so over 2,600 team-games the
-// measured mean sits within 0.06 runs (1.3%) of what the league would score over the
-// whole season in two cases of three, and the counting rates sit closer still (home
-// runs 2%, walks 1.1%, strikeouts 0.6%); the rest of each band is left for the league
-// the generator draws.
+// The league plays the first GAMES games of its season, a little over half (chosen when
+// these tests ran under the sanitizers; the spreads below were measured at that length).
+// That is enough for the bands: runs per team-game scatter with a standard deviation of
+// about 3.1, so over 2,600 team-games the measured mean sits within 0.06 runs (1.3%)
+// of what the league would score over the whole season in two cases of three, and the
+// counting rates sit closer still (home runs 2%, walks 1.1%, strikeouts 0.6%); the rest
+// of each band is left for the league the generator draws.
 //
 // Worlds differ: generated leagues of thirty clubs score from world to world with a
 // spread of some 2-3% in runs. So the test plays the worlds of seeds 1 to WORLDS, in

@@ -7,8 +7,8 @@
 // with their organisation, healthy and not retired on the second opening day, at least
 // 90% are on their club's active roster (seed 1: 362 of 385); the rest are reported by
 // where they are. The active rosters' mean batting and pitching ratings on the second
-// opening day are no more than 2% below the first's. The run takes about 90 seconds
-// under the sanitizers.
+// opening day are no more than 2% below the first's. The run takes about 20 seconds
+// (the realism tests' program is optimised and unsanitized).
 //
 // The winter once sent about a third of them down: each club's Rule 5 picks were the
 // players who fit its 40-man roster rather than its active one, and since a Rule 5
