@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/database/database.h"
+#include "model/generation/player_development.h"
 #include "model/generation/player_generation.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
@@ -29,6 +30,10 @@
 namespace creation_steps_impl
 {
 constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
+// The oldest age a nation's pool keeps: at the turn of the year a hidden player past it
+// is up for retirement, and hardly anyone of 31 is still there.
+constexpr int32_t LAST_POOL_AGE = 29;
+constexpr int32_t WEEKS_A_YEAR = 52;
 
 // A park class: mostly the middle, sometimes anything from 1 to 5.
 int32_t draw_park_class()
@@ -41,6 +46,37 @@ int32_t draw_park_class()
 LEAGUE* league_at(const WORLD& world, int32_t index)
 {
     return static_cast<LEAGUE*>(world.leagues.items[index]);
+}
+
+// A new world's pool should look like a pool in play: there the nation's programme takes
+// boys of 16 to 20, and each stays, a year older and a year of weekly development further
+// every year, until he is past the pool's age. So a made pool player has spent a drawn
+// number of years in it already, from none to as many as bring him to its oldest age;
+// made all at the programme's entry age, the pools would hold one class and age the
+// world through its first decade.
+void age_into_pool(PLAYER& player, const WORLD& world)
+{
+    if (player.age >= LAST_POOL_AGE)
+        return;
+    const int32_t years = get_random_number(LAST_POOL_AGE - player.age + 1) - 1;
+    for (int32_t year = 0; year < years; ++year)
+    {
+        if (world.player_development_disabled == 0)
+        {
+            for (int32_t week = 0; week < WEEKS_A_YEAR; ++week)
+            {
+                player.develop();
+                develop_current_player();
+            }
+            player.derive_overall_ratings();
+        }
+        player.date_of_birth.set_year(static_cast<int16_t>(player.date_of_birth.get_year() - 1));
+        player.update_age(world.date);
+        // Every active player counts one more year at the turn of the year.
+        ++player.experience;
+    }
+    if (years > 0)
+        player.calculate_values(nullptr, nullptr, false, false);
 }
 
 // The inaugural draft's rounds: the roster limit once per team of the largest
@@ -223,6 +259,7 @@ void DATABASE::populate_nations()
                 PLAYER* player = generate_player(0, kind, nullptr, nation, 0, 0);
                 if (player == nullptr)
                     break;
+                age_into_pool(*player, *world);
                 const int32_t id = add_player(player);
                 if (id == 0)
                 {

@@ -90,6 +90,14 @@ int32_t average_value(const LEAGUE& league, const PLAYER& player)
     return code >= 0 && code < LEAGUE_POSITION_CODES ? league.position_value_avg[code] : 0;
 }
 
+// A free agent an organisation let go before he played a season of his own, and who is
+// not hurt: nobody is waiting for him.
+bool let_go_unplayed(const PLAYER& player)
+{
+    return player.free_agent && player.organization_id <= 0 && player.last_organization_id > 0 &&
+           !player.injury_is_injured && last_season_played(player) == 0;
+}
+
 bool is_candidate(const PLAYER& player, int32_t league_id)
 {
     if (player.injury_career_ending)
@@ -106,7 +114,10 @@ bool is_candidate(const PLAYER& player, int32_t league_id)
         return false;
     if (player.contract_extension.is_major && player.contract_extension.years > 0 && player.age <= 44)
         return false;
-    if (player.experience <= 1 && !player.hidden)
+    // The newcomer's shelter keeps a club's young player from being retired before he
+    // could show anything; once his club has let him go unplayed it shelters nothing, and
+    // would keep him, sure to go at the next turn of the year, on the market a year.
+    if (player.experience <= 1 && !player.hidden && !let_go_unplayed(player))
         return player.age > 39;
     return true;
 }
@@ -158,10 +169,9 @@ bool decides_to_retire(PLAYER& player, const LEAGUE* league, bool history_mode, 
     if (t != nullptr && player.free_agent && last_played > 0 && last_played < t->season_year &&
         !player.injury_is_injured)
         flagged = true;
-    // An organisation let him go before he played a game for it, and he is past the
-    // newcomer's years the candidate rule spares: like a free agent whose last season
-    // lies behind him, nobody is waiting for him. Kept on, such players would sit in the
-    // free-agent pool into their late thirties and age the world year by year.
+    // An organisation let him go before he played a game for it: like a free agent whose
+    // last season lies behind him, nobody is waiting for him. Kept on, such players would
+    // sit in the free-agent pool into their late thirties and age the world year by year.
     if (player.free_agent && last_played == 0 && !player.injury_is_injured)
         flagged = true;
     const int32_t performance = static_cast<int32_t>(player.calculate_season_performance(o->season_year, 0));

@@ -1,7 +1,9 @@
 // The creation steps of a playable world: parks, schedules and inaugural drafts are
-// made once, however often the steps run, and hidden nation pools top up to their size.
+// made once, however often the steps run, and hidden nation pools top up to their size
+// with the ages and growth a pool in play holds.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "model/database/database.h"
@@ -118,6 +120,68 @@ TEST_F(CreationSteps, HiddenNationPoolsTopUpToTenTimesTheirQuality)
                   cases[i].expected)
             << "case " << i;
 }
+// A new world's pools hold what a pool in play holds: boys the programme took at 16 to 20
+// and players who have spent up to a decade in it since, grown by the years they spent,
+// up to the age past which the pool lets them go. Made as one class of entrants they
+// would age the whole world through its first seasons.
+TEST_F(CreationSteps, NewNationPoolsHoldEveryAgeAPoolInPlayHolds)
+{
+    build(2, 0);
+    constexpr int32_t NATIONS = 8;
+    for (int32_t n = 0; n < NATIONS; ++n)
+    {
+        NATION* nation = new NATION();
+        nation->nation_id = 2 + n;
+        nation->name = "Far";
+        nation->abbreviation = "FAR";
+        nation->baseball_quality = 5;
+        nation->language_ids_pct[0] = 100;
+        nation->language_pct_total = 100;
+        database->world->nations.add(nation);
+    }
+    database->populate_nations();
+
+    std::map<int32_t, int32_t> by_age;
+    int32_t players = 0;
+    double ages = 0;
+    // How near his talent a player stands, among the youngest and the oldest of the pools.
+    double young_share = 0, old_share = 0;
+    int32_t young = 0, old = 0;
+    for (int32_t n = 0; n < NATIONS; ++n)
+    {
+        const NATION* nation = static_cast<const NATION*>(database->world->nations.items[1 + n]);
+        ASSERT_EQ(nation->get_pool_size(), 50);
+        for (int32_t i = 0; i < nation->get_pool_size(); ++i)
+        {
+            const PLAYER* player = database->get_player(nation->get_pool_player_id(i));
+            ASSERT_NE(player, nullptr);
+            EXPECT_TRUE(player->hidden);
+            EXPECT_GE(player->age, 15);
+            EXPECT_LE(player->age, 32) << "older than any made pool player";
+            ++by_age[player->age], ++players, ages += player->age;
+            if (player->values.talent_value <= 0)
+                continue;
+            const double share = static_cast<double>(player->values.overall_value) / player->values.talent_value;
+            if (player->age <= 19)
+                young_share += share, ++young;
+            else if (player->age >= 26)
+                old_share += share, ++old;
+        }
+    }
+    // Ages spread evenly from the entry ages to 29 would give about 7% a year; one class
+    // of entrants leaves the years above 20 to the one player in eight made older.
+    for (int32_t age = 17; age <= 29; ++age)
+        EXPECT_GE(by_age[age], players * 2 / 100) << "age " << age;
+    EXPECT_GT(ages / players, 23.0);
+    EXPECT_LT(ages / players, 25.5);
+    // The years in the pool are years of growth: the old are not entrants with a later
+    // birth date.
+    ASSERT_GT(young, 20);
+    ASSERT_GT(old, 20);
+    EXPECT_GT(old_share / old, young_share / young + 0.15)
+        << "young " << young_share / young << ", old " << old_share / old;
+}
+
 TEST_F(CreationSteps, TheFantasyPoolHoldsAPlayerForEveryPickAndTheDefaultManagerIsJoeNobody)
 {
     LEAGUE* league = build(4, 0);

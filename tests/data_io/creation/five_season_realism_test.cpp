@@ -413,9 +413,11 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
     // players make up for the retirements. In every season the mean of the worlds holds
     // the mean age of all players who have not retired within one year of the first
     // season's, and their number within 10%; each world the same (over the 24 worlds of
-    // the measurement above the fifth season's mean age is .42 years above the first's,
-    // the worlds scattering by .08, and the players number 6.2% fewer, scattering by
-    // 0.6%: no world comes near either bound).
+    // the measurement above the fifth season's mean age was .42 years above the first's,
+    // the worlds scattering by .08, and the players numbered 6.2% fewer, scattering by
+    // 0.6%; on this test's eight worlds, once the nations' pools were made with the ages
+    // a pool in play holds, the fifth season's mean age is .34 years below the first's
+    // and the players number 7.5% fewer: no world comes near either bound).
     for (int32_t n = 1; n < SEASONS; ++n)
     {
         double age_change = 0, count_change = 0;

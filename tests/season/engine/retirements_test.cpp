@@ -139,9 +139,11 @@ TEST_F(Retirements, EachPlayerRetiresByHisAgeFlagsLevelSeasonAndMilestones)
 }
 
 // A free agent an organisation let go before he played a game is asked on 1 January like
-// one whose seasons lie behind him: once past his first professional years nobody waits
-// for him. Without an organisation behind him, or while still a newcomer, hurt, or with
-// a season of his own, he is judged as before.
+// one whose seasons lie behind him: nobody waits for him, and a newcomer's first year
+// does not shelter him either (kept, a new world's first winter of releases would sit a
+// year on the market and swell its players by a tenth). Without an organisation behind
+// him, hurt, or with a season of his own, he is judged as before, a newcomer sheltered
+// below 40.
 TEST_F(Retirements, AFreeAgentWhoNeverPlayedForTheOrganisationThatLetHimGoRetires)
 {
     struct CASE
@@ -156,10 +158,16 @@ TEST_F(Retirements, AFreeAgentWhoNeverPlayedForTheOrganisationThatLetHimGoRetire
     } cases[] = {
         {"released before his first game, two years a professional", 22, 2, true, 0, false, true},
         {"... a year later still", 29, 8, true, 0, false, true},
-        {"... but still a newcomer", 22, 1, true, 0, false, false},
+        {"... and a newcomer", 22, 1, true, 0, false, true},
+        {"... a newcomer of his first winter", 19, 0, true, 0, false, true},
         {"... but hurt", 22, 2, true, 0, true, false},
+        {"... a newcomer, but hurt", 22, 1, true, 0, true, false},
         {"never in an organisation and young", 22, 2, false, 0, false, false},
+        {"a newcomer never in an organisation", 22, 1, false, 0, false, false},
+        {"a newcomer never in an organisation, past 30", 34, 1, false, 0, false, false},
+        {"a newcomer never in an organisation, past 39", 40, 1, false, 0, false, true},
         {"released after a season of his own this year", 22, 2, true, SEASON, false, false},
+        {"a newcomer released after a season of his own", 22, 1, true, SEASON, false, false},
     };
     for (const CASE& c : cases)
     {
