@@ -168,9 +168,10 @@ TEST_F(CreationSteps, NewNationPoolsHoldEveryAgeAPoolInPlayHolds)
                 old_share += share, ++old;
         }
     }
-    // Ages spread evenly from the entry ages to 29 would give about 7% a year; one class
-    // of entrants leaves the years above 20 to the one player in eight made older.
-    for (int32_t age = 17; age <= 29; ++age)
+    // Ages spread evenly from the entry ages to 29 would give about 7% a year past the
+    // entry ages (the youngest years hold only the entrants who spent none or one there);
+    // one class of entrants leaves the years above 20 to the one player in eight made older.
+    for (int32_t age = 20; age <= 29; ++age)
         EXPECT_GE(by_age[age], players * 2 / 100) << "age " << age;
     EXPECT_GT(ages / players, 23.0);
     EXPECT_LT(ages / players, 25.5);
