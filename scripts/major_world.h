@@ -13,11 +13,13 @@
 #include "data_io/creation/blank_game.h"
 #include "data_io/creation/new_world.h"
 #include "data_io/history/era_file_hooks.h"
+#include "gui/skin/gui_skin.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "pages/new_game/new_game_setup.h"
 #include "platform/folder.h"
+#include "platform/font.h"
 #include "season/engine/draft_season_hooks.h"
 #include "sim/engine/game_recording_answers.h"
 #include "util/random_numbers.h"
@@ -62,6 +64,41 @@ inline fs::path prepare_work_folder(const char* name, const fs::path& source, st
     install_game_recording_answers();
     install_draft_season_work(true);
     return work;
+}
+
+// The program's skin as start-up loads it, compiled from a copy in the work folder (the
+// build's data folder, where the skins carry their fonts, is never written): what a new
+// game draws with it, the abbreviation on a club's drawn logo above all, then looks as it
+// does in a game made in the program. False with the problem in *problem.
+inline bool load_program_skin(const fs::path& work, const fs::path& data, const char* skin_name,
+                              std::string* problem)
+{
+    const fs::path source = data / "skins" / skin_name;
+    const fs::path target = work / "app" / "skins" / skin_name;
+    std::error_code error;
+    fs::create_directories(target, error);
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error || !fs::exists(target / "fonts"))
+    {
+        *problem = "cannot copy the skin " + std::string(skin_name) + " with its fonts";
+        return false;
+    }
+    fs::remove(target / "skin.bin", error);
+    set_variable("$APPDATA", work / "app");
+    init_font_system();
+    if (!get_gui_skin().load(skin_name, nullptr, true, nullptr, nullptr) || get_gui_skin().get_font("vera") == 255)
+    {
+        *problem = "the skin " + std::string(skin_name) + " did not load with its fonts";
+        return false;
+    }
+    return true;
+}
+
+// The skin and the font system closed again, their caches freed.
+inline void close_program_skin()
+{
+    reset_gui_skin();
+    close_font_system();
 }
 
 // The major-league structure drawn from `seed`, titled `title`, as the open game; false

@@ -1,7 +1,8 @@
 // Makes the shipped major-league quick-start game: the seventeen leagues of the major
 // league structure built from the program's own data with a fixed seed, through the one
-// world-building order of a new game, without a human manager, saved and copied with
-// its description into <output>/quickstart_games/Majors.quick. The build runs it.
+// world-building order of a new game under the program's skin (the output data folder's
+// copy, which carries the fonts), without a human manager, saved and copied with its
+// description into <output>/quickstart_games/Majors.quick. The build runs it.
 //
 // make_quickstart <source data folder> <output data folder>
 #include <cstdio>
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     const fs::path work = major_world::prepare_work_folder("kwel_make_quickstart", source, &problem);
     if (work.empty())
         return fail(problem.c_str());
+    // The skin a new game is made under gives the drawn logos their text.
+    if (!major_world::load_program_skin(work, output, "vorn modern", &problem))
+        return fail(problem.c_str());
     if (!major_world::build_major_world(2008, "Majors", &problem))
         return fail(problem.c_str());
     std::error_code error;
@@ -48,6 +52,7 @@ int main(int argc, char** argv)
            "opening day ahead. Choose your club.\n";
     db->game_loaded = 0;
     reset_databases();
+    major_world::close_program_skin();
     fs::remove_all(work, error);
     return 0;
 }

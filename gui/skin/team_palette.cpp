@@ -12,8 +12,8 @@ constexpr const char* names[TEAM_PALETTE_COUNT] = {
     "TEAM_COLOR_YELLOW_2", "TEAM_COLOR_GOLD_1",   "TEAM_COLOR_SILVER_1",
 };
 // The shipped skin's palette (data/skins/vorn modern/colours/colours.cfg; a test keeps
-// the two equal). A world built while no skin is loaded at all, as the build's quick-start
-// maker builds one, still gives its clubs their colours instead of 0 for every one.
+// the two equal). A world built while no skin is loaded at all, as the build's training
+// run builds one, still gives its clubs their colours instead of 0 for every one.
 constexpr COLOUR shipped[TEAM_PALETTE_COUNT] = {
     0xFF101010u, // TEAM_COLOR_BLACK
     0xFFFAFAFAu, // TEAM_COLOR_WHITE

@@ -1,7 +1,8 @@
 // The start screen's copies of a game (the shipped major-league quick-start game and an
 // older world of ours): a missing, damaged or taken source leaves no new folder and the
 // previous game open; a good one opens, without its page lists when imported; and the
-// older world's conversion of endurance.
+// older world's conversion of endurance; the shipped game's drawn logos carry their
+// clubs' abbreviations.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,10 +10,13 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/team_logo_names.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "model/world/world.h"
 #include "pages/shell/entry_page_games.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 
 namespace
@@ -118,5 +122,47 @@ TEST_F(EntryPageGamesTest, TheShippedMajorLeagueGameIsCopiedAndOpens)
     EXPECT_GE(db->teams.count, 214);
     EXPECT_GT(db->players.count, 214 * 20);
     EXPECT_TRUE(fs::exists(shipped / "Majors.quick" / "description.txt"));
+}
+// The build makes the quick-start game without a window; its drawn logos must still carry
+// each club's abbreviation in the club's text colour inside the inner circle, as a game
+// made in the program has them.
+TEST_F(EntryPageGamesTest, TheShippedGamesDrawnLogosCarryTheirAbbreviations)
+{
+    const fs::path shipped = fs::absolute("data/quickstart_games");
+    if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
+        GTEST_SKIP() << "the build made no Majors.quick";
+    std::string problem;
+    ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
+                                   "Logos", false, &problem))
+        << problem;
+    database = db;
+    FOLDER images = database_test_paths::folder_at_path((shipped / "Majors.quick" / "news" / "pages" / "images").string());
+    int32_t drawn = 0;
+    for (int32_t t = 0; t < db->teams.count; ++t)
+    {
+        const auto* team = static_cast<TEAM*>(db->teams.items[t]);
+        if (team == nullptr || team->deleted || team->logo_file.length() == 0)
+            continue;
+        SCOPED_TRACE(team->logo_file.c_str());
+        IMAGE logo;
+        ASSERT_TRUE(logo.load_png_file(&images, team->logo_file.c_str()));
+        // A club whose names another club has takes that club's drawn picture, in the
+        // other club's colours; only the drawn ones are judged here.
+        const std::string drawn_name =
+            std::string(make_team_logo_stem(team->name, team->nickname, true).c_str()) + ".png";
+        if (drawn_name != team->logo_file.c_str())
+            continue;
+        ++drawn;
+        EXPECT_GT(team->abbr.length(), 0);
+        const auto text = static_cast<COLOUR>(team->get_text_color());
+        int32_t ink = 0;
+        for (int16_t y = 0; y < 150; ++y)
+            for (int16_t x = 0; x < 150; ++x)
+                if ((x - 75) * (x - 75) + (y - 75) * (y - 75) <= 60 * 60 && logo.get_pixel(x, y) == text)
+                    ++ink;
+        // Two or three capitals at 44 pixels cover several hundred pixels whole.
+        EXPECT_GE(ink, 150) << team->abbr.c_str();
+    }
+    EXPECT_GE(drawn, 214);
 }
 } // namespace
