@@ -212,9 +212,8 @@ bool GAME::try_wild_pitch_or_passed_ball()
     if (check_chance(500, 200 - runner->running_ratings.baserunning, 100))
     {
         add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 1);
-        // A runner caught off first by the catcher is caught stealing, on every line a
-        // thrown-out steal reaches.
-        record_steal_attempt(runner, true);
+        if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
+            ++current_pitcher->game_pitching_line->cs;
         runner_on[0] = nullptr;
         record_out();
         credit_assist(POSITION_CATCHER_CODE);

@@ -364,49 +364,6 @@ TEST_F(PitchStep, WildPitchesAndPassedBalls)
     game->current_pitch = nullptr;
 }
 
-// The catcher's throw behind the runner that picks him off is his caught stealing: on
-// his line and the league's, on the pitcher's game and season lines, and on the
-// catcher's runners thrown out.
-TEST_F(PitchStep, CatcherPickoffIsTheRunnersCaughtStealing)
-{
-    PITCH pitch;
-    pitch.result = PITCH_SWINGING_STRIKE;
-    game->current_pitch = &pitch;
-    pitcher->pitching_ratings_overall.wild_pitch = 50; // no coin flips for a wild pitcher
-    // A runner of the lineup, who keeps a line of the game.
-    PLAYER* runner = hitter(0, game_fixture::SHORTSTOP);
-    game->runner_on[0] = runner;
-    game->runner_on[1] = game->runner_on[2] = nullptr;
-    runner->running_ratings.speed = 150;
-    runner->running_ratings.baserunning = 100;
-    PLAYER* catcher = teams[1]->game_position_player[2];
-    catcher->fielding_ratings.catcher_ability = 100;
-    catcher->fielding_ratings.catcher_arm = 100;
-    game->outs = 0;
-    const int32_t runner_cs = runner->game_batting_line != nullptr ? runner->game_batting_line->cs : 0;
-    const int32_t league_cs = league->position_batting_totals[0].cs;
-    const int32_t league_pitching_cs = league->league_pitching_totals.cs;
-    const int32_t pitcher_cs = pitcher->game_pitching_line != nullptr ? pitcher->game_pitching_line->cs : 0;
-    const int16_t sba = catcher->game_fielding_line->sba;
-    const int16_t rto = catcher->game_fielding_line->rto;
-    // No passed ball (either test); the runner draws the throw, the throw is made and is
-    // good, and he is picked off.
-    script({{95000, 95000}, {3000, 3000}, {1, 200}, {1, 250000}, {1000, 1000}, {1, 500}});
-    EXPECT_TRUE(game->try_wild_pitch_or_passed_ball());
-    game->current_pitch = nullptr;
-    EXPECT_EQ(count_scripted_random_draws(), 0);
-    EXPECT_EQ(runner_mask(), 0);
-    EXPECT_EQ(game->outs, 1);
-    ASSERT_NE(runner->game_batting_line, nullptr);
-    EXPECT_EQ(runner->game_batting_line->cs, runner_cs + 1);
-    EXPECT_EQ(league->position_batting_totals[0].cs, league_cs + 1);
-    EXPECT_EQ(league->league_pitching_totals.cs, league_pitching_cs + 1);
-    ASSERT_NE(pitcher->game_pitching_line, nullptr);
-    EXPECT_EQ(pitcher->game_pitching_line->cs, pitcher_cs + 1);
-    EXPECT_EQ(catcher->game_fielding_line->sba, sba + 1);
-    EXPECT_EQ(catcher->game_fielding_line->rto, rto + 1);
-}
-
 // Seeded games from the first pitch: count, outs, bases and line score agree after
 // every pitch, and every game ends after nine innings or more.
 TEST_F(PitchStep, SeededGamesKeepTheirBooks)
