@@ -23,8 +23,7 @@
 // of CI. KWEL_REALISM_WORLDS (24) is the number of worlds, seeds 1 to N; KWEL_REALISM_SEASONS
 // (10) the seasons of the 2008 worlds; KWEL_REALISM_YEARS ("1976,1987,2000,2014") the
 // start years of the first-season worlds ("" for none); KWEL_REALISM_JOBS (the processors)
-// how many worlds play at once; KWEL_REALISM_DUMP a folder for every season's lines of the
-// top league's pitchers with 100 innings and batters with 300 plate appearances.
+// how many worlds play at once.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -965,53 +964,6 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     f[62] = era5(endurance), f[63] = era5(made_starter), f[64] = qual(endurance), f[65] = qual(made_starter);
 }
 
-// Every pitcher of the season's top league with 100 innings and every batter with 300
-// plate appearances, a line each, into the folder KWEL_REALISM_DUMP names: the leaders' lines,
-// ratings and use beside the rest of the qualified players, for a look of one's own.
-// "P world year id IP G GS W BF K BB HR H ER stuff control movement endurance role
-// talent-stuff age" and "B world year id PA AB H HR SB K BB contact power eye avoid-K speed
-// stealing age".
-void dump_season_players(std::ofstream& out, int32_t world, int32_t season_year)
-{
-    for (int32_t i = 0; i < db->players.count; ++i)
-    {
-        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
-        if (player == nullptr || player->retired)
-            continue;
-        BASIC_PITCHING_STATS pit;
-        int32_t outs = 0, pa = 0, ab = 0, h = 0, hr = 0, sb = 0, bk = 0, bbb = 0;
-        for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
-            if (const auto* p =
-                    static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
-                p != nullptr && p->year == season_year && p->league_id == TOP && p->split_id == SPLIT_OVERALL)
-            {
-                outs += 3 * p->ip + p->ipf;
-                pit.k += p->k, pit.bb += p->bb, pit.er += p->er, pit.ha += p->ha, pit.bf += p->bf;
-                pit.g += p->g, pit.gs += p->gs, pit.w += p->w, pit.hra += p->hra;
-            }
-        for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
-            if (const auto* b =
-                    static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
-                b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
-                pa += b->pa, ab += b->ab, h += b->h, hr += b->hr, sb += b->sb, bk += b->k, bbb += b->bb;
-        const PITCHING_RATINGS& pr = player->pitching_ratings_overall;
-        if (outs >= 300)
-            out << "P " << world << ' ' << season_year << ' ' << player->id << ' ' << outs / 3.0 << ' '
-                << int(pit.g) << ' ' << int(pit.gs) << ' ' << int(pit.w) << ' ' << pit.bf << ' ' << pit.k
-                << ' ' << pit.bb << ' ' << int(pit.hra) << ' ' << pit.ha << ' ' << pit.er << ' '
-                << int(pr.stuff) << ' ' << int(pr.control) << ' ' << int(pr.movement) << ' '
-                << int(player->pitching_ratings_misc.endurance) << ' ' << int(player->role) << ' '
-                << int(player->pitching_ratings_talent.stuff) << ' ' << int(player->age) << '\n';
-        const BATTING_RATINGS& br = player->batting_ratings_overall;
-        if (pa >= 300)
-            out << "B " << world << ' ' << season_year << ' ' << player->id << ' ' << pa << ' ' << ab << ' '
-                << h << ' ' << hr << ' ' << sb << ' ' << bk << ' ' << bbb << ' ' << int(br.contact) << ' '
-                << int(br.power) << ' ' << int(br.eye) << ' ' << int(br.strikeouts) << ' '
-                << int(player->running_ratings.speed) << ' ' << int(player->running_ratings.stealing) << ' '
-                << int(player->age) << '\n';
-    }
-}
-
 // The scheduled games a club of the top league has played.
 double games_per_club()
 {
@@ -1123,11 +1075,6 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     std::ofstream books_file(table_file("books", start_year, world));
     std::ofstream leaders_file(table_file("leaders", start_year, world));
     std::ofstream flow_file(table_file("flow", start_year, world));
-    std::ofstream players_file;
-    if (const char* dump = std::getenv("KWEL_REALISM_DUMP"); dump != nullptr && *dump != 0)
-        players_file.open((fs::path(dump) /
-                           ("players_" + std::to_string(start_year) + "_" + std::to_string(world) + ".txt"))
-                              .string());
     std::map<int32_t, SEEN_PLAYER> seen;
     BOOKS_AND_POOL_RECORD books, opening_books;
     std::pair<double, double> opening_top{0, 0};
@@ -1180,8 +1127,6 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 for (size_t k = 0; k < opening_top10.size(); ++k)
                     leaders.figures[66 + k] = opening_top10[k];
                 write_figures(leaders_file, leaders.figures);
-                if (players_file.is_open())
-                    dump_season_players(players_file, world, record.year);
                 POOL_FLOW_RECORD flow;
                 measure_pool_flow(&seen, played == 0, &flow);
                 write_figures(flow_file, flow.figures);

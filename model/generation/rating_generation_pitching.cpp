@@ -90,36 +90,33 @@ void draw_pitcher_tier()
         t.star = get_random_number(5) == 1;
 }
 
-// Where each tier draws in the strikeout, walk and home-run tables (a draw of base +
-// d(span); low walk and home-run draws are the good end). The best tiers are not handed
-// the tables' very top in all three lines at once: the world's top league is drafted from
-// a pool several times its size, so a tier that draws its best strikeouts, walks and home
-// runs together fills every season's leaders with lines no real season had (300
-// strikeouts, earned-run averages under 2.00). So the top tier draws from the best 1500
-// strikeout draws and the best 1000 walk and home-run draws, the elite tier from the best
-// 3000 of each, the high tier from the best 4000.
-struct TIER_DRAWS
-{
-    int32_t strikeout_base, strikeout_span, walk_base, walk_span, home_run_base, home_run_span;
-};
-constexpr TIER_DRAWS TOP_DRAWS = {8500, 1500, 0, 1000, 0, 1000};
-constexpr TIER_DRAWS ELITE_DRAWS = {7000, 3000, 0, 3000, 0, 3000};
-constexpr TIER_DRAWS HIGH_DRAWS = {6000, 4000, 0, 4000, 0, 4000};
-constexpr TIER_DRAWS LOW_DRAWS = {0, 4000, 6000, 4000, 6000, 4000};
-constexpr TIER_DRAWS PLAIN_DRAWS = {0, 10000, 0, 10000, 0, 10000};
-
-const TIER_DRAWS& tier_draws()
+int32_t tier_strikeout_draw()
 {
     const GENERATION_TIER& t = generation_tier;
     if (t.tier_top)
-        return TOP_DRAWS;
+        return 9500 + get_random_number(500);
     if (t.tier_elite)
-        return ELITE_DRAWS;
+        return 8500 + get_random_number(1500);
     if (t.tier_high)
-        return HIGH_DRAWS;
+        return 7000 + get_random_number(3000);
     if (t.tier_low)
-        return LOW_DRAWS;
-    return PLAIN_DRAWS;
+        return get_random_number(4000);
+    return get_random_number(10000);
+}
+
+// Walk and home run draws: low draws are the good end of these tables.
+int32_t tier_prevention_draw(int32_t top_range)
+{
+    const GENERATION_TIER& t = generation_tier;
+    if (t.tier_top)
+        return get_random_number(top_range);
+    if (t.tier_elite)
+        return get_random_number(1000);
+    if (t.tier_high)
+        return get_random_number(3000);
+    if (t.tier_low)
+        return 6000 + get_random_number(4000);
+    return get_random_number(10000);
 }
 
 // Moves a pitcher's line to a level: fewer walks, home runs and hit batsmen and more
@@ -193,13 +190,10 @@ PITCHING_RATES draw_pitching_profile(const PLAYER& player, bool plain_tier)
     }
     const int32_t role = player.role;
 
-    const TIER_DRAWS& tier = tier_draws();
-    int32_t strikeouts =
-        draw_pitching_strikeouts_band(role, tier.strikeout_base + get_random_number(tier.strikeout_span));
-    const int32_t w = tier.walk_base + get_random_number(tier.walk_span);
+    int32_t strikeouts = draw_pitching_strikeouts_band(role, tier_strikeout_draw());
+    const int32_t w = tier_prevention_draw(500);
     int32_t walks = draw_pitching_walks_band(role, w);
-    int32_t home_runs =
-        draw_pitching_home_runs_band(role, tier.home_run_base + get_random_number(tier.home_run_span));
+    int32_t home_runs = draw_pitching_home_runs_band(role, tier_prevention_draw(300));
     if (home_runs <= 3)
         home_runs = get_random_bool() ? 6 : 4;
     else if (home_runs <= 5 && get_random_bool())

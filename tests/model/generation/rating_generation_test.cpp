@@ -254,7 +254,7 @@ TEST_F(RatingGenerationTest, GeneratedBlocksStayOnTheScale)
 
 TEST_F(RatingGenerationTest, PitcherHomeRunsNeverBelowFourBeforeTheLevel)
 {
-    // A top-tier pitcher draws home runs from 1..1000: the fewest the tables give, which
+    // A top-tier pitcher draws home runs from 1..300: the fewest the tables give, which
     // the adjustment lifts to at least 4 (x 1.1 in the line, so movement is capped).
     const CREATION_MODIFIERS modifiers;
     const LEVEL_EQUIVALENCIES level;
@@ -270,10 +270,10 @@ TEST_F(RatingGenerationTest, PitcherHomeRunsNeverBelowFourBeforeTheLevel)
         ASSERT_TRUE(generation_tier.tier_top);
         highest = std::max<int32_t>(highest, player.pitching_ratings_overall.movement);
     }
-    // At least 4 home runs x 1.1, put on the modern scale (x 0.906) = 4.0 per 550
-    // batters: h = 20, so with the lowest control a top reliever can draw (142 for his
-    // most walks, 34 x 0.976) movement is at most 184; 2 home runs would allow 195.
-    EXPECT_LE(highest, 184);
+    // At least 4 home runs x 1.1, put on the modern scale (x 0.865) = 3.8 per 550
+    // batters: h = 19, so with the fewest walks' control (160 for 27 x 0.97 walks)
+    // movement is at most 183; 2 home runs would allow 193.
+    EXPECT_LE(highest, 183);
     EXPECT_GE(highest, 173);
 }
 
@@ -513,27 +513,27 @@ TEST_F(RatingGenerationTest, PitchingProfileAtTheTopOfTheStrikeoutTable)
         {"cut starter past the coin", ROLE_STARTER, top_band, {raw_for(2, 4), tails}, 199 * 1.04 * 0.75},
         {"uncut starter past the coin", ROLE_STARTER, top_band, {raw_for(1, 4), tails}, 199 * 1.04},
         {"cut reliever never held", ROLE_RELIEVER, top_band, {raw_for(2, 4)}, 199 * 1.04 * 0.75, 16},
-        // A high pitcher with d(5) = 1 is a star: 6000 + 4000 gives 190..199, no cut.
+        // A high pitcher with d(5) = 1 is a star: 7000 + 3000 gives 190..199, no cut.
         {"star high starter held", ROLE_STARTER,
-         {raw_for(50, 1000), raw_for(1, 5), raw_for(4000, 4000), raw_for(1, 10)},
+         {raw_for(50, 1000), raw_for(1, 5), raw_for(3000, 3000), raw_for(1, 10)},
          {raw_for(2, 4), heads, raw_for(10, 10)}, 150.0, 14},
         // Without the star the cut takes 190 x 1.04 to 148.2: under the ceiling, no coin.
         {"high starter cut under the ceiling", ROLE_STARTER,
-         {raw_for(50, 1000), raw_for(2, 5), raw_for(4000, 4000), raw_for(1, 10)}, {raw_for(2, 4)},
+         {raw_for(50, 1000), raw_for(2, 5), raw_for(3000, 3000), raw_for(1, 10)}, {raw_for(2, 4)},
          190 * 1.04 * 0.75, 14},
     };
     for (const CASE& c : cases)
     {
         std::vector<int32_t> draws = c.tier_and_strikeouts;
-        // A high pitcher draws walks and home runs from 1..4000: a draw of 3000 gives 42..48
+        // A high pitcher draws walks and home runs from 1..3000: a draw of 3000 gives 42..48
         // walks (d(7) = 4: 45) and 14..15 home runs (14); his hit batsmen index 3000 + 2000
         // - 500 gives 4, + 5 = 9; his wild pitches come from 3000 + 4000 - 2000, again 3.
         std::vector<int32_t> middle = rest;
         const bool high = c.tier_and_strikeouts.size() == 4;
         if (high)
         {
-            middle[0] = raw_for(3000, 4000);
-            middle[2] = raw_for(3000, 4000);
+            middle[0] = raw_for(3000, 3000);
+            middle[2] = raw_for(3000, 3000);
             middle[5] = raw_for(500, 1000);
         }
         draws.insert(draws.end(), middle.begin(), middle.end());
@@ -550,51 +550,6 @@ TEST_F(RatingGenerationTest, PitchingProfileAtTheTopOfTheStrikeoutTable)
         EXPECT_NEAR(line.hit_batters, high ? 9 : 10, 1e-9) << c.name;
         EXPECT_NEAR(line.balks, 0, 1e-9) << c.name;
         EXPECT_NEAR(line.wild_pitches, 3, 1e-9) << c.name;
-        reset_random_generator();
-    }
-}
-
-// Where the three best pitcher tiers draw in the strikeout, walk and home-run tables: a
-// top pitcher from 8501..10000 in strikeouts and 1..1000 in walks and home runs, an elite
-// one from 7001..10000 and 1..3000, a high one from 6001..10000 and 1..4000, so that no
-// tier is handed the tables' very top in all three lines at once. A starter's line for
-// fixed draws (every case a star, so never cut, and under the ceiling of 150): the
-// strikeouts x 1.04, the walks and the home runs x 1.1 as drawn (no + 3 on the coin).
-TEST_F(RatingGenerationTest, BestPitcherTiersDrawBelowTheTopOfAllThreeTables)
-{
-    const int32_t tails = raw_for(2, 2);
-    struct CASE
-    {
-        const char* name;
-        std::vector<int32_t> tier; // tier draw and, for a high pitcher, the star draw
-        int32_t strikeout_draw, span, walk_draw, walk_span, home_run_draw, home_run_span;
-        double strikeouts, walks, home_runs; // band lows: each in-band draw is 1
-    } cases[] = {
-        // 8501 gives 120..129; walks 1000 give 28..34; home runs 1000 give 10..11.
-        {"top, lowest strikeouts", {raw_for(1, 1000)}, 1, 1500, 1000, 1000, 1000, 1000, 120, 28, 10},
-        // 9100 gives 130..139; walks 1 give 7..13; home runs 500 give 8..9.
-        {"top, best walks", {raw_for(2, 1000)}, 600, 1500, 1, 1000, 500, 1000, 130, 7, 8},
-        // 7001 gives 110..119; walks 3000 give 42..48; home runs 3000 give 14..15.
-        {"elite", {raw_for(3, 1000)}, 1, 3000, 3000, 3000, 3000, 3000, 110, 42, 14},
-        // 7000 gives 110..119; walks 4000 give 42..48; home runs 4000 give 16..17.
-        {"high star", {raw_for(21, 1000), raw_for(1, 5)}, 1000, 4000, 4000, 4000, 4000, 4000, 110, 42, 16},
-    };
-    for (const CASE& c : cases)
-    {
-        std::vector<int32_t> draws = c.tier;
-        draws.insert(draws.end(),
-                     {raw_for(c.strikeout_draw, c.span), raw_for(1, 10), raw_for(c.walk_draw, c.walk_span),
-                      raw_for(1, 7), raw_for(c.home_run_draw, c.home_run_span), raw_for(1, 2), tails});
-        PLAYER player;
-        player.position = POSITION_PITCHER;
-        player.role = ROLE_STARTER;
-        seed_random_generator(5); // the draws after the home runs' coin
-        script_random_draws(draws);
-        const PITCHING_RATES line = draw_pitching_profile(player, false);
-        EXPECT_TRUE(generation_tier.star) << c.name;
-        EXPECT_NEAR(line.strikeouts, c.strikeouts * 1.04, 1e-9) << c.name;
-        EXPECT_NEAR(line.walks, c.walks, 1e-9) << c.name;
-        EXPECT_NEAR(line.home_runs, c.home_runs * 1.1, 1e-9) << c.name;
         reset_random_generator();
     }
 }
@@ -651,13 +606,11 @@ TEST_F(RatingGenerationTest, ElitePowerHitterProfile)
 
 // The generated lines' distribution against the one the rules give, worked out exactly by
 // enumerating every tier, band and draw of the tables: a starter's strikeouts per 550
-// batters (mean 87.163, spread 25.16; above 150: .01236, above 170: .00405, above 190:
-// .00189) and a right-handed right fielder's home runs per 550 at-bats (mean 19.803,
+// batters (mean 87.731, spread 26.06; above 150: .01610, above 170: .00557, above 190:
+// .00260) and a right-handed right fielder's home runs per 550 at-bats (mean 19.803,
 // spread 11.49; above 40: .05368, above 45: .02895). Each bound is four standard errors
-// of 100,000 draws. Holding every starter under the ceiling, cutting the stars too, handing
-// the best tiers the top of the strikeout table (top 9501..10000, elite 8501..10000, high
-// 7001..10000: mean 87.731, above 150 .01610), or dropping the x 1.1 of home-run totals
-// below 35 each falls outside them.
+// of 100,000 draws. Holding every starter under the ceiling, cutting the stars too, or
+// dropping the x 1.1 of home-run totals below 35 each falls outside them.
 TEST_F(RatingGenerationTest, DrawnLinesFollowTheTablesAtTheTop)
 {
     constexpr int32_t DRAWS = 100000;
@@ -676,10 +629,10 @@ TEST_F(RatingGenerationTest, DrawnLinesFollowTheTablesAtTheTop)
         above_170 += k > 170.0;
         above_190 += k > 190.0;
     }
-    EXPECT_NEAR(strikeouts / DRAWS, 87.163, 4.0 * 25.16 / std::sqrt(DRAWS));
-    EXPECT_NEAR(above_150 / double(DRAWS), 0.01236, share_bound(0.01236));
-    EXPECT_NEAR(above_170 / double(DRAWS), 0.00405, share_bound(0.00405));
-    EXPECT_NEAR(above_190 / double(DRAWS), 0.00189, share_bound(0.00189));
+    EXPECT_NEAR(strikeouts / DRAWS, 87.731, 4.0 * 26.06 / std::sqrt(DRAWS));
+    EXPECT_NEAR(above_150 / double(DRAWS), 0.01610, share_bound(0.01610));
+    EXPECT_NEAR(above_170 / double(DRAWS), 0.00557, share_bound(0.00557));
+    EXPECT_NEAR(above_190 / double(DRAWS), 0.00260, share_bound(0.00260));
 
     PLAYER hitter;
     hitter.position = POSITION_RIGHT_FIELD;
