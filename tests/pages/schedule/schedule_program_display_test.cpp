@@ -198,6 +198,12 @@ class ScheduleProgram : public SchedulePagesTest
         WM_MENU* menu = page->auto_play_menu;
         ASSERT_NE(menu, nullptr);
         button = {menu->x + menu->width / 2, menu->y + menu->height / 2};
+        // The button as the page at rest draws it: only the schedule page has it, so the
+        // window shows these pixels once that page is up, and again once a run has handed
+        // back to it (the simulation page and the start-up splash never do).
+        manager->draw_dirty_rectangles();
+        button_rect = rect_of(menu);
+        button_pixels = headless_rect(button_rect);
         menu->open_at_once();
         for (int32_t row = 0; row < 40; ++row)
             if (WM_BUTTON* line = menu->popup_menu->get_item(row))
@@ -360,6 +366,20 @@ class ScheduleProgram : public SchedulePagesTest
     {
         return wait_for(ms, [&] { return grab_rect(peer, window, r) == pixels; });
     }
+    // Waits until the window shows the schedule page: its "Auto-Play..." button drawn as the
+    // headless page draws it. A quiet window says nothing: a loaded machine can hold the
+    // start-up splash unchanged for seconds while the game loads, and clicks sent then
+    // reach no menu.
+    bool wait_for_schedule_page(Display* peer, Window window, int ms)
+    {
+        return wait_for_pixels(peer, window, button_rect, button_pixels, ms);
+    }
+    // The schedule page is up and has stopped changing: the page's button shows, then the
+    // top band stays the same for ten polls.
+    bool wait_for_schedule_page_at_rest(Display* peer, Window window)
+    {
+        return wait_for_schedule_page(peer, window, 120000) && wait_for_quiet_band(peer, window, 10, 60000);
+    }
     // Waits until the top band has not changed for `quiet` polls in a row.
     bool wait_for_quiet_band(Display* peer, Window window, int quiet, int ms)
     {
@@ -454,9 +474,9 @@ class ScheduleProgram : public SchedulePagesTest
         std::vector<unsigned long> pixels;
         std::vector<bool> fixed;
     };
-    RECT simulation_title, yes_rect, quit_line_rect, first_row;
+    RECT simulation_title, yes_rect, quit_line_rect, first_row, button_rect;
     std::vector<TITLE_RENDER> simulation_titles;
-    std::vector<unsigned long> yes_pixels, quit_line_pixels, first_row_pixels;
+    std::vector<unsigned long> yes_pixels, quit_line_pixels, first_row_pixels, button_pixels;
 };
 
 TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday)
@@ -468,8 +488,7 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     ASSERT_NE(peer, nullptr);
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
-    // The schedule page is up once the band stops changing.
-    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
+    ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     ASSERT_FALSE(before.empty());
     choose_play_line(peer, window, week);
@@ -479,17 +498,12 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     // twice; the month's runs of the Escape and Stop Auto-Play tests match the title
     // against the headless page.)
     ASSERT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
-    // The run ends: the band stays the same for fifteen seconds (a day of the
-    // sanitizer build with every service of the program takes a few seconds).
-    std::vector<unsigned long> last = grab_band(peer, window, title_top, title_height);
-    for (int i = 0, stable = 0; i < 600 && stable < 30; ++i)
-    {
-        usleep(500000);
-        std::vector<unsigned long> now = grab_band(peer, window, title_top, title_height);
-        stable = now == last ? stable + 1 : 0;
-        last = now;
-    }
-    usleep(1000000);
+    // The run ends when it hands back: the schedule page's button shows again. (A quiet
+    // title says nothing of it: on a loaded machine one day of the sanitizer build can
+    // hold the title unchanged for longer than any pause.) Then the page settles.
+    ASSERT_TRUE(wait_for_schedule_page(peer, window, 300000)) << "the run did not hand back\n"
+                                                              << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000));
     // The schedule page the run handed back to rests: over ten idle seconds the program
     // uses under 1% of a core.
     const double cpu_before = program_process::cpu_seconds(pid);
@@ -514,7 +528,7 @@ TEST_F(ScheduleProgram, TheSearchBoxOpensTheSearchPage)
     ASSERT_NE(peer, nullptr);
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
+    ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     send_click(peer, window, search);
     for (KeySym key : {XK_s, XK_m, XK_i})
@@ -541,7 +555,7 @@ TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
     ASSERT_NE(peer, nullptr);
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
+    ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     choose_play_line(peer, window, month);
     // Escape while the title shows a day of the run: the run ends within a day or two of
     // it (the days run back to back, and the key takes a frame to arrive).
@@ -573,7 +587,7 @@ TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
     ASSERT_NE(peer, nullptr);
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000)) << "the schedule page did not settle";
+    ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     choose_play_line(peer, window, month);
     ASSERT_TRUE(wait_for(60000, [&] { return shows_simulating(peer, window); })) << kwel_test::read_file(log);
