@@ -128,6 +128,53 @@ inline std::vector<unsigned long> grab_packed(Display* display, Window window, i
     return pixels;
 }
 
+// Seconds the process's main thread has run or stood ready to run for a processor (the
+// kernel's scheduler statistics); -1 where they are not kept. Unlike CPU time, a thread a
+// loaded machine keeps waiting still counts: only a thread blocked for input adds nothing.
+inline double busy_seconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    unsigned long long running_ns = 0, waiting_ns = 0;
+    if (!(in >> running_ns >> waiting_ns))
+        return -1;
+    return static_cast<double>(running_ns + waiting_ns) * 1e-9;
+}
+
+// Waits until the program rests in its loop for input: for `quiet_ms` the window's
+// `width` x `height` pixels have not changed and its main thread has been busy (run or
+// queued) for under a twentieth of that span (its heartbeat and the pixels read back cost
+// a little). A window that has only stopped changing is not enough: while the game
+// loads, a loaded machine can hold the start-up splash unchanged for seconds, and
+// clicks sent then reach no page. False at the time-out.
+inline bool wait_for_rest(Display* display, Window window, pid_t pid, int width, int height, int quiet_ms,
+                          int ms)
+{
+    const auto read_busy = [pid]
+    {
+        const double busy = busy_seconds(pid);
+        return busy >= 0 ? busy : cpu_seconds(pid);
+    };
+    std::vector<unsigned long> last = grab_packed(display, window, 0, 0, width, height);
+    auto since = std::chrono::steady_clock::now();
+    double busy_since = read_busy();
+    return wait_within(ms, 50000,
+                       [&]
+                       {
+                           std::vector<unsigned long> now = grab_packed(display, window, 0, 0, width, height);
+                           const double busy = read_busy();
+                           const auto at = std::chrono::steady_clock::now();
+                           const double span = std::chrono::duration<double>(at - since).count();
+                           if (now != last || now.empty() || busy - busy_since > 0.05 * span + 0.01)
+                           {
+                               last = std::move(now);
+                               since = at;
+                               busy_since = busy;
+                               return false;
+                           }
+                           return at - since >= std::chrono::milliseconds(quiet_ms);
+                       });
+}
+
 // A top-level window with this title, or 0.
 inline Window find_window_named(Display* display, const char* title)
 {

@@ -306,7 +306,8 @@ class GameSetupProgram : public SchedulePagesTest
         XGetWindowAttributes(peer, window, &attributes);
         ASSERT_EQ(attributes.width, width) << "the window's size";
         ASSERT_EQ(attributes.height, height) << "the window's size";
-        ASSERT_TRUE(quiet({0, 0, width, height}, 10, 60000)) << "the first page did not settle";
+        ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, width, height, 1500, 120000))
+            << "the first page did not settle";
     }
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
     bool shows(const RECT& r, const std::vector<unsigned long>& pixels, int ms = 30000)
@@ -555,7 +556,8 @@ class GameSetupProgramLoaded : public GameSetupProgram
         ASSERT_TRUE(quiet(dialog, 4, 20000));
         picture("0_load_dialog.png");
         send_click(peer, window, {load_left + 560 - 34, load_top + 420 - 19});
-        ASSERT_TRUE(quiet({0, 0, width, height}, 10, 90000)) << "the loaded game did not settle";
+        ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, width, height, 1500, 120000))
+            << "the loaded game did not settle";
         picture("0_loaded.png");
     }
 };

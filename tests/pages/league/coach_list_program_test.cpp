@@ -336,7 +336,8 @@ void CoachListProgram::run_choice(const char* what)
     window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the tab did not settle";
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, screen.width, screen.height, 1500, 120000))
+        << "the tab did not settle";
     save_picture(std::string(what) + "_0_tab.png");
     EXPECT_NE(grab_rect(peer, window, rows_rect), rows_pixels) << "the list showed the choice before it was made";
     // The menu opens on a click; its line makes the choice.
@@ -505,7 +506,8 @@ TEST_F(PlayerScrollProgram, TheWheelDownToTheEndShowsTheLastRows)
     ASSERT_NE(peer, nullptr);
     window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the tab did not settle";
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the tab did not settle";
     save_picture("scroll_0_top.png");
     const bool at_end = wheel_until(5, end_pixels);
     save_picture("scroll_1_end.png");
@@ -747,7 +749,7 @@ class PlayerFilterProgram : public CoachListProgram
         window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
         if (window == 0)
             return "no window";
-        if (!wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000))
+        if (!program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
             return "the tab did not settle";
         return "";
     }

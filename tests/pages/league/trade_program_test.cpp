@@ -489,7 +489,8 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window);
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
     // League menu, "Trade": the trade screen, its "Submit Offer" disabled.
     send_click(peer, window, league_menu);
     usleep(600000);

@@ -538,8 +538,9 @@ class ClubSeasonProgram : public ClubGameTest
     {
         if (!open_play_menu(peer, window))
             return false;
+        const std::vector<RGB> date_before = grab(peer, window, date_rect);
         click_at(peer, window, line);
-        return finish_run(peer, window);
+        return finish_run(peer, window, date_before);
     }
     // Opens the play menu: clicked until its "Auto-Play until next Week" line shows as
     // drawn here.
@@ -553,10 +554,15 @@ class ClubSeasonProgram : public ClubGameTest
         }
         return false;
     }
-    bool finish_run(Display* peer, Window window)
+    // The run has begun once the simulation page shows, or has already handed back once the
+    // top area's date is another: without either, a page not yet shown on a loaded
+    // machine would pass for a run that has ended.
+    bool finish_run(Display* peer, Window window, const std::vector<RGB>& date_before)
     {
         const auto started = std::chrono::steady_clock::now();
-        wait_for(10000, [&] { return simulating(peer, window); });
+        if (!wait_for(120000, [&]
+                      { return simulating(peer, window) || grab(peer, window, date_rect) != date_before; }))
+            return false;
         int apart = 0;
         const bool ended = wait_for(240000,
                                     [&]
@@ -742,7 +748,8 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
     ASSERT_NE(peer, nullptr);
     const Window window = wait_for_window(peer);
     ASSERT_NE(0u, window) << kwel_test::read_file(log);
-    ASSERT_TRUE(wait_for_rest(peer, window, {0, 0, WIDTH, 60}, 10, 90000)) << "the game did not open";
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the game did not open";
     save_picture(peer, window, pictures, "1_game_open.png");
 
     // A week: Monday 14 to Monday 21 July, with the club's games.
@@ -774,8 +781,9 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
         wheel_down(peer, window, day_list);
     usleep(500000);
     save_picture(peer, window, pictures, "4_auto_play_dialog.png");
+    const std::vector<RGB> date_before = grab(peer, window, date_rect);
     click_at(peer, window, auto_play_button);
-    ASSERT_TRUE(finish_run(peer, window)) << "the run to the date did not end";
+    ASSERT_TRUE(finish_run(peer, window, date_before)) << "the run to the date did not end";
     save_picture(peer, window, pictures, "5_after_date.png");
     ASSERT_TRUE(save_game(peer, window));
     SAVED_STATE dated = read_saved();
@@ -802,7 +810,7 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
     ASSERT_NE(peer, nullptr);
     const Window second = wait_for_window(peer);
     ASSERT_NE(0u, second);
-    ASSERT_TRUE(wait_for_rest(peer, second, {0, 0, WIDTH, HEIGHT}, 8, 90000))
+    ASSERT_TRUE(program_process::wait_for_rest(peer, second, again, WIDTH, HEIGHT, 1200, 120000))
         << "the start screen did not settle";
     save_picture(peer, second, pictures, "6_start_screen.png");
     const int load_left = (WIDTH - 560) / 2, load_top = (HEIGHT - 420) / 2;

@@ -384,7 +384,8 @@ TEST_F(TeamFrontOfficeProgram, APriceTypedAShareDraggedAndANewsRowClickedInTheWi
     window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, screen.width, screen.height, 1500, 120000))
+        << "the first page did not settle";
     const fs::path folder = fs::current_path() / "test_work" / "team_front_office_program";
     fs::create_directories(folder);
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), "home.png");

@@ -132,7 +132,7 @@ class TeamReportsTabProgram : public SchedulePagesTest
         ASSERT_NE(peer, nullptr);
         window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
         ASSERT_NE(0u, window);
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000))
+        ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
             << "the first page did not settle";
     }
 

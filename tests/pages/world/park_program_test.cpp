@@ -236,7 +236,8 @@ TEST_F(ParkProgram, ThePitchersMarkerDraggedMovesOnScreenAndItsFieldsReadTheMove
     window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(quiet(screen, 8, 60000)) << "the first page did not settle";
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1200, 120000))
+        << "the first page did not settle";
     save_picture(peer, window, "1_profile.png");
     send_click(peer, window, tab_point);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, fields_rect) == before_fields; }))

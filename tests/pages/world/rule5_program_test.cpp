@@ -310,7 +310,8 @@ class Rule5Program : public SchedulePagesTest
         ASSERT_NE(peer, nullptr);
         window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
         ASSERT_NE(0u, window);
-        ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
+        ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+            << "the first page did not settle";
     }
     // Waits until the rectangle has not changed for `polls` polls in a row.
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
