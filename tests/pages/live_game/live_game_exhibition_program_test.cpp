@@ -258,14 +258,17 @@ TEST_F(LiveGameExhibitionProgram, TheExhibitionDialogPlaysAGameOfTwoClubsChosenB
     ASSERT_NE(peer, nullptr);
     const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 10, 60000));
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
     const fs::path pictures = fs::current_path() / "test_work" / "live_game_exhibition";
     fs::create_directories(pictures);
     auto picture = [&](const char* name) {
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name);
     };
     program_driver::send_click(peer, window, play_menu_point);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The menu has slid into place once the program rests again; a fixed pause can end
+    // before a loaded machine has drawn it.
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 500, 30000));
     program_driver::send_click(peer, window, exhibition_line);
     ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, cancel_disabled_play); }))
         << "the dialog did not open with Play off\n"

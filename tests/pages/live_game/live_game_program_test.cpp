@@ -258,7 +258,8 @@ TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
     ASSERT_NE(peer, nullptr);
     Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 10, 60000));
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
     stop(pid);
     const auto untouched = saved_files();
     ASSERT_FALSE(untouched.empty());
@@ -267,7 +268,8 @@ TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
     ASSERT_GT(pid, 0);
     window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 10, 60000));
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
     const std::vector<unsigned long> schedule_band = program_driver::grab_rect(peer, window, content_band);
     program_driver::send_click(peer, window, manage_point);
     // The full-screen page stands with "Cancel Game" where the headless page has it.

@@ -226,7 +226,8 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
     ASSERT_NE(peer, nullptr);
     const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);
-    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 10, 60000));
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
     const fs::path pictures = fs::current_path() / "test_work" / "live_game_whole_game";
     fs::create_directories(pictures);
     auto picture = [&](const char* name) {
