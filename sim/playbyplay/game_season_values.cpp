@@ -135,7 +135,14 @@ void update_batting_vorp(PLAYER& player, const PARK* park, const LEAGUE_VALUES& 
     if (line == nullptr)
         return;
     BATTING_STATS season;
-    season.add_basic(line);
+    // The park-neutral line works its rates out again from its counts, and the average,
+    // on-base and slugging rates the value reads rest on at-bats and walks it leaves as
+    // they are: rates worked out before it would be thrown away. Without a park the rates
+    // of the line itself are the value's.
+    if (park != nullptr)
+        season.add_basic_counts(line);
+    else
+        season.add_basic(line);
     line->vorp = 0.0;
     neutralize_batting_line_for_park(&season, park);
     line->vorp = compute_batting_vorp(season, values.lines[get_value_position(player)], values.f);
