@@ -1,6 +1,7 @@
 // Taking a player out of an organisation or putting him at risk of leaving it: waivers,
 // designation for assignment, free agency, releases with the money still owed, the
 // release of players a league no longer allows, and the computer's disabled-list sweep.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -201,7 +202,11 @@ int64_t money_owed_at_release(const TEAM* team, const PLAYER* player, const TEAM
     {
         const bool offseason = paying_league != nullptr && paying_league->league_state == LEAGUE_OFFSEASON;
         const int32_t games = rules != nullptr ? rules->rules_schedule_games_per_team : 0;
-        const int32_t played = offseason ? 0 : team->record.g;
+        // Until the preseason clears them, the games played are the closed season's: a
+        // winter release owes nothing more of a season its books have paid, only what
+        // the contract holds after it. Counting the winter as no games played charged a
+        // whole season's salary a second time.
+        const int32_t played = std::clamp<int32_t>(team->record.g, 0, std::max(games, 0));
         // A league without a schedule would divide by zero: the whole season remains.
         const double share = games != 0 ? static_cast<double>(games - played) / games : 1.0;
         owed = round_to_long(share * salary);

@@ -46,8 +46,12 @@ TEST_F(ReleasesTest, ReleaseMoneyByTheSeasonsSituation)
         {"mid-season, team option last year", 162, 81, 2, false, 1, 0, 0, 0, 500000 + 2000000},
         {"a quarter played in the last year", 160, 40, 2, false, 0, 2, 0, 0, 2250000},
         {"off-season, filing pending, last year", 162, 81, 4, true, 0, 2, 0, 0, 0},
-        {"off-season, filing pending, not the last year", 162, 81, 4, true, 0, 1, 0, 0, 2000000 + 3000000},
-        {"off-season, filing over: the full salary on top", 162, 81, 4, false, 0, 2, 0, 0, 3000000 + 3000000},
+        // In the winter the games played are still the closed season's, which its books
+        // have paid: only what is still to come is owed, not that season a second time.
+        {"off-season, filing pending, not the last year", 162, 162, 4, true, 0, 1, 0, 0, 3000000},
+        {"off-season, filing over, the season played out", 162, 162, 4, false, 0, 2, 0, 0, 3000000},
+        {"off-season, filing over, a short season: the rest on top", 162, 81, 4, false, 0, 2, 0, 0, 1500000 + 3000000},
+        {"off-season, filing over, later years too", 162, 162, 4, false, 0, 1, 0, 0, 2000000 + 3000000},
         {"no schedule: the whole season remains", 0, 20, 2, false, 0, 2, 0, 0, 3000000},
         {"a signed extension, team option last year", 162, 162, 2, false, 0, 2, 3, 0, 0 + 2000000},
         {"career-ending injury", 162, 0, 2, false, 0, 0, 3, 1, 0},
