@@ -560,6 +560,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // Next season's salaries: contracts running on, extensions, the renewals of players
     // going to arbitration, and the offers that stand (rebuilds player_list).
     int32_t compute_next_season_payroll();
+    // What one of the organisation's players adds to next season's payroll, as
+    // compute_next_season_payroll counts him (offers aside).
+    int32_t get_next_season_salary(const class PLAYER& player) const;
     // Money the club may still spend this season or next, never below 0 and within the
     // salary cap's room.
     int32_t get_money_available(bool for_next_season);

@@ -39,9 +39,29 @@ int32_t expected_renewal_salary(const TEAM& team, const LEAGUE* league, const PL
         return make_default_contract(team.league_id).salary0;
     return 0;
 }
+
+int32_t next_season_salary(const TEAM& team, const LEAGUE* league, const PLAYER& player)
+{
+    const PLAYER_CONTRACT& contract = player.contract;
+    const int32_t years = contract.get_years();
+    const int32_t current = contract.current_year;
+    if (contract.is_major != 0 && years > 0 && current < years - 1)
+        return contract.get_salary(current + 1);
+    if (contract.is_major != 0 && years > 0 && current == years - 1)
+        return player.contract_extension.salary0 > 0 ? player.contract_extension.salary0
+                                                     : expected_renewal_salary(team, league, player);
+    if (player.contract_extension.salary0 > 0 && years - current == 1)
+        return player.contract_extension.salary0;
+    return 0;
+}
 } // namespace team_affordability_impl
 
 using namespace team_affordability_impl;
+
+int32_t TEAM::get_next_season_salary(const PLAYER& player) const
+{
+    return next_season_salary(*this, db != nullptr ? db->get_league(league_id) : nullptr, player);
+}
 
 int32_t TEAM::compute_next_season_payroll()
 {
@@ -49,21 +69,8 @@ int32_t TEAM::compute_next_season_payroll()
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     int64_t total = 0;
     for (int32_t i = 0; i < player_list.count; ++i)
-    {
-        const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]);
-        if (player == nullptr)
-            continue;
-        const PLAYER_CONTRACT& contract = player->contract;
-        const int32_t years = contract.get_years();
-        const int32_t current = contract.current_year;
-        if (contract.is_major != 0 && years > 0 && current < years - 1)
-            total += contract.get_salary(current + 1);
-        else if (contract.is_major != 0 && years > 0 && current == years - 1)
-            total += player->contract_extension.salary0 > 0 ? player->contract_extension.salary0
-                                                            : expected_renewal_salary(*this, league, *player);
-        else if (player->contract_extension.salary0 > 0 && years - current == 1)
-            total += player->contract_extension.salary0;
-    }
+        if (const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]))
+            total += next_season_salary(*this, league, *player);
     if (db != nullptr)
         for (int32_t i = 0; i < db->contract_offers.count; ++i)
         {

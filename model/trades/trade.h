@@ -49,10 +49,12 @@ struct TRADE_BUDGETS_BEFORE
         int32_t pending_offers = 0;
     };
     std::vector<ORGANIZATION> organizations;
+    std::vector<std::pair<int32_t, int32_t>> next_payrolls; // team id, next season's payroll
     void clear()
     {
         known.clear();
         organizations.clear();
+        next_payrolls.clear();
     }
 };
 

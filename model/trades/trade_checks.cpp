@@ -131,6 +131,43 @@ int32_t get_budget_before(TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
     budgets->known.emplace_back(team->team_id, budget);
     return budget;
 }
+
+// Next season's payroll before the deal, worked out once per keeper of budgets.
+int64_t get_next_payroll_before(TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
+{
+    if (budgets != nullptr)
+        for (const auto& [team_id, payroll] : budgets->next_payrolls)
+            if (team_id == team->team_id)
+                return payroll;
+    const int32_t payroll = team->compute_next_season_payroll();
+    if (budgets != nullptr)
+        budgets->next_payrolls.emplace_back(team->team_id, payroll);
+    return payroll;
+}
+
+// A deal that adds to next season's salaries must leave next season's money at 0 or
+// above, as an extension or a multi-year signing must: the season's own room sees only
+// the rest of this season, so a late deal would otherwise take on the later years of a
+// contract at a fraction of their cost.
+bool can_carry_next_season(const TRADE& trade, int32_t side, TEAM* team, const LEAGUE& league,
+                           TRADE_BUDGETS_BEFORE* budgets)
+{
+    int64_t added = 0;
+    for (int32_t id : trade.player_ids[1 - side])
+        if (const PLAYER* p = id != 0 ? db->get_player(id) : nullptr)
+            added += team->get_next_season_salary(*p);
+    for (int32_t id : trade.player_ids[side])
+        if (const PLAYER* p = id != 0 ? db->get_player(id) : nullptr)
+            added -= team->get_next_season_salary(*p);
+    if (added <= 0)
+        return true;
+    const TEAM_FINANCES& f = team->finances;
+    int64_t money = static_cast<int64_t>(f.budget) - get_next_payroll_before(team, budgets) - added -
+                    team->compute_staff_salaries() - f.scouting_budget;
+    if (!league.rules_owner_decides_budget)
+        money += f.cash;
+    return money >= 0;
+}
 } // namespace trade_checks_impl
 
 bool TRADE::offers_anything(int32_t side) const
@@ -306,9 +343,12 @@ bool TRADE::can_afford(int32_t side, TRADE_BUDGETS_BEFORE* budgets) const
         net = static_cast<int64_t>(league->rules_cash_maximum) - team->finances.cash;
     const int64_t before = get_budget_before(team, budgets);
     after_budget += net;
+    if (league->rules_financials && !can_carry_next_season(*this, side, team, *league, budgets))
+        return false;
     if (after_budget >= before)
         return true;
-    if (after_budget < 0)
+    // A club's debt has been spent already: the room it takes on must cover it.
+    if (after_budget + std::min<int64_t>(team->finances.cash, 0) < 0)
         return false;
     return !(league->rules_salary_cap > 0 && team->compute_staff_salaries() + payroll > league->rules_salary_cap);
 }

@@ -175,8 +175,17 @@ void set_next_budget(const LEAGUE& league, TEAM& team)
     f.staff_expenses = 0;
     f.stadium_expenses = 0;
     if (league.rules_owner_decides_budget)
+    {
         budget = std::clamp<int64_t>(budget, round_to_long(0.95 * static_cast<double>(old_budget)),
                                      round_to_long(1.1 * static_cast<double>(old_budget)));
+        // The owner's budget is the only place a debt can weigh on next season's money:
+        // with the owner deciding, the money for next season leaves the cash out. The
+        // debt the club carries into the new season comes off its budget in full, past
+        // the yearly limit, so that revenue pays it back instead of the budget following
+        // revenue down at half the gap a year while the debt grows to the cash limit.
+        if (f.cash < 0)
+            budget += f.cash;
+    }
     if (budget < static_cast<int64_t>(league.rules_average_media_contract))
         budget = league.rules_average_media_contract;
     f.budget = clamp_to_int32(budget);

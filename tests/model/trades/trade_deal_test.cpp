@@ -464,3 +464,75 @@ TEST_F(TradeDealTest, WaiverTradesWaitThenCompleteOrBreak)
     }
 }
 } // namespace trade_deal_test
+
+namespace trade_deal_test
+{
+// What a club may take on in a deal: the rest of this season within its budget less any
+// debt it already carries, and the later years of a received contract within next
+// season's money. A table over the club's budget, cash and the contract it receives,
+// two thirds of the season played.
+TEST_F(TradeDealTest, ADealTakesOnNoMoreThanTheClubHasThisSeasonOrNext)
+{
+    struct CASE
+    {
+        const char* what;
+        int32_t budget_m;       // millions above the club's staff and scouting
+        int32_t cash_m;         // cash carried into the season, millions
+        int32_t received_years; // of the received 9,000,000 a year
+        int32_t given_salary_m; // top's one-year salary going the other way, 0 none
+        bool owner_decides_budget;
+        bool affordable;
+    };
+    const CASE cases[] = {
+        {"room this season, nothing later", 10, 0, 1, 0, true, true},
+        {"this season's third of the salary passes the budget", 2, 0, 1, 0, true, false},
+        {"cash on hand does not widen the season's room", 2, 5, 1, 0, true, false},
+        {"a debt smaller than the room left", 5, -1, 1, 0, true, true},
+        {"the debt takes the room left", 5, -4, 1, 0, true, false},
+        {"later years within next season's budget", 10, 0, 3, 0, true, true},
+        {"later years beyond next season's budget", 8, 0, 3, 0, true, false},
+        {"next season's money counts cash when the owner does not set the budget", 8, 2, 3, 0, false, true},
+        {"freeing this season's money does not excuse next season's", 8, 0, 3, 12, true, false},
+    };
+    league(1)->rules_financials = true;
+    league(1)->rules_minimum_salary = 0;
+    league(1)->rules_schedule_games_per_team = 162;
+    league(1)->league_state = 2;
+    top->record.g = 108;
+    top->finances.scouting_budget = 0;
+    top->finances.player_expenses = 0;
+    top->finances.staff_expenses = 0;
+    const int64_t fixed = top->compute_staff_salaries();
+    PLAYER* received = rival_hitters[0];
+    PLAYER* given = top_hitters[0];
+    for (const CASE& c : cases)
+    {
+        league(1)->rules_owner_decides_budget = c.owner_decides_budget;
+        received->contract.clear();
+        received->contract.is_major = 1;
+        received->contract.years = static_cast<uint8_t>(c.received_years);
+        for (int32_t year = 0; year < c.received_years; ++year)
+            received->contract.set_salary(year, 9000000);
+        given->contract.clear();
+        if (c.given_salary_m > 0)
+        {
+            given->contract.is_major = 1;
+            given->contract.years = 1;
+            given->contract.salary0 = c.given_salary_m * 1000000;
+        }
+        // Neither one-year contract runs on: a veteran leaves when it ends.
+        ASSERT_EQ(top->get_next_season_salary(*given), 0) << c.what;
+        ASSERT_EQ(top->get_next_season_salary(*received), c.received_years > 1 ? 9000000 : 0) << c.what;
+        ASSERT_EQ(top->compute_next_season_payroll(), 0) << c.what;
+        top->finances.budget = static_cast<int32_t>(fixed + c.budget_m * 1000000LL);
+        top->finances.cash = c.cash_m * 1000000;
+        TRADE trade = make_trade();
+        trade.player_ids[1][0] = received->id;
+        if (c.given_salary_m > 0)
+            trade.player_ids[0][0] = given->id;
+        EXPECT_EQ(trade.can_afford(0), c.affordable) << c.what;
+        TRADE_BUDGETS_BEFORE kept;
+        EXPECT_EQ(trade.can_afford(0, &kept), c.affordable) << c.what << ", budgets kept";
+    }
+}
+} // namespace trade_deal_test
