@@ -532,6 +532,49 @@ void measure_pool(BOOKS_AND_POOL_RECORD* out)
     f[17] = static_cast<double>(db->players.count);
 }
 
+// The world's players on opening day by where they stand: the signed players by the
+// level of their club's league (1 the top league .. 6 the rookie leagues, 7 any other
+// level), then the free agents, the draft pool and the nations' hidden pools, and the
+// whole world; a count and a mean age for each.
+const char* const AGE_GROUPS[] = {"lvl1 count", "lvl1 age",   "lvl2 count",  "lvl2 age",     "lvl3 count",
+                                  "lvl3 age",   "lvl4 count", "lvl4 age",    "lvl5 count",   "lvl5 age",
+                                  "lvl6 count", "lvl6 age",   "other count", "other age",    "FA count",
+                                  "FA age",     "amat count", "amat age",    "hidden count", "hidden age",
+                                  "all count",  "all age"};
+constexpr size_t AGE_GROUPS_COUNT = sizeof(AGE_GROUPS) / sizeof(AGE_GROUPS[0]);
+
+struct AGE_GROUPS_RECORD
+{
+    double figures[AGE_GROUPS_COUNT] = {};
+};
+
+void measure_age_groups(AGE_GROUPS_RECORD* out)
+{
+    double counts[AGE_GROUPS_COUNT / 2] = {}, ages[AGE_GROUPS_COUNT / 2] = {};
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->is_deleted() || player->retired)
+            continue;
+        size_t group = 7;
+        if (player->hidden)
+            group = 9;
+        else if (player->draft_eligible)
+            group = 8;
+        else if (const TEAM* team = player->team_id > 0 ? db->get_team(player->team_id) : nullptr;
+                 team != nullptr)
+        {
+            const LEAGUE* league = db->get_league(team->league_id);
+            const int32_t level = league != nullptr ? league->league_level : 0;
+            group = level >= 1 && level <= 6 ? static_cast<size_t>(level - 1) : 6;
+        }
+        counts[group] += 1, ages[group] += player->age;
+        counts[10] += 1, ages[10] += player->age;
+    }
+    for (size_t g = 0; g < AGE_GROUPS_COUNT / 2; ++g)
+        out->figures[2 * g] = counts[g], out->figures[2 * g + 1] = counts[g] > 0 ? ages[g] / counts[g] : 0;
+}
+
 // A record's figures as one line of its world's file.
 template <size_t N> void write_figures(std::ofstream& file, const double (&figures)[N])
 {
@@ -982,6 +1025,13 @@ void report_leaders_make(int32_t start_year, int32_t worlds)
         LEADERS_MAKE, worlds, [&](int32_t world) { return table_file("leaders", start_year, world); }, 3);
 }
 
+void report_age_groups(int32_t start_year, int32_t worlds)
+{
+    report_figure_table<AGE_GROUPS_RECORD>(
+        "The world's players on opening day by where they stand (mean of the worlds)", AGE_GROUPS, worlds,
+        [&](int32_t world) { return table_file("ages", start_year, world); }, 2);
+}
+
 void report_books_and_pool(int32_t start_year, int32_t worlds)
 {
     report_figure_table<BOOKS_AND_POOL_RECORD>(
@@ -1075,6 +1125,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     std::ofstream books_file(table_file("books", start_year, world));
     std::ofstream leaders_file(table_file("leaders", start_year, world));
     std::ofstream flow_file(table_file("flow", start_year, world));
+    std::ofstream ages_file(table_file("ages", start_year, world));
     std::map<int32_t, SEEN_PLAYER> seen;
     BOOKS_AND_POOL_RECORD books, opening_books;
     std::pair<double, double> opening_top{0, 0};
@@ -1104,6 +1155,9 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 measure_opening(&record);
                 measure_balance(&record);
                 measure_opening_books(&opening_books);
+                AGE_GROUPS_RECORD age_groups;
+                measure_age_groups(&age_groups);
+                write_figures(ages_file, age_groups.figures);
                 opening_top = measure_active_top();
                 opening_top10 = measure_active_top10();
                 measured = false;
@@ -1278,6 +1332,7 @@ void BM_RealismYears(benchmark::State& state)
             report_leaders_make(0, worlds);
             report_debt_causes(0, worlds);
             report_pool_flow(0, worlds);
+            report_age_groups(0, worlds);
         }
         for (const int32_t year : first_season_years())
         {

@@ -3,6 +3,7 @@
 #include "model/generation/player_generation.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/database/database.h"
 #include "model/world/league.h"
@@ -431,6 +432,28 @@ uint8_t draw_uniform_number()
     return static_cast<uint8_t>(get_random_number(99));
 }
 
+// A level's oldest age and the birth year a player made older than that is given
+// instead: the year less `years_back` and a draw of 1 to `draw`, never past the oldest
+// age again. The ages are those the levels settle at in play, where a player climbs a
+// level in a year or two and one who does not is let go in his mid-twenties. Made a year
+// or two younger, a new world's farm systems would be a class younger than their own
+// later seasons, and the world would age through its first decade as they fill up with
+// the players the game itself brings along.
+struct LEVEL_AGE
+{
+    int32_t oldest; // the oldest age the level keeps
+    int32_t years_back;
+    int32_t draw;
+};
+constexpr LEVEL_AGE LEVEL_AGES[] = {
+    {27, 23, 4}, // 2, triple A
+    {27, 23, 4}, // 3, double A
+    {25, 21, 4}, // 4, single A
+    {23, 20, 3}, // 5, short season
+    {22, 19, 3}, // 6, rookie
+};
+constexpr int32_t FIRST_AGED_LEVEL = 2;
+
 // Too old for the level he is made for, or aged by his tier; then his experience.
 void correct_age_and_experience(PLAYER* player, uint8_t type, const LEAGUE* league,
                                 const CALENDAR_DATE& today)
@@ -439,35 +462,10 @@ void correct_age_and_experience(PLAYER* player, uint8_t type, const LEAGUE* leag
     const bool established = type == GENERATION_YOUNG_ESTABLISHED || type == GENERATION_ESTABLISHED;
     if (league != nullptr && established && league->parent_league_id >= 0 && league->league_level >= 2)
     {
-        const int32_t age = player->age;
-        int32_t new_year = 0;
-        switch (league->league_level)
-        {
-        case 2:
-            if (age > 27)
-                new_year = year - 23 - get_random_number(4);
-            break;
-        case 3:
-            if (age >= 27)
-                new_year = year - 22 - get_random_number(4);
-            break;
-        case 4:
-            if (age >= 25)
-                new_year = year - 19 - get_random_number(4);
-            break;
-        case 5:
-            if (age >= 24)
-                new_year = year - 18 - get_random_number(3);
-            break;
-        case 6:
-            if (age > 22)
-                new_year = year - 18 - get_random_number(3);
-            break;
-        default:
-            break;
-        }
-        if (new_year != 0)
-            move_birth_year(player, new_year, today);
+        const size_t row = static_cast<size_t>(league->league_level - FIRST_AGED_LEVEL);
+        if (row < std::size(LEVEL_AGES) && player->age > LEVEL_AGES[row].oldest)
+            move_birth_year(player, year - LEVEL_AGES[row].years_back - get_random_number(LEVEL_AGES[row].draw),
+                            today);
     }
     else
     {

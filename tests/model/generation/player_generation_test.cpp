@@ -385,9 +385,46 @@ TEST_F(PlayerGenerationTest, LeagueAgesAndCorrections)
 
         std::unique_ptr<PLAYER> prospect(
             database.generate_player(0, GENERATION_ESTABLISHED, minor, nullptr, 0, 0));
-        ASSERT_LE(prospect->age, 24) << i; // from 25 he is made younger
+        ASSERT_LE(prospect->age, 25) << i; // from 26 he is made younger
         EXPECT_EQ(prospect->draft_league_id, 100);
         EXPECT_LE(prospect->experience, 3);
+    }
+}
+
+// The farm levels are made at the ages they hold in play, where a player climbs a level
+// in a year or two and one who does not is let go in his mid-twenties: each level's
+// oldest age is never passed, and 500 players of a level from a fixed seed average its
+// age (made on 15 June, within 0.3 years: some 5 standard errors of such a mean). Made
+// a year or two younger, a new world's farm systems were a class younger than their own
+// later seasons and the world aged through its first decade.
+TEST_F(PlayerGenerationTest, FarmLevelsAreMadeAtTheAgesTheyHoldInPlay)
+{
+    add_nations();
+    add_league(100, 1);
+    const struct
+    {
+        uint8_t level;
+        int32_t oldest;
+        double mean_age;
+    } cases[] = {{2, 27, 25.0}, {3, 27, 25.0}, {4, 25, 23.1}, {5, 23, 21.5}, {6, 22, 20.5}};
+    for (const auto& c : cases)
+    {
+        LEAGUE* minor = add_league(100 + c.level, 1);
+        minor->parent_league_id = 100;
+        minor->league_level = c.level;
+        seed_random_generator(7);
+        double ages = 0;
+        constexpr int PLAYERS = 500;
+        for (int i = 0; i < PLAYERS; ++i)
+        {
+            std::unique_ptr<PLAYER> player(
+                database.generate_player(0, GENERATION_ESTABLISHED, minor, nullptr, 0, 0));
+            ASSERT_NE(player, nullptr);
+            ASSERT_LE(player->age, c.oldest) << int(c.level);
+            ASSERT_GE(player->age, 17) << int(c.level); // the table's youngest, before his birthday
+            ages += player->age;
+        }
+        EXPECT_NEAR(ages / PLAYERS, c.mean_age, 0.3) << "level " << int(c.level);
     }
 }
 
