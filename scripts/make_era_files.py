@@ -244,11 +244,18 @@ def batting_babip(rating):
 
 def behind_fielders(fielding):
     """How much more often balls in play fall for hits than the plate appearance's draw
-    says behind fielders of the year's fielding modifier, against modern fielders:
-    measured with bench/era_sweep_bench.cpp on the 2005 league, four seeds, fielding
-    alone at 0.863 (BABIP +5.7%). The runners' speed moves it by less than that
-    measurement can tell (1.159: +0.0%)."""
-    return fielding ** -0.376
+    says behind fielders of the year's fielding modifier, against modern fielders.
+    First measured with bench/era_sweep_bench.cpp on the 2005 league, four seeds,
+    fielding alone at 0.863 (BABIP +5.7%, an exponent of -0.376). The first seasons of
+    worlds made as the new game makes them, 24 worlds each (bench/realism_years_bench.cpp;
+    2005 by the new-world realism test), still batted a line that fell with the year's
+    fielding with contact made up by that law: AVG +0.0%, -1.0%, -1.4%, -1.3%, -1.7% and
+    -2.7% against their lines in 1976, 1987, 2000, 2005, 2008 and 2014 (fielding 0.863
+    .. 1.057), 11.6% of AVG for each unit of the log of the modifier, some 12.9% of
+    BABIP: the fielders' range and arms reach the balls in play more than the single
+    league showed, -0.505 in all. The runners' speed moves it by less than these
+    measurements can tell (1.159: +0.0%)."""
+    return fielding ** -0.505
 
 
 def mean(values):

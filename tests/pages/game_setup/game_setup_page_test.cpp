@@ -1364,11 +1364,11 @@ TEST_F(GameSetupPageTest, HistoricalSettingsKeepTheLeaguesYearAndTheHeaderImport
         double contact;
     } cases[] = {
         {0, "Operation complete!", 1.25},
-        {1980, "Operation complete!", 0.929},
+        {1980, "Operation complete!", 0.907},
         {1950,
          "Operation complete! The data holds no figures of 1950: the era rules are those of 1950, the player creation "
          "modifiers and the financial settings those of 1975.",
-         0.896},
+         0.863},
     };
     for (const CASE& c : cases)
     {
