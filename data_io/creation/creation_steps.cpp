@@ -3,6 +3,7 @@
 // player pools of nations without a league. Each step does only what is missing, so
 // it can run again after leagues were added to a world already in play.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "model/database/database.h"
@@ -201,6 +202,22 @@ void DATABASE::create_inaugural_draft()
     }
 }
 
+double first_season_errors_factor(double fielding_modifier)
+{
+    // The fielding modifier is the square root of the modern line's errors per out over
+    // the year's, and the fielders' error ratings follow it in full; but a play's error
+    // chance answers those ratings less than in proportion, so the errors of a new league
+    // followed only part of the year's: eight worlds each of 1976, 1987, 2000, 2008 and
+    // 2014 made 10.5% and 3.3% too few, 4.6% too few, 3.0% and 2.5% too many, the
+    // modifier to the power 0.70 (2005's 1.000 on its line). Until the era switch
+    // measures the league's own fielding after its first season, the errors modifier
+    // carries that rest.
+    constexpr double ERRORS_LEFT_TO_THE_LEAGUE = -0.70;
+    if (!(fielding_modifier > 0.0))
+        return 1.0;
+    return std::pow(fielding_modifier, ERRORS_LEFT_TO_THE_LEAGUE);
+}
+
 void set_up_league_era(const WORLD& world, LEAGUE& league)
 {
     if (league.historical_year == 0)
@@ -223,6 +240,7 @@ void set_up_league_era(const WORLD& world, LEAGUE& league)
     {
         era.import_historical_totals(league);
         era.import_historical_creation_modifiers(league, false);
+        league.league_totals_mod_errors *= first_season_errors_factor(league.player_creation_modifier_fielding);
         if (league.rules_financials && league.rules_import_financials)
             era.import_historical_financials(league, true);
     }

@@ -4,6 +4,7 @@
 // LaterYearRealism), on worlds made as a new game makes them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,42 @@ TEST_F(LeagueEra, WithoutTheEraFilesTheModernLineStays)
     EXPECT_EQ(league.historical_year, 1988);
     EXPECT_EQ(league.league_totals_ab, MODERN_LEAGUE_LINE::ab);
     EXPECT_EQ(league.player_creation_modifier_contact, 1.0);
+}
+
+// A new league's first season makes its year's errors: the fielders' error ratings follow
+// the year's fielding modifier, and a play's error chance answers them as the modifier
+// to the power -1.30 (measured on the first seasons of new worlds), so the league's
+// errors modifier carries the rest of the year's errors per out against the modern
+// line's. A modifier the user set on the new game page is kept as a factor.
+TEST_F(LeagueEra, ANewLeaguesErrorsModifierCarriesWhatItsFieldersDoNot)
+{
+    const std::vector<double> modern = era_line(2005);
+    ASSERT_FALSE(modern.empty());
+    const double modern_errors = modern[17] / modern[24];
+    struct CASE
+    {
+        int32_t year;
+        double set_by_user;
+    };
+    for (const CASE c : {CASE{1976, 1.0}, CASE{1987, 1.0}, CASE{2005, 1.0}, CASE{2014, 1.0}, CASE{1976, 1.2}})
+    {
+        WORLD world;
+        world.start_year = c.year;
+        LEAGUE league;
+        league.historical_year = 0;
+        league.set_default_totals();
+        league.league_totals_mod_errors = c.set_by_user;
+        set_up_league_era(world, league);
+        const std::vector<double> line = era_line(c.year);
+        ASSERT_FALSE(line.empty());
+        const double year_errors = line[17] / line[24] / modern_errors;
+        const double by_ratings = std::pow(league.player_creation_modifier_fielding, -1.30);
+        EXPECT_NEAR(league.league_totals_mod_errors / c.set_by_user * by_ratings, year_errors, 0.02 * year_errors)
+            << c.year << ": fielding " << league.player_creation_modifier_fielding << ", errors modifier "
+            << league.league_totals_mod_errors;
+    }
+    // The modern line's fielders make the modern line's errors by their ratings alone.
+    EXPECT_DOUBLE_EQ(first_season_errors_factor(1.0), 1.0);
 }
 
 } // namespace league_era_test

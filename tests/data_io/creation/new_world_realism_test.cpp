@@ -275,8 +275,10 @@ TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
 //   2000: R -1.2%, AVG -1.1%, OBP -1.5%, SLG -1.6%, HR -4.5%, BB -3.2%, SO +1.6%, E -4.4%
 //   2014: R -2.7%, AVG -2.4%, OBP -1.8%, SLG -2.5%, HR -3.1%, BB +0.1%, SO -1.9%, E +3.6%
 // 1976 is not held here yet: its worlds bat the year's line (R +2.3%, AVG -0.2%, SLG
-// -0.4%, SO +1.0% over seeds 1-24) but make 9.6% too few errors, the fielding creation
-// modifier of the oldest lines moving errors less than their fielding percentages did.
+// -0.4%, SO +1.0% over seeds 1-24) and, since a new league's errors modifier carries
+// the errors its fielders' ratings do not, make its errors (E -1.2% over seeds 1-8, 9.6%
+// too few before), but its clubs are more even than the year's (win% SD .056 against
+// .072 over seeds 1-8).
 // A year outside its bands is mended in the era data or the rules that read it, never
 // by a constant for the year.
 class EraWorlds : public REALISM_WORLDS
