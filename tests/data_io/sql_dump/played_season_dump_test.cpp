@@ -39,6 +39,7 @@ class PlayedSeasonDump : public played_world::PlayedWorldTest
 {
   protected:
     int32_t traded_player = 0;
+    int32_t traded_slot = 0;
 
     // The season's records carry their year, as start-up's answers give it.
     void SetUp() override
@@ -52,7 +53,8 @@ class PlayedSeasonDump : public played_world::PlayedWorldTest
         PlayedWorldTest::TearDown();
     }
 
-    // Two computer clubs swap a player each, as their managers' deal would.
+    // Two computer clubs swap a player each, as their managers' deal would: the first
+    // pair of their active rosters' players whose deal both clubs can carry.
     bool trade_two_players()
     {
         TEAM* clubs[2] = {};
@@ -63,17 +65,26 @@ class PlayedSeasonDump : public played_world::PlayedWorldTest
                 clubs[found++] = team;
         if (found < 2)
             return false;
-        auto* trade = new TRADE(clubs[0]->team_id, clubs[1]->team_id);
-        for (TEAM* club : clubs)
-            if (!trade->add_player(club->active_roster[0]))
+        TRADE* trade = nullptr;
+        for (int32_t first = 0; first < 25 && trade == nullptr; ++first)
+            for (int32_t second = 0; second < 25 && trade == nullptr; ++second)
             {
-                delete trade;
-                return false;
+                auto* candidate = new TRADE(clubs[0]->team_id, clubs[1]->team_id);
+                if (candidate->add_player(clubs[0]->active_roster[first]) &&
+                    candidate->add_player(clubs[1]->active_roster[second]) && candidate->is_still_valid())
+                {
+                    trade = candidate;
+                    traded_slot = first;
+                }
+                else
+                    delete candidate;
             }
+        if (trade == nullptr)
+            return false;
         db->add_trade(trade);
         trade->date = db->world->date;
         trade->submitted = trade->answered = trade->accepted = 1;
-        traded_player = clubs[0]->active_roster[0];
+        traded_player = clubs[0]->active_roster[traded_slot];
         return trade->execute() && db->get_player(traded_player)->team_id == clubs[1]->team_id;
     }
 
