@@ -37,6 +37,7 @@
 #include "model/world/world_data_versions.h"
 #include "pages/manager/manager_home_commands.h"
 #include "pages/manager/manager_home_page.h"
+#include "season/news/letter_and_notice_composers.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
@@ -53,6 +54,8 @@ namespace fs = std::filesystem;
 constexpr uint8_t STATE_REGULAR_SEASON = 2;
 constexpr int32_t COMMAND_TO_MONDAY = -1018;
 constexpr int32_t VACATION_LINEUPS = 7;
+// The page a player notice leads to (his own page).
+constexpr int32_t PLAYER_PAGE = 4;
 
 int32_t filled_lineup_spots(const TEAM& team)
 {
@@ -102,6 +105,9 @@ class VacationProgramTest : public kwel_test::HEADLESS_GUI
         reset_data_versions();
         seed_random_generator(58);
         install_game_recording_answers();
+        // The daily routine tells the manager of an injury through the letter composers,
+        // as start-up installs them; without them that notice would never be raised.
+        install_letter_and_notice_composers();
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         reset_page_base_state();
@@ -139,6 +145,7 @@ class VacationProgramTest : public kwel_test::HEADLESS_GUI
         app_page_manager = nullptr;
         reset_auto_play_stop_request();
         reset_pending_alert();
+        uninstall_letter_and_notice_composers();
         remove_path_variable("$SAVEDGAMES");
         install_app_hooks(hooks_before);
         reset_random_generator();
@@ -228,16 +235,37 @@ class VacationProgramTest : public kwel_test::HEADLESS_GUI
             frame();
         click(static_cast<int16_t>(button->x + button->width / 2), static_cast<int16_t>(button->y + button->height / 2));
     }
-    // One "Auto-Play until next Week"; answers whether an injury stopped it.
+    // One "Auto-Play until next Week"; answers whether an injury stopped it. A game's
+    // injury leaves a stop request; an injury of the daily routine (off the field, an
+    // illness) leaves a notice leading to the player's page. Either stops the run.
     bool auto_play_week(std::string* stop_text, int32_t* stopped_player)
     {
         reset_pending_alert();
+        reset_auto_play_stop_request();
         APP_FRAMEWORK::global_handle_callback(nullptr, COMMAND_TO_MONDAY, 0);
         const AUTO_PLAY_STOP_REQUEST& request = get_auto_play_stop_request();
-        const bool stopped = request.pending && request.reason == AUTO_PLAY_STOP_INJURY;
-        *stop_text = stopped ? request.text.c_str() : "";
-        *stopped_player = stopped ? request.player_id : 0;
+        const PENDING_ALERT& alert = get_pending_alert();
+        bool stopped = false;
+        if (request.pending && request.reason == AUTO_PLAY_STOP_INJURY)
+        {
+            stopped = true;
+            *stop_text = request.text.c_str();
+            *stopped_player = request.player_id;
+        }
+        else if (alert.pending && alert.page_id == PLAYER_PAGE &&
+                 std::string(alert.text.c_str()).find(" suffered ") != std::string::npos)
+        {
+            stopped = true;
+            *stop_text = alert.text.c_str();
+            *stopped_player = alert.object_id;
+        }
+        else
+        {
+            *stop_text = "";
+            *stopped_player = 0;
+        }
         reset_auto_play_stop_request();
+        reset_pending_alert();
         return stopped;
     }
     std::vector<PLAYER*> his_players() const
