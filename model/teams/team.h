@@ -563,6 +563,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // What one of the organisation's players adds to next season's payroll, as
     // compute_next_season_payroll counts him (offers aside).
     int32_t get_next_season_salary(const class PLAYER& player) const;
+    // Next season's money left after `next_payroll`, the staff's salaries and scouting,
+    // the cash counted in unless the owner decides the budget; below 0 when it falls short.
+    int64_t get_next_season_money(int64_t next_payroll) const;
     // Money the club may still spend this season or next, never below 0 and within the
     // salary cap's room.
     int32_t get_money_available(bool for_next_season);

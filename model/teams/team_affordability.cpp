@@ -120,11 +120,17 @@ int32_t TEAM::get_money_available(bool for_next_season)
         return get_money_available_for_payroll(compute_payroll(true));
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     const int64_t payroll = compute_next_season_payroll();
+    return within_cap(league, get_next_season_money(payroll), payroll);
+}
+
+int64_t TEAM::get_next_season_money(int64_t next_payroll) const
+{
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     int64_t money =
-        static_cast<int64_t>(finances.budget) - payroll - compute_staff_salaries() - finances.scouting_budget;
+        static_cast<int64_t>(finances.budget) - next_payroll - compute_staff_salaries() - finances.scouting_budget;
     if (league == nullptr || !league->rules_owner_decides_budget)
         money += finances.cash;
-    return within_cap(league, money, payroll);
+    return money;
 }
 
 int32_t TEAM::get_money_available_for_payroll(int64_t payroll)
