@@ -60,9 +60,14 @@ class LINE_TEXT
         start = end = own.data();
         limit = start + own.size();
     }
-    LINE_TEXT& append(const char* text) { return append(text, static_cast<int32_t>(std::strlen(text))); }
+    // Nearly every piece a line is made of is a fixed text: taken in where it is written,
+    // its length is known there and the copy is a few moves instead of a count and a copy.
+    [[gnu::always_inline]] LINE_TEXT& append(const char* text)
+    {
+        return append(text, static_cast<int32_t>(std::strlen(text)));
+    }
     LINE_TEXT& append(const KWEL_STRING& text) { return append(text.c_str()); }
-    LINE_TEXT& append(const char* text, int32_t length)
+    [[gnu::always_inline]] LINE_TEXT& append(const char* text, int32_t length)
     {
         if (limit - end < length)
             widen(length);
@@ -106,7 +111,7 @@ class LINE_TEXT
 
     // Room for more characters: the log's buffer grows (and may move); when the log has
     // no memory left the line goes on in the writer's own text, for the log to try again.
-    void widen(int32_t more)
+    [[gnu::noinline]] void widen(int32_t more)
     {
         const int32_t used = length();
         const int32_t room = std::max(2 * (used + more), FIRST_ROOM);
