@@ -202,6 +202,12 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
 
 int32_t try_steal(const BATTING_SITUATION& s)
 {
+    if (s.on(2) && !s.on(0) && !s.on(1))
+        return try_steal_home(s);
+    // Second with second open, third with third open: nothing else is stolen.
+    const bool second = s.on(0) && !s.on(1);
+    if (!second && !(s.on(1) && !s.on(2)))
+        return 0;
     const PLAYER* catcher =
         s.game->teams[s.game->fielding_side] != nullptr
             ? s.game->teams[s.game->fielding_side]->game_position_player[POSITION_CATCHER]
@@ -215,13 +221,9 @@ int32_t try_steal(const BATTING_SITUATION& s)
             v = -5;
         return v;
     };
-    if (s.on(0) && !s.on(1))
+    if (second)
         return try_steal_second(s, late_value(s.runner[0]), arm);
-    if (s.on(1) && !s.on(2))
-        return try_steal_third(s, late_value(s.runner[1]), arm);
-    if (s.on(2) && !s.on(0) && !s.on(1))
-        return try_steal_home(s);
-    return 0;
+    return try_steal_third(s, late_value(s.runner[1]), arm);
 }
 
 int32_t try_send_forced(const BATTING_SITUATION& s)
@@ -254,10 +256,15 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
     const GAME* g = s.game;
     const PLAYER* batter = s.batter;
     const int32_t rating = batter->batting_ratings_misc.bunt_for_hit;
-    const int32_t k = get_strategy_value(batter, batter->strategy_bunt_for_hit, s.row().bunt_hit);
     int32_t base = 5 * rating - 375;
     if (base < 10 && batter->strategy_bunt_for_hit > 0)
         base = 10;
+    // A batter who bunts too badly for a hit never tries: his weight is no more than 0
+    // whatever the club's tendency (a tendency of -5 or less forbids it), and a weight
+    // below 1 draws nothing. Most batters are such, and the tendency is not looked up.
+    if (base <= 0 && s.league->strategy_bunting >= -5)
+        return 0;
+    const int32_t k = get_strategy_value(batter, batter->strategy_bunt_for_hit, s.row().bunt_hit);
     int32_t value = round_to_long(base * (k * 0.2 + 1.0) * (s.league->strategy_bunting * 0.2 + 1.0));
     if (g->outs == 1)
         value = round_to_long(value * 0.5);
@@ -369,11 +376,17 @@ void GAME::choose_runner_strategy()
     s.good_contact = current_batter->batting_ratings_overall.contact + current_batter->batting_ratings_overall.strikeouts >
                      league->avg_rating_contact + league->avg_rating_strikeouts;
 
-    int32_t code = try_hit_and_run(s);
-    if (code == 0)
-        code = try_steal(s);
-    if (code == 0)
-        code = try_send_forced(s);
+    // The hit and run, the steals and the forced send all need a runner: with the bases
+    // empty (about half the pitches) only the bunts are weighed.
+    int32_t code = 0;
+    if (s.runners > 0)
+    {
+        code = try_hit_and_run(s);
+        if (code == 0)
+            code = try_steal(s);
+        if (code == 0)
+            code = try_send_forced(s);
+    }
     if (code == 0)
         code = try_bunt(s);
     if (code != 0)

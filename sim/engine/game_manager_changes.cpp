@@ -209,6 +209,11 @@ bool GAME::is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_che
         return true;
     if (has_pitched_more_than(pitcher, 1) && teams[side]->get_pitching_staff_role(pitcher->id) == TEAM_ROLE_MOP_UP)
         return true;
+    // The runs he may give up are at least one whatever the situation: a pitcher who gave
+    // up none (most are) has not been hit hard, known before the tendencies are read.
+    const BASIC_PITCHING_STATS* line = pitcher->game_pitching_line;
+    if (line == nullptr || (line->r <= 0 && line->er <= 0))
+        return false;
 
     const int32_t relievers = league != nullptr ? league->strategy_relievers : 0;
     const int32_t d = relievers == 2 ? 0 : 1;
@@ -274,8 +279,7 @@ bool GAME::is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_che
         t = t < 1 ? 1 : t;
         u = u < 1 ? 1 : u;
     }
-    const BASIC_PITCHING_STATS* line = pitcher->game_pitching_line;
-    return line != nullptr && (line->r >= t || line->er >= u);
+    return line->r >= t || line->er >= u;
 }
 
 bool GAME::should_pinch_hit(int32_t side)
@@ -298,10 +302,16 @@ bool GAME::should_pinch_hit(int32_t side)
     const int32_t inning = get_inning();
     const int32_t margin = get_score_margin(this);
     const int32_t runners = count_runners_on_base();
-    // A regular early in a game that is not a rout is never hit for: known without the
-    // roster scan of the bench.
+    // A regular early in a game that is not a rout is never hit for, nor later in a game
+    // neither close late nor a rout (the rout's rest is a draw): known without the roster
+    // scan of the bench.
     const bool exhibition_rest = type == GAME_TYPE_ALL_STAR || type == GAME_TYPE_SPRING_TRAINING;
-    if (spot != pitcher_spot[side] && !exhibition_rest && inning < 7 && !(margin > 9 && inning >= 6))
+    const bool regular = spot != pitcher_spot[side] && !exhibition_rest;
+    if (regular && inning < 7 && !(margin > 9 && inning >= 6))
+        return false;
+    const bool late_and_close =
+        ((inning == 7 || inning == 8) && runners > 0 && margin <= 3) || (inning >= 9 && margin <= 3);
+    if (regular && !late_and_close && margin <= 6)
         return false;
     if (!is_substitute_available(side, position))
         return false;
@@ -348,7 +358,7 @@ bool GAME::should_pinch_hit(int32_t side)
         return near_limit;
     }
 
-    if (((inning == 7 || inning == 8) && runners > 0 && margin <= 3) || (inning >= 9 && margin <= 3))
+    if (late_and_close)
     {
         if (PLAYER* late = choose_pinch_hitter(side); late != nullptr)
         {

@@ -72,16 +72,17 @@ int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
 bool GAME::should_walk_intentionally()
 {
     using namespace game_manager_pitching_impl;
+    // Nobody is walked with first base taken or nobody in scoring position (the winning
+    // run on third in the last inning as well needs first open): known from the bases
+    // alone, before the score, the count or the club's tendency is read, and the bases are
+    // empty on about half the pitches.
+    if (runner_on[0] != nullptr || (runner_on[1] == nullptr && runner_on[2] == nullptr))
+        return false;
     const int32_t inning = get_inning();
     const int32_t lead = get_lead(fielding_side);
-    if (batting_side == 1 && inning >= 9 && runner_on[2] != nullptr && lead == 0 && outs <= 1 &&
-        runner_on[0] == nullptr)
+    if (batting_side == 1 && inning >= 9 && runner_on[2] != nullptr && lead == 0 && outs <= 1)
         return true;
     if (balls < strikes || (strikes == 2 && balls != 3))
-        return false;
-    // Nobody to walk with first base taken or nobody in scoring position; known before the
-    // club's tendency is looked up.
-    if (runner_on[0] != nullptr || (runner_on[1] == nullptr && runner_on[2] == nullptr))
         return false;
     const int32_t w = get_strategy_row(this, fielding_side).intentional_walk;
     if (w < -4)

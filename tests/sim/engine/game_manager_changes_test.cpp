@@ -108,6 +108,29 @@ TEST_F(ManagerChanges, HookByPitchCountAndForTheMopUpMan)
     EXPECT_TRUE(game->is_pitcher_hit_hard(1, mop_up, false));
 }
 
+// A scoreless pitcher has not been hit hard, but the coin a quiet inning with two out
+// tosses is tossed first, whoever pitches.
+TEST_F(ManagerChanges, AScorelessPitcherStillTossesTheTwoOutCoin)
+{
+    PLAYER* starter = staff(1, FIRST_STARTER);
+    set_line(starter, 0, 0, 3, 10);
+    put_runners(0);
+    game->recent_outcomes[0][9] = PA_STRIKEOUT;
+    for (const int32_t toss : {1, 2})
+    {
+        SCOPED_TRACE(toss);
+        set_count(0, 0, 2);
+        script_then_sentinel({{toss, 2}});
+        EXPECT_FALSE(game->is_pitcher_hit_hard(1, starter, false));
+        EXPECT_TRUE(only_sentinel_left());
+    }
+    // With one out there is no coin.
+    set_count(0, 0, 1);
+    script_then_sentinel({});
+    EXPECT_FALSE(game->is_pitcher_hit_hard(1, starter, false));
+    EXPECT_TRUE(only_sentinel_left());
+}
+
 TEST_F(ManagerChanges, WhenTheStarterComesOut)
 {
     struct CASE
@@ -275,6 +298,44 @@ TEST_F(ManagerChanges, PinchHittersForPositionPlayers)
     EXPECT_EQ(game->chosen_substitute, nullptr);
     // A pinch hitter is not hit for again.
     EXPECT_FALSE(game->should_pinch_hit(0));
+}
+
+// A regular is hit for only late in a close game or, now and then, in a rout: the
+// boundaries of both, with the draws each takes.
+TEST_F(ManagerChanges, RegularsOutsideTheCloseLateGameAndTheRout)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t inning, away_runs, home_runs;
+        int32_t bases;
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        bool pinch_hit;
+    };
+    const CASE cases[] = {
+        {"eighth, five behind", 8, 0, 5, 0, {}, false},
+        {"eighth, six behind", 8, 0, 6, 0, {}, false},
+        {"seventh, two behind with the bases empty", 7, 0, 2, 0, {}, false},
+        {"ninth, four behind", 9, 0, 4, 0, {}, false},
+        {"seventh, seven behind: the rout's draw", 7, 0, 7, 0, {{2, 12}}, false},
+        {"seventh, seven behind: rested", 7, 0, 7, 0, {{1, 12}}, true},
+        {"sixth, ten behind: the early rout's draw", 6, 0, 10, 0, {{1, 8}}, true},
+        {"sixth, ten behind: kept in", 6, 0, 10, 0, {{2, 8}}, false},
+        {"fifth, ten behind", 5, 0, 10, 0, {}, false},
+    };
+    bat(0);
+    PLAYER* bench = hitter(0, BENCH_OUTFIELDER);
+    bench->game.game_fielding_rating[7] = 60;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.inning, c.away_runs, c.home_runs);
+        set_count(0, 0, 0);
+        put_runners(c.bases);
+        script_then_sentinel(c.draws);
+        EXPECT_EQ(game->should_pinch_hit(0), c.pinch_hit);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+    }
 }
 
 TEST_F(ManagerChanges, PinchRunners)

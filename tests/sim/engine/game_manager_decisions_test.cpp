@@ -86,6 +86,56 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
     }
 }
 
+// With the bases empty only the bunt for a hit is weighed, and it draws only when the
+// batter's weight comes to 1 or more: a poor bunter draws nothing, a good enough one, a
+// batter with his own green light or any batter of a league whose tendency lies below its
+// scale (which turns a poor bunter's weight around) draws once.
+TEST_F(BattingDecision, BuntForAHitOnEmptyBases)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t rating;        // bunting for a hit
+        int32_t own, club;     // the batter's and the club's tendency to bunt for a hit
+        int32_t league_bunting;
+        int32_t inning;
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {"too poor a bunter: no draw", 75, 0, 0, -1, 3, {}, 1},
+        {"a tendency does not make a poor bunter try", 20, 0, 5, 2, 3, {}, 1},
+        {"just good enough, the draw within his weight", 76, 0, 0, 0, 3, {{5, 3000}}, 3},
+        {"just good enough, the draw above it", 76, 0, 0, 0, 3, {{6, 3000}}, 1},
+        {"his own green light", 40, 1, 0, 0, 3, {{12, 3000}}, 3},
+        {"a league tendency below its scale", 50, 0, 0, -6, 3, {{25, 3000}}, 3},
+        {"a club that forbids it", 50, 0, -6, -6, 3, {}, 1},
+        {"late in a close game", 100, 0, 0, 0, 7, {}, 1},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.inning, 0, 0);
+        set_count(0, 0, 0);
+        put_runners(0);
+        set_strategy(0, &TEAM_STRATEGY::bunt_hit, c.club);
+        league->strategy_bunting = static_cast<int16_t>(c.league_bunting);
+        game->infield_positioning = 1;
+        bat(0);
+        ASSERT_NE(game->current_batter, nullptr);
+        PLAYER* b = game->current_batter;
+        b->batting_ratings_misc.bunt_for_hit = static_cast<uint8_t>(c.rating);
+        b->strategy_bunt_for_hit = c.own;
+        b->strategy_override_team = 0;
+        script_then_sentinel(c.draws);
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, c.expected);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+    }
+}
+
 class PitchingDecision : public ManagerFixture
 {
   protected:
