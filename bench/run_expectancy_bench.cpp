@@ -17,11 +17,14 @@
 // bases), the runs of the plays between the pitches (steals, pickoffs, wild pitches,
 // passed balls, balks), the outs on the bases a team-game, and the runs the season's
 // events are worth by standard linear weights and by Base Runs beside the runs scored,
-// for the worlds and for the real year's line: when the events' runs already run high
-// the mix of events is at fault, when they do not the sequencing and the advancement.
+// for the worlds and for the real line of the season's own year (the shipped era data):
+// when the events' runs already run high the mix of events is at fault, when they do not
+// the sequencing and the advancement. Beside them the outs a team-game and the batters
+// put on by an error, the plate appearances that no batting line counts.
 //
 // Each world is a process of its own. KWEL_RE_WORLDS (4) worlds, KWEL_RE_SEASONS (2)
-// seasons each, KWEL_RE_JOBS (4) at once; KWEL_RE_DP_MODIFIER sets the top league's
+// seasons each, KWEL_RE_JOBS (4) at once, from KWEL_RE_YEAR (2008) as typed on the new
+// game page; KWEL_RE_DP_MODIFIER sets the top league's
 // double-play modifier at the start (a what-if, none by default). It takes minutes; it is no part of CI.
 #include <benchmark/benchmark.h>
 
@@ -38,6 +41,7 @@
 
 #include "bench/bench_new_world.h"
 #include "bench/bench_world_processes.h"
+#include "data_io/history/era_files.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
@@ -136,6 +140,18 @@ enum EVENT : int32_t
     EVENTS
 };
 
+// The real year's line as the shipped era data holds it: the events, then these.
+enum REAL_VALUE : int32_t
+{
+    REAL_WP = EVENTS,
+    REAL_PB,
+    REAL_BK,
+    REAL_RUNS,
+    REAL_TEAM_GAMES,
+    REAL_E,
+    REAL_VALUES
+};
+
 // One season's tallies of one world; nothing but doubles, written and read as they stand.
 struct TALLY
 {
@@ -156,6 +172,13 @@ struct TALLY
     double play_runs[RUNNER_PLAYS] = {};
     double play_outs[RUNNER_PLAYS] = {};
     double events[EVENTS] = {};
+    double outs = 0;                               // outs made, all of them
+    double earned_runs = 0;                        // charged to the pitchers as earned
+    double reached_on_error = 0;                   // batters put on base by an error, nobody out
+    double fielders_choice_all_safe = 0;           // batter safe, no hit, no error, nobody out
+    // The real year's line, the same in every world: summed with the rest, read over worlds.
+    double worlds = 0;
+    double real[REAL_VALUES] = {};
 
     double* values() { return &games; }
     const double* values() const { return &games; }
@@ -380,9 +403,17 @@ struct PLAYS_WATCH
                 if (results[b] == OUT_ON_BASES)
                     results[b] = -1, --missing_unscored;
 
+        tally->outs += std::max(0, outs_after - outs);
         if (pa_ended)
         {
             const int32_t kind = kind_of(d, batter_safe);
+            if (kind == KIND_SAFE_NO_HIT && runner_outs == 0)
+            {
+                if (batter->game.reached_on_error)
+                    tally->reached_on_error += 1;
+                else
+                    tally->fielders_choice_all_safe += 1;
+            }
             tally->kinds[kind] += 1;
             tally->kind_runs[kind] += runs_made;
             for (int32_t b = 0; b < 3; ++b)
@@ -466,6 +497,11 @@ void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally)
         watch.after(game, side, inning, runs);
         plays.after(game);
     }
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t i = 0; i < game.pitchers_used[side].count; ++i)
+            if (const auto* pitcher = static_cast<const PLAYER*>(game.pitchers_used[side].items[i]);
+                pitcher != nullptr && pitcher->game_pitching_line != nullptr)
+                tally->earned_runs += pitcher->game_pitching_line->er;
     game.settle_league_rates();
     game.plays_in_one_go = 0;
     game.finish_game();
@@ -527,13 +563,43 @@ bool read_tally(std::ifstream& file, int32_t* year, TALLY* t)
     return static_cast<bool>(file);
 }
 
+// The real year's line from the shipped era data (the columns of its notes).
+void fill_real_line(int32_t year, TALLY* tally)
+{
+    std::string line;
+    int32_t used = 0;
+    tally->worlds = 1;
+    if (!find_shipped_era_stats_line(year, &line, &used))
+        return;
+    std::vector<double> column;
+    size_t start = 0;
+    while (start <= line.size())
+    {
+        const size_t comma = line.find(',', start);
+        column.push_back(std::atof(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start).c_str()));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (column.size() < 37)
+        return;
+    double* r = tally->real;
+    r[EV_1B] = column[2] - column[3] - column[4] - column[5];
+    r[EV_2B] = column[3], r[EV_3B] = column[4], r[EV_HR] = column[5], r[EV_BB] = column[6], r[EV_HBP] = column[7];
+    r[EV_K] = column[8], r[EV_AB] = column[1], r[EV_SB] = column[10], r[EV_CS] = column[14], r[EV_SF] = column[12];
+    r[EV_SH] = column[11], r[EV_GDP] = column[13];
+    r[REAL_WP] = column[34], r[REAL_PB] = column[36], r[REAL_BK] = column[35], r[REAL_RUNS] = column[9];
+    r[REAL_TEAM_GAMES] = column[19], r[REAL_E] = column[17];
+}
+
 int play_world(int32_t world, int32_t seasons)
 {
     const std::string name = "run_expectancy_world_" + std::to_string(world);
     bench_new_world::prepare_folders(name.c_str());
     seed_random_generator(static_cast<uint32_t>(world));
     std::string error;
-    if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error, 2008))
+    const int32_t start_year = env_int("KWEL_RE_YEAR", 2008);
+    if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error, start_year))
     {
         std::fprintf(stderr, "world %d: %s\n", world, error.c_str());
         return 1;
@@ -556,9 +622,12 @@ int play_world(int32_t world, int32_t seasons)
         }
     install_day_step_routines(before);
     std::ofstream file(tally_file(world));
-    for (const auto& [year, tally] : days.seasons)
+    for (auto& [year, tally] : days.seasons)
         if (year < first_year + seasons)
+        {
+            fill_real_line(year, &tally);
             write_tally(file, year, tally);
+        }
     return file ? 0 : 1;
 }
 
@@ -633,13 +702,6 @@ void report(const std::map<int32_t, TALLY>& seasons, int32_t worlds)
     }
 }
 
-// The real year the worlds play (2008, both major leagues): its events as the era data
-// holds them (data/database/era_stats.txt), and its wild pitches, passed balls and balks.
-constexpr double REAL_2008[EVENTS] = {29212, 8839, 874, 4878, 16219, 1680, 32875, 165922, 2768, 1117, 1282, 1457, 3778};
-constexpr double REAL_2008_WP = 1447, REAL_2008_PB = 291, REAL_2008_BK = 194;
-constexpr double REAL_2008_RUNS = 22580;
-constexpr double REAL_2008_TEAM_GAMES = 4856;
-
 // Absolute linear weights (runs an event is worth in an average inning of the 2000s), the
 // out worth what brings the real 2008 line to its runs.
 double linear_weight_runs(const double* e)
@@ -664,6 +726,11 @@ double base_runs(const double* e)
 void report_plays(const TALLY& t)
 {
     const double team_games = std::max(1.0, 2 * t.games);
+    // The season's own real year (the same line in every world), per team-game.
+    double real_line[REAL_VALUES] = {};
+    for (int32_t i = 0; i < REAL_VALUES; ++i)
+        real_line[i] = t.real[i] / std::max(1.0, t.worlds);
+    const double real_team_games = std::max(1.0, real_line[REAL_TEAM_GAMES]);
     std::printf("\n  the plays: per team-game, runs on them, runners (not the batter) put out on them\n");
     for (int32_t k = 0; k < KINDS; ++k)
         std::printf("  %-13s %6.3f a team-game  runs %.3f each  runner outs %.3f each\n", KIND_NAMES[k],
@@ -700,8 +767,8 @@ void report_plays(const TALLY& t)
     for (int32_t p = 0; p < RUNNER_PLAYS; ++p)
         std::printf("  %-16s %6.3f  runs %.3f  outs %.3f\n", RUNNER_PLAY_NAMES[p], t.plays[p] / team_games,
                     t.play_runs[p] / std::max(1.0, t.plays[p]), t.play_outs[p] / std::max(1.0, t.plays[p]));
-    std::printf("  real a team-game: WP %.3f PB %.3f balk %.3f\n", REAL_2008_WP / REAL_2008_TEAM_GAMES,
-                REAL_2008_PB / REAL_2008_TEAM_GAMES, REAL_2008_BK / REAL_2008_TEAM_GAMES);
+    std::printf("  real a team-game: WP %.3f PB %.3f balk %.3f\n", real_line[REAL_WP] / real_team_games,
+                real_line[REAL_PB] / real_team_games, real_line[REAL_BK] / real_team_games);
     double runner_outs_on_plays = 0;
     for (int32_t k = 0; k < KINDS; ++k)
         if (k != KIND_DOUBLE_PLAY && k != KIND_GROUND_OUT && k != KIND_SAFE_NO_HIT && k != KIND_SAC_BUNT)
@@ -712,33 +779,41 @@ void report_plays(const TALLY& t)
     std::printf("  outs on the bases a team-game besides CS and pickoffs (on hits, air outs, walks, K): %.3f"
                 " (+ batters stretching %.3f)\n",
                 runner_outs_on_plays / team_games, batter_outs / team_games);
+    std::printf("  outs a team-game %.3f (innings %.3f; real %.3f)\n", t.outs / team_games, t.outs / team_games / 3,
+                26.80);
+    std::printf("  batters on by an error, nobody out, %.3f a team-game; fielder's choice, all safe, %.3f; errors"
+                " of the real year %.3f a team-game\n",
+                t.reached_on_error / team_games, t.fielders_choice_all_safe / team_games,
+                real_line[REAL_E] / real_team_games);
+    std::printf("  real R/G of the year %.3f; unearned runs %.1f%% of the runs\n",
+                real_line[REAL_RUNS] / real_team_games, 100.0 * (1 - t.earned_runs / std::max(1.0, t.runs)));
     const double* e = t.events;
     std::printf("  events a team-game: SB %.3f (real %.3f) CS %.3f (real %.3f) GDP %.3f (real %.3f) SF %.3f (real %.3f)"
                 " SH %.3f (real %.3f)\n",
-                e[EV_SB] / team_games, REAL_2008[EV_SB] / REAL_2008_TEAM_GAMES, e[EV_CS] / team_games,
-                REAL_2008[EV_CS] / REAL_2008_TEAM_GAMES, e[EV_GDP] / team_games,
-                REAL_2008[EV_GDP] / REAL_2008_TEAM_GAMES, e[EV_SF] / team_games,
-                REAL_2008[EV_SF] / REAL_2008_TEAM_GAMES, e[EV_SH] / team_games,
-                REAL_2008[EV_SH] / REAL_2008_TEAM_GAMES);
+                e[EV_SB] / team_games, real_line[EV_SB] / real_team_games, e[EV_CS] / team_games,
+                real_line[EV_CS] / real_team_games, e[EV_GDP] / team_games,
+                real_line[EV_GDP] / real_team_games, e[EV_SF] / team_games,
+                real_line[EV_SF] / real_team_games, e[EV_SH] / team_games,
+                real_line[EV_SH] / real_team_games);
     std::printf("  events a team-game: 1B %.3f (real %.3f) 2B %.3f (%.3f) 3B %.3f (%.3f) HR %.3f (%.3f) BB %.3f (%.3f)"
                 " HBP %.3f (%.3f) K %.3f (%.3f) AB %.3f (%.3f)\n",
-                e[EV_1B] / team_games, REAL_2008[EV_1B] / REAL_2008_TEAM_GAMES, e[EV_2B] / team_games,
-                REAL_2008[EV_2B] / REAL_2008_TEAM_GAMES, e[EV_3B] / team_games,
-                REAL_2008[EV_3B] / REAL_2008_TEAM_GAMES, e[EV_HR] / team_games,
-                REAL_2008[EV_HR] / REAL_2008_TEAM_GAMES, e[EV_BB] / team_games,
-                REAL_2008[EV_BB] / REAL_2008_TEAM_GAMES, e[EV_HBP] / team_games,
-                REAL_2008[EV_HBP] / REAL_2008_TEAM_GAMES, e[EV_K] / team_games,
-                REAL_2008[EV_K] / REAL_2008_TEAM_GAMES, e[EV_AB] / team_games,
-                REAL_2008[EV_AB] / REAL_2008_TEAM_GAMES);
+                e[EV_1B] / team_games, real_line[EV_1B] / real_team_games, e[EV_2B] / team_games,
+                real_line[EV_2B] / real_team_games, e[EV_3B] / team_games,
+                real_line[EV_3B] / real_team_games, e[EV_HR] / team_games,
+                real_line[EV_HR] / real_team_games, e[EV_BB] / team_games,
+                real_line[EV_BB] / real_team_games, e[EV_HBP] / team_games,
+                real_line[EV_HBP] / real_team_games, e[EV_K] / team_games,
+                real_line[EV_K] / real_team_games, e[EV_AB] / team_games,
+                real_line[EV_AB] / real_team_games);
     const double lw = linear_weight_runs(e), bsr = base_runs(e);
-    const double real_lw = linear_weight_runs(REAL_2008), real_bsr = base_runs(REAL_2008);
-    std::printf("  runs scored / linear-weight runs: worlds %.4f (%.3f / %.3f a team-game), real 2008 %.4f\n",
-                t.runs / std::max(1.0, lw), t.runs / team_games, lw / team_games, REAL_2008_RUNS / real_lw);
-    std::printf("  runs scored / Base Runs:          worlds %.4f (%.3f a team-game),           real 2008 %.4f\n",
-                t.runs / std::max(1.0, bsr), bsr / team_games, REAL_2008_RUNS / real_bsr);
+    const double real_lw = linear_weight_runs(real_line), real_bsr = base_runs(real_line);
+    std::printf("  runs scored / linear-weight runs: worlds %.4f (%.3f / %.3f a team-game), real year %.4f\n",
+                t.runs / std::max(1.0, lw), t.runs / team_games, lw / team_games, real_line[REAL_RUNS] / real_lw);
+    std::printf("  runs scored / Base Runs:          worlds %.4f (%.3f a team-game),           real year %.4f\n",
+                t.runs / std::max(1.0, bsr), bsr / team_games, real_line[REAL_RUNS] / real_bsr);
     std::printf("  conversion against the real year: linear weights %+.1f%%, Base Runs %+.1f%%\n",
-                100.0 * (t.runs / lw / (REAL_2008_RUNS / real_lw) - 1),
-                100.0 * (t.runs / bsr / (REAL_2008_RUNS / real_bsr) - 1));
+                100.0 * (t.runs / lw / (real_line[REAL_RUNS] / real_lw) - 1),
+                100.0 * (t.runs / bsr / (real_line[REAL_RUNS] / real_bsr) - 1));
 }
 
 void BM_RunExpectancy(benchmark::State& state)
