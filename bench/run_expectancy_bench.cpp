@@ -174,6 +174,8 @@ struct TALLY
     double events[EVENTS] = {};
     double outs = 0;                               // outs made, all of them
     double earned_runs = 0;                        // charged to the pitchers as earned
+    double errors_on_kind[KINDS] = {};             // errors charged on plate appearances of the kind
+    double errors_without_pa_end = 0;              // on steals, pickoffs, dropped fouls, ...
     double reached_on_error = 0;                   // batters put on base by an error, nobody out
     double fielders_choice_all_safe = 0;           // batter safe, no hit, no error, nobody out
     // The real year's line, the same in every world: summed with the rest, read over worlds.
@@ -290,10 +292,15 @@ struct PLAYS_WATCH
     LINE_COUNTS batter_before;
     const PLAYER* runners[3] = {};
     LINE_COUNTS runner_before[3];
-    int32_t outs = 0, runs = 0, side = 0, spot = 0;
+    int32_t outs = 0, runs = 0, side = 0, spot = 0, errors = 0;
     const PLAYER* pitcher = nullptr;
     int32_t pitcher_gb = 0;
     GAME::PLAY_TALLIES around;
+
+    static int32_t errors_of(const GAME& game)
+    {
+        return game.scheduled_game != nullptr ? game.scheduled_game->errors0 + game.scheduled_game->errors1 : 0;
+    }
 
     static int32_t ground_balls_of(const PLAYER* player)
     {
@@ -310,6 +317,7 @@ struct PLAYS_WATCH
             runner_before[b] = counts_of(runners[b]);
         }
         outs = game.outs, runs = game.get_runs(game.batting_side), side = game.batting_side;
+        errors = errors_of(game);
         spot = game.lineup_spot[side];
         around = GAME::play_tallies;
         pitcher = game.current_pitcher;
@@ -404,6 +412,7 @@ struct PLAYS_WATCH
                     results[b] = -1, --missing_unscored;
 
         tally->outs += std::max(0, outs_after - outs);
+        const int32_t errors_made = errors_of(game) - errors;
         if (pa_ended)
         {
             const int32_t kind = kind_of(d, batter_safe);
@@ -416,6 +425,7 @@ struct PLAYS_WATCH
             }
             tally->kinds[kind] += 1;
             tally->kind_runs[kind] += runs_made;
+            tally->errors_on_kind[kind] += errors_made;
             for (int32_t b = 0; b < 3; ++b)
                 if (results[b] >= 0 && outs < 3)
                     tally->runner[kind][b][outs][results[b]] += 1;
@@ -427,6 +437,8 @@ struct PLAYS_WATCH
             ev[EV_BB] += d.bb, ev[EV_HBP] += d.hp, ev[EV_K] += d.k, ev[EV_AB] += d.ab, ev[EV_SF] += d.sf;
             ev[EV_SH] += d.sh, ev[EV_GDP] += d.gdp;
         }
+        else
+            tally->errors_without_pa_end += errors_made;
         // Steals and the plays around the pitch, with or without the plate appearance's end.
         int32_t play = -1;
         const GAME::PLAY_TALLIES& t = GAME::play_tallies;
@@ -785,6 +797,18 @@ void report_plays(const TALLY& t)
                 " of the real year %.3f a team-game\n",
                 t.reached_on_error / team_games, t.fielders_choice_all_safe / team_games,
                 real_line[REAL_E] / real_team_games);
+    double errors = t.errors_without_pa_end;
+    for (int32_t k = 0; k < KINDS; ++k)
+        errors += t.errors_on_kind[k];
+    std::printf("  errors %.3f a team-game: with the batter safe without a hit %.3f, on hits %.3f, on outs in play"
+                " %.3f, around the pitch and on fouls %.3f\n",
+                errors / team_games, t.errors_on_kind[KIND_SAFE_NO_HIT] / team_games,
+                (t.errors_on_kind[KIND_SINGLE] + t.errors_on_kind[KIND_DOUBLE] + t.errors_on_kind[KIND_TRIPLE]) /
+                    team_games,
+                (t.errors_on_kind[KIND_GROUND_OUT] + t.errors_on_kind[KIND_AIR_OUT] + t.errors_on_kind[KIND_SAC_FLY] +
+                 t.errors_on_kind[KIND_DOUBLE_PLAY] + t.errors_on_kind[KIND_SAC_BUNT]) /
+                    team_games,
+                t.errors_without_pa_end / team_games);
     std::printf("  real R/G of the year %.3f; unearned runs %.1f%% of the runs\n",
                 real_line[REAL_RUNS] / real_team_games, 100.0 * (1 - t.earned_runs / std::max(1.0, t.runs)));
     const double* e = t.events;
