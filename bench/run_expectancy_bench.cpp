@@ -25,7 +25,8 @@
 // Each world is a process of its own. KWEL_RE_WORLDS (4) worlds, KWEL_RE_SEASONS (2)
 // seasons each, KWEL_RE_JOBS (4) at once, from KWEL_RE_YEAR (2008) as typed on the new
 // game page; KWEL_RE_DP_MODIFIER sets the top league's
-// double-play modifier at the start (a what-if, none by default). It takes minutes; it is no part of CI.
+// double-play modifier at the start and KWEL_RE_ERRORS_SCALE scales its errors modifier
+// (what-ifs, none by default). It takes minutes; it is no part of CI.
 #include <benchmark/benchmark.h>
 
 
@@ -622,6 +623,11 @@ int play_world(int32_t world, int32_t seasons)
     if (const char* dp = std::getenv("KWEL_RE_DP_MODIFIER"); dp != nullptr)
         if (LEAGUE* top = db->get_league(TOP); top != nullptr)
             top->league_totals_mod_double_plays = std::atof(dp);
+    // Another what-if: the top league's errors modifier scaled (KWEL_RE_ERRORS_SCALE, e.g.
+    // 0.85), to weigh in runs what the first season's errors are worth.
+    if (const char* scale = std::getenv("KWEL_RE_ERRORS_SCALE"); scale != nullptr)
+        if (LEAGUE* top = db->get_league(TOP); top != nullptr)
+            top->league_totals_mod_errors *= std::atof(scale);
     WATCHING_DAY days;
     DAY_STEP_ROUTINES* before = install_day_step_routines(&days);
     const int32_t first_year = db->world->date.get_year();
