@@ -20,7 +20,9 @@
 // for the worlds and for the real line of the season's own year (the shipped era data):
 // when the events' runs already run high the mix of events is at fault, when they do not
 // the sequencing and the advancement. Beside them the outs a team-game and the batters
-// put on by an error, the plate appearances that no batting line counts.
+// put on by an error, the plate appearances that no batting line counts, and the errors
+// by the check that charged them (fielding, throwing, catching, dropped foul flies, the
+// outfielders' on singles and throws, the catcher's on steals, pickoff throws).
 //
 // Each world is a process of its own. KWEL_RE_WORLDS (4) worlds, KWEL_RE_SEASONS (2)
 // seasons each, KWEL_RE_JOBS (4) at once, from KWEL_RE_YEAR (2008) as typed on the new
@@ -179,6 +181,12 @@ struct TALLY
     double errors_without_pa_end = 0;              // on steals, pickoffs, dropped fouls, ...
     double reached_on_error = 0;                   // batters put on base by an error, nobody out
     double fielders_choice_all_safe = 0;           // batter safe, no hit, no error, nobody out
+    // Errors by the check that charged them (the error event's kinds: 0 fielding, 1
+    // throwing, 2 dropped foul fly, 3 catching, 4 outfielder on a single, 5 outfielder's
+    // throw, 6 catcher on a steal; 7 pickoff throws, 8 the catcher's throws behind a
+    // runner), and the fielding errors of the outfielders on balls in the air.
+    double errors_by_kind[9] = {};
+    double outfield_fielding_errors = 0;
     // The real year's line, the same in every world: summed with the rest, read over worlds.
     double worlds = 0;
     double real[REAL_VALUES] = {};
@@ -443,6 +451,17 @@ struct PLAYS_WATCH
         // Steals and the plays around the pitch, with or without the plate appearance's end.
         int32_t play = -1;
         const GAME::PLAY_TALLIES& t = GAME::play_tallies;
+        for (int32_t k = 0; k < 7; ++k)
+            for (int32_t p = 0; p < 10; ++p)
+            {
+                const int64_t made = t.errors_by[k][p] - around.errors_by[k][p];
+                tally->errors_by_kind[k] += static_cast<double>(made);
+                if (k == 0 && p >= 7)
+                    tally->outfield_fielding_errors += static_cast<double>(made);
+            }
+        for (int32_t b = 0; b < 3; ++b)
+            tally->errors_by_kind[7] += static_cast<double>(t.pickoff_errors[b] - around.pickoff_errors[b]);
+        tally->errors_by_kind[8] += static_cast<double>(t.catcher_throw_errors - around.catcher_throw_errors);
         int32_t steals = 0, caught = 0;
         for (int32_t b = 0; b < 3; ++b)
             if (runners[b] != nullptr)
@@ -815,6 +834,15 @@ void report_plays(const TALLY& t)
                  t.errors_on_kind[KIND_DOUBLE_PLAY] + t.errors_on_kind[KIND_SAC_BUNT]) /
                     team_games,
                 t.errors_without_pa_end / team_games);
+    {
+        const double* k = t.errors_by_kind;
+        std::printf("  errors by check a team-game: fielding %.3f (outfielders %.3f), throwing %.3f, catching %.3f,"
+                    " foul fly %.3f, outfielder on a single %.3f, outfielder's throw %.3f, catcher on a steal %.3f,"
+                    " pickoff throw %.3f, catcher's throw behind a runner %.3f\n",
+                    k[0] / team_games, t.outfield_fielding_errors / team_games, k[1] / team_games, k[3] / team_games,
+                    k[2] / team_games, k[4] / team_games, k[5] / team_games, k[6] / team_games, k[7] / team_games,
+                    k[8] / team_games);
+    }
     std::printf("  real R/G of the year %.3f; unearned runs %.1f%% of the runs\n",
                 real_line[REAL_RUNS] / real_team_games, 100.0 * (1 - t.earned_runs / std::max(1.0, t.runs)));
     const double* e = t.events;

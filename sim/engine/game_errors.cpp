@@ -86,6 +86,7 @@ void mark_batter_reached_on_error(GAME& game)
         game.current_batter->game.reached_on_error = 1;
 }
 
+
 // Every runner moves up one base or two (third always one), and the batter, when he
 // runs, takes the base behind them.
 void move_runners_and_batter(GAME& game, int32_t bases, bool batter_runs)
@@ -103,6 +104,12 @@ void set_unearned_flags(GAME& game)
     game.error_on_play = 1;
     game.runs_unearned_on_play = 1;
     game.error_in_half_inning = 1;
+}
+
+void tally_error(int32_t kind, int32_t position)
+{
+    if (position >= 0 && position <= POSITION_RIGHT_FIELD)
+        ++GAME::play_tallies.errors_by[kind][position];
 }
 
 int32_t infield_fielding_chance(const GAME& game, const PLAYER* player, int32_t position)
@@ -247,6 +254,7 @@ bool GAME::check_fielding_error(int32_t position)
             two_bases = true;
     }
     add_pbp_event(GAME_EVENT_ERROR, ERROR_FIELDING, position, two_bases ? 1 : 0, 0, 0);
+    tally_error(ERROR_FIELDING, position);
     mark_batter_reached_on_error(*this);
     move_runners_and_batter(*this, two_bases ? 2 : 1, true);
     set_unearned_flags(*this);
@@ -276,11 +284,13 @@ bool GAME::check_throwing_error(int32_t position, int32_t base, bool batter_runs
             add_pbp_event(GAME_EVENT_ERROR, ERROR_THROWING, POSITION_CATCHER, base, 1, 0);
         else
             add_pbp_event(GAME_EVENT_ERROR, ERROR_CATCHER_ON_STEAL, POSITION_CATCHER, base, 0, 0);
+        tally_error(batter_runs ? ERROR_THROWING : ERROR_CATCHER_ON_STEAL, POSITION_CATCHER);
     }
     else
     {
         bases = base == 0 && r != 1 ? 2 : 1;
         add_pbp_event(GAME_EVENT_ERROR, ERROR_THROWING, position, base, bases == 2 ? 1 : 0, 0);
+        tally_error(ERROR_THROWING, position);
     }
     mark_batter_reached_on_error(*this);
     move_runners_and_batter(*this, bases, batter_runs);
@@ -307,6 +317,7 @@ bool GAME::check_catching_error(int32_t receiver, int32_t thrower, int32_t base)
     set_unearned_flags(*this);
     mark_batter_reached_on_error(*this);
     add_pbp_event(GAME_EVENT_ERROR, ERROR_CATCHING, receiver, thrower, base, 0);
+    tally_error(ERROR_CATCHING, receiver);
     move_runners_and_batter(*this, 1, true);
     credit_error(receiver);
     pa_ended_by_runner_play = 1;
@@ -332,6 +343,7 @@ bool GAME::check_outfield_error_on_hit(int32_t position)
     // extra base.
     error_on_play = 1;
     add_pbp_event(GAME_EVENT_ERROR, ERROR_OUTFIELD_ON_HIT, position, 0, 0, 0);
+    tally_error(ERROR_OUTFIELD_ON_HIT, position);
     advance_runner(2, 1);
     if (runner_on[1] != nullptr)
         runner_on[1]->game.reached_on_error = 1;
@@ -365,6 +377,7 @@ bool GAME::check_outfield_throwing_error(int32_t position, int32_t base)
     if (runner_on[1] != nullptr)
         runner_on[1]->game.reached_on_error = 1;
     add_pbp_event(GAME_EVENT_ERROR, ERROR_OUTFIELD_THROW, position, base, 1, 0);
+    tally_error(ERROR_OUTFIELD_THROW, position);
     move_runners_and_batter(*this, 1, false);
     credit_error(position);
     pa_ended_by_runner_play = 1;
@@ -400,6 +413,7 @@ bool GAME::try_foul_fly_error()
     const int32_t fielder_before = fielder;
     fielder = spot.position;
     add_pbp_event(GAME_EVENT_ERROR, ERROR_FOUL_FLY, spot.position, 0, 0, 0);
+    tally_error(ERROR_FOUL_FLY, spot.position);
     fielder = fielder_before;
     credit_error(spot.position);
     // The batter stays at bat with a fresh outcome.
