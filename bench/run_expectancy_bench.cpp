@@ -10,8 +10,25 @@
 // plate appearance, with the runs scored on the way): the measure that shows which
 // states and which plays make runs when the batting line itself is held.
 //
+// Beside it, the plays one by one: for every kind of plate appearance (strikeout, walk,
+// hit by pitch, single, double, triple, home run, ground out, double play, air out, sac
+// fly, sac bunt, batter safe on an error or a fielder's choice) what became of each
+// runner by his base and the outs (held, on by one base, by two, scored, out on the
+// bases), the runs of the plays between the pitches (steals, pickoffs, wild pitches,
+// passed balls, balks), the outs on the bases a team-game, and the runs the season's
+// events are worth by standard linear weights and by Base Runs beside the runs scored,
+// for the worlds and for the real line of the season's own year (the shipped era data):
+// when the events' runs already run high the mix of events is at fault, when they do not
+// the sequencing and the advancement. Beside them the outs a team-game and the batters
+// put on by an error, the plate appearances that no batting line counts, and the errors
+// by the check that charged them (fielding, throwing, catching, dropped foul flies, the
+// outfielders' on singles and throws, the catcher's on steals, pickoff throws).
+//
 // Each world is a process of its own. KWEL_RE_WORLDS (4) worlds, KWEL_RE_SEASONS (2)
-// seasons each, KWEL_RE_JOBS (4) at once. It takes minutes; it is no part of CI.
+// seasons each, KWEL_RE_JOBS (4) at once, from KWEL_RE_YEAR (2008) as typed on the new
+// game page; KWEL_RE_DP_MODIFIER sets the top league's
+// double-play modifier at the start and KWEL_RE_ERRORS_SCALE scales its errors modifier
+// (what-ifs, none by default). It takes minutes; it is no part of CI.
 #include <benchmark/benchmark.h>
 
 
@@ -21,17 +38,23 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "bench/bench_new_world.h"
 #include "bench/bench_world_processes.h"
+#include "data_io/history/era_files.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "season/engine/world_day_step.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
+#include "sim/engine/hit_location_vocabulary.h"
 #include "tests/data_io/creation/new_world_runner.h"
 #include "util/random_numbers.h"
 
@@ -53,7 +76,86 @@ int32_t state_of(const GAME& game)
            (game.runner_on[2] != nullptr ? 4 : 0);
 }
 
-// One season's tallies of one world.
+// Kinds of plate appearance the plays are counted by.
+enum PLAY_KIND : int32_t
+{
+    KIND_STRIKEOUT,
+    KIND_STRIKEOUT_REACHED,
+    KIND_WALK,
+    KIND_HIT_BY_PITCH,
+    KIND_SINGLE,
+    KIND_DOUBLE,
+    KIND_TRIPLE,
+    KIND_HOME_RUN,
+    KIND_GROUND_OUT,
+    KIND_DOUBLE_PLAY,
+    KIND_AIR_OUT,
+    KIND_SAC_FLY,
+    KIND_SAC_BUNT,
+    KIND_SAFE_NO_HIT, // batter safe on an error or a fielder's choice
+    KINDS
+};
+const char* const KIND_NAMES[KINDS] = {"K",  "K reached", "BB",  "HBP/CI", "1B", "2B", "3B",
+                                       "HR", "ground out", "GDP", "air out", "SF", "SH", "safe, no hit"};
+// What became of a runner on a play.
+enum RUNNER_RESULT : int32_t
+{
+    HELD,
+    ON_ONE,
+    ON_TWO,
+    SCORED,
+    OUT_ON_BASES,
+    LEFT_AT_THIRD_OUT, // not scored, the half-inning over (stranded or out)
+    RESULTS
+};
+const char* const RESULT_NAMES[RESULTS] = {"held", "+1", "+2", "scored", "out", "3rd out"};
+// The plays between the pitches (or with the pitch, not ending the plate appearance).
+enum RUNNER_PLAY : int32_t
+{
+    PLAY_STEAL,
+    PLAY_CAUGHT_STEALING,
+    PLAY_PICKOFF,
+    PLAY_CATCHER_PICKOFF,
+    PLAY_WILD_PITCH,
+    PLAY_PASSED_BALL,
+    PLAY_BALK,
+    PLAY_OTHER,
+    RUNNER_PLAYS
+};
+const char* const RUNNER_PLAY_NAMES[RUNNER_PLAYS] = {"SB", "CS", "pickoff", "catcher pickoff", "WP",
+                                                     "PB", "balk", "other"};
+// Event counts of the season for the linear weights: 1B 2B 3B HR BB HBP K AB SB CS SF SH GDP.
+enum EVENT : int32_t
+{
+    EV_1B,
+    EV_2B,
+    EV_3B,
+    EV_HR,
+    EV_BB,
+    EV_HBP,
+    EV_K,
+    EV_AB,
+    EV_SB,
+    EV_CS,
+    EV_SF,
+    EV_SH,
+    EV_GDP,
+    EVENTS
+};
+
+// The real year's line as the shipped era data holds it: the events, then these.
+enum REAL_VALUE : int32_t
+{
+    REAL_WP = EVENTS,
+    REAL_PB,
+    REAL_BK,
+    REAL_RUNS,
+    REAL_TEAM_GAMES,
+    REAL_E,
+    REAL_VALUES
+};
+
+// One season's tallies of one world; nothing but doubles, written and read as they stand.
 struct TALLY
 {
     double games = 0;
@@ -64,19 +166,44 @@ struct TALLY
     double starts[STATES] = {};
     double next[STATES][STATES + 1] = {};
     double next_runs[STATES] = {};
+    double kinds[KINDS] = {};                      // plate appearances of the kind
+    double kind_runs[KINDS] = {};                  // runs scored on them
+    double kind_outs_on_bases[KINDS] = {};         // runners (not the batter) put out on them
+    double runner[KINDS][3][3][RESULTS] = {};      // kind, base, outs, result
+    double batter_out_on_hit[KINDS] = {};          // the batter out trying for more
+    double plays[RUNNER_PLAYS] = {};               // plays between the pitches
+    double play_runs[RUNNER_PLAYS] = {};
+    double play_outs[RUNNER_PLAYS] = {};
+    double events[EVENTS] = {};
+    double outs = 0;                               // outs made, all of them
+    double earned_runs = 0;                        // charged to the pitchers as earned
+    double errors_on_kind[KINDS] = {};             // errors charged on plate appearances of the kind
+    double errors_without_pa_end = 0;              // on steals, pickoffs, dropped fouls, ...
+    double reached_on_error = 0;                   // batters put on base by an error, nobody out
+    double fielders_choice_all_safe = 0;           // batter safe, no hit, no error, nobody out
+    // Errors by the check that charged them (the error event's kinds: 0 fielding, 1
+    // throwing, 2 dropped foul fly, 3 catching, 4 outfielder on a single, 5 outfielder's
+    // throw, 6 catcher on a steal; 7 pickoff throws, 8 the catcher's throws behind a
+    // runner), and the fielding errors of the outfielders on balls in the air.
+    double errors_by_kind[9] = {};
+    double outfield_fielding_errors = 0;
+    // The real year's line, the same in every world: summed with the rest, read over worlds.
+    double worlds = 0;
+    double real[REAL_VALUES] = {};
+
+    double* values() { return &games; }
+    const double* values() const { return &games; }
+    static constexpr size_t count() { return sizeof(TALLY) / sizeof(double); }
 
     void add(const TALLY& other)
     {
-        games += other.games, runs += other.runs, plate_appearances += other.plate_appearances;
-        for (int32_t s = 0; s < STATES; ++s)
-        {
-            re_runs[s] += other.re_runs[s], re_count[s] += other.re_count[s], starts[s] += other.starts[s];
-            next_runs[s] += other.next_runs[s];
-            for (int32_t e = 0; e <= STATES; ++e)
-                next[s][e] += other.next[s][e];
-        }
+        double* mine = values();
+        const double* theirs = other.values();
+        for (size_t i = 0; i < count(); ++i)
+            mine[i] += theirs[i];
     }
 };
+static_assert(sizeof(TALLY) % sizeof(double) == 0 && std::is_standard_layout_v<TALLY>);
 
 // Watches one game between its pitches.
 struct WATCH
@@ -139,6 +266,238 @@ struct WATCH
     }
 };
 
+// The counts of a player's line in this game the plays are read from.
+struct LINE_COUNTS
+{
+    int32_t pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, ci = 0, k = 0, sf = 0, sh = 0, gdp = 0,
+            r = 0, sb = 0, cs = 0;
+};
+LINE_COUNTS counts_of(const PLAYER* player)
+{
+    LINE_COUNTS c;
+    const BASIC_BATTING_STATS* line = player != nullptr ? player->game_batting_line : nullptr;
+    if (line == nullptr)
+        return c;
+    c.pa = line->pa, c.ab = line->ab, c.h = line->h, c.d = line->d, c.t = line->t, c.hr = line->hr;
+    c.bb = line->bb, c.hp = line->hp, c.ci = line->ci, c.k = line->k, c.sf = line->sf, c.sh = line->sh;
+    c.gdp = line->gdp, c.r = line->r, c.sb = line->sb, c.cs = line->cs;
+    return c;
+}
+
+int32_t base_of(const GAME& game, const PLAYER* player)
+{
+    for (int32_t b = 0; b < 3; ++b)
+        if (player != nullptr && game.runner_on[b] == player)
+            return b;
+    return -1;
+}
+
+// One pitch's plays: the runners, the batter and the outs before it, read against the
+// game after it.
+struct PLAYS_WATCH
+{
+    TALLY* tally;
+    const PLAYER* batter = nullptr;
+    LINE_COUNTS batter_before;
+    const PLAYER* runners[3] = {};
+    LINE_COUNTS runner_before[3];
+    int32_t outs = 0, runs = 0, side = 0, spot = 0, errors = 0;
+    const PLAYER* pitcher = nullptr;
+    int32_t pitcher_gb = 0;
+    GAME::PLAY_TALLIES around;
+
+    static int32_t errors_of(const GAME& game)
+    {
+        return game.scheduled_game != nullptr ? game.scheduled_game->errors0 + game.scheduled_game->errors1 : 0;
+    }
+
+    static int32_t ground_balls_of(const PLAYER* player)
+    {
+        return player != nullptr && player->game_pitching_line != nullptr ? player->game_pitching_line->gb : 0;
+    }
+
+    void before(const GAME& game)
+    {
+        batter = game.current_batter;
+        batter_before = counts_of(batter);
+        for (int32_t b = 0; b < 3; ++b)
+        {
+            runners[b] = game.runner_on[b];
+            runner_before[b] = counts_of(runners[b]);
+        }
+        outs = game.outs, runs = game.get_runs(game.batting_side), side = game.batting_side;
+        errors = errors_of(game);
+        spot = game.lineup_spot[side];
+        around = GAME::play_tallies;
+        pitcher = game.current_pitcher;
+        pitcher_gb = ground_balls_of(pitcher);
+    }
+
+    int32_t kind_of(const LINE_COUNTS& d, bool batter_safe) const
+    {
+        if (d.hr > 0)
+            return KIND_HOME_RUN;
+        if (d.t > 0)
+            return KIND_TRIPLE;
+        if (d.d > 0)
+            return KIND_DOUBLE;
+        if (d.h > 0)
+            return KIND_SINGLE;
+        if (d.bb > 0)
+            return KIND_WALK;
+        if (d.hp > 0 || d.ci > 0)
+            return KIND_HIT_BY_PITCH;
+        if (d.k > 0)
+            return batter_safe ? KIND_STRIKEOUT_REACHED : KIND_STRIKEOUT;
+        if (d.sh > 0)
+            return KIND_SAC_BUNT;
+        if (d.sf > 0)
+            return KIND_SAC_FLY;
+        if (d.gdp > 0)
+            return KIND_DOUBLE_PLAY;
+        if (batter_safe)
+            return KIND_SAFE_NO_HIT;
+        // The pitcher's line tells the ground ball (the ball's own type is gone by now).
+        if (ground_balls_of(pitcher) > pitcher_gb)
+            return KIND_GROUND_OUT;
+        return KIND_AIR_OUT;
+    }
+
+    void after(const GAME& game)
+    {
+        // A pinch hitter sent up during the pitch's step bats in his place: his line (new
+        // to the game) holds the plate appearance.
+        if (counts_of(batter).pa == batter_before.pa)
+            if (const PLAYER* in_spot = game.get_lineup_player(side, spot); in_spot != nullptr && in_spot != batter &&
+                                                                             counts_of(in_spot).pa > 0)
+            {
+                batter = in_spot;
+                batter_before = LINE_COUNTS();
+            }
+        const LINE_COUNTS now = counts_of(batter);
+        LINE_COUNTS d;
+        d.pa = now.pa - batter_before.pa, d.ab = now.ab - batter_before.ab, d.h = now.h - batter_before.h;
+        d.d = now.d - batter_before.d, d.t = now.t - batter_before.t, d.hr = now.hr - batter_before.hr;
+        d.bb = now.bb - batter_before.bb, d.hp = now.hp - batter_before.hp, d.ci = now.ci - batter_before.ci;
+        d.k = now.k - batter_before.k, d.sf = now.sf - batter_before.sf, d.sh = now.sh - batter_before.sh;
+        d.gdp = now.gdp - batter_before.gdp;
+        const bool switched = game.batting_side != side;
+        const int32_t outs_after = switched ? 3 : game.outs;
+        const int32_t runs_made = game.get_runs(side) - runs;
+        const bool pa_ended = d.pa > 0;
+        const bool batter_scored = now.r > batter_before.r;
+        const bool batter_on = !switched && base_of(game, batter) >= 0;
+        // At the third out the bases are cleared before the bench looks: a batter who hit or
+        // walked is taken as safe there (the runner the out).
+        const bool batter_safe = batter_on || batter_scored ||
+                                 (switched && (d.h > 0 || d.bb > 0 || d.hp > 0 || d.ci > 0));
+
+        // Each runner's fate.
+        int32_t results[3] = {-1, -1, -1};
+        int32_t missing_unscored = 0;
+        for (int32_t b = 0; b < 3; ++b)
+        {
+            if (runners[b] == nullptr)
+                continue;
+            const LINE_COUNTS r = counts_of(runners[b]);
+            const int32_t at = switched ? -1 : base_of(game, runners[b]);
+            if (r.r > runner_before[b].r)
+                results[b] = SCORED;
+            else if (at >= 0)
+                results[b] = at == b ? HELD : at == b + 1 ? ON_ONE : ON_TWO;
+            else if (switched)
+                results[b] = LEFT_AT_THIRD_OUT;
+            else
+            {
+                results[b] = OUT_ON_BASES;
+                ++missing_unscored;
+            }
+        }
+        // A runner gone without an out is one replaced by a pinch runner.
+        const int32_t runner_outs = std::max(0, outs_after - outs - ((pa_ended && !batter_safe) ? 1 : 0));
+        if (!switched && missing_unscored > runner_outs)
+            for (int32_t b = 2; b >= 0 && missing_unscored > runner_outs; --b)
+                if (results[b] == OUT_ON_BASES)
+                    results[b] = -1, --missing_unscored;
+
+        tally->outs += std::max(0, outs_after - outs);
+        const int32_t errors_made = errors_of(game) - errors;
+        if (pa_ended)
+        {
+            const int32_t kind = kind_of(d, batter_safe);
+            if (kind == KIND_SAFE_NO_HIT && runner_outs == 0)
+            {
+                if (batter->game.reached_on_error)
+                    tally->reached_on_error += 1;
+                else
+                    tally->fielders_choice_all_safe += 1;
+            }
+            tally->kinds[kind] += 1;
+            tally->kind_runs[kind] += runs_made;
+            tally->errors_on_kind[kind] += errors_made;
+            for (int32_t b = 0; b < 3; ++b)
+                if (results[b] >= 0 && outs < 3)
+                    tally->runner[kind][b][outs][results[b]] += 1;
+            tally->kind_outs_on_bases[kind] += runner_outs;
+            if (kind >= KIND_SINGLE && kind <= KIND_TRIPLE && !batter_safe)
+                tally->batter_out_on_hit[kind] += 1;
+            double* ev = tally->events;
+            ev[EV_1B] += d.h - d.d - d.t - d.hr, ev[EV_2B] += d.d, ev[EV_3B] += d.t, ev[EV_HR] += d.hr;
+            ev[EV_BB] += d.bb, ev[EV_HBP] += d.hp, ev[EV_K] += d.k, ev[EV_AB] += d.ab, ev[EV_SF] += d.sf;
+            ev[EV_SH] += d.sh, ev[EV_GDP] += d.gdp;
+        }
+        else
+            tally->errors_without_pa_end += errors_made;
+        // Steals and the plays around the pitch, with or without the plate appearance's end.
+        int32_t play = -1;
+        const GAME::PLAY_TALLIES& t = GAME::play_tallies;
+        for (int32_t k = 0; k < 7; ++k)
+            for (int32_t p = 0; p < 10; ++p)
+            {
+                const int64_t made = t.errors_by[k][p] - around.errors_by[k][p];
+                tally->errors_by_kind[k] += static_cast<double>(made);
+                if (k == 0 && p >= 7)
+                    tally->outfield_fielding_errors += static_cast<double>(made);
+            }
+        for (int32_t b = 0; b < 3; ++b)
+            tally->errors_by_kind[7] += static_cast<double>(t.pickoff_errors[b] - around.pickoff_errors[b]);
+        tally->errors_by_kind[8] += static_cast<double>(t.catcher_throw_errors - around.catcher_throw_errors);
+        int32_t steals = 0, caught = 0;
+        for (int32_t b = 0; b < 3; ++b)
+            if (runners[b] != nullptr)
+            {
+                const LINE_COUNTS r = counts_of(runners[b]);
+                steals += r.sb - runner_before[b].sb, caught += r.cs - runner_before[b].cs;
+            }
+        tally->events[EV_SB] += steals, tally->events[EV_CS] += caught;
+        if (t.catcher_pickoffs > around.catcher_pickoffs)
+            play = PLAY_CATCHER_PICKOFF;
+        else if (t.pickoffs[0] + t.pickoffs[1] + t.pickoffs[2] > around.pickoffs[0] + around.pickoffs[1] + around.pickoffs[2])
+            play = PLAY_PICKOFF;
+        else if (caught > 0)
+            play = PLAY_CAUGHT_STEALING;
+        else if (steals > 0)
+            play = PLAY_STEAL;
+        else if (t.wild_pitches > around.wild_pitches)
+            play = PLAY_WILD_PITCH;
+        else if (t.passed_balls > around.passed_balls)
+            play = PLAY_PASSED_BALL;
+        else if (t.balks > around.balks)
+            play = PLAY_BALK;
+        else if (!pa_ended && (runs_made > 0 || outs_after > outs))
+            play = PLAY_OTHER; // a pickoff throw that got away, a rundown
+        if (play >= 0)
+        {
+            tally->plays[play] += 1;
+            if (!pa_ended)
+            {
+                tally->play_runs[play] += runs_made;
+                tally->play_outs[play] += outs_after - outs;
+            }
+        }
+    }
+};
+
 // Plays a game of the top league pitch by pitch, as the driver plays a game nobody
 // watches, watching it between the pitches.
 void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally)
@@ -158,15 +517,23 @@ void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally)
     game.start_game();
     game.plays_in_one_go = 1;
     WATCH watch{tally};
+    PLAYS_WATCH plays{tally};
     for (int32_t pitches = 0; !game.game_over && pitches < MAX_PITCHES_OF_GAME; ++pitches)
     {
         watch.before(game);
+        plays.before(game);
         const int32_t side = game.batting_side, inning = game.get_inning();
         // The runs of the side at bat once the pitch is over, read before the switch.
         game.step(0);
         const int32_t runs = game.get_runs(side);
         watch.after(game, side, inning, runs);
+        plays.after(game);
     }
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t i = 0; i < game.pitchers_used[side].count; ++i)
+            if (const auto* pitcher = static_cast<const PLAYER*>(game.pitchers_used[side].items[i]);
+                pitcher != nullptr && pitcher->game_pitching_line != nullptr)
+                tally->earned_runs += pitcher->game_pitching_line->er;
     game.settle_league_rates();
     game.plays_in_one_go = 0;
     game.finish_game();
@@ -212,27 +579,49 @@ fs::path tally_file(int32_t world)
 
 void write_tally(std::ofstream& file, int32_t year, const TALLY& t)
 {
-    file << year << ' ' << t.games << ' ' << t.runs << ' ' << t.plate_appearances;
-    for (int32_t s = 0; s < STATES; ++s)
-    {
-        file << ' ' << t.re_runs[s] << ' ' << t.re_count[s] << ' ' << t.starts[s] << ' ' << t.next_runs[s];
-        for (int32_t e = 0; e <= STATES; ++e)
-            file << ' ' << t.next[s][e];
-    }
+    file << year;
+    file.precision(17);
+    for (size_t i = 0; i < TALLY::count(); ++i)
+        file << ' ' << t.values()[i];
     file << '\n';
 }
 
 bool read_tally(std::ifstream& file, int32_t* year, TALLY* t)
 {
-    if (!(file >> *year >> t->games >> t->runs >> t->plate_appearances))
+    if (!(file >> *year))
         return false;
-    for (int32_t s = 0; s < STATES; ++s)
-    {
-        file >> t->re_runs[s] >> t->re_count[s] >> t->starts[s] >> t->next_runs[s];
-        for (int32_t e = 0; e <= STATES; ++e)
-            file >> t->next[s][e];
-    }
+    for (size_t i = 0; i < TALLY::count(); ++i)
+        file >> t->values()[i];
     return static_cast<bool>(file);
+}
+
+// The real year's line from the shipped era data (the columns of its notes).
+void fill_real_line(int32_t year, TALLY* tally)
+{
+    std::string line;
+    int32_t used = 0;
+    tally->worlds = 1;
+    if (!find_shipped_era_stats_line(year, &line, &used))
+        return;
+    std::vector<double> column;
+    size_t start = 0;
+    while (start <= line.size())
+    {
+        const size_t comma = line.find(',', start);
+        column.push_back(std::atof(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start).c_str()));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (column.size() < 37)
+        return;
+    double* r = tally->real;
+    r[EV_1B] = column[2] - column[3] - column[4] - column[5];
+    r[EV_2B] = column[3], r[EV_3B] = column[4], r[EV_HR] = column[5], r[EV_BB] = column[6], r[EV_HBP] = column[7];
+    r[EV_K] = column[8], r[EV_AB] = column[1], r[EV_SB] = column[10], r[EV_CS] = column[14], r[EV_SF] = column[12];
+    r[EV_SH] = column[11], r[EV_GDP] = column[13];
+    r[REAL_WP] = column[34], r[REAL_PB] = column[36], r[REAL_BK] = column[35], r[REAL_RUNS] = column[9];
+    r[REAL_TEAM_GAMES] = column[19], r[REAL_E] = column[17];
 }
 
 int play_world(int32_t world, int32_t seasons)
@@ -241,11 +630,23 @@ int play_world(int32_t world, int32_t seasons)
     bench_new_world::prepare_folders(name.c_str());
     seed_random_generator(static_cast<uint32_t>(world));
     std::string error;
-    if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error, 2008))
+    const int32_t start_year = env_int("KWEL_RE_YEAR", 2008);
+    if (!new_world_runner::create_world(new_world_runner::major_league_structure(), &error, start_year))
     {
         std::fprintf(stderr, "world %d: %s\n", world, error.c_str());
         return 1;
     }
+    // A what-if for the first season: the top league's double-play modifier set as the era
+    // switch would fit it (KWEL_RE_DP_MODIFIER, e.g. 1.18), to weigh the first season's
+    // short double plays in runs.
+    if (const char* dp = std::getenv("KWEL_RE_DP_MODIFIER"); dp != nullptr)
+        if (LEAGUE* top = db->get_league(TOP); top != nullptr)
+            top->league_totals_mod_double_plays = std::atof(dp);
+    // Another what-if: the top league's errors modifier scaled (KWEL_RE_ERRORS_SCALE, e.g.
+    // 0.85), to weigh in runs what the first season's errors are worth.
+    if (const char* scale = std::getenv("KWEL_RE_ERRORS_SCALE"); scale != nullptr)
+        if (LEAGUE* top = db->get_league(TOP); top != nullptr)
+            top->league_totals_mod_errors *= std::atof(scale);
     WATCHING_DAY days;
     DAY_STEP_ROUTINES* before = install_day_step_routines(&days);
     const int32_t first_year = db->world->date.get_year();
@@ -258,9 +659,12 @@ int play_world(int32_t world, int32_t seasons)
         }
     install_day_step_routines(before);
     std::ofstream file(tally_file(world));
-    for (const auto& [year, tally] : days.seasons)
+    for (auto& [year, tally] : days.seasons)
         if (year < first_year + seasons)
+        {
+            fill_real_line(year, &tally);
             write_tally(file, year, tally);
+        }
     return file ? 0 : 1;
 }
 
@@ -335,6 +739,141 @@ void report(const std::map<int32_t, TALLY>& seasons, int32_t worlds)
     }
 }
 
+// Absolute linear weights (runs an event is worth in an average inning of the 2000s), the
+// out worth what brings the real 2008 line to its runs.
+double linear_weight_runs(const double* e)
+{
+    const double hits = e[EV_1B] + e[EV_2B] + e[EV_3B] + e[EV_HR];
+    return 0.47 * e[EV_1B] + 0.78 * e[EV_2B] + 1.09 * e[EV_3B] + 1.40 * e[EV_HR] + 0.33 * e[EV_BB] +
+           0.35 * e[EV_HBP] + 0.20 * e[EV_SB] - 0.40 * e[EV_CS] - 0.107 * (e[EV_AB] - hits);
+}
+
+// Base Runs: baserunners times the share of them that score, plus home runs.
+double base_runs(const double* e)
+{
+    const double hits = e[EV_1B] + e[EV_2B] + e[EV_3B] + e[EV_HR];
+    const double total_bases = e[EV_1B] + 2 * e[EV_2B] + 3 * e[EV_3B] + 4 * e[EV_HR];
+    const double a = hits + e[EV_BB] + e[EV_HBP] - e[EV_HR] - e[EV_CS] - e[EV_GDP];
+    const double b = (1.4 * total_bases - 0.6 * hits - 3 * e[EV_HR] + 0.1 * (e[EV_BB] + e[EV_HBP]) +
+                      0.9 * (e[EV_SB] - e[EV_CS] - e[EV_GDP])) * 1.1;
+    const double c = e[EV_AB] - hits + e[EV_CS] + e[EV_GDP] + e[EV_SF] + e[EV_SH];
+    return a * b / std::max(1.0, b + c) + e[EV_HR];
+}
+
+void report_plays(const TALLY& t)
+{
+    const double team_games = std::max(1.0, 2 * t.games);
+    // The season's own real year (the same line in every world), per team-game.
+    double real_line[REAL_VALUES] = {};
+    for (int32_t i = 0; i < REAL_VALUES; ++i)
+        real_line[i] = t.real[i] / std::max(1.0, t.worlds);
+    const double real_team_games = std::max(1.0, real_line[REAL_TEAM_GAMES]);
+    std::printf("\n  the plays: per team-game, runs on them, runners (not the batter) put out on them\n");
+    for (int32_t k = 0; k < KINDS; ++k)
+        std::printf("  %-13s %6.3f a team-game  runs %.3f each  runner outs %.3f each\n", KIND_NAMES[k],
+                    t.kinds[k] / team_games, t.kind_runs[k] / std::max(1.0, t.kinds[k]),
+                    t.kind_outs_on_bases[k] / std::max(1.0, t.kinds[k]));
+    std::printf("  batters out trying for more: 1B %.3f 2B %.3f 3B %.3f a team-game\n",
+                t.batter_out_on_hit[KIND_SINGLE] / team_games, t.batter_out_on_hit[KIND_DOUBLE] / team_games,
+                t.batter_out_on_hit[KIND_TRIPLE] / team_games);
+    std::printf("  runners by kind, base and outs: plays, then shares held / +1 / +2 / scored / out / at 3rd out\n");
+    const char* const BASE_NAMES[3] = {"1st", "2nd", "3rd"};
+    for (int32_t k = 0; k < KINDS; ++k)
+    {
+        if (k == KIND_HOME_RUN || k == KIND_STRIKEOUT)
+            continue;
+        for (int32_t b = 0; b < 3; ++b)
+            for (int32_t group = 0; group < 2; ++group)
+            {
+                double cell[RESULTS] = {}, n = 0;
+                for (int32_t o = group == 0 ? 0 : 2; o <= (group == 0 ? 1 : 2); ++o)
+                    for (int32_t r = 0; r < RESULTS; ++r)
+                        cell[r] += t.runner[k][b][o][r], n += t.runner[k][b][o][r];
+                if (n < 1)
+                    continue;
+                std::printf("  %-13s %s %s %8.0f:", KIND_NAMES[k], BASE_NAMES[b], group == 0 ? "0-1 out" : "2 out  ",
+                            n);
+                for (int32_t r = 0; r < RESULTS; ++r)
+                    std::printf(" %5.1f%%", 100.0 * cell[r] / n);
+                std::printf("\n");
+            }
+    }
+    std::printf("  real game (2000s): single, runner from 1st to 3rd or home about 28%%; from 2nd scoring about 60%%;\n"
+                "  double, runner from 1st scoring about 40%%; fly out with 0-1 out, runner from 3rd scoring about 50-55%%\n");
+    std::printf("  plays around the pitch: per team-game, runs and outs a play (while the plate appearance goes on)\n");
+    for (int32_t p = 0; p < RUNNER_PLAYS; ++p)
+        std::printf("  %-16s %6.3f  runs %.3f  outs %.3f\n", RUNNER_PLAY_NAMES[p], t.plays[p] / team_games,
+                    t.play_runs[p] / std::max(1.0, t.plays[p]), t.play_outs[p] / std::max(1.0, t.plays[p]));
+    std::printf("  real a team-game: WP %.3f PB %.3f balk %.3f\n", real_line[REAL_WP] / real_team_games,
+                real_line[REAL_PB] / real_team_games, real_line[REAL_BK] / real_team_games);
+    double runner_outs_on_plays = 0;
+    for (int32_t k = 0; k < KINDS; ++k)
+        if (k != KIND_DOUBLE_PLAY && k != KIND_GROUND_OUT && k != KIND_SAFE_NO_HIT && k != KIND_SAC_BUNT)
+            runner_outs_on_plays += t.kind_outs_on_bases[k];
+    double batter_outs = 0;
+    for (int32_t k = KIND_SINGLE; k <= KIND_TRIPLE; ++k)
+        batter_outs += t.batter_out_on_hit[k];
+    std::printf("  outs on the bases a team-game besides CS and pickoffs (on hits, air outs, walks, K): %.3f"
+                " (+ batters stretching %.3f)\n",
+                runner_outs_on_plays / team_games, batter_outs / team_games);
+    std::printf("  outs a team-game %.3f (innings %.3f; real %.3f)\n", t.outs / team_games, t.outs / team_games / 3,
+                26.80);
+    std::printf("  batters on by an error, nobody out, %.3f a team-game; fielder's choice, all safe, %.3f; errors"
+                " of the real year %.3f a team-game\n",
+                t.reached_on_error / team_games, t.fielders_choice_all_safe / team_games,
+                real_line[REAL_E] / real_team_games);
+    double errors = t.errors_without_pa_end;
+    for (int32_t k = 0; k < KINDS; ++k)
+        errors += t.errors_on_kind[k];
+    std::printf("  errors %.3f a team-game: with the batter safe without a hit %.3f, on hits %.3f, on outs in play"
+                " %.3f, around the pitch and on fouls %.3f\n",
+                errors / team_games, t.errors_on_kind[KIND_SAFE_NO_HIT] / team_games,
+                (t.errors_on_kind[KIND_SINGLE] + t.errors_on_kind[KIND_DOUBLE] + t.errors_on_kind[KIND_TRIPLE]) /
+                    team_games,
+                (t.errors_on_kind[KIND_GROUND_OUT] + t.errors_on_kind[KIND_AIR_OUT] + t.errors_on_kind[KIND_SAC_FLY] +
+                 t.errors_on_kind[KIND_DOUBLE_PLAY] + t.errors_on_kind[KIND_SAC_BUNT]) /
+                    team_games,
+                t.errors_without_pa_end / team_games);
+    {
+        const double* k = t.errors_by_kind;
+        std::printf("  errors by check a team-game: fielding %.3f (outfielders %.3f), throwing %.3f, catching %.3f,"
+                    " foul fly %.3f, outfielder on a single %.3f, outfielder's throw %.3f, catcher on a steal %.3f,"
+                    " pickoff throw %.3f, catcher's throw behind a runner %.3f\n",
+                    k[0] / team_games, t.outfield_fielding_errors / team_games, k[1] / team_games, k[3] / team_games,
+                    k[2] / team_games, k[4] / team_games, k[5] / team_games, k[6] / team_games, k[7] / team_games,
+                    k[8] / team_games);
+    }
+    std::printf("  real R/G of the year %.3f; unearned runs %.1f%% of the runs\n",
+                real_line[REAL_RUNS] / real_team_games, 100.0 * (1 - t.earned_runs / std::max(1.0, t.runs)));
+    const double* e = t.events;
+    std::printf("  events a team-game: SB %.3f (real %.3f) CS %.3f (real %.3f) GDP %.3f (real %.3f) SF %.3f (real %.3f)"
+                " SH %.3f (real %.3f)\n",
+                e[EV_SB] / team_games, real_line[EV_SB] / real_team_games, e[EV_CS] / team_games,
+                real_line[EV_CS] / real_team_games, e[EV_GDP] / team_games,
+                real_line[EV_GDP] / real_team_games, e[EV_SF] / team_games,
+                real_line[EV_SF] / real_team_games, e[EV_SH] / team_games,
+                real_line[EV_SH] / real_team_games);
+    std::printf("  events a team-game: 1B %.3f (real %.3f) 2B %.3f (%.3f) 3B %.3f (%.3f) HR %.3f (%.3f) BB %.3f (%.3f)"
+                " HBP %.3f (%.3f) K %.3f (%.3f) AB %.3f (%.3f)\n",
+                e[EV_1B] / team_games, real_line[EV_1B] / real_team_games, e[EV_2B] / team_games,
+                real_line[EV_2B] / real_team_games, e[EV_3B] / team_games,
+                real_line[EV_3B] / real_team_games, e[EV_HR] / team_games,
+                real_line[EV_HR] / real_team_games, e[EV_BB] / team_games,
+                real_line[EV_BB] / real_team_games, e[EV_HBP] / team_games,
+                real_line[EV_HBP] / real_team_games, e[EV_K] / team_games,
+                real_line[EV_K] / real_team_games, e[EV_AB] / team_games,
+                real_line[EV_AB] / real_team_games);
+    const double lw = linear_weight_runs(e), bsr = base_runs(e);
+    const double real_lw = linear_weight_runs(real_line), real_bsr = base_runs(real_line);
+    std::printf("  runs scored / linear-weight runs: worlds %.4f (%.3f / %.3f a team-game), real year %.4f\n",
+                t.runs / std::max(1.0, lw), t.runs / team_games, lw / team_games, real_line[REAL_RUNS] / real_lw);
+    std::printf("  runs scored / Base Runs:          worlds %.4f (%.3f a team-game),           real year %.4f\n",
+                t.runs / std::max(1.0, bsr), bsr / team_games, real_line[REAL_RUNS] / real_bsr);
+    std::printf("  conversion against the real year: linear weights %+.1f%%, Base Runs %+.1f%%\n",
+                100.0 * (t.runs / lw / (real_line[REAL_RUNS] / real_lw) - 1),
+                100.0 * (t.runs / bsr / (real_line[REAL_RUNS] / real_bsr) - 1));
+}
+
 void BM_RunExpectancy(benchmark::State& state)
 {
     const int32_t worlds = env_int("KWEL_RE_WORLDS", 4);
@@ -362,6 +901,11 @@ void BM_RunExpectancy(benchmark::State& state)
             }
         }
         report(all, worlds);
+        for (const auto& [year, t] : all)
+        {
+            std::printf("\nseason %d, the plays", year);
+            report_plays(t);
+        }
         std::error_code ignored;
         fs::remove_all(bench_new_world::folder_root("run_expectancy_bench"), ignored);
     }

@@ -882,6 +882,9 @@ class GAME final : public DATA_DEVICE_CLIENT
         int64_t ground_double_plays = 0;
         int64_t ground_double_plays_by[10][10] = {};
         int64_t ground_triple_plays = 0;
+        // Errors of the checks by their kind (the error event's kinds 0..6) and the
+        // position charged: fielding and throwing errors by position, dropped foul flies.
+        int64_t errors_by[7][10] = {};
     };
     static PLAY_TALLIES play_tallies;
     PITCH_POOL pitch_pool;

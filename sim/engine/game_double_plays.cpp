@@ -25,9 +25,15 @@ enum class ATTEMPT
     TURNED,
 };
 
+// The league's modifier is 1.0 for the real game's double plays, about .08 a time on first
+// base in every year since 1975. The base chances alone turn 15% fewer (.068 a time on first
+// in the first season of new 2008 worlds, where no season has fitted the modifier yet), so
+// the modifier is read against this level: 1.2 brings that season to .080.
+constexpr double DOUBLE_PLAY_LEVEL = 1.2;
+
 double get_double_play_modifier(const GAME& game)
 {
-    return game.league != nullptr ? game.league->league_totals_mod_double_plays : 1.0;
+    return DOUBLE_PLAY_LEVEL * (game.league != nullptr ? game.league->league_totals_mod_double_plays : 1.0);
 }
 
 int32_t get_speed(const PLAYER* player)

@@ -86,6 +86,32 @@ void mark_batter_reached_on_error(GAME& game)
         game.current_batter->game.reached_on_error = 1;
 }
 
+// The runner a throw to second, third or home was made at: the one on the base behind it.
+PLAYER* runner_thrown_at(const GAME& game, int32_t base, bool batter_runs)
+{
+    return batter_runs && base >= 1 && base <= 3 ? game.runner_on[base - 1] : nullptr;
+}
+
+// Who owes his base to a wild or dropped throw on a batted ball. A throw to first was
+// made at the batter: he is on by the error. A throw to a lead base was made at the runner
+// ahead of him: the batter would have been safe on the fielder's choice anyway, and the
+// error saves the runner, who would have been out; a run he scores later is unearned,
+// the batter's need not be. (One who came home on the play is unearned by the play's own
+// flag.)
+void mark_reached_on_error_by_throw(GAME& game, PLAYER* thrown_at, int32_t base, bool batter_runs)
+{
+    if (thrown_at == nullptr)
+    {
+        // A throw to first, or the catcher's throw on a steal.
+        if (!batter_runs || base == 0)
+            mark_batter_reached_on_error(game);
+        return;
+    }
+    for (PLAYER* runner : game.runner_on)
+        if (runner == thrown_at)
+            runner->game.reached_on_error = 1;
+}
+
 // Every runner moves up one base or two (third always one), and the batter, when he
 // runs, takes the base behind them.
 void move_runners_and_batter(GAME& game, int32_t bases, bool batter_runs)
@@ -103,6 +129,12 @@ void set_unearned_flags(GAME& game)
     game.error_on_play = 1;
     game.runs_unearned_on_play = 1;
     game.error_in_half_inning = 1;
+}
+
+void tally_error(int32_t kind, int32_t position)
+{
+    if (position >= 0 && position <= POSITION_RIGHT_FIELD)
+        ++GAME::play_tallies.errors_by[kind][position];
 }
 
 int32_t infield_fielding_chance(const GAME& game, const PLAYER* player, int32_t position)
@@ -247,6 +279,7 @@ bool GAME::check_fielding_error(int32_t position)
             two_bases = true;
     }
     add_pbp_event(GAME_EVENT_ERROR, ERROR_FIELDING, position, two_bases ? 1 : 0, 0, 0);
+    tally_error(ERROR_FIELDING, position);
     mark_batter_reached_on_error(*this);
     move_runners_and_batter(*this, two_bases ? 2 : 1, true);
     set_unearned_flags(*this);
@@ -267,6 +300,7 @@ bool GAME::check_throwing_error(int32_t position, int32_t base, bool batter_runs
         return false;
 
     set_unearned_flags(*this);
+    PLAYER* thrown_at = runner_thrown_at(*this, base, batter_runs);
     const int32_t r = get_random_number(3);
     int32_t bases = 2;
     if (position == POSITION_CATCHER)
@@ -276,14 +310,16 @@ bool GAME::check_throwing_error(int32_t position, int32_t base, bool batter_runs
             add_pbp_event(GAME_EVENT_ERROR, ERROR_THROWING, POSITION_CATCHER, base, 1, 0);
         else
             add_pbp_event(GAME_EVENT_ERROR, ERROR_CATCHER_ON_STEAL, POSITION_CATCHER, base, 0, 0);
+        tally_error(batter_runs ? ERROR_THROWING : ERROR_CATCHER_ON_STEAL, POSITION_CATCHER);
     }
     else
     {
         bases = base == 0 && r != 1 ? 2 : 1;
         add_pbp_event(GAME_EVENT_ERROR, ERROR_THROWING, position, base, bases == 2 ? 1 : 0, 0);
+        tally_error(ERROR_THROWING, position);
     }
-    mark_batter_reached_on_error(*this);
     move_runners_and_batter(*this, bases, batter_runs);
+    mark_reached_on_error_by_throw(*this, thrown_at, base, batter_runs);
     credit_error(position);
     pa_ended_by_runner_play = 1;
     if (batter_runs)
@@ -305,9 +341,11 @@ bool GAME::check_catching_error(int32_t receiver, int32_t thrower, int32_t base)
         return false;
 
     set_unearned_flags(*this);
-    mark_batter_reached_on_error(*this);
+    PLAYER* thrown_at = runner_thrown_at(*this, base, true);
     add_pbp_event(GAME_EVENT_ERROR, ERROR_CATCHING, receiver, thrower, base, 0);
+    tally_error(ERROR_CATCHING, receiver);
     move_runners_and_batter(*this, 1, true);
+    mark_reached_on_error_by_throw(*this, thrown_at, base, true);
     credit_error(receiver);
     pa_ended_by_runner_play = 1;
     record_error_plate_appearance(*this);
@@ -332,6 +370,7 @@ bool GAME::check_outfield_error_on_hit(int32_t position)
     // extra base.
     error_on_play = 1;
     add_pbp_event(GAME_EVENT_ERROR, ERROR_OUTFIELD_ON_HIT, position, 0, 0, 0);
+    tally_error(ERROR_OUTFIELD_ON_HIT, position);
     advance_runner(2, 1);
     if (runner_on[1] != nullptr)
         runner_on[1]->game.reached_on_error = 1;
@@ -365,6 +404,7 @@ bool GAME::check_outfield_throwing_error(int32_t position, int32_t base)
     if (runner_on[1] != nullptr)
         runner_on[1]->game.reached_on_error = 1;
     add_pbp_event(GAME_EVENT_ERROR, ERROR_OUTFIELD_THROW, position, base, 1, 0);
+    tally_error(ERROR_OUTFIELD_THROW, position);
     move_runners_and_batter(*this, 1, false);
     credit_error(position);
     pa_ended_by_runner_play = 1;
@@ -400,6 +440,7 @@ bool GAME::try_foul_fly_error()
     const int32_t fielder_before = fielder;
     fielder = spot.position;
     add_pbp_event(GAME_EVENT_ERROR, ERROR_FOUL_FLY, spot.position, 0, 0, 0);
+    tally_error(ERROR_FOUL_FLY, spot.position);
     fielder = fielder_before;
     credit_error(spot.position);
     // The batter stays at bat with a fresh outcome.

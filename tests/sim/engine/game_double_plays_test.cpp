@@ -84,28 +84,30 @@ struct CHANCE_CASE
     int32_t chance;
 };
 
-// Each kind's roll succeeds exactly up to its chance.
+// Each kind's roll succeeds exactly up to its chance. A league modifier of 1.0 stands for
+// the real game's rate, which the base chances reach at 1.2 times their value: at 1.0 the
+// leagues of new worlds turned 15% too few in their first season.
 TEST_F(DoublePlay, EachKindSucceedsUpToItsChance)
 {
     const CHANCE_CASE cases[] = {
-        // turn(SS) 80 + catcher's arm 70 - speed 20 + 100
-        {"home to first, shortstop, infield in", 17, 7, 0, 6, 4, 1, 1, 1, 2, false, 1.0, {CLEAN}, 1200, 230},
-        // arm 60 + catcher's arm 70 - 2 x speed 20 + 450 under Third In
-        {"home to first, third baseman, third in", 17, 7, 0, 5, 2, 1, 1, 1, 4, false, 1.0, {CLEAN}, 1200, 540},
-        // 500 + 300 - 150 - 3 x 20 + T(2B) 100 + T(SS) 40 / 2
-        {"second to short to first", 18, 1, 0, 4, 4, 2, 1, 1, 1, false, 1.0, {CLEAN, CLEAN}, 1200, 710},
-        // 600 + 150 + 300 - 300 - 30 - 100 - 60 + T(SS) 40 + T(2B) 100 / 2
+        // (turn(SS) 80 + catcher's arm 70 - speed 20 + 100) x factor 120 %
+        {"home to first, shortstop, infield in", 17, 7, 0, 6, 4, 1, 1, 1, 2, false, 1.0, {CLEAN}, 1200, 276},
+        // (arm 60 + catcher's arm 70 - 2 x speed 20 + 450 under Third In) x 120 %
+        {"home to first, third baseman, third in", 17, 7, 0, 5, 2, 1, 1, 1, 4, false, 1.0, {CLEAN}, 1200, 648},
+        // 600 + 300 - 150 - 3 x 20 + T(2B) 100 + T(SS) 40 / 2
+        {"second to short to first", 18, 1, 0, 4, 4, 2, 1, 1, 1, false, 1.0, {CLEAN, CLEAN}, 1200, 810},
+        // 720 + 150 + 300 - 300 - 30 - 100 - 60 + T(SS) 40 + T(2B) 100 / 2
         {"short to second to first, hard, left-handed batter, modifier", 18, 1, 0, 6, 4, 2, 2, 2, 1, true, 1.2,
-         {CLEAN, {3, 13}, CLEAN}, 1200, 650},
-        // 500 + 300 - 180 - 60 + T(P) 40 + T(SS) 40 / 2, then -200 with the infield in
+         {CLEAN, {3, 13}, CLEAN}, 1200, 770},
+        // 600 + 300 - 180 - 60 + T(P) 40 + T(SS) 40 / 2, then -200 with the infield in
         {"pitcher to short to first, infield in", 18, 1, 0, 1, 5, 0, 0, 1, 2, false, 1.0, {CLEAN, {2, 4}, CLEAN},
-         1200, 420},
-        // 450 + (400 - 600) - 0, then T(1B) 60 / 2 + T(SS) 40 / 2 - 2 x 20
-        {"first to short and back", 20, 1, 0, 3, 8, 2, 3, 1, 1, false, 1.0, {CLEAN}, 1000, 260},
-        // 350 - 2 x runner's speed 30 + T(1B) 60
-        {"first, then second", 21, 1, 0, 3, 9, 2, 1, 1, 1, false, 1.0, {CLEAN}, 1000, 350},
-        // 650 - 2 x 20 + T(3B) 70 - 100 with the infield in
-        {"third, then first", 22, 3, 0, 5, 1, 2, 1, 1, 2, false, 1.0, {CLEAN}, 1100, 580},
+         1200, 520},
+        // 540 + (400 - 600) - 0, then T(1B) 60 / 2 + T(SS) 40 / 2 - 2 x 20
+        {"first to short and back", 20, 1, 0, 3, 8, 2, 3, 1, 1, false, 1.0, {CLEAN}, 1000, 350},
+        // 420 - 2 x runner's speed 30 + T(1B) 60
+        {"first, then second", 21, 1, 0, 3, 9, 2, 1, 1, 1, false, 1.0, {CLEAN}, 1000, 420},
+        // 780 - 2 x 20 + T(3B) 70 - 100 with the infield in
+        {"third, then first", 22, 3, 0, 5, 1, 2, 1, 1, 2, false, 1.0, {CLEAN}, 1100, 710},
     };
     for (const CHANCE_CASE& c : cases)
         for (const bool turned : {true, false})
@@ -139,7 +141,7 @@ TEST_F(DoublePlay, TheEngineFactorsScaleTheRoll)
     put_runners(7);
     game->infield_positioning = 2;
     set_ball(6, 4, 1, 1, 1);
-    script_play({CLEAN, {230 * 3, 1200}}); // 230 at 150 % x 2.0
+    script_play({CLEAN, {828, 1200}}); // 230 at 150 % x 2.0 x the real game's level 1.2
     game->play_double_play(17, false);
     EXPECT_EQ(first_event(GAME_EVENT_DOUBLE_PLAY).details[3], 0);
 

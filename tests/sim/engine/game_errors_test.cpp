@@ -391,6 +391,67 @@ TEST_F(ErrorChecks, ThrowingErrorConsequences)
     }
 }
 
+// Who owes his base to the bad throw decides whose later run is unearned: the batter when
+// the throw went to first, the runner thrown at when it went to a lead base (the batter
+// would have been safe on the fielder's choice anyway).
+TEST_F(ErrorChecks, ABadThrowAtALeadRunnerSavesHimNotTheBatter)
+{
+    struct CASE
+    {
+        const char* what;
+        bool catching; // a dropped throw, else a wild one
+        int32_t position; // the thrower, or the receiver of a dropped throw
+        int32_t base;
+        bool batter_runs;
+        int32_t runners;
+        bool batter_on_error;
+        int32_t runner_on_error; // the base the saved runner started from, -1 none
+    } const cases[] = {
+        {"wild to first", false, 6, 0, true, 0b001, true, -1},
+        {"wild to second", false, 6, 1, true, 0b001, false, 0},
+        {"wild to second, two on", false, 4, 1, true, 0b011, false, 0},
+        {"wild to third", false, 5, 2, true, 0b010, false, 1},
+        {"wild home: the runner scores on the play", false, 6, 3, true, 0b101, false, -1},
+        {"catcher's wild throw to second on a ground ball", false, 2, 1, true, 0b001, false, 0},
+        {"catcher's wild throw on a steal", false, 2, 1, false, 0b001, true, -1},
+        {"dropped at first", true, 3, 0, true, 0b010, true, -1},
+        {"dropped at second", true, 4, 1, true, 0b011, false, 0},
+        {"dropped at third", true, 5, 2, true, 0b010, false, 1},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        set_fielder(c.position, 1, 1, 0);
+        at(c.position)->fielding_ratings.catcher_ability = 1;
+        clear_play();
+        put_runners(c.runners);
+        batter->game.reached_on_error = 0;
+        for (int32_t b = 0; b < 3; ++b)
+            runner_from(b)->game.reached_on_error = 0;
+        if (c.catching)
+        {
+            script({{1, 17000}});
+            ASSERT_TRUE(game->check_catching_error(c.position, 6, c.base));
+        }
+        else
+        {
+            script({{1, 7300}, {1, 3}});
+            ASSERT_TRUE(game->check_throwing_error(c.position, c.base, c.batter_runs));
+        }
+        EXPECT_EQ(batter->game.reached_on_error, c.batter_on_error ? 1 : 0);
+        for (int32_t b = 0; b < 3; ++b)
+        {
+            if ((c.runners & (1 << b)) != 0)
+            {
+                EXPECT_EQ(runner_from(b)->game.reached_on_error, b == c.runner_on_error ? 1 : 0)
+                    << "the runner from base " << b;
+            }
+        }
+        EXPECT_EQ(game->runs_unearned_on_play, 1);
+        reset_random_generator();
+    }
+}
+
 TEST_F(ErrorChecks, CatchingErrorOnlyWhereADropCounts)
 {
     PLAYER* first = set_fielder(3, 0, 200, 200);
