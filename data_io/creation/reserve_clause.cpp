@@ -64,7 +64,8 @@ bool find_line(int32_t year, bool* binds)
     }
     file.close();
     if (found && best_year != year)
-        add_to_log_file(TAG, ("No line for " + std::to_string(year) + ": took " + std::to_string(best_year)).c_str());
+        add_to_log_file(
+            TAG, ("No line for " + std::to_string(year) + ": took " + std::to_string(best_year)).c_str());
     return found;
 }
 } // namespace reserve_clause_impl
@@ -82,8 +83,9 @@ void keep_players_with_their_clubs_by_era(WORLD& world)
         LEAGUE* league = static_cast<LEAGUE*>(world.leagues.items[i]);
         // A historical league brings its own clubs, and an imported or supplied league
         // its own players.
-        if (league == nullptr || league->deleted || league->parent_league_id != 0 || !league->start_fantasy_draft ||
-            league->historical_league || league->was_vorn6 || league->players_supplied)
+        if (league == nullptr || league->deleted || league->parent_league_id != 0 ||
+            !league->start_fantasy_draft || league->historical_league || league->was_vorn6 ||
+            league->players_supplied)
             continue;
         const int32_t year = league->historical_year != 0 ? league->historical_year : world.start_year;
         if (!season_binds_players_to_clubs(year))

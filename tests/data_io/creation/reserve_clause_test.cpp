@@ -47,10 +47,10 @@ TEST_F(ReserveClause, TheYearsLineOrTheNearestSaysWhetherClubsHeldTheirPlayers)
     } cases[] = {
         {era.c_str(), 1976, true},
         {era.c_str(), 1977, false},
-        {era.c_str(), 2008, false},     // nearest 2019
-        {era.c_str(), 1950, true},      // before the file: its first year
-        {era.c_str(), 2030, false},     // after it: its last
-        {"1976,1\n1978,0\n", 1977, true}, // as near both ways: the earlier year
+        {era.c_str(), 2008, false},        // nearest 2019
+        {era.c_str(), 1950, true},         // before the file: its first year
+        {era.c_str(), 2030, false},        // after it: its last
+        {"1976,1\n1978,0\n", 1977, true},  // as near both ways: the earlier year
         {"1976,7\n1977,0\n", 1976, false}, // a damaged line is passed over
         {"1976,1\n\n\n1977,0\n", 1977, false},
         {"", 1976, false},
@@ -80,8 +80,8 @@ NEW_WORLD_SERVICES draft_only_services()
 {
     NEW_WORLD_SERVICES s = new_world_services();
     s.load_weather = s.create_missing_parks = s.create_schedules = s.read_league_eras =
-        s.generate_fictional_teams = s.create_missing_logos = s.generate_pictures = s.populate_nations =
-            [](DATABASE*) {};
+        s.generate_fictional_teams = s.create_missing_logos = s.generate_pictures =
+            s.populate_nations = [](DATABASE*) {};
     s.copy_templates_and_images = [](DATABASE*, bool) {};
     s.save_game = s.save_big_files = [](DATABASE*) { return true; };
     s.reopen_game = [] { return true; };
