@@ -279,8 +279,8 @@ TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
 // the errors its fielders' ratings do not, make its errors (E -1.2% over seeds 1-8, 9.6%
 // too few before). Its clubs were more even than the year's while an inaugural draft
 // dealt them out (win% SD .054 against .072 over seeds 1-8); a season of the reserve
-// clause keeps the players made for each club, reserves too, and they spread .062
-// (seeds 1-8, R +2.3%, AVG -1.5%, SO -0.1%, E +0.1%).
+// clause keeps the players made for each club, reserves too, and they spread .060 over
+// seeds 1-24 (R +2.6%, AVG -1.4%, SO +0.8%, E +0.1%).
 // A year outside its bands is mended in the era data or the rules that read it, never
 // by a constant for the year.
 class EraWorlds : public REALISM_WORLDS
