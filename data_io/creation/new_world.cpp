@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "data_io/creation/reserve_clause.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -356,9 +355,6 @@ bool build_new_world(std::string* error)
     s.load_weather(db);
     s.create_missing_parks(db);
     s.create_schedules(db);
-    // Whether the clubs are dealt out by a draft or keep the players made for them is
-    // settled by the year before the draft is set up.
-    keep_players_with_their_clubs_by_era(*db->world);
     s.create_inaugural_draft(db);
     s.read_league_eras(db);
     s.generate_fictional_teams(db);

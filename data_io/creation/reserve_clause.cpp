@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/world/league.h"
-#include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/kwel_string.h"
 #include "platform/text_file.h"
@@ -76,21 +75,20 @@ bool season_binds_players_to_clubs(int32_t year)
     return reserve_clause_impl::find_line(year, &binds) && binds;
 }
 
-void keep_players_with_their_clubs_by_era(WORLD& world)
+bool era_decides_inaugural_draft(const LEAGUE& league)
 {
-    for (int32_t i = 0; i < world.leagues.count; ++i)
-    {
-        LEAGUE* league = static_cast<LEAGUE*>(world.leagues.items[i]);
-        // A historical league brings its own clubs, and an imported or supplied league
-        // its own players.
-        if (league == nullptr || league->deleted || league->parent_league_id != 0 ||
-            !league->start_fantasy_draft || league->historical_league || league->was_vorn6 ||
-            league->players_supplied)
-            continue;
-        const int32_t year = league->historical_year != 0 ? league->historical_year : world.start_year;
-        if (!season_binds_players_to_clubs(year))
-            continue;
-        league->start_fantasy_draft = false;
-        league->next_draft_type = 0;
-    }
+    return !league.deleted && league.parent_league_id == 0 && !league.historical_league && !league.was_vorn6 &&
+           !league.players_supplied;
+}
+
+void set_inaugural_draft_by_era(LEAGUE& league, int32_t year, bool drafts_otherwise)
+{
+    if (!era_decides_inaugural_draft(league))
+        return;
+    const bool draft = drafts_otherwise && !season_binds_players_to_clubs(year);
+    if (draft == league.start_fantasy_draft)
+        return;
+    // As the tick itself does: the league's next draft is the inaugural one or none.
+    league.start_fantasy_draft = draft;
+    league.next_draft_type = draft ? 1 : 0;
 }

@@ -91,21 +91,34 @@ NEW_WORLD_SERVICES draft_only_services()
     return s;
 }
 
-// The shipped era data: the reserve clause held through 1976, free agency from 1977.
+// The shipped era data: the reserve clause held through 1976, free agency from 1977. A
+// league that comes in after the year is set takes its era's tick, the one the new game
+// page and the new world runner give it; the world is then built as its ticks say, the
+// user's tick after the era's too.
 TEST_F(ReserveClause, ANewWorldDealsItsClubsOutByDraftOnlyWherePlayersCouldLeave)
 {
     copy_shipped_data(false);
+    enum USER
+    {
+        LEAVES,
+        TICKS,
+        CLEARS
+    };
     const struct
     {
         int32_t year;
         bool historical;
+        USER user;
+        bool tick; // the tick the era leaves
         bool draft;
     } cases[] = {
-        {1976, false, false}, {1975, false, false}, {1960, false, false},
-        {1977, false, true},  {2008, false, true},  {1976, true, true},
+        {1976, false, LEAVES, false, false}, {1975, false, LEAVES, false, false}, {1960, false, LEAVES, false, false},
+        {1977, false, LEAVES, true, true},   {2008, false, LEAVES, true, true},   {1976, true, LEAVES, true, true},
+        {1976, false, TICKS, false, true},   {2008, false, CLEARS, true, false},
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(testing::Message() << c.year << (c.historical ? " historical" : "") << " user " << c.user);
         create_blank_game();
         ASSERT_NE(db_new, nullptr);
         db_new->world->start_year = c.year;
@@ -116,6 +129,18 @@ TEST_F(ReserveClause, ANewWorldDealsItsClubsOutByDraftOnlyWherePlayersCouldLeave
         ASSERT_TRUE(league->start_fantasy_draft);
         league->historical_year = static_cast<int16_t>(c.year);
         league->historical_league = c.historical;
+        // The year decides the top league's tick alone.
+        LEAGUE* farm = db_new->get_league(minor);
+        const bool farm_tick = farm->start_fantasy_draft;
+        for (LEAGUE* made : {league, farm})
+            set_inaugural_draft_by_era(*made, c.year, made->start_fantasy_draft);
+        EXPECT_EQ(league->start_fantasy_draft, c.tick);
+        EXPECT_EQ(farm->start_fantasy_draft, farm_tick);
+        if (c.user != LEAVES)
+        {
+            league->start_fantasy_draft = c.user == TICKS;
+            league->next_draft_type = league->start_fantasy_draft ? 1 : 0;
+        }
         db = db_new;
         db_new = nullptr;
         new_world_services() = draft_only_services();
@@ -123,9 +148,9 @@ TEST_F(ReserveClause, ANewWorldDealsItsClubsOutByDraftOnlyWherePlayersCouldLeave
         std::string error;
         ASSERT_TRUE(build_new_world(&error)) << error;
         league = db->get_league(top);
-        EXPECT_EQ(league->start_fantasy_draft, c.draft) << c.year;
-        EXPECT_EQ(league->next_draft_type, c.draft ? 1 : 0) << c.year;
-        EXPECT_EQ(db->world->has_pending_event(LEAGUE_EVENT_INAUGURAL_DRAFT, top), c.draft) << c.year;
+        EXPECT_EQ(league->start_fantasy_draft, c.draft);
+        EXPECT_EQ(league->next_draft_type, c.draft ? 1 : 0);
+        EXPECT_EQ(db->world->has_pending_event(LEAGUE_EVENT_INAUGURAL_DRAFT, top), c.draft);
         reset_databases();
     }
 }
