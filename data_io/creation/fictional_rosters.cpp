@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data_io/creation/reserve_clause.h"
 #include "model/database/database.h"
 #include "model/generation/player_generation.h"
 #include "model/people/coach.h"
@@ -59,6 +60,9 @@ struct ROSTER_JOB
     LEAGUE* league = nullptr;
     TEAM* team = nullptr;
     bool direct = false;
+    // The club holds its reserves too (a season of the reserve clause): they are made as
+    // a draft's reserves are and signed to it.
+    bool keeps_reserves = false;
     int32_t made = 0; // players made for the team in this step
 };
 
@@ -133,10 +137,11 @@ PLAYER* make_reserve(ROSTER_JOB& job, uint8_t position, uint8_t kind, bool plain
     return make_player(job, position, kind, plain, false);
 }
 
-// The new-game reserves of a top team: 21 unattached players of three kinds.
+// The new-game reserves of a top team: 21 players of three kinds, unattached unless the
+// club keeps them.
 void make_new_game_reserves(ROSTER_JOB& job)
 {
-    const bool plain = !job.league->start_fantasy_draft;
+    const bool plain = !job.league->start_fantasy_draft && !job.keeps_reserves;
     static const struct
     {
         uint8_t kind;
@@ -150,6 +155,8 @@ void make_new_game_reserves(ROSTER_JOB& job)
                 make_reserve(job, i < group.fielders ? random_fielder() : random_pitcher(), group.kind, plain);
             if (player != nullptr && job.direct)
                 player->draft_eligible = 0;
+            if (player != nullptr && job.keeps_reserves)
+                job.team->sign_free_agent(player, nullptr, 0, false, true, true);
         }
 }
 
@@ -304,6 +311,11 @@ void DATABASE::generate_fictional_teams()
             team_count = live.count;
             const bool skip_players = league->was_vorn6 || league->historical_league || top->was_vorn6 ||
                                       (top != league && top->historical_league && top->rules_allow_ghost_players);
+            // In a season of the reserve clause a club holds every player made for it.
+            const bool keeps_reserves = top_of_own && !league->start_fantasy_draft &&
+                                        season_binds_players_to_clubs(league->historical_year != 0
+                                                                          ? league->historical_year
+                                                                          : world->start_year);
             for (int32_t t = 0; t < live.count; ++t)
             {
                 TEAM* team = static_cast<TEAM*>(live.items[t]);
@@ -312,6 +324,7 @@ void DATABASE::generate_fictional_teams()
                 job.league = league;
                 job.team = team;
                 job.direct = signs_directly(*this, league, *team, false);
+                job.keeps_reserves = job.direct && keeps_reserves;
                 if (!skip_players)
                 {
                     league->next_draft_type = job.direct ? 0 : 1;

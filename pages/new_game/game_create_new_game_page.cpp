@@ -714,7 +714,7 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
             {
                 if (standard_league_boxes[i]->checked)
                 {
-                    selected_league_id = add_standard_row(db_new, i, keep_real_team_names);
+                    selected_league_id = add_standard_row(db_new, i, keep_real_team_names, year_edit.get());
                     read_structure();
                 }
                 else
@@ -750,7 +750,7 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
         return WM_RESULT_NOTHING;
     case NEW_GAME_ADD_FICTIONAL:
         reset_structure();
-        if (const int32_t id = add_default_fictional_league(db_new); id != 0)
+        if (const int32_t id = add_default_fictional_league(db_new, year_edit.get()); id != 0)
             selected_league_id = id;
         request_page_rebuild();
         return WM_RESULT_NOTHING;

@@ -1,11 +1,13 @@
 #include "pages/new_game/new_game_setup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/framework/app_framework.h"
 #include "data_io/creation/preset_league.h"
+#include "data_io/creation/reserve_clause.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
@@ -72,6 +74,23 @@ NEW_GAME_PROBLEM problem(const char* text, int32_t help_id, const std::string& n
     p.text = std::string(translate(text)) + name;
     p.help_id = help_id;
     return p;
+}
+
+// New leagues take the era's draft tick of the world's year. While the year field is
+// being edited it takes them, so that it knows their own ticks when a later year
+// crosses the reserve clause's line back.
+void take_era_draft_ticks(DATABASE* game, const std::vector<int32_t>& built, START_YEAR_EDIT* year_edit)
+{
+    if (game == nullptr || game->world == nullptr)
+        return;
+    if (year_edit != nullptr)
+    {
+        year_edit->take_new_leagues(built);
+        return;
+    }
+    for (const int32_t id : built)
+        if (LEAGUE* league = game->get_league(id))
+            set_inaugural_draft_by_era(*league, game->world->start_year, league->start_fantasy_draft);
 }
 
 int32_t count_sub_league_teams(const SUB_LEAGUE& sub_league)
@@ -161,6 +180,7 @@ void START_YEAR_EDIT::remember_new_leagues()
             for (int32_t d = 0; d < 5; ++d)
                 saved.dates[d] = *ngs::league_date(*league, d);
             saved.historical_year = league->historical_year;
+            saved.drafts = league->start_fantasy_draft;
             leagues.push_back(saved);
         }
 }
@@ -196,6 +216,8 @@ int32_t START_YEAR_EDIT::apply(const char* text)
     const auto new_year = static_cast<int16_t>(year);
     // A league added while the field was being edited moves with the others.
     remember_new_leagues();
+    const bool crosses_reserve_clause =
+        season_binds_players_to_clubs(world->start_year) != season_binds_players_to_clubs(year);
     world->start_year = year;
     for (const LEAGUE_DATES& saved : leagues)
         if (LEAGUE* league = game->get_league(saved.league_id))
@@ -207,6 +229,8 @@ int32_t START_YEAR_EDIT::apply(const char* text)
                 *ngs::league_date(*league, d) = date;
             }
             league->historical_year = league->historical_league ? saved.historical_year : new_year;
+            if (crosses_reserve_clause)
+                set_inaugural_draft_by_era(*league, year, saved.drafts);
         }
     for (size_t i = 0; i < game_years.size() && static_cast<int32_t>(i) < world->scheduled_games.count; ++i)
         if (auto* scheduled = static_cast<SCHEDULED_GAME*>(world->scheduled_games.items[i]))
@@ -229,6 +253,23 @@ int32_t START_YEAR_EDIT::apply(const char* text)
     return year;
 }
 
+void START_YEAR_EDIT::take_new_leagues(const std::vector<int32_t>& built)
+{
+    WORLD* world = game != nullptr ? game->world : nullptr;
+    if (world == nullptr)
+        return;
+    remember_new_leagues();
+    // A row ticked again builds its leagues again under the ids the field already knows:
+    // their own ticks are the new builds'.
+    for (LEAGUE_DATES& saved : leagues)
+        if (std::find(built.begin(), built.end(), saved.league_id) != built.end())
+            if (LEAGUE* league = game->get_league(saved.league_id))
+            {
+                saved.drafts = league->start_fantasy_draft;
+                set_inaugural_draft_by_era(*league, world->start_year, saved.drafts);
+            }
+}
+
 const STANDARD_LEAGUE_ROW& get_standard_league_row(int32_t index)
 {
     return ngs::rows[index];
@@ -240,7 +281,7 @@ bool is_standard_row_present(DATABASE* game, int32_t index)
            game->get_league(ngs::rows[index].league_ids[0]) != nullptr;
 }
 
-int32_t add_standard_row(DATABASE* game, int32_t index, bool keep_real_team_names)
+int32_t add_standard_row(DATABASE* game, int32_t index, bool keep_real_team_names, START_YEAR_EDIT* year_edit)
 {
     if (game == nullptr || index < 0 || index >= STANDARD_LEAGUE_ROW_COUNT)
         return 0;
@@ -253,6 +294,7 @@ int32_t add_standard_row(DATABASE* game, int32_t index, bool keep_real_team_name
     if (!keep_real_team_names)
         for (int32_t id : built)
             game->assign_random_nicknames(id);
+    ngs::take_era_draft_ticks(game, built, year_edit);
     return row.league_ids[0];
 }
 
@@ -266,13 +308,16 @@ void remove_standard_row(DATABASE* game, int32_t index)
             game->remove_league(row.league_ids[i], true);
 }
 
-int32_t add_default_fictional_league(DATABASE* game)
+int32_t add_default_fictional_league(DATABASE* game, START_YEAR_EDIT* year_edit)
 {
     if (game == nullptr)
         return 0;
     NEW_LEAGUE_STRUCTURE shape;
     reset_structure(&shape);
-    return game->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
+    const int32_t id = game->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
+    if (id != 0)
+        ngs::take_era_draft_ticks(game, {id}, year_edit);
+    return id;
 }
 
 int32_t add_minor_leagues(DATABASE* game, int32_t parent_id, int32_t command,

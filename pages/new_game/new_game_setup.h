@@ -31,7 +31,10 @@ void read_structure(const LEAGUE* league, NEW_LEAGUE_STRUCTURE* structure);
 // the field starts (a league added later, when the next edit first sees it); every
 // edit then sets them from that snapshot, so typing a year
 // digit by digit ends exactly where setting it at once would. A text without digits,
-// or a year before 1800, changes nothing; a year after 3000 counts as 3000.
+// or a year before 1800, changes nothing; a year after 3000 counts as 3000. A year on
+// the other side of the reserve clause's line than the world's gives each league the
+// year decides its era's "Hold Draft" tick; a year on the same side leaves the ticks as
+// the user left them.
 class START_YEAR_EDIT
 {
   public:
@@ -40,6 +43,9 @@ class START_YEAR_EDIT
     int32_t apply(const char* text);
     // The year the typed text stands for, or 0 when it is not one to apply.
     static int32_t parse_year(const char* text);
+    // Takes the leagues just built (by id) with their own draft ticks and gives them
+    // the era's tick of the world's year.
+    void take_new_leagues(const std::vector<int32_t>& built);
 
   private:
     struct LEAGUE_DATES
@@ -47,6 +53,9 @@ class START_YEAR_EDIT
         int32_t league_id = 0;
         CALENDAR_DATE dates[5];
         int16_t historical_year = 0;
+        // The league's own tick as it was first seen, the one it takes again outside the
+        // reserve clause.
+        bool drafts = false;
     };
     struct EVENT_DATE
     {
@@ -79,12 +88,16 @@ bool is_standard_row_present(DATABASE* game, int32_t index);
 // Builds the row's leagues that are not there yet (the table's ids are fixed, so an id
 // taken by another league is never built twice), renames their clubs when real names
 // are not kept, and answers the first id of the row.
-int32_t add_standard_row(DATABASE* game, int32_t index, bool keep_real_team_names);
+// The built leagues take the era's draft tick of the world's year, through the page's
+// year field when it is being edited (so that it knows their own ticks).
+int32_t add_standard_row(DATABASE* game, int32_t index, bool keep_real_team_names,
+                         START_YEAR_EDIT* year_edit = nullptr);
 // Removes every league of the row (deleted).
 void remove_standard_row(DATABASE* game, int32_t index);
 
 // The default fictional league (two sub-leagues of two divisions of four teams); its id.
-int32_t add_default_fictional_league(DATABASE* game);
+// It takes the era's draft tick as a standard row's leagues do.
+int32_t add_default_fictional_league(DATABASE* game, START_YEAR_EDIT* year_edit = nullptr);
 // Minor leagues below the parent with the given shape: command 10 builds levels 2 to 6
 // (answers the parent's id), commands 11 to 21 one league of level command - 11 (its id).
 int32_t add_minor_leagues(DATABASE* game, int32_t parent_id, int32_t command,

@@ -3,8 +3,10 @@
 // unattached.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "data_io/creation/reserve_clause.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -132,6 +134,36 @@ TEST_F(FictionalRosters, AnInauguralDraftLeagueLeavesEveryPlayerInThePoolAndStaf
         general_managers += staff_in(*team, STAFF_JOB_GENERAL_MANAGER);
     }
     EXPECT_LE(general_managers, 4);
+}
+
+// In a season of the reserve clause (the era data says which) a club holds every player
+// made for it, its reserves too, made as a draft's reserves are; from free agency on the
+// reserves are the league's unattached players. A year the file does not hold takes its
+// nearest line.
+TEST_F(FictionalRosters, AClubOfTheReserveClauseHoldsItsReservesToo)
+{
+    const struct
+    {
+        int32_t year;
+        bool holds;
+    } cases[] = {{1976, true}, {1950, true}, {1977, false}, {2008, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.year);
+        TearDown();
+        SetUp();
+        std::ofstream(paths.custom + "/database/" + ERA_RESERVE_CLAUSE_FILE) << "1975,1\n1976,1\n1977,0\n2019,0\n";
+        LEAGUE* league = build(4, 0);
+        league->start_fantasy_draft = false;
+        league->historical_year = static_cast<int16_t>(c.year);
+        database->generate_fictional_teams();
+
+        for (int32_t t = 1; t <= 4; ++t)
+            EXPECT_EQ(roster_size(*database->get_team(t)), c.holds ? 25 + 21 : 25);
+        int32_t eligible = 0;
+        EXPECT_EQ(count_unattached(1, &eligible), c.holds ? 0 : 4 * 21);
+        EXPECT_EQ(eligible, 0);
+    }
 }
 
 TEST_F(FictionalRosters, UnattachedCoachRoundsGrowWithTheLeague)

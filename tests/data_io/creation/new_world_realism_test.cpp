@@ -277,8 +277,10 @@ TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
 // 1976 is not held here yet: its worlds bat the year's line (R +2.3%, AVG -0.2%, SLG
 // -0.4%, SO +1.0% over seeds 1-24) and, since a new league's errors modifier carries
 // the errors its fielders' ratings do not, make its errors (E -1.2% over seeds 1-8, 9.6%
-// too few before), but its clubs are more even than the year's (win% SD .056 against
-// .072 over seeds 1-8).
+// too few before). Its clubs were more even than the year's while an inaugural draft
+// dealt them out (win% SD .054 against .072 over seeds 1-8); a season of the reserve
+// clause keeps the players made for each club, reserves too, and they spread .060 over
+// seeds 1-24 (R +2.6%, AVG -1.4%, SO +0.8%, E +0.1%).
 // A year outside its bands is mended in the era data or the rules that read it, never
 // by a constant for the year.
 class EraWorlds : public REALISM_WORLDS

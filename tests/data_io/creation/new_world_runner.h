@@ -14,6 +14,7 @@
 #include "data_io/creation/league_structure.h"
 #include "data_io/creation/new_world.h"
 #include "data_io/creation/preset_league.h"
+#include "data_io/creation/reserve_clause.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -72,7 +73,8 @@ inline bool make_playable(std::string* error)
 // Builds the leagues into a blank game and makes it playable (make_playable). The
 // nations, cities, names and injuries come from $MYCUSTDATA/database; the game is saved
 // in $SAVEDGAMES. A `start_year` other than 0 is typed on the new game page before the
-// leagues are added; 0 keeps the blank game's year. `set_up`, when given, is what the user
+// leagues are added (each takes the year and its era's "Hold Draft" tick as the page
+// gives them to a league ticked after the year); 0 keeps the blank game's year. `set_up`, when given, is what the user
 // changes on each league's pages before Start Game (its era switches, say).
 inline bool create_world(const std::vector<int32_t>& league_ids, std::string* error, int32_t start_year = 0,
                          const std::function<void(LEAGUE&)>& set_up = nullptr)
@@ -93,6 +95,7 @@ inline bool create_world(const std::vector<int32_t>& league_ids, std::string* er
             *error = "preset " + std::to_string(id) + " was not built";
             return false;
         }
+        set_inaugural_draft_by_era(*league, db_new->world->start_year, league->start_fantasy_draft);
         if (set_up)
             set_up(*league);
     }

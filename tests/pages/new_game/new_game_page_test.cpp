@@ -51,6 +51,7 @@
 #include "pages/new_game/options_tab.h"
 #include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/new_game/wizard/wizard_historical.h"
+#include "pages/setting_rows/setting_command_table.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
@@ -478,6 +479,137 @@ TEST_P(NewGameStartYearTest, TheTypedStartYearReachesEveryLeague)
 INSTANTIATE_TEST_SUITE_P(BothOrders, NewGameStartYearTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "YearTypedFirst" : "MajorsTickedFirst"; });
+
+// The "Hold Draft" tick of a top league of made-up players follows the typed year across
+// the reserve clause's line (the shipped era data: it held through 1976): off in a year
+// whose clubs held their players, the league's own tick from free agency on; a year on
+// the same side of the line, and the user's own tick, leave it as it is.
+class NewGameDraftTickTest : public NewGamePageTest
+{
+  protected:
+    void type_year(GAME_CREATE_NEW_GAME_PAGE* page, const char* year)
+    {
+        page->year_field->text = year;
+        GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->year_field, reinterpret_cast<intptr_t>(page),
+                                                   NEW_GAME_START_YEAR);
+    }
+    void tick_row(GAME_CREATE_NEW_GAME_PAGE* page, int32_t row)
+    {
+        page->standard_league_boxes[row]->checked = true;
+        GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->standard_league_boxes[row],
+                                                   reinterpret_cast<intptr_t>(page), NEW_GAME_STANDARD_LEAGUE);
+    }
+    // The options tab's "Hold Draft" box of the selected league, as the user sets it.
+    void tick_hold_draft(GAME_CREATE_NEW_GAME_PAGE* page, int32_t league_id, bool hold)
+    {
+        GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                                   NEW_GAME_SELECT_LEAGUE + league_id);
+        NEW_GAME_TAB_CONTEXT c = page->make_tab_context();
+        const SETTING_COMMAND_TABLE<NEW_GAME_TAB_CONTEXT> table(make_options_rows(c));
+        ASSERT_TRUE(table.apply_value(c, OPTIONS_FANTASY_DRAFT, 0, hold ? 1 : 0).found);
+    }
+    bool holds_draft(int32_t league_id) { return db_new->get_league(league_id)->start_fantasy_draft; }
+};
+
+TEST_F(NewGameDraftTickTest, TheTypedYearMovesTheTickOnlyAcrossTheReserveClause)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    tick_row(page, 0); // the majors and their farms
+    tick_row(page, 1); // the Japanese league, which signs its players without a draft
+    ASSERT_TRUE(holds_draft(1));
+    const int32_t japan = get_standard_league_row(1).league_ids[0];
+    ASSERT_FALSE(holds_draft(japan));
+    const struct
+    {
+        const char* year;
+        bool majors_draft;
+    } steps[] = {{"1976", false}, {"2008", true}, {"1976", false}, {"1950", false}, {"1977", true}, {"2014", true}};
+    for (const auto& step : steps)
+    {
+        type_year(page, step.year);
+        EXPECT_EQ(step.majors_draft, holds_draft(1)) << step.year;
+        EXPECT_EQ(step.majors_draft ? 1 : 0, db_new->get_league(1)->next_draft_type) << step.year;
+        EXPECT_FALSE(holds_draft(japan)) << step.year;
+        for (const LEAGUE* league : get_included_leagues(db_new))
+        {
+            if (league->parent_league_id != 0)
+            {
+                EXPECT_FALSE(league->start_fantasy_draft) << step.year << " " << league->abbr.c_str();
+            }
+        }
+    }
+
+    // The user's tick stands while the year stays on its side of the line.
+    type_year(page, "1976");
+    tick_hold_draft(page, 1, true);
+    type_year(page, "1975");
+    EXPECT_TRUE(holds_draft(1));
+    type_year(page, "2008");
+    tick_hold_draft(page, 1, false);
+    type_year(page, "2014");
+    EXPECT_FALSE(holds_draft(1));
+}
+
+// A league ticked after the year was typed takes the year's tick, and its own again
+// when a later year crosses back, whether the year field was still being edited or the
+// row was ticked again.
+TEST_F(NewGameDraftTickTest, ALeagueAddedAfterTheYearTakesTheYearsTick)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    type_year(page, "1976");
+    tick_row(page, 0);
+    EXPECT_FALSE(holds_draft(1));
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                               NEW_GAME_ADD_FICTIONAL);
+    const int32_t fictional = page->selected_league_id;
+    ASSERT_NE(0, fictional);
+    EXPECT_FALSE(holds_draft(fictional));
+    type_year(page, "2008");
+    EXPECT_TRUE(holds_draft(1));
+    EXPECT_TRUE(holds_draft(fictional));
+    type_year(page, "1976");
+    page->standard_league_boxes[0]->checked = false;
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->standard_league_boxes[0], reinterpret_cast<intptr_t>(page),
+                                               NEW_GAME_STANDARD_LEAGUE);
+    tick_row(page, 0);
+    ASSERT_NE(nullptr, db_new->get_league(1));
+    EXPECT_FALSE(holds_draft(1));
+    type_year(page, "2008");
+    EXPECT_TRUE(holds_draft(1));
+}
+
+// The user who wants an inaugural draft in a season of the reserve clause has one: the
+// world is built as the tick says.
+TEST_F(NewGameDraftTickTest, AUsersTickInAReserveClauseYearHoldsTheDraft)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    page->name_field->text = "Open Draft";
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->name_field, reinterpret_cast<intptr_t>(page), NEW_GAME_NAME);
+    type_year(page, "1976");
+    GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                               NEW_GAME_ADD_FICTIONAL);
+    const int32_t league_id = page->selected_league_id;
+    ASSERT_NE(0, league_id);
+    ASSERT_FALSE(holds_draft(league_id));
+    tick_hold_draft(page, league_id, true);
+    ASSERT_TRUE(holds_draft(league_id));
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(page->start_button, NEW_GAME_START, 0));
+    ASSERT_NE(nullptr, page->manager_dialog);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+              GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                                         NEW_GAME_MANAGERS_START));
+    page->monitor();
+    ASSERT_NE(nullptr, db);
+    ASSERT_EQ(nullptr, db_new);
+    EXPECT_EQ(1976, db->world->start_year);
+    const LEAGUE* league = db->get_league(league_id);
+    ASSERT_NE(nullptr, league);
+    EXPECT_TRUE(league->start_fantasy_draft);
+    EXPECT_TRUE(db->world->has_pending_event(LEAGUE_EVENT_INAUGURAL_DRAFT, league_id));
+}
 
 TEST_F(NewGamePageTest, StartGameBuildsTheWorldOpensTheHomePageAndTheGameReopens)
 {
