@@ -119,18 +119,32 @@ int32_t TEAM::get_money_available(bool for_next_season)
     if (!for_next_season)
         return get_money_available_for_payroll(compute_payroll(true));
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    const int64_t room = compute_available_budget(nullptr, true);
     const int64_t payroll = compute_next_season_payroll();
-    return within_cap(league, get_next_season_money(payroll), payroll);
+    return within_cap(league, get_next_season_money(payroll, room), payroll);
 }
 
-int64_t TEAM::get_next_season_money(int64_t next_payroll) const
+int64_t TEAM::get_debt_into_next_season(int64_t room_this_season) const
+{
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    if (league == nullptr || !league->rules_owner_decides_budget)
+        return 0;
+    // The owner's budget is meant to be what the season brings in, so the season ends
+    // with the cash the club had (a debt it carried in is what its budget gave up)
+    // less what its spending passes the budget by.
+    return std::min<int64_t>(room_this_season + std::max<int32_t>(finances.cash, 0), 0);
+}
+
+int64_t TEAM::get_next_season_money(int64_t next_payroll, int64_t room_this_season) const
 {
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     int64_t money =
         static_cast<int64_t>(finances.budget) - next_payroll - compute_staff_salaries() - finances.scouting_budget;
     if (league == nullptr || !league->rules_owner_decides_budget)
         money += finances.cash;
-    return money;
+    // The owner takes a debt the season ends with off next season's budget: money
+    // promised for next season out of this season's budget would be spent twice.
+    return money + get_debt_into_next_season(room_this_season);
 }
 
 int32_t TEAM::get_money_available_for_payroll(int64_t payroll)
@@ -172,9 +186,13 @@ bool TEAM::can_afford_offer(const CONTRACT_OFFER& offer, const int64_t* known_pa
         return false;
     if (offer.offer_kind != CONTRACT_OFFER_NEW_CONTRACT)
     {
+        const int64_t room = compute_available_budget(nullptr, true);
         int64_t next = compute_next_season_payroll();
         if (!league->rules_owner_decides_budget)
             next -= finances.cash;
+        // An extension is paid from next season's budget, which the owner cuts by the
+        // debt this season's spending is set to leave.
+        next -= get_debt_into_next_season(room);
         if ((cap != 0 && s + next > cap) || base + s + next > budget)
             return false;
         return budget >= base + m + next;

@@ -122,7 +122,11 @@ TEST_F(TeamAffordabilityTest, MoneyAvailableIsNeverNegativeAndStaysUnderTheCap)
     // nobody is under contract yet.
     top->finances.budget = 1000;
     EXPECT_EQ(top->get_money_available(false), 0);
+    // The owner takes the debt this season's spending leaves off next season's budget.
+    EXPECT_EQ(top->get_money_available(true), 0);
+    league(1)->rules_owner_decides_budget = false;
     EXPECT_EQ(top->get_money_available(true), 1000);
+    league(1)->rules_owner_decides_budget = true;
     top->finances.budget = 100000000;
     top->finances.cash = 5000000;
     const int32_t now = top->get_money_available_now();
@@ -233,4 +237,56 @@ TEST_F(TeamAffordabilityTest, KnownPayrollFormsAnswerAsTheFullFormsUntilAnOfferI
     EXPECT_EQ(top->get_money_available_for_payroll(after), top->get_money_available(false));
     EXPECT_NE(top->get_money_available_for_payroll(before), top->get_money_available(false));
 }
+// Under the owner's budget a debt the season ends with comes off next season's budget,
+// so the money for next season (extensions, trades, the next season's figure) counts the
+// debt this season's spending is set to leave: what the room left in this season's
+// budget and the club's cash fall short by. A debt carried into the season is what this
+// season's budget gave up and is not counted again; without the owner the cash itself
+// counts.
+TEST_F(TeamAffordabilityTest, NextSeasonMoneyCountsTheDebtThisSeasonLeaves)
+{
+    PLAYER* running = database->get_player(top->roster[0]);
+    sign(running, 2000000, 3);
+    PLAYER* expiring = database->get_player(top->roster[1]);
+    sign(expiring, 1000000, 1);
+    expiring->mlb_service_years = 0;
+    // In his last year: the club's extension offers go to him.
+    PLAYER* extended = database->get_player(top->roster[2]);
+    sign(extended, 500000, 1);
+    const int32_t base = top->compute_staff_salaries() + top->finances.scouting_budget;
+    const int32_t now = top->compute_payroll(true) + base;
+    const int32_t next = top->compute_next_season_payroll() + base;
+    ASSERT_GT(now, next); // the minimum salaries are not committed next season
+    struct CASE
+    {
+        const char* what;
+        bool owner_decides;
+        int32_t room, cash; // this season's budget less what it commits now
+        int32_t debt_left;
+    };
+    const CASE cases[] = {
+        {"room left", true, 5000000, 0, 0},
+        {"overspent", true, -3000000, 0, -3000000},
+        {"cash covers part", true, -3000000, 2000000, -1000000},
+        {"cash covers all", true, -3000000, 5000000, 0},
+        {"carried-in debt not twice", true, 0, -4000000, 0},
+        {"carried-in debt, overspent", true, -3000000, -4000000, -3000000},
+        {"no owner", false, -3000000, 2000000, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        league(1)->rules_owner_decides_budget = c.owner_decides;
+        top->finances.budget = now + c.room;
+        top->finances.cash = c.cash;
+        EXPECT_EQ(top->get_debt_into_next_season(top->compute_available_budget(nullptr, true)), c.debt_left);
+        const int32_t cash_counted = c.owner_decides ? 0 : c.cash;
+        const int32_t money = top->finances.budget - next + cash_counted + c.debt_left;
+        EXPECT_EQ(top->get_money_available(true), money);
+        // An extension of a year at the money left fits; a unit more does not.
+        EXPECT_TRUE(top->can_afford_contract(offer_of(extended->id, money, 1, 1)));
+        EXPECT_FALSE(top->can_afford_contract(offer_of(extended->id, money + 1, 1, 1)));
+    }
+}
+
 } // namespace team_affordability_test
