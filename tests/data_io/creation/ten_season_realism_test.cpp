@@ -331,16 +331,16 @@ class TenSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
 };
 
 // Each world's ten seasons, then the next world's.
-#define KWEL_WORLD_SEASONS(w)                                                                                  \
-    TEST_F(TenSeasonRealismChain, World##w##Season1) { play_season(w, 1); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season2) { play_season(w, 2); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season3) { play_season(w, 3); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season4) { play_season(w, 4); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season5) { play_season(w, 5); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season6) { play_season(w, 6); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season7) { play_season(w, 7); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season8) { play_season(w, 8); }                                    \
-    TEST_F(TenSeasonRealismChain, World##w##Season9) { play_season(w, 9); }                                    \
+#define KWEL_WORLD_SEASONS(w)                                                                                \
+    TEST_F(TenSeasonRealismChain, World##w##Season1) { play_season(w, 1); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season2) { play_season(w, 2); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season3) { play_season(w, 3); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season4) { play_season(w, 4); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season5) { play_season(w, 5); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season6) { play_season(w, 6); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season7) { play_season(w, 7); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season8) { play_season(w, 8); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season9) { play_season(w, 9); }                                  \
     TEST_F(TenSeasonRealismChain, World##w##Season10) { play_season(w, 10); }
 KWEL_WORLD_SEASONS(1)
 KWEL_WORLD_SEASONS(2)
@@ -383,9 +383,9 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
         double SEASON_LINE::*figure;
         double spread;
     };
-    for (const DRIFT& drift : {DRIFT{"runs", &SEASON_LINE::runs, 0.031}, DRIFT{"AVG", &SEASON_LINE::avg, 0.0135},
-                               DRIFT{"HR", &SEASON_LINE::home_runs, 0.057},
-                               DRIFT{"SO", &SEASON_LINE::strikeouts, 0.038}})
+    for (const DRIFT& drift :
+         {DRIFT{"runs", &SEASON_LINE::runs, 0.031}, DRIFT{"AVG", &SEASON_LINE::avg, 0.0135},
+          DRIFT{"HR", &SEASON_LINE::home_runs, 0.057}, DRIFT{"SO", &SEASON_LINE::strikeouts, 0.038}})
     {
         double sum = 0;
         for (const std::vector<SEASON>& seasons : worlds)
@@ -395,7 +395,8 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
             ASSERT_GT(first, 0.0) << drift.what << " " << report;
             const double change = last / first - 1.0;
             sum += change;
-            EXPECT_LT(std::fabs(change), 0.05 + 3 * drift.spread) << drift.what << " drifted in a world: " << report;
+            EXPECT_LT(std::fabs(change), 0.05 + 3 * drift.spread)
+                << drift.what << " drifted in a world: " << report;
         }
         EXPECT_LT(std::fabs(sum / WORLDS), 0.05) << drift.what << " drifted on the mean: " << report;
     }
@@ -419,7 +420,8 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
             age_change += age;
             count_change += count;
             EXPECT_LT(std::fabs(age), 1.0 + 3 * AGE_SPREAD[n]) << seasons[n].year << " ages: " << report;
-            EXPECT_LT(std::fabs(count), 0.10 + 3 * COUNT_SPREAD[n]) << seasons[n].year << " players: " << report;
+            EXPECT_LT(std::fabs(count), 0.10 + 3 * COUNT_SPREAD[n])
+                << seasons[n].year << " players: " << report;
         }
         EXPECT_LT(std::fabs(age_change / WORLDS), 1.0) << "season " << n + 1 << " ages: " << report;
         EXPECT_LT(std::fabs(count_change / WORLDS), 0.10) << "season " << n + 1 << " players: " << report;
