@@ -13,19 +13,23 @@
 // world is held to the same bands widened by three standard deviations of the
 // world-to-world spread, each written beside its tolerance below.
 //
-// The spreads were measured over the worlds of seeds 1-24 played through this chain's
-// ten seasons (a build registering worlds 1-24, three worlds at a time). Over 4,860
-// team-games a season the mean runs scatter by about 1% and home runs by about 1.4%, so
-// the difference of two seasons of one world scatters by 1.4% and 2% by chance alone;
-// the drift from the first season to the tenth scatters more than twice that: the rest
-// is each world's own history of drafts, trades and development. On the mean of those
-// 24 worlds, from the first season to the tenth, runs moved +1.0%, AVG -0.1%, HR +0.6%
-// and SO -5.1% (strikeouts fall a little every season: -0.8%, -1.6%, -2.5% ... -5.1%);
-// the clubs' winning percentages spread .062, .061, .065, .065, .066, .069, .067, .062,
-// .062 and .063; the mean age of the world's players fell .18 to .31 years below the
-// first season's, and their number fell 10.2%, 10.5% and 11.2% below it in the eighth,
-// ninth and tenth seasons. A drift is mended in the rules of development, aging, the
-// making of players or the nations' pools that cause it, never here.
+// The spreads were measured over the worlds of seeds 1-24 played through this chain's ten
+// seasons (a build registering worlds 1-24, three worlds at a time). Over 4,860 team-games
+// a season the mean runs scatter by about 1% and home runs by about 1.4%, so the
+// difference of two seasons of one world scatters by 1.4% and 2% by chance alone; the
+// drift from the first season to the tenth scatters more than twice that: the rest is each
+// world's own history of drafts, trades and development. On the mean of those 24 worlds,
+// from the first season to the tenth, runs moved +0.6%, AVG -0.4%, HR +1.6% and SO -3.9%
+// (strikeouts fall a little every season: -0.3%, -1.4%, -1.9% ... -3.9%, as the batters'
+// strikeout ratings rise a little and pitchers of 38 and older, their stuff mostly gone,
+// face 7% of the batters by the tenth season, 3% in the first); the clubs' winning
+// percentages spread .061, .060, .064, .065, .064, .063, .065, .066, .066 and .068; the
+// mean age of the world's players fell .27 to .46 years below the first season's, and
+// their number fell 6.7%, 6.9% and 6.9% below it in the eighth, ninth and tenth seasons,
+// where it levels off (the free agents the new world made are gone by then, and the
+// draft's undrafted and the clubs' releases keep some 500 on the market). A drift is
+// mended in the rules of development, aging, the making of players or the nations' pools
+// that cause it, never here.
 //
 // The list is as long as the realism tests' time allows: a world's ten seasons cost some
 // 45 processor seconds (the realism tests' program is optimised and unsanitized in every
@@ -376,7 +380,7 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
     }
     // The drift from the first season to the tenth: the mean of the worlds within 5%;
     // each world within 5% and three standard deviations of the drift's world-to-world
-    // spread over the 24 worlds: runs 3.1% (-6.9% to +7.7%), AVG 1.35%, HR 5.7%, SO 3.8%.
+    // spread over the 24 worlds: runs 3.1% (-6.7% to +6.2%), AVG 1.24%, HR 5.1%, SO 3.1%.
     struct DRIFT
     {
         const char* what;
@@ -384,8 +388,8 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
         double spread;
     };
     for (const DRIFT& drift :
-         {DRIFT{"runs", &SEASON_LINE::runs, 0.031}, DRIFT{"AVG", &SEASON_LINE::avg, 0.0135},
-          DRIFT{"HR", &SEASON_LINE::home_runs, 0.057}, DRIFT{"SO", &SEASON_LINE::strikeouts, 0.038}})
+         {DRIFT{"runs", &SEASON_LINE::runs, 0.031}, DRIFT{"AVG", &SEASON_LINE::avg, 0.0124},
+          DRIFT{"HR", &SEASON_LINE::home_runs, 0.051}, DRIFT{"SO", &SEASON_LINE::strikeouts, 0.031}})
     {
         double sum = 0;
         for (const std::vector<SEASON>& seasons : worlds)
@@ -406,9 +410,9 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
     // season's, and their number within 10%; each world within those bands and three
     // standard deviations of the 24 worlds' spread of the change, season by season
     // (years of age, and shares of the first season's players).
-    constexpr double AGE_SPREAD[SEASONS] = {0, 0.048, 0.058, 0.062, 0.080, 0.077, 0.073, 0.071, 0.065, 0.066};
-    constexpr double COUNT_SPREAD[SEASONS] = {0,      0.0044, 0.0058, 0.0063, 0.0060,
-                                              0.0057, 0.0054, 0.0048, 0.0055, 0.0074};
+    constexpr double AGE_SPREAD[SEASONS] = {0, 0.047, 0.052, 0.059, 0.082, 0.086, 0.080, 0.089, 0.087, 0.093};
+    constexpr double COUNT_SPREAD[SEASONS] = {0,      0.0046, 0.0066, 0.0064, 0.0063,
+                                              0.0062, 0.0076, 0.0075, 0.0090, 0.0090};
     for (int32_t n = 1; n < SEASONS; ++n)
     {
         double age_change = 0, count_change = 0;
@@ -429,8 +433,8 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
     // Each season's spread of the clubs' winning percentages: the mean of the worlds
     // within .055-.080, each world within three standard deviations beyond, the 24
     // worlds scattering by these figures season by season.
-    constexpr double WORLD_SCATTER[SEASONS] = {0.0078, 0.0058, 0.0093, 0.0088, 0.0084,
-                                               0.0088, 0.0082, 0.0086, 0.0072, 0.0082};
+    constexpr double WORLD_SCATTER[SEASONS] = {0.0080, 0.0082, 0.0075, 0.0067, 0.0077,
+                                               0.0083, 0.0081, 0.0097, 0.0072, 0.0071};
     for (int32_t n = 0; n < SEASONS; ++n)
     {
         double sum = 0;

@@ -133,9 +133,11 @@ TEST_F(LeagueDraftPoolTest, AMadeUpClassHoldsARoundMoreThanThePoolRounds)
         league->rules_draft_pool_rounds = c.pool_rounds;
         const int32_t before = database->players.count;
         league->create_draft_pool();
-        EXPECT_EQ(database->players.count - before, c.made) << c.teams << " clubs, " << int{c.pool_rounds} << " rounds";
+        EXPECT_EQ(database->players.count - before, c.made)
+            << c.teams << " clubs, " << int{c.pool_rounds} << " rounds";
         league->draft.build_pool();
-        EXPECT_EQ(league->draft.pool.count, c.made) << c.teams << " clubs, " << int{c.pool_rounds} << " rounds";
+        EXPECT_EQ(league->draft.pool.count, c.made)
+            << c.teams << " clubs, " << int{c.pool_rounds} << " rounds";
     }
 }
 
