@@ -57,6 +57,18 @@ bool is_fed_by_another_league(const LEAGUE& league)
     }
     return false;
 }
+
+// The prospects a made-up class holds for each club: the league's pool rounds and one
+// round more, so that a draft whose pool has a round more than it takes leaves two of
+// each class to the market. The players nobody drafts become free agents, the market's
+// young players: with a single round left over, the clubs' releases alone could not keep
+// the world's free agents as many as a new world makes them (a league with one
+// affiliate level kept some 370 of its first 660 after ten years, and the world lost a
+// tenth of its players). A league set to no pool makes none.
+int32_t draft_class_per_team(const LEAGUE& league)
+{
+    return league.rules_draft_pool_rounds > 0 ? league.rules_draft_pool_rounds + 1 : 0;
+}
 } // namespace league_draft_pool_impl
 
 void LEAGUE::create_draft_pool()
@@ -89,9 +101,10 @@ void LEAGUE::create_draft_pool()
     PTRARRAY teams;
     get_teams(&teams);
     PROGRESS_BAR bar(teams.count);
+    const int32_t per_team = draft_class_per_team(*this);
     for (int32_t t = 0; t < teams.count; ++t)
     {
-        for (int32_t k = 0; k < rules_draft_pool_rounds; ++k)
+        for (int32_t k = 0; k < per_team; ++k)
             create_prospect(this);
         app_hooks().step_progress_bar();
     }

@@ -88,7 +88,7 @@ TEST_F(LeagueDraftPoolTest, FictionalLeagueMakesItsRoundsOfProspectsForEveryTeam
     add_teams(4);
     league->rules_draft_pool_rounds = 3;
     league->create_draft_pool();
-    ASSERT_EQ(database->players.count, 12);
+    ASSERT_EQ(database->players.count, 16);
     EXPECT_EQ(hooks.progress_steps, 4); // one a team
     for (int32_t i = 0; i < database->players.count; ++i)
     {
@@ -102,11 +102,43 @@ TEST_F(LeagueDraftPoolTest, FictionalLeagueMakesItsRoundsOfProspectsForEveryTeam
         EXPECT_NE(player->expectation, 0);
     }
     league->draft.build_pool();
-    EXPECT_EQ(league->draft.pool.count, 12);
+    EXPECT_EQ(league->draft.pool.count, 16);
 
     // The pool is not looked at: a second call adds as many again.
     league->create_draft_pool();
-    EXPECT_EQ(database->players.count, 24);
+    EXPECT_EQ(database->players.count, 32);
+}
+
+// A made-up class holds a round more than the league's pool rounds, so that the draft
+// leaves a round of prospects to the free-agent market: with the pool rounds alone (the
+// draft's rounds and one) a world's free agents ran out faster than the releases made
+// new ones. A league set to no pool still makes nobody.
+TEST_F(LeagueDraftPoolTest, AMadeUpClassHoldsARoundMoreThanThePoolRounds)
+{
+    struct CASE
+    {
+        int32_t teams;
+        uint8_t pool_rounds;
+        int32_t made;
+    };
+    const CASE cases[] = {{4, 3, 16}, {3, 0, 0}, {2, 1, 4}, {5, 6, 35}, {1, 26, 27}};
+    int32_t id = 10;
+    for (const CASE& c : cases)
+    {
+        // A league of its own for each case: the pool counts only its own prospects.
+        league = add_league(++id);
+        league->draft.league_id = id;
+        league->draft_date.set_date_and_time(5, 6, 2010, 0, 0, 0);
+        add_teams(c.teams);
+        league->rules_draft_pool_rounds = c.pool_rounds;
+        const int32_t before = database->players.count;
+        league->create_draft_pool();
+        EXPECT_EQ(database->players.count - before, c.made)
+            << c.teams << " clubs, " << int{c.pool_rounds} << " rounds";
+        league->draft.build_pool();
+        EXPECT_EQ(league->draft.pool.count, c.made)
+            << c.teams << " clubs, " << int{c.pool_rounds} << " rounds";
+    }
 }
 
 TEST_F(LeagueDraftPoolTest, ZeroRoundsStillStepThroughTheTeams)

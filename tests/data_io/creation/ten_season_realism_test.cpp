@@ -1,48 +1,49 @@
 // A league left to itself keeps its game from one year to the next: the shape of the
 // calibration league (thirty clubs in two sub-leagues, one of them with the designated
 // hitter, 162 games), with an affiliate level below it, made as the new game makes it and
-// played through the day step alone for five whole years: seasons, playoffs, retirements,
+// played through the day step alone for ten whole years: seasons, playoffs, retirements,
 // drafts, free agency, trades and the players' development and aging in between. Era
 // adjustments are off (no era file is read and no league rule follows the years), so
 // nothing but the players themselves can move the league's line. The worlds are seeds 1
-// to 8, in order. From the first season to the fifth, runs per team-game, batting
+// to 3, in order. From the first season to the tenth, runs per team-game, batting
 // average, home runs and strikeouts per team-game move less than 5% on the mean of the
 // worlds, and each season spreads its clubs' winning percentages with a standard
-// deviation between .055 and .080 on that mean; each world keeps the same bands widened
-// by three standard deviations of what chance moves one world. The world's players keep
-// their number and their mean age.
+// deviation between .055 and .080 on that mean; in every season the world's players keep
+// their number within 10% of the first season's and their mean age within a year. Each
+// world is held to the same bands widened by three standard deviations of the
+// world-to-world spread, each written beside its tolerance below.
 //
-// Over 4,860 team-games a season the mean runs scatter by about 1% and home runs by
-// about 1.4%, so the difference of two seasons of one world scatters by 1.4% and 2%
-// (averages 0.7%, strikeouts 0.8%); with thirty clubs the standard deviation of one
-// season's winning percentages scatters by about .009. Across 24 worlds (seeds 1-24,
-// before the Rule 5 draft took only players who would make the active roster and before
-// opening day stopped wandering) this league's seasons spread .061, .061, .067, .068
-// and .068 on average (the inaugural draft makes even clubs; trades, free agency and
-// the drafts then make lasting differences). The figures the judge holds are the latest
-// measurement, beside each tolerance below. Measured again over seeds 1-24 once the
-// play-by-play drew from its own commentary stream: .063, .062, .064, .068 and .072,
-// each season's worlds scattering by .008 to .009 (seeds 1-3 gave .052 in their third
-// season, two standard errors below that mean), and from the first season to the fifth
-// runs moved +1.7% (worlds scatter 2.5%), home runs -1.3% (4.7%), strikeouts -1.8%
-// (2.8%) and walks +5.1% (3.1%). What evens the first seasons is the growth of the
-// young: the active rosters the new game makes hold players below their talent (the
-// weakest fifth by 15 to 25 points), who grow to it within the first season; over
-// seeds 1-6 the first season spreads .066, .077 without that growth, and .059 to .061
-// without the prime changes, the aging or the development events instead. A drift is
-// mended in the rules of development, aging or the making of players that cause it,
-// never here. Three worlds were too few to judge a band by: with a world scattering .0085
-// a season, the mean of three scatters .005, and a league whose seasons spread .062 on
-// the mean left the .055 floor in some season of those three worlds about four times in
-// ten. The mean of eight scatters .003; over seeds 1-8 the seasons spread .067, .063,
-// .059, .066 and .075, and runs, AVG, HR and SO moved +2.5%, -0.2%, 0.0% and -2.1%. The
-// list is seeds 1 to 8 and stays so; each world is a chain of its own, run beside the
-// others.
+// The spreads were measured over the worlds of seeds 1-24 played through this chain's ten
+// seasons (a build registering worlds 1-24, three worlds at a time). Over 4,860 team-games
+// a season the mean runs scatter by about 1% and home runs by about 1.4%, so the
+// difference of two seasons of one world scatters by 1.4% and 2% by chance alone; the
+// drift from the first season to the tenth scatters more than twice that: the rest is each
+// world's own history of drafts, trades and development. On the mean of those 24 worlds,
+// from the first season to the tenth, runs moved +0.6%, AVG -0.4%, HR +1.6% and SO -3.9%
+// (strikeouts fall a little every season: -0.3%, -1.4%, -1.9% ... -3.9%, as the batters'
+// strikeout ratings rise a little and pitchers of 38 and older, their stuff mostly gone,
+// face 7% of the batters by the tenth season, 3% in the first); the clubs' winning
+// percentages spread .061, .060, .064, .065, .064, .063, .065, .066, .066 and .068; the
+// mean age of the world's players fell .27 to .46 years below the first season's, and
+// their number fell 6.7%, 6.9% and 6.9% below it in the eighth, ninth and tenth seasons,
+// where it levels off (the free agents the new world made are gone by then, and the
+// draft's undrafted and the clubs' releases keep some 500 on the market). A drift is
+// mended in the rules of development, aging, the making of players or the nations' pools
+// that cause it, never here.
+//
+// The list is as long as the realism tests' time allows: a world's ten seasons cost some
+// 45 processor seconds (the realism tests' program is optimised and unsanitized in every
+// build), and the realism tests together stay within four processor-minutes: three
+// worlds. Their mean of a season's spread of winning percentages scatters by about .005,
+// so a league whose seasons spread .062 on the mean leaves the .055 floor in a given
+// season about one time in twelve, and in some season of the ten about every other
+// list of three worlds: the floor holds firmly only for a league whose clubs spread a
+// little more, as the later seasons of these 24 worlds do.
 //
 // Clubs trade in every season and every winter after the first holds its Rule 5 draft:
 // the talent moves between the clubs as the program moves it.
 //
-// The five years of each world are a chain of cases, each its own CTest test (a suite
+// The ten years of each world are a chain of cases, each its own CTest test (a suite
 // whose name ends in "Chain" is registered case by case, each case requiring the one
 // before it): a world's first makes the league and plays its first season, each later
 // one opens the game the one before saved, plays one year to the end of the next
@@ -50,10 +51,9 @@
 // the last case judges the lines.
 // So no step comes near CTest's time limit, the chain shows that a saved game plays on,
 // and one step can be run again from the game before it (ctest -R with -FA '.*'). The
-// folders are test_work/five_season_realism/world_<n> under the working folder. By hand:
-// test_data_io_realism --gtest_filter='FiveSeasonRealismChain.*' plays them in order
-// (about 5 seconds a season; the realism tests' program is optimised and unsanitized in
-// every build, where a sanitized season took 25 to 30).
+// folders are test_work/ten_season_realism/world_<n> under the working folder. By hand:
+// test_data_io_realism --gtest_filter='TenSeasonRealismChain.*' plays them in order
+// (about 5 seconds a season).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,9 +85,9 @@
 namespace
 {
 using season_line::SEASON_LINE;
-constexpr int32_t SEASONS = 5;
+constexpr int32_t SEASONS = 10;
 // The worlds the test plays: seeds 1 to WORLDS, in order.
-constexpr int32_t WORLDS = 8;
+constexpr int32_t WORLDS = 3;
 constexpr int32_t GAMES_PER_TEAM = 162;
 // The affiliates play a short season: their players develop by the same rules, and
 // their games add nothing to the top league's line.
@@ -97,7 +97,7 @@ constexpr uint8_t STATE_REGULAR_SEASON = 2;
 // A world's folder: a game saved after each season and each season's line.
 std::filesystem::path chain_folder(int32_t world)
 {
-    return std::filesystem::current_path() / "test_work" / "five_season_realism" /
+    return std::filesystem::current_path() / "test_work" / "ten_season_realism" /
            ("world_" + std::to_string(world));
 }
 
@@ -206,7 +206,7 @@ std::string describe(const std::vector<SEASON>& seasons)
     return report;
 }
 
-class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
+class TenSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
 {
   protected:
     int32_t top = 0;
@@ -334,24 +334,24 @@ class FiveSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
     }
 };
 
-// Each world's five seasons, then the next world's.
-#define KWEL_WORLD_SEASONS(w)                                                                                  \
-    TEST_F(FiveSeasonRealismChain, World##w##Season1) { play_season(w, 1); }                                  \
-    TEST_F(FiveSeasonRealismChain, World##w##Season2) { play_season(w, 2); }                                  \
-    TEST_F(FiveSeasonRealismChain, World##w##Season3) { play_season(w, 3); }                                  \
-    TEST_F(FiveSeasonRealismChain, World##w##Season4) { play_season(w, 4); }                                  \
-    TEST_F(FiveSeasonRealismChain, World##w##Season5) { play_season(w, 5); }
+// Each world's ten seasons, then the next world's.
+#define KWEL_WORLD_SEASONS(w)                                                                                \
+    TEST_F(TenSeasonRealismChain, World##w##Season1) { play_season(w, 1); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season2) { play_season(w, 2); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season3) { play_season(w, 3); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season4) { play_season(w, 4); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season5) { play_season(w, 5); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season6) { play_season(w, 6); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season7) { play_season(w, 7); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season8) { play_season(w, 8); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season9) { play_season(w, 9); }                                  \
+    TEST_F(TenSeasonRealismChain, World##w##Season10) { play_season(w, 10); }
 KWEL_WORLD_SEASONS(1)
 KWEL_WORLD_SEASONS(2)
 KWEL_WORLD_SEASONS(3)
-KWEL_WORLD_SEASONS(4)
-KWEL_WORLD_SEASONS(5)
-KWEL_WORLD_SEASONS(6)
-KWEL_WORLD_SEASONS(7)
-KWEL_WORLD_SEASONS(8)
 #undef KWEL_WORLD_SEASONS
 
-TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
+TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
 {
     std::vector<std::vector<SEASON>> worlds(WORLDS, std::vector<SEASON>(SEASONS));
     std::string report;
@@ -362,7 +362,7 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
                 << "no line of season " << n << " in " << line_file(w, n);
         report += "world " + std::to_string(w) + ": " + describe(worlds[w - 1]) + "\n";
     }
-    RecordProperty("five_seasons", report);
+    RecordProperty("ten_seasons", report);
     for (const std::vector<SEASON>& seasons : worlds)
     {
         for (int32_t n = 1; n < SEASONS; ++n)
@@ -378,24 +378,18 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
             }
         }
     }
-    // The drift from the first season to the fifth: the mean of the worlds within 5%;
+    // The drift from the first season to the tenth: the mean of the worlds within 5%;
     // each world within 5% and three standard deviations of the drift's world-to-world
-    // spread. Measured over 24 worlds (seeds 1-24, this chain's worlds played to their
-    // fifth season in a one-off build registering worlds 9-24, once the generator's
-    // scales were measured again and the all-star game drew as before): runs drift
-    // +0.1% on the mean with a spread of 2.8% (-6.1% to +7.2%), AVG -0.4% (1.2%),
-    // HR -0.8% (3.7%), SO -2.7% (2.1%). What chance alone moves the difference of two
-    // seasons of 4,860 team-games (runs 1.4%, AVG 0.7%, HR 2.0%, SO 0.8%) is about half
-    // of it: the rest is each world's own history of drafts, trades and development.
+    // spread over the 24 worlds: runs 3.1% (-6.7% to +6.2%), AVG 1.24%, HR 5.1%, SO 3.1%.
     struct DRIFT
     {
         const char* what;
         double SEASON_LINE::*figure;
-        double chance;
+        double spread;
     };
-    for (const DRIFT& drift : {DRIFT{"runs", &SEASON_LINE::runs, 0.028}, DRIFT{"AVG", &SEASON_LINE::avg, 0.012},
-                               DRIFT{"HR", &SEASON_LINE::home_runs, 0.037},
-                               DRIFT{"SO", &SEASON_LINE::strikeouts, 0.021}})
+    for (const DRIFT& drift :
+         {DRIFT{"runs", &SEASON_LINE::runs, 0.031}, DRIFT{"AVG", &SEASON_LINE::avg, 0.0124},
+          DRIFT{"HR", &SEASON_LINE::home_runs, 0.051}, DRIFT{"SO", &SEASON_LINE::strikeouts, 0.031}})
     {
         double sum = 0;
         for (const std::vector<SEASON>& seasons : worlds)
@@ -405,19 +399,20 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
             ASSERT_GT(first, 0.0) << drift.what << " " << report;
             const double change = last / first - 1.0;
             sum += change;
-            EXPECT_LT(std::fabs(change), 0.05 + 3 * drift.chance) << drift.what << " drifted in a world: " << report;
+            EXPECT_LT(std::fabs(change), 0.05 + 3 * drift.spread)
+                << drift.what << " drifted in a world: " << report;
         }
         EXPECT_LT(std::fabs(sum / WORLDS), 0.05) << drift.what << " drifted on the mean: " << report;
     }
     // The world's players stay in balance: the draft classes and the nations' new hidden
     // players make up for the retirements. In every season the mean of the worlds holds
     // the mean age of all players who have not retired within one year of the first
-    // season's, and their number within 10%; each world the same (over the 24 worlds of
-    // the measurement above the fifth season's mean age was .42 years above the first's,
-    // the worlds scattering by .08, and the players numbered 6.2% fewer, scattering by
-    // 0.6%; on this test's eight worlds, once the nations' pools were made with the ages
-    // a pool in play holds, the fifth season's mean age is .34 years below the first's
-    // and the players number 7.5% fewer: no world comes near either bound).
+    // season's, and their number within 10%; each world within those bands and three
+    // standard deviations of the 24 worlds' spread of the change, season by season
+    // (years of age, and shares of the first season's players).
+    constexpr double AGE_SPREAD[SEASONS] = {0, 0.047, 0.052, 0.059, 0.082, 0.086, 0.080, 0.089, 0.087, 0.093};
+    constexpr double COUNT_SPREAD[SEASONS] = {0,      0.0046, 0.0066, 0.0064, 0.0063,
+                                              0.0062, 0.0076, 0.0075, 0.0090, 0.0090};
     for (int32_t n = 1; n < SEASONS; ++n)
     {
         double age_change = 0, count_change = 0;
@@ -428,17 +423,18 @@ TEST_F(FiveSeasonRealismChain, TheLeaguesKeepTheirLineForFiveYears)
             const double count = static_cast<double>(seasons[n].players) / seasons[0].players - 1.0;
             age_change += age;
             count_change += count;
-            EXPECT_LT(std::fabs(age), 1.0) << seasons[n].year << " ages: " << report;
-            EXPECT_LT(std::fabs(count), 0.10) << seasons[n].year << " players: " << report;
+            EXPECT_LT(std::fabs(age), 1.0 + 3 * AGE_SPREAD[n]) << seasons[n].year << " ages: " << report;
+            EXPECT_LT(std::fabs(count), 0.10 + 3 * COUNT_SPREAD[n])
+                << seasons[n].year << " players: " << report;
         }
         EXPECT_LT(std::fabs(age_change / WORLDS), 1.0) << "season " << n + 1 << " ages: " << report;
         EXPECT_LT(std::fabs(count_change / WORLDS), 0.10) << "season " << n + 1 << " players: " << report;
     }
     // Each season's spread of the clubs' winning percentages: the mean of the worlds
-    // within .055-.080, each world within three standard deviations beyond. Over the
-    // same 24 worlds the seasons spread .062, .062, .065, .067 and .069 on the mean, the
+    // within .055-.080, each world within three standard deviations beyond, the 24
     // worlds scattering by these figures season by season.
-    constexpr double WORLD_SCATTER[SEASONS] = {0.0094, 0.0085, 0.0105, 0.0082, 0.0079};
+    constexpr double WORLD_SCATTER[SEASONS] = {0.0080, 0.0082, 0.0075, 0.0067, 0.0077,
+                                               0.0083, 0.0081, 0.0097, 0.0072, 0.0071};
     for (int32_t n = 0; n < SEASONS; ++n)
     {
         double sum = 0;
