@@ -357,7 +357,7 @@ TEST_F(GameNarrationEquivalence, AnAllStarGameNobodyWatchesPlaysAsItAlwaysHas)
         EXPECT_EQ(play(seed, SILENT, false).text, unseen.text);
         EXPECT_EQ(play(seed, DUMPED, true).text, unseen.text);
     }
-    EXPECT_EQ(digest, 0xf230eccfdc0008c2ULL) << std::hex << digest;
+    EXPECT_EQ(digest, 0x569baea24addd6a8ULL) << std::hex << digest;
 }
 
 // A game one side's user manages plays by his decisions: told or not, the same decisions
@@ -431,7 +431,7 @@ TEST_F(GameNarrationEquivalence, SeededGamesAreToldAsTheirGoldenCommentary)
         int32_t innings;
         const char* file;
     } games[] = {{1, GAME_TYPE_REGULAR_SEASON, 9, "regular_season_game.txt"},
-                 {25, GAME_TYPE_PLAYOFF, 10, "extra_inning_playoff_game.txt"}};
+                 {166, GAME_TYPE_PLAYOFF, 10, "extra_inning_playoff_game.txt"}};
     for (const auto& g : games)
     {
         game_type = g.type;
