@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data_io/creation/league_structure.h"
 #include "model/database/database.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
@@ -18,6 +19,16 @@
 
 namespace new_world_fixture
 {
+// A league of one sub-league and one division of `clubs` clubs.
+inline LEAGUE_STRUCTURE one_division(int32_t clubs)
+{
+    LEAGUE_STRUCTURE shape;
+    shape.sub_league_count = 1;
+    shape.division_count[0] = 1;
+    shape.team_count[0][0] = clubs;
+    return shape;
+}
+
 class NEW_WORLD_TEST : public ::testing::Test
 {
   protected:

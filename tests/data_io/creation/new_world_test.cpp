@@ -14,14 +14,7 @@
 
 namespace
 {
-LEAGUE_STRUCTURE two_clubs()
-{
-    LEAGUE_STRUCTURE shape;
-    shape.sub_league_count = 1;
-    shape.division_count[0] = 1;
-    shape.team_count[0][0] = 2;
-    return shape;
-}
+using new_world_fixture::one_division;
 
 // Services that build nothing and touch no folder: only the build's own steps run.
 NEW_WORLD_SERVICES quiet_services()
@@ -53,10 +46,10 @@ TEST_F(NewWorldBuild, AffiliatesTakeTheirParentsTotalsModifiersAndStrategy)
 {
     create_blank_game();
     ASSERT_NE(db_new, nullptr);
-    const int32_t top = db_new->create_fictional_league_structure(two_clubs(), 0, 1, 0, nullptr);
-    const int32_t affiliate = db_new->create_fictional_league_structure(two_clubs(), top, 2, 0, nullptr);
-    const int32_t removed = db_new->create_fictional_league_structure(two_clubs(), top, 3, 0, nullptr);
-    const int32_t other = db_new->create_fictional_league_structure(two_clubs(), 0, 1, 0, nullptr);
+    const int32_t top = db_new->create_fictional_league_structure(one_division(2), 0, 1, 0, nullptr);
+    const int32_t affiliate = db_new->create_fictional_league_structure(one_division(2), top, 2, 0, nullptr);
+    const int32_t removed = db_new->create_fictional_league_structure(one_division(2), top, 3, 0, nullptr);
+    const int32_t other = db_new->create_fictional_league_structure(one_division(2), 0, 1, 0, nullptr);
     ASSERT_TRUE(top != 0 && affiliate != 0 && removed != 0 && other != 0);
     LEAGUE* parent = db_new->get_league(top);
     parent->league_totals_ab = 5500;

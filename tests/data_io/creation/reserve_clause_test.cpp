@@ -20,6 +20,8 @@
 
 namespace
 {
+using new_world_fixture::one_division;
+
 class ReserveClause : public new_world_fixture::NEW_WORLD_TEST
 {
   protected:
@@ -64,15 +66,6 @@ TEST_F(ReserveClause, TheYearsLineOrTheNearestSaysWhetherClubsHeldTheirPlayers)
         EXPECT_EQ(season_binds_players_to_clubs(c.year), c.binds)
             << (c.file != nullptr ? c.file : "(no file)") << " year " << c.year;
     }
-}
-
-LEAGUE_STRUCTURE four_clubs()
-{
-    LEAGUE_STRUCTURE shape;
-    shape.sub_league_count = 1;
-    shape.division_count[0] = 1;
-    shape.team_count[0][0] = 4;
-    return shape;
 }
 
 // Only the steps that set up the draft run; no players, parks or files are made.
@@ -122,8 +115,8 @@ TEST_F(ReserveClause, ANewWorldDealsItsClubsOutByDraftOnlyWherePlayersCouldLeave
         create_blank_game();
         ASSERT_NE(db_new, nullptr);
         db_new->world->start_year = c.year;
-        const int32_t top = db_new->create_fictional_league_structure(four_clubs(), 0, 1, 0, nullptr);
-        const int32_t minor = db_new->create_fictional_league_structure(four_clubs(), top, 2, 0, nullptr);
+        const int32_t top = db_new->create_fictional_league_structure(one_division(4), 0, 1, 0, nullptr);
+        const int32_t minor = db_new->create_fictional_league_structure(one_division(4), top, 2, 0, nullptr);
         ASSERT_TRUE(top != 0 && minor != 0);
         LEAGUE* league = db_new->get_league(top);
         ASSERT_TRUE(league->start_fantasy_draft);
