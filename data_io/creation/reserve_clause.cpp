@@ -81,11 +81,11 @@ bool era_decides_inaugural_draft(const LEAGUE& league)
            !league.players_supplied;
 }
 
-void set_inaugural_draft_by_era(LEAGUE& league, int32_t year, bool drafts_otherwise)
+void give_inaugural_draft_tick(LEAGUE& league, bool binds, bool drafts_otherwise)
 {
     if (!era_decides_inaugural_draft(league))
         return;
-    const bool draft = drafts_otherwise && !season_binds_players_to_clubs(year);
+    const bool draft = drafts_otherwise && !binds;
     if (draft == league.start_fantasy_draft)
         return;
     // As the tick itself does: the league's next draft is the inaugural one or none.

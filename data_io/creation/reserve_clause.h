@@ -23,11 +23,13 @@ bool season_binds_players_to_clubs(int32_t year);
 // its own players.
 bool era_decides_inaugural_draft(const LEAGUE& league);
 
-// The "Hold Draft" tick the league's year gives it: none in a season whose clubs held
-// their players, so they keep the players made for them (and, by the roster step, their
-// reserves with them, so that a club's best players are the best of what was made for
-// it, as a draft's are the best of the whole pool); else `drafts_otherwise`, the
-// league's own way of starting. A league the year does not decide keeps its tick. It
-// only gives the default: the new game page applies it when a league comes in and when
-// the typed year crosses the rule's line, and the user's tick after that stands.
-void set_inaugural_draft_by_era(LEAGUE& league, int32_t year, bool drafts_otherwise);
+// The "Hold Draft" tick the league's year gives it, `binds` being that year's answer of
+// season_binds_players_to_clubs (read once by a caller that ticks many leagues): none in
+// a season whose clubs held their players, so they keep the players made for them (and,
+// by the roster step, their reserves with them, so that a club's best players are the
+// best of what was made for it, as a draft's are the best of the whole pool); else
+// `drafts_otherwise`, the league's own way of starting. A league the year does not
+// decide keeps its tick. It only gives the default: the new game page applies it when a
+// league comes in and when the typed year crosses the rule's line, and the user's tick
+// after that stands.
+void give_inaugural_draft_tick(LEAGUE& league, bool binds, bool drafts_otherwise);

@@ -201,10 +201,30 @@ bool GAME_CREATE_NEW_GAME_PAGE::save_template(WM_SCREEN_OBJECT* button)
     return true;
 }
 
+START_YEAR_EDIT* GAME_CREATE_NEW_GAME_PAGE::begin_year_edit()
+{
+    // The ticks known belong to the game being made; another one starts afresh.
+    if (ticks_game != db_new)
+    {
+        own_draft_ticks.clear();
+        ticks_game = db_new;
+    }
+    if (!year_edit)
+        year_edit = std::make_unique<START_YEAR_EDIT>(db_new, own_draft_ticks);
+    return year_edit.get();
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::end_year_edit()
+{
+    if (year_edit)
+        own_draft_ticks = year_edit->own_draft_ticks();
+    year_edit.reset();
+}
+
 void GAME_CREATE_NEW_GAME_PAGE::create_page()
 {
     setup_panel = nullptr;
-    year_edit.reset();
+    end_year_edit();
     for (WM_CHECK_BOX*& box : standard_league_boxes)
         box = nullptr;
     name_field = nullptr;
@@ -619,7 +639,7 @@ bool GAME_CREATE_NEW_GAME_PAGE::import_historical_league()
         const int32_t year = o.start_year + (o.keep_season_statistics != 0 ? 1 : 0);
         // The world starts in the imported season; the other leagues' dates follow.
         START_YEAR_EDIT(db_new).apply(std::to_string(year).c_str());
-        year_edit.reset();
+        end_year_edit();
         // A season the program has no figures of plays on another year's: say which.
         if (!note.empty())
             show_box(translate("Information"), note.c_str(), 30000005);
@@ -672,7 +692,7 @@ void GAME_CREATE_NEW_GAME_PAGE::import_previous_league(WM_SCREEN_OBJECT* button)
     {
         selected_league_id = league_id;
         other_leagues.apply(std::to_string(db_new->world->start_year).c_str());
-        year_edit.reset();
+        end_year_edit();
         read_structure();
     }
     request_page_rebuild();
@@ -714,7 +734,9 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
             {
                 if (standard_league_boxes[i]->checked)
                 {
-                    selected_league_id = add_standard_row(db_new, i, keep_real_team_names, year_edit.get());
+                    selected_league_id = add_standard_row(db_new, i, keep_real_team_names, begin_year_edit());
+                    // A year typed next begins its edit with the new leagues and their events.
+                    end_year_edit();
                     read_structure();
                 }
                 else
@@ -743,15 +765,14 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_command(WM_SCREEN_OBJECT* objec
     case NEW_GAME_START_YEAR:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object))
         {
-            if (!year_edit)
-                year_edit = std::make_unique<START_YEAR_EDIT>(db_new);
-            year_edit->apply(field->text.c_str());
+            begin_year_edit()->apply(field->text.c_str());
         }
         return WM_RESULT_NOTHING;
     case NEW_GAME_ADD_FICTIONAL:
         reset_structure();
-        if (const int32_t id = add_default_fictional_league(db_new, year_edit.get()); id != 0)
+        if (const int32_t id = add_default_fictional_league(db_new, begin_year_edit()); id != 0)
             selected_league_id = id;
+        end_year_edit();
         request_page_rebuild();
         return WM_RESULT_NOTHING;
     case NEW_GAME_ADD_HISTORICAL:

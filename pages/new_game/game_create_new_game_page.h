@@ -11,6 +11,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -123,6 +124,14 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     PANEL_FRAME_TAB setup_tabs[2];
     PANEL_FRAME_TAB league_tabs[5];
     std::unique_ptr<START_YEAR_EDIT> year_edit;
+    // The leagues' own "Hold Draft" ticks, kept when the year field's edit is let go (a
+    // page built again), so that a year typed later gives them back their own.
+    std::map<int32_t, bool> own_draft_ticks;
+    const DATABASE* ticks_game = nullptr;
+    // The year field's edit, begun when first needed.
+    START_YEAR_EDIT* begin_year_edit();
+    // Lets the year field's edit go, keeping what it knew of the leagues' own ticks.
+    void end_year_edit();
 };
 
 // The start screen's "New Custom Game" and the main menu's "Create New Game": a fresh

@@ -88,9 +88,10 @@ void take_era_draft_ticks(DATABASE* game, const std::vector<int32_t>& built, STA
         year_edit->take_new_leagues(built);
         return;
     }
+    const bool binds = season_binds_players_to_clubs(game->world->start_year);
     for (const int32_t id : built)
         if (LEAGUE* league = game->get_league(id))
-            set_inaugural_draft_by_era(*league, game->world->start_year, league->start_fantasy_draft);
+            give_inaugural_draft_tick(*league, binds, league->start_fantasy_draft);
 }
 
 int32_t count_sub_league_teams(const SUB_LEAGUE& sub_league)
@@ -144,7 +145,8 @@ void read_structure(const LEAGUE* league, NEW_LEAGUE_STRUCTURE* structure)
     }
 }
 
-START_YEAR_EDIT::START_YEAR_EDIT(DATABASE* edited) : game(edited)
+START_YEAR_EDIT::START_YEAR_EDIT(DATABASE* edited, const std::map<int32_t, bool>& own_draft_ticks)
+    : game(edited), known_draft_ticks(own_draft_ticks)
 {
     WORLD* world = game != nullptr ? game->world : nullptr;
     if (world == nullptr)
@@ -180,7 +182,10 @@ void START_YEAR_EDIT::remember_new_leagues()
             for (int32_t d = 0; d < 5; ++d)
                 saved.dates[d] = *ngs::league_date(*league, d);
             saved.historical_year = league->historical_year;
-            saved.drafts = league->start_fantasy_draft;
+            // A league an earlier field of the page already gave the era's tick keeps its
+            // own from then.
+            const auto own = known_draft_ticks.find(league->league_id);
+            saved.drafts = own != known_draft_ticks.end() ? own->second : league->start_fantasy_draft;
             leagues.push_back(saved);
         }
 }
@@ -216,8 +221,9 @@ int32_t START_YEAR_EDIT::apply(const char* text)
     const auto new_year = static_cast<int16_t>(year);
     // A league added while the field was being edited moves with the others.
     remember_new_leagues();
-    const bool crosses_reserve_clause =
-        season_binds_players_to_clubs(world->start_year) != season_binds_players_to_clubs(year);
+    // The era file is read once for each of the two years, not once for each league.
+    const bool binds = season_binds_players_to_clubs(year);
+    const bool crosses_reserve_clause = season_binds_players_to_clubs(world->start_year) != binds;
     world->start_year = year;
     for (const LEAGUE_DATES& saved : leagues)
         if (LEAGUE* league = game->get_league(saved.league_id))
@@ -230,7 +236,7 @@ int32_t START_YEAR_EDIT::apply(const char* text)
             }
             league->historical_year = league->historical_league ? saved.historical_year : new_year;
             if (crosses_reserve_clause)
-                set_inaugural_draft_by_era(*league, year, saved.drafts);
+                give_inaugural_draft_tick(*league, binds, saved.drafts);
         }
     for (size_t i = 0; i < game_years.size() && static_cast<int32_t>(i) < world->scheduled_games.count; ++i)
         if (auto* scheduled = static_cast<SCHEDULED_GAME*>(world->scheduled_games.items[i]))
@@ -259,6 +265,7 @@ void START_YEAR_EDIT::take_new_leagues(const std::vector<int32_t>& built)
     if (world == nullptr)
         return;
     remember_new_leagues();
+    const bool binds = season_binds_players_to_clubs(world->start_year);
     // A row ticked again builds its leagues again under the ids the field already knows:
     // their own ticks are the new builds'.
     for (LEAGUE_DATES& saved : leagues)
@@ -266,8 +273,16 @@ void START_YEAR_EDIT::take_new_leagues(const std::vector<int32_t>& built)
             if (LEAGUE* league = game->get_league(saved.league_id))
             {
                 saved.drafts = league->start_fantasy_draft;
-                set_inaugural_draft_by_era(*league, world->start_year, saved.drafts);
+                give_inaugural_draft_tick(*league, binds, saved.drafts);
             }
+}
+
+std::map<int32_t, bool> START_YEAR_EDIT::own_draft_ticks() const
+{
+    std::map<int32_t, bool> ticks = known_draft_ticks;
+    for (const LEAGUE_DATES& saved : leagues)
+        ticks[saved.league_id] = saved.drafts;
+    return ticks;
 }
 
 const STANDARD_LEAGUE_ROW& get_standard_league_row(int32_t index)

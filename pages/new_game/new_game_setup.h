@@ -7,6 +7,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,9 @@ void read_structure(const LEAGUE* league, NEW_LEAGUE_STRUCTURE* structure);
 class START_YEAR_EDIT
 {
   public:
-    explicit START_YEAR_EDIT(DATABASE* game);
+    // `own_draft_ticks`: the leagues' own "Hold Draft" ticks an earlier field of the same
+    // page knew (by league id), so that a page built again keeps them.
+    explicit START_YEAR_EDIT(DATABASE* game, const std::map<int32_t, bool>& own_draft_ticks = {});
     // Applies the typed text; answers the year now in the world.
     int32_t apply(const char* text);
     // The year the typed text stands for, or 0 when it is not one to apply.
@@ -46,6 +49,8 @@ class START_YEAR_EDIT
     // Takes the leagues just built (by id) with their own draft ticks and gives them
     // the era's tick of the world's year.
     void take_new_leagues(const std::vector<int32_t>& built);
+    // The leagues' own draft ticks as this field knows them, for the next field.
+    std::map<int32_t, bool> own_draft_ticks() const;
 
   private:
     struct LEAGUE_DATES
@@ -70,6 +75,7 @@ class START_YEAR_EDIT
     int32_t old_year = 0;
     CALENDAR_DATE world_date;
     std::vector<LEAGUE_DATES> leagues;
+    std::map<int32_t, bool> known_draft_ticks;
     std::vector<int16_t> game_years;
     std::vector<EVENT_DATE> events;
 };

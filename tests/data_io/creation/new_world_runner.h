@@ -87,6 +87,7 @@ inline bool create_world(const std::vector<int32_t>& league_ids, std::string* er
     }
     if (start_year != 0)
         db_new->world->start_year = start_year;
+    const bool binds = season_binds_players_to_clubs(db_new->world->start_year);
     for (int32_t id : league_ids)
     {
         LEAGUE* league = build_preset_league(db_new, id);
@@ -95,7 +96,7 @@ inline bool create_world(const std::vector<int32_t>& league_ids, std::string* er
             *error = "preset " + std::to_string(id) + " was not built";
             return false;
         }
-        set_inaugural_draft_by_era(*league, db_new->world->start_year, league->start_fantasy_draft);
+        give_inaugural_draft_tick(*league, binds, league->start_fantasy_draft);
         if (set_up)
             set_up(*league);
     }

@@ -125,8 +125,9 @@ TEST_F(ReserveClause, ANewWorldDealsItsClubsOutByDraftOnlyWherePlayersCouldLeave
         // The year decides the top league's tick alone.
         LEAGUE* farm = db_new->get_league(minor);
         const bool farm_tick = farm->start_fantasy_draft;
+        const bool binds = season_binds_players_to_clubs(c.year);
         for (LEAGUE* made : {league, farm})
-            set_inaugural_draft_by_era(*made, c.year, made->start_fantasy_draft);
+            give_inaugural_draft_tick(*made, binds, made->start_fantasy_draft);
         EXPECT_EQ(league->start_fantasy_draft, c.tick);
         EXPECT_EQ(farm->start_fantasy_draft, farm_tick);
         if (c.user != LEAVES)

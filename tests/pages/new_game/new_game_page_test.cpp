@@ -561,6 +561,9 @@ TEST_F(NewGameDraftTickTest, ALeagueAddedAfterTheYearTakesTheYearsTick)
     type_year(page, "1976");
     tick_row(page, 0);
     EXPECT_FALSE(holds_draft(1));
+    // The page is built again after a row is ticked, as the program does: what the year
+    // field knew of the majors' own tick must outlive it.
+    page->create_page();
     GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
                                                NEW_GAME_ADD_FICTIONAL);
     const int32_t fictional = page->selected_league_id;
