@@ -128,7 +128,12 @@ GAME_CREATE_NEW_GAME_PAGE::GAME_CREATE_NEW_GAME_PAGE(int32_t league_id, bool wiz
     open_previous_league_import = open_import;
 }
 
-GAME_CREATE_NEW_GAME_PAGE::~GAME_CREATE_NEW_GAME_PAGE() = default;
+GAME_CREATE_NEW_GAME_PAGE::~GAME_CREATE_NEW_GAME_PAGE()
+{
+    // A tab's page takes this one's place: what the year field knew of the leagues' own
+    // ticks goes on to it.
+    end_year_edit();
+}
 
 void GAME_CREATE_NEW_GAME_PAGE::reset_structure()
 {

@@ -125,9 +125,10 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
     PANEL_FRAME_TAB league_tabs[5];
     std::unique_ptr<START_YEAR_EDIT> year_edit;
     // The leagues' own "Hold Draft" ticks, kept when the year field's edit is let go (a
-    // page built again), so that a year typed later gives them back their own.
-    std::map<int32_t, bool> own_draft_ticks;
-    const DATABASE* ticks_game = nullptr;
+    // page built again, or another tab's page taking this one's place), so that a year
+    // typed later gives them back their own; they belong to the game being made.
+    static inline std::map<int32_t, bool> own_draft_ticks;
+    static inline const DATABASE* ticks_game = nullptr;
     // The year field's edit, begun when first needed.
     START_YEAR_EDIT* begin_year_edit();
     // Lets the year field's edit go, keeping what it knew of the leagues' own ticks.
