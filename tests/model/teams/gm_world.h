@@ -8,6 +8,7 @@
 // of the month), the clubs claim waived players in random order, and each league's
 // free-agent step signs, bids and fills. No test framework here: the benchmarks build
 // the same world.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,9 +86,12 @@ inline TEAM* add_team(DATABASE* database, int32_t organization, int32_t league, 
     return team;
 }
 
-// Each level of the league the mean value of the active players at that code, the way
-// the league's value step sets them: overall value at the fielding positions and for
-// starters, pitching value for relievers and closers.
+// Each level of the league the mean value of the active players at that code: overall
+// value at the fielding positions and for starters, pitching value for relievers and
+// closers. A plain level for fixtures that set it against the few players they hold; in
+// a league of many clubs it stands under the clubs' regulars (every backup who dresses
+// counts), so a world whose clubs grade their needs against the league takes
+// measure_value_levels instead.
 inline void fill_value_levels(DATABASE* database, LEAGUE* league)
 {
     int64_t sums[LEAGUE_POSITION_CODES] = {};
@@ -109,6 +113,75 @@ inline void fill_value_levels(DATABASE* database, LEAGUE* league)
     }
     for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
         league->position_value_avg[code] = counts[code] != 0 ? static_cast<int16_t>(sums[code] / counts[code]) : 0;
+}
+
+// The league's levels as the league's own value step sets them (the step lives above
+// the model, so the fixture measures them itself): the players of the league, best
+// overall value first, each counted under his code (a designated hitter as a first
+// baseman, a reliever or closer who can start as a starter) until the code holds its
+// quota, the clubs' number and a third more (the rotations' and the bullpens' worth for
+// starters and relievers). A code's level is the mean overall value of those it holds:
+// the league's regulars, the level a club's best at a place is graded against.
+inline int32_t league_value_code(const PLAYER& p, int32_t league_id)
+{
+    if (p.position == POSITION_PITCHER)
+    {
+        if (p.role == ROLE_STARTER)
+            return ROLE_STARTER;
+        if (p.role == ROLE_RELIEVER || p.role == ROLE_CLOSER)
+            return p.is_starter_capable(league_id) ? ROLE_STARTER : p.role;
+        return 0;
+    }
+    if (p.position == POSITION_DESIGNATED_HITTER)
+        return POSITION_FIRST_BASE;
+    return p.position > POSITION_PITCHER && p.position <= POSITION_RIGHT_FIELD ? p.position : 0;
+}
+
+inline void measure_value_levels(DATABASE* database, LEAGUE* league)
+{
+    constexpr int32_t ALL = 0, PITCHERS = 1, HITTERS = 10;
+    int32_t teams = 0;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (const TEAM* team = database->get_team(t); team != nullptr && team->league_id == league->league_id)
+            ++teams;
+    const int32_t extra = teams / 3;
+    int32_t quota[LEAGUE_POSITION_CODES] = {};
+    for (int32_t code = 0; code <= HITTERS; ++code)
+        quota[code] = teams + extra;
+    quota[ROLE_STARTER] = teams * league->strategy_rotation_size + extra;
+    quota[ROLE_RELIEVER] = teams * 5 + extra;
+    quota[ROLE_CLOSER] = teams + extra;
+    std::vector<const PLAYER*> players;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const PLAYER* p = static_cast<const PLAYER*>(database->players.items[i]);
+            p != nullptr && !p->retired && !p->is_deleted() && p->league_id == league->league_id)
+            players.push_back(p);
+    std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b)
+                     { return a->values.overall_value > b->values.overall_value; });
+    int64_t sums[LEAGUE_POSITION_CODES] = {};
+    int32_t counts[LEAGUE_POSITION_CODES] = {};
+    const auto count = [&](int32_t code, int32_t value)
+    {
+        sums[code] += value;
+        ++counts[code];
+    };
+    for (const PLAYER* p : players)
+    {
+        const int32_t code = league_value_code(*p, league->league_id);
+        if (code <= PITCHERS || quota[code] <= 0)
+            continue;
+        --quota[code];
+        count(code, p->values.overall_value);
+        count(ALL, p->values.overall_value);
+        if (code < HITTERS)
+            count(HITTERS, p->values.overall_value);
+        if (p->position == POSITION_PITCHER)
+            count(PITCHERS, p->values.pitching_value);
+    }
+    for (int32_t code = 0; code < LEAGUE_POSITION_CODES; ++code)
+        if (counts[code] != 0)
+            league->position_value_avg[code] =
+                static_cast<int16_t>(round_to_long(static_cast<double>(sums[code]) / counts[code]));
 }
 
 // Builds the world into an empty database that is already the open game (db). The

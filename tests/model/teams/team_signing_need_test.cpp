@@ -44,6 +44,16 @@ class SigningNeedTest : public organization_fixture::OrganizationTest
 
     static int32_t draw(int32_t n) { return get_random_number(n) - 1; } // 0 .. n-1
 
+    // The world is made in spring training, when the clubs carry up to forty players in
+    // camp and their lowest affiliates hold a handful; the daily pass works over the
+    // rosters of the season, which the cuts of opening day make.
+    void play_into_the_season()
+    {
+        const LEAGUE* top = database->get_league(1);
+        while (!database->world->date.is_after(top->start_date))
+            gm_world::run_day(database);
+    }
+
     template <typename LIST> static void shuffle(LIST& list)
     {
         for (size_t i = list.size(); i > 1; --i)
@@ -109,6 +119,7 @@ class SigningNeedTest : public organization_fixture::OrganizationTest
 
 TEST_F(SigningNeedTest, SureAnswerNeverMeetsANeedWhateverTheJudgements)
 {
+    play_into_the_season();
     int32_t sure = 0;
     int32_t needy = 0;
     int32_t cases = 0;

@@ -75,6 +75,10 @@ class TradeSeasonTest : public organization_fixture::OrganizationTest
         db = database;
         gm_world::build(database, shape);
         LEAGUE* major = database->get_league(1);
+        // The clubs grade their needs against the league's regulars, as in a played
+        // season; the build's plain levels stand under them, and then hardly a club
+        // needs anyone and the deadline's deals hang on one or two candidates.
+        gm_world::measure_value_levels(database, major);
         gm_world::add_one_division_per_sub_league(database, major);
         for (int32_t i = 0; i < database->world->leagues.count; ++i)
             static_cast<LEAGUE*>(database->world->leagues.items[i])->league_state = 2;
@@ -104,7 +108,8 @@ class TradeSeasonTest : public organization_fixture::OrganizationTest
             major->move_team(movers[k], SECOND_LEAGUE, static_cast<int32_t>(k % 2), 0);
         for (LEAGUE* league : {major, second})
             league->rules_trades_other_leagues = true;
-        gm_world::fill_value_levels(database, second);
+        for (LEAGUE* league : {major, second})
+            gm_world::measure_value_levels(database, league);
     }
 
     std::vector<LEAGUE*> top_leagues() const
