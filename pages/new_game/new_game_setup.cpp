@@ -181,6 +181,7 @@ void START_YEAR_EDIT::remember_new_leagues()
             saved.league_id = league->league_id;
             for (int32_t d = 0; d < 5; ++d)
                 saved.dates[d] = *ngs::league_date(*league, d);
+            saved.preferred_start = league->preferred_start_date;
             saved.historical_year = league->historical_year;
             // A league an earlier field of the page already gave the era's tick keeps its
             // own from then.
@@ -233,6 +234,13 @@ int32_t START_YEAR_EDIT::apply(const char* text)
                 CALENDAR_DATE date = saved.dates[d];
                 date.set_year(new_year);
                 *ngs::league_date(*league, d) = date;
+            }
+            if (saved.preferred_start.is_set())
+            {
+                CALENDAR_DATE preferred = saved.preferred_start;
+                preferred.set_year(new_year);
+                league->preferred_start_date = preferred;
+                league->align_start_date();
             }
             league->historical_year = league->historical_league ? saved.historical_year : new_year;
             if (crosses_reserve_clause)

@@ -57,6 +57,10 @@ class START_YEAR_EDIT
     {
         int32_t league_id = 0;
         CALENDAR_DATE dates[5];
+        // The opening day the league asks for: its day and month stay, its year is the
+        // typed one, and the season's start follows it as the options tab's own edit
+        // of the date makes it follow.
+        CALENDAR_DATE preferred_start;
         int16_t historical_year = 0;
         // The league's own tick as it was first seen, the one it takes again outside the
         // reserve clause.

@@ -449,16 +449,56 @@ TEST_P(NewGameStartYearTest, TheTypedStartYearReachesEveryLeague)
         majors->checked = true;
         GAME_CREATE_NEW_GAME_PAGE::handle_callback(majors, reinterpret_cast<intptr_t>(page), NEW_GAME_STANDARD_LEAGUE);
     };
+    // Each league's asked-for opening day (day and month) as it came in.
+    std::map<int32_t, std::pair<int32_t, int32_t>> opening;
+    const auto note_opening = [&]
+    {
+        for (const LEAGUE* league : get_included_leagues(db_new))
+            opening[league->league_id] = {league->preferred_start_date.get_day(),
+                                          league->preferred_start_date.get_month()};
+    };
     if (year_first)
     {
         type_year("1976");
         tick_majors();
+        note_opening();
     }
     else
     {
         tick_majors();
+        note_opening();
         type_year("1976");
     }
+    // The opening day keeps its day and month in the typed year, the season starts in
+    // that year, and the league's options tab shows it: its date selector offers the
+    // typed year, so a date in another year would show a blank year.
+    const auto expect_opening_in = [&](int32_t year)
+    {
+        for (const LEAGUE* league : get_included_leagues(db_new))
+        {
+            const char* abbr = league->abbr.c_str();
+            const CALENDAR_DATE& preferred = league->preferred_start_date;
+            EXPECT_EQ(year, preferred.get_year()) << abbr;
+            const std::pair<int32_t, int32_t> day_and_month{preferred.get_day(), preferred.get_month()};
+            EXPECT_EQ(opening[league->league_id], day_and_month) << abbr;
+            EXPECT_EQ(year, league->start_date.get_year()) << abbr;
+            EXPECT_FALSE(league->start_date.is_before(preferred)) << abbr;
+            GAME_CREATE_NEW_GAME_PAGE::handle_callback(page->start_button, reinterpret_cast<intptr_t>(page),
+                                                       NEW_GAME_SELECT_LEAGUE + league->league_id);
+            const NEW_GAME_TAB_CONTEXT c = page->make_tab_context();
+            ASSERT_EQ(league, c.get_league()) << abbr;
+            bool shown = false;
+            for (const SHOWN_SETTING_ROW& row : build_setting_rows(make_options_rows(c), c))
+                if (row.command == OPTIONS_START_DATE)
+                {
+                    shown = true;
+                    EXPECT_LE(row.first_year, row.date.get_year()) << abbr;
+                    EXPECT_GE(row.last_year, row.date.get_year()) << abbr;
+                    EXPECT_EQ(year, row.date.get_year()) << abbr;
+                }
+            EXPECT_TRUE(shown) << abbr;
+        }
+    };
     EXPECT_EQ(1976, db_new->world->start_year);
     const std::vector<LEAGUE*> leagues = get_included_leagues(db_new);
     ASSERT_EQ(17u, leagues.size());
@@ -468,12 +508,14 @@ TEST_P(NewGameStartYearTest, TheTypedStartYearReachesEveryLeague)
         EXPECT_EQ(1976, league->draft_date.get_year()) << league->abbr.c_str();
         EXPECT_EQ(1976, league->trade_deadline_date.get_year()) << league->abbr.c_str();
     }
+    expect_opening_in(1976);
     type_year("1987");
     for (const LEAGUE* league : get_included_leagues(db_new))
     {
         EXPECT_EQ(1987, league->historical_year) << league->abbr.c_str();
         EXPECT_EQ(1987, league->roster_expand_date.get_year()) << league->abbr.c_str();
     }
+    expect_opening_in(1987);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, NewGameStartYearTest, ::testing::Values(true, false),
