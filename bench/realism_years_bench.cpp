@@ -771,7 +771,10 @@ const char* const LEADERS_MAKE[] = {
     "qualP K9 SD", "top5 stuff", "top5 pwr",    "SO5 morale", "qualP morl", "SO5 elated", "qual elated",
     "act5 stf op", "act5 stf end", "act5 pwr op", "act5 pwr end", "SO5 endur",  "SO5 made SP", "ERA5 endur",
     "ERA5 made SP", "qualP endur", "qualP made SP", "act10 stf op", "act10 pwr op", "act10 con op",
-    "act10 eye op", "act10 spd op", "act10 stl op", "act10 pwrG op", "act10 stfG op"};
+    "act10 eye op", "act10 spd op", "act10 stl op", "act10 pwrG op", "act10 stfG op",
+    "SB5 att/1st", "SB5 succ",   "reg att/1st", "reg succ",    "reg<25 n",   "reg<25 spd", "reg<25 stl",
+    "reg25-29 n",  "reg25-29 spd", "reg25-29 stl", "reg30+ n", "reg30+ spd", "reg30+ stl",
+    "reg new",     "reg old spd", "reg old dspd", "reg new spd", "reg new stl", "reg old dstl"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
 
 struct LEADERS_MAKE_RECORD
@@ -1005,6 +1008,49 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     const auto made_starter = [](const SEASON_OF_PLAYER& s) { return s.player->role == ROLE_STARTER ? 1.0 : 0.0; };
     f[60] = top(pitchers, 5, by_k, endurance), f[61] = top(pitchers, 5, by_k, made_starter);
     f[62] = era5(endurance), f[63] = era5(made_starter), f[64] = qual(endurance), f[65] = qual(made_starter);
+    // How often the fastest and the regulars run once on first and how often they make it.
+    const auto attempts = [](const SEASON_OF_PLAYER& s) { return double(s.bat.sb) + s.bat.cs; };
+    const auto share = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
+    f[74] = share(sb5(attempts), sb5([](const auto& s) { return s.on_first(); }));
+    f[75] = share(sb5([](const auto& s) { return double(s.bat.sb); }), sb5(attempts));
+    f[76] = share(reg(attempts), reg([](const auto& s) { return s.on_first(); }));
+    f[77] = share(reg([](const auto& s) { return double(s.bat.sb); }), reg(attempts));
+    // The regulars' legs by age: whether young legs carry the drift.
+    for (const SEASON_OF_PLAYER& s : regulars)
+    {
+        const int32_t age = s.player->age;
+        const size_t group = age < 25 ? 78 : age < 30 ? 81 : 84;
+        f[group] += 1, f[group + 1] += s.player->running_ratings.speed,
+            f[group + 2] += s.player->running_ratings.stealing;
+    }
+    for (const size_t group : {78, 81, 84})
+        if (f[group] > 0)
+            f[group + 1] /= f[group], f[group + 2] /= f[group];
+    // The world's first season's players against those who came later: the legs of the
+    // first ones move only by development, the later ones bring their generation's.
+    static std::map<int32_t, std::pair<int32_t, std::pair<double, double>>> first_legs;
+    const bool first_season = first_legs.empty();
+    if (first_season)
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]); player != nullptr)
+                first_legs[player->id] = {player->hidden_value_1,
+                                          {player->running_ratings.speed, player->running_ratings.stealing}};
+    double olds = 0, news = 0;
+    for (const SEASON_OF_PLAYER& s : regulars)
+    {
+        const auto found = first_legs.find(s.player->id);
+        if (found != first_legs.end() && found->second.first == s.player->hidden_value_1)
+        {
+            olds += 1, f[88] += s.player->running_ratings.speed;
+            f[89] += s.player->running_ratings.speed - found->second.second.first;
+            f[92] += s.player->running_ratings.stealing - found->second.second.second;
+        }
+        else
+            news += 1, f[90] += s.player->running_ratings.speed, f[91] += s.player->running_ratings.stealing;
+    }
+    f[87] = share(news, olds + news);
+    f[88] = share(f[88], olds), f[89] = share(f[89], olds), f[92] = share(f[92], olds);
+    f[90] = share(f[90], news), f[91] = share(f[91], news);
 }
 
 // The scheduled games a club of the top league has played.

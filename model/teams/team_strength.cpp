@@ -630,7 +630,6 @@ struct STRATEGY_STEP
     int32_t setting;
 };
 constexpr STRATEGY_STEP HISTORICAL_STEALING_STEPS[] = {{80, 5}, {65, 4}, {55, 3}, {50, 2}, {45, 1}};
-constexpr STRATEGY_STEP STEALING_STEPS[] = {{80, 2}, {65, 1}};
 constexpr STRATEGY_STEP RUNNING_STEPS[] = {{220, 4}, {200, 3}, {190, 2}, {170, 1}};
 
 template <size_t N> void apply_step(const STRATEGY_STEP (&steps)[N], int32_t value, int32_t* setting)
@@ -666,8 +665,10 @@ void TEAM::set_player_running_strategies()
             if (stealing > 45)
                 p->strategy_override_team = 1;
         }
-        else
-            apply_step(STEALING_STEPS, stealing, &p->strategy_stealing);
+        // Elsewhere the computer gives nobody a green light of his own: the decision to run
+        // already weighs the runner's speed and stealing, the league's attempts are held to
+        // its year by the era's modifier, and a lift for the fastest (kept for good once
+        // given) only moves the league's steals to its leaders.
         apply_step(RUNNING_STEPS, p->values.running_value, &p->strategy_running);
     }
 }

@@ -393,10 +393,14 @@ TEST_F(TeamStrengthTest, RunningStrategiesByStealingAndRunningValues)
         int32_t expected_stealing, expected_running;
         uint8_t expected_override;
     };
+    // Outside a historical league the fastest get no green light of their own: their
+    // speed and stealing already make them run, and a lift there only moved the league's
+    // held total of steals to its leaders.
     const CASE cases[] = {
         {true, 45, 170, 9, 9, 0}, {true, 46, 171, 1, 1, 1}, {true, 81, 221, 5, 4, 1},
-        {true, 0, 200, -2, 2, 0}, {true, 60, 201, 3, 3, 1}, {false, 81, 191, 2, 2, 0},
-        {false, 66, 0, 1, 9, 0},  {false, 65, 0, 9, 9, 0},
+        {true, 0, 200, -2, 2, 0}, {true, 60, 201, 3, 3, 1}, {false, 81, 191, 9, 2, 0},
+        {false, 66, 0, 9, 9, 0},  {false, 65, 0, 9, 9, 0},  {false, 120, 0, 9, 9, 0},
+        {false, 0, 0, 9, 9, 0},
     };
     for (const CASE& c : cases)
     {
