@@ -33,7 +33,6 @@ void ADDITIVE_GENERATOR::seed(uint32_t value)
         state[i] = word;
     }
     front = 3;
-    rear = 0;
     for (int32_t i = 0; i < 310; ++i)
         next();
 }

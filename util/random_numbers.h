@@ -40,19 +40,17 @@ class ADDITIVE_GENERATOR
     void seed(uint32_t value);
     int32_t next()
     {
+        // The rear tap stands three words behind the front one, round the table.
+        const int32_t rear = front >= 3 ? front - 3 : front + 28;
         const uint32_t value = static_cast<uint32_t>(state[front]) + static_cast<uint32_t>(state[rear]);
         state[front] = static_cast<int32_t>(value);
-        if (++front == 31)
-            front = 0;
-        if (++rear == 31)
-            rear = 0;
+        front = front == 30 ? 0 : front + 1;
         return static_cast<int32_t>(value >> 1);
     }
 
   private:
     int32_t state[31] = {};
     int32_t front = 3;
-    int32_t rear = 0;
 };
 
 extern ADDITIVE_GENERATOR generator;
@@ -153,15 +151,17 @@ int32_t get_random_rating_from_weights(double weights[20]);
 // limits are whole numbers, so comparing before truncating picks the same side.
 inline int32_t round_to_long(double v)
 {
-    if (!(v == v) || v == 0)
-        return 0;
     if (v > 0)
     {
         const double r = v + 0.5;
         return r >= 2147483647.0 ? INT32_MAX : static_cast<int32_t>(r);
     }
-    const double r = v - 0.5;
-    return r <= -2147483648.0 ? INT32_MIN : static_cast<int32_t>(r);
+    if (v < 0)
+    {
+        const double r = v - 0.5;
+        return r <= -2147483648.0 ? INT32_MIN : static_cast<int32_t>(r);
+    }
+    return 0; // both zeros, and NaN, which is neither above nor below 0
 }
 inline int32_t round_to_long(const double* x) { return round_to_long(*x); }
 

@@ -647,11 +647,17 @@ class GAME final : public DATA_DEVICE_CLIENT
     // (see league_rates_due.h).
     void add_league_batting(int32_t position, const BASIC_BATTING_STATS& line);
     void add_league_pitching(const BASIC_PITCHING_STATS& line);
+    // The third of an inning an out adds to the league's pitching totals. While their rates
+    // may wait, the thirds are only counted, and go into the innings just before the next
+    // line is added or at the game's end.
+    void add_league_third();
     // Works out the rates of the totals still waiting for them.
     void settle_league_rates();
     // The totals waiting: bit n the batting totals of position code n, LEAGUE_RATES_PITCHING
     // the pitching totals.
     uint32_t league_rates_due = 0;
+    // The outs counted for the league's pitching totals and not yet added to its innings.
+    int32_t league_thirds_due = 0;
     // Set while the driver plays the game to its end in one go: nothing outside the game
     // reads or changes what it touches before it ends.
     uint8_t plays_in_one_go = 0;

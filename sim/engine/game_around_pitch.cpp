@@ -2,6 +2,7 @@
 // before it, a wild pitch, a passed ball or the catcher's throw to first after it, and
 // the statistics those plays credit.
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 
@@ -274,16 +275,20 @@ uint32_t changed_parts_since_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
     const auto fielder = [fielders](int32_t i) { return fielders != nullptr ? fielders[i] : nullptr; };
     // Compared slot by slot against where the players stand (a library compare of twelve
     // pointers is a call); the watch takes them only when a part changed.
+    // The slots are folded together before any test: the watch is asked before every
+    // pitch, and most pitches find every part as it was.
     uint32_t changed = LOOK_ALL;
     if (watch.taken)
     {
-        changed = watch.players[0] != game.current_pitcher ? LOOK_PITCHER : 0;
+        const auto bits = [](const PLAYER* player) { return reinterpret_cast<uintptr_t>(player); };
+        uintptr_t fielders_moved = 0;
         for (int32_t i = 0; i < 8; ++i)
-            if (watch.players[1 + i] != fielder(i))
-                changed |= LOOK_FIELDERS;
+            fielders_moved |= bits(watch.players[1 + i]) ^ bits(fielder(i));
+        uintptr_t runners_moved = 0;
         for (int32_t base = 0; base < 3; ++base)
-            if (watch.players[9 + base] != game.runner_on[base])
-                changed |= LOOK_RUNNERS;
+            runners_moved |= bits(watch.players[9 + base]) ^ bits(game.runner_on[base]);
+        changed = (watch.players[0] != game.current_pitcher ? LOOK_PITCHER : 0) |
+                  (fielders_moved != 0 ? LOOK_FIELDERS : 0) | (runners_moved != 0 ? LOOK_RUNNERS : 0);
         if (changed == 0)
             return 0;
     }

@@ -7,6 +7,7 @@
 #include "model/players/batting_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
@@ -38,6 +39,19 @@ void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool m
         *due &= ~bit;
     }
     totals.add_basic(&line);
+}
+
+// The thirds counted by add_league_third, added one by one as each third's own line would
+// add it (its keys are all 0 and its value +0).
+void add_thirds_due(GAME& game)
+{
+    if (game.league_thirds_due == 0)
+        return;
+    PITCHING_STATS& totals = game.league->league_pitching_totals;
+    statistics_counts::take_line_keys(totals, BASIC_PITCHING_STATS());
+    for (; game.league_thirds_due > 0; --game.league_thirds_due)
+        statistics_counts::add_innings(totals.ip, totals.ipf, 0, 1);
+    totals.vorp += 0.0;
 }
 } // namespace game_pa_record_impl
 
@@ -115,13 +129,32 @@ void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)
 
 void GAME::add_league_pitching(const BASIC_PITCHING_STATS& line)
 {
+    game_pa_record_impl::add_thirds_due(*this);
     game_pa_record_impl::add_to_league_totals(league->league_pitching_totals, line, LEAGUE_RATES_PITCHING,
                                               plays_in_one_go && other_games.games.count == 0,
                                               &league_rates_due);
 }
 
+void GAME::add_league_third()
+{
+    // A line of one third and nothing else may wait whenever the totals' at-bats are not
+    // below 0, and nothing changes those while thirds are counted: counting it and adding
+    // its third later, before any other line, leaves the totals as adding it now would.
+    PITCHING_STATS& totals = league->league_pitching_totals;
+    if (plays_in_one_go && other_games.games.count == 0 && totals.ab >= 0)
+    {
+        ++league_thirds_due;
+        league_rates_due |= LEAGUE_RATES_PITCHING;
+        return;
+    }
+    BASIC_PITCHING_STATS third;
+    third.ipf = 1;
+    add_league_pitching(third);
+}
+
 void GAME::settle_league_rates()
 {
+    game_pa_record_impl::add_thirds_due(*this);
     if (league_rates_due == 0)
         return;
     if (league != nullptr)

@@ -462,11 +462,7 @@ void GAME::record_out()
         current_pitcher->record_game_out(scheduled_game, batter_bats_left != 0);
     // The league's innings are what its ERA and the pitchers' values are measured against.
     if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
-    {
-        BASIC_PITCHING_STATS third;
-        third.ipf = 1;
-        add_league_pitching(third);
-    }
+        add_league_third();
     credit_innings_in_field();
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -95,8 +97,24 @@ TEST_F(RandomNumbers, RoundToLongGoesAwayFromZeroOnHalves)
     {
         double x;
         int32_t expected;
-    } cases[] = {{2.5, 3}, {-2.5, -3}, {0.5, 1}, {-0.5, -1}, {0.49, 0}, {1e-9, 0},
-                 {0, 0},   {-1e-9, 0}, {1.4999, 1}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}};
+    } cases[] = {{2.5, 3},
+                 {-2.5, -3},
+                 {0.5, 1},
+                 {-0.5, -1},
+                 {0.49, 0},
+                 {1e-9, 0},
+                 {0, 0},
+                 {-0.0, 0},
+                 {-1e-9, 0},
+                 {1.4999, 1},
+                 {1e12, INT32_MAX},
+                 {-1e12, INT32_MIN},
+                 {HUGE_VAL, INT32_MAX},
+                 {-HUGE_VAL, INT32_MIN},
+                 {2147483646.4, 2147483646},
+                 {2147483646.5, INT32_MAX},
+                 {-2147483647.4, -2147483647},
+                 {-2147483647.5, INT32_MIN}};
     for (const Case& c : cases)
         EXPECT_EQ(round_to_long(&c.x), c.expected) << c.x;
     double nan = std::nan("");
@@ -199,6 +217,33 @@ TEST_F(RandomNumbers, ASeedGivesTheSequenceItAlwaysGave)
     // An unseeded generator runs as if seeded with 1.
     reset_random_generator();
     EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), 1804289384);
+}
+
+// Every word, not only a few: the C library's own generator of the same kind, seeded
+// alike, over many rounds of the table (seed 0 is read as 1 by both).
+TEST(AdditiveGenerator, EveryWordIsTheCLibrarysWord)
+{
+    for (const uint32_t seed : {0u, 1u, 2u, 2024u, 19990401u, 20110615u, 0x7FFFFFFFu})
+    {
+        char state[128] = {};
+        random_data library{};
+        ASSERT_EQ(initstate_r(seed, state, sizeof(state), &library), 0);
+        random_numbers_impl::ADDITIVE_GENERATOR generator;
+        generator.seed(seed);
+        for (int32_t i = 0; i < 100000; ++i)
+        {
+            int32_t want = 0;
+            random_r(&library, &want);
+            ASSERT_EQ(generator.next(), want) << "seed " << seed << ", word " << i;
+            // A copy taken anywhere goes on from where the original stands.
+            if (i == 12345)
+            {
+                random_numbers_impl::ADDITIVE_GENERATOR copy = generator;
+                ASSERT_EQ(copy.next(), generator.next());
+                random_r(&library, &want);
+            }
+        }
+    }
 }
 
 // A commentary scope takes every draw to its stream: the simulation's sequence goes on

@@ -4,6 +4,7 @@
 // totals they start from.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -226,6 +227,60 @@ TEST_F(LeagueRatesDue, WaitingRatesMatchRatesAfterEveryLine)
     // Both ways were taken often.
     EXPECT_GT(waited, 5000);
     EXPECT_GT(at_once, 2000);
+}
+
+// The outs of a game in one go are only counted until the next pitching line or the
+// game's end: the totals come out bit for bit as adding each out's third on its own line,
+// whatever thirds the totals start at (a carry into the innings on the way, innings at
+// their limit) and whatever lines come between.
+TEST_F(LeagueRatesDue, OutsCountedApartMatchAThirdAddedForEachOut)
+{
+    std::mt19937 random(64);
+    BASIC_PITCHING_STATS third;
+    third.ipf = 1;
+    int32_t counted = 0;
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        SCOPED_TRACE(round);
+        PITCHING_STATS want = draw_start<PITCHING_STATS, BASIC_PITCHING_STATS>(random, draw_pitching_line);
+        want.ipf = static_cast<int32_t>(random() % 3);
+        if (random() % 10 == 0)
+            want.ip = std::numeric_limits<int32_t>::max() - static_cast<int32_t>(random() % 3);
+        want.year = 1999; // the keys of the last line added stay with the totals
+        league->league_pitching_totals = want;
+        game->league_rates_due = 0;
+        game->plays_in_one_go = random() % 5 != 0 ? 1 : 0;
+        const int32_t events = static_cast<int32_t>(random() % 40);
+        for (int32_t i = 0; i < events; ++i)
+        {
+            if (random() % 3 != 0)
+            {
+                counted += game->league_thirds_due == 0 ? 0 : 1;
+                game->add_league_third();
+                want.add_basic(&third);
+            }
+            else
+            {
+                const BASIC_PITCHING_STATS line = draw_pitching_line(random);
+                game->add_league_pitching(line);
+                want.add_basic(&line);
+                // A line goes in after the outs before it.
+                EXPECT_EQ(game->league_thirds_due, 0);
+                EXPECT_EQ(league->league_pitching_totals.ip, want.ip);
+                EXPECT_EQ(league->league_pitching_totals.ipf, want.ipf);
+            }
+        }
+        if (!game->plays_in_one_go)
+        {
+            EXPECT_EQ(game->league_thirds_due, 0);
+        }
+        game->settle_league_rates();
+        EXPECT_EQ(game->league_thirds_due, 0);
+        expect_same(league->league_pitching_totals, want);
+        EXPECT_EQ(league->league_pitching_totals.year, want.year);
+    }
+    // Outs were counted several at a time often.
+    EXPECT_GT(counted, 1000);
 }
 
 TEST(LeagueRatesDueLines, LinesThatCouldTakeARateBackAreAddedAtOnce)
