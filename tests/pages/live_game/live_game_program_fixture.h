@@ -66,6 +66,10 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
         human->league_id = 1;
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        // The program seeds its draws from the clock: an injury to one of his players
+        // would put its notice over the schedule page the path clicks next.
+        human->stop_on_injury = 0;
+        human->stop_on_day_to_day_injury = 0;
         club->human_team = 1;
         club->human_id = human->id;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
