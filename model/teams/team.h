@@ -478,6 +478,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     void make_free_agent(PLAYER* player);
     // Releases him and charges the money still owed to the paying team.
     void release_player(PLAYER* player, bool record);
+    // Before the arbitration hearings: a computer-run club whose next season's payroll,
+    // staff and scouting pass that season's budget and cash releases its least valuable
+    // players who would be awarded a contract and are not above the league's average at
+    // their place, until the rest fits or none is left. Answers how many it let go.
+    int32_t non_tender_over_budget();
     void release_ineligible_players();
     // The computer's disabled-list moves over player_list (the organisation's players).
     int32_t update_disabled_list();

@@ -267,6 +267,14 @@ void LEAGUE::run_salary_arbitration()
     using namespace contract_renewal_impl;
     if (!runs_contracts(*this))
         return;
+    // A computer-run club whose next season does not fit its money lets players go
+    // before their hearings; the awards below go to those who stay.
+    {
+        PTRARRAY teams(32);
+        get_teams(&teams);
+        for (int32_t i = 0; i < teams.count; ++i)
+            static_cast<TEAM*>(teams.items[i])->non_tender_over_budget();
+    }
     for (auto [team, player] : list_contract_players(*this))
     {
         PLAYER_CONTRACT& contract = player->contract;

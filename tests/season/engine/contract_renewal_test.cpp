@@ -9,6 +9,8 @@
 #include "model/players/player_contract.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/league_event.h"
+#include "model/world/world.h"
 #include "tests/season/engine/roster_player_fixture.h"
 #include "tests/season/engine/season_league_fixture.h"
 
@@ -95,9 +97,10 @@ class ContractRenewalTest : public SeasonLeagueTest
 
     // A major-league player of the first club with a contract of `years` years that is in
     // year `current` (0-based) and began in the league's season minus `current`.
-    PLAYER* add_signed_player(int32_t service, int32_t years, int32_t current, int32_t salary = 500000)
+    PLAYER* add_signed_player(int32_t service, int32_t years, int32_t current, int32_t salary = 500000,
+                              int32_t club = 0)
     {
-        TEAM& team = *teams[0];
+        TEAM& team = *teams[club];
         PLAYER* player = roster_player_fixture::add_roster_player(*database, team, LEAGUE_ID);
         player->position = 6;
         player->mlb_service_years = static_cast<uint8_t>(service);
@@ -117,11 +120,11 @@ class ContractRenewalTest : public SeasonLeagueTest
     }
 
     // A batting line with the league in its season.
-    void give_season_record(PLAYER* player)
+    void give_season_record(PLAYER* player, int32_t club = 0)
     {
         auto* line = new BASIC_BATTING_STATS();
         line->year = static_cast<int16_t>(league->season_year);
-        line->team_id = teams[0]->team_id;
+        line->team_id = teams[club]->team_id;
         line->league_id = LEAGUE_ID;
         line->level_id = 1;
         line->split_id = 1;
@@ -436,5 +439,78 @@ TEST_F(ContractRenewalTest, TheFactorKeepsItsValueWithoutDemand)
     add_signed_player(2, 3, 0);
     league->renew_contracts();
     EXPECT_DOUBLE_EQ(league->salary_scale, 0.7);
+}
+
+// Before the hearings a computer-run club whose next season's commitments pass that
+// season's budget and cash lets its least valuable award-bound players go, until the
+// rest fits; a player above the league's average at his place stays, and the release
+// of a run-out contract before the filing owes nothing. A human-run club decides for
+// itself. One club per case, all on one hearing day.
+TEST_F(ContractRenewalTest, AClubOverItsMoneyLetsItsLeastValuableArbitrationPlayersGoBeforeTheHearings)
+{
+    struct CASE
+    {
+        const char* what;
+        bool human;
+        // The budget: c_share x next season's commitments (awards included) - `lacks`
+        // least valuable players' awards + budget_extra.
+        int64_t c_share, lacks, budget_extra;
+        int32_t cash;
+        bool released[3];
+    };
+    const CASE cases[] = {
+        {"cash covers what the budget lacks", false, 1, 0, -1000000, 1000000, {false, false, false}},
+        {"a debt carried in counts against the budget", false, 1, 0, 0, -1, {true, false, false}},
+        {"over by more than the awards of the players below the average", false, 1, 2, -1000000, 0,
+         {true, true, false}},
+        {"a human-run club keeps them all", true, 0, 0, 0, -10000000, {false, false, false}},
+    };
+    auto* filing = new LEAGUE_EVENT();
+    filing->type = 17;
+    filing->league_id = LEAGUE_ID;
+    filing->start_date = make_date(1, 12, SEASON);
+    database->world->events.add(filing);
+
+    // The most valuable player of each club is above the league's average at shortstop.
+    league->position_value_avg[6] = 250;
+    PLAYER* eligible[4][3] = {};
+    for (int32_t club = 0; club < 4; ++club)
+    {
+        const CASE& c = cases[club];
+        TEAM& team = *teams[club];
+        team.human_team = c.human ? 1 : 0;
+        // A contract running on into next season and three players for the hearings.
+        add_signed_player(8, 3, 1, 2000000, club);
+        for (int32_t k = 0; k < 3; ++k)
+        {
+            PLAYER* player = add_signed_player(4, 1, 0, 3000000 + 1000000 * k, club);
+            give_season_record(player, club);
+            // Listed most valuable first: the club must not take them in list order.
+            player->values.overall_value = static_cast<int16_t>(300 - 100 * k);
+            eligible[club][2 - k] = player;
+        }
+        team.finances = TEAM_FINANCES();
+        const int64_t committed = team.compute_next_season_payroll();
+        int64_t lacking = 0;
+        for (int32_t k = 0; k < c.lacks; ++k)
+            lacking += team.get_next_season_salary(*eligible[club][k]);
+        ASSERT_GT(team.get_next_season_salary(*eligible[club][0]), 0) << c.what;
+        team.finances.budget = static_cast<int32_t>(c.c_share * committed - lacking + c.budget_extra);
+        team.finances.cash = c.cash;
+    }
+
+    league->run_salary_arbitration();
+
+    for (int32_t club = 0; club < 4; ++club)
+    {
+        const CASE& c = cases[club];
+        for (int32_t k = 0; k < 3; ++k)
+        {
+            PLAYER* player = eligible[club][k];
+            EXPECT_EQ(player->free_agent != 0, c.released[k]) << c.what << ", player " << k;
+            EXPECT_EQ(player->has_received_arbitration != 0, !c.released[k]) << c.what << ", player " << k;
+        }
+        EXPECT_EQ(teams[club]->finances.player_expenses, 0) << c.what;
+    }
 }
 } // namespace
