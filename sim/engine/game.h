@@ -932,6 +932,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     // after a try; the defence plays in after a show.
     uint8_t bunt_attempted = 0;
     uint8_t bunt_shown = 0;
+    // The fielding lineup the defence's step last found whole (every entry with a player
+    // and a place of the field), entry by entry as words, for each side: the lineup stays
+    // as it was for innings, so while its words match the look at its entries is skipped.
+    struct WHOLE_LINEUP_WATCH
+    {
+        const TEAM* team = nullptr; // nullptr: no whole lineup seen yet
+        uint64_t words[TEAM_LINEUP_SPOTS] = {};
+    };
+    WHOLE_LINEUP_WATCH whole_lineups[GAME_SIDES];
     // ==== end of the computer manager's own ====
     // ==== the running game: steals and bunts (game_steals.cpp, game_bunts.cpp) ====
     // A stolen base (or a runner caught stealing) on the lines of the runner, the pitcher
