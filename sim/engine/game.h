@@ -599,8 +599,13 @@ class GAME final : public DATA_DEVICE_CLIENT
     void manage_defense();
     void manage_offense();
     bool should_change_pitcher(int32_t side);
+    // The weighing of a change before a plate appearance's first pitch (or with the count
+    // fresh again), apart from the checks every pitch makes: kept out of line so that
+    // the pitches of a started count return without it.
+    [[gnu::noinline]] bool should_change_pitcher_at_fresh_count(int32_t side, PLAYER* pitcher);
     bool is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_check);
     bool should_pinch_hit(int32_t side);
+    [[gnu::noinline]] bool should_pinch_hit_at_fresh_count(int32_t side, int32_t spot, PLAYER* batter);
     bool consider_pinch_runner(int32_t side);
     void order_defense(int32_t side);
     void choose_defensive_positioning();

@@ -73,11 +73,13 @@ bool is_lineup_as_watched(const TEAM* team, const GAME::WHOLE_LINEUP_WATCH& watc
 {
     if (watch.team != team)
         return false;
-    uint64_t now[TEAM_LINEUP_SPOTS];
-    read_lineup_words(team, now);
     uint64_t moved = 0;
     for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
-        moved |= now[spot] ^ watch.words[spot];
+    {
+        uint64_t word = 0;
+        std::memcpy(&word, &team->game_lineup[spot], sizeof(word));
+        moved |= word ^ watch.words[spot];
+    }
     return moved == 0;
 }
 
@@ -171,7 +173,17 @@ bool GAME::should_change_pitcher(int32_t side)
         return false;
     if (is_hurt(p))
         return true;
-    if (is_count_started(this) || should_walk_intentionally())
+    // A started count blocks every other change (most pitches): answered without the
+    // weighing below.
+    if (is_count_started(this))
+        return false;
+    return should_change_pitcher_at_fresh_count(side, p);
+}
+
+bool GAME::should_change_pitcher_at_fresh_count(int32_t side, PLAYER* p)
+{
+    using namespace game_manager_changes_impl;
+    if (should_walk_intentionally())
         return false;
     const int32_t pitches = get_pitches(p);
     const int32_t limit = get_limit(p);
@@ -339,9 +351,18 @@ bool GAME::should_pinch_hit(int32_t side)
         return false;
     if (is_hurt(b))
         return true;
+    // A started count blocks every other change (most pitches): answered without the
+    // weighing below.
+    if (is_count_started(this))
+        return false;
+    return should_pinch_hit_at_fresh_count(side, spot, b);
+}
+
+bool GAME::should_pinch_hit_at_fresh_count(int32_t side, int32_t spot, PLAYER* b)
+{
+    using namespace game_manager_changes_impl;
     const int32_t position = get_entry_position(this, side, spot);
-    if (is_count_started(this) || b->strategy_never_pinch_hit || position == GAME_POSITION_PINCH_HITTER ||
-        position == GAME_POSITION_DH)
+    if (b->strategy_never_pinch_hit || position == GAME_POSITION_PINCH_HITTER || position == GAME_POSITION_DH)
         return false;
 
     const int16_t type = get_game_type();
