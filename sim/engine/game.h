@@ -310,7 +310,28 @@ class GAME final : public DATA_DEVICE_CLIENT
     bool is_save_situation(int32_t side, int32_t n) const;
     bool is_closer_situation(int32_t side, bool home_flag) const;
     bool is_pitcher_near_limit(const PLAYER* pitcher, int32_t n, int32_t inning) const;
-    SITUATION_STRATEGY* get_situation_strategy(int32_t side) const;
+    // The club's strategy row for the inning and the score: asked several times a pitch
+    // by the managers while it changes only with the inning or a run, so the last row
+    // found for each side is kept with the team, inning and lead it was found for.
+    SITUATION_STRATEGY* get_situation_strategy(int32_t side) const
+    {
+        if (side < 0 || side >= GAME_SIDES)
+            return nullptr;
+        const STRATEGY_ROW_MEMO& memo = strategy_rows[side];
+        if (memo.team != nullptr && memo.team == teams[side] && memo.inning == get_inning() &&
+            memo.lead == get_lead(side))
+            return memo.row;
+        return look_up_situation_strategy(side);
+    }
+    SITUATION_STRATEGY* look_up_situation_strategy(int32_t side) const;
+    struct STRATEGY_ROW_MEMO
+    {
+        const TEAM* team = nullptr; // nullptr: nothing kept
+        int32_t inning = 0;
+        int32_t lead = 0;
+        SITUATION_STRATEGY* row = nullptr;
+    };
+    mutable STRATEGY_ROW_MEMO strategy_rows[GAME_SIDES];
     int32_t get_due_batter_side() const;
     int32_t get_next_batters_side() const;
     PLAYER* get_on_deck_batter(int32_t side) const;
