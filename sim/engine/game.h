@@ -310,7 +310,28 @@ class GAME final : public DATA_DEVICE_CLIENT
     bool is_save_situation(int32_t side, int32_t n) const;
     bool is_closer_situation(int32_t side, bool home_flag) const;
     bool is_pitcher_near_limit(const PLAYER* pitcher, int32_t n, int32_t inning) const;
-    SITUATION_STRATEGY* get_situation_strategy(int32_t side) const;
+    // The club's strategy row for the inning and the score: asked several times a pitch
+    // by the managers while it changes only with the inning or a run, so the last row
+    // found for each side is kept with the team, inning and lead it was found for.
+    SITUATION_STRATEGY* get_situation_strategy(int32_t side) const
+    {
+        if (side < 0 || side >= GAME_SIDES)
+            return nullptr;
+        const STRATEGY_ROW_MEMO& memo = strategy_rows[side];
+        if (memo.team != nullptr && memo.team == teams[side] && memo.inning == get_inning() &&
+            memo.lead == get_lead(side))
+            return memo.row;
+        return look_up_situation_strategy(side);
+    }
+    SITUATION_STRATEGY* look_up_situation_strategy(int32_t side) const;
+    struct STRATEGY_ROW_MEMO
+    {
+        const TEAM* team = nullptr; // nullptr: nothing kept
+        int32_t inning = 0;
+        int32_t lead = 0;
+        SITUATION_STRATEGY* row = nullptr;
+    };
+    mutable STRATEGY_ROW_MEMO strategy_rows[GAME_SIDES];
     int32_t get_due_batter_side() const;
     int32_t get_next_batters_side() const;
     PLAYER* get_on_deck_batter(int32_t side) const;
@@ -599,8 +620,13 @@ class GAME final : public DATA_DEVICE_CLIENT
     void manage_defense();
     void manage_offense();
     bool should_change_pitcher(int32_t side);
+    // The weighing of a change before a plate appearance's first pitch (or with the count
+    // fresh again), apart from the checks every pitch makes: kept out of line so that
+    // the pitches of a started count return without it.
+    [[gnu::noinline]] bool should_change_pitcher_at_fresh_count(int32_t side, PLAYER* pitcher);
     bool is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_check);
     bool should_pinch_hit(int32_t side);
+    [[gnu::noinline]] bool should_pinch_hit_at_fresh_count(int32_t side, int32_t spot, PLAYER* batter);
     bool consider_pinch_runner(int32_t side);
     void order_defense(int32_t side);
     void choose_defensive_positioning();
@@ -932,6 +958,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     // after a try; the defence plays in after a show.
     uint8_t bunt_attempted = 0;
     uint8_t bunt_shown = 0;
+    // The fielding lineup the defence's step last found whole (every entry with a player
+    // and a place of the field), entry by entry as words, for each side: the lineup stays
+    // as it was for innings, so while its words match the look at its entries is skipped.
+    struct WHOLE_LINEUP_WATCH
+    {
+        const TEAM* team = nullptr; // nullptr: no whole lineup seen yet
+        uint64_t words[TEAM_LINEUP_SPOTS] = {};
+    };
+    WHOLE_LINEUP_WATCH whole_lineups[GAME_SIDES];
     // ==== end of the computer manager's own ====
     // ==== the running game: steals and bunts (game_steals.cpp, game_bunts.cpp) ====
     // A stolen base (or a runner caught stealing) on the lines of the runner, the pitcher

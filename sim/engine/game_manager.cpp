@@ -251,18 +251,28 @@ int32_t try_send_forced(const BATTING_SITUATION& s)
     return 0;
 }
 
+// The bunt for a hit's base weight: the rating's, lifted to 10 for a batter told to try.
+int32_t get_bunt_for_hit_base(const PLAYER& batter)
+{
+    const int32_t base = 5 * batter.batting_ratings_misc.bunt_for_hit - 375;
+    return base < 10 && batter.strategy_bunt_for_hit > 0 ? 10 : base;
+}
+
+// A batter who bunts too badly for a hit never tries: his weight is no more than 0
+// whatever the club's tendency (a tendency of -5 or less forbids it), and a weight below
+// 1 draws nothing. Most batters are such, and the tendency is not looked up.
+bool can_bunt_for_a_hit(const PLAYER& batter, const LEAGUE& league)
+{
+    return get_bunt_for_hit_base(batter) > 0 || league.strategy_bunting < -5;
+}
+
 int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     const PLAYER* batter = s.batter;
     const int32_t rating = batter->batting_ratings_misc.bunt_for_hit;
-    int32_t base = 5 * rating - 375;
-    if (base < 10 && batter->strategy_bunt_for_hit > 0)
-        base = 10;
-    // A batter who bunts too badly for a hit never tries: his weight is no more than 0
-    // whatever the club's tendency (a tendency of -5 or less forbids it), and a weight
-    // below 1 draws nothing. Most batters are such, and the tendency is not looked up.
-    if (base <= 0 && s.league->strategy_bunting >= -5)
+    const int32_t base = get_bunt_for_hit_base(*batter);
+    if (!can_bunt_for_a_hit(*batter, *s.league))
         return 0;
     const int32_t k = get_strategy_value(batter, batter->strategy_bunt_for_hit, s.row().bunt_hit);
     int32_t value = round_to_long(base * (k * 0.2 + 1.0) * (s.league->strategy_bunting * 0.2 + 1.0));
@@ -358,6 +368,13 @@ void GAME::choose_runner_strategy()
     }
     const int32_t side = batting_side;
     if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr || current_batter == nullptr || league == nullptr)
+        return;
+    // With the bases empty (about half the pitches) only the bunt for a hit is weighed,
+    // and a batter who bunts too badly for one never tries (see try_bunt_for_hit): most
+    // batters swing away, known before the situation is gathered and with no draw, as the
+    // chain below would find it.
+    if (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
+        !can_bunt_for_a_hit(*current_batter, *league))
         return;
 
     BATTING_SITUATION s;

@@ -3,6 +3,8 @@
 // hitter, pinch runner), with the hooks that decide them. A started count blocks every
 // change but the removal of an injured player, so the roster scans behind these
 // decisions run once per batter, never once per pitch.
+#include <cstring>
+
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -52,6 +54,35 @@ bool has_allowed_no_hit(const PLAYER* p)
     return p->game_pitching_line == nullptr || p->game_pitching_line->ha == 0;
 }
 
+// An entry the defence cannot take the field with: nobody in it, or no place of the
+// field (a pinch hitter or runner who stays in the game, or a place cleared).
+bool is_lineup_hole(const TEAM_LINEUP_SPOT& entry)
+{
+    return entry.position < 1 || entry.position > GAME_POSITION_DH || entry.player_id == 0;
+}
+
+// The lineup's entries as words, padding and all: a word that differs from the watch's
+// is a lineup that may have changed (or was only copied anew), and is looked at again.
+static_assert(sizeof(TEAM_LINEUP_SPOT) == sizeof(uint64_t), "a lineup entry fills one word");
+void read_lineup_words(const TEAM* team, uint64_t (&words)[TEAM_LINEUP_SPOTS])
+{
+    std::memcpy(words, team->game_lineup, sizeof(words));
+}
+
+bool is_lineup_as_watched(const TEAM* team, const GAME::WHOLE_LINEUP_WATCH& watch)
+{
+    if (watch.team != team)
+        return false;
+    uint64_t moved = 0;
+    for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+    {
+        uint64_t word = 0;
+        std::memcpy(&word, &team->game_lineup[spot], sizeof(word));
+        moved |= word ^ watch.words[spot];
+    }
+    return moved == 0;
+}
+
 // The runner the pinch-runner decision looks at, by the bases and the score.
 PLAYER* get_runner_to_replace(const GAME* g, int32_t deficit)
 {
@@ -84,13 +115,27 @@ void GAME::manage_defense()
     if (team->game_position_player[POSITION_PITCHER] == nullptr)
         change_pitcher(side, choose_reliever(side), true);
 
+    // A lineup found whole before and unchanged since is whole still: nearly every pitch
+    // meets the lineup of the last, so its entries are gone through only after a change.
     bool repair = team->game_position_player[POSITION_PITCHER] == nullptr;
-    for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
-        if (entry.position < 1 || entry.position > GAME_POSITION_DH || entry.player_id == 0)
+    GAME::WHOLE_LINEUP_WATCH& watch = whole_lineups[side];
+    if (repair || !is_lineup_as_watched(team, watch))
+    {
+        bool hole = false;
+        for (TEAM_LINEUP_SPOT& entry : team->game_lineup)
+            if (is_lineup_hole(entry))
+            {
+                entry.position = 0;
+                hole = true;
+            }
+        repair = repair || hole;
+        watch.team = nullptr;
+        if (!repair)
         {
-            entry.position = 0;
-            repair = true;
+            read_lineup_words(team, watch.words);
+            watch.team = team;
         }
+    }
     if (repair)
         order_defense(side);
     if (half_inning_start)
@@ -99,6 +144,7 @@ void GAME::manage_defense()
 
 void GAME::manage_offense()
 {
+    using namespace game_manager_changes_impl;
     const int32_t side = batting_side;
     if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
         return;
@@ -110,7 +156,9 @@ void GAME::manage_offense()
         chosen_substitute = nullptr;
         insert_player_lineup(this, side, hitter, lineup_spot[side], GAME_POSITION_PINCH_HITTER);
     }
-    consider_pinch_runner(side);
+    // A started count or empty bases leave nobody to run for, known before the call.
+    if (!is_count_started(this) && count_runners_on_base() > 0)
+        consider_pinch_runner(side);
 }
 
 bool GAME::should_change_pitcher(int32_t side)
@@ -125,7 +173,17 @@ bool GAME::should_change_pitcher(int32_t side)
         return false;
     if (is_hurt(p))
         return true;
-    if (is_count_started(this) || should_walk_intentionally())
+    // A started count blocks every other change (most pitches): answered without the
+    // weighing below.
+    if (is_count_started(this))
+        return false;
+    return should_change_pitcher_at_fresh_count(side, p);
+}
+
+bool GAME::should_change_pitcher_at_fresh_count(int32_t side, PLAYER* p)
+{
+    using namespace game_manager_changes_impl;
+    if (should_walk_intentionally())
         return false;
     const int32_t pitches = get_pitches(p);
     const int32_t limit = get_limit(p);
@@ -293,9 +351,18 @@ bool GAME::should_pinch_hit(int32_t side)
         return false;
     if (is_hurt(b))
         return true;
+    // A started count blocks every other change (most pitches): answered without the
+    // weighing below.
+    if (is_count_started(this))
+        return false;
+    return should_pinch_hit_at_fresh_count(side, spot, b);
+}
+
+bool GAME::should_pinch_hit_at_fresh_count(int32_t side, int32_t spot, PLAYER* b)
+{
+    using namespace game_manager_changes_impl;
     const int32_t position = get_entry_position(this, side, spot);
-    if (is_count_started(this) || b->strategy_never_pinch_hit || position == GAME_POSITION_PINCH_HITTER ||
-        position == GAME_POSITION_DH)
+    if (b->strategy_never_pinch_hit || position == GAME_POSITION_PINCH_HITTER || position == GAME_POSITION_DH)
         return false;
 
     const int16_t type = get_game_type();

@@ -111,7 +111,7 @@ bool GAME::is_pitcher_near_limit(const PLAYER* pitcher, int32_t n, int32_t innin
     return pitcher->game.game_pitch_limit - pitcher->game.game_pitches_thrown <= threshold;
 }
 
-SITUATION_STRATEGY* GAME::get_situation_strategy(int32_t side) const
+SITUATION_STRATEGY* GAME::look_up_situation_strategy(int32_t side) const
 {
     if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
         return nullptr;
@@ -123,7 +123,9 @@ SITUATION_STRATEGY* GAME::get_situation_strategy(int32_t side) const
         score_group = -lead >= 4 ? 4 : -lead;
     else if (lead > 0)
         score_group = 4 + (lead >= 4 ? 4 : lead);
-    return &teams[side]->manager_strategies[inning_group][score_group];
+    SITUATION_STRATEGY* row = &teams[side]->manager_strategies[inning_group][score_group];
+    strategy_rows[side] = STRATEGY_ROW_MEMO{teams[side], inning, lead, row};
+    return row;
 }
 
 int32_t GAME::get_due_batter_side() const

@@ -389,4 +389,46 @@ TEST_F(ManagerChanges, PinchRunners)
             EXPECT_EQ(game->runner_on[c.bases == 0b010 ? 1 : 0], runner);
     }
 }
+
+// The defence's step goes through its lineup again after any change to it, also in the
+// middle of a count and with the lineup of the pitch before found whole: an entry left
+// without a place of the field is given one before the next pitch.
+TEST_F(ManagerChanges, AnEntryLeftWithoutAPlaceIsPlacedAtTheNextPitch)
+{
+    struct CASE
+    {
+        const char* name;
+        uint8_t position; // what the entry holds before the pitch
+    };
+    const CASE cases[] = {
+        {"a pinch runner who stayed in", GAME_POSITION_PINCH_RUNNER},
+        {"a pinch hitter who stayed in", GAME_POSITION_PINCH_HITTER},
+        {"a place cleared", 0},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(4, 1, 1);
+        set_count(1, 0, 0);
+        put_runners(0);
+        game->manage_defense();
+        const int32_t moved = lineup_position(1, 3);
+        ASSERT_GE(moved, 2);
+        ASSERT_LE(moved, 9);
+        teams[1]->game_lineup[3].position = c.position;
+        game->manage_defense();
+        bool placed[GAME_POSITION_DH + 1] = {};
+        for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+        {
+            const int32_t position = lineup_position(1, spot);
+            ASSERT_GE(position, 1) << spot;
+            ASSERT_LE(position, GAME_POSITION_DH) << spot;
+            EXPECT_FALSE(placed[position]) << position;
+            placed[position] = true;
+        }
+        for (int32_t position = 2; position <= 9; ++position)
+            EXPECT_TRUE(placed[position]) << position;
+    }
+    EXPECT_TRUE(hooks.errors.empty());
+}
 } // namespace game_manager_changes_test
