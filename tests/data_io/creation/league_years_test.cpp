@@ -61,21 +61,12 @@ class LeagueYears : public new_world_fixture::NEW_WORLD_TEST
         copy_shipped_data(false);
         reset_data_versions();
         seed_random_generator(51);
-        // Game recording dates the players' yearly records by their league's season, as
-        // the program's start-up arranges.
-        install_game_recording_answers();
-        // And the drafts' season work and the value scales measured while players load,
-        // as start-up installs them: the inaugural draft opens the clubs' books, without
-        // which free agency signs nobody of worth.
-        install_draft_season_work(true);
-        install_league_player_values(true);
+        install_start_up_season_work();
     }
 
     void TearDown() override
     {
-        install_league_player_values(false);
-        install_draft_season_work(false);
-        reset_game_recording_lookup();
+        remove_start_up_season_work();
         NEW_WORLD_TEST::TearDown();
         reset_data_versions();
     }

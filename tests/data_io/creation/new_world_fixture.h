@@ -9,8 +9,12 @@
 
 #include "data_io/creation/league_structure.h"
 #include "model/database/database.h"
+#include "model/players/game_recording_lookup.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
+#include "season/engine/draft_season_hooks.h"
+#include "season/engine/league_player_values.h"
+#include "sim/engine/game_recording_answers.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
@@ -60,6 +64,24 @@ class NEW_WORLD_TEST : public ::testing::Test
             if (with_schedules || std::string(folder) != "schedules")
                 std::filesystem::copy(kwel_test::source_folder() + "/data/" + folder, paths.custom + "/" + folder,
                                       std::filesystem::copy_options::recursive);
+    }
+
+    // The season work the program's start-up installs for worlds that play on: game
+    // recording dates the players' yearly records by their league's season, the end of a
+    // draft measures the leagues' value scales and opens a new league's books (without
+    // which free agency signs nobody of worth), and loading a game's players measures
+    // every league's value scale.
+    static void install_start_up_season_work()
+    {
+        install_game_recording_answers();
+        install_draft_season_work(true);
+        install_league_player_values(true);
+    }
+    static void remove_start_up_season_work()
+    {
+        install_league_player_values(false);
+        install_draft_season_work(false);
+        reset_game_recording_lookup();
     }
 
     std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }

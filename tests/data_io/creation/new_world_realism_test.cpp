@@ -96,17 +96,13 @@ class REALISM_WORLDS : public new_world_fixture::NEW_WORLD_TEST
         // opens the new league's books, and loading a game's players measures every
         // league's value scale.
         install_era_file_readers(true);
-        install_game_recording_answers();
-        install_draft_season_work(true);
-        install_league_player_values(true);
+        install_start_up_season_work();
         seed_random_generator(1);
     }
 
     void TearDown() override
     {
-        install_league_player_values(false);
-        install_draft_season_work(false);
-        reset_game_recording_lookup();
+        remove_start_up_season_work();
         install_era_file_readers(false);
         NEW_WORLD_TEST::TearDown();
     }

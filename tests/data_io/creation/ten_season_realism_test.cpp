@@ -220,19 +220,12 @@ class TenSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
         trade_news_before = install_trade_news_hooks(&trade_news);
         copy_shipped_data(false);
         reset_data_versions();
-        install_game_recording_answers();
-        // As the program's start-up arranges: the end of a draft measures the leagues'
-        // value scales and opens a new league's books, and loading a game's players
-        // measures every league's value scale.
-        install_draft_season_work(true);
-        install_league_player_values(true);
+        install_start_up_season_work();
     }
 
     void TearDown() override
     {
-        install_league_player_values(false);
-        install_draft_season_work(false);
-        reset_game_recording_lookup();
+        remove_start_up_season_work();
         NEW_WORLD_TEST::TearDown();
         reset_data_versions();
         install_trade_news_hooks(trade_news_before);

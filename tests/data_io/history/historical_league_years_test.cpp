@@ -55,17 +55,13 @@ class HistoricalLeagueYears : public new_world_fixture::NEW_WORLD_TEST
         reset_data_versions();
         seed_random_generator(97);
         // As start-up installs them.
-        install_game_recording_answers();
-        install_draft_season_work(true);
-        install_league_player_values(true);
+        install_start_up_season_work();
         install_era_file_readers(true);
     }
     void TearDown() override
     {
         install_era_file_readers(false);
-        install_league_player_values(false);
-        install_draft_season_work(false);
-        reset_game_recording_lookup();
+        remove_start_up_season_work();
         NEW_WORLD_TEST::TearDown();
         reset_data_versions();
     }
