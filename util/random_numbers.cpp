@@ -21,20 +21,40 @@ void ADDITIVE_GENERATOR::seed(uint32_t value)
 {
     if (value == 0)
         value = 1;
-    state[0] = static_cast<int32_t>(value);
-    int32_t word = state[0];
-    for (int32_t i = 1; i < 31; ++i)
+    state[0] = value;
+    int32_t word = static_cast<int32_t>(value);
+    for (int32_t i = 1; i < WORDS; ++i)
     {
         const int64_t hi = word / 127773;
         const int64_t lo = word % 127773;
         word = static_cast<int32_t>(16807 * lo - 2836 * hi);
         if (word < 0)
             word += 2147483647;
-        state[i] = word;
+        state[i] = static_cast<uint32_t>(word);
     }
-    front = 3;
-    for (int32_t i = 0; i < 310; ++i)
-        next();
+    // The 310 outputs thrown away are ten whole rounds.
+    for (int32_t round = 0; round < 10; ++round)
+        make_round();
+    taken = WORDS;
+}
+
+void ADDITIVE_GENERATOR::make_round()
+{
+    // Front tap on word 3, rear tap three words behind it round the table: words 3 to 30
+    // add the words three before them (made earlier in this round), words 0 to 2 those
+    // 28 places on.
+    int32_t out = 0;
+    for (int32_t front = 3; front < WORDS; ++front)
+    {
+        state[front] += state[front - 3];
+        made[out++] = static_cast<int32_t>(state[front] >> 1);
+    }
+    for (int32_t front = 0; front < 3; ++front)
+    {
+        state[front] += state[front + 28];
+        made[out++] = static_cast<int32_t>(state[front] >> 1);
+    }
+    taken = 0;
 }
 
 ADDITIVE_GENERATOR generator;

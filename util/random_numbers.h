@@ -28,6 +28,10 @@ namespace random_numbers_impl
 // The additive feedback generator of the C library's rand() (31 words, taps 3 and 0,
 // seeded by the minimal standard generator, 310 outputs discarded), kept here so that
 // a seed gives the very sequence it always gave, without the library's lock and call.
+// The words are made a round of the table at a time: a round starts with the front tap
+// on word 3 every time (a seed leaves it there, and a round moves it 31 words on), so
+// its taps are fixed places the compiler lays out straight, and a draw only takes the
+// next word made.
 class ADDITIVE_GENERATOR
 {
   public:
@@ -40,17 +44,18 @@ class ADDITIVE_GENERATOR
     void seed(uint32_t value);
     int32_t next()
     {
-        // The rear tap stands three words behind the front one, round the table.
-        const int32_t rear = front >= 3 ? front - 3 : front + 28;
-        const uint32_t value = static_cast<uint32_t>(state[front]) + static_cast<uint32_t>(state[rear]);
-        state[front] = static_cast<int32_t>(value);
-        front = front == 30 ? 0 : front + 1;
-        return static_cast<int32_t>(value >> 1);
+        if (taken == WORDS) [[unlikely]]
+            make_round();
+        return made[taken++];
     }
 
   private:
-    int32_t state[31] = {};
-    int32_t front = 3;
+    static constexpr int32_t WORDS = 31;
+    void make_round();
+    uint32_t state[WORDS] = {};
+    // The round's outputs, and how many of them were drawn (all of them: none is left).
+    int32_t made[WORDS] = {};
+    int32_t taken = WORDS;
 };
 
 extern ADDITIVE_GENERATOR generator;

@@ -235,8 +235,9 @@ TEST(AdditiveGenerator, EveryWordIsTheCLibrarysWord)
             int32_t want = 0;
             random_r(&library, &want);
             ASSERT_EQ(generator.next(), want) << "seed " << seed << ", word " << i;
-            // A copy taken anywhere goes on from where the original stands.
-            if (i == 12345)
+            // A copy taken anywhere goes on from where the original stands: inside a round
+            // of the table and at either side of a round's end.
+            if (i == 12345 || i == 29 || i == 60 || i == 92 || i == 310)
             {
                 random_numbers_impl::ADDITIVE_GENERATOR copy = generator;
                 ASSERT_EQ(copy.next(), generator.next());
