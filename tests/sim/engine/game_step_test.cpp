@@ -10,6 +10,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
@@ -918,5 +919,35 @@ TEST_F(PitchStep, OutsCreditTheFieldersInnings)
                 << position;
         game->outs = 0;
     }
+}
+
+// A fielder's line at the edges of its counts takes the out as the full rule adds a third
+// (statistics_counts::add_innings): the thirds carry at 2 only below the whole innings'
+// limit, and a count out of its range is mended by the rule, never stepped past it.
+TEST_F(PitchStep, AnOutAddsAThirdAsTheFullRuleDoesAtTheEdgesOfTheCounts)
+{
+    const struct
+    {
+        int16_t ip, ipf;
+    } cases[] = {{0, 0}, {7, 1}, {7, 2}, {32766, 2}, {32767, 0}, {32767, 1}, {32767, 2},
+                 {-1, 2}, {-1, 0},   {4, 3},     {4, -1},    {4, 7}};
+    PLAYER* fielder = game->teams[game->fielding_side]->game_position_player[6];
+    ASSERT_NE(fielder, nullptr);
+    ASSERT_NE(fielder->game_fielding_line, nullptr);
+    BASIC_FIELDING_STATS* line = fielder->game_fielding_line;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.ip << " " << c.ipf);
+        int16_t want_ip = c.ip;
+        int16_t want_ipf = c.ipf;
+        statistics_counts::add_innings(want_ip, want_ipf, 0, 1);
+        line->ip = c.ip;
+        line->ipf = c.ipf;
+        game->outs = 0;
+        game->record_out();
+        EXPECT_EQ(line->ip, want_ip);
+        EXPECT_EQ(line->ipf, want_ipf);
+    }
+    game->outs = 0;
 }
 } // namespace
