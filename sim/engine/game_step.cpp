@@ -61,6 +61,10 @@ bool GAME::step(int32_t type)
     using namespace game_step_impl;
     const GAME_RECORDING_SCOPE recording(this);
     bool result = false;
+    // The phases this call plays: all six for a whole step (type 0), else the one asked
+    // for; each phase below tests its bit.
+    const uint32_t phases = type == 0 ? 0x7Eu : type >= 1 && type <= 6 ? 1u << type : 0u;
+    const auto plays = [phases](int32_t phase) { return (phases >> phase & 1u) != 0; };
 
     // 1. The outcome is drawn before the plate appearance's first pitch.
     auto draw_outcome = [this]() {
@@ -71,7 +75,7 @@ bool GAME::step(int32_t type)
     };
     // A screen that steps phase by phase draws it at the pitch's first phase, where a
     // whole step draws it, so that a game watched draws in the order of one played out.
-    if (new_pa_pending && (type == 0 || type == 1))
+    if (new_pa_pending && plays(1))
         draw_outcome();
 
     // 2. The user's decisions stay in force until a cycle ends.
@@ -84,7 +88,7 @@ bool GAME::step(int32_t type)
     }
 
     // 3. Substitutions (phase 1).
-    if (type == 0 || type == 1)
+    if (plays(1))
     {
         if (computer_substitutes(fielding_side))
             manage_defense();
@@ -93,7 +97,7 @@ bool GAME::step(int32_t type)
     }
 
     // 4. Snapshot of the situation before the pitch (phase 2).
-    if (type == 0 || type == 2)
+    if (plays(2))
     {
         pitch_start_outs = outs;
         for (int32_t b = 0; b < 3; ++b)
@@ -110,7 +114,7 @@ bool GAME::step(int32_t type)
     }
 
     // 5. The defence's decisions (phase 3).
-    if (type == 0 || type == 3)
+    if (plays(3))
     {
         if (computer_decides(fielding_side, manual_pitching))
             choose_pitching_strategy();
@@ -122,17 +126,17 @@ bool GAME::step(int32_t type)
     // plate appearance comes to: drawn once a pitch, right after the defence decided,
     // also when a screen steps the phases one by one.
     half_inning_start = 0;
-    if ((type == 0 || type == 3) &&
+    if (plays(3) &&
         (pitching_decision == PITCHING_PITCH_AROUND || pitching_decision == PITCHING_HOLD_RUNNERS ||
          pitching_decision == PITCHING_HIT_BATTER))
         draw_outcome();
 
     // 7. The offence's running decisions (phase 4).
-    if ((type == 0 || type == 4) && computer_decides(batting_side, manual_batting))
+    if (plays(4) && computer_decides(batting_side, manual_batting))
         choose_runner_strategy();
 
     // 8. The pitch (phase 5).
-    if (type == 0 || type == 5)
+    if (plays(5))
     {
         // A game played out unseen with play-by-play tells its newcomers at the
         // deciding pitch instead.
@@ -160,7 +164,7 @@ bool GAME::step(int32_t type)
     }
 
     // 9. After the pitch (phase 6).
-    if (type == 0 || type == 6)
+    if (plays(6))
     {
         // The replay keeps a snapshot of every pitch, and one more of the game's end.
         if (pbp_on)
