@@ -34,26 +34,31 @@ void ADDITIVE_GENERATOR::seed(uint32_t value)
     }
     // The 310 outputs thrown away are ten whole rounds.
     for (int32_t round = 0; round < 10; ++round)
-        make_round();
-    taken = WORDS;
+        make_round(made);
+    taken = MADE;
 }
 
-void ADDITIVE_GENERATOR::make_round()
+void ADDITIVE_GENERATOR::make_round(int32_t* out)
 {
     // Front tap on word 3, rear tap three words behind it round the table: words 3 to 30
     // add the words three before them (made earlier in this round), words 0 to 2 those
     // 28 places on.
-    int32_t out = 0;
     for (int32_t front = 3; front < WORDS; ++front)
     {
         state[front] += state[front - 3];
-        made[out++] = static_cast<int32_t>(state[front] >> 1);
+        *out++ = static_cast<int32_t>(state[front] >> 1);
     }
     for (int32_t front = 0; front < 3; ++front)
     {
         state[front] += state[front + 28];
-        made[out++] = static_cast<int32_t>(state[front] >> 1);
+        *out++ = static_cast<int32_t>(state[front] >> 1);
     }
+}
+
+void ADDITIVE_GENERATOR::make_rounds()
+{
+    for (int32_t round = 0; round < ROUNDS; ++round)
+        make_round(made + round * WORDS);
     taken = 0;
 }
 

@@ -28,10 +28,11 @@ namespace random_numbers_impl
 // The additive feedback generator of the C library's rand() (31 words, taps 3 and 0,
 // seeded by the minimal standard generator, 310 outputs discarded), kept here so that
 // a seed gives the very sequence it always gave, without the library's lock and call.
-// The words are made a round of the table at a time: a round starts with the front tap
-// on word 3 every time (a seed leaves it there, and a round moves it 31 words on), so
+// The words are made a few rounds of the table at a time: a round starts with the front
+// tap on word 3 every time (a seed leaves it there, and a round moves it 31 words on), so
 // its taps are fixed places the compiler lays out straight, and a draw only takes the
-// next word made.
+// next word made. Several rounds a call, because the rounds' code is gone from the
+// instruction cache by the next call: the game runs through far more code between.
 class ADDITIVE_GENERATOR
 {
   public:
@@ -44,18 +45,22 @@ class ADDITIVE_GENERATOR
     void seed(uint32_t value);
     int32_t next()
     {
-        if (taken == WORDS) [[unlikely]]
-            make_round();
+        if (taken == MADE) [[unlikely]]
+            make_rounds();
         return made[taken++];
     }
 
   private:
     static constexpr int32_t WORDS = 31;
-    void make_round();
+    static constexpr int32_t ROUNDS = 4;
+    static constexpr int32_t MADE = ROUNDS * WORDS;
+    // One round of the table, its outputs written from out on.
+    void make_round(int32_t* out);
+    void make_rounds();
     uint32_t state[WORDS] = {};
-    // The round's outputs, and how many of them were drawn (all of them: none is left).
-    int32_t made[WORDS] = {};
-    int32_t taken = WORDS;
+    // The rounds' outputs, and how many of them were drawn (all of them: none is left).
+    int32_t made[MADE] = {};
+    int32_t taken = MADE;
 };
 
 extern ADDITIVE_GENERATOR generator;
