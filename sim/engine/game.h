@@ -51,6 +51,7 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 #include "sim/engine/field_geometry.h"
+#include "sim/engine/league_rates_due.h"
 #include "util/random_numbers.h"
 
 class GAME_REPLAY;
@@ -684,6 +685,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint32_t league_rates_due = 0;
     // The outs counted for the league's pitching totals and not yet added to its innings.
     int32_t league_thirds_due = 0;
+    // The lines whose counts wait with the rates, summed (see league_rates_due.h): one sum
+    // per batting position code and one of pitching, thirds included.
+    league_rates_due::WAITING_BATTING league_batting_waiting[league_rates_due::POSITION_CODES];
+    league_rates_due::WAITING_PITCHING league_pitching_waiting;
     // Set while the driver plays the game to its end in one go: nothing outside the game
     // reads or changes what it touches before it ends.
     uint8_t plays_in_one_go = 0;
