@@ -524,8 +524,29 @@ class GAME final : public DATA_DEVICE_CLIENT
     void play_outcome();
     void record_out();
     // One third of an inning in the field for each fielder at positions 1 to 9 (game and
-    // season lines), stopping at the first empty position.
+    // season lines), stopping at the first empty position. A game played in one go only
+    // counts the thirds while the same fielders hold the same lines, and adds them when
+    // the field changes or the game ends (game_fielding_innings.cpp).
     void credit_innings_in_field();
+    // The fielders of one side whose thirds are counted and not yet added: the lines of
+    // the players at positions 1 onwards up to the first empty one, their game lines and,
+    // in regular-season games, their season records at the position.
+    struct FIELD_THIRDS
+    {
+        static constexpr int32_t POSITIONS = 9;
+        PLAYER* field[POSITIONS] = {};  // the side's players at positions 1..9, as they stood
+        uint64_t links = ~uint64_t{0}; // PLAYER::fielding_link_changes when the lines were taken
+        BASIC_FIELDING_STATS* lines[POSITIONS] = {};
+        BASIC_FIELDING_STATS* records[POSITIONS] = {};
+        int32_t count = 0;
+        int32_t thirds = 0;
+    };
+    FIELD_THIRDS field_thirds[GAME_SIDES];
+    // Adds the counted thirds of both sides to their fielders' lines.
+    void settle_fielding_innings();
+    // What a game played in one go leaves waiting until its end: the league's rates and
+    // counts, and the fielders' thirds. Called before the game's end reads them.
+    void settle_waiting_lines();
     // Before the pitch: a balk, or the pickoff throw pitching_decision orders; true when
     // a play took place and no pitch follows.
     bool try_pre_pitch_play();
