@@ -593,6 +593,9 @@ class PLAYER : public PERSON
     BASIC_PITCHING_STATS* game_pitching_line = nullptr;
     BASIC_FIELDING_STATS* game_fielding_record = nullptr;
     BASIC_FIELDING_STATS* game_fielding_line = nullptr; // owned; in no list
+    // Goes up whenever any player's fielding links change (a position taken, a game's
+    // links cleared): what the engine counts for the fielders holds while it stands.
+    static uint64_t fielding_link_changes;
     uint8_t best_streak_running = 0; // set by get_best_streak
 
     // --- park factors, league and team questions, remapping, team files ---

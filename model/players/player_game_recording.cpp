@@ -287,11 +287,14 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
     }
 }
 
+uint64_t PLAYER::fielding_link_changes = 0;
+
 void PLAYER::enter_game_as_fielder(const SCHEDULED_GAME* scheduled, bool started)
 {
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
+    ++fielding_link_changes;
     if (!game_fielding_line)
         game_fielding_line = new (std::nothrow) BASIC_FIELDING_STATS();
     const int32_t at = game.game_position;
@@ -768,6 +771,7 @@ void PLAYER::clear_game_links()
             delete static_cast<SHORT_BATTING_STATS*>(game_plate_appearances.items[i]);
     game_plate_appearances.free_all();
     delete game_fielding_line;
+    ++fielding_link_changes;
     game_batting_record = nullptr;
     game_batting_vs_left_record = nullptr;
     game_batting_vs_right_record = nullptr;

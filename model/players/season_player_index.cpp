@@ -159,12 +159,6 @@ void SEASON_LINE_CLOCK::note_change(int32_t player_id)
     mark(layout_by_id, layout_others, player_id, clock);
 }
 
-void SEASON_LINE_CLOCK::note_counts_added(int32_t player_id)
-{
-    ++clock;
-    mark(by_id, others, player_id, clock);
-}
-
 void SEASON_LINE_CLOCK::note_everything_changed()
 {
     everybody = ++clock;

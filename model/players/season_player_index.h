@@ -10,6 +10,7 @@
 // checks each one. Records that arrive other than by game recording (a load, an import,
 // a change of ids) are only seen once the index starts over, which its user does on the
 // first day after the record clock below counts such an arrival, and on every new game.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -81,7 +82,17 @@ class SEASON_LINE_CLOCK
     uint64_t changed_at(int32_t player_id) const;
     // Game recording added counts into records the player already held: no record came
     // or went and none moved, so his lists keep their layout (a change all the same).
-    void note_counts_added(int32_t player_id);
+    // Game recording notes it at every event: the common case is kept beside the caller.
+    void note_counts_added(int32_t player_id)
+    {
+        ++clock;
+        if (player_id >= 0 && static_cast<size_t>(player_id) < by_id.size())
+        {
+            by_id[static_cast<size_t>(player_id)] = clock;
+            return;
+        }
+        mark(by_id, others, player_id, clock);
+    }
     // When records of the player last came, went or moved (or everybody's might have):
     // every change but the counts game recording adds.
     uint64_t layout_changed_at(int32_t player_id) const;

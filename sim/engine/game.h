@@ -51,6 +51,7 @@
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 #include "sim/engine/field_geometry.h"
+#include "sim/engine/league_rates_due.h"
 #include "util/random_numbers.h"
 
 class GAME_REPLAY;
@@ -523,8 +524,29 @@ class GAME final : public DATA_DEVICE_CLIENT
     void play_outcome();
     void record_out();
     // One third of an inning in the field for each fielder at positions 1 to 9 (game and
-    // season lines), stopping at the first empty position.
+    // season lines), stopping at the first empty position. A game played in one go only
+    // counts the thirds while the same fielders hold the same lines, and adds them when
+    // the field changes or the game ends (game_fielding_innings.cpp).
     void credit_innings_in_field();
+    // The fielders of one side whose thirds are counted and not yet added: the lines of
+    // the players at positions 1 onwards up to the first empty one, their game lines and,
+    // in regular-season games, their season records at the position.
+    struct FIELD_THIRDS
+    {
+        static constexpr int32_t POSITIONS = 9;
+        PLAYER* field[POSITIONS] = {};  // the side's players at positions 1..9, as they stood
+        uint64_t links = ~uint64_t{0}; // PLAYER::fielding_link_changes when the lines were taken
+        BASIC_FIELDING_STATS* lines[POSITIONS] = {};
+        BASIC_FIELDING_STATS* records[POSITIONS] = {};
+        int32_t count = 0;
+        int32_t thirds = 0;
+    };
+    FIELD_THIRDS field_thirds[GAME_SIDES];
+    // Adds the counted thirds of both sides to their fielders' lines.
+    void settle_fielding_innings();
+    // What a game played in one go leaves waiting until its end: the league's rates and
+    // counts, and the fielders' thirds. Called before the game's end reads them.
+    void settle_waiting_lines();
     // Before the pitch: a balk, or the pickoff throw pitching_decision orders; true when
     // a play took place and no pitch follows.
     bool try_pre_pitch_play();
@@ -684,6 +706,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     uint32_t league_rates_due = 0;
     // The outs counted for the league's pitching totals and not yet added to its innings.
     int32_t league_thirds_due = 0;
+    // The lines whose counts wait with the rates, summed (see league_rates_due.h): one sum
+    // per batting position code and one of pitching, thirds included.
+    league_rates_due::WAITING_BATTING league_batting_waiting[league_rates_due::POSITION_CODES];
+    league_rates_due::WAITING_PITCHING league_pitching_waiting;
     // Set while the driver plays the game to its end in one go: nothing outside the game
     // reads or changes what it touches before it ends.
     uint8_t plays_in_one_go = 0;

@@ -390,7 +390,7 @@ void play_to_end(GAME& game)
         }
         game.step(0);
     }
-    game.settle_league_rates();
+    game.settle_waiting_lines();
     game.plays_in_one_go = 0;
 }
 } // namespace game_driver_impl

@@ -1,6 +1,7 @@
 // The plate-appearance record of the batter and the statistics lines of one plate
 // appearance, shared by every play that ends one.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/players/basic_fielding_stats.h"
@@ -21,18 +22,131 @@ uint8_t to_byte(int32_t value)
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
 
+using league_rates_due::WAITING_BATTING;
+using league_rates_due::WAITING_PITCHING;
+static_assert(league_rates_due::POSITION_CODES == LEAGUE_POSITION_CODES);
+
+template <class WAITING, class LINE> void take_keys(WAITING& waiting, const LINE& line)
+{
+    statistics_counts::take_line_keys(waiting, line);
+    waiting.held = true;
+}
+
+// A waiting line may be summed when the sum added later is what adding it now would do:
+// its VORP a plain +0 (a sum of others would turn the order of adding into a difference),
+// and for pitching its thirds 0..2 while the totals' thirds are 0..2.
+bool may_be_summed(const BATTING_STATS&, const BASIC_BATTING_STATS& line)
+{
+    return line.vorp == 0.0 && !std::signbit(line.vorp);
+}
+
+bool may_be_summed(const PITCHING_STATS& totals, const BASIC_PITCHING_STATS& line)
+{
+    return line.vorp == 0.0 && !std::signbit(line.vorp) && line.ipf <= 2 && totals.ipf >= 0 && totals.ipf <= 2;
+}
+
+void sum_into(WAITING_BATTING& to, const BASIC_BATTING_STATS& line)
+{
+    take_keys(to, line);
+    to.ab += line.ab;
+    to.h += line.h;
+    to.k += line.k;
+    to.pa += line.pa;
+    to.pitches_seen += line.pitches_seen;
+    to.r += line.r;
+    to.rbi += line.rbi;
+    to.bb += line.bb;
+    to.sb += line.sb;
+    to.g += line.g;
+    to.gs += line.gs;
+    to.d += line.d;
+    to.t += line.t;
+    to.hr += line.hr;
+    to.cs += line.cs;
+    to.ibb += line.ibb;
+    to.gdp += line.gdp;
+    to.sh += line.sh;
+    to.sf += line.sf;
+    to.hp += line.hp;
+    to.ci += line.ci;
+}
+
+void add_thirds_to_sum(WAITING_PITCHING& to, int32_t thirds)
+{
+    to.ipf += thirds;
+    to.ip += to.ipf / 3;
+    to.ipf %= 3;
+}
+
+void sum_into(WAITING_PITCHING& to, const BASIC_PITCHING_STATS& line)
+{
+    take_keys(to, line);
+    to.ab += line.ab;
+    to.tb += line.tb;
+    to.ha += line.ha;
+    to.k += line.k;
+    to.bf += line.bf;
+    to.rs += line.rs;
+    to.bb += line.bb;
+    to.r += line.r;
+    to.er += line.er;
+    to.gb += line.gb;
+    to.fb += line.fb;
+    to.pi += line.pi;
+    to.g += line.g;
+    to.gs += line.gs;
+    to.w += line.w;
+    to.l += line.l;
+    to.s += line.s;
+    to.sa += line.sa;
+    to.da += line.da;
+    to.sh += line.sh;
+    to.sf += line.sf;
+    to.ta += line.ta;
+    to.hra += line.hra;
+    to.bk += line.bk;
+    to.ci += line.ci;
+    to.iw += line.iw;
+    to.wp += line.wp;
+    to.hp += line.hp;
+    to.gf += line.gf;
+    to.dp += line.dp;
+    to.qs += line.qs;
+    to.svo += line.svo;
+    to.bs += line.bs;
+    to.ra += line.ra;
+    to.cg += line.cg;
+    to.sho += line.sho;
+    to.sb += line.sb;
+    to.cs += line.cs;
+    to.hld += line.hld;
+    to.ip += line.ip;
+    add_thirds_to_sum(to, line.ipf);
+}
+
+using league_rates_due::add_waiting;
+
 // Adds a line into league totals, their rates left to wait (bit set in *due) while the
 // line allows it and nothing reads them in between (may_wait), worked out first once a
-// line must be added with them.
-template <class TOTALS, class LINE>
-void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool may_wait, uint32_t* due)
+// line must be added with them. A line that waits is summed beside the totals while it
+// may be.
+template <class TOTALS, class LINE, class WAITING>
+void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool may_wait, uint32_t* due,
+                          WAITING& waiting)
 {
     if (may_wait && league_rates_due::may_wait(totals, line))
     {
-        totals.add_basic_counts(&line);
         *due |= bit;
+        if (may_be_summed(totals, line))
+        {
+            sum_into(waiting, line);
+            return;
+        }
+        add_waiting(totals, waiting);
+        totals.add_basic_counts(&line);
         return;
     }
+    add_waiting(totals, waiting);
     if ((*due & bit) != 0)
     {
         totals.derive_after_adding();
@@ -42,18 +156,46 @@ void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool m
 }
 
 // The thirds counted by add_league_third, added one by one as each third's own line would
-// add it (its keys are all 0 and its value +0).
+// add it (its keys are all 0 and its value +0): into the waiting sum while it may take
+// them, else into the totals.
 void add_thirds_due(GAME& game)
 {
     if (game.league_thirds_due == 0)
         return;
     PITCHING_STATS& totals = game.league->league_pitching_totals;
+    WAITING_PITCHING& waiting = game.league_pitching_waiting;
+    if (totals.ipf >= 0 && totals.ipf <= 2)
+    {
+        take_keys(waiting, BASIC_PITCHING_STATS());
+        add_thirds_to_sum(waiting, game.league_thirds_due);
+        game.league_thirds_due = 0;
+        return;
+    }
+    add_waiting(totals, waiting);
     statistics_counts::take_line_keys(totals, BASIC_PITCHING_STATS());
     for (; game.league_thirds_due > 0; --game.league_thirds_due)
         statistics_counts::add_innings(totals.ip, totals.ipf, 0, 1);
     totals.vorp += 0.0;
 }
 } // namespace game_pa_record_impl
+
+void league_rates_due::add_waiting(BATTING_STATS& totals, WAITING_BATTING& waiting)
+{
+    if (!waiting.held)
+        return;
+    statistics_counts::take_line_keys(totals, waiting);
+    statistics_counts::add_batting_counts_tested(totals, waiting, true);
+    waiting = WAITING_BATTING();
+}
+
+void league_rates_due::add_waiting(PITCHING_STATS& totals, WAITING_PITCHING& waiting)
+{
+    if (!waiting.held)
+        return;
+    statistics_counts::take_line_keys(totals, waiting);
+    statistics_counts::add_pitching_counts_tested(totals, waiting, true, true);
+    waiting = WAITING_PITCHING();
+}
 
 void GAME::make_plate_appearance_record(int32_t result)
 {
@@ -124,7 +266,7 @@ void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)
 {
     game_pa_record_impl::add_to_league_totals(league->position_batting_totals[position], line, 1u << position,
                                               plays_in_one_go && other_games.games.count == 0,
-                                              &league_rates_due);
+                                              &league_rates_due, league_batting_waiting[position]);
 }
 
 void GAME::add_league_pitching(const BASIC_PITCHING_STATS& line)
@@ -132,7 +274,7 @@ void GAME::add_league_pitching(const BASIC_PITCHING_STATS& line)
     game_pa_record_impl::add_thirds_due(*this);
     game_pa_record_impl::add_to_league_totals(league->league_pitching_totals, line, LEAGUE_RATES_PITCHING,
                                               plays_in_one_go && other_games.games.count == 0,
-                                              &league_rates_due);
+                                              &league_rates_due, league_pitching_waiting);
 }
 
 void GAME::add_league_third()
@@ -161,9 +303,16 @@ void GAME::settle_league_rates()
     {
         for (int32_t position = 0; position < LEAGUE_POSITION_CODES; ++position)
             if ((league_rates_due & (1u << position)) != 0)
+            {
+                league_rates_due::add_waiting(league->position_batting_totals[position],
+                                                 league_batting_waiting[position]);
                 league->position_batting_totals[position].derive_after_adding();
+            }
         if ((league_rates_due & LEAGUE_RATES_PITCHING) != 0)
+        {
+            league_rates_due::add_waiting(league->league_pitching_totals, league_pitching_waiting);
             league->league_pitching_totals.derive_after_adding();
+        }
     }
     league_rates_due = 0;
 }

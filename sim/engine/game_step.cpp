@@ -26,24 +26,6 @@ bool puts_ball_in_play(int32_t outcome)
            outcome != PA_CATCHERS_INTERFERENCE;
 }
 
-// A third of an inning, as statistics_counts::add_innings adds it: the thirds go up
-// while they stand at 0 or 1, and at 2 they carry into a whole inning below the limit;
-// anything else (a count out of its range) takes the full rule.
-template <typename I, typename F> inline void add_one_third(I& ip, F& ipf)
-{
-    if (ipf >= 0 && ipf < 2)
-    {
-        ++ipf;
-        return;
-    }
-    if (ipf == 2 && ip >= 0 && ip < std::numeric_limits<I>::max())
-    {
-        ++ip;
-        ipf = 0;
-        return;
-    }
-    statistics_counts::add_innings(ip, ipf, 0, 1);
-}
 } // namespace game_step_impl
 
 bool GAME::computer_substitutes(int32_t side) const
@@ -215,8 +197,8 @@ bool GAME::step(int32_t type)
         result = strikes == 2;
     if (game_over && !post_game_done)
     {
-        // The game's end reads the league's totals.
-        settle_league_rates();
+        // The game's end reads the league's totals and the fielders' innings.
+        settle_waiting_lines();
         post_game_done = 1;
         apply_post_game_effects();
         create_post_game_news();
@@ -468,28 +450,6 @@ void GAME::record_out()
     if (get_game_type() == GAME_TYPE_REGULAR_SEASON && league != nullptr)
         add_league_third();
     credit_innings_in_field();
-}
-
-void GAME::credit_innings_in_field()
-{
-    // The fielders' innings feed the fielding pages and the fatigue a position player takes
-    // home from the game.
-    using game_step_impl::add_one_third;
-    if (fielding_side < 0 || fielding_side >= GAME_SIDES || teams[fielding_side] == nullptr)
-        return;
-    PLAYER* const* fielders = teams[fielding_side]->game_position_player;
-    const bool season_game = get_game_type() == GAME_TYPE_REGULAR_SEASON;
-    for (int32_t position = 1; position <= 9; ++position)
-    {
-        PLAYER* player = fielders[position];
-        if (player == nullptr)
-            return;
-        if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
-            add_one_third(line->ip, line->ipf);
-        if (season_game)
-            if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
-                add_one_third(record->ip, record->ipf);
-    }
 }
 
 void GAME::end_half_inning()

@@ -160,6 +160,13 @@ template <typename TOTAL, typename LINE, typename DRAW> TOTAL draw_start(std::mt
     return total;
 }
 
+// The totals as they stand once the lines summed beside them are added.
+template <typename TOTAL, typename WAITING> TOTAL with_waiting(TOTAL totals, WAITING waiting)
+{
+    league_rates_due::add_waiting(totals, waiting);
+    return totals;
+}
+
 class LeagueRatesDue : public PlateAppearanceFixture
 {
 };
@@ -210,9 +217,17 @@ TEST_F(LeagueRatesDue, WaitingRatesMatchRatesAfterEveryLine)
                 game->add_league_pitching(line);
                 want_pitching.add_basic(&line);
             }
-            // The counts never wait.
-            EXPECT_EQ(league->league_pitching_totals.ab, want_pitching.ab);
-            EXPECT_EQ(league->position_batting_totals[0].h, want_batting[0].h);
+            // The counts are the totals' with the waiting sum added; a game that does not
+            // wait adds them at once.
+            EXPECT_EQ(with_waiting(league->league_pitching_totals, game->league_pitching_waiting).ab,
+                      want_pitching.ab);
+            EXPECT_EQ(with_waiting(league->position_batting_totals[0], game->league_batting_waiting[0]).h,
+                      want_batting[0].h);
+            if (!game->plays_in_one_go)
+            {
+                EXPECT_EQ(league->league_pitching_totals.ab, want_pitching.ab);
+                EXPECT_EQ(league->position_batting_totals[0].h, want_batting[0].h);
+            }
         }
         if (!game->plays_in_one_go)
         {
@@ -266,8 +281,9 @@ TEST_F(LeagueRatesDue, OutsCountedApartMatchAThirdAddedForEachOut)
                 want.add_basic(&line);
                 // A line goes in after the outs before it.
                 EXPECT_EQ(game->league_thirds_due, 0);
-                EXPECT_EQ(league->league_pitching_totals.ip, want.ip);
-                EXPECT_EQ(league->league_pitching_totals.ipf, want.ipf);
+                const PITCHING_STATS now = with_waiting(league->league_pitching_totals, game->league_pitching_waiting);
+                EXPECT_EQ(now.ip, want.ip);
+                EXPECT_EQ(now.ipf, want.ipf);
             }
         }
         if (!game->plays_in_one_go)
