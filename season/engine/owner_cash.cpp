@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/teams/owner_cash_reserve.h"
 #include "model/teams/team.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/world/league.h"
@@ -186,7 +187,7 @@ void set_next_budget(const LEAGUE& league, TEAM& team)
         // year; gains above the cash maximum go to the owner while losses stay with the
         // club, so without the reserve one poor season after a good one puts a club in
         // debt, and a debt repaid only at the budget's half-gap pace grows to the limit.
-        const int64_t reserve = std::max<int64_t>(league.rules_cash_maximum, 0) / 2;
+        const int64_t reserve = owner_cash_reserve(league);
         if (f.cash < reserve)
             budget -= reserve - f.cash;
     }
