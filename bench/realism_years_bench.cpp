@@ -1090,10 +1090,12 @@ void report_books_and_pool(int32_t start_year, int32_t worlds)
 // season's revenue (with its share) fell short of the budget they spent by, the clubs
 // whose spending passed their budget and carried-in cash together, and the clubs whose
 // next season is already committed beyond its new budget and cash; each count also among
-// the clubs now in debt.
+// the clubs now in debt. Last, the clubs whose owner had to cover a deficit at this close
+// (they sit at the cash limit) and those among them whose owner covered one at the close
+// before too: a club pinned at the limit season after season.
 const char* const DEBT_CAUSES[] = {"rev swing M",  "short of bdgt", "shortfall M", "over room",
                                    "over room M",  "committed",     "in debt",     "debt short",
-                                   "debt over rm", "debt commit"};
+                                   "debt over rm", "debt commit",   "at limit",    "limit again"};
 constexpr size_t DEBT_CAUSES_COUNT = sizeof(DEBT_CAUSES) / sizeof(DEBT_CAUSES[0]);
 
 struct DEBT_CAUSES_RECORD
@@ -1101,8 +1103,10 @@ struct DEBT_CAUSES_RECORD
     double figures[DEBT_CAUSES_COUNT] = {};
 };
 
-// `last_revenue` keeps each club's revenue of the season before (one world per process).
-void measure_debt_causes(std::map<int32_t, double>* last_revenue, DEBT_CAUSES_RECORD* out)
+// `last_revenue` keeps each club's revenue of the season before, `last_at_limit` whether it
+// closed that season at the cash limit (one world per process).
+void measure_debt_causes(std::map<int32_t, double>* last_revenue, std::map<int32_t, bool>* last_at_limit,
+                         DEBT_CAUSES_RECORD* out)
 {
     *out = DEBT_CAUSES_RECORD();
     double* f = out->figures;
@@ -1137,6 +1141,12 @@ void measure_debt_causes(std::map<int32_t, double>* last_revenue, DEBT_CAUSES_RE
             f[8] += over_room > 0 ? 1 : 0;
             f[9] += over_committed ? 1 : 0;
         }
+        const LEAGUE* league = db->get_league(TOP);
+        const bool at_limit = league->rules_cash_maximum > 0 &&
+                              now.cash <= -static_cast<int64_t>(league->rules_cash_maximum);
+        f[10] += at_limit ? 1 : 0;
+        f[11] += at_limit && (*last_at_limit)[id] ? 1 : 0;
+        (*last_at_limit)[id] = at_limit;
     }
     f[0] = swung > 0 ? swings / swung : 0;
     if (f[1] > 0)
@@ -1178,6 +1188,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     std::array<double, 8> opening_top10{};
     std::ofstream debts_file(table_file("debts", start_year, world));
     std::map<int32_t, double> last_revenue;
+    std::map<int32_t, bool> last_at_limit;
     DEBT_CAUSES_RECORD debts;
     uint8_t state_before = db->get_league(TOP)->league_state;
     SEASON_RECORD record;
@@ -1243,7 +1254,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 write_figures(file, record.figures);
                 measure_closed_books(&books);
                 write_figures(books_file, books.figures);
-                measure_debt_causes(&last_revenue, &debts);
+                measure_debt_causes(&last_revenue, &last_at_limit, &debts);
                 write_figures(debts_file, debts.figures);
                 ++played;
                 measured = false;

@@ -574,8 +574,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // `room_this_season` is what is left of this season's budget as the club's spending
     // stands (compute_available_budget with the offers).
     int64_t get_next_season_money(int64_t next_payroll, int64_t room_this_season) const;
-    // The debt the club is set to carry out of this season when the owner decides the
-    // budget (0 or below): what this season's spending passes its budget and cash by.
+    // What the owner will take off next season's budget for this season when he decides
+    // the budget (0 or below): what this season's spending passes its budget and its
+    // cash above the owner's reserve by.
     int64_t get_debt_into_next_season(int64_t room_this_season) const;
     // Money the club may still spend this season or next, never below 0 and within the
     // salary cap's room.

@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
+#include "model/teams/owner_cash_reserve.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
@@ -130,9 +131,12 @@ int64_t TEAM::get_debt_into_next_season(int64_t room_this_season) const
     if (league == nullptr || !league->rules_owner_decides_budget)
         return 0;
     // The owner's budget is meant to be what the season brings in, so the season ends
-    // with the cash the club had (a debt it carried in is what its budget gave up)
-    // less what its spending passes the budget by.
-    return std::min<int64_t>(room_this_season + std::max<int32_t>(finances.cash, 0), 0);
+    // with the cash the club had (what it lacked of the owner's reserve is what its
+    // budget gave up, so it ends with the reserve at least) less what its spending
+    // passes the budget by; whatever that leaves short of the reserve the owner takes
+    // off next season's budget.
+    const int64_t reserve = owner_cash_reserve(*league);
+    return std::min<int64_t>(room_this_season + std::max<int64_t>(finances.cash - reserve, 0), 0);
 }
 
 int64_t TEAM::get_next_season_money(int64_t next_payroll, int64_t room_this_season) const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/teams/owner_cash_reserve.h"
 #include "model/teams/team.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/world/league.h"
@@ -180,11 +181,15 @@ void set_next_budget(const LEAGUE& league, TEAM& team)
                                      round_to_long(1.1 * static_cast<double>(old_budget)));
         // The owner's budget is the only place a debt can weigh on next season's money:
         // with the owner deciding, the money for next season leaves the cash out. The
-        // debt the club carries into the new season comes off its budget in full, past
-        // the yearly limit, so that revenue pays it back instead of the budget following
-        // revenue down at half the gap a year while the debt grows to the cash limit.
-        if (f.cash < 0)
-            budget += f.cash;
+        // owner keeps a reserve of half the league's cash maximum: what the club's cash
+        // lacks of it comes off the budget in full, past the yearly limit. A budget that
+        // follows revenue spends the club's revenue, and revenue swings by millions a
+        // year; gains above the cash maximum go to the owner while losses stay with the
+        // club, so without the reserve one poor season after a good one puts a club in
+        // debt, and a debt repaid only at the budget's half-gap pace grows to the limit.
+        const int64_t reserve = owner_cash_reserve(league);
+        if (f.cash < reserve)
+            budget -= reserve - f.cash;
     }
     if (budget < static_cast<int64_t>(league.rules_average_media_contract))
         budget = league.rules_average_media_contract;

@@ -237,12 +237,13 @@ TEST_F(TeamAffordabilityTest, KnownPayrollFormsAnswerAsTheFullFormsUntilAnOfferI
     EXPECT_EQ(top->get_money_available_for_payroll(after), top->get_money_available(false));
     EXPECT_NE(top->get_money_available_for_payroll(before), top->get_money_available(false));
 }
-// Under the owner's budget a debt the season ends with comes off next season's budget,
-// so the money for next season (extensions, trades, the next season's figure) counts the
-// debt this season's spending is set to leave: what the room left in this season's
-// budget and the club's cash fall short by. A debt carried into the season is what this
-// season's budget gave up and is not counted again; without the owner the cash itself
-// counts.
+// Under the owner's budget what the season's closing cash lacks of the owner's reserve
+// (half the cash maximum, 5M here) comes off next season's budget, so the money for next
+// season (extensions, trades, the next season's figure) counts the shortfall this
+// season's spending is set to leave: what the room left in this season's budget and the
+// club's cash above the reserve fall short by. What a club carried in short of the
+// reserve is what this season's budget gave up and is not counted again; without the
+// owner the cash itself counts.
 TEST_F(TeamAffordabilityTest, NextSeasonMoneyCountsTheDebtThisSeasonLeaves)
 {
     PLAYER* running = database->get_player(top->roster[0]);
@@ -267,8 +268,9 @@ TEST_F(TeamAffordabilityTest, NextSeasonMoneyCountsTheDebtThisSeasonLeaves)
     const CASE cases[] = {
         {"room left", true, 5000000, 0, 0},
         {"overspent", true, -3000000, 0, -3000000},
-        {"cash covers part", true, -3000000, 2000000, -1000000},
-        {"cash covers all", true, -3000000, 5000000, 0},
+        {"cash covers part", true, -3000000, 7000000, -1000000},
+        {"cash covers all", true, -3000000, 8000000, 0},
+        {"reserve covers nothing", true, -3000000, 4000000, -3000000},
         {"carried-in debt not twice", true, 0, -4000000, 0},
         {"carried-in debt, overspent", true, -3000000, -4000000, -3000000},
         {"no owner", false, -3000000, 2000000, 0},
@@ -277,6 +279,7 @@ TEST_F(TeamAffordabilityTest, NextSeasonMoneyCountsTheDebtThisSeasonLeaves)
     {
         SCOPED_TRACE(c.what);
         league(1)->rules_owner_decides_budget = c.owner_decides;
+        league(1)->rules_cash_maximum = 10000000;
         top->finances.budget = now + c.room;
         top->finances.cash = c.cash;
         EXPECT_EQ(top->get_debt_into_next_season(top->compute_available_budget(nullptr, true)), c.debt_left);

@@ -180,10 +180,13 @@ TEST_P(TeamFinanceTest, ClosedSeasonCarriesCashAndSetsBudgets)
         // The owner keeps the budget within 95% and 110% of the old one; the average
         // media contract is the floor either way.
         const int64_t old_budget = b[1];
-        // A club in debt loses the debt off its budget besides.
+        // A club short of the owner's reserve, half the cash maximum, loses the
+        // shortfall off its budget besides.
         if (v.owner_decides_budget)
         {
-            EXPECT_GE(now.budget, std::max<int64_t>(round_to_long(0.95 * old_budget) + std::min<int32_t>(now.cash, 0),
+            const int64_t reserve = maximum / 2;
+            EXPECT_GE(now.budget, std::max<int64_t>(round_to_long(0.95 * old_budget) +
+                                                        std::min<int64_t>(now.cash - reserve, 0),
                                                     MEDIA_AVERAGE));
             EXPECT_LE(now.budget, std::max<int64_t>(round_to_long(1.1 * old_budget), MEDIA_AVERAGE));
         }
@@ -243,40 +246,49 @@ TEST_F(TeamFinanceBooks, PayrollTaxWithOddClubsDividesByHalfRoundedDown)
     EXPECT_EQ(teams[1]->finances.revenue_sharing, 8000000);
 }
 
-// A club that closes its books in debt sees the debt come off its next budget when the
-// owner decides the budget, past the 5% a year the budget may otherwise fall; a club out
-// of debt, or one whose whole revenue is its budget, keeps the budget the formula gives.
-// The budget the club had is its payroll; nothing is shared.
-TEST_F(TeamFinanceBooks, OwnerTakesTheDebtOffNextSeasonsBudget)
+// A club that closes its books short of the owner's reserve (half the cash maximum) sees
+// the shortfall come off its next budget when the owner decides the budget, past the 5%
+// a year the budget may otherwise fall; a club holding the reserve keeps the budget the
+// formula gives, and so does a club in a league whose owners cover every deficit. The
+// budget the club had is its payroll; nothing is shared.
+TEST_F(TeamFinanceBooks, OwnerKeepsAReserveOffNextSeasonsBudget)
 {
     struct CASE
     {
         const char* what;
         bool owner_decides_budget;
+        uint32_t cash_maximum;
         int32_t revenue, payroll, carried_cash;
         int32_t cash, budget;
     };
     const CASE cases[] = {
         // (80 + 100) / 2 = 90, held to 110% of 80
-        {"profit", true, 100000000, 80000000, 0, 10000000, 88000000},
-        // (80 + 70) / 2 = 75, held to 95% of 80 = 76, less the 10M debt
-        {"debt at the limit", true, 70000000, 80000000, 0, -10000000, 66000000},
-        // (80 + 76) / 2 = 78, less the 2M debt: the carried-in 2M was spent too
-        {"small debt", true, 76000000, 80000000, 2000000, -2000000, 76000000},
+        {"profit", true, 10000000, 100000000, 80000000, 0, 10000000, 88000000},
+        // (80 + 70) / 2 = 75, held to 95% of 80 = 76, less the 10M debt and the 5M reserve
+        {"debt at the limit", true, 10000000, 70000000, 80000000, 0, -10000000, 61000000},
+        // (80 + 76) / 2 = 78, less the 2M debt and the reserve: the carried-in 2M was spent too
+        {"small debt", true, 10000000, 76000000, 80000000, 2000000, -2000000, 71000000},
         // 30M short: the owner covers 20M, the club carries 10M into the new season
-        {"owner covers", true, 40000000, 70000000, 0, -10000000, 56500000},
-        // carried-in debt repaid within the season
-        {"repaid", true, 86000000, 80000000, -5000000, 1000000, 83000000},
+        {"owner covers", true, 10000000, 40000000, 70000000, 0, -10000000, 51500000},
+        // carried-in debt repaid within the season, 4M short of the reserve
+        {"repaid", true, 10000000, 86000000, 80000000, -5000000, 1000000, 79000000},
+        // (80 + 83) / 2 = 81.5, less the 2M the 3M in cash lacks of the reserve
+        {"short of the reserve", true, 10000000, 83000000, 80000000, 0, 3000000, 79500000},
+        // exactly the reserve, and above it: nothing comes off
+        {"at the reserve", true, 10000000, 85000000, 80000000, 0, 5000000, 82500000},
+        {"above the reserve", true, 10000000, 87000000, 80000000, 0, 7000000, 83500000},
+        // owners who cover every deficit keep no reserve: (80 + 70) / 2 held to 95% of 80
+        {"no cash maximum", true, 0, 70000000, 80000000, 0, 0, 76000000},
         // the average media contract stays the floor
-        {"floor", true, 20000000, 28000000, -5000000, -10000000, MEDIA_AVERAGE},
+        {"floor", true, 10000000, 20000000, 28000000, -5000000, -10000000, MEDIA_AVERAGE},
         // without the owner the budget is the revenue's formula alone; the next season's
         // money counts the cash itself
-        {"no owner", false, 70000000, 80000000, 0, -10000000, 75000000},
+        {"no owner", false, 10000000, 70000000, 80000000, 0, -10000000, 75000000},
     };
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const TEAM_FINANCE_VARIANT variant{"debt", 0, 1, 10000000, false, c.owner_decides_budget};
+        const TEAM_FINANCE_VARIANT variant{"reserve", 0, 1, c.cash_maximum, false, c.owner_decides_budget};
         apply(variant);
         book(clubs[0], c.revenue, c.payroll, c.carried_cash);
         league->close_season_finances();
