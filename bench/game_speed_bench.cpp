@@ -13,16 +13,17 @@
 // it, one pitch, and what the scoring log and its file cost.
 //
 // Where a game of the generated league's season goes (instructions counted over the whole
-// season inside the games, optimised build without link-time optimisation; some 1.22
-// million a game, 4,200 a pitch): balls in play and their plays 15%, the pitch itself a
-// tenth, the plate appearance's outcome draw 9%, the scoring log's lines 7 to 8%, the
-// decisions around each pitch about a fifth (the defence's changes 5%, the running game
-// 4%, the offence's pinch-hitting and running checks 4%, the pitching strategy 3%), the
-// generator's draws, their scaling and rounding some 10% spread over all of them;
-// building the game 3%, its end (season values, streaks, results) some 6%. No part holds
-// more than a few percent on its own. Measured by the clock the game's set-up and end weigh more (their players' records
-// lie far apart in memory): building and starting a game some 12%, its end 7%. No news is
-// posted here (no composers installed); posting a message costs about half a microsecond
+// season inside the games, optimised build without link-time optimisation, callgrind
+// collecting inside play_scheduled_game; some 1.33 million a game, 4,500 a pitch): balls
+// in play and their plays 15%, the pitch itself a tenth, the plate appearance's outcome
+// draw 9%, the scoring log's lines 8%, the decisions around each pitch about a fifth (the
+// defence's changes 5%, the running game 4%, the offence's pinch-hitting and running
+// checks 4%, the pitching strategy 3%), the generator's draws, their scaling and rounding
+// some 10% spread over all of them; building the game 3%, its end (season values,
+// streaks, results) some 6%. No part holds more than a few percent on its own. Measured
+// by the clock the game's set-up and end weigh more (their players' records lie far apart
+// in memory): building and starting a game some 12%, its end 7%. No news is posted here
+// (no composers installed); posting a message costs about half a microsecond
 // (message_posting_bench).
 //
 // BM_SeededGamesDigest is no timing: it folds two seeded seasons of the fixture into one
