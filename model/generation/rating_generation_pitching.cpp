@@ -44,10 +44,8 @@ struct MODERN_SCALE
 };
 constexpr MODERN_SCALE PITCHING_SCALE = {0.906, 0.976, 1.078, 0.800};
 
-// The strikeouts per 550 at-bats of the tables' average pitcher as the clubs use him: the
-// modern line's own rate before the scale lifts it.
-constexpr double TABLE_MEAN_STRIKEOUTS =
-    550.0 * MODERN_LEAGUE_LINE::k / MODERN_LEAGUE_LINE::ab / PITCHING_SCALE.strikeouts;
+// The modern line's strikeouts per 550 at-bats: what its average pitcher strikes out.
+constexpr double LINE_MEAN_STRIKEOUTS = 550.0 * MODERN_LEAGUE_LINE::k / MODERN_LEAGUE_LINE::ab;
 
 // A league that strikes out more than the tables lifts every pitcher from the average up
 // by the count it lifts the average pitcher, and those below the average in proportion:
@@ -58,7 +56,7 @@ double lift_strikeouts(double strikeouts, double multiple)
 {
     if (multiple <= 1.0)
         return strikeouts * multiple;
-    return strikeouts + (multiple - 1.0) * std::min(strikeouts, TABLE_MEAN_STRIKEOUTS);
+    return strikeouts + (multiple - 1.0) * std::min(strikeouts, LINE_MEAN_STRIKEOUTS);
 }
 
 void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
