@@ -47,11 +47,11 @@ constexpr MODERN_SCALE PITCHING_SCALE = {0.906, 0.976, 1.078, 0.800};
 // The modern line's strikeouts per 550 at-bats: what its average pitcher strikes out.
 constexpr double LINE_MEAN_STRIKEOUTS = 550.0 * MODERN_LEAGUE_LINE::k / MODERN_LEAGUE_LINE::ab;
 
-// A league that strikes out more than the tables lifts every pitcher from the average up
-// by the count it lifts the average pitcher, and those below the average in proportion:
-// the best already sit near what a batter can be struck out, and the real leaders' counts
-// rose by far less than the league's multiple when the game's strikeouts climbed. A
-// league below the tables takes the same share from everyone.
+// A league that strikes out more than the tables lifts every pitcher above the modern
+// line's average by the count it lifts a pitcher of that average, and those below it in
+// proportion: the best already sit near what a batter can be struck out, and when the
+// game's strikeouts per at-bat climbed by a third (2008 to 2017) the leaders' counts rose
+// by about half as much. A league below the tables takes the same share from everyone.
 double lift_strikeouts(double strikeouts, double multiple)
 {
     if (multiple <= 1.0)
