@@ -44,11 +44,13 @@ struct MODERN_SCALE
 };
 constexpr MODERN_SCALE PITCHING_SCALE = {0.906, 0.976, 1.078, 0.800};
 
-// The modern line's strikeouts per 550 at-bats: what its average pitcher strikes out.
-constexpr double LINE_MEAN_STRIKEOUTS = 550.0 * MODERN_LEAGUE_LINE::k / MODERN_LEAGUE_LINE::ab;
+// The strikeouts per 550 at-bats of the tables' average pitcher as the clubs use him: the
+// modern line's own rate before the scale lifts it.
+constexpr double TABLE_MEAN_STRIKEOUTS =
+    550.0 * MODERN_LEAGUE_LINE::k / MODERN_LEAGUE_LINE::ab / PITCHING_SCALE.strikeouts;
 
-// A league that strikes out more than the tables lifts every pitcher above the modern
-// line's average by the count it lifts a pitcher of that average, and those below it in
+// A league that strikes out more than the tables lifts every pitcher above the tables'
+// average by the count it lifts a pitcher of that average, and those below it in
 // proportion: the best already sit near what a batter can be struck out, and when the
 // game's strikeouts per at-bat climbed by a third (2008 to 2017) the leaders' counts rose
 // by about half as much. A league below the tables takes the same share from everyone.
@@ -56,7 +58,7 @@ double lift_strikeouts(double strikeouts, double multiple)
 {
     if (multiple <= 1.0)
         return strikeouts * multiple;
-    return strikeouts + (multiple - 1.0) * std::min(strikeouts, LINE_MEAN_STRIKEOUTS);
+    return strikeouts + (multiple - 1.0) * std::min(strikeouts, TABLE_MEAN_STRIKEOUTS);
 }
 
 void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
