@@ -774,7 +774,10 @@ const char* const LEADERS_MAKE[] = {
     "act10 eye op", "act10 spd op", "act10 stl op", "act10 pwrG op", "act10 stfG op",
     "SB5 att/1st", "SB5 succ",   "reg att/1st", "reg succ",    "reg<25 n",   "reg<25 spd", "reg<25 stl",
     "reg25-29 n",  "reg25-29 spd", "reg25-29 stl", "reg30+ n", "reg30+ spd", "reg30+ stl",
-    "reg new",     "reg old spd", "reg old dspd", "reg new spd", "reg new stl", "reg old dstl"};
+    "reg new",     "reg old spd", "reg old dspd", "reg new spd", "reg new stl", "reg old dstl",
+    "SO1 K",       "SO1 IP",    "SO1 GS",    "SO1 K/9",     "SO1 stuff",  "SO1 talent", "SO1 IP/GS",
+    "SO1 P/GS",    "SO5 IP/GS", "SO5 P/GS",  "SO5 talent",  "SO5 BB/9",   "SO5 CG",     "SP IP/GS",
+    "SP P/GS",     "SP n",      "ERA1 ERA",  "ERA1 IP",     "ERA1 stuff", "ERA1 talent"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
 
 struct LEADERS_MAKE_RECORD
@@ -901,6 +904,7 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
                 season.pit.er += p->er, season.pit.k += p->k, season.pit.bb += p->bb, season.pit.hp += p->hp;
                 season.pit.hra += p->hra, season.pit.ha += p->ha, season.pit.bf += p->bf,
                     season.pit.gs += p->gs;
+                season.pit.g += p->g, season.pit.pi += p->pi, season.pit.cg += p->cg;
             }
         if (season.bat.pa > 0)
             batters.push_back(season);
@@ -1048,6 +1052,28 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
         else
             news += 1, f[90] += s.player->running_ratings.speed, f[91] += s.player->running_ratings.stealing;
     }
+    // The strikeout leader and the starters' work: how long an ace stays in against every
+    // starter, and how much of the leader's count is his talent.
+    const auto per_start = [](const SEASON_OF_PLAYER& s) { return s.pit.gs > 0 ? s.outs / 3 / s.pit.gs : 0.0; };
+    const auto pitches_per_start = [](const SEASON_OF_PLAYER& s)
+    { return s.pit.gs > 0 ? double(s.pit.pi) / s.pit.gs : 0.0; };
+    const auto talent = [](const SEASON_OF_PLAYER& s) { return double(s.player->pitching_ratings_talent.stuff); };
+    const auto so1 = [&](auto figure) { return top(pitchers, 1, by_k, figure); };
+    f[93] = so1([](const auto& s) { return double(s.pit.k); }), f[94] = so1(ip);
+    f[95] = so1([](const auto& s) { return double(s.pit.gs); }), f[96] = so1(k9), f[97] = so1(stuff);
+    f[98] = so1(talent), f[99] = so1(per_start), f[100] = so1(pitches_per_start);
+    f[101] = top(pitchers, 5, by_k, per_start), f[102] = top(pitchers, 5, by_k, pitches_per_start);
+    f[103] = top(pitchers, 5, by_k, talent);
+    f[104] = top(pitchers, 5, by_k, [](const auto& s) { return 27.0 * s.pit.bb / s.outs; });
+    f[105] = top(pitchers, 5, by_k, [](const auto& s) { return double(s.pit.cg); });
+    // Starters only (every game a start, ten at least), so relief innings do not blur it.
+    double starts = 0, start_outs = 0, start_pitches = 0, starters = 0;
+    for (const SEASON_OF_PLAYER& s : pitchers)
+        if (s.pit.gs >= 10 && s.pit.g == s.pit.gs)
+            starts += s.pit.gs, start_outs += s.outs, start_pitches += s.pit.pi, starters += 1;
+    f[106] = share(start_outs / 3, starts), f[107] = share(start_pitches, starts), f[108] = starters;
+    const auto era1 = [&](auto figure) { return top(qualified, 1, by_era, figure); };
+    f[109] = era1(era), f[110] = era1(ip), f[111] = era1(stuff), f[112] = era1(talent);
     f[87] = share(news, olds + news);
     f[88] = share(f[88], olds), f[89] = share(f[89], olds), f[92] = share(f[92], olds);
     f[90] = share(f[90], news), f[91] = share(f[91], news);

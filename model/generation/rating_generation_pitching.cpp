@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/players/player.h"
+#include "model/world/league.h"
 #include "model/generation/rating_generation.h"
 #include "model/generation/rating_generation_bands.h"
 #include "util/random_numbers.h"
@@ -43,10 +44,27 @@ struct MODERN_SCALE
 };
 constexpr MODERN_SCALE PITCHING_SCALE = {0.906, 0.976, 1.078, 0.800};
 
+// The strikeouts per 550 at-bats of the tables' average pitcher as the clubs use him: the
+// modern line's own rate before the scale lifts it.
+constexpr double TABLE_MEAN_STRIKEOUTS =
+    550.0 * MODERN_LEAGUE_LINE::k / MODERN_LEAGUE_LINE::ab / PITCHING_SCALE.strikeouts;
+
+// A league that strikes out more than the tables lifts every pitcher above the tables'
+// average by the count it lifts a pitcher of that average, and those below it in
+// proportion: the best already sit near what a batter can be struck out, and when the
+// game's strikeouts per at-bat climbed by a third (2008 to 2017) the leaders' counts rose
+// by about half as much. A league below the tables takes the same share from everyone.
+double lift_strikeouts(double strikeouts, double multiple)
+{
+    if (multiple <= 1.0)
+        return strikeouts * multiple;
+    return strikeouts + (multiple - 1.0) * std::min(strikeouts, TABLE_MEAN_STRIKEOUTS);
+}
+
 void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {
     line->home_runs *= PITCHING_SCALE.home_runs * level.home_runs;
-    line->strikeouts *= PITCHING_SCALE.strikeouts * level.strikeouts;
+    line->strikeouts = lift_strikeouts(line->strikeouts, PITCHING_SCALE.strikeouts * level.strikeouts);
     line->walks *= PITCHING_SCALE.walks;
     line->hit_batters *= PITCHING_SCALE.hit_batters;
     // The line's counts are per 550 at-bats faced.

@@ -651,6 +651,66 @@ TEST_F(RatingGenerationTest, DrawnLinesFollowTheTablesAtTheTop)
     EXPECT_NEAR(above_45 / double(DRAWS), 0.02895, share_bound(0.02895));
 }
 
+// A league that strikes out more than the modern line lifts a pitcher from the average
+// up by the count it lifts the average one, not by its multiple: the best of the same
+// draws gain no more stuff than the middle ones (a multiple would give them nearly twice
+// as much), the weak gain in proportion. A league striking out less takes the same share
+// from everyone, so the best lose the most.
+TEST_F(RatingGenerationTest, AStrikeoutLeagueLiftsThePitchersByTheAveragesCount)
+{
+    struct CASE
+    {
+        double strikeouts;
+        bool same_count; // the best and the middle move by the same count, else by one share
+    };
+    const CASE cases[] = {{1.3, true}, {1.5, true}, {0.75, false}};
+    const CREATION_MODIFIERS modifiers;
+    const LEVEL_EQUIVALENCIES level;
+    constexpr int32_t PITCHERS = 600;
+    for (const CASE& c : cases)
+    {
+        LEAGUE_LINE_LEVEL line;
+        line.strikeouts = c.strikeouts;
+        struct GROUP
+        {
+            double base = 0, moved = 0, n = 0;
+            double change() const { return n > 0 ? (moved - base) / n : 0; }
+            double share() const { return base > 0 ? moved / base : 0; }
+        } best, middle, weak;
+        for (int32_t i = 0; i < PITCHERS; ++i)
+        {
+            PLAYER drawn[2];
+            for (int32_t k = 0; k < 2; ++k)
+            {
+                seed_random_generator(1000 + i);
+                drawn[k].position = POSITION_PITCHER;
+                drawn[k].role = ROLE_STARTER;
+                generate_pitching_ratings(&drawn[k], modifiers, level, level, PITCHING_RATING_TARGETS(), false,
+                                          k == 0 ? LEAGUE_LINE_LEVEL() : line);
+            }
+            const double base = drawn[0].pitching_ratings_overall.stuff;
+            const double moved = drawn[1].pitching_ratings_overall.stuff;
+            // The best stay below the scale's end so that no clamp hides the lift.
+            GROUP* group = base >= 150 && moved < 250 ? &best : base >= 95 && base <= 110 ? &middle
+                           : base <= 70                             ? &weak
+                                                                    : nullptr;
+            if (group != nullptr)
+                group->base += base, group->moved += moved, group->n += 1;
+        }
+        ASSERT_GE(best.n, 5) << c.strikeouts;
+        ASSERT_GE(middle.n, 20) << c.strikeouts;
+        ASSERT_GE(weak.n, 5) << c.strikeouts;
+        if (c.same_count)
+        {
+            EXPECT_GT(middle.change(), 0) << c.strikeouts;
+            EXPECT_NEAR(best.change(), middle.change(), 0.1 * middle.change() + 2) << c.strikeouts;
+            EXPECT_LT(weak.change(), 0.9 * middle.change()) << c.strikeouts;
+        }
+        else
+            EXPECT_NEAR(best.share(), middle.share(), 0.04) << c.strikeouts;
+    }
+}
+
 // The level of a league's line against the modern line: 1 throughout for the modern line
 // and for a league without a usable line; a line of more home runs and strikeouts per
 // at-bat (2019's) rates above it; nonsense counts stay on a scale the conversions take.

@@ -617,7 +617,7 @@ TEST_F(DraftRunTest, ARule5DraftSavedAfterItsFirstRoundReopensSavesTheSameBytesA
     for (int32_t t = 1; t <= database->teams.count; ++t)
         database->get_team(t)->run_computer_manager(false, false);
     gm_world::fill_value_levels(database, league);
-    // Half of every organisation unprotected; every tenth of the players its affiliates
+    // Half of every organisation unprotected; every fourth of the players its affiliates
     // hold is rated like a regular, so that the first round surely finds players who
     // would make another club's active roster whatever the generator drew.
     for (int32_t i = 0; i < database->players.count; ++i)
@@ -626,7 +626,7 @@ TEST_F(DraftRunTest, ARule5DraftSavedAfterItsFirstRoundReopensSavesTheSameBytesA
         {
             p->years_protected_from_rule_5 = p->id % 2 == 0 ? 0 : 99;
             const TEAM* club = database->get_team(p->team_id);
-            if (p->id % 10 != 0 || club == nullptr || club->parent_team_id == 0)
+            if (p->id % 4 != 0 || club == nullptr || club->parent_team_id == 0)
                 continue;
             for (BATTING_RATINGS* set : {&p->batting_ratings_overall, &p->batting_ratings_vsr,
                                          &p->batting_ratings_vsl, &p->batting_ratings_talent})
