@@ -23,6 +23,12 @@
 // put on by an error, the plate appearances that no batting line counts, and the errors
 // by the check that charged them (fielding, throwing, catching, dropped foul flies, the
 // outfielders' on singles and throws, the catcher's on steals, pickoff throws).
+// Season by season it splits the runs against the real year into the events' own runs
+// and the runs the worlds make of them, and prints who bats and who runs: the runs per
+// runner on base, runners left on base, pinch hitters and pinch runners, the share of
+// plate appearances by batters of the first season and by the regulars, the batters'
+// and the runners' running ratings, the extra bases taken on singles and doubles beside
+// the runners' speed, and by lineup spot the plate appearances and the batters' value.
 //
 // Each world is a process of its own. KWEL_RE_WORLDS (4) worlds, KWEL_RE_SEASONS (2)
 // seasons each, KWEL_RE_JOBS (4) at once, from KWEL_RE_YEAR (2008) as typed on the new
@@ -38,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -190,6 +197,27 @@ struct TALLY
     // The real year's line, the same in every world: summed with the rest, read over worlds.
     double worlds = 0;
     double real[REAL_VALUES] = {};
+    // Who bats and who runs, at the start of every plate appearance: by lineup spot the
+    // plate appearances and the batters' offensive value and speed; the batters' and the
+    // runners' running ratings; the plate appearances of batters who already batted in
+    // the world's first season and of pinch hitters; runners left at the third out and
+    // runners taken off for a pinch runner; the extra bases on singles and doubles with
+    // the runners' speed beside them.
+    double spot_pa[9] = {};
+    double spot_value[9] = {};
+    double spot_speed[9] = {};
+    double pa_speed = 0, pa_baserunning = 0, pa_stealing = 0, pa_value = 0;
+    double runners_at_pa = 0, runner_speed = 0, runner_baserunning = 0, runner_stealing = 0;
+    double pa_returning = 0, pa_pinch_hitter = 0;
+    double left_on_base = 0, pinch_runners = 0;
+    double single_from_first = 0, single_first_to_third = 0, single_from_first_speed = 0;
+    double single_from_second = 0, single_second_home = 0, single_from_second_speed = 0;
+    double double_from_first = 0, double_first_home = 0, double_from_first_speed = 0;
+    double extra_base_outs = 0; // runners out on singles and doubles
+    // Filled at the season's end from each batter's plate appearances: the batters with
+    // a qualifying season's worth (3.1 a scheduled game), their plate appearances, and
+    // how many of them batted in the first season.
+    double regulars = 0, regulars_pa = 0, regulars_returning = 0, batters = 0;
 
     double* values() { return &games; }
     const double* values() const { return &games; }
@@ -205,10 +233,28 @@ struct TALLY
 };
 static_assert(sizeof(TALLY) % sizeof(double) == 0 && std::is_standard_layout_v<TALLY>);
 
+// Who batted in the world's first watched season, and each batter's plate appearances
+// of the season being played.
+struct BATTERS_SEEN
+{
+    int32_t first_year = 0;
+    std::set<int32_t> first_season;
+    std::map<int32_t, std::map<int32_t, int32_t>> pa_of; // year, player id
+};
+
+// The running ratings of a player as one sum with his count.
+void add_legs(const PLAYER* player, double* speed, double* baserunning, double* stealing)
+{
+    *speed += player->running_ratings.speed;
+    *baserunning += player->running_ratings.baserunning;
+    *stealing += player->running_ratings.stealing;
+}
+
 // Watches one game between its pitches.
 struct WATCH
 {
     TALLY* tally;
+    BATTERS_SEEN* seen = nullptr;
     int32_t half = -1;
     std::vector<std::pair<int32_t, int32_t>> starts; // state and runs at each plate appearance's start
     int32_t open_state = -1, open_runs = 0;
@@ -235,6 +281,38 @@ struct WATCH
         tally->starts[state] += 1;
         tally->plate_appearances += 1;
         open_state = state, open_runs = runs, open_batter = game.current_batter;
+        count_who_bats(game);
+    }
+
+    void count_who_bats(const GAME& game)
+    {
+        const PLAYER* batter = game.current_batter;
+        if (batter == nullptr)
+            return;
+        const int32_t spot = std::clamp<int32_t>(game.lineup_spot[game.batting_side], 0, 8);
+        tally->spot_pa[spot] += 1;
+        tally->spot_value[spot] += batter->values.offensive_value;
+        tally->spot_speed[spot] += batter->running_ratings.speed;
+        tally->pa_value += batter->values.offensive_value;
+        add_legs(batter, &tally->pa_speed, &tally->pa_baserunning, &tally->pa_stealing);
+        for (int32_t b = 0; b < 3; ++b)
+            if (const PLAYER* runner = game.runner_on[b]; runner != nullptr)
+            {
+                tally->runners_at_pa += 1;
+                add_legs(runner, &tally->runner_speed, &tally->runner_baserunning, &tally->runner_stealing);
+            }
+        if (!batter->game.in_starting_lineup)
+            tally->pa_pinch_hitter += 1;
+        if (seen == nullptr)
+            return;
+        const int32_t year = game.scheduled_game != nullptr ? game.scheduled_game->year : 0;
+        if (seen->first_year == 0)
+            seen->first_year = year;
+        if (year == seen->first_year)
+            seen->first_season.insert(batter->id);
+        else if (seen->first_season.count(batter->id) > 0)
+            tally->pa_returning += 1;
+        seen->pa_of[year][batter->id] += 1;
     }
 
     void close_open(int32_t state, int32_t runs)
@@ -333,6 +411,29 @@ struct PLAYS_WATCH
         pitcher_gb = ground_balls_of(pitcher);
     }
 
+    // The extra bases the runners took on singles and doubles, and how fast they were.
+    void count_extra_bases(int32_t kind, const int32_t (&results)[3])
+    {
+        const auto take = [](const PLAYER* runner, bool made, double* plays, double* taken, double* speed) {
+            *plays += 1, *taken += made ? 1 : 0, *speed += runner->running_ratings.speed;
+        };
+        if (kind == KIND_SINGLE)
+        {
+            if (runners[0] != nullptr && results[0] >= 0)
+                take(runners[0], results[0] == ON_TWO || results[0] == SCORED, &tally->single_from_first,
+                     &tally->single_first_to_third, &tally->single_from_first_speed);
+            if (runners[1] != nullptr && results[1] >= 0)
+                take(runners[1], results[1] == SCORED, &tally->single_from_second, &tally->single_second_home,
+                     &tally->single_from_second_speed);
+        }
+        if (kind == KIND_DOUBLE && runners[0] != nullptr && results[0] >= 0)
+            take(runners[0], results[0] == SCORED, &tally->double_from_first, &tally->double_first_home,
+                 &tally->double_from_first_speed);
+        if (kind == KIND_SINGLE || kind == KIND_DOUBLE)
+            for (int32_t b = 0; b < 3; ++b)
+                tally->extra_base_outs += results[b] == OUT_ON_BASES ? 1 : 0;
+    }
+
     int32_t kind_of(const LINE_COUNTS& d, bool batter_safe) const
     {
         if (d.hr > 0)
@@ -418,7 +519,9 @@ struct PLAYS_WATCH
         if (!switched && missing_unscored > runner_outs)
             for (int32_t b = 2; b >= 0 && missing_unscored > runner_outs; --b)
                 if (results[b] == OUT_ON_BASES)
-                    results[b] = -1, --missing_unscored;
+                    results[b] = -1, --missing_unscored, tally->pinch_runners += 1;
+        for (int32_t b = 0; b < 3; ++b)
+            tally->left_on_base += results[b] == LEFT_AT_THIRD_OUT ? 1 : 0;
 
         tally->outs += std::max(0, outs_after - outs);
         const int32_t errors_made = errors_of(game) - errors;
@@ -439,6 +542,7 @@ struct PLAYS_WATCH
                 if (results[b] >= 0 && outs < 3)
                     tally->runner[kind][b][outs][results[b]] += 1;
             tally->kind_outs_on_bases[kind] += runner_outs;
+            count_extra_bases(kind, results);
             if (kind >= KIND_SINGLE && kind <= KIND_TRIPLE && !batter_safe)
                 tally->batter_out_on_hit[kind] += 1;
             double* ev = tally->events;
@@ -500,7 +604,7 @@ struct PLAYS_WATCH
 
 // Plays a game of the top league pitch by pitch, as the driver plays a game nobody
 // watches, watching it between the pitches.
-void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally)
+void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally, BATTERS_SEEN* seen)
 {
     GAME_OPTIONS options;
     options.auto_play = 1;
@@ -516,7 +620,7 @@ void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally)
         return;
     game.start_game();
     game.plays_in_one_go = 1;
-    WATCH watch{tally};
+    WATCH watch{tally, seen};
     PLAYS_WATCH plays{tally};
     for (int32_t pitches = 0; !game.game_over && pitches < MAX_PITCHES_OF_GAME; ++pitches)
     {
@@ -546,6 +650,7 @@ class WATCHING_DAY final : public DAY_STEP_ROUTINES
 {
   public:
     std::map<int32_t, TALLY> seasons; // by the season's year
+    BATTERS_SEEN seen;
     void play_todays_games(WORLD& world, bool) override
     {
         for (int32_t i = 0; i < world.scheduled_games.count; ++i)
@@ -562,7 +667,7 @@ class WATCHING_DAY final : public DAY_STEP_ROUTINES
                 continue;
             }
             if (scheduled->league_id == TOP && scheduled->game_type == GAME_TYPE_REGULAR_SEASON)
-                play_watched(scheduled, &seasons[scheduled->year]);
+                play_watched(scheduled, &seasons[scheduled->year], &seen);
             else
                 play_scheduled_game(scheduled);
         }
@@ -624,6 +729,25 @@ void fill_real_line(int32_t year, TALLY* tally)
     r[REAL_TEAM_GAMES] = column[19], r[REAL_E] = column[17];
 }
 
+// The season's regulars by their plate appearances in the watched games.
+void fill_regulars(const BATTERS_SEEN& seen, int32_t year, TALLY* tally)
+{
+    const LEAGUE* top = db->get_league(TOP);
+    const double qualifying = 3.1 * (top != nullptr ? top->rules_schedule_games_per_team : 162);
+    const auto found = seen.pa_of.find(year);
+    if (found == seen.pa_of.end())
+        return;
+    for (const auto& [id, pa] : found->second)
+    {
+        tally->batters += 1;
+        if (pa < qualifying)
+            continue;
+        tally->regulars += 1, tally->regulars_pa += pa;
+        if (year != seen.first_year && seen.first_season.count(id) > 0)
+            tally->regulars_returning += 1;
+    }
+}
+
 int play_world(int32_t world, int32_t seasons)
 {
     const std::string name = "run_expectancy_world_" + std::to_string(world);
@@ -663,6 +787,7 @@ int play_world(int32_t world, int32_t seasons)
         if (year < first_year + seasons)
         {
             fill_real_line(year, &tally);
+            fill_regulars(days.seen, year, &tally);
             write_tally(file, year, tally);
         }
     return file ? 0 : 1;
@@ -869,9 +994,54 @@ void report_plays(const TALLY& t)
                 t.runs / std::max(1.0, lw), t.runs / team_games, lw / team_games, real_line[REAL_RUNS] / real_lw);
     std::printf("  runs scored / Base Runs:          worlds %.4f (%.3f a team-game),           real year %.4f\n",
                 t.runs / std::max(1.0, bsr), bsr / team_games, real_line[REAL_RUNS] / real_bsr);
+    // Runs a team-game against the real year's split in two: the events' own runs (more
+    // or better events) and how many runs the worlds make of them.
+    std::printf("  runs against the real year %+.1f%%: the events' linear-weight runs %+.1f%%, Base Runs %+.1f%%\n",
+                100.0 * (t.runs / team_games / (real_line[REAL_RUNS] / real_team_games) - 1),
+                100.0 * (lw / team_games / (real_lw / real_team_games) - 1),
+                100.0 * (bsr / team_games / (real_bsr / real_team_games) - 1));
     std::printf("  conversion against the real year: linear weights %+.1f%%, Base Runs %+.1f%%\n",
                 100.0 * (t.runs / lw / (real_line[REAL_RUNS] / real_lw) - 1),
                 100.0 * (t.runs / bsr / (real_line[REAL_RUNS] / real_bsr) - 1));
+}
+
+// Who batted and who ran, season by season: whether the lineups, the regulars or the
+// legs on the bases moved between the seasons.
+void report_who_bats(const std::map<int32_t, TALLY>& seasons)
+{
+    std::printf("\nWho bats and who runs, by season (top league's regular season, all worlds)\n");
+    std::printf("  year  R/G   R/on   LOB/G  PH%%   PR/G  ret%%  reg  regPA%% reg ret%% | batter spd  br   stl  val |"
+                " runner spd  br   stl | 1B 1-3 (spd)   1B 2-H (spd)   2B 1-H (spd)  outs/G\n");
+    for (const auto& [year, t] : seasons)
+    {
+        const double team_games = std::max(1.0, 2 * t.games);
+        const double pa = std::max(1.0, t.plate_appearances);
+        const double* e = t.events;
+        const double on_base = e[EV_1B] + e[EV_2B] + e[EV_3B] + e[EV_BB] + e[EV_HBP] + t.reached_on_error;
+        const double runners = std::max(1.0, t.runners_at_pa);
+        const auto rate = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
+        std::printf("  %d %5.3f %5.3f %6.3f %5.2f %5.3f %5.1f %4.0f %5.1f %5.1f | %10.1f %5.1f %5.1f %4.0f |"
+                    " %10.1f %5.1f %5.1f | %5.3f (%5.1f)  %5.3f (%5.1f)  %5.3f (%5.1f)  %5.3f\n",
+                    year, t.runs / team_games, rate(t.runs - e[EV_HR], on_base), t.left_on_base / team_games,
+                    100.0 * t.pa_pinch_hitter / pa, t.pinch_runners / team_games, 100.0 * t.pa_returning / pa,
+                    t.regulars / std::max(1.0, t.worlds), 100.0 * t.regulars_pa / pa,
+                    100.0 * rate(t.regulars_returning, t.regulars), t.pa_speed / pa, t.pa_baserunning / pa,
+                    t.pa_stealing / pa, t.pa_value / pa, t.runner_speed / runners, t.runner_baserunning / runners,
+                    t.runner_stealing / runners, rate(t.single_first_to_third, t.single_from_first),
+                    rate(t.single_from_first_speed, t.single_from_first), rate(t.single_second_home, t.single_from_second),
+                    rate(t.single_from_second_speed, t.single_from_second), rate(t.double_first_home, t.double_from_first),
+                    rate(t.double_from_first_speed, t.double_from_first), t.extra_base_outs / team_games);
+    }
+    std::printf("  by lineup spot: plate appearances a team-game, the batters' offensive value and speed\n");
+    for (const auto& [year, t] : seasons)
+    {
+        const double team_games = std::max(1.0, 2 * t.games);
+        std::printf("  %d", year);
+        for (int32_t s = 0; s < 9; ++s)
+            std::printf("  %d: %4.2f %4.0f %4.0f", s + 1, t.spot_pa[s] / team_games,
+                        t.spot_value[s] / std::max(1.0, t.spot_pa[s]), t.spot_speed[s] / std::max(1.0, t.spot_pa[s]));
+        std::printf("\n");
+    }
 }
 
 void BM_RunExpectancy(benchmark::State& state)
@@ -906,6 +1076,7 @@ void BM_RunExpectancy(benchmark::State& state)
             std::printf("\nseason %d, the plays", year);
             report_plays(t);
         }
+        report_who_bats(all);
         std::error_code ignored;
         fs::remove_all(bench_new_world::folder_root("run_expectancy_bench"), ignored);
     }
