@@ -15,6 +15,8 @@
 // is dealt among the clubs (the clubs' nine best batters by value and five best starters
 // by pitching value, beside the same players dealt blindly) and the spread of the clubs'
 // run margins.
+// Beside the line it splits the runs against the real year into the plate appearances a
+// team-game, the events' runs per plate appearance and the runs made per event run.
 // Beside the closed books it prints where the clubs' debts come from: the swing of their
 // revenue, the clubs whose revenue fell short of the budget they spent by, those that
 // spent beyond budget and cash, and those whose next season is committed beyond both.
@@ -122,13 +124,44 @@ const char* const FIGURES[] = {
     // pitching values of its five best starters on the active roster, each beside the
     // spread the same players give when dealt among the clubs blindly; and the spread of
     // the clubs' run margins per game at the season's end.
-    "club bat SD", "dealt bat SD", "club SP SD", "dealt SP SD", "RD/G SD"};
+    "club bat SD", "dealt bat SD", "club SP SD", "dealt SP SD", "RD/G SD",
+    // The runs against the real year split three ways, each beside the real year's: the
+    // plate appearances a team-game, the events' linear-weight runs per plate appearance
+    // and the runs scored per linear-weight run (how the events become runs). The runs'
+    // share against the real year is about the sum of the three shares; a line held
+    // within its band can still score out of it through the first or the last.
+    "PA/G", "LW/PA", "R/LW"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
 constexpr size_t OPENING_FIGURES = 31;
 constexpr size_t RUNNING_FIGURES = 60;
 constexpr size_t BALANCE_FIGURES = 68;
+constexpr size_t RUNS_SPLIT_FIGURES = 73;
+
+// The events of a batting line a team-game.
+struct LINE_EVENTS
+{
+    double singles = 0, doubles = 0, triples = 0, home_runs = 0, walks = 0, hit_by_pitch = 0, at_bats = 0;
+    double stolen = 0, caught = 0, sac_flies = 0, sac_hits = 0;
+    double plate_appearances() const { return at_bats + walks + hit_by_pitch + sac_flies + sac_hits; }
+    // Absolute linear weights of the 2000s (the run expectancy sweep's), the out worth
+    // what brings the real 2008 line to its runs.
+    double linear_weight_runs() const
+    {
+        const double hits = singles + doubles + triples + home_runs;
+        return 0.47 * singles + 0.78 * doubles + 1.09 * triples + 1.40 * home_runs + 0.33 * walks +
+               0.35 * hit_by_pitch + 0.20 * stolen - 0.40 * caught - 0.107 * (at_bats - hits);
+    }
+};
+
+// The three parts of the runs a team-game: plate appearances, runs per plate appearance
+// by the events' weights, runs per weighted run.
+void put_runs_split(const LINE_EVENTS& e, double runs, double* out)
+{
+    const double pa = e.plate_appearances(), lw = e.linear_weight_runs();
+    out[0] = pa, out[1] = pa > 0 ? lw / pa : 0, out[2] = lw > 0 ? runs / lw : 0;
+}
 
 // A date as its day of the year (1 January = 1), so that means and spreads read as days.
 double day_of(const CALENDAR_DATE& date)
@@ -344,7 +377,8 @@ void measure_season(SEASON_RECORD* out)
     double* f = out->figures;
     f[0] = line.runs, f[1] = line.avg, f[2] = line.obp, f[3] = line.slg, f[4] = line.home_runs;
     f[5] = line.walks, f[6] = line.strikeouts, f[8] = line.errors, f[10] = spread;
-    double team_games = 0, steals = 0, outs = 0, earned = 0, clubs = 0;
+    double team_games = 0, steals = 0, outs = 0, earned = 0, clubs = 0, runs = 0;
+    LINE_EVENTS events;
     double running[8] = {};
     double payroll = 0, budget = 0, cash = 0, in_debt = 0, at_limit = 0, roster = 0;
     std::vector<double> margins;
@@ -356,6 +390,10 @@ void measure_season(SEASON_RECORD* out)
         team_games += team->record.w + team->record.l;
         steals += team->batting_stats.sb;
         const BATTING_STATS& b = team->batting_stats;
+        events.singles += b.h - b.d - b.t - b.hr, events.doubles += b.d, events.triples += b.t;
+        events.home_runs += b.hr, events.walks += b.bb, events.hit_by_pitch += b.hp, events.at_bats += b.ab;
+        events.stolen += b.sb, events.caught += b.cs, events.sac_flies += b.sf, events.sac_hits += b.sh;
+        runs += b.r;
         running[0] += b.cs, running[1] += b.gdp, running[2] += b.sh, running[3] += b.sf;
         running[4] += team->pitching_stats[0].wp, running[5] += team->fielding_stats.pb;
         running[6] += team->pitching_stats[0].bk;
@@ -385,6 +423,11 @@ void measure_season(SEASON_RECORD* out)
         f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
         f[26] = in_debt, f[27] = at_limit;
         f[BALANCE_FIGURES + 4] = spread_of(margins);
+        for (double* v : {&events.singles, &events.doubles, &events.triples, &events.home_runs, &events.walks,
+                          &events.hit_by_pitch, &events.at_bats, &events.stolen, &events.caught, &events.sac_flies,
+                          &events.sac_hits})
+            *v /= team_games;
+        put_runs_split(events, runs / team_games, f + RUNS_SPLIT_FIGURES);
         measure_leaders(out->year, team_games / clubs, out);
     }
     double ages = 0, players = 0;
@@ -1309,6 +1352,7 @@ struct REAL_LINE
     bool known = false;
     double figures[LINE_FIGURES] = {};
     double spread = 0;
+    double runs_split[3] = {}; // the real year's PA/G, LW/PA and R/LW
 };
 
 // The real year's line on the terms the worlds are measured by: era_stats.txt's columns,
@@ -1328,6 +1372,12 @@ REAL_LINE real_line(int32_t year)
     real.figures[4] = l.home_runs, real.figures[5] = l.walks, real.figures[6] = l.strikeouts;
     real.figures[7] = c[10] / games, real.figures[8] = l.errors;
     real.figures[9] = 0;
+    // era_stats.txt's AB, H, 2B, 3B, HR, BB, HBP, R, SB, SH, SF and CS columns.
+    LINE_EVENTS e;
+    e.singles = (c[2] - c[3] - c[4] - c[5]) / games, e.doubles = c[3] / games, e.triples = c[4] / games;
+    e.home_runs = c[5] / games, e.walks = c[6] / games, e.hit_by_pitch = c[7] / games, e.at_bats = c[1] / games;
+    e.stolen = c[10] / games, e.sac_hits = c[11] / games, e.sac_flies = c[12] / games, e.caught = c[14] / games;
+    put_runs_split(e, c[9] / games, real.runs_split);
     return real;
 }
 
@@ -1385,6 +1435,10 @@ void report(const char* title, int32_t start_year, int32_t worlds)
                 std::printf("  real %7.3f  %+6.1f%%%s", real.figures[f], 100 * share,
                             band_of(f) > 0 && std::fabs(share) > band_of(f) ? "  << out" : "");
             }
+            if (f >= RUNS_SPLIT_FIGURES && f < RUNS_SPLIT_FIGURES + 3 && real.known &&
+                real.runs_split[f - RUNS_SPLIT_FIGURES] > 0)
+                std::printf("  real %7.3f  %+6.1f%%", real.runs_split[f - RUNS_SPLIT_FIGURES],
+                            100 * (mean / real.runs_split[f - RUNS_SPLIT_FIGURES] - 1));
             if (f >= 28 && f < OPENING_FIGURES && mean > 0)
                 std::printf("  (%s)", date_text(mean).c_str());
             std::printf("\n");
