@@ -299,14 +299,14 @@ bool GAME::process_play()
         }
         break;
     }
-    bool any_going = false;
+    // Nobody runs from an empty base; the flags are 0 or 1, so a mask clears them.
     for (int32_t b = 0; b < 3; ++b)
     {
-        if (runner_on[b] == nullptr)
-            runner_going[b] = runner_stealing[b] = 0;
-        any_going = any_going || runner_going[b];
+        const uint8_t on = runner_on[b] != nullptr ? 1 : 0;
+        runner_going[b] &= on;
+        runner_stealing[b] &= on;
     }
-    if (any_going)
+    if ((runner_going[0] | runner_going[1] | runner_going[2]) != 0)
         pitch_on_edge = 0;
 
     // Is this the pitch that decides the plate appearance?
@@ -338,7 +338,12 @@ bool GAME::process_play()
                 play_foul_ball();
             break;
         }
-        if (try_stolen_bases(false) || try_wild_pitch_or_passed_ball())
+        // The steals are tried only with a runner moving (they look at nothing else
+        // first), which most pitches lack.
+        const bool moving =
+            (runner_going[0] | runner_going[1] | runner_going[2] | runner_stealing[0] | runner_stealing[1] |
+             runner_stealing[2]) != 0;
+        if ((moving && try_stolen_bases(false)) || try_wild_pitch_or_passed_ball())
         {
             pa_ended_by_runner_play = 1;
             if (outs >= 3)
