@@ -286,46 +286,45 @@ bool GAME::process_play()
     auto announce = [this]() { announce_newcomers_at_deciding_pitch(*this); };
     auto note_runners_at_pa = [this]() { note_runners_on_at_pa(*this); };
 
-    // The runners the batting decision sends.
-    const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
+    // The runners the batting decision sends; nobody runs from an empty base.
+    const uint8_t on[3] = {static_cast<uint8_t>(runner_on[0] != nullptr), static_cast<uint8_t>(runner_on[1] != nullptr),
+                           static_cast<uint8_t>(runner_on[2] != nullptr)};
+    uint8_t any_going = 0;
     switch (batting_decision)
     {
     case BATTING_STEAL_SECOND:
-        runner_going[0] = runner_stealing[0] = 1;
+        any_going = runner_going[0] = runner_stealing[0] = on[0];
         break;
     case BATTING_STEAL_THIRD:
-        runner_going[1] = runner_stealing[1] = 1;
+        any_going = runner_going[1] = runner_stealing[1] = on[1];
         break;
     case BATTING_DOUBLE_STEAL:
-        runner_going[0] = runner_stealing[0] = runner_going[1] = runner_stealing[1] = 1;
+        runner_going[0] = runner_stealing[0] = on[0];
+        runner_going[1] = runner_stealing[1] = on[1];
+        any_going = on[0] | on[1];
         break;
     case BATTING_STEAL_HOME:
-        runner_going[2] = runner_stealing[2] = 1;
+        any_going = runner_going[2] = runner_stealing[2] = on[2];
         break;
     case BATTING_HIT_AND_RUN:
     case BATTING_RUN_AND_HIT:
-        runner_going[0] = runner_going[1] = runner_going[2] = 1;
+        runner_going[0] = on[0];
+        runner_going[1] = on[1];
         // With first occupied and second empty the runner on third holds.
-        if (runner_on[1] == nullptr && runner_on[0] != nullptr)
-            runner_going[2] = 0;
+        runner_going[2] = on[2] && !(on[0] && !on[1]) ? 1 : 0;
+        any_going = runner_going[0] | runner_going[1] | runner_going[2];
         break;
     default:
-        if (batting_decision == BATTING_SEND_FORCED || full_count_two_out)
+        if (batting_decision == BATTING_SEND_FORCED || (balls == 3 && strikes == 2 && outs == 2))
         {
-            runner_going[0] = runner_on[0] != nullptr;
-            runner_going[1] = runner_on[0] != nullptr && runner_on[1] != nullptr;
-            runner_going[2] = runner_going[1] && runner_on[2] != nullptr;
+            runner_going[0] = on[0];
+            runner_going[1] = on[0] & on[1];
+            runner_going[2] = on[0] & on[1] & on[2];
+            any_going = on[0];
         }
         break;
     }
-    // Nobody runs from an empty base; the flags are 0 or 1, so a mask clears them.
-    for (int32_t b = 0; b < 3; ++b)
-    {
-        const uint8_t on = runner_on[b] != nullptr ? 1 : 0;
-        runner_going[b] &= on;
-        runner_stealing[b] &= on;
-    }
-    if ((runner_going[0] | runner_going[1] | runner_going[2]) != 0)
+    if (any_going)
         pitch_on_edge = 0;
 
     // Is this the pitch that decides the plate appearance?
@@ -357,8 +356,8 @@ bool GAME::process_play()
                 play_foul_ball();
             break;
         }
-        // The steals are tried only with a runner moving (they look at nothing else
-        // first), which most pitches lack.
+        // Without a runner moving there is no steal to try (the steals answer no at
+        // once), and most pitches have none: the call is spared.
         const bool moving =
             (runner_going[0] | runner_going[1] | runner_going[2] | runner_stealing[0] | runner_stealing[1] |
              runner_stealing[2]) != 0;
