@@ -26,7 +26,6 @@ bool puts_ball_in_play(int32_t outcome)
            outcome != PA_CATCHERS_INTERFERENCE;
 }
 
-
 bool is_bunt_decision(int32_t decision)
 {
     return decision == BATTING_BUNT || decision == BATTING_SQUEEZE || decision == BATTING_SAFETY_SQUEEZE;
@@ -286,43 +285,44 @@ bool GAME::process_play()
     auto announce = [this]() { announce_newcomers_at_deciding_pitch(*this); };
     auto note_runners_at_pa = [this]() { note_runners_on_at_pa(*this); };
 
-    // The runners the batting decision sends; nobody runs from an empty base.
-    const uint8_t on[3] = {static_cast<uint8_t>(runner_on[0] != nullptr), static_cast<uint8_t>(runner_on[1] != nullptr),
-                           static_cast<uint8_t>(runner_on[2] != nullptr)};
-    uint8_t any_going = 0;
+    // The runners the batting decision sends.
+    const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
     switch (batting_decision)
     {
     case BATTING_STEAL_SECOND:
-        any_going = runner_going[0] = runner_stealing[0] = on[0];
+        runner_going[0] = runner_stealing[0] = 1;
         break;
     case BATTING_STEAL_THIRD:
-        any_going = runner_going[1] = runner_stealing[1] = on[1];
+        runner_going[1] = runner_stealing[1] = 1;
         break;
     case BATTING_DOUBLE_STEAL:
-        runner_going[0] = runner_stealing[0] = on[0];
-        runner_going[1] = runner_stealing[1] = on[1];
-        any_going = on[0] | on[1];
+        runner_going[0] = runner_stealing[0] = runner_going[1] = runner_stealing[1] = 1;
         break;
     case BATTING_STEAL_HOME:
-        any_going = runner_going[2] = runner_stealing[2] = on[2];
+        runner_going[2] = runner_stealing[2] = 1;
         break;
     case BATTING_HIT_AND_RUN:
     case BATTING_RUN_AND_HIT:
-        runner_going[0] = on[0];
-        runner_going[1] = on[1];
+        runner_going[0] = runner_going[1] = runner_going[2] = 1;
         // With first occupied and second empty the runner on third holds.
-        runner_going[2] = on[2] && !(on[0] && !on[1]) ? 1 : 0;
-        any_going = runner_going[0] | runner_going[1] | runner_going[2];
+        if (runner_on[1] == nullptr && runner_on[0] != nullptr)
+            runner_going[2] = 0;
         break;
     default:
-        if (batting_decision == BATTING_SEND_FORCED || (balls == 3 && strikes == 2 && outs == 2))
+        if (batting_decision == BATTING_SEND_FORCED || full_count_two_out)
         {
-            runner_going[0] = on[0];
-            runner_going[1] = on[0] & on[1];
-            runner_going[2] = on[0] & on[1] & on[2];
-            any_going = on[0];
+            runner_going[0] = runner_on[0] != nullptr;
+            runner_going[1] = runner_on[0] != nullptr && runner_on[1] != nullptr;
+            runner_going[2] = runner_going[1] && runner_on[2] != nullptr;
         }
         break;
+    }
+    bool any_going = false;
+    for (int32_t b = 0; b < 3; ++b)
+    {
+        if (runner_on[b] == nullptr)
+            runner_going[b] = runner_stealing[b] = 0;
+        any_going = any_going || runner_going[b];
     }
     if (any_going)
         pitch_on_edge = 0;
