@@ -276,8 +276,10 @@ bool GAME::process_play()
     bunt_play = 0;
 
     const int32_t pitch = current_pitch->result;
+    // The outcome is asked before the pitch: a hit batter is rare, a ball in play is not,
+    // and the rare answer first keeps the branch predictable.
     if (pitching_decision == PITCHING_INTENTIONAL_WALK || is_bunt_decision(batting_decision) ||
-        (pitch == PITCH_IN_PLAY && (pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHERS_INTERFERENCE)))
+        ((pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHERS_INTERFERENCE) && pitch == PITCH_IN_PLAY))
         [[unlikely]]
         return play_set_piece(*this);
 
