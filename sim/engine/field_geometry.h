@@ -57,8 +57,8 @@ bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BAL
 bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight);
 
 // The landing boxes of one park, each worked out the first time a ball of its code is
-// placed: a game places some hundred and fifty balls on the same park, over some forty
-// of its codes, and the box of a code reads up to four points of the picture and
+// placed: a game places some hundred and fifty balls on the same park but meets only
+// part of its codes, and the box of a code reads up to four points of the picture and
 // divides toward them.
 struct PARK_LANDING_BOXES
 {
