@@ -272,13 +272,32 @@ void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes)
 {
     using namespace field_geometry_impl;
     static_assert(PARK_LANDING_BOXES::CODES == 91 && PARK_LANDING_BOXES::CODES <= PARK_BALL_LOCATION_SLOTS);
+    static_assert(PARK_LANDING_BOXES::CODES <= 128);
     for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; ++code)
         boxes->bounds[code] = has_landing_box(code) ? get_landing_box_bounds(park, code) : PARK_LANDING_BOXES::BOUNDS{};
     boxes->park = &park;
+    boxes->known[0] = ~uint64_t{0};
+    boxes->known[1] = ~uint64_t{0};
 }
 
-bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, const PARK_LANDING_BOXES& boxes)
+bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, PARK_LANDING_BOXES* boxes)
 {
     using namespace field_geometry_impl;
-    return place_ball(park, code, flight, [&boxes](int32_t c) -> const PARK_LANDING_BOXES::BOUNDS& { return boxes.bounds[c]; });
+    if (boxes->park != &park) [[unlikely]]
+    {
+        boxes->park = &park;
+        boxes->known[0] = 0;
+        boxes->known[1] = 0;
+    }
+    // place_ball asks for a box only for a code of 0 .. 90 that has one.
+    return place_ball(park, code, flight, [&park, boxes](int32_t c) -> const PARK_LANDING_BOXES::BOUNDS& {
+        uint64_t& word = boxes->known[c >> 6];
+        const uint64_t bit = uint64_t{1} << (c & 63);
+        if ((word & bit) == 0)
+        {
+            boxes->bounds[c] = get_landing_box_bounds(park, c);
+            word |= bit;
+        }
+        return boxes->bounds[c];
+    });
 }

@@ -56,9 +56,10 @@ bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BAL
 // (0, 0).
 bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight);
 
-// The landing boxes of one park, worked out once for every code of a ball in play: a
-// game places some hundred and fifty balls on the same park, and the box of a code
-// reads up to four points of the picture and divides toward them.
+// The landing boxes of one park, each worked out the first time a ball of its code is
+// placed: a game places some hundred and fifty balls on the same park but meets only
+// part of its codes, and the box of a code reads up to four points of the picture and
+// divides toward them.
 struct PARK_LANDING_BOXES
 {
     struct BOUNDS
@@ -70,10 +71,12 @@ struct PARK_LANDING_BOXES
     };
     static constexpr int32_t CODES = 91; // 0 .. 90, the codes the picture has points for
     const PARK* park = nullptr;          // the park the boxes are of, null before the first
+    uint64_t known[2] = {};              // one bit a code: its box is worked out
     BOUNDS bounds[CODES];
 };
-// Fills the boxes for the park.
+// Fills every box for the park.
 void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes);
-// place_batted_ball through boxes already worked out for the same park: the same
+// place_batted_ball through the boxes kept for the park, working out the box of the code
+// when it is not yet known (boxes kept for another park are dropped first): the same
 // landing point from the same draws.
-bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, const PARK_LANDING_BOXES& boxes);
+bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, PARK_LANDING_BOXES* boxes);

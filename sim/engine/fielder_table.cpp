@@ -16,19 +16,22 @@ const FIELDER_ROW* find_fielder_row(bool batter_bats_left, int32_t ball_type, in
     if (ball_type < 0 || ball_type >= BALL_TYPES || code < 0 || code > HIT_LOCATION_LAST_IN_PLAY)
         return nullptr;
     const int16_t* rows = fielder_table_impl::lookup.rows[batter_bats_left ? 1 : 0][ball_type][code];
-    // Most particular first; a situation that does not hold is never tried.
-    const int32_t order[FIELDER_SITUATIONS] = {FIELDER_SITUATION_INFIELD_IN_BASES_LOADED,
-                                               FIELDER_SITUATION_INFIELD_IN, FIELDER_SITUATION_BASES_LOADED,
-                                               FIELDER_SITUATION_NORMAL};
-    for (int32_t situation : order)
+    // Most particular first; a situation that does not hold is never tried. The situation
+    // that holds in full is tried first, then with the infield in and the bases loaded
+    // each of its parts, and the normal row last.
+    const int32_t holding = (infield_in ? FIELDER_SITUATION_INFIELD_IN : 0) |
+                            (bases_loaded ? FIELDER_SITUATION_BASES_LOADED : 0);
+    if (rows[holding] >= 0)
+        return &fielder_rows[rows[holding]];
+    if (holding == FIELDER_SITUATION_INFIELD_IN_BASES_LOADED)
     {
-        if ((situation & FIELDER_SITUATION_INFIELD_IN) && !infield_in)
-            continue;
-        if ((situation & FIELDER_SITUATION_BASES_LOADED) && !bases_loaded)
-            continue;
-        if (rows[situation] >= 0)
-            return &fielder_rows[rows[situation]];
+        if (rows[FIELDER_SITUATION_INFIELD_IN] >= 0)
+            return &fielder_rows[rows[FIELDER_SITUATION_INFIELD_IN]];
+        if (rows[FIELDER_SITUATION_BASES_LOADED] >= 0)
+            return &fielder_rows[rows[FIELDER_SITUATION_BASES_LOADED]];
     }
+    if (holding != FIELDER_SITUATION_NORMAL && rows[FIELDER_SITUATION_NORMAL] >= 0)
+        return &fielder_rows[rows[FIELDER_SITUATION_NORMAL]];
     return nullptr;
 }
 

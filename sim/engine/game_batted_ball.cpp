@@ -77,14 +77,27 @@ void GAME::choose_batted_ball(int32_t code, bool skip_landing_point)
         }
     }
 
-    ball_sector = hit_location >= 0 && hit_location < HIT_LOCATION_CODES ? hit_location_info[hit_location].sector : 3;
-    if (ball_sector < 0)
+    // The code's sector, depth and infield lane, read from its row at once (a code
+    // outside the table is up the middle, in the infield, on the baselines).
+    if (hit_location >= 0 && hit_location < HIT_LOCATION_CODES) [[likely]]
+    {
+        const HIT_LOCATION_INFO& info = hit_location_info[hit_location];
+        ball_sector = info.sector < 0 ? 3 : info.sector;
+        ball_depth = info.depth_class != DEPTH_CLASS_DEEP_OR_FENCE ? info.depth_class
+                                                                   : get_random_number(4) == 1 ? 3 : 4;
+        // A pop-up that carries to the deep outfield is a fly ball.
+        if (ball_depth > 2 && ball_type == BALL_TYPE_POP_UP)
+            ball_type = BALL_TYPE_FLY_BALL;
+        infield_lane = info.lane;
+        infield_depth = info.infield_depth;
+    }
+    else
+    {
         ball_sector = 3;
-    ball_depth = get_depth_class();
-    // A pop-up that carries to the deep outfield is a fly ball.
-    if (ball_depth > 2 && ball_type == BALL_TYPE_POP_UP)
-        ball_type = BALL_TYPE_FLY_BALL;
-    set_infield_lane_and_depth();
+        ball_depth = 0;
+        infield_lane = 0;
+        infield_depth = 2;
+    }
     if (!skip_landing_point)
         compute_landing_point(false, 0);
 }

@@ -86,9 +86,7 @@ void GAME::compute_landing_point(bool use_given_code, int32_t code)
         place_home_run(*park, ball_sector, ball_distance, &flight);
     else
     {
-        if (park_landing_boxes.park != park)
-            compute_park_landing_boxes(*park, &park_landing_boxes);
-        place_batted_ball(*park, use_given_code ? code : hit_location, &flight, park_landing_boxes);
+        place_batted_ball(*park, use_given_code ? code : hit_location, &flight, &park_landing_boxes);
     }
     home_plate_x = flight.home_plate_x;
     home_plate_y = flight.home_plate_y;

@@ -50,6 +50,33 @@ bool replays_statistics(const LEAGUE* league)
     (void)league;
     return false;
 }
+// The ground balls that die short: in front of the plate and the mound, and the short
+// spots in front of each infielder.
+constexpr bool is_short_ground_ball(int32_t code)
+{
+    return (code >= HL_13 && code <= HL_2RF) || code == HL_34S || code == HL_3S || code == HL_3SF || code == HL_4MS ||
+           code == HL_4S || code == HL_56S || code == HL_5S || code == HL_5SF || code == HL_6MS || code == HL_6S;
+}
+
+// A set of codes as one bit each, asked with a shift instead of a chain of comparisons.
+struct CODE_SET
+{
+    uint64_t words[2] = {};
+    constexpr bool holds(int32_t code) const
+    {
+        return code >= 0 && code < 128 && ((words[code >> 6] >> (code & 63)) & 1u) != 0;
+    }
+};
+static_assert(HIT_LOCATION_CODES <= 128);
+constexpr CODE_SET make_code_set(bool (*member)(int32_t))
+{
+    CODE_SET set;
+    for (int32_t code = 0; code < HIT_LOCATION_CODES; ++code)
+        if (member(code))
+            set.words[code >> 6] |= uint64_t{1} << (code & 63);
+    return set;
+}
+constexpr CODE_SET short_ground_balls = make_code_set(is_short_ground_ball);
 } // namespace game_fielder_choice_impl
 
 bool GAME::choose_shift_fielder()
@@ -96,6 +123,7 @@ void GAME::choose_fielder()
 
 void GAME::classify_ball_in_play()
 {
+    using namespace game_fielder_choice_impl;
     ball_speed = 1;
     switch (ball_type)
     {
@@ -109,11 +137,7 @@ void GAME::classify_ball_in_play()
         break;
     case BALL_TYPE_GROUND_BALL:
     {
-        const bool short_ball = (hit_location >= HL_13 && hit_location <= HL_2RF) || hit_location == HL_34S ||
-                                hit_location == HL_3S || hit_location == HL_3SF || hit_location == HL_4MS ||
-                                hit_location == HL_4S || hit_location == HL_56S || hit_location == HL_5S ||
-                                hit_location == HL_5SF || hit_location == HL_6MS || hit_location == HL_6S;
-        if (short_ball)
+        if (short_ground_balls.holds(hit_location))
             ball_speed = 0;
         else if (infield_depth == 4)
             ball_speed = 2;

@@ -26,6 +26,54 @@ bool puts_ball_in_play(int32_t outcome)
            outcome != PA_CATCHERS_INTERFERENCE;
 }
 
+bool is_bunt_decision(int32_t decision)
+{
+    return decision == BATTING_BUNT || decision == BATTING_SQUEEZE || decision == BATTING_SAFETY_SQUEEZE;
+}
+
+// The newcomers are told here when the pitch step left it to the deciding pitch.
+void announce_newcomers_at_deciding_pitch(GAME& game)
+{
+    if (game.human_decision_fixed || (game.pbp_on && game.auto_play))
+        game.handle_pre_pitch_events();
+}
+
+void note_runners_on_at_pa(GAME& game)
+{
+    if (game.current_batter != nullptr)
+        game.current_batter->game.game_runners_on_at_pa = static_cast<uint8_t>(game.count_runners_on_base());
+}
+
+// The pitches few plate appearances see, kept apart from the path every pitch takes: the
+// intentional walk, the bunt and the squeeze, and the hit batter or the interference
+// that ends a plate appearance on the pitch it was drawn for.
+[[gnu::cold]] [[gnu::noinline]] bool play_set_piece(GAME& game)
+{
+    if (game.pitching_decision == PITCHING_INTENTIONAL_WALK)
+    {
+        announce_newcomers_at_deciding_pitch(game);
+        game.pa_outcome = PA_WALK;
+        note_runners_on_at_pa(game);
+        game.play_walk(true, false);
+        return game.end_plate_appearance();
+    }
+    if (is_bunt_decision(game.batting_decision))
+    {
+        if (game.batting_decision == BATTING_SQUEEZE && game.runner_on[2] != nullptr)
+            game.runner_going[2] = game.runner_stealing[2] = 1;
+        const bool ended = game.play_bunt();
+        if (game.outs >= 3)
+            game.add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
+        return ended;
+    }
+    announce_newcomers_at_deciding_pitch(game);
+    note_runners_on_at_pa(game);
+    if (game.pa_outcome == PA_HIT_BY_PITCH)
+        game.play_hit_by_pitch();
+    else
+        game.play_catcher_interference();
+    return game.end_plate_appearance();
+}
 } // namespace game_step_impl
 
 bool GAME::computer_substitutes(int32_t side) const
@@ -217,7 +265,7 @@ bool GAME::step(int32_t type)
 bool GAME::process_play()
 {
     using namespace game_step_impl;
-    if (current_pitch == nullptr)
+    if (current_pitch == nullptr) [[unlikely]]
     {
         error_msgbox("NO CURRENT PITCH IN PROCESS PLAY!");
         return false;
@@ -227,45 +275,17 @@ bool GAME::process_play()
     steal_called_off = 0;
     bunt_play = 0;
 
-    // The newcomers are told here when the pitch step left it to the deciding pitch.
-    auto announce = [this]() {
-        if (human_decision_fixed || (pbp_on && auto_play))
-            handle_pre_pitch_events();
-    };
-    auto note_runners_at_pa = [this]() {
-        if (current_batter != nullptr)
-            current_batter->game.game_runners_on_at_pa = static_cast<uint8_t>(count_runners_on_base());
-    };
-
     const int32_t pitch = current_pitch->result;
-    if (pitching_decision == PITCHING_INTENTIONAL_WALK)
-    {
-        announce();
-        pa_outcome = PA_WALK;
-        note_runners_at_pa();
-        play_walk(true, false);
-        return end_plate_appearance();
-    }
-    if (batting_decision == BATTING_BUNT || batting_decision == BATTING_SQUEEZE ||
-        batting_decision == BATTING_SAFETY_SQUEEZE)
-    {
-        if (batting_decision == BATTING_SQUEEZE && runner_on[2] != nullptr)
-            runner_going[2] = runner_stealing[2] = 1;
-        const bool ended = play_bunt();
-        if (outs >= 3)
-            add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
-        return ended;
-    }
-    if ((pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHERS_INTERFERENCE) && pitch == PITCH_IN_PLAY)
-    {
-        announce();
-        note_runners_at_pa();
-        if (pa_outcome == PA_HIT_BY_PITCH)
-            play_hit_by_pitch();
-        else
-            play_catcher_interference();
-        return end_plate_appearance();
-    }
+    // The outcome is asked before the pitch: a hit batter is rare, a ball in play is not,
+    // and the rare answer first keeps the branch predictable.
+    if (pitching_decision == PITCHING_INTENTIONAL_WALK || is_bunt_decision(batting_decision) ||
+        ((pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHERS_INTERFERENCE) && pitch == PITCH_IN_PLAY))
+        [[unlikely]]
+        return play_set_piece(*this);
+
+    // The newcomers are told here when the pitch step left it to the deciding pitch.
+    auto announce = [this]() { announce_newcomers_at_deciding_pitch(*this); };
+    auto note_runners_at_pa = [this]() { note_runners_on_at_pa(*this); };
 
     // The runners the batting decision sends.
     const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
@@ -338,7 +358,12 @@ bool GAME::process_play()
                 play_foul_ball();
             break;
         }
-        if (try_stolen_bases(false) || try_wild_pitch_or_passed_ball())
+        // Without a runner moving there is no steal to try (the steals answer no at
+        // once), and most pitches have none: the call is spared.
+        const bool moving =
+            (runner_going[0] | runner_going[1] | runner_going[2] | runner_stealing[0] | runner_stealing[1] |
+             runner_stealing[2]) != 0;
+        if ((moving && try_stolen_bases(false)) || try_wild_pitch_or_passed_ball())
         {
             pa_ended_by_runner_play = 1;
             if (outs >= 3)

@@ -2,6 +2,9 @@
 // small classifiers of a ball's code.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/world/park.h"
 #include "sim/engine/field_geometry.h"
 #include "sim/engine/hit_location_vocabulary.h"
@@ -67,9 +70,10 @@ TEST_F(FieldGeometry, BallsInPlayLandInsideThePictureOfRandomParks)
     }
 }
 
-// The boxes a game works out once place every code as the park's own points do: the
-// same answer, the same landing and start points, and the same draws taken, on random
-// parks and on codes without a box or a point.
+// The boxes a game keeps place every code as the park's own points do: the same answer,
+// the same landing and start points, and the same draws taken, on random parks and on
+// codes without a box or a point, whether all boxes were worked out at once or each on
+// its first ball (codes met in a shuffled order, some twice).
 TEST_F(FieldGeometry, KeptLandingBoxesPlaceEveryCodeAsThePark)
 {
     for (int32_t i = 0; i < 20; i++)
@@ -77,10 +81,21 @@ TEST_F(FieldGeometry, KeptLandingBoxesPlaceEveryCodeAsThePark)
         seed_random_generator(2000 + i);
         PARK park;
         park.generate_random_park(0, 3, get_random_number(5), get_random_number(5), get_random_number(5), true, nullptr);
+        const bool all_at_once = i % 2 == 0;
         PARK_LANDING_BOXES boxes;
-        compute_park_landing_boxes(park, &boxes);
-        EXPECT_EQ(boxes.park, &park);
+        if (all_at_once)
+        {
+            compute_park_landing_boxes(park, &boxes);
+            EXPECT_EQ(boxes.park, &park);
+        }
+        std::vector<int32_t> codes;
         for (int32_t code = -1; code <= PARK_BALL_LOCATION_SLOTS; code++)
+            codes.push_back(code);
+        for (int32_t k = 0; k < 40; k++)
+            codes.push_back(get_random_number(PARK_LANDING_BOXES::CODES) - 1);
+        for (size_t k = codes.size() - 1; k > 0; k--)
+            std::swap(codes[k], codes[get_random_number(static_cast<int32_t>(k + 1)) - 1]);
+        for (const int32_t code : codes)
         {
             seed_random_generator(77 + code);
             BALL_FLIGHT direct;
@@ -92,7 +107,7 @@ TEST_F(FieldGeometry, KeptLandingBoxesPlaceEveryCodeAsThePark)
             BALL_FLIGHT kept;
             kept.landing_x = 11;
             kept.landing_y = 13;
-            EXPECT_EQ(place_batted_ball(park, code, &kept, boxes), placed) << "code " << code;
+            EXPECT_EQ(place_batted_ball(park, code, &kept, &boxes), placed) << "code " << code;
             EXPECT_EQ(random_numbers_impl::generator.next(), next_direct) << "code " << code;
             EXPECT_EQ(kept.landing_x, direct.landing_x) << "code " << code;
             EXPECT_EQ(kept.landing_y, direct.landing_y) << "code " << code;
@@ -101,6 +116,37 @@ TEST_F(FieldGeometry, KeptLandingBoxesPlaceEveryCodeAsThePark)
             EXPECT_EQ(kept.home_plate_x, direct.home_plate_x) << "code " << code;
         }
     }
+}
+
+// Boxes kept for one park are not used for another: balls placed after the park changed
+// land by the new park's points.
+TEST_F(FieldGeometry, KeptLandingBoxesOfAnotherParkAreDropped)
+{
+    PARK first;
+    first.set_default_geometry(false);
+    PARK second;
+    second.set_default_geometry(true);
+    for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; code++)
+        second.ball_location_x[code] = static_cast<int16_t>(second.ball_location_x[code] + 40);
+    PARK_LANDING_BOXES boxes;
+    for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; code++)
+    {
+        BALL_FLIGHT on_first;
+        place_batted_ball(first, code, &on_first, &boxes);
+    }
+    EXPECT_EQ(boxes.park, &first);
+    for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; code++)
+    {
+        seed_random_generator(300 + code);
+        BALL_FLIGHT direct;
+        place_batted_ball(second, code, &direct);
+        seed_random_generator(300 + code);
+        BALL_FLIGHT kept;
+        place_batted_ball(second, code, &kept, &boxes);
+        EXPECT_EQ(kept.landing_x, direct.landing_x) << "code " << code;
+        EXPECT_EQ(kept.landing_y, direct.landing_y) << "code " << code;
+    }
+    EXPECT_EQ(boxes.park, &second);
 }
 
 TEST_F(FieldGeometry, LandingBoxesFollowTheirNeighbours)

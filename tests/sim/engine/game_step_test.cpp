@@ -135,6 +135,11 @@ TEST_F(PitchStep, OnlyTheDecidingPitchEndsThePlateAppearance)
         {PA_STRIKEOUT, 1, 2, PITCH_FOUL, false},
         {PA_SINGLE, 0, 2, PITCH_FOUL, false},
         {PA_SINGLE, 0, 0, PITCH_IN_PLAY, true},
+        // A hit batter is hit by the pitch drawn to be put in play, not by a foul before it.
+        {PA_HIT_BY_PITCH, 1, 1, PITCH_FOUL, false},
+        {PA_HIT_BY_PITCH, 1, 1, PITCH_IN_PLAY, true},
+        {PA_CATCHERS_INTERFERENCE, 0, 1, PITCH_BALL, false},
+        {PA_CATCHERS_INTERFERENCE, 0, 1, PITCH_IN_PLAY, true},
     };
     for (const CASE& c : cases)
     {
