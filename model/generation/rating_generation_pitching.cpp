@@ -61,23 +61,6 @@ double lift_strikeouts(double strikeouts, double multiple)
     return strikeouts + (multiple - 1.0) * std::min(strikeouts, TABLE_MEAN_STRIKEOUTS);
 }
 
-// A starter's strikeouts above the drawn line's ceiling of 150 a 550 batters count half:
-// kept whole, the few starters past it (one in sixty) made the league's strikeout leaders
-// strike out 10.5 to 12.5 a nine innings, where the best of the real seasons a world
-// plays struck out 9.0 to 10.5 (2008-12) and 9.8 to 12.9 (2013-17), while the league's
-// own rate was right. Relievers and closers, who face a batter or two an inning, keep
-// their count.
-constexpr double STARTER_STRIKEOUT_CEILING = 150.0;
-constexpr double STARTER_STRIKEOUT_SHARE_ABOVE = 0.5;
-
-void soften_starter_strikeouts(PITCHING_RATES* line, int32_t role)
-{
-    if (role == ROLE_RELIEVER || role == ROLE_CLOSER || line->strikeouts <= STARTER_STRIKEOUT_CEILING)
-        return;
-    line->strikeouts = STARTER_STRIKEOUT_CEILING +
-                       STARTER_STRIKEOUT_SHARE_ABOVE * (line->strikeouts - STARTER_STRIKEOUT_CEILING);
-}
-
 void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {
     line->home_runs *= PITCHING_SCALE.home_runs * level.home_runs;
@@ -298,8 +281,6 @@ void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifie
     if (player == nullptr)
         return;
     PITCHING_RATES line = draw_pitching_profile(*player, plain_tier);
-    if (player->position == POSITION_PITCHER)
-        soften_starter_strikeouts(&line, player->role);
     put_on_league_scale(&line, league_line);
 
     PLAYER::pitching_rates_to_ratings(&line, &player->pitching_ratings_overall);

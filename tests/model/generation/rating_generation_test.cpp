@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -709,49 +708,6 @@ TEST_F(RatingGenerationTest, AStrikeoutLeagueLiftsThePitchersByTheAveragesCount)
         }
         else
             EXPECT_NEAR(best.share(), middle.share(), 0.04) << c.strikeouts;
-    }
-}
-
-// A starter drawn past the ceiling of 150 strikeouts a 550 batters keeps half of what
-// lies above it: the top band's 199 x 1.04 (206.96 drawn) keeps 178.48, lifted to the
-// modern line about 186 strikeouts, so the best stuff of 20,000 starters stays near 185
-// (a little more with poor movement and control) where whole it passed 200; the starters
-// at the ceiling keep theirs, and relievers and closers, whose tables reach the same
-// top, keep every strikeout.
-TEST_F(RatingGenerationTest, StartersPastTheStrikeoutCeilingKeepHalfTheExcess)
-{
-    struct CASE
-    {
-        uint8_t role;
-        int32_t best_at_least, best_at_most; // the best stuff of the draws
-    };
-    const CASE cases[] = {
-        {ROLE_STARTER, 170, 192},
-        {0, 170, 192}, // a pitcher without a role draws as a starter
-        {ROLE_RELIEVER, 200, 255},
-        {ROLE_CLOSER, 200, 255},
-    };
-    const CREATION_MODIFIERS modifiers;
-    const LEVEL_EQUIVALENCIES level;
-    constexpr int32_t PITCHERS = 20000;
-    for (const CASE& c : cases)
-    {
-        seed_random_generator(7);
-        int32_t best = 0, at_ceiling = 0;
-        for (int32_t i = 0; i < PITCHERS; ++i)
-        {
-            PLAYER pitcher;
-            pitcher.position = POSITION_PITCHER;
-            pitcher.role = c.role;
-            generate_pitching_ratings(&pitcher, modifiers, level, level, PITCHING_RATING_TARGETS(), false,
-                                      LEAGUE_LINE_LEVEL());
-            const int32_t stuff = pitcher.pitching_ratings_overall.stuff;
-            best = std::max(best, stuff);
-            at_ceiling += stuff >= 150 && stuff <= 160;
-        }
-        EXPECT_GE(best, c.best_at_least) << int(c.role);
-        EXPECT_LE(best, c.best_at_most) << int(c.role);
-        EXPECT_GT(at_ceiling, 20) << int(c.role);
     }
 }
 
