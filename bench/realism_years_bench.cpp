@@ -820,7 +820,9 @@ const char* const LEADERS_MAKE[] = {
     "reg new",     "reg old spd", "reg old dspd", "reg new spd", "reg new stl", "reg old dstl",
     "SO1 K",       "SO1 IP",    "SO1 GS",    "SO1 K/9",     "SO1 stuff",  "SO1 talent", "SO1 IP/GS",
     "SO1 P/GS",    "SO5 IP/GS", "SO5 P/GS",  "SO5 talent",  "SO5 BB/9",   "SO5 CG",     "SP IP/GS",
-    "SP P/GS",     "SP n",      "ERA1 ERA",  "ERA1 IP",     "ERA1 stuff", "ERA1 talent"};
+    "SP P/GS",     "SP n",      "ERA1 ERA",  "ERA1 IP",     "ERA1 stuff", "ERA1 talent",
+    "ERA1 GS",     "ERA1 K/9",  "ERA1 BB/9", "ERA1 HR/9",   "ERA1 BABIP", "ERA1 mov",   "ERA1 ctl",
+    "ERA1 clubBABIP"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
 
 struct LEADERS_MAKE_RECORD
@@ -921,6 +923,33 @@ std::pair<double, double> measure_active_top()
 {
     std::array<std::vector<double>, ACTIVE_RATINGS> lists = collect_active_ratings();
     return {mean_of_best(lists[ACTIVE_STUFF], 5), mean_of_best(lists[ACTIVE_POWER], 5)};
+}
+
+// The ERA leader's line beside his ratings, and the balls in play his club's other
+// pitchers allowed: whether his low ERA is his strikeouts, his walks, his home runs, his
+// luck on balls in play or the fielders behind him.
+void measure_era_leader_line(const std::vector<SEASON_OF_PLAYER>& qualified,
+                             const std::vector<SEASON_OF_PLAYER>& pitchers, double* f)
+{
+    const SEASON_OF_PLAYER* leader = nullptr;
+    for (const SEASON_OF_PLAYER& s : qualified)
+        if (leader == nullptr || s.era() < leader->era())
+            leader = &s;
+    if (leader == nullptr || leader->outs <= 0)
+        return;
+    const double per9 = 27.0 / leader->outs;
+    f[113] = leader->pit.gs, f[114] = per9 * leader->pit.k, f[115] = per9 * leader->pit.bb;
+    f[116] = per9 * leader->pit.hra, f[117] = leader->pitching_babip();
+    f[118] = leader->player->pitching_ratings_overall.movement;
+    f[119] = leader->player->pitching_ratings_overall.control;
+    double hits = 0, balls = 0;
+    for (const SEASON_OF_PLAYER& s : pitchers)
+        if (&s != leader && s.player->team_id == leader->player->team_id)
+        {
+            hits += s.pit.ha - s.pit.hra;
+            balls += s.pit.bf - s.pit.k - s.pit.bb - s.pit.hp - s.pit.hra;
+        }
+    f[120] = balls > 0 ? hits / balls : 0;
 }
 
 void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
@@ -1117,6 +1146,7 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     f[106] = share(start_outs / 3, starts), f[107] = share(start_pitches, starts), f[108] = starters;
     const auto era1 = [&](auto figure) { return top(qualified, 1, by_era, figure); };
     f[109] = era1(era), f[110] = era1(ip), f[111] = era1(stuff), f[112] = era1(talent);
+    measure_era_leader_line(qualified, pitchers, f);
     f[87] = share(news, olds + news);
     f[88] = share(f[88], olds), f[89] = share(f[89], olds), f[92] = share(f[92], olds);
     f[90] = share(f[90], news), f[91] = share(f[91], news);
