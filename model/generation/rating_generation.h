@@ -133,9 +133,6 @@ int32_t pick_pitching_hit_batsmen_band(int32_t index);
 // (average, hits, doubles, home runs, walks, strikeouts, hit by pitch; triples 0),
 // before it is put on the league's scale; draws and sets the tier of a position player.
 BATTING_RATES draw_batting_profile(const PLAYER& player, bool plain_tier);
-// A drawn home-run total per 550 at-bats with its career-year excess at the top held
-// back and given to the hitters between an average regular's power and the knee.
-double hold_drawn_home_runs(double drawn);
 // Overall and talent batting blocks; sets the tier of a position player.
 void generate_batting_ratings(PLAYER* player, const CREATION_MODIFIERS& modifiers,
                               const LEVEL_EQUIVALENCIES& current_level,

@@ -252,30 +252,12 @@ struct MODERN_SCALE
 };
 constexpr MODERN_SCALE BATTING_SCALE = {0.933, 0.926, 0.841, 1.160, 0.865, 0.955};
 
-// The tables' top home-run rows are their hitters' best seasons: a career year's luck
-// on top of the rate the hitter holds. A player drawn there brings that luck in his
-// rating and then has a season's own luck besides, so a 2008 world's five best power
-// ratings (about 173, some 41 home runs a 550 at-bats) hit 46 on opening year's line and
-// a 60-home-run season came in one world-season of eleven, where real leaders of
-// 2008-2012 hit 43 to 54 and 60 was reached in three seasons of 1975-2019. So half of a
-// drawn total's excess over the knee is held back, and what is held back stays with the
-// hitters who play: every total between an average regular's power (16, the rating's
-// 100) and the knee gains a share of its excess over 16, the same share for all, so that
-// the draws at or above 16 keep their mean. The share is what the tables' own draws give
-// (2.4 million hitters, every position and tier: the held excess above the knee is
-// 0.148 of the excess over 16 up to it); nothing below 16 moves, and the order of the
-// draws stays.
-constexpr double HOME_RUN_REGULAR = 16.0;
-constexpr double HOME_RUN_KNEE = 30.0;
-constexpr double HOME_RUN_TOP_SHARE = 0.5;
-constexpr double HOME_RUN_GIVEN_SHARE = 0.148;
-
 void put_on_league_scale(BATTING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {
     const MODERN_SCALE& s = BATTING_SCALE;
     const double in_play = line->at_bats - line->strikeouts - line->home_runs;
     const double babip = in_play > 0.0 ? (line->hits - line->home_runs) / in_play : 0.0;
-    line->home_runs = hold_drawn_home_runs(line->home_runs) * s.home_runs * level.home_runs;
+    line->home_runs *= s.home_runs * level.home_runs;
     line->strikeouts *= s.strikeouts * level.strikeouts;
     line->doubles *= s.doubles * level.extra_bases;
     line->walks *= s.walks;
@@ -307,16 +289,6 @@ uint8_t scale_byte(int32_t value, double factor, int32_t low, int32_t high)
     return static_cast<uint8_t>(std::clamp(round_to_long(value * factor), low, high));
 }
 } // namespace rating_generation_batting_impl
-
-double hold_drawn_home_runs(double drawn)
-{
-    using namespace rating_generation_batting_impl;
-    if (drawn <= HOME_RUN_REGULAR)
-        return drawn;
-    const double below = std::min(drawn, HOME_RUN_KNEE) - HOME_RUN_REGULAR;
-    const double above = std::max(drawn - HOME_RUN_KNEE, 0.0);
-    return HOME_RUN_REGULAR + below * (1.0 + HOME_RUN_GIVEN_SHARE) + above * HOME_RUN_TOP_SHARE;
-}
 
 int32_t draw_batting_average_band(int32_t position, int32_t draw)
 {

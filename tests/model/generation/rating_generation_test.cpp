@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -712,62 +711,6 @@ TEST_F(RatingGenerationTest, AStrikeoutLeagueLiftsThePitchersByTheAveragesCount)
     }
 }
 
-// The drawn home-run totals with their top held back: nothing at or below an average
-// regular's 16 moves and the order of the draws stays; the draws at or above 16 (the
-// hitters who play) keep their mean, so a wrong share of what is given back (0.10 or
-// 0.20 instead of 0.148) moves it by 0.4 or more; and the top thins: at most half as
-// many totals above 40 as drawn.
-TEST_F(RatingGenerationTest, HeldHomeRunsKeepThePlayingHittersMeanAndThinTheTop)
-{
-    for (const double low : {0.0, 4.5, 10.0, 16.0})
-        EXPECT_DOUBLE_EQ(hold_drawn_home_runs(low), low);
-    for (double x = 0.0; x < 60.0; x += 0.25)
-        EXPECT_LT(hold_drawn_home_runs(x), hold_drawn_home_runs(x + 0.25)) << x;
-    seed_random_generator(5);
-    double drawn = 0.0, held = 0.0, playing = 0.0;
-    int32_t drawn_above_40 = 0, held_above_40 = 0;
-    for (int32_t position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
-        for (int32_t i = 0; i < 25000; ++i)
-        {
-            PLAYER hitter;
-            hitter.position = position;
-            hitter.bats = 1 + i % 3;
-            const double x = draw_batting_profile(hitter, false).home_runs;
-            const double t = hold_drawn_home_runs(x);
-            drawn_above_40 += x > 40.0;
-            held_above_40 += t > 40.0;
-            if (x >= 16.0)
-                drawn += x, held += t, playing += 1;
-        }
-    ASSERT_GT(playing, 50000);
-    EXPECT_NEAR(held / playing, drawn / playing, 0.1);
-    EXPECT_GT(drawn_above_40, 4000);
-    EXPECT_LE(held_above_40, drawn_above_40 / 2);
-}
-
-// On the modern line with neutral modifiers, the strongest total the tables can draw
-// (47 a 550 at-bats, x 1.05 after the adjustments) held at the top and put on the scale
-// comes to a power of 168 (39 home runs), where it came to 188 (46) before the top was
-// held; the best generated hitters still come near it.
-TEST_F(RatingGenerationTest, GeneratedPowerStopsWhereTheHeldTopOfTheTablesPutsIt)
-{
-    seed_random_generator(9);
-    const CREATION_MODIFIERS modifiers;
-    const LEVEL_EQUIVALENCIES level;
-    int32_t best = 0;
-    for (int32_t i = 0; i < 40000; ++i)
-    {
-        PLAYER hitter;
-        hitter.position = POSITION_CATCHER + i % 8;
-        hitter.bats = 1;
-        generate_batting_ratings(&hitter, modifiers, level, level, BATTING_RATING_TARGETS(), false,
-                                 LEAGUE_LINE_LEVEL());
-        best = std::max<int32_t>(best, hitter.batting_ratings_overall.power);
-    }
-    EXPECT_LE(best, 168);
-    EXPECT_GE(best, 160);
-}
-
 // The level of a league's line against the modern line: 1 throughout for the modern line
 // and for a league without a usable line; a line of more home runs and strikeouts per
 // at-bat (2019's) rates above it; nonsense counts stay on a scale the conversions take.
@@ -807,4 +750,3 @@ TEST(LeagueLineLevel, RatesAgainstTheModernLine)
     EXPECT_DOUBLE_EQ(get_league_line_level(nullptr).home_runs, 1.0);
 }
 } // namespace rating_generation_test
-
