@@ -822,8 +822,12 @@ const char* const LEADERS_MAKE[] = {
     "SO1 P/GS",    "SO5 IP/GS", "SO5 P/GS",  "SO5 talent",  "SO5 BB/9",   "SO5 CG",     "SP IP/GS",
     "SP P/GS",     "SP n",      "ERA1 ERA",  "ERA1 IP",     "ERA1 stuff", "ERA1 talent",
     "ERA1 GS",     "ERA1 K/9",  "ERA1 BB/9", "ERA1 HR/9",   "ERA1 BABIP", "ERA1 mov",   "ERA1 ctl",
-    "ERA1 clubBABIP"};
+    "ERA1 clubBABIP",
+    "HR1 HR",      "HR1 power", "HR1 pwrTal", "HR1 age",    "HR1 PA",     "HR1 HR/PA",  "HR1 exp/PA",
+    "HR1 lift",    "HR1 morale", "HR1 left",  "HR5 lift",   "HR5 morale", "AVG1 AVG",   "AVG1 cont",
+    "AVG1 babipR", "AVG1 BABIP", "AVG1 exp",  "reg .380+",  "reg .350+"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
+static_assert(LEADERS_MAKE_COUNT == 140, "the hitters' top figures end the list");
 
 struct LEADERS_MAKE_RECORD
 {
@@ -1152,6 +1156,74 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     f[90] = share(f[90], news), f[91] = share(f[91], news);
 }
 
+// The home-run leader and the batting-average leader beside the rates their ratings
+// give: his power (overall and talent), age, plate appearances and home runs a plate
+// appearance against the rate his overall power gives on its face (16 a 550 at-bats at
+// 100, 34 more each 100 above), the lift between the two (the league's level, the parks,
+// the matchups, morale and luck together), his mood and hand; the same lift for the top
+// five; the average leader's contact and BABIP against his expected average, and how
+// many regulars hit .380 and .350.
+void measure_hitters_top(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
+{
+    std::vector<SEASON_OF_PLAYER> batters;
+    for (int32_t i = 0; i < db->players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
+        if (player == nullptr || player->retired)
+            continue;
+        SEASON_OF_PLAYER season;
+        season.player = player;
+        for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
+            if (const auto* b =
+                    static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
+                b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
+                season.bat.add(b);
+        if (season.bat.pa > 0 && season.bat.ab > 0)
+            batters.push_back(season);
+    }
+    if (batters.empty())
+        return;
+    const auto expected = [](const SEASON_OF_PLAYER& s)
+    {
+        BATTING_RATINGS copy = s.player->batting_ratings_overall;
+        BATTING_RATES rates;
+        s.player->batting_ratings_to_rates(&rates, &copy, 550, false);
+        return rates;
+    };
+    const auto expected_hr_per_pa = [&](const SEASON_OF_PLAYER& s)
+    { return expected(s).home_runs / 550.0 * s.bat.ab / s.bat.pa; };
+    const auto hr_per_pa = [](const SEASON_OF_PLAYER& s) { return double(s.bat.hr) / s.bat.pa; };
+    const auto lift = [&](const SEASON_OF_PLAYER& s)
+    {
+        const double e = expected_hr_per_pa(s);
+        return e > 0 ? hr_per_pa(s) / e : 0.0;
+    };
+    const auto morale = [](const SEASON_OF_PLAYER& s)
+    { return double(const_cast<PLAYER*>(s.player)->calculate_morale()); };
+    std::sort(batters.begin(), batters.end(), [](const auto& a, const auto& b) { return a.bat.hr > b.bat.hr; });
+    double* f = out->figures;
+    const SEASON_OF_PLAYER& h = batters.front();
+    f[121] = h.bat.hr, f[122] = h.player->batting_ratings_overall.power;
+    f[123] = h.player->batting_ratings_talent.power, f[124] = h.player->age, f[125] = h.bat.pa;
+    f[126] = hr_per_pa(h), f[127] = expected_hr_per_pa(h), f[128] = lift(h), f[129] = morale(h);
+    f[130] = h.player->bats == 2 ? 1.0 : 0.0;
+    const size_t five = std::min<size_t>(5, batters.size());
+    for (size_t i = 0; i < five; ++i)
+        f[131] += lift(batters[i]) / five, f[132] += morale(batters[i]) / five;
+    std::vector<SEASON_OF_PLAYER> regulars;
+    for (const SEASON_OF_PLAYER& s : batters)
+        if (s.bat.pa >= 3.1 * games)
+            regulars.push_back(s);
+    if (regulars.empty())
+        return;
+    std::sort(regulars.begin(), regulars.end(), [](const auto& a, const auto& b) { return a.avg() > b.avg(); });
+    const SEASON_OF_PLAYER& a = regulars.front();
+    f[133] = a.avg(), f[134] = a.player->batting_ratings_overall.contact;
+    f[135] = a.player->batting_ratings_overall.babip, f[136] = a.batting_babip(), f[137] = expected(a).average;
+    for (const SEASON_OF_PLAYER& s : regulars)
+        f[138] += s.avg() >= 0.380, f[139] += s.avg() >= 0.350;
+}
+
 // The scheduled games a club of the top league has played.
 double games_per_club()
 {
@@ -1331,6 +1403,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 measure_pool(&books);
                 LEADERS_MAKE_RECORD leaders;
                 measure_leaders_make(record.year, games_per_club(), &leaders);
+                measure_hitters_top(record.year, games_per_club(), &leaders);
                 const std::pair<double, double> closing_top = measure_active_top();
                 leaders.figures[56] = opening_top.first, leaders.figures[57] = closing_top.first;
                 leaders.figures[58] = opening_top.second, leaders.figures[59] = closing_top.second;
