@@ -207,9 +207,10 @@ TEST_F(PaOutcome, LeagueLineSharesFollowTheLineSetLast)
 {
     struct LINE
     {
-        int32_t ab, pa, h, d, t, hr, bb, k;
+        int32_t ab, pa, h, d, t, hr, bb, hp, k;
     };
-    const LINE lines[] = {{5000, 5600, 1300, 250, 40, 150, 450, 1000}, {5000, 5500, 1200, 180, 60, 40, 380, 500}};
+    const LINE lines[] = {{5000, 5600, 1300, 250, 40, 150, 450, 50, 1000},
+                          {5000, 5500, 1200, 180, 60, 40, 380, 40, 500}};
     for (const LINE& line : lines)
     {
         league->league_totals_ab = line.ab;
@@ -219,12 +220,12 @@ TEST_F(PaOutcome, LeagueLineSharesFollowTheLineSetLast)
         league->league_totals_t = line.t;
         league->league_totals_hr = line.hr;
         league->league_totals_bb = line.bb;
+        league->league_totals_hp = line.hp;
         league->league_totals_k = line.k;
         game->set_league_reference_rates();
-        // Enough plate appearances that some reach the in-play draw.
-        seed_random_generator(11);
-        for (int32_t pa = 0; pa < 20; ++pa)
-            game->draw_pa_outcome();
+        // No walk, no strikeout or home run, out in play: the in-play draw is reached.
+        script({{10, 60000}, {S, S}, {S, S}, {S, S}});
+        EXPECT_EQ(game->draw_pa_outcome(), PA_OUT_IN_PLAY) << line.hr;
         const BATTING_RATES& l = game->league_rates;
         const GAME::LEAGUE_LINE_SHARES& shares = game->league_line_shares;
         const double modern_ab = MODERN_LEAGUE_LINE::ab;
