@@ -79,6 +79,13 @@ int32_t next_scripted_draw()
     return d;
 }
 
+int32_t draw_one_to_otherwise(int32_t n)
+{
+    if (n > 0)
+        return scale_draw_one_to(n, next_raw_draw());
+    return draw_one_to_at_most_zero(n);
+}
+
 long double next_fraction() { return static_cast<long double>(next_raw_draw()) / 2147483647.0L; }
 
 int32_t draw_one_to_at_most_zero(int32_t n)

@@ -49,6 +49,10 @@ class ADDITIVE_GENERATOR
             make_rounds();
         return made[taken++];
     }
+    // True while words made are left to take without a refill.
+    bool has_made() const { return taken != MADE; }
+    // The next word made; only while has_made().
+    int32_t take_made() { return made[taken++]; }
 
   private:
     static constexpr int32_t WORDS = 31;
@@ -78,17 +82,26 @@ inline int32_t next_raw_draw()
     return generator.next();
 }
 
-// trunc(n * f) + 1, never above n: the shape of almost every draw here. For n above 0
-// the product is taken in whole numbers: n * raw / RANDOM_DRAW_MAX is never a whole
-// number (the divisor is prime), so it truncates exactly as the fraction does.
+// trunc(n * f) + 1, never above n, for n above 0: n * raw / RANDOM_DRAW_MAX is never a
+// whole number (the divisor is prime), so the product taken in whole numbers truncates
+// exactly as the fraction does.
+inline int32_t scale_draw_one_to(int32_t n, int32_t raw)
+{
+    const int64_t v = static_cast<int64_t>(n) * raw / RANDOM_DRAW_MAX + 1;
+    return v > n ? n : static_cast<int32_t>(v);
+}
+// The same draw by the long way: a scripted draw, a refill of the generator's words, or
+// n not above 0.
+int32_t draw_one_to_otherwise(int32_t n);
+
+// The shape of almost every draw here. The common case (a word made waiting, nothing
+// scripted) calls nothing, so the draw keeps no registers of its caller; everything else
+// is one jump to the long way, which draws the very same.
 inline int32_t draw_one_to(int32_t n)
 {
-    if (n > 0) [[likely]]
-    {
-        const int64_t v = static_cast<int64_t>(n) * next_raw_draw() / RANDOM_DRAW_MAX + 1;
-        return v > n ? n : static_cast<int32_t>(v);
-    }
-    return draw_one_to_at_most_zero(n);
+    if (n > 0 && !have_scripted_draws && generator.has_made()) [[likely]]
+        return scale_draw_one_to(n, generator.take_made());
+    return draw_one_to_otherwise(n);
 }
 } // namespace random_numbers_impl
 

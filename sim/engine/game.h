@@ -502,6 +502,25 @@ class GAME final : public DATA_DEVICE_CLIENT
     BATTING_RATES league_rates;
     double league_babip = 0.0;
     double babip_scale = 1.0;
+    // What the plate appearance's draw reads of league_rates, worked out when they are
+    // set: they hold for the whole game, and every plate appearance would divide them
+    // again. The defaults are those of rates never set (all zero).
+    struct LEAGUE_LINE_SHARES
+    {
+        double strikeout_level = 1.0; // the league's strikeouts an at-bat against the modern line's
+        double home_run_level = 1.0;
+        double home_runs_per_at_bat = 0.0;
+        double walks_per_plate_appearance = 0.0;
+        double hit_batters_per_plate_appearance = 0.0;
+        double strikeouts_per_at_bat = 0.0;
+        double doubles_in_park = 0.0; // doubles and triples as shares of the hits in the park
+        double triples_in_park = 0.0;
+        // The average pitcher's BABIP at the league's home runs and walks less his at the
+        // modern line's: asked of the rating conversion at the first ball in play.
+        double average_pitcher_babip_shift = 0.0;
+        uint8_t babip_shift_known = 0;
+    };
+    LEAGUE_LINE_SHARES league_line_shares;
     uint8_t pbp_on = 0;        // the game makes play-by-play, cues and a replay
     uint8_t human_decided = 0; // the user committed the decisions of the coming pitch
     // The one dispatcher of game events (game_event_dispatch.cpp): code GAME_EVENT and

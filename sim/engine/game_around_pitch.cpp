@@ -63,12 +63,14 @@ bool GAME::try_pre_pitch_play()
 {
     using namespace game_around_pitch_impl;
     PLAYER* pitcher = current_pitcher;
-    if (pitcher == nullptr)
+    // A balk needs somebody to move up and a throw somebody to throw at: with the bases
+    // empty (about half the pitches) there is no play and no draw, known before anything
+    // is read.
+    if (pitcher == nullptr || (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr))
         return false;
     const ENGINE& engine = get_engine_factors();
 
-    // A balk, only with somebody to move up.
-    if (count_runners_on_base() > 0)
+    // A balk.
     {
         const int32_t chance = pitcher->pitching_ratings_overall.balk + (get_random_bool() ? 1 : 0);
         const int32_t factor =
@@ -265,36 +267,53 @@ constexpr uint32_t LOOK_FIELDERS = 2;
 constexpr uint32_t LOOK_RUNNERS = 4;
 constexpr uint32_t LOOK_ALL = LOOK_PITCHER | LOOK_FIELDERS | LOOK_RUNNERS;
 
+// The fielders behind the pitcher, catcher to right field; null without a fielding side.
+PLAYER* const* get_look_fielders(const GAME& game)
+{
+    const TEAM* fielding = game.fielding_side >= 0 && game.fielding_side < GAME_SIDES ? game.teams[game.fielding_side]
+                                                                                        : nullptr;
+    return fielding != nullptr ? fielding->game_position_player + 2 : nullptr;
+}
+
+// Which parts of the look hold other players than the watch's last look, which the
+// watch must have taken. Compared slot by slot against where the players stand (a library
+// compare of twelve pointers is a call), the slots folded together before any test: the
+// watch is asked before every pitch, and most pitches find every part as it was.
+inline uint32_t get_look_changes(const GAME& game, const GAME::NEWCOMER_WATCH& watch)
+{
+    PLAYER* const* fielders = get_look_fielders(game);
+    const auto bits = [](const PLAYER* player) { return reinterpret_cast<uintptr_t>(player); };
+    uintptr_t fielders_moved = 0;
+    for (int32_t i = 0; i < 8; ++i)
+        fielders_moved |= bits(watch.players[1 + i]) ^ bits(fielders != nullptr ? fielders[i] : nullptr);
+    uintptr_t runners_moved = 0;
+    for (int32_t base = 0; base < 3; ++base)
+        runners_moved |= bits(watch.players[9 + base]) ^ bits(game.runner_on[base]);
+    return (watch.players[0] != game.current_pitcher ? LOOK_PITCHER : 0) | (fielders_moved != 0 ? LOOK_FIELDERS : 0) |
+           (runners_moved != 0 ? LOOK_RUNNERS : 0);
+}
+
+// Whether the watch took a look and the players stand as they stood then.
+inline bool is_look_as_last(const GAME& game, const GAME::NEWCOMER_WATCH& watch)
+{
+    return watch.taken && get_look_changes(game, watch) == 0;
+}
+
 // Which parts of the look hold other players than the watch's last look (all of them
 // before the first); the watch takes the players in any case.
 uint32_t changed_parts_since_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
 {
-    const TEAM* fielding = game.fielding_side >= 0 && game.fielding_side < GAME_SIDES ? game.teams[game.fielding_side]
-                                                                                        : nullptr;
-    PLAYER* const* fielders = fielding != nullptr ? fielding->game_position_player + 2 : nullptr;
-    const auto fielder = [fielders](int32_t i) { return fielders != nullptr ? fielders[i] : nullptr; };
-    // Compared slot by slot against where the players stand (a library compare of twelve
-    // pointers is a call); the watch takes them only when a part changed.
-    // The slots are folded together before any test: the watch is asked before every
-    // pitch, and most pitches find every part as it was.
     uint32_t changed = LOOK_ALL;
     if (watch.taken)
     {
-        const auto bits = [](const PLAYER* player) { return reinterpret_cast<uintptr_t>(player); };
-        uintptr_t fielders_moved = 0;
-        for (int32_t i = 0; i < 8; ++i)
-            fielders_moved |= bits(watch.players[1 + i]) ^ bits(fielder(i));
-        uintptr_t runners_moved = 0;
-        for (int32_t base = 0; base < 3; ++base)
-            runners_moved |= bits(watch.players[9 + base]) ^ bits(game.runner_on[base]);
-        changed = (watch.players[0] != game.current_pitcher ? LOOK_PITCHER : 0) |
-                  (fielders_moved != 0 ? LOOK_FIELDERS : 0) | (runners_moved != 0 ? LOOK_RUNNERS : 0);
+        changed = get_look_changes(game, watch);
         if (changed == 0)
             return 0;
     }
+    PLAYER* const* fielders = get_look_fielders(game);
     watch.players[0] = game.current_pitcher;
     for (int32_t i = 0; i < 8; ++i)
-        watch.players[1 + i] = fielder(i);
+        watch.players[1 + i] = fielders != nullptr ? fielders[i] : nullptr;
     for (int32_t base = 0; base < 3; ++base)
         watch.players[9 + base] = game.runner_on[base];
     watch.taken = 1;
@@ -347,6 +366,11 @@ void GAME::write_at_bat_header()
 {
     using namespace game_around_pitch_impl;
     if (auto_play && !scoring_log_on)
+        return;
+    // Nearly every pitch finds the players of the last look and a batter the log has
+    // named already: nothing to write, known before the outlets are fetched.
+    if (is_look_as_last(*this, scoring_log_newcomers) &&
+        (current_batter == nullptr || current_batter->game.*scoring_log_flags.as_batter))
         return;
     // These lines go into the log only, never into the commentary.
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();

@@ -251,6 +251,19 @@ void GAME::set_league_reference_rates()
     league_babip = totals.babip > 0.0 ? totals.babip : reference_babip;
     babip_scale = reference_babip > 0.0 ? league_babip / reference_babip : 1.0;
     league_rates.babip = league_babip;
+
+    const BATTING_RATES& l = league_rates;
+    LEAGUE_LINE_SHARES& shares = league_line_shares;
+    shares = LEAGUE_LINE_SHARES{};
+    shares.strikeout_level = era_level(l.strikeouts, l.at_bats, MODERN_LEAGUE_LINE::k);
+    shares.home_run_level = era_level(l.home_runs, l.at_bats, MODERN_LEAGUE_LINE::hr);
+    shares.home_runs_per_at_bat = ratio(l.home_runs, l.at_bats);
+    shares.walks_per_plate_appearance = ratio(l.walks, l.plate_appearances);
+    shares.hit_batters_per_plate_appearance = ratio(l.hit_by_pitch, l.plate_appearances);
+    shares.strikeouts_per_at_bat = ratio(l.strikeouts, l.at_bats);
+    const double league_in_park = l.hits - l.home_runs;
+    shares.doubles_in_park = ratio(l.doubles, league_in_park);
+    shares.triples_in_park = ratio(l.triples, league_in_park);
 }
 
 int32_t GAME::draw_pa_outcome()
@@ -293,10 +306,9 @@ int32_t GAME::draw_pa_outcome()
     // The fixed limits below are counts of the modern line; a league of another era
     // meets them at its own level (a league of the modern line at exactly these).
     const bool own_line = has_reference_totals(league);
-    const double strikeout_level =
-        own_line ? era_level(league_rates.strikeouts, league_rates.at_bats, MODERN_LEAGUE_LINE::k) : 1.0;
-    const double home_run_level =
-        own_line ? era_level(league_rates.home_runs, league_rates.at_bats, MODERN_LEAGUE_LINE::hr) : 1.0;
+    LEAGUE_LINE_SHARES& shares = league_line_shares;
+    const double strikeout_level = own_line ? shares.strikeout_level : 1.0;
+    const double home_run_level = own_line ? shares.home_run_level : 1.0;
 
     // Nobody but a pitcher strikes out more than 150 times in 550 at-bats.
     const double most_strikeouts = 150.0 * strikeout_level;
@@ -312,7 +324,7 @@ int32_t GAME::draw_pa_outcome()
         pitcher_rates.home_runs = 3.0 * home_run_level;
 
     // The league's home-run level bounds the pitcher's.
-    const double hr_per_ab = ratio(league_rates.home_runs, league_rates.at_bats);
+    const double hr_per_ab = shares.home_runs_per_at_bat;
     const double league_hr = hr_per_ab * 550.0;
     const bool historical =
         league != nullptr && league->historical_league && starter && pitcher->historical_id.length() > 0;
@@ -400,10 +412,10 @@ int32_t GAME::draw_pa_outcome()
 
     // Walk and hit by pitch share one draw.
     const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances), ratio(p.walks, p.batters_faced),
-                                           ratio(l.walks, l.plate_appearances));
+                                           shares.walks_per_plate_appearance);
     const int32_t hbp =
         compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
-                          ratio(l.hit_by_pitch, l.plate_appearances));
+                          shares.hit_batters_per_plate_appearance);
     int32_t r = get_random_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
@@ -412,7 +424,7 @@ int32_t GAME::draw_pa_outcome()
 
     // Strikeout and home run share the next.
     const int32_t k = compute_log5_odds(ratio(b.strikeouts, b.at_bats), ratio(p.strikeouts, p.at_bats),
-                                        ratio(l.strikeouts, l.at_bats));
+                                        shares.strikeouts_per_at_bat);
     const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
     const int32_t hr =
         compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
@@ -427,11 +439,16 @@ int32_t GAME::draw_pa_outcome()
     double pitcher_babip = p.babip;
     if (own_line)
     {
-        const double modern_ab = MODERN_LEAGUE_LINE::ab;
-        pitcher_babip -=
-            get_average_pitcher_babip(*pitcher, ratio(l.home_runs, l.at_bats), ratio(l.walks, l.at_bats)) -
-            get_average_pitcher_babip(*pitcher, MODERN_LEAGUE_LINE::hr / modern_ab,
-                                      MODERN_LEAGUE_LINE::bb / modern_ab);
+        if (!shares.babip_shift_known)
+        {
+            const double modern_ab = MODERN_LEAGUE_LINE::ab;
+            shares.average_pitcher_babip_shift =
+                get_average_pitcher_babip(*pitcher, ratio(l.home_runs, l.at_bats), ratio(l.walks, l.at_bats)) -
+                get_average_pitcher_babip(*pitcher, MODERN_LEAGUE_LINE::hr / modern_ab,
+                                          MODERN_LEAGUE_LINE::bb / modern_ab);
+            shares.babip_shift_known = 1;
+        }
+        pitcher_babip -= shares.average_pitcher_babip_shift;
     }
     const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
     const int32_t in_play = compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, league_babip);
@@ -446,9 +463,8 @@ int32_t GAME::draw_pa_outcome()
     const double mod_d = league != nullptr ? league->league_totals_mod_d : 1.0;
     const double mod_t = league != nullptr ? league->league_totals_mod_t : 1.0;
     const double batter_in_park = b.hits - b.home_runs;
-    const double league_in_park = l.hits - l.home_runs;
-    const double doubles_share = ratio(l.doubles, league_in_park);
-    const double triples_share = ratio(l.triples, league_in_park);
+    const double doubles_share = shares.doubles_in_park;
+    const double triples_share = shares.triples_in_park;
     const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, doubles_share);
     const int32_t t = compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share);
     r = get_random_number(ODDS_SCALE);

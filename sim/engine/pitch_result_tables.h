@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "sim/engine/table_draw.h"
+#include "util/random_numbers.h"
 
 // PITCH result codes.
 enum PITCH_RESULT : int32_t
@@ -184,6 +185,35 @@ constexpr int32_t get_pitch_result_range(int32_t group, int32_t balls, int32_t s
     return power < wide.middle_power_below ? wide.middle_range : wide.strong_range;
 }
 
+// The result a draw r of the row's range picks: the number of results before the last
+// whose bound lies below r. The bounds rise (checked below), so those results are the
+// first ones, and the count is the index of the first bound at least r, the last result
+// when none is; four compares without a branch, where a search loops three times.
+constexpr int32_t pick_pitch_result(const PITCH_RESULT_ROW& row, int32_t r)
+{
+    int32_t index = 0;
+    for (int32_t i = 0; i < PITCH_RESULTS - 1; ++i)
+        index += row.bounds[i] < r ? 1 : 0;
+    return index;
+}
+
+constexpr bool are_pitch_result_bounds_rising()
+{
+    for (const auto& group : pitch_result_rows)
+        for (const PITCH_RESULT_ROW& row : group)
+            for (int32_t i = 1; i < PITCH_RESULTS; ++i)
+                if (row.bounds[i] < row.bounds[i - 1])
+                    return false;
+    return true;
+}
+static_assert(are_pitch_result_bounds_rising(), "a pitch result's bound never falls below the one before");
+
 // A PITCH_RESULT drawn for the group and count (one get_random_number over the range);
-// -1 outside the tables.
-int32_t draw_pitch_result(int32_t group, int32_t balls, int32_t strikes, int32_t power, int32_t contact);
+// -1 outside the tables. Inline: it is drawn on every pitch.
+inline int32_t draw_pitch_result(int32_t group, int32_t balls, int32_t strikes, int32_t power, int32_t contact)
+{
+    const int32_t range = get_pitch_result_range(group, balls, strikes, power, contact);
+    if (range <= 0)
+        return -1;
+    return pick_pitch_result(pitch_result_rows[group][balls * 3 + strikes], get_random_number(range));
+}

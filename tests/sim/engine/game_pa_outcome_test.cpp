@@ -200,6 +200,48 @@ TEST_F(PaOutcome, LeagueReferenceRates)
     EXPECT_NEAR(game->babip_scale, 0.300 / (1150.0 / 3850.0), 1e-12);
 }
 
+// What the draw reads of the league's line is worked out when the line is set: setting
+// another line mid-way (a league's totals read anew) must leave nothing of the old one,
+// the average pitcher's BABIP shift included, which the first ball in play asks for.
+TEST_F(PaOutcome, LeagueLineSharesFollowTheLineSetLast)
+{
+    struct LINE
+    {
+        int32_t ab, pa, h, d, t, hr, bb, hp, k;
+    };
+    const LINE lines[] = {{5000, 5600, 1300, 250, 40, 150, 450, 50, 1000},
+                          {5000, 5500, 1200, 180, 60, 40, 380, 40, 500}};
+    for (const LINE& line : lines)
+    {
+        league->league_totals_ab = line.ab;
+        league->league_totals_pa = line.pa;
+        league->league_totals_h = line.h;
+        league->league_totals_d = line.d;
+        league->league_totals_t = line.t;
+        league->league_totals_hr = line.hr;
+        league->league_totals_bb = line.bb;
+        league->league_totals_hp = line.hp;
+        league->league_totals_k = line.k;
+        game->set_league_reference_rates();
+        // No walk, no strikeout or home run, out in play: the in-play draw is reached.
+        script({{10, 60000}, {S, S}, {S, S}, {S, S}});
+        EXPECT_EQ(game->draw_pa_outcome(), PA_OUT_IN_PLAY) << line.hr;
+        const BATTING_RATES& l = game->league_rates;
+        const GAME::LEAGUE_LINE_SHARES& shares = game->league_line_shares;
+        const double modern_ab = MODERN_LEAGUE_LINE::ab;
+        EXPECT_DOUBLE_EQ(shares.strikeout_level,
+                         (l.strikeouts / l.at_bats) / (MODERN_LEAGUE_LINE::k / modern_ab)) << line.hr;
+        EXPECT_DOUBLE_EQ(shares.home_runs_per_at_bat, l.home_runs / l.at_bats) << line.hr;
+        EXPECT_DOUBLE_EQ(shares.walks_per_plate_appearance, l.walks / l.plate_appearances) << line.hr;
+        EXPECT_DOUBLE_EQ(shares.doubles_in_park, l.doubles / (l.hits - l.home_runs)) << line.hr;
+        ASSERT_TRUE(shares.babip_shift_known) << line.hr;
+        const double shift =
+            get_average_pitcher_babip(*pitcher, l.home_runs / l.at_bats, l.walks / l.at_bats) -
+            get_average_pitcher_babip(*pitcher, MODERN_LEAGUE_LINE::hr / modern_ab, MODERN_LEAGUE_LINE::bb / modern_ab);
+        EXPECT_DOUBLE_EQ(shares.average_pitcher_babip_shift, shift) << line.hr;
+    }
+}
+
 // In the ninth or later, a home side's double or triple that brings home the winning run
 // is a single; otherwise it stands.
 TEST_F(PaOutcome, GameEndingHit)

@@ -2,6 +2,7 @@
 // times from a seeded generator: each entry must come up as often as its weight says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -158,6 +159,23 @@ TEST_F(seeded_draws, pitch_result_rows_reproduce_their_weights)
                 if (count != 9)
                     break; // only 3-0 depends on the batter
             }
+}
+
+// The pitch draw counts the bounds below the draw instead of searching them: for every
+// row and every value the draw can take (the widened 3-0 ranges too) it must pick what
+// the search over the same row picks.
+TEST(pitch_result_pick, matches_the_bound_search_for_every_draw)
+{
+    for (int32_t group = 0; group < PITCH_RESULT_GROUPS; group++)
+        for (int32_t count = 0; count < PITCH_COUNTS; count++)
+        {
+            const PITCH_RESULT_ROW& row = pitch_result_rows[group][count];
+            const int32_t widest = std::max(get_pitch_result_range(group, count / 3, count % 3, 200, 200),
+                                            row.bounds[PITCH_RESULTS - 1]);
+            for (int32_t r = 0; r <= widest + 1; r++)
+                ASSERT_EQ(pick_pitch_result(row, r), find_bound_index(row.bounds, PITCH_RESULTS, r))
+                    << "group " << group << " count " << count << " draw " << r;
+        }
 }
 
 TEST_F(seeded_draws, fielder_rows_reproduce_their_shares)
