@@ -29,6 +29,9 @@
 // plate appearances by batters of the first season and by the regulars, the batters'
 // and the runners' running ratings, the extra bases taken on singles and doubles beside
 // the runners' speed, and by lineup spot the plate appearances and the batters' value.
+// Last, the plate appearances a team-game and the outs beyond the batters' own beside the
+// real line's (the real line tells only their total, its double plays and caught
+// stealing), and the worlds' outs split by the play that made them.
 //
 // Each world is a process of its own. KWEL_RE_WORLDS (4) worlds, KWEL_RE_SEASONS (2)
 // seasons each, KWEL_RE_JOBS (4) at once, from KWEL_RE_YEAR (2008) as typed on the new
@@ -159,6 +162,8 @@ enum REAL_VALUE : int32_t
     REAL_RUNS,
     REAL_TEAM_GAMES,
     REAL_E,
+    REAL_PA,
+    REAL_OUTS,
     REAL_VALUES
 };
 
@@ -726,7 +731,7 @@ void fill_real_line(int32_t year, TALLY* tally)
     r[EV_K] = column[8], r[EV_AB] = column[1], r[EV_SB] = column[10], r[EV_CS] = column[14], r[EV_SF] = column[12];
     r[EV_SH] = column[11], r[EV_GDP] = column[13];
     r[REAL_WP] = column[34], r[REAL_PB] = column[36], r[REAL_BK] = column[35], r[REAL_RUNS] = column[9];
-    r[REAL_TEAM_GAMES] = column[19], r[REAL_E] = column[17];
+    r[REAL_TEAM_GAMES] = column[19], r[REAL_E] = column[17], r[REAL_PA] = column[20], r[REAL_OUTS] = column[24];
 }
 
 // The season's regulars by their plate appearances in the watched games.
@@ -885,6 +890,71 @@ double base_runs(const double* e)
     return a * b / std::max(1.0, b + c) + e[EV_HR];
 }
 
+// The outs that are not the batters' own, counted the one way the real line allows: all
+// outs less the plate appearances that did not put the batter on by a hit, a walk or a
+// pitch (PA = AB + BB + HBP + SF + SH, as the line counts them). A double play's second
+// out, a runner caught stealing, picked off or thrown out on the bases adds to it; a
+// batter on by an error or a fielder's choice takes from it. With the batting line on
+// target, each out short here is a plate appearance more a team-game. The real line
+// gives the total, the double plays and the caught stealing; the worlds' rest is split
+// by kind.
+void report_outs_beyond_batters(const TALLY& t, const double* real_line)
+{
+    const double team_games = std::max(1.0, 2 * t.games);
+    const double real_team_games = std::max(1.0, real_line[REAL_TEAM_GAMES]);
+    const auto beyond = [](const double* e, double outs, double* pa) {
+        const double hits = e[EV_1B] + e[EV_2B] + e[EV_3B] + e[EV_HR];
+        *pa = e[EV_AB] + e[EV_BB] + e[EV_HBP] + e[EV_SF] + e[EV_SH];
+        return outs - (*pa - hits - e[EV_BB] - e[EV_HBP]);
+    };
+    double pa = 0, real_pa = 0;
+    const double worlds = beyond(t.events, t.outs, &pa) / team_games;
+    const double real = beyond(real_line, real_line[REAL_OUTS], &real_pa) / real_team_games;
+    const double gdp = t.events[EV_GDP] / team_games, real_gdp = real_line[EV_GDP] / real_team_games;
+    const double cs = t.events[EV_CS] / team_games, real_cs = real_line[EV_CS] / real_team_games;
+    std::printf("  plate appearances a team-game %.3f (real %.3f, %+.1f%%)\n", pa / team_games,
+                real_pa / real_team_games, 100.0 * (pa / team_games / std::max(1.0, real_pa / real_team_games) - 1));
+    std::printf("  outs beyond the batters' own a team-game %.3f (real %.3f): GDP %.3f (%.3f), CS %.3f (%.3f),"
+                " the rest %.3f (%.3f)\n",
+                worlds, real, gdp, real_gdp, cs, real_cs, worlds - gdp - cs, real - real_gdp - real_cs);
+    // The worlds' rest by kind: runners put out on plays that ended the plate appearance
+    // (a double play's first runner is its extra out, counted above), batters out
+    // stretching a hit, the plays around the pitch; less the batters on without a hit.
+    const double per = 1.0 / team_games;
+    const double on_hits =
+        (t.kind_outs_on_bases[KIND_SINGLE] + t.kind_outs_on_bases[KIND_DOUBLE] + t.kind_outs_on_bases[KIND_TRIPLE]) *
+        per;
+    const double stretching =
+        (t.batter_out_on_hit[KIND_SINGLE] + t.batter_out_on_hit[KIND_DOUBLE] + t.batter_out_on_hit[KIND_TRIPLE]) * per;
+    const double on_air = (t.kind_outs_on_bases[KIND_AIR_OUT] + t.kind_outs_on_bases[KIND_SAC_FLY]) * per;
+    const double on_ground = t.kind_outs_on_bases[KIND_GROUND_OUT] * per;
+    const double on_double_plays = t.kind_outs_on_bases[KIND_DOUBLE_PLAY] * per - gdp;
+    const double on_walks_and_k =
+        (t.kind_outs_on_bases[KIND_WALK] + t.kind_outs_on_bases[KIND_HIT_BY_PITCH] +
+         t.kind_outs_on_bases[KIND_STRIKEOUT] + t.kind_outs_on_bases[KIND_STRIKEOUT_REACHED] +
+         t.kind_outs_on_bases[KIND_HOME_RUN]) *
+        per;
+    const double on_bunts = t.kind_outs_on_bases[KIND_SAC_BUNT] * per;
+    const double on_choices = t.kind_outs_on_bases[KIND_SAFE_NO_HIT] * per;
+    const double pickoffs = t.play_outs[PLAY_PICKOFF] * per, catcher = t.play_outs[PLAY_CATCHER_PICKOFF] * per;
+    const double other = t.play_outs[PLAY_OTHER] * per;
+    // A runner caught stealing on the pitch that ended the plate appearance (strike three)
+    // is among that kind's runner outs; the others are plays of their own.
+    const double caught_between = t.play_outs[PLAY_CAUGHT_STEALING] * per;
+    const double safe = (t.kinds[KIND_SAFE_NO_HIT] + t.kinds[KIND_STRIKEOUT_REACHED]) * per;
+    const double counted = on_hits + stretching + on_air + on_ground + on_double_plays + on_walks_and_k + on_bunts +
+                           on_choices + pickoffs + catcher + other + caught_between - safe;
+    std::printf("  the worlds' outs beyond the batters' own but GDP: CS between the plate appearances %.3f, pickoffs"
+                " %.3f, the catcher's %.3f, other runner plays %.3f, runners out on hits %.3f, batters stretching"
+                " %.3f, runners out on air outs and sac flies %.3f, on ground outs %.3f, on double plays beyond"
+                " their second out %.3f, on walks, K and HR (CS on strike three) %.3f, on bunts %.3f, on fielder's"
+                " choices %.3f; less batters on without a hit or walk %.3f (on an error, nobody out, %.3f; K reached"
+                " %.3f); not told apart %+.3f\n",
+                caught_between, pickoffs, catcher, other, on_hits, stretching, on_air, on_ground, on_double_plays,
+                on_walks_and_k, on_bunts, on_choices, safe, t.reached_on_error * per,
+                t.kinds[KIND_STRIKEOUT_REACHED] * per, worlds - gdp - counted);
+}
+
 void report_plays(const TALLY& t)
 {
     const double team_games = std::max(1.0, 2 * t.games);
@@ -942,7 +1012,8 @@ void report_plays(const TALLY& t)
                 " (+ batters stretching %.3f)\n",
                 runner_outs_on_plays / team_games, batter_outs / team_games);
     std::printf("  outs a team-game %.3f (innings %.3f; real %.3f)\n", t.outs / team_games, t.outs / team_games / 3,
-                26.80);
+                real_line[REAL_OUTS] / real_team_games);
+    report_outs_beyond_batters(t, real_line);
     std::printf("  batters on by an error, nobody out, %.3f a team-game; fielder's choice, all safe, %.3f; errors"
                 " of the real year %.3f a team-game\n",
                 t.reached_on_error / team_games, t.fielders_choice_all_safe / team_games,

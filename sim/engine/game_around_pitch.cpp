@@ -215,8 +215,9 @@ bool GAME::try_wild_pitch_or_passed_ball()
     if (check_chance(500, 200 - runner->running_ratings.baserunning, 100))
     {
         add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 1);
-        if (current_pitcher != nullptr && current_pitcher->game_pitching_line != nullptr)
-            ++current_pitcher->game_pitching_line->cs;
+        // Caught off the base by the catcher: a caught stealing on the runner's, the
+        // pitcher's and the catcher's lines and in the league's totals, as on a steal.
+        record_steal_attempt(runner, true, nullptr);
         runner_on[0] = nullptr;
         record_out();
         credit_assist(POSITION_CATCHER_CODE);

@@ -370,6 +370,53 @@ TEST_F(PitchStep, WildPitchesAndPassedBalls)
     game->current_pitch = nullptr;
 }
 
+// The catcher's throw behind the runner on first that gets him: an out, and a caught
+// stealing on every line that counts steals, the league's totals among them.
+TEST_F(PitchStep, TheCatchersPickoffIsACaughtStealing)
+{
+    // A batter of the lineup on first: his game line counts the caught stealing.
+    put_runners(0);
+    game->outs = 0;
+    PLAYER* runner = game->get_lineup_player(0, 2);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(runner, game->current_batter);
+    game->runner_on[0] = runner;
+    runner->running_ratings.speed = 120;
+    runner->running_ratings.baserunning = 100;
+    PLAYER* catcher = teams[1]->game_position_player[2];
+    ASSERT_NE(catcher->game_fielding_line, nullptr);
+    catcher->fielding_ratings.catcher_ability = 100;
+    catcher->fielding_ratings.catcher_arm = 100;
+    const int32_t pitcher_cs = pitcher->game_pitching_line != nullptr ? pitcher->game_pitching_line->cs : 0;
+    const int32_t runner_cs = runner->game_batting_line != nullptr ? runner->game_batting_line->cs : 0;
+    const int32_t league_cs = league->league_pitching_totals.cs;
+    const int32_t league_batting_cs = league->position_batting_totals[0].cs;
+    const int16_t sba = catcher->game_fielding_line->sba, rto = catcher->game_fielding_line->rto;
+    const int16_t assists = catcher->game_fielding_line->a;
+    // No wild pitch, no passed ball; the runner draws the throw, it is made, it is good
+    // and it beats him back.
+    script({{2, 2}, {2, 2}, {700, 700}, {95000, 95000}, {3000, 3000}, {1, 200}, {1, 250000}, {1000, 1000},
+            {1, 500}});
+    PITCH pitch;
+    pitch.result = PITCH_BALL;
+    game->current_pitch = &pitch;
+    const bool played = game->try_wild_pitch_or_passed_ball();
+    game->current_pitch = nullptr;
+    EXPECT_TRUE(played);
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+    EXPECT_EQ(runner_mask(), 0);
+    EXPECT_EQ(game->outs, 1);
+    ASSERT_NE(runner->game_batting_line, nullptr);
+    ASSERT_NE(pitcher->game_pitching_line, nullptr);
+    EXPECT_EQ(runner->game_batting_line->cs, runner_cs + 1);
+    EXPECT_EQ(pitcher->game_pitching_line->cs, pitcher_cs + 1);
+    EXPECT_EQ(league->league_pitching_totals.cs, league_cs + 1);
+    EXPECT_EQ(league->position_batting_totals[0].cs, league_batting_cs + 1);
+    EXPECT_EQ(catcher->game_fielding_line->sba, sba + 1);
+    EXPECT_EQ(catcher->game_fielding_line->rto, rto + 1);
+    EXPECT_EQ(catcher->game_fielding_line->a, assists + 1);
+}
+
 // Seeded games from the first pitch: count, outs, bases and line score agree after
 // every pitch, and every game ends after nine innings or more.
 TEST_F(PitchStep, SeededGamesKeepTheirBooks)
