@@ -222,49 +222,69 @@ GAME_EVENT_OUTLETS& game_event_outlets()
     return *game_event_dispatch_impl::installed_outlets;
 }
 
+namespace game_event_dispatch_impl
+{
+// The commentary side of an event: for a game somebody watches, hears, replays or reads
+// the box score of, or while every line is dumped to the in-game log. Kept apart from the
+// scoring log's side, which every event of every game takes.
+[[gnu::noinline]] void tell_event(GAME* game, GAME_EVENT_OUTLETS* outlets, bool dump, int32_t code,
+                                  const int32_t* details)
+{
+    if (dump)
+        outlets->append_to_in_game_log(game, "-----------");
+
+    if (code >= GAME_EVENT_FIRST && code <= GAME_EVENT_LAST)
+    {
+        if (game_short_pbp_switch)
+        {
+            game->short_pbp_active = 1;
+            if (code == GAME_EVENT_HALF_INNING_OVER)
+                tell_half_inning_end(game, outlets);
+            else if (keeps_narrator_when_short(code))
+                outlets->narrate(game, code, details);
+            else if (code != GAME_EVENT_HALF_INNING_STARTS)
+                outlets->write_scoring_log_line(game, code, details);
+            if (is_walk_off(game, code))
+                tell_half_inning_end(game, outlets);
+            game->short_pbp_active = 0;
+        }
+        else if (code == GAME_EVENT_HALF_INNING_OVER || is_walk_off(game, code))
+            tell_half_inning_end(game, outlets);
+        else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
+            outlets->narrate(game, code, details);
+    }
+
+    if (dump)
+        outlets->clear_pbp_lists(game);
+}
+} // namespace game_event_dispatch_impl
+
 void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     using namespace game_event_dispatch_impl;
     GAME_EVENT_OUTLETS* outlets = installed_outlets;
-    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
 
     // The runs of the third-out play cross the plate after this event; the summary
     // written now counts them already.
     if (code == GAME_EVENT_HALF_INNING_OVER)
         half_inning_runs = static_cast<int16_t>(half_inning_runs + pending_runs.count);
 
+    // The default outlet writes the line itself: called straight, without the details
+    // gathered for an outlet of somebody else's.
     if (scoring_log_on && !is_announcement(code))
-        outlets->write_scoring_log_line(this, code, details);
-
-    // Commentary only for a game somebody watches, hears, replays or reads the box score
-    // of, or while every line is dumped to the in-game log.
-    const bool dump = game_dump_commentary_switch != 0;
-    if (dump)
-        outlets->append_to_in_game_log(this, "-----------");
-    else if (auto_play && !pbp_on && !box_score_wanted)
-        return;
-
-    if (code >= GAME_EVENT_FIRST && code <= GAME_EVENT_LAST)
     {
-        if (game_short_pbp_switch)
+        if (outlets == &default_outlets)
+            write_scoring_log_line(code, a1, a2, a3, a4, a5);
+        else
         {
-            short_pbp_active = 1;
-            if (code == GAME_EVENT_HALF_INNING_OVER)
-                tell_half_inning_end(this, outlets);
-            else if (keeps_narrator_when_short(code))
-                outlets->narrate(this, code, details);
-            else if (code != GAME_EVENT_HALF_INNING_STARTS)
-                outlets->write_scoring_log_line(this, code, details);
-            if (is_walk_off(this, code))
-                tell_half_inning_end(this, outlets);
-            short_pbp_active = 0;
+            const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+            outlets->write_scoring_log_line(this, code, details);
         }
-        else if (code == GAME_EVENT_HALF_INNING_OVER || is_walk_off(this, code))
-            tell_half_inning_end(this, outlets);
-        else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
-            outlets->narrate(this, code, details);
     }
 
-    if (dump)
-        outlets->clear_pbp_lists(this);
+    const bool dump = game_dump_commentary_switch != 0;
+    if (!dump && auto_play && !pbp_on && !box_score_wanted) [[likely]]
+        return;
+    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+    tell_event(this, outlets, dump, code, details);
 }

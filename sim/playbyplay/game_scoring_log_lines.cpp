@@ -264,8 +264,16 @@ void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
 
 // The same texts, kept for the rest of a game played in one go (GAME::SCORING_LOG_TEXTS):
 // a game writes a player's link some ten times and the clubs' names twice every inning.
+uint32_t get_link_slot(const PLAYER* player)
+{
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(player));
+    return static_cast<uint32_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 56) &
+           (GAME::SCORING_LOG_TEXTS::LINK_SLOTS - 1);
+}
+
 void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
 {
+    using KEPT = GAME::SCORING_LOG_TEXTS;
     if (player == nullptr)
         return;
     if (!game.plays_in_one_go)
@@ -273,13 +281,30 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
         append_link(text, player);
         return;
     }
-    GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
-    for (const GAME::SCORING_LOG_TEXTS::LINK& link : kept.links)
-        if (link.player == player && link.id == player->id)
+    KEPT& kept = game.scoring_log_texts;
+    // The first link kept for the player with his id, as a search of the list finds it:
+    // a player's links stand along one probe in the order they were kept.
+    const bool indexed = kept.links.size() < KEPT::LINK_SLOTS_FILLED;
+    uint32_t slot = get_link_slot(player);
+    if (indexed)
+    {
+        for (; kept.link_slots[slot] != 0; slot = (slot + 1) & (KEPT::LINK_SLOTS - 1))
         {
-            text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
-            return;
+            const KEPT::LINK& link = kept.links[kept.link_slots[slot] - 1u];
+            if (link.player == player && link.id == player->id)
+            {
+                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
+                return;
+            }
         }
+    }
+    else
+        for (const KEPT::LINK& link : kept.links)
+            if (link.player == player && link.id == player->id)
+            {
+                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
+                return;
+            }
     if (kept.links.empty())
     {
         // Room for the players of a usual game at once, instead of growing step by step.
@@ -291,6 +316,8 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
     const auto length = static_cast<uint32_t>(text.length() - before);
     kept.links.push_back({player, player->id, static_cast<uint32_t>(kept.link_text.size()), length});
     kept.link_text.append(text.data() + before, length);
+    if (indexed)
+        kept.link_slots[slot] = static_cast<uint16_t>(kept.links.size());
 }
 
 void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_nickname)
