@@ -84,6 +84,14 @@ class LINE_TEXT
     }
     LINE_TEXT& append_long(int32_t value)
     {
+        // The runs, hits and innings of a line nearly always take one digit or two.
+        if (static_cast<uint32_t>(value) < 10u)
+            return append(static_cast<char>('0' + value));
+        if (static_cast<uint32_t>(value) < 100u)
+        {
+            const char two[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+            return append(two, 2);
+        }
         char digits[16];
         return append(
             digits, static_cast<int32_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
@@ -355,6 +363,22 @@ void append_hand(LINE_TEXT& text, int8_t hand)
 // gives them without formatting them through its text buffer.
 void append_ordinal(LINE_TEXT& text, int32_t n)
 {
+    // The innings of nearly every game, from a table: "1st" to "19th".
+    struct ORDINAL
+    {
+        char text[5];
+        int32_t length;
+    };
+    static constexpr ORDINAL first_innings[] = {
+        {"1st", 3},  {"2nd", 3},  {"3rd", 3},  {"4th", 3},  {"5th", 3},  {"6th", 3},  {"7th", 3},
+        {"8th", 3},  {"9th", 3},  {"10th", 4}, {"11th", 4}, {"12th", 4}, {"13th", 4}, {"14th", 4},
+        {"15th", 4}, {"16th", 4}, {"17th", 4}, {"18th", 4}, {"19th", 4}};
+    if (n >= 1 && n <= static_cast<int32_t>(std::size(first_innings)))
+    {
+        const ORDINAL& ordinal = first_innings[n - 1];
+        text.append(ordinal.text, ordinal.length);
+        return;
+    }
     text.append_long(n).append(get_ordinal_suffix(n));
 }
 
