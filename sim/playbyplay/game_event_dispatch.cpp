@@ -259,6 +259,23 @@ namespace game_event_dispatch_impl
 }
 } // namespace game_event_dispatch_impl
 
+namespace game_event_dispatch_impl
+{
+// An event of a game with commentary, or one given to outlets of somebody else's: its
+// scoring-log line, then what the commentary makes of it.
+[[gnu::noinline]] void tell_event_fully(GAME* game, GAME_EVENT_OUTLETS* outlets, int32_t code, int32_t a1,
+                                        int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+{
+    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+    if (game->scoring_log_on && !is_announcement(code))
+        outlets->write_scoring_log_line(game, code, details);
+    const bool dump = game_dump_commentary_switch != 0;
+    if (!dump && game->auto_play && !game->pbp_on && !game->box_score_wanted)
+        return;
+    tell_event(game, outlets, dump, code, details);
+}
+} // namespace game_event_dispatch_impl
+
 void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     using namespace game_event_dispatch_impl;
@@ -269,22 +286,15 @@ void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32
     if (code == GAME_EVENT_HALF_INNING_OVER)
         half_inning_runs = static_cast<int16_t>(half_inning_runs + pending_runs.count);
 
-    // The default outlet writes the line itself: called straight, without the details
-    // gathered for an outlet of somebody else's.
-    if (scoring_log_on && !is_announcement(code))
+    // A game nobody follows, with the default outlets, only writes the event's line: the
+    // writer is called straight, as the last thing done. Writing a line changes none of
+    // what the commentary's gate reads, so the gate may be asked first.
+    if (outlets == &default_outlets && game_dump_commentary_switch == 0 && auto_play && !pbp_on &&
+        !box_score_wanted) [[likely]]
     {
-        if (outlets == &default_outlets)
+        if (scoring_log_on && !is_announcement(code))
             write_scoring_log_line(code, a1, a2, a3, a4, a5);
-        else
-        {
-            const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
-            outlets->write_scoring_log_line(this, code, details);
-        }
-    }
-
-    const bool dump = game_dump_commentary_switch != 0;
-    if (!dump && auto_play && !pbp_on && !box_score_wanted) [[likely]]
         return;
-    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
-    tell_event(this, outlets, dump, code, details);
+    }
+    tell_event_fully(this, outlets, code, a1, a2, a3, a4, a5);
 }
