@@ -11,6 +11,7 @@
 #include "model/players/player.h"
 #include "model/players/season_player_index.h"
 #include "model/players/player_streak.h"
+#include "model/players/running_streaks.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 
@@ -183,18 +184,26 @@ void PLAYER::reassign_missing_leagues(int32_t new_league_id)
     }
 }
 
-uint8_t PLAYER::update_streak(uint8_t kind, int32_t streak_league_id, bool extend)
+RUNNING_STREAKS find_running_streaks(const PLAYER& player, int32_t league_id)
 {
-    using namespace player_league_impl;
-    int32_t running_index = -1;
-    for (int32_t i = 0; i < streaks.count && running_index < 0; i++)
+    RUNNING_STREAKS found;
+    const PTRARRAY& streaks = player.streaks;
+    for (int32_t i = 0; i < streaks.count; i++)
     {
-        const auto* streak = static_cast<const PLAYER_STREAK*>(streaks.items[i]);
-        if (streak != nullptr && streak->league_id == streak_league_id && streak->kind == kind && streak->ended == 0)
-            running_index = i;
+        auto* streak = static_cast<PLAYER_STREAK*>(streaks.items[i]);
+        if (streak != nullptr && streak->league_id == league_id && streak->ended == 0 &&
+            streak->kind < STREAK_KIND_COUNT && found.of_kind[streak->kind] == nullptr)
+            found.of_kind[streak->kind] = streak;
     }
+    return found;
+}
 
-    if (running_index < 0)
+uint8_t update_running_streak(PLAYER& player, PLAYER_STREAK* running, uint8_t kind, int32_t streak_league_id,
+                              bool extend)
+{
+    using player_league_impl::get_world_date;
+    PTRARRAY& streaks = player.streaks;
+    if (running == nullptr)
     {
         if (!extend)
             return 0;
@@ -209,7 +218,6 @@ uint8_t PLAYER::update_streak(uint8_t kind, int32_t streak_league_id, bool exten
         return 0;
     }
 
-    auto* running = static_cast<PLAYER_STREAK*>(streaks.items[running_index]);
     if (extend)
     {
         running->length = static_cast<uint8_t>(running->length + 1);
@@ -226,8 +234,13 @@ uint8_t PLAYER::update_streak(uint8_t kind, int32_t streak_league_id, bool exten
             continue;
         if (ended->length > length)
         {
+            for (int32_t at = 0; at < streaks.count; at++)
+                if (streaks.items[at] == running)
+                {
+                    streaks.remove_at(at);
+                    break;
+                }
             delete running;
-            streaks.remove_at(running_index);
             return length;
         }
         delete ended;
@@ -236,4 +249,16 @@ uint8_t PLAYER::update_streak(uint8_t kind, int32_t streak_league_id, bool exten
     }
     running->ended = 1;
     return length;
+}
+
+uint8_t PLAYER::update_streak(uint8_t kind, int32_t streak_league_id, bool extend)
+{
+    PLAYER_STREAK* running = nullptr;
+    for (int32_t i = 0; i < streaks.count && running == nullptr; i++)
+    {
+        auto* streak = static_cast<PLAYER_STREAK*>(streaks.items[i]);
+        if (streak != nullptr && streak->league_id == streak_league_id && streak->kind == kind && streak->ended == 0)
+            running = streak;
+    }
+    return update_running_streak(*this, running, kind, streak_league_id, extend);
 }

@@ -1183,6 +1183,12 @@ class GAME final : public DATA_DEVICE_CLIENT
         };
         std::vector<LINK> links;
         std::string link_text;
+        // Where a player's links stand in links (index + 1, 0 an empty slot), open
+        // addressed by the player's address: a game looks a link up some seventy times.
+        // Past LINK_SLOTS_FILLED links the list is searched instead.
+        static constexpr uint32_t LINK_SLOTS = 256;
+        static constexpr uint32_t LINK_SLOTS_FILLED = 192;
+        uint16_t link_slots[LINK_SLOTS] = {};
         const TEAM* teams[2 * GAME_SIDES] = {}; // a club's name, then with its nickname
         std::string team_names[2 * GAME_SIDES];
     };

@@ -222,49 +222,79 @@ GAME_EVENT_OUTLETS& game_event_outlets()
     return *game_event_dispatch_impl::installed_outlets;
 }
 
+namespace game_event_dispatch_impl
+{
+// The commentary side of an event: for a game somebody watches, hears, replays or reads
+// the box score of, or while every line is dumped to the in-game log. Kept apart from the
+// scoring log's side, which every event of every game takes.
+[[gnu::noinline]] void tell_event(GAME* game, GAME_EVENT_OUTLETS* outlets, bool dump, int32_t code,
+                                  const int32_t* details)
+{
+    if (dump)
+        outlets->append_to_in_game_log(game, "-----------");
+
+    if (code >= GAME_EVENT_FIRST && code <= GAME_EVENT_LAST)
+    {
+        if (game_short_pbp_switch)
+        {
+            game->short_pbp_active = 1;
+            if (code == GAME_EVENT_HALF_INNING_OVER)
+                tell_half_inning_end(game, outlets);
+            else if (keeps_narrator_when_short(code))
+                outlets->narrate(game, code, details);
+            else if (code != GAME_EVENT_HALF_INNING_STARTS)
+                outlets->write_scoring_log_line(game, code, details);
+            if (is_walk_off(game, code))
+                tell_half_inning_end(game, outlets);
+            game->short_pbp_active = 0;
+        }
+        else if (code == GAME_EVENT_HALF_INNING_OVER || is_walk_off(game, code))
+            tell_half_inning_end(game, outlets);
+        else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
+            outlets->narrate(game, code, details);
+    }
+
+    if (dump)
+        outlets->clear_pbp_lists(game);
+}
+} // namespace game_event_dispatch_impl
+
+namespace game_event_dispatch_impl
+{
+// An event of a game with commentary, or one given to outlets of somebody else's: its
+// scoring-log line, then what the commentary makes of it.
+[[gnu::noinline]] void tell_event_fully(GAME* game, GAME_EVENT_OUTLETS* outlets, int32_t code, int32_t a1,
+                                        int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+{
+    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+    if (game->scoring_log_on && !is_announcement(code))
+        outlets->write_scoring_log_line(game, code, details);
+    const bool dump = game_dump_commentary_switch != 0;
+    if (!dump && game->auto_play && !game->pbp_on && !game->box_score_wanted)
+        return;
+    tell_event(game, outlets, dump, code, details);
+}
+} // namespace game_event_dispatch_impl
+
 void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     using namespace game_event_dispatch_impl;
     GAME_EVENT_OUTLETS* outlets = installed_outlets;
-    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
 
     // The runs of the third-out play cross the plate after this event; the summary
     // written now counts them already.
     if (code == GAME_EVENT_HALF_INNING_OVER)
         half_inning_runs = static_cast<int16_t>(half_inning_runs + pending_runs.count);
 
-    if (scoring_log_on && !is_announcement(code))
-        outlets->write_scoring_log_line(this, code, details);
-
-    // Commentary only for a game somebody watches, hears, replays or reads the box score
-    // of, or while every line is dumped to the in-game log.
-    const bool dump = game_dump_commentary_switch != 0;
-    if (dump)
-        outlets->append_to_in_game_log(this, "-----------");
-    else if (auto_play && !pbp_on && !box_score_wanted)
-        return;
-
-    if (code >= GAME_EVENT_FIRST && code <= GAME_EVENT_LAST)
+    // A game nobody follows, with the default outlets, only writes the event's line: the
+    // writer is called straight, as the last thing done. Writing a line changes none of
+    // what the commentary's gate reads, so the gate may be asked first.
+    if (outlets == &default_outlets && game_dump_commentary_switch == 0 && auto_play && !pbp_on &&
+        !box_score_wanted) [[likely]]
     {
-        if (game_short_pbp_switch)
-        {
-            short_pbp_active = 1;
-            if (code == GAME_EVENT_HALF_INNING_OVER)
-                tell_half_inning_end(this, outlets);
-            else if (keeps_narrator_when_short(code))
-                outlets->narrate(this, code, details);
-            else if (code != GAME_EVENT_HALF_INNING_STARTS)
-                outlets->write_scoring_log_line(this, code, details);
-            if (is_walk_off(this, code))
-                tell_half_inning_end(this, outlets);
-            short_pbp_active = 0;
-        }
-        else if (code == GAME_EVENT_HALF_INNING_OVER || is_walk_off(this, code))
-            tell_half_inning_end(this, outlets);
-        else if (code != GAME_EVENT_GAME_OVER && code != GAME_EVENT_HALF_INNING_STARTS)
-            outlets->narrate(this, code, details);
+        if (scoring_log_on && !is_announcement(code))
+            write_scoring_log_line(code, a1, a2, a3, a4, a5);
+        return;
     }
-
-    if (dump)
-        outlets->clear_pbp_lists(this);
+    tell_event_fully(this, outlets, code, a1, a2, a3, a4, a5);
 }

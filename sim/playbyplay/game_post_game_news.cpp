@@ -12,6 +12,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_streak.h"
+#include "model/players/running_streaks.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
@@ -305,10 +306,12 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
     }
 
     const int32_t league_id = player->league_id;
-    // The streak list is walked only when its answer is needed: its entries are apart from
-    // the player and from each other.
-    const int32_t running = line->h == 0 && line->ab > 0 ? player->get_current_streak(league_id) : 0;
-    if (running >= LONG_HITTING_STREAK)
+    // The streak list is walked once for the four kinds: its entries are apart from the
+    // player and from each other.
+    RUNNING_STREAKS found = find_running_streaks(*player, league_id);
+    const PLAYER_STREAK* hitting = found.of_kind[STREAK_HITTING];
+    const int32_t running = line->h == 0 && line->ab > 0 && hitting != nullptr ? hitting->length : 0;
+    if (running >= LONG_HITTING_STREAK) [[unlikely]]
     {
         step.news.post_hitting_streak_ended_news(player, team, opponent, game);
         team->add_team_news(streak_text(STREAK_ENDED_TEXT, player, opponent, running).c_str(), true);
@@ -318,27 +321,32 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
                                        static_cast<int16_t>(step.year), static_cast<int16_t>(running), 0, 0,
                                        0, 0);
         GAME::change_performance_morale(player, ENDED_STREAK_MORALE);
+        // The news may have read or written the player's streaks.
+        found = find_running_streaks(*player, league_id);
     }
     // An extended streak tells its new length (0 when one starts); the other kinds' updates
-    // leave the hitting streaks as they are.
+    // leave the hitting streaks as they are, and each kind's running streak found stays
+    // while the others are updated.
     uint8_t extended = 0;
     if (line->ab > 0)
-        extended = player->update_streak(STREAK_HITTING, league_id, line->h > 0);
-    player->update_streak(STREAK_HOME_RUN, league_id, line->hr > 0);
-    player->update_streak(STREAK_RBI, league_id, line->rbi > 0);
+        extended = update_running_streak(*player, found.of_kind[STREAK_HITTING], STREAK_HITTING, league_id,
+                                         line->h > 0);
+    update_running_streak(*player, found.of_kind[STREAK_HOME_RUN], STREAK_HOME_RUN, league_id, line->hr > 0);
+    update_running_streak(*player, found.of_kind[STREAK_RBI], STREAK_RBI, league_id, line->rbi > 0);
     if (line->h > 0)
     {
         const int32_t length = extended != 0 ? extended : player->get_current_streak(league_id);
-        if (length >= LONG_HITTING_STREAK)
+        if (length >= LONG_HITTING_STREAK) [[unlikely]]
         {
             if (length % STREAK_NEWS_EVERY == 0 || length > STREAK_NEWS_ALWAYS_ABOVE)
                 step.news.post_hitting_streak_extended_news(player, team, opponent, game);
             if (length % STREAK_NEWS_EVERY == 0)
                 team->add_team_news(streak_text(STREAK_EXTENDED_TEXT, player, opponent, length).c_str(),
                                     true);
+            found = find_running_streaks(*player, league_id);
         }
     }
-    player->update_streak(STREAK_SCORING, league_id, line->r > 0);
+    update_running_streak(*player, found.of_kind[STREAK_SCORING], STREAK_SCORING, league_id, line->r > 0);
 }
 
 // The pitching streaks of a regular-season game.

@@ -202,10 +202,9 @@ void GAME::add_scoring_log_line(const char* text, int32_t length, int32_t kind)
     scoring_log.add(get_kind_prefix(kind), get_kind_prefix_length(kind), text, length);
 }
 
-int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode)
+int32_t format_any_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode)
 {
-    // Formatted by hand: the prefix leads most of the lines a game writes, nearly always
-    // with a count of one digit each.
+    // Formatted by hand: a count of one digit each is the usual one in the short mode too.
     if (balls >= 0 && balls <= 9 && strikes >= 0 && strikes <= 9)
     {
         out[0] = static_cast<char>('0' + balls);

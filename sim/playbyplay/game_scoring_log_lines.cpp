@@ -84,6 +84,14 @@ class LINE_TEXT
     }
     LINE_TEXT& append_long(int32_t value)
     {
+        // The runs, hits and innings of a line nearly always take one digit or two.
+        if (static_cast<uint32_t>(value) < 10u)
+            return append(static_cast<char>('0' + value));
+        if (static_cast<uint32_t>(value) < 100u)
+        {
+            const char two[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+            return append(two, 2);
+        }
         char digits[16];
         return append(
             digits, static_cast<int32_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
@@ -264,8 +272,16 @@ void append_team_name(LINE_TEXT& text, const TEAM* team, bool with_nickname)
 
 // The same texts, kept for the rest of a game played in one go (GAME::SCORING_LOG_TEXTS):
 // a game writes a player's link some ten times and the clubs' names twice every inning.
+uint32_t get_link_slot(const PLAYER* player)
+{
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(player));
+    return static_cast<uint32_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 56) &
+           (GAME::SCORING_LOG_TEXTS::LINK_SLOTS - 1);
+}
+
 void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
 {
+    using KEPT = GAME::SCORING_LOG_TEXTS;
     if (player == nullptr)
         return;
     if (!game.plays_in_one_go)
@@ -273,13 +289,30 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
         append_link(text, player);
         return;
     }
-    GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
-    for (const GAME::SCORING_LOG_TEXTS::LINK& link : kept.links)
-        if (link.player == player && link.id == player->id)
+    KEPT& kept = game.scoring_log_texts;
+    // The first link kept for the player with his id, as a search of the list finds it:
+    // a player's links stand along one probe in the order they were kept.
+    const bool indexed = kept.links.size() < KEPT::LINK_SLOTS_FILLED;
+    uint32_t slot = get_link_slot(player);
+    if (indexed)
+    {
+        for (; kept.link_slots[slot] != 0; slot = (slot + 1) & (KEPT::LINK_SLOTS - 1))
         {
-            text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
-            return;
+            const KEPT::LINK& link = kept.links[kept.link_slots[slot] - 1u];
+            if (link.player == player && link.id == player->id)
+            {
+                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
+                return;
+            }
         }
+    }
+    else
+        for (const KEPT::LINK& link : kept.links)
+            if (link.player == player && link.id == player->id)
+            {
+                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
+                return;
+            }
     if (kept.links.empty())
     {
         // Room for the players of a usual game at once, instead of growing step by step.
@@ -291,6 +324,8 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
     const auto length = static_cast<uint32_t>(text.length() - before);
     kept.links.push_back({player, player->id, static_cast<uint32_t>(kept.link_text.size()), length});
     kept.link_text.append(text.data() + before, length);
+    if (indexed)
+        kept.link_slots[slot] = static_cast<uint16_t>(kept.links.size());
 }
 
 void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_nickname)
@@ -328,6 +363,22 @@ void append_hand(LINE_TEXT& text, int8_t hand)
 // gives them without formatting them through its text buffer.
 void append_ordinal(LINE_TEXT& text, int32_t n)
 {
+    // The innings of nearly every game, from a table: "1st" to "19th".
+    struct ORDINAL
+    {
+        char text[5];
+        int32_t length;
+    };
+    static constexpr ORDINAL first_innings[] = {
+        {"1st", 3},  {"2nd", 3},  {"3rd", 3},  {"4th", 3},  {"5th", 3},  {"6th", 3},  {"7th", 3},
+        {"8th", 3},  {"9th", 3},  {"10th", 4}, {"11th", 4}, {"12th", 4}, {"13th", 4}, {"14th", 4},
+        {"15th", 4}, {"16th", 4}, {"17th", 4}, {"18th", 4}, {"19th", 4}};
+    if (n >= 1 && n <= static_cast<int32_t>(std::size(first_innings)))
+    {
+        const ORDINAL& ordinal = first_innings[n - 1];
+        text.append(ordinal.text, ordinal.length);
+        return;
+    }
     text.append_long(n).append(get_ordinal_suffix(n));
 }
 

@@ -11,6 +11,7 @@
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/league.h"
@@ -102,10 +103,11 @@ bool is_usable_divisor(double x)
     return std::isfinite(x) && std::fabs(x) > 1e-12;
 }
 
-// The batting value over a replacement player of a park-neutral season line; 0 when the
-// league's figures give nothing to measure against (no plate appearances yet, or rates
-// that would divide by zero).
-double compute_batting_vorp(const BATTING_STATS& season, const LEAGUE_LINE& league, double f)
+// The batting value over a replacement player of a park-neutral season line (its rates,
+// its plate appearances and steals); 0 when the league's figures give nothing to measure
+// against (no plate appearances yet, or rates that would divide by zero).
+double compute_batting_vorp(const PARK_NEUTRAL_RATES& season, const BASIC_BATTING_STATS& counts,
+                            const LEAGUE_LINE& league, double f)
 {
     const double pa = season.avg;
     const double po = season.obp;
@@ -125,39 +127,36 @@ double compute_batting_vorp(const BATTING_STATS& season, const LEAGUE_LINE& leag
     const double mr =
         ((8.0 * lo + league.ro) / 9.0) / replacement_room * ((1.0 - league.ro) * league.rs / (1.0 - league.ra) + k) -
         q;
-    const double vorp = (mp * 4131.0 - mr * 4131.0) * season.pa / f + (season.sb - 2.0 * season.cs) * 0.3;
+    const int32_t plate_appearances = counts.pa;
+    const int32_t steals = counts.sb;
+    const int32_t caught = counts.cs;
+    const double vorp = (mp * 4131.0 - mr * 4131.0) * plate_appearances / f + (steals - 2.0 * caught) * 0.3;
     return std::isfinite(vorp) ? vorp : 0.0;
 }
 
+// Without a park the rates of the line itself are the value's.
 void update_batting_vorp(PLAYER& player, const PARK* park, const LEAGUE_VALUES& values)
 {
     BASIC_BATTING_STATS* line = player.game_batting_record;
     if (line == nullptr)
         return;
-    BATTING_STATS season;
-    // The park-neutral line works its rates out again from its counts, and the average,
-    // on-base and slugging rates the value reads rest on at-bats and walks it leaves as
-    // they are: rates worked out before it would be thrown away. Without a park the rates
-    // of the line itself are the value's.
-    if (park != nullptr)
-        season.add_basic_counts(line);
-    else
-        season.add_basic(line);
-    line->vorp = 0.0;
-    neutralize_batting_line_for_park(&season, park);
-    line->vorp = compute_batting_vorp(season, values.lines[get_value_position(player)], values.f);
+    const PARK_NEUTRAL_RATES rates = get_park_neutral_rates(*line, park);
+    line->vorp = compute_batting_vorp(rates, *line, values.lines[get_value_position(player)], values.f);
 }
 
 // Without any park the value has nothing to be measured in and stays as it was; no
-// innings give no value.
+// innings give no value. The innings and the earned run average are the season line's,
+// worked out from its counts as the full line works them out (a first carry of thirds
+// into an inning, the decimal innings' per-nine rate).
 void update_pitching_vorp(PLAYER& player, const PARK* park, const LEAGUE& league)
 {
     BASIC_PITCHING_STATS* line = player.game_pitching_record;
     if (line == nullptr)
         return;
-    PITCHING_STATS season;
-    season.add_basic(line);
-    const double innings = season.ip + season.ipf * 0.333;
+    int32_t ip = 0;
+    int32_t ipf = 0;
+    statistics_counts::add_innings(ip, ipf, line->ip, line->ipf);
+    const double innings = ip + ipf * 0.333;
     if (!(innings > 0.0))
     {
         line->vorp = 0.0;
@@ -165,10 +164,11 @@ void update_pitching_vorp(PLAYER& player, const PARK* park, const LEAGUE& league
     }
     if (park == nullptr)
         return;
+    const double era = int64_t{ip} + ipf > 0 ? 9.0 * static_cast<int32_t>(line->er) / innings : 0.0;
     double park_factor = (park->avg + park->hr) * 0.5;
     if (!std::isfinite(park_factor) || park_factor <= 0.0)
         park_factor = 1.0; // a damaged park record counts as neutral
-    const double vorp = ((1.0 + league.league_pitching_totals.era) - season.era / park_factor) * innings / 9.0;
+    const double vorp = ((1.0 + league.league_pitching_totals.era) - era / park_factor) * innings / 9.0;
     line->vorp = std::isfinite(vorp) ? vorp : 0.0;
 }
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "model/players/basic_batting_stats.h"
 #include "model/players/batting_stats.h"
+#include "model/players/statistics_counts.h"
 #include "model/world/park.h"
 #include "util/random_numbers.h"
 
@@ -29,4 +31,39 @@ void neutralize_batting_line_for_park(BATTING_STATS* line, const PARK* park)
     line->hr = neutralize_count(line->hr, park->hr);
     line->h = neutralize_count(line->h, park->avg);
     line->calculate_derived();
+}
+
+PARK_NEUTRAL_RATES get_park_neutral_rates(const BASIC_BATTING_STATS& record, const PARK* park)
+{
+    using park_neutral_batting_line_impl::neutralize_count;
+    // The counts as a full line made from the record holds them, park-neutral where the
+    // park scales them; the rates as the full line works them out (a rate whose
+    // denominator is not above 0 keeps its 0).
+    int32_t h = record.h;
+    int32_t d = record.d;
+    int32_t t = record.t;
+    int32_t hr = record.hr;
+    if (park != nullptr)
+    {
+        d = neutralize_count(d, park->d);
+        t = neutralize_count(t, park->t);
+        hr = neutralize_count(hr, park->hr);
+        h = neutralize_count(h, park->avg);
+    }
+    int32_t tb = 0;
+    statistics_counts::add_count(tb, int64_t{h} + d + 2 * int64_t{t} + 3 * int64_t{hr});
+    const int32_t ab = record.ab;
+    const int32_t bb = record.bb;
+    const int32_t hp = record.hp;
+    PARK_NEUTRAL_RATES rates;
+    if (ab > 0)
+    {
+        const double at_bats = ab;
+        rates.avg = h / at_bats;
+        rates.slg = tb / at_bats;
+    }
+    const int64_t obp_denominator = int64_t{ab} + bb + hp + record.sf;
+    if (obp_denominator > 0)
+        rates.obp = (static_cast<double>(h) + bb + hp) / static_cast<double>(obp_denominator);
+    return rates;
 }

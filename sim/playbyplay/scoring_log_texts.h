@@ -9,8 +9,21 @@
 constexpr int32_t COUNT_PREFIX_SIZE = 40;
 
 // "balls-strikes: " (" Pitch: " in the short mode) into out, zero-terminated; answers its
-// length.
-int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode);
+// length. The prefix leads most of the lines a game writes, nearly always in the log's
+// own mode with a count of one digit each: that one is written where it is asked for.
+int32_t format_any_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode);
+inline int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode)
+{
+    if (short_mode || static_cast<uint32_t>(balls) > 9u || static_cast<uint32_t>(strikes) > 9u)
+        return format_any_count_prefix(out, balls, strikes, short_mode);
+    out[0] = static_cast<char>('0' + balls);
+    out[1] = '-';
+    out[2] = static_cast<char>('0' + strikes);
+    out[3] = ':';
+    out[4] = ' ';
+    out[5] = '\0';
+    return 5;
+}
 // " (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, " by ball type; " (" for
 // any other type.
 const char* get_ball_type_opening(int32_t ball_type);

@@ -16,6 +16,7 @@
 #include "model/database/player_award.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/player_streak.h"
+#include "model/players/running_streaks.h"
 #include "model/players/short_batting_stats.h"
 #include "model/teams/team.h"
 #include "model/world/template_id_map.h"
@@ -558,6 +559,51 @@ TEST_F(PlayerOperations, StreakCases)
         EXPECT_EQ(p.update_streak(1, 100, c.extend), c.expected) << c.what;
         EXPECT_EQ(describe_streaks(p), c.after) << c.what;
     }
+}
+
+// The end of a game finds a batter's running streaks of four kinds in one walk and then
+// updates the kinds one after another: every mix of running, ended, longer and shorter
+// streaks of the kinds, interleaved in the list, must come out as updating each kind on
+// its own does, for every way the game extends or breaks them.
+TEST_F(PlayerOperations, StreaksFoundTogetherEndAsUpdatedOneByOne)
+{
+    constexpr uint8_t kinds[] = {STREAK_HITTING, STREAK_HOME_RUN, STREAK_RBI, STREAK_SCORING};
+    // Per kind: 0 none, 1 running only, 2 running beside a shorter ended one, 3 running
+    // beside a longer ended one, 4 an ended one only.
+    constexpr int32_t STATES = 5;
+    auto build = [&](PLAYER& p, int32_t mix) {
+        add_streak(p, 200, STREAK_HITTING, 12, 0); // another league's, left alone
+        int32_t states[4];
+        for (int32_t k = 0, m = mix; k < 4; ++k, m /= STATES)
+            states[k] = m % STATES;
+        for (const int32_t k : {2, 0, 3, 1})
+            if (states[k] >= 2)
+                add_streak(p, 100, kinds[k], states[k] == 3 ? 9 : 2, 1);
+        for (const int32_t k : {1, 3, 0, 2})
+            if (states[k] >= 1 && states[k] <= 3)
+                add_streak(p, 100, kinds[k], 5, 0);
+    };
+    int32_t mixes = 1;
+    for (int32_t k = 0; k < 4; ++k)
+        mixes *= STATES;
+    for (int32_t mix = 0; mix < mixes; ++mix)
+        for (int32_t extend = 0; extend < 16; ++extend)
+        {
+            PLAYER one_by_one;
+            PLAYER together;
+            build(one_by_one, mix);
+            build(together, mix);
+            std::vector<int32_t> answers_one_by_one;
+            std::vector<int32_t> answers_together;
+            for (int32_t k = 0; k < 4; ++k)
+                answers_one_by_one.push_back(one_by_one.update_streak(kinds[k], 100, (extend >> k) & 1));
+            const RUNNING_STREAKS found = find_running_streaks(together, 100);
+            for (int32_t k = 0; k < 4; ++k)
+                answers_together.push_back(
+                    update_running_streak(together, found.of_kind[kinds[k]], kinds[k], 100, (extend >> k) & 1));
+            ASSERT_EQ(describe_streaks(together), describe_streaks(one_by_one)) << mix << " " << extend;
+            ASSERT_EQ(answers_together, answers_one_by_one) << mix << " " << extend;
+        }
 }
 
 TEST_F(PlayerOperations, StreakDatesComeFromTheWorld)

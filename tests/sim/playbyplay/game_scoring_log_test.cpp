@@ -486,6 +486,28 @@ TEST_F(ScoringLog, HalfInningOrdinalsReadAsTheOrdinalText)
     }
 }
 
+// The counts of a half-inning's summary read as their decimal text on both sides of every
+// width a count takes, below 0 too (a damaged count is written, not hidden).
+TEST_F(ScoringLog, HalfInningCountsReadAsDecimalText)
+{
+    for (const int32_t count : {0, 1, 9, 10, 11, 42, 99, 100, 101, 255, 999, 1000, 32767, -1, -9, -10, -100, -32768})
+    {
+        game->half_inning_runs = static_cast<decltype(game->half_inning_runs)>(count);
+        game->half_hits = static_cast<decltype(game->half_hits)>(count);
+        game->half_errors = static_cast<decltype(game->half_errors)>(count);
+        game->half_left_on_base = static_cast<decltype(game->half_left_on_base)>(count);
+        game->scoring_log.delete_all();
+        game->write_scoring_log_line(GAME_EVENT_HALF_INNING_OVER, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 1U);
+        const auto text = [](auto value) { return std::to_string(static_cast<int64_t>(value)); };
+        const std::string expected = " over -  " + text(game->half_inning_runs) + " run(s), " +
+                                     text(game->half_hits) + " hit(s), " + text(game->half_errors) +
+                                     " error(s), " + text(game->half_left_on_base) + " left on base; ";
+        EXPECT_NE(logged[0].find(expected), std::string::npos) << logged[0];
+    }
+}
+
 // The entry lines write the hand as its text reads, for every value a hand byte holds.
 TEST_F(ScoringLog, EntryLinesWriteTheHandText)
 {

@@ -1,6 +1,12 @@
 // A batting line with half of the park's pull taken out.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "model/players/basic_batting_stats.h"
 #include "model/players/batting_stats.h"
 #include "model/world/park.h"
 #include "sim/playbyplay/park_neutral_batting_line.h"
@@ -81,5 +87,70 @@ TEST(ParkNeutralBattingLine, NullParkChangesNothing)
     EXPECT_EQ(line.tb, -1);
     EXPECT_DOUBLE_EQ(line.avg, 9.0);
     neutralize_batting_line_for_park(nullptr, nullptr);
+}
+
+// The rates alone must be the full line's, bit for bit (the season's value is worked out
+// from them after every game and a last bit would move it): a record made into a full
+// line and neutralized, against the rates worked out from its counts.
+TEST(ParkNeutralBattingLine, RatesAloneAreTheFullLinesToTheBit)
+{
+    struct RECORD_CASE
+    {
+        const char* what;
+        int32_t ab, h, d, t, hr, bb, hp, sf;
+    } const records[] = {
+        {"a season", 512, 151, 31, 4, 22, 58, 6, 5},
+        {"no at-bats, walks only", 0, 0, 0, 0, 0, 3, 1, 0},
+        {"nothing at all", 0, 0, 0, 0, 0, 0, 0, 0},
+        {"a sacrifice fly only", 0, 0, 0, 0, 0, 0, 0, 1},
+        {"counts at their limits", 32767, 32767, 255, 255, 255, 32767, 255, 255},
+        {"a damaged record below 0", -4, -3, 0, 0, 0, -2, 0, 0},
+        {"one hit in one at-bat", 1, 1, 0, 0, 1, 0, 0, 0},
+    };
+    struct PARK_CASE
+    {
+        const char* what;
+        bool present;
+        double avg, d, t, hr;
+    } const parks[] = {
+        {"no park", false, 1.0, 1.0, 1.0, 1.0},
+        {"neutral", true, 1.0, 1.0, 1.0, 1.0},
+        {"a hitters' park", true, 1.13, 1.21, 0.74, 1.38},
+        {"a pitchers' park", true, 0.91, 0.87, 1.6, 0.7},
+        {"damaged factors", true, -1.0, -3.0, 0.0, -1.0},
+        {"not a number", true, std::numeric_limits<double>::quiet_NaN(), 1.0, 1.0,
+         std::numeric_limits<double>::infinity()},
+    };
+    auto same_bits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const RECORD_CASE& r : records)
+        for (const PARK_CASE& p : parks)
+        {
+            SCOPED_TRACE(std::string(r.what) + ", " + p.what);
+            BASIC_BATTING_STATS record;
+            record.ab = static_cast<int16_t>(r.ab);
+            record.h = static_cast<int16_t>(r.h);
+            record.d = static_cast<uint8_t>(r.d);
+            record.t = static_cast<uint8_t>(r.t);
+            record.hr = static_cast<uint8_t>(r.hr);
+            record.bb = static_cast<int16_t>(r.bb);
+            record.hp = static_cast<uint8_t>(r.hp);
+            record.sf = static_cast<uint8_t>(r.sf);
+            record.pa = static_cast<int16_t>(r.ab + r.bb + r.hp + r.sf);
+            PARK park;
+            set_park(park, p.avg, p.d, p.t, p.hr);
+            const PARK* at = p.present ? &park : nullptr;
+
+            BATTING_STATS full;
+            if (at != nullptr)
+                full.add_basic_counts(&record);
+            else
+                full.add_basic(&record);
+            neutralize_batting_line_for_park(&full, at);
+
+            const PARK_NEUTRAL_RATES rates = get_park_neutral_rates(record, at);
+            EXPECT_TRUE(same_bits(rates.avg, full.avg)) << rates.avg << " vs " << full.avg;
+            EXPECT_TRUE(same_bits(rates.obp, full.obp)) << rates.obp << " vs " << full.obp;
+            EXPECT_TRUE(same_bits(rates.slg, full.slg)) << rates.slg << " vs " << full.slg;
+        }
 }
 } // namespace
