@@ -956,6 +956,16 @@ void measure_era_leader_line(const std::vector<SEASON_OF_PLAYER>& qualified,
     f[120] = balls > 0 ? hits / balls : 0;
 }
 
+// Adds the player's top-league batting records of the season into his season's line.
+void add_top_league_batting(SEASON_OF_PLAYER* season, int32_t season_year)
+{
+    const PLAYER* player = season->player;
+    for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
+        if (const auto* b = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
+            b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
+            season->bat.add(b);
+}
+
 void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
 {
     std::vector<SEASON_OF_PLAYER> batters, pitchers;
@@ -966,11 +976,7 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
             continue;
         SEASON_OF_PLAYER season;
         season.player = player;
-        for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
-            if (const auto* b =
-                    static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
-                b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
-                season.bat.add(b);
+        add_top_league_batting(&season, season_year);
         for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
             if (const auto* p =
                     static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
@@ -1173,11 +1179,7 @@ void measure_hitters_top(int32_t season_year, double games, LEADERS_MAKE_RECORD*
             continue;
         SEASON_OF_PLAYER season;
         season.player = player;
-        for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
-            if (const auto* b =
-                    static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
-                b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
-                season.bat.add(b);
+        add_top_league_batting(&season, season_year);
         if (season.bat.pa > 0 && season.bat.ab > 0)
             batters.push_back(season);
     }
