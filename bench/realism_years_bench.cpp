@@ -956,15 +956,9 @@ void measure_era_leader_line(const std::vector<SEASON_OF_PLAYER>& qualified,
     f[120] = balls > 0 ? hits / balls : 0;
 }
 
-// Adds the player's top-league batting records of the season into his season's line.
-void add_top_league_batting(SEASON_OF_PLAYER* season, int32_t season_year)
-{
-    const PLAYER* player = season->player;
-    for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
-        if (const auto* b = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
-            b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
-            season->bat.add(b);
-}
+// The season's top hitters beside the rates their ratings give (below), from the batters
+// the leader lines gathered.
+void measure_hitters_top(const std::vector<SEASON_OF_PLAYER>& seasons, double games, LEADERS_MAKE_RECORD* out);
 
 void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
 {
@@ -976,7 +970,11 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
             continue;
         SEASON_OF_PLAYER season;
         season.player = player;
-        add_top_league_batting(&season, season_year);
+        for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
+            if (const auto* b =
+                    static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]);
+                b != nullptr && b->year == season_year && b->league_id == TOP && b->split_id == SPLIT_OVERALL)
+                season.bat.add(b);
         for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
             if (const auto* p =
                     static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
@@ -993,6 +991,7 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
         if (season.outs > 0)
             pitchers.push_back(season);
     }
+    measure_hitters_top(batters, games, out);
     double* f = out->figures;
     // The mean of `figure` over the first `count` of `list` once ordered by `before`.
     const auto top = [](std::vector<SEASON_OF_PLAYER> list, size_t count, auto before, auto figure)
@@ -1169,20 +1168,12 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
 // the matchups, morale and luck together), his mood and hand; the same lift for the top
 // five; the average leader's contact and BABIP against his expected average, and how
 // many regulars hit .380 and .350.
-void measure_hitters_top(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
+void measure_hitters_top(const std::vector<SEASON_OF_PLAYER>& seasons, double games, LEADERS_MAKE_RECORD* out)
 {
     std::vector<SEASON_OF_PLAYER> batters;
-    for (int32_t i = 0; i < db->players.count; ++i)
-    {
-        const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
-        if (player == nullptr || player->retired)
-            continue;
-        SEASON_OF_PLAYER season;
-        season.player = player;
-        add_top_league_batting(&season, season_year);
-        if (season.bat.pa > 0 && season.bat.ab > 0)
+    for (const SEASON_OF_PLAYER& season : seasons)
+        if (season.bat.ab > 0)
             batters.push_back(season);
-    }
     if (batters.empty())
         return;
     const auto expected = [](const SEASON_OF_PLAYER& s)
@@ -1405,7 +1396,6 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 measure_pool(&books);
                 LEADERS_MAKE_RECORD leaders;
                 measure_leaders_make(record.year, games_per_club(), &leaders);
-                measure_hitters_top(record.year, games_per_club(), &leaders);
                 const std::pair<double, double> closing_top = measure_active_top();
                 leaders.figures[56] = opening_top.first, leaders.figures[57] = closing_top.first;
                 leaders.figures[58] = opening_top.second, leaders.figures[59] = closing_top.second;
