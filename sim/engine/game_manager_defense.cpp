@@ -233,6 +233,27 @@ void fill_last_resort(REORDERING& r)
             change_lineup_defense(r.game, r.side, spot, p.position);
     }
 }
+
+// With nobody on third and no bunt shown early in the count, only a batter who could
+// bunt his way on or pull into a shift, or a pitcher at the plate with a runner to move
+// up, moves anybody; most pitches of a game meet none of them, so the weighing below
+// (its set-up and the club's tendencies) is left for the rest. Needs fewer than two out
+// and a batter.
+inline bool is_standard_positioning(const GAME& g)
+{
+    const PLAYER* batter = g.current_batter;
+    if (batter == nullptr || g.outs > 1 || g.runner_on[2] != nullptr || (g.bunt_shown && g.strikes < 2))
+        return false;
+    const int32_t spot =
+        g.batting_side >= 0 && g.batting_side < GAME_SIDES ? g.lineup_spot[g.batting_side] : 0;
+    const bool heart_of_order = spot >= 2 && spot <= 4;
+    const bool first = g.runner_on[0] != nullptr;
+    if (first || g.runner_on[1] != nullptr)
+        return batter->game.game_position != POSITION_PITCHER &&
+               (!first || heart_of_order || batter->batting_ratings_misc.bunt <= 80);
+    return heart_of_order ? batter->batting_ratings_misc.hitter_type != 2
+                          : batter->batting_ratings_misc.bunt_for_hit <= 150;
+}
 } // namespace game_manager_defense_impl
 
 void change_lineup_defense(GAME* game, int32_t side, int32_t spot, int32_t position)
@@ -319,6 +340,12 @@ void GAME::choose_defensive_positioning()
     // With two out only a bunt shown early in the count moves anybody: the rest of the
     // tests below need fewer outs, so the common case skips them.
     if (outs >= 2 && !(bunt_shown && strikes < 2))
+    {
+        infield_positioning = 1;
+        outfield_positioning = 1;
+        return;
+    }
+    if (game_manager_defense_impl::is_standard_positioning(*this))
     {
         infield_positioning = 1;
         outfield_positioning = 1;
