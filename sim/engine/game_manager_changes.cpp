@@ -115,6 +115,79 @@ bool tosses_two_out_coin(const GAME* g, int32_t side)
            g->recent_outcomes[1 - side][9] != PA_HOME_RUN;
 }
 
+// The hook's weighing of a pitcher who gave up enough to be thought of as hit hard: his
+// and the club's tendencies against the runs and earned runs of his line. Out of line,
+// so that the pitchers answered by their line alone return without its set-up.
+[[gnu::noinline]] bool weigh_hit_hard(const GAME& g, int32_t side, const PLAYER* pitcher, bool pinch_hit_check,
+                                      bool starter, const int32_t* recent)
+{
+    const int32_t relievers = g.league != nullptr ? g.league->strategy_relievers : 0;
+    const int32_t d = relievers == 2 ? 0 : 1;
+    const SITUATION_STRATEGY& row = get_strategy_row(&g, side);
+    const int32_t own = starter ? pitcher->strategy_hook_start : pitcher->strategy_hook_relief;
+    const int32_t h5 = get_strategy_value(pitcher, own, starter ? row.hook_start : row.hook_relief) + 5;
+    const int32_t lead = g.get_lead(side);
+    const int32_t inning = g.get_inning();
+    const bool on_base_streak = is_walk_or_hit(recent[8]) && is_walk_or_hit(recent[9]);
+    int32_t t = 0;
+    int32_t u = 0;
+    const auto shift = [&t, &u](int32_t by)
+    {
+        t += by;
+        u += by;
+    };
+    if (starter)
+    {
+        if (h5 > 10)
+            t = u = d + 8;
+        else if (h5 < 0)
+            t = u = d + 3;
+        else
+        {
+            u = d + 3 + h5 / 2;
+            t = u + (h5 % 2 != 0 ? 1 : 0);
+        }
+        if (pinch_hit_check)
+            shift(-1);
+        if (lead > 5)
+            shift(1);
+        if (pinch_hit_check && lead < 0 && inning >= 7)
+            shift(-1);
+        if (pinch_hit_check && lead <= -3 && inning >= 8)
+            shift(-1);
+        t = t < 1 ? 1 : t;
+        u = u < 1 ? 1 : u;
+        if (on_base_streak)
+            shift(-1);
+        t = t < 5 ? 5 : t;
+        u = u < 4 ? 4 : u;
+    }
+    else
+    {
+        if (h5 > 10)
+            t = u = (d + 8) / 2;
+        else if (h5 < 0)
+            t = u = (d + 3) / 2;
+        else
+        {
+            u = (d + 3 + h5 / 2) / 2;
+            t = u + (h5 % 2 != 0 ? 1 : 0);
+        }
+        if (relievers < 0)
+            shift(1);
+        if (pinch_hit_check)
+            shift(-1);
+        if (on_base_streak)
+            shift(-1);
+        if ((get_score_margin(&g) > 6 && inning >= 8) || lead > 5 || inning <= 5)
+            shift(1);
+        t = t < 1 ? 1 : t;
+        u = u < 1 ? 1 : u;
+    }
+    const BASIC_PITCHING_STATS* line = pitcher->game_pitching_line;
+    return line->r >= t || line->er >= u;
+}
+
 // The runner the pinch-runner decision looks at, by the bases and the score.
 PLAYER* get_runner_to_replace(const GAME* g, int32_t deficit)
 {
@@ -336,70 +409,7 @@ bool GAME::is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_che
     if (starter && line->r < 5 && line->er < 4)
         return false;
 
-    const int32_t relievers = league != nullptr ? league->strategy_relievers : 0;
-    const int32_t d = relievers == 2 ? 0 : 1;
-    const SITUATION_STRATEGY& row = get_strategy_row(this, side);
-    const int32_t own = starter ? pitcher->strategy_hook_start : pitcher->strategy_hook_relief;
-    const int32_t h5 = get_strategy_value(pitcher, own, starter ? row.hook_start : row.hook_relief) + 5;
-    const int32_t lead = get_lead(side);
-    const int32_t inning = get_inning();
-    const bool on_base_streak = is_walk_or_hit(recent[8]) && is_walk_or_hit(recent[9]);
-    int32_t t = 0;
-    int32_t u = 0;
-    const auto shift = [&t, &u](int32_t by)
-    {
-        t += by;
-        u += by;
-    };
-    if (starter)
-    {
-        if (h5 > 10)
-            t = u = d + 8;
-        else if (h5 < 0)
-            t = u = d + 3;
-        else
-        {
-            u = d + 3 + h5 / 2;
-            t = u + (h5 % 2 != 0 ? 1 : 0);
-        }
-        if (pinch_hit_check)
-            shift(-1);
-        if (lead > 5)
-            shift(1);
-        if (pinch_hit_check && lead < 0 && inning >= 7)
-            shift(-1);
-        if (pinch_hit_check && lead <= -3 && inning >= 8)
-            shift(-1);
-        t = t < 1 ? 1 : t;
-        u = u < 1 ? 1 : u;
-        if (on_base_streak)
-            shift(-1);
-        t = t < 5 ? 5 : t;
-        u = u < 4 ? 4 : u;
-    }
-    else
-    {
-        if (h5 > 10)
-            t = u = (d + 8) / 2;
-        else if (h5 < 0)
-            t = u = (d + 3) / 2;
-        else
-        {
-            u = (d + 3 + h5 / 2) / 2;
-            t = u + (h5 % 2 != 0 ? 1 : 0);
-        }
-        if (relievers < 0)
-            shift(1);
-        if (pinch_hit_check)
-            shift(-1);
-        if (on_base_streak)
-            shift(-1);
-        if ((get_score_margin(this) > 6 && inning >= 8) || lead > 5 || inning <= 5)
-            shift(1);
-        t = t < 1 ? 1 : t;
-        u = u < 1 ? 1 : u;
-    }
-    return line->r >= t || line->er >= u;
+    return weigh_hit_hard(*this, side, pitcher, pinch_hit_check, starter, recent);
 }
 
 bool GAME::should_pinch_hit(int32_t side)
@@ -419,6 +429,13 @@ bool GAME::should_pinch_hit(int32_t side)
     // A started count blocks every other change (most pitches): answered without the
     // weighing below.
     if (is_count_started(this))
+        return false;
+    // A regular early in a game that is not a rout is never hit for (the weighing's first
+    // rule): most plate appearances are answered without its call.
+    const int32_t inning = get_inning();
+    const int16_t type = get_game_type();
+    if (inning < 7 && spot != pitcher_spot[side] && type != GAME_TYPE_ALL_STAR && type != GAME_TYPE_SPRING_TRAINING &&
+        !(inning >= 6 && get_score_margin(this) > 9))
         return false;
     return should_pinch_hit_at_fresh_count(side, spot, b);
 }

@@ -65,11 +65,14 @@ bool GAME::is_save_situation(int32_t side, int32_t n) const
 
 bool GAME::is_closer_situation(int32_t side, bool home_flag) const
 {
-    if (league == nullptr || side < 0 || side >= GAME_SIDES)
+    // Every rule below waits for the eighth at the earliest (the home side's inning
+    // before the ninth), and none draws before its inning is reached: most plate
+    // appearances are answered here.
+    const int32_t inning = get_inning();
+    if (inning < 8 || league == nullptr || side < 0 || side >= GAME_SIDES)
         return false;
     // The home side may bring its closer an inning earlier.
     const int32_t h = home_flag && side == 1 ? 1 : 0;
-    const int32_t inning = get_inning();
     const bool no_runner = count_runners_on_base() == 0;
     switch (league->strategy_closers)
     {
@@ -225,10 +228,10 @@ bool GAME::is_substitute_available(int32_t side, int32_t kind) const
     if (kind == 1)
     {
         const auto fresh = [](const PLAYER* p)
-        { return !p->game.game_tired && p->is_available_to_play(false); };
+        { return !p->game.game_tired && !p->game.used_in_current_game && p->is_available_to_play(false); };
         return find_ready(pool.relievers, pool.ready_reliever, fresh);
     }
-    const auto ready = [](const PLAYER* p) { return p->is_available_to_play(false); };
+    const auto ready = [](const PLAYER* p) { return !p->game.used_in_current_game && p->is_available_to_play(false); };
     const bool any_bench = find_ready(pool.others, pool.ready_other, ready);
     if (kind == 0 || !any_bench)
         return any_bench;
@@ -241,7 +244,9 @@ bool GAME::is_substitute_available(int32_t side, int32_t kind) const
     const bool late_and_close = inning >= 9 && margin <= count_runners_on_base() + 2;
     for (const PLAYER* player : pool.others)
     {
-        if (!player->is_available_to_play(false))
+        // The players already in the game (the lineup's, most of the list) are passed
+        // over before the call that would find them unavailable.
+        if (player->game.used_in_current_game || !player->is_available_to_play(false))
             continue;
         const bool fields_there = kind == POSITION_DESIGNATED_HITTER || player->game.game_fielding_rating[kind - 1] > 0;
         if (!player->game.game_tired && fields_there)
