@@ -32,6 +32,19 @@ bool is_pitcher(const PLAYER* player)
     return player->position == POSITION_PITCHER;
 }
 
+// Whether the player holds a slot of the rotation: the staff role looked up first, so a
+// pitcher there has the rotation's role whatever else he holds. An empty slot holds
+// nobody.
+bool is_in_rotation(const int32_t (&rotation)[6], int32_t player_id)
+{
+    if (player_id == 0)
+        return false;
+    for (const int32_t id : rotation)
+        if (id == player_id)
+            return true;
+    return false;
+}
+
 // Whether one of the list is ready: the one found last time asked first, then the
 // whole list in order; ready becomes the one found.
 template <typename READY>
@@ -209,7 +222,7 @@ GAME::SUBSTITUTE_POOL& GAME::get_substitute_pool(int32_t side) const
             continue;
         if (!is_pitcher(player))
             pool.others.push_back(player);
-        else if (team->get_pitching_staff_role(player->id) != TEAM_ROLE_ROTATION)
+        else if (!is_in_rotation(pool.rotation, player->id))
             pool.relievers.push_back(player);
     }
     return pool;
