@@ -232,7 +232,10 @@ PLAYER* GAME::choose_pinch_hitter(int32_t side)
     for (int32_t i = 0; i < team->player_list.count; ++i)
     {
         PLAYER* player = game_helpers::active_player(team, i);
-        if (player != nullptr && !is_pitcher(player) && is_available(player, true))
+        // The players already in the game (most of the non-pitchers) are passed over
+        // before the call that would find them unavailable.
+        if (player != nullptr && !is_pitcher(player) && !player->game.used_in_current_game &&
+            is_available(player, true))
             candidates.push_back(player);
     }
     if (candidates.empty())
