@@ -104,6 +104,10 @@ TEST_F(Situation, CloserSituationsByTheLeaguesUseOfClosers)
         {-2, 0, false, 9, 1, 1, 50, {}, false},
         {-2, 0, false, 10, 1, 0, 50, {}, false},
         {3, 0, false, 9, 1, 0, 50, {}, false},
+        // Before the eighth nobody is a closer's batter, and no rule draws for him.
+        {1, 1, true, 7, 3, 0, 50, {}, false},
+        {0, 1, true, 7, 1, 0, 50, {}, false},
+        {-1, 1, true, 7, 1, 1, 5, {}, false},
     };
     for (const CASE& c : cases)
     {
