@@ -235,10 +235,10 @@ void fill_last_resort(REORDERING& r)
 }
 
 // With nobody on third and no bunt shown early in the count, only a batter who could
-// bunt his way on or pull into a shift, or a pitcher at the plate with a runner to move
-// up, moves anybody; most pitches of a game meet none of them, so the weighing below
-// (its set-up and the club's tendencies) is left for the rest. Needs fewer than two out
-// and a batter.
+// bunt his way on or pull into a shift in a game close enough for it, or a pitcher at
+// the plate with a runner to move up, moves anybody; most pitches of a game meet none of
+// them, so the weighing below (its set-up and the club's tendencies) is left for the
+// rest. Needs fewer than two out and a batter.
 inline bool is_standard_positioning(const GAME& g)
 {
     const PLAYER* batter = g.current_batter;
@@ -248,11 +248,18 @@ inline bool is_standard_positioning(const GAME& g)
         g.batting_side >= 0 && g.batting_side < GAME_SIDES ? g.lineup_spot[g.batting_side] : 0;
     const bool heart_of_order = spot >= 2 && spot <= 4;
     const bool first = g.runner_on[0] != nullptr;
+    // The score is read last, for the few batters one of the rules could move.
     if (first || g.runner_on[1] != nullptr)
-        return batter->game.game_position != POSITION_PITCHER &&
-               (!first || heart_of_order || batter->batting_ratings_misc.bunt <= 80);
-    return heart_of_order ? batter->batting_ratings_misc.hitter_type != 2
-                          : batter->batting_ratings_misc.bunt_for_hit <= 150;
+    {
+        if (batter->game.game_position == POSITION_PITCHER)
+            return false;
+        return !first || heart_of_order || batter->batting_ratings_misc.bunt <= 80 ||
+               game_manager_helpers::get_score_margin(&g) > 1;
+    }
+    const BATTING_MISC_RATINGS& misc = batter->batting_ratings_misc;
+    if (heart_of_order ? misc.hitter_type != 2 : misc.bunt_for_hit <= 150)
+        return true;
+    return game_manager_helpers::get_score_margin(&g) > (heart_of_order ? 2 : 3);
 }
 } // namespace game_manager_defense_impl
 

@@ -358,8 +358,9 @@ TEST_F(Defense, Positioning)
 }
 
 // The shortcut that leaves the fielders where they stand must answer as the whole
-// weighing would, on every base state, out, count, spot and batter that borders one of
-// its rules (the bunt ratings' thresholds, the pull hitter, the pitcher at the plate).
+// weighing would, on every score, base state, out, count, spot and batter that borders
+// one of its rules (the bunt ratings' thresholds, the pull hitter, the pitcher at the
+// plate, the margins each rule allows).
 TEST_F(Defense, StandardPositioningAnswersAsTheWholeWeighing)
 {
     set_strategy(1, &TEAM_STRATEGY::corners_in, 5);
@@ -372,42 +373,46 @@ TEST_F(Defense, StandardPositioningAnswersAsTheWholeWeighing)
     const BATTER batters[] = {{80, 150, 0}, {81, 150, 0}, {80, 151, 0}, {0, 0, 2}, {200, 200, 2}};
     const int32_t spots[] = {0, 2, 4, 5, PITCHER_SPOT};
     int32_t moved = 0;
-    for (const int32_t inning : {3, 9})
-        for (const int32_t bases : {0, 1, 2, 3, 4, 5, 6, 7})
-            for (const int32_t outs : {0, 1, 2})
-                for (const int32_t strikes : {0, 2})
-                    for (const bool shown : {false, true})
-                        for (const int32_t spot : spots)
-                            for (const BATTER& kind : batters)
-                            {
-                                SCOPED_TRACE(testing::Message() << "inning " << inning << " bases " << bases << " outs "
-                                                                << outs << " strikes " << strikes << " shown " << shown
-                                                                << " spot " << spot << " bunt " << kind.bunt << "/"
-                                                                << kind.bunt_for_hit << " type " << kind.hitter_type);
-                                set_score(inning, 1, 1);
-                                set_count(0, strikes, outs);
-                                put_runners(bases);
-                                bat(spot);
-                                PLAYER* b = game->current_batter;
-                                b->batting_ratings_misc.bunt = static_cast<uint8_t>(kind.bunt);
-                                b->batting_ratings_misc.bunt_for_hit = static_cast<uint8_t>(kind.bunt_for_hit);
-                                b->batting_ratings_misc.hitter_type = static_cast<uint8_t>(kind.hitter_type);
-                                b->batting_ratings_overall.power = 400;
-                                game->bunt_shown = shown;
+    const auto answer_alike = [&](int32_t inning, int32_t away_runs, int32_t bases, int32_t outs, int32_t strikes,
+                                  bool shown, int32_t spot, const BATTER& kind)
+    {
+        SCOPED_TRACE(testing::Message() << "inning " << inning << " away " << away_runs << " bases " << bases
+                                        << " outs " << outs << " strikes " << strikes << " shown " << shown
+                                        << " spot " << spot << " bunt " << kind.bunt << "/" << kind.bunt_for_hit
+                                        << " type " << kind.hitter_type);
+        set_score(inning, away_runs, 1);
+        set_count(0, strikes, outs);
+        put_runners(bases);
+        bat(spot);
+        PLAYER* b = game->current_batter;
+        b->batting_ratings_misc.bunt = static_cast<uint8_t>(kind.bunt);
+        b->batting_ratings_misc.bunt_for_hit = static_cast<uint8_t>(kind.bunt_for_hit);
+        b->batting_ratings_misc.hitter_type = static_cast<uint8_t>(kind.hitter_type);
+        b->batting_ratings_overall.power = 400;
+        game->bunt_shown = shown;
 
-                                game->infield_positioning = game->outfield_positioning = -1;
-                                game->choose_defensive_positioning();
-                                const int32_t infield = game->infield_positioning;
-                                const int32_t outfield = game->outfield_positioning;
-                                if (outs < 2 || (shown && strikes < 2))
-                                {
-                                    game->infield_positioning = game->outfield_positioning = -1;
-                                    game->choose_positioning_in_play();
-                                    EXPECT_EQ(infield, game->infield_positioning);
-                                    EXPECT_EQ(outfield, game->outfield_positioning);
-                                }
-                                moved += infield != 1 || outfield != 1;
-                            }
+        game->infield_positioning = game->outfield_positioning = -1;
+        game->choose_defensive_positioning();
+        const int32_t infield = game->infield_positioning;
+        const int32_t outfield = game->outfield_positioning;
+        if (outs < 2 || (shown && strikes < 2))
+        {
+            game->infield_positioning = game->outfield_positioning = -1;
+            game->choose_positioning_in_play();
+            EXPECT_EQ(infield, game->infield_positioning);
+            EXPECT_EQ(outfield, game->outfield_positioning);
+        }
+        moved += infield != 1 || outfield != 1;
+    };
+    for (const int32_t inning : {3, 9})
+        for (const int32_t away_runs : {1, 2, 3, 4, 5})
+            for (const int32_t bases : {0, 1, 2, 3, 4, 5, 6, 7})
+                for (const int32_t outs : {0, 1, 2})
+                    for (const int32_t strikes : {0, 2})
+                        for (const bool shown : {false, true})
+                            for (const int32_t spot : spots)
+                                for (const BATTER& kind : batters)
+                                    answer_alike(inning, away_runs, bases, outs, strikes, shown, spot, kind);
     // The grid reaches the rules it borders, not only the fielders left alone.
     EXPECT_GT(moved, 100);
 }
