@@ -32,11 +32,12 @@ struct BATTING_SITUATION
     bool good_contact = false;   // contact and avoiding strikeouts above the league's
 
     bool on(int32_t base) const { return runner[base] != nullptr; }
-    // The club's strategy row, looked up the first time a test needs it.
+    // The club's strategy row, looked up the first time a test needs it with the inning
+    // and the score already at hand.
     const SITUATION_STRATEGY& row() const
     {
         if (cached_row == nullptr)
-            cached_row = &get_strategy_row(game, game->batting_side);
+            cached_row = &get_strategy_row(game, game->batting_side, inning, -deficit);
         return *cached_row;
     }
     bool count_is(int32_t b, int32_t s) const { return game->balls == b && game->strikes == s; }
@@ -70,12 +71,16 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
     return get_strategy_value(runner, runner->strategy_stealing, s.row().stealing);
 }
 
-int32_t try_hit_and_run(const BATTING_SITUATION& s)
+// Inline in the chain, like the other short tests: it runs on every pitch with a runner
+// on, and the bases rule it out on most of them before the count is read.
+[[gnu::always_inline]] inline int32_t try_hit_and_run(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
+    if (!s.on(0) || s.on(1) || s.on(2) || g->outs >= 2)
+        return 0;
     const bool count_ok = s.count_is(0, 0) || s.count_is(0, 1) || s.count_is(1, 0) || s.count_is(1, 1) ||
                           s.count_is(2, 1);
-    if (g->outs >= 2 || !s.on(0) || s.on(1) || s.on(2) || !count_ok)
+    if (!count_ok)
         return 0;
     int32_t base = 5000;
     int32_t divisor = 1;
@@ -108,6 +113,10 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
     if ((s.deficit >= (s.on(2) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
         return 0;
     const int32_t speed = runner->running_ratings.speed;
+    // A slow pitcher on first, or a slow runner with two strikes, has a weight of nothing,
+    // which draws nothing: known before the weight is worked out.
+    if ((runner->position == POSITION_PITCHER && speed < 100) || (g->strikes >= 2 && speed < 80))
+        return 0;
     int32_t w = 2 * runner->running_ratings.stealing + 150 - arm;
     if (arm > 150)
         w -= 2 * (arm - 150);
@@ -202,7 +211,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     return get_random_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? BATTING_STEAL_HOME : 0;
 }
 
-int32_t try_steal(const BATTING_SITUATION& s)
+[[gnu::always_inline]] inline int32_t try_steal(const BATTING_SITUATION& s)
 {
     if (s.on(2) && !s.on(0) && !s.on(1))
         return try_steal_home(s);
@@ -228,7 +237,7 @@ int32_t try_steal(const BATTING_SITUATION& s)
     return try_steal_third(s, late_value(s.runner[1]), arm);
 }
 
-int32_t try_send_forced(const BATTING_SITUATION& s)
+[[gnu::always_inline]] inline int32_t try_send_forced(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     if (!s.count_is(3, 2) || g->outs >= 2 || !s.on(0) || (s.on(1) && s.on(2)))
@@ -293,10 +302,11 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     const PLAYER* batter = s.batter;
     const int32_t bunting = s.league->strategy_bunting;
     const bool third_alone = s.on(2) && !s.on(0) && !s.on(1);
-    const bool pitcher_on_deck =
-        get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER;
-    if (g->outs == 2 || s.runners == 0 || third_alone || (s.inning < 7 && pitcher_on_deck) ||
-        (s.inning >= 9 && s.runners < s.deficit))
+    if (g->outs == 2 || s.runners == 0 || third_alone || (s.inning >= 9 && s.runners < s.deficit))
+        return 0;
+    // Who is on deck matters only before the seventh: looked up last.
+    if (s.inning < 7 &&
+        get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER)
         return 0;
     const bool close_enough = (s.margin <= 3 && s.inning < 9) || s.margin == 0;
     if (!close_enough && bunting <= 0 &&
@@ -353,7 +363,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     return check_chance(500, value, 100) ? BATTING_BUNT : 0;
 }
 
-int32_t try_bunt(const BATTING_SITUATION& s)
+[[gnu::always_inline]] inline int32_t try_bunt(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     if ((s.heart_of_order && s.league->strategy_bunting <= 0) || (s.on(1) && s.on(2)) ||

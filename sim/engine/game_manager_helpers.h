@@ -31,6 +31,20 @@ inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side
     return row != nullptr ? *row : neutral;
 }
 
+// The same row for a side whose inning and lead the caller has already read: the game's
+// last row for the side answers when it was found for this team, inning and lead, as
+// GAME::get_situation_strategy would find, without reading the line score again.
+inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side, int32_t inning, int32_t lead)
+{
+    if (side >= 0 && side < GAME_SIDES)
+    {
+        const GAME::STRATEGY_ROW_MEMO& memo = game->strategy_rows[side];
+        if (memo.team != nullptr && memo.team == game->teams[side] && memo.inning == inning && memo.lead == lead)
+            return *memo.row;
+    }
+    return get_strategy_row(game, side);
+}
+
 // How much a count invites the runner to go, by balls 0..3 and strikes 0..1 (two
 // strikes are weighed apart); 3-0 is the caller's business.
 inline double get_running_count_factor(int32_t balls, int32_t strikes)

@@ -23,9 +23,15 @@ int32_t get_first_inning(int32_t base, int32_t t)
 // The pickoff weight of the target runner; 0 when no throw is worth it.
 int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
 {
-    const SITUATION_STRATEGY& row = get_strategy_row(g, g->fielding_side);
+    // A slow pitcher on base, or a slow runner with two strikes, is given a weight of
+    // nothing below whatever the club and the score make of it: known from the runner and
+    // the count alone, before the strategy row is looked up. Most runners are slow.
+    if ((runner->position == POSITION_PITCHER && runner->running_ratings.speed < 100) ||
+        (g->strikes >= 2 && runner->running_ratings.speed < 80))
+        return 0;
     const int32_t inning = g->get_inning();
     const int32_t lead = g->get_lead(g->fielding_side);
+    const SITUATION_STRATEGY& row = get_strategy_row(g, g->fielding_side, inning, lead);
     int32_t h = row.hold_runner;
     if (lead >= 1 && lead <= 3 && inning >= 8 && h <= 3)
         h = -5;
@@ -174,8 +180,10 @@ void GAME::choose_pitching_strategy()
             pitching_decision = code;
             return;
         }
+        // A weight below 1 draws nothing, so the engine's factor is read only for a throw
+        // that may be made.
         const int32_t chance = get_pickoff_chance(this, target, throw_code == PITCHING_THROW_TO_FIRST);
-        if (check_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
+        if (chance >= 1 && check_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
             code = throw_code;
     }
 
