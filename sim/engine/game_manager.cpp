@@ -406,6 +406,14 @@ int32_t GAME::weigh_running_plays()
 {
     using namespace game_manager_impl;
     const int32_t side = batting_side;
+    // With two strikes the hit and run, the steals of third and home and every bunt but the
+    // pitcher's are ruled out by the count, and a slow runner's steal of second weighs
+    // nothing: unless a runner may go from first, the count is full or the pitcher bats,
+    // nothing is weighed and nothing drawn, known before the situation is gathered.
+    if (strikes >= 2 && balls != 3 &&
+        !(runner_on[0] != nullptr && runner_on[1] == nullptr && runner_on[0]->running_ratings.speed >= 80) &&
+        get_entry_position(this, side, lineup_spot[side]) != POSITION_PITCHER)
+        return 0;
     BATTING_SITUATION s;
     s.game = this;
     s.league = league;

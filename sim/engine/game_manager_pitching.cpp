@@ -20,8 +20,9 @@ int32_t get_first_inning(int32_t base, int32_t t)
     return base - round_to_long(t / 1.5);
 }
 
-// The pickoff weight of the target runner; 0 when no throw is worth it.
-int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
+// The pickoff weight of the target runner; 0 when no throw is worth it. Inline in the
+// weighing, which asks it on nearly every pitch with a runner on.
+[[gnu::always_inline]] inline int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
 {
     // A slow pitcher on base, or a slow runner with two strikes, is given a weight of
     // nothing below whatever the club and the score make of it: known from the runner and
@@ -131,6 +132,20 @@ bool GAME::should_pitch_around()
 void GAME::choose_pitching_strategy()
 {
     using namespace game_manager_pitching_impl;
+    // With the bases empty, about half the pitches, only a slugger is pitched around:
+    // everything else asks for a runner, so the pitch is known without the weighing.
+    if (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
+        !is_slugger(current_batter))
+    {
+        pitching_decision = PITCHING_PITCH;
+        return;
+    }
+    pitching_decision = weigh_pitching_plays();
+}
+
+int32_t GAME::weigh_pitching_plays()
+{
+    using namespace game_manager_pitching_impl;
     int32_t code = PITCHING_PITCH;
     // Both answer no at once without an open base to fill (or a slugger to pitch around),
     // as on most pitches: asked here, before the calls.
@@ -176,10 +191,7 @@ void GAME::choose_pitching_strategy()
     if (target != nullptr)
     {
         if (throw_code == PITCHING_THROW_TO_SECOND && balls == 3 && strikes == 0)
-        {
-            pitching_decision = code;
-            return;
-        }
+            return code;
         // A weight below 1 draws nothing, so the engine's factor is read only for a throw
         // that may be made.
         const int32_t chance = get_pickoff_chance(this, target, throw_code == PITCHING_THROW_TO_FIRST);
@@ -191,5 +203,5 @@ void GAME::choose_pitching_strategy()
     if (third != nullptr && outs >= 1 && third->running_ratings.speed > 150 && !(balls == 3 && strikes == 0) &&
         get_random_number(2000) <= 3)
         code = PITCHING_THROW_TO_THIRD;
-    pitching_decision = code;
+    return code;
 }

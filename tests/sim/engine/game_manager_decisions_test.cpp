@@ -55,6 +55,16 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
          {{3500, 3500}}, 1},
         {"the pitcher bunts with two strikes", 1, 1, 2, 0, 3, 0, 0, 50, 0, false, 8, 0, 0, false, {{500, 500}}, 3},
         {"nobody else bunts with two strikes", 1, 1, 2, 0, 3, 0, 0, 50, 0, false, 0, 50, 0, false, {}, 1},
+        // With two strikes only a runner on first who is not slow, the full count and the
+        // pitcher's bunt are weighed; everything else draws nothing.
+        {"a slow runner on first with two strikes", 1, 1, 2, 1, 3, 0, 0, 70, 150, false, 0, 50, 0, false, {}, 1},
+        {"a runner on first who is not slow, two strikes", 1, 1, 2, 1, 3, 0, 0, 150, 150, false, 0, 50, 0, false,
+         {{1, 3500}}, 13},
+        {"a slow runner sent on a full count", 1, 3, 2, 1, 3, 0, 0, 70, 150, false, 0, 50, 0, false, {{1, 700}},
+         11},
+        {"first and second with two strikes", 3, 0, 2, 0, 3, 0, 0, 200, 200, true, 0, 50, 0, false, {}, 1},
+        {"second alone with two strikes", 2, 1, 2, 1, 3, 0, 0, 200, 200, false, 0, 50, 0, false, {}, 1},
+        {"third alone with two strikes", 4, 1, 2, 1, 3, 0, 2, 200, 200, true, 0, 50, 0, false, {}, 1},
     };
     for (const CASE& c : cases)
     {
@@ -84,6 +94,46 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
 
         EXPECT_EQ(game->batting_decision, c.expected);
         EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+    }
+}
+
+// The club's row is the one for the score of this pitch: a run scored within the inning
+// (on a wild pitch, say, with the batter still up) moves the steal to the row of the new
+// score, and back, whatever row the pitch before used.
+TEST_F(BattingDecision, TheClubsRowFollowsTheScoreWithinAnInning)
+{
+    set_strategy(0, &TEAM_STRATEGY::stealing, 0);
+    teams[0]->manager_strategies[0][0].stealing = -5; // the first innings, the score level
+    put_runners(1);
+    PLAYER* runner = game->runner_on[0];
+    runner->running_ratings.speed = 150;
+    runner->running_ratings.stealing = 150;
+    runner->strategy_stealing = 0;
+    runner->strategy_override_team = 0;
+    bat(0);
+    set_count(0, 0, 0);
+    struct STEP
+    {
+        const char* name;
+        int32_t away_runs;
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t expected;
+    };
+    const STEP steps[] = {
+        {"level: the club holds its runners", 0, {}, BATTING_SWING_AWAY},
+        {"a run ahead: the runner may go", 1, {{720, 3500}}, BATTING_STEAL_SECOND},
+        {"level again", 0, {}, BATTING_SWING_AWAY},
+    };
+    for (const STEP& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        set_score(3, step.away_runs, 0);
+        script_then_sentinel(step.draws);
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, step.expected);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
     }
 }
 
@@ -349,6 +399,11 @@ TEST_F(PitchingDecision, HoldsPitchOutsAndPickoffs)
         {"second and third: only the throw to third", 6, 1, 0, 1, 0, 200, 150, false, 100, {{3, 2000}}, 6},
         {"second and third: the throw to third is rare", 6, 1, 0, 1, 0, 200, 150, false, 100, {{4, 2000}}, 1},
         {"nothing at 3-0 with a runner on second", 2, 3, 0, 0, 0, 200, 150, false, 100, {}, 1},
+        // A slow runner is worth a throw with a strike to spare, not with two strikes.
+        {"a slow runner with a strike to spare", 1, 1, 1, 0, 0, 70, 150, false, 100, {{99, 3000}}, 4},
+        {"a slow runner with a strike to spare, missed", 1, 1, 1, 0, 0, 70, 150, false, 100, {{100, 3000}}, 1},
+        {"a slow runner with two strikes", 1, 1, 2, 0, 0, 70, 150, false, 100, {}, 1},
+        {"a slow runner on second with two strikes", 2, 1, 2, 0, 0, 70, 150, false, 100, {}, 1},
     };
     bat(0);
     for (const CASE& c : cases)
