@@ -388,8 +388,7 @@ void GAME::choose_runner_strategy()
         batting_decision = BATTING_SEND_FORCED;
         return;
     }
-    const int32_t side = batting_side;
-    if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr || current_batter == nullptr || league == nullptr)
+    if (current_batter == nullptr || league == nullptr)
         return;
     // With the bases empty (about half the pitches) only the bunt for a hit is weighed,
     // and a batter who bunts too badly for one never tries (see try_bunt_for_hit): most
@@ -397,6 +396,13 @@ void GAME::choose_runner_strategy()
     // chain below would find it.
     if (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
         !can_bunt_for_a_hit(*current_batter, *league))
+        return;
+    const int32_t side = batting_side;
+    if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
+        return;
+    // With second and third taken nothing is stolen, nobody is sent and nobody bunts
+    // (see try_steal, try_send_forced and try_bunt): the batter swings away, with no draw.
+    if (runner_on[1] != nullptr && runner_on[2] != nullptr)
         return;
     if (const int32_t code = weigh_running_plays(); code != 0)
         batting_decision = code;
@@ -422,7 +428,7 @@ int32_t GAME::weigh_running_plays()
         s.runner[b] = runner_on[b];
     s.inning = get_inning();
     s.deficit = -get_lead(side);
-    s.margin = get_score_margin(this);
+    s.margin = s.deficit < 0 ? -s.deficit : s.deficit; // the runs between the sides, whoever leads
     s.spot = lineup_spot[side];
     s.runners = count_runners_on_base();
     s.batter_is_pitcher = get_entry_position(this, side, s.spot) == POSITION_PITCHER;

@@ -95,14 +95,13 @@ bool GAME::should_walk_intentionally()
     if (w < -4)
         return false;
     const int32_t runners = count_runners_on_base();
-    // With the pitcher on deck and one runner on, the walk would only set up a force.
-    const bool pitcher_on_deck =
-        pitcher_spot[batting_side] >= 0 &&
-        pitcher_spot[batting_side] == add_batting_order_spots(lineup_spot[batting_side], 1);
-    const bool first_taken = runner_on[0] != nullptr || (outs <= 1 && runners == 1 && pitcher_on_deck);
-    if (first_taken)
+    // First is open here (see above). With two out only a club keen on the walk gives it.
+    if (outs > 1 && w <= 1)
         return false;
-    if ((runner_on[1] == nullptr && runner_on[2] == nullptr) || (outs > 1 && w <= 1))
+    // With the pitcher on deck and one runner on, the walk would only set up a force:
+    // asked after the cheaper tests.
+    if (outs <= 1 && runners == 1 && pitcher_spot[batting_side] >= 0 &&
+        pitcher_spot[batting_side] == add_batting_order_spots(lineup_spot[batting_side], 1))
         return false;
     if (!is_score_within(w / 2 + 4))
         return false;

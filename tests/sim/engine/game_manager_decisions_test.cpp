@@ -39,6 +39,7 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
         {"full count, two outs, bases empty", 0, 3, 2, 2, 1, 0, 0, 100, 100, false, 0, 50, 0, false, {}, 11},
         {"full count, two outs, bases loaded", 7, 3, 2, 2, 9, 0, 5, 200, 200, true, 0, 50, 0, false, {}, 11},
         {"second and third: nothing", 6, 0, 0, 0, 8, 0, 1, 220, 200, true, 0, 50, 0, false, {}, 1},
+        {"bases loaded: nothing", 7, 1, 0, 0, 5, 0, 0, 220, 200, true, 8, 0, 0, false, {}, 1},
         {"second and third, one out: nothing", 6, 1, 1, 1, 5, 0, 3, 220, 200, true, 0, 50, 0, false, {}, 1},
         {"home stolen against a lefty", 4, 0, 0, 1, 5, 0, 2, 200, 150, true, 0, 50, 0, false, {{1, 100}}, 8},
         {"no steal of home against a righty", 4, 0, 0, 1, 5, 0, 2, 200, 150, false, 0, 50, 0, false, {}, 1},
@@ -304,6 +305,9 @@ TEST_F(PitchingDecision, IntentionalWalks)
         {"not when the club never walks", false, 2, 0, 0, 1, 6, 2, 2, 3, 200, -5, false},
         {"not when leading by three with one on", false, 2, 0, 0, 1, 6, 2, 5, 3, 200, 0, false},
         {"leading by four with one on", false, 2, 0, 0, 1, 6, 2, 6, 3, 200, 0, true},
+        {"the pitcher on deck with two on", false, 6, 0, 0, 1, 6, 2, 2, 7, 200, 0, true},
+        {"not with two out", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 1, false},
+        {"two out, for a club keen on the walk", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 2, true},
     };
     for (const CASE& c : cases)
     {
