@@ -14,22 +14,23 @@ namespace game_manager_impl
 {
 using namespace game_manager_helpers;
 
-// What every test of the chain reads, gathered once.
+// What every test of the chain reads, gathered once; every field but the row is set
+// before the first test, so none is cleared first.
 struct BATTING_SITUATION
 {
-    const GAME* game = nullptr;
-    const LEAGUE* league = nullptr;
+    const GAME* game;
+    const LEAGUE* league;
     mutable const SITUATION_STRATEGY* cached_row = nullptr;
-    const PLAYER* batter = nullptr;
-    const PLAYER* runner[3] = {};
-    int32_t inning = 1;
-    int32_t deficit = 0; // the other side's runs minus the batting side's
-    int32_t margin = 0;
-    int32_t spot = 0;
-    int32_t runners = 0;
-    bool batter_is_pitcher = false;
-    bool heart_of_order = false; // third to fifth in the order
-    bool good_contact = false;   // contact and avoiding strikeouts above the league's
+    const PLAYER* batter;
+    const PLAYER* runner[3];
+    int32_t inning;
+    int32_t deficit; // the other side's runs minus the batting side's
+    int32_t margin;
+    int32_t spot;
+    int32_t runners;
+    bool batter_is_pitcher;
+    bool heart_of_order; // third to fifth in the order
+    bool good_contact;   // contact and avoiding strikeouts above the league's
 
     bool on(int32_t base) const { return runner[base] != nullptr; }
     // The club's strategy row, looked up the first time a test needs it with the inning
@@ -296,14 +297,19 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
     return check_chance(3000, value, 100) ? BATTING_BUNT : 0;
 }
 
+// Nobody sacrifices with two out, with the bases empty, with third alone, or in the ninth
+// with fewer runners on than his side is behind. Inline, ahead of the weighing's call.
+inline bool rules_out_sacrifice(const BATTING_SITUATION& s)
+{
+    const bool third_alone = s.on(2) && !s.on(0) && !s.on(1);
+    return s.game->outs == 2 || s.runners == 0 || third_alone || (s.inning >= 9 && s.runners < s.deficit);
+}
+
 int32_t try_sacrifice(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     const PLAYER* batter = s.batter;
     const int32_t bunting = s.league->strategy_bunting;
-    const bool third_alone = s.on(2) && !s.on(0) && !s.on(1);
-    if (g->outs == 2 || s.runners == 0 || third_alone || (s.inning >= 9 && s.runners < s.deficit))
-        return 0;
     // Who is on deck matters only before the seventh: looked up last.
     if (s.inning < 7 &&
         get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER)
@@ -375,7 +381,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
         s.runners == 0 || (s.batter->batting_ratings_misc.bunt_for_hit > 150 && get_random_number(10) == 1);
     if (for_a_hit && !infield_drawn_in)
         return try_bunt_for_hit(s);
-    return try_sacrifice(s);
+    return rules_out_sacrifice(s) ? 0 : try_sacrifice(s);
 }
 } // namespace game_manager_impl
 
