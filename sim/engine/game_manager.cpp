@@ -102,7 +102,7 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
         base += s.row().hit_run * 1000 / divisor;
     const int32_t sum = s.league->strategy_hit_and_run * 2500 / divisor + batter->strategy_hit_run * 1000 / divisor + base;
     const int32_t value = round_to_long(sum / 200.0 * (200 - batter->running_ratings.speed));
-    return value >= 1 && check_chance(20000, value, 100) ? BATTING_HIT_AND_RUN : 0;
+    return value >= 1 && check_chance_at_par(20000, value) ? BATTING_HIT_AND_RUN : 0;
 }
 
 int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
@@ -147,7 +147,7 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
             m = 0.0;
     }
     const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
-    if (!check_chance(3500, chance, 100))
+    if (!check_chance_at_par(3500, chance))
         return 0;
     if (s.on(2))
         return g->strikes == 2 ? BATTING_SEND_FORCED : BATTING_STEAL_SECOND;
@@ -185,7 +185,7 @@ int32_t try_steal_third(const BATTING_SITUATION& s, int32_t v, int32_t arm)
         m *= 2.0;
     m *= get_running_count_factor(g->balls, g->strikes);
     const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
-    if (!check_chance(1800, chance, 100))
+    if (!check_chance_at_par(1800, chance))
         return 0;
     if (const PLAYER* first = s.runner[0]; first != nullptr)
         if (first->running_ratings.stealing > 120 ||
@@ -294,7 +294,7 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
         value = round_to_long(value * 0.25);
     if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin <= 2))
         value = 0;
-    return check_chance(3000, value, 100) ? BATTING_BUNT : 0;
+    return check_chance_at_par(3000, value) ? BATTING_BUNT : 0;
 }
 
 // Nobody sacrifices with two out, with the bases empty, with third alone, or in the ninth
@@ -366,7 +366,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     if (s.batter_is_pitcher && k >= -2 &&
         batter->batting_ratings_overall.contact < round_to_long(0.8 * s.league->avg_rating_contact))
         value = round_to_long(modifier * 500.0);
-    return check_chance(500, value, 100) ? BATTING_BUNT : 0;
+    return check_chance_at_par(500, value) ? BATTING_BUNT : 0;
 }
 
 [[gnu::always_inline]] inline int32_t try_bunt(const BATTING_SITUATION& s)

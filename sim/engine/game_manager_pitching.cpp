@@ -194,7 +194,7 @@ int32_t GAME::weigh_pitching_plays()
         // A weight below 1 draws nothing, so the engine's factor is read only for a throw
         // that may be made.
         const int32_t chance = get_pickoff_chance(this, target, throw_code == PITCHING_THROW_TO_FIRST);
-        if (chance >= 1 && check_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
+        if (chance >= 1 && check_scaled_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
             code = throw_code;
     }
 

@@ -8,6 +8,7 @@
 #include "util/engine.h"
 #include "model/players/basic_batting_stats.h"
 #include "sim/engine/game_decisions.h"
+#include "sim/engine/game_manager_helpers.h"
 #include "tests/sim/engine/manager_fixture.h"
 
 namespace game_manager_decisions_test
@@ -262,6 +263,41 @@ TEST_F(BattingDecision, SacrificesAndStealsOfThirdThatWeighNothingDrawNothing)
         EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
     }
     league->historical_league = false;
+}
+
+// The chains' check of a chance at a factor of 100 answers as the scaled check does and
+// takes the same draw; a chance below 1 draws nothing. The pickoff's check with a factor
+// from the settings takes the scaled check's answer at any factor.
+TEST_F(BattingDecision, ChanceAtParAnswersAsTheScaledCheck)
+{
+    using game_manager_helpers::check_chance_at_par;
+    using game_manager_helpers::check_scaled_chance;
+    const int32_t ranges[] = {500, 3000};
+    const int32_t chances[] = {-3, 0, 1, 2, 499, 500, 501, 2999, 3000, 5000};
+    const int32_t factors[] = {100, 50, 0, 150};
+    for (const int32_t range : ranges)
+        for (const int32_t chance : chances)
+            for (const int32_t draw : {1, chance - 1, chance, chance + 1, range})
+            {
+                if (draw < 1 || draw > range)
+                    continue;
+                for (const int32_t factor : factors)
+                {
+                    SCOPED_TRACE(testing::Message() << "range " << range << ", chance " << chance << ", draw "
+                                                    << draw << ", factor " << factor);
+                    script_then_sentinel({{draw, range}});
+                    const bool scaled = check_chance(range, chance, factor);
+                    const int32_t left = count_scripted_random_draws();
+                    script_then_sentinel({{draw, range}});
+                    const bool ours =
+                        factor == 100 ? check_chance_at_par(range, chance) : check_scaled_chance(range, chance, factor);
+                    EXPECT_EQ(ours, scaled);
+                    EXPECT_EQ(count_scripted_random_draws(), left);
+                    EXPECT_EQ(left, chance >= 1 ? 1 : 2);
+                    script_then_sentinel({{draw, range}});
+                    EXPECT_EQ(check_scaled_chance(range, chance, factor), scaled);
+                }
+            }
 }
 
 class PitchingDecision : public ManagerFixture
