@@ -25,14 +25,21 @@ struct BATTING_SITUATION
     const PLAYER* runner[3];
     int32_t inning;
     int32_t deficit; // the other side's runs minus the batting side's
-    int32_t margin;
     int32_t spot;
     int32_t runners;
     bool batter_is_pitcher;
     bool heart_of_order; // third to fifth in the order
-    bool good_contact;   // contact and avoiding strikeouts above the league's
 
     bool on(int32_t base) const { return runner[base] != nullptr; }
+    // The runs between the sides, whoever leads, and the batter's contact and avoiding
+    // strikeouts above the league's: worked out where a test reaches them, which most
+    // pitches do not.
+    int32_t margin() const { return deficit < 0 ? -deficit : deficit; }
+    bool good_contact() const
+    {
+        return batter->batting_ratings_overall.contact + batter->batting_ratings_overall.strikeouts >
+               league->avg_rating_contact + league->avg_rating_strikeouts;
+    }
     // The club's strategy row, looked up the first time a test needs it with the inning
     // and the score already at hand.
     const SITUATION_STRATEGY& row() const
@@ -85,14 +92,14 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
         return 0;
     int32_t base = 5000;
     int32_t divisor = 1;
-    if (s.margin <= 1 && s.inning >= 7)
+    if (s.margin() <= 1 && s.inning >= 7)
     {
         base = 500;
         divisor = 10;
     }
     const PLAYER* batter = s.batter;
     const PLAYER* runner = s.runner[0];
-    const bool suited = s.good_contact && runner->running_ratings.stealing > 50 &&
+    const bool suited = s.good_contact() && runner->running_ratings.stealing > 50 &&
                         runner->running_ratings.speed + runner->running_ratings.stealing <= 279 &&
                         batter->batting_ratings_overall.power < s.league->avg_rating_power &&
                         (!s.heart_of_order || batter->strategy_hit_run > 0);
@@ -153,7 +160,7 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
         return g->strikes == 2 ? BATTING_SEND_FORCED : BATTING_STEAL_SECOND;
     if (g->strikes == 2)
         return BATTING_RUN_AND_HIT;
-    if (s.good_contact && get_random_number(10) == 1)
+    if (s.good_contact() && get_random_number(10) == 1)
         return BATTING_RUN_AND_HIT;
     return BATTING_STEAL_SECOND;
 }
@@ -200,7 +207,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     const PLAYER* runner = s.runner[2];
     const PLAYER* pitcher = g->current_pitcher;
     if (g->outs < 1 || g->strikes >= 2 || s.count_is(3, 0) || pitcher == nullptr || pitcher->throws != 2 ||
-        s.margin <= 1)
+        s.margin() <= 1)
         return 0;
     if (g->outs == 2 && get_random_number(3) != 1)
         return 0;
@@ -250,14 +257,14 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
         const PLAYER* runner = s.runner[0];
         const int32_t stealing = runner->running_ratings.stealing;
         if (runner->running_ratings.speed + stealing > 150 && get_random_number(700) < 2 * stealing &&
-            !(s.inning >= 8 && s.margin <= 1 && trailing) && (batter_speed < 75 || get_random_number(3) == 1))
+            !(s.inning >= 8 && s.margin() <= 1 && trailing) && (batter_speed < 75 || get_random_number(3) == 1))
             return BATTING_SEND_FORCED;
         return 0;
     }
     const PLAYER* runner = s.runner[1];
     const int32_t stealing = runner->running_ratings.stealing;
     if (runner->running_ratings.speed + stealing > 200 && get_random_number(700) < stealing &&
-        !(s.inning >= 7 && s.margin <= 2 && trailing) &&
+        !(s.inning >= 7 && s.margin() <= 2 && trailing) &&
         (batter_speed < 75 || (get_random_number(3) == 1 && batter_speed < 110)))
         return BATTING_SEND_FORCED;
     return 0;
@@ -292,7 +299,7 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
         value = round_to_long(value * 0.5);
     else if (g->outs == 2)
         value = round_to_long(value * 0.25);
-    if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin <= 2))
+    if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin() <= 2))
         value = 0;
     return check_chance_at_par(3000, value) ? BATTING_BUNT : 0;
 }
@@ -314,7 +321,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     if (s.inning < 7 &&
         get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER)
         return 0;
-    const bool close_enough = (s.margin <= 3 && s.inning < 9) || s.margin == 0;
+    const bool close_enough = (s.margin() <= 3 && s.inning < 9) || s.margin() == 0;
     if (!close_enough && bunting <= 0 &&
         !(s.deficit == 1 || (s.runners == s.deficit && g->outs == 0) || s.batter_is_pitcher))
         return 0;
@@ -434,13 +441,10 @@ int32_t GAME::weigh_running_plays()
         s.runner[b] = runner_on[b];
     s.inning = get_inning();
     s.deficit = -get_lead(side);
-    s.margin = s.deficit < 0 ? -s.deficit : s.deficit; // the runs between the sides, whoever leads
     s.spot = lineup_spot[side];
     s.runners = count_runners_on_base();
     s.batter_is_pitcher = get_entry_position(this, side, s.spot) == POSITION_PITCHER;
     s.heart_of_order = s.spot >= 2 && s.spot <= 4;
-    s.good_contact = current_batter->batting_ratings_overall.contact + current_batter->batting_ratings_overall.strikeouts >
-                     league->avg_rating_contact + league->avg_rating_strikeouts;
 
     // The hit and run, the steals and the forced send all need a runner: with the bases
     // empty (about half the pitches) only the bunts are weighed.

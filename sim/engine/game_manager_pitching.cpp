@@ -122,7 +122,7 @@ bool GAME::should_pitch_around()
     const int32_t g = get_strategy_row(this, fielding_side).pitch_around;
     if (g < -4)
         return false;
-    if (open_base_to_fill && is_score_within(2) && get_inning() >= get_first_inning(6, g) &&
+    if (open_base_to_fill && get_inning() >= get_first_inning(6, g) && is_score_within(2) &&
         is_batter_better_than_next(g - 2))
         return true;
     return slugger;
