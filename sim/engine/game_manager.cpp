@@ -27,10 +27,14 @@ struct BATTING_SITUATION
     int32_t deficit; // the other side's runs minus the batting side's
     int32_t spot;
     int32_t runners;
-    bool batter_is_pitcher;
-    bool heart_of_order; // third to fifth in the order
 
     bool on(int32_t base) const { return runner[base] != nullptr; }
+    bool heart_of_order() const { return spot >= 2 && spot <= 4; } // third to fifth in the order
+    // The batter's lineup entry is the pitcher's: read where the bunts need it.
+    bool batter_is_pitcher() const
+    {
+        return get_entry_position(game, game->batting_side, spot) == POSITION_PITCHER;
+    }
     // The runs between the sides, whoever leads, and the batter's contact and avoiding
     // strikeouts above the league's: worked out where a test reaches them, which most
     // pitches do not.
@@ -102,7 +106,7 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
     const bool suited = s.good_contact() && runner->running_ratings.stealing > 50 &&
                         runner->running_ratings.speed + runner->running_ratings.stealing <= 279 &&
                         batter->batting_ratings_overall.power < s.league->avg_rating_power &&
-                        (!s.heart_of_order || batter->strategy_hit_run > 0);
+                        (!s.heart_of_order() || batter->strategy_hit_run > 0);
     if (!suited)
         return 0;
     if (!batter->strategy_override_team)
@@ -317,13 +321,14 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     const GAME* g = s.game;
     const PLAYER* batter = s.batter;
     const int32_t bunting = s.league->strategy_bunting;
+    const bool batter_is_pitcher = s.batter_is_pitcher();
     // Who is on deck matters only before the seventh: looked up last.
     if (s.inning < 7 &&
         get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER)
         return 0;
     const bool close_enough = (s.margin() <= 3 && s.inning < 9) || s.margin() == 0;
     if (!close_enough && bunting <= 0 &&
-        !(s.deficit == 1 || (s.runners == s.deficit && g->outs == 0) || s.batter_is_pitcher))
+        !(s.deficit == 1 || (s.runners == s.deficit && g->outs == 0) || batter_is_pitcher))
         return 0;
 
     const int32_t k = get_strategy_value(batter, batter->strategy_sac_bunt, s.row().bunt);
@@ -331,11 +336,11 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     // and an out, the weight is nothing unless the batter is the pitcher or a bunt was
     // tried: a weight of nothing draws nothing, and only a historical league's floor for
     // the batters outside the heart of the order lifts it. Known before it is worked out.
-    const bool lifted = s.batter_is_pitcher || g->bunt_attempted;
+    const bool lifted = batter_is_pitcher || g->bunt_attempted;
     const bool second_alone = s.on(1) && !s.on(0) && !s.on(2);
     const bool too_early = k < -4 || s.inning < 5 - round_to_long(2.0 * bunting);
     if (!lifted && (too_early || (second_alone && g->outs != 0)) &&
-        (s.heart_of_order || !s.league->historical_league))
+        (s.heart_of_order() || !s.league->historical_league))
         return 0;
     const int32_t rating = batter->batting_ratings_misc.bunt;
     int32_t b = 2 * rating - (bunting == 2 ? 0 : 150);
@@ -348,7 +353,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     b = round_to_long(b * 1.15);
     if (b < 10 && batter->strategy_sac_bunt > 0)
         b = 10;
-    if (!s.batter_is_pitcher && s.deficit > 1 && s.runners == 1 && rating < 125)
+    if (!batter_is_pitcher && s.deficit > 1 && s.runners == 1 && rating < 125)
         b /= 4;
 
     double n = k * 0.2 + 1.0 + (g->dh_in_use ? 0.8 : 0.0);
@@ -368,9 +373,9 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     int32_t value = round_to_long(p * n * modifier);
     if (g->outs == 1)
         value = round_to_long(value * 0.5);
-    if (!s.heart_of_order && s.league->historical_league && value < 10)
+    if (!s.heart_of_order() && s.league->historical_league && value < 10)
         value = 10;
-    if (s.batter_is_pitcher && k >= -2 &&
+    if (batter_is_pitcher && k >= -2 &&
         batter->batting_ratings_overall.contact < round_to_long(0.8 * s.league->avg_rating_contact))
         value = round_to_long(modifier * 500.0);
     return check_chance_at_par(500, value) ? BATTING_BUNT : 0;
@@ -379,8 +384,8 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
 [[gnu::always_inline]] inline int32_t try_bunt(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
-    if ((s.heart_of_order && s.league->strategy_bunting <= 0) || (s.on(1) && s.on(2)) ||
-        (g->strikes >= 2 && !s.batter_is_pitcher) || s.count_is(3, 0))
+    if ((s.heart_of_order() && s.league->strategy_bunting <= 0) || (s.on(1) && s.on(2)) ||
+        (g->strikes >= 2 && !s.batter_is_pitcher()) || s.count_is(3, 0))
         return 0;
     const int32_t positioning = g->infield_positioning;
     const bool infield_drawn_in = positioning == 2 || positioning == 3 || positioning == 4;
@@ -443,8 +448,6 @@ int32_t GAME::weigh_running_plays()
     s.deficit = -get_lead(side);
     s.spot = lineup_spot[side];
     s.runners = count_runners_on_base();
-    s.batter_is_pitcher = get_entry_position(this, side, s.spot) == POSITION_PITCHER;
-    s.heart_of_order = s.spot >= 2 && s.spot <= 4;
 
     // The hit and run, the steals and the forced send all need a runner: with the bases
     // empty (about half the pitches) only the bunts are weighed.
