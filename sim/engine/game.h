@@ -682,6 +682,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     // out of line, so that the pitches with two out return without their set-up.
     [[gnu::noinline]] void choose_positioning_in_play();
     void choose_pitching_strategy();
+    // The pitching decision's tests once a runner is on or a slugger bats; out of line, so
+    // that the pitches with the bases empty return without its set-up.
+    [[gnu::noinline]] int32_t weigh_pitching_plays();
     bool should_walk_intentionally();
     bool should_pitch_around();
     // --- double- and triple-play texts (game_around_pitch.cpp): the last names of the

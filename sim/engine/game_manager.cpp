@@ -14,29 +14,42 @@ namespace game_manager_impl
 {
 using namespace game_manager_helpers;
 
-// What every test of the chain reads, gathered once.
+// What every test of the chain reads, gathered once; every field but the row is set
+// before the first test, so none is cleared first.
 struct BATTING_SITUATION
 {
-    const GAME* game = nullptr;
-    const LEAGUE* league = nullptr;
+    const GAME* game;
+    const LEAGUE* league;
     mutable const SITUATION_STRATEGY* cached_row = nullptr;
-    const PLAYER* batter = nullptr;
-    const PLAYER* runner[3] = {};
-    int32_t inning = 1;
-    int32_t deficit = 0; // the other side's runs minus the batting side's
-    int32_t margin = 0;
-    int32_t spot = 0;
-    int32_t runners = 0;
-    bool batter_is_pitcher = false;
-    bool heart_of_order = false; // third to fifth in the order
-    bool good_contact = false;   // contact and avoiding strikeouts above the league's
+    const PLAYER* batter;
+    const PLAYER* runner[3];
+    int32_t inning;
+    int32_t deficit; // the other side's runs minus the batting side's
+    int32_t spot;
+    int32_t runners;
 
     bool on(int32_t base) const { return runner[base] != nullptr; }
-    // The club's strategy row, looked up the first time a test needs it.
+    bool heart_of_order() const { return spot >= 2 && spot <= 4; } // third to fifth in the order
+    // The batter's lineup entry is the pitcher's: read where the bunts need it.
+    bool batter_is_pitcher() const
+    {
+        return get_entry_position(game, game->batting_side, spot) == POSITION_PITCHER;
+    }
+    // The runs between the sides, whoever leads, and the batter's contact and avoiding
+    // strikeouts above the league's: worked out where a test reaches them, which most
+    // pitches do not.
+    int32_t margin() const { return deficit < 0 ? -deficit : deficit; }
+    bool good_contact() const
+    {
+        return batter->batting_ratings_overall.contact + batter->batting_ratings_overall.strikeouts >
+               league->avg_rating_contact + league->avg_rating_strikeouts;
+    }
+    // The club's strategy row, looked up the first time a test needs it with the inning
+    // and the score already at hand.
     const SITUATION_STRATEGY& row() const
     {
         if (cached_row == nullptr)
-            cached_row = &get_strategy_row(game, game->batting_side);
+            cached_row = &get_strategy_row(game, game->batting_side, inning, -deficit);
         return *cached_row;
     }
     bool count_is(int32_t b, int32_t s) const { return game->balls == b && game->strikes == s; }
@@ -70,33 +83,37 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
     return get_strategy_value(runner, runner->strategy_stealing, s.row().stealing);
 }
 
-int32_t try_hit_and_run(const BATTING_SITUATION& s)
+// Inline in the chain, like the other short tests: it runs on every pitch with a runner
+// on, and the bases rule it out on most of them before the count is read.
+[[gnu::always_inline]] inline int32_t try_hit_and_run(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
+    if (!s.on(0) || s.on(1) || s.on(2) || g->outs >= 2)
+        return 0;
     const bool count_ok = s.count_is(0, 0) || s.count_is(0, 1) || s.count_is(1, 0) || s.count_is(1, 1) ||
                           s.count_is(2, 1);
-    if (g->outs >= 2 || !s.on(0) || s.on(1) || s.on(2) || !count_ok)
+    if (!count_ok)
         return 0;
     int32_t base = 5000;
     int32_t divisor = 1;
-    if (s.margin <= 1 && s.inning >= 7)
+    if (s.margin() <= 1 && s.inning >= 7)
     {
         base = 500;
         divisor = 10;
     }
     const PLAYER* batter = s.batter;
     const PLAYER* runner = s.runner[0];
-    const bool suited = s.good_contact && runner->running_ratings.stealing > 50 &&
+    const bool suited = s.good_contact() && runner->running_ratings.stealing > 50 &&
                         runner->running_ratings.speed + runner->running_ratings.stealing <= 279 &&
                         batter->batting_ratings_overall.power < s.league->avg_rating_power &&
-                        (!s.heart_of_order || batter->strategy_hit_run > 0);
+                        (!s.heart_of_order() || batter->strategy_hit_run > 0);
     if (!suited)
         return 0;
     if (!batter->strategy_override_team)
         base += s.row().hit_run * 1000 / divisor;
     const int32_t sum = s.league->strategy_hit_and_run * 2500 / divisor + batter->strategy_hit_run * 1000 / divisor + base;
     const int32_t value = round_to_long(sum / 200.0 * (200 - batter->running_ratings.speed));
-    return value >= 1 && check_chance(20000, value, 100) ? BATTING_HIT_AND_RUN : 0;
+    return value >= 1 && check_chance_at_par(20000, value) ? BATTING_HIT_AND_RUN : 0;
 }
 
 int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
@@ -108,6 +125,10 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
     if ((s.deficit >= (s.on(2) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
         return 0;
     const int32_t speed = runner->running_ratings.speed;
+    // A slow pitcher on first, or a slow runner with two strikes, has a weight of nothing,
+    // which draws nothing: known before the weight is worked out.
+    if ((runner->position == POSITION_PITCHER && speed < 100) || (g->strikes >= 2 && speed < 80))
+        return 0;
     int32_t w = 2 * runner->running_ratings.stealing + 150 - arm;
     if (arm > 150)
         w -= 2 * (arm - 150);
@@ -137,13 +158,13 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
             m = 0.0;
     }
     const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
-    if (!check_chance(3500, chance, 100))
+    if (!check_chance_at_par(3500, chance))
         return 0;
     if (s.on(2))
         return g->strikes == 2 ? BATTING_SEND_FORCED : BATTING_STEAL_SECOND;
     if (g->strikes == 2)
         return BATTING_RUN_AND_HIT;
-    if (s.good_contact && get_random_number(10) == 1)
+    if (s.good_contact() && get_random_number(10) == 1)
         return BATTING_RUN_AND_HIT;
     return BATTING_STEAL_SECOND;
 }
@@ -175,7 +196,7 @@ int32_t try_steal_third(const BATTING_SITUATION& s, int32_t v, int32_t arm)
         m *= 2.0;
     m *= get_running_count_factor(g->balls, g->strikes);
     const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
-    if (!check_chance(1800, chance, 100))
+    if (!check_chance_at_par(1800, chance))
         return 0;
     if (const PLAYER* first = s.runner[0]; first != nullptr)
         if (first->running_ratings.stealing > 120 ||
@@ -190,7 +211,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     const PLAYER* runner = s.runner[2];
     const PLAYER* pitcher = g->current_pitcher;
     if (g->outs < 1 || g->strikes >= 2 || s.count_is(3, 0) || pitcher == nullptr || pitcher->throws != 2 ||
-        s.margin <= 1)
+        s.margin() <= 1)
         return 0;
     if (g->outs == 2 && get_random_number(3) != 1)
         return 0;
@@ -202,7 +223,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     return get_random_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? BATTING_STEAL_HOME : 0;
 }
 
-int32_t try_steal(const BATTING_SITUATION& s)
+[[gnu::always_inline]] inline int32_t try_steal(const BATTING_SITUATION& s)
 {
     if (s.on(2) && !s.on(0) && !s.on(1))
         return try_steal_home(s);
@@ -228,7 +249,7 @@ int32_t try_steal(const BATTING_SITUATION& s)
     return try_steal_third(s, late_value(s.runner[1]), arm);
 }
 
-int32_t try_send_forced(const BATTING_SITUATION& s)
+[[gnu::always_inline]] inline int32_t try_send_forced(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     if (!s.count_is(3, 2) || g->outs >= 2 || !s.on(0) || (s.on(1) && s.on(2)))
@@ -240,14 +261,14 @@ int32_t try_send_forced(const BATTING_SITUATION& s)
         const PLAYER* runner = s.runner[0];
         const int32_t stealing = runner->running_ratings.stealing;
         if (runner->running_ratings.speed + stealing > 150 && get_random_number(700) < 2 * stealing &&
-            !(s.inning >= 8 && s.margin <= 1 && trailing) && (batter_speed < 75 || get_random_number(3) == 1))
+            !(s.inning >= 8 && s.margin() <= 1 && trailing) && (batter_speed < 75 || get_random_number(3) == 1))
             return BATTING_SEND_FORCED;
         return 0;
     }
     const PLAYER* runner = s.runner[1];
     const int32_t stealing = runner->running_ratings.stealing;
     if (runner->running_ratings.speed + stealing > 200 && get_random_number(700) < stealing &&
-        !(s.inning >= 7 && s.margin <= 2 && trailing) &&
+        !(s.inning >= 7 && s.margin() <= 2 && trailing) &&
         (batter_speed < 75 || (get_random_number(3) == 1 && batter_speed < 110)))
         return BATTING_SEND_FORCED;
     return 0;
@@ -282,9 +303,17 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
         value = round_to_long(value * 0.5);
     else if (g->outs == 2)
         value = round_to_long(value * 0.25);
-    if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin <= 2))
+    if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin() <= 2))
         value = 0;
-    return check_chance(3000, value, 100) ? BATTING_BUNT : 0;
+    return check_chance_at_par(3000, value) ? BATTING_BUNT : 0;
+}
+
+// Nobody sacrifices with two out, with the bases empty, with third alone, or in the ninth
+// with fewer runners on than his side is behind. Inline, ahead of the weighing's call.
+inline bool rules_out_sacrifice(const BATTING_SITUATION& s)
+{
+    const bool third_alone = s.on(2) && !s.on(0) && !s.on(1);
+    return s.game->outs == 2 || s.runners == 0 || third_alone || (s.inning >= 9 && s.runners < s.deficit);
 }
 
 int32_t try_sacrifice(const BATTING_SITUATION& s)
@@ -292,15 +321,14 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     const GAME* g = s.game;
     const PLAYER* batter = s.batter;
     const int32_t bunting = s.league->strategy_bunting;
-    const bool third_alone = s.on(2) && !s.on(0) && !s.on(1);
-    const bool pitcher_on_deck =
-        get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER;
-    if (g->outs == 2 || s.runners == 0 || third_alone || (s.inning < 7 && pitcher_on_deck) ||
-        (s.inning >= 9 && s.runners < s.deficit))
+    const bool batter_is_pitcher = s.batter_is_pitcher();
+    // Who is on deck matters only before the seventh: looked up last.
+    if (s.inning < 7 &&
+        get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER)
         return 0;
-    const bool close_enough = (s.margin <= 3 && s.inning < 9) || s.margin == 0;
+    const bool close_enough = (s.margin() <= 3 && s.inning < 9) || s.margin() == 0;
     if (!close_enough && bunting <= 0 &&
-        !(s.deficit == 1 || (s.runners == s.deficit && g->outs == 0) || s.batter_is_pitcher))
+        !(s.deficit == 1 || (s.runners == s.deficit && g->outs == 0) || batter_is_pitcher))
         return 0;
 
     const int32_t k = get_strategy_value(batter, batter->strategy_sac_bunt, s.row().bunt);
@@ -308,11 +336,11 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     // and an out, the weight is nothing unless the batter is the pitcher or a bunt was
     // tried: a weight of nothing draws nothing, and only a historical league's floor for
     // the batters outside the heart of the order lifts it. Known before it is worked out.
-    const bool lifted = s.batter_is_pitcher || g->bunt_attempted;
+    const bool lifted = batter_is_pitcher || g->bunt_attempted;
     const bool second_alone = s.on(1) && !s.on(0) && !s.on(2);
     const bool too_early = k < -4 || s.inning < 5 - round_to_long(2.0 * bunting);
     if (!lifted && (too_early || (second_alone && g->outs != 0)) &&
-        (s.heart_of_order || !s.league->historical_league))
+        (s.heart_of_order() || !s.league->historical_league))
         return 0;
     const int32_t rating = batter->batting_ratings_misc.bunt;
     int32_t b = 2 * rating - (bunting == 2 ? 0 : 150);
@@ -325,7 +353,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     b = round_to_long(b * 1.15);
     if (b < 10 && batter->strategy_sac_bunt > 0)
         b = 10;
-    if (!s.batter_is_pitcher && s.deficit > 1 && s.runners == 1 && rating < 125)
+    if (!batter_is_pitcher && s.deficit > 1 && s.runners == 1 && rating < 125)
         b /= 4;
 
     double n = k * 0.2 + 1.0 + (g->dh_in_use ? 0.8 : 0.0);
@@ -345,19 +373,19 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     int32_t value = round_to_long(p * n * modifier);
     if (g->outs == 1)
         value = round_to_long(value * 0.5);
-    if (!s.heart_of_order && s.league->historical_league && value < 10)
+    if (!s.heart_of_order() && s.league->historical_league && value < 10)
         value = 10;
-    if (s.batter_is_pitcher && k >= -2 &&
+    if (batter_is_pitcher && k >= -2 &&
         batter->batting_ratings_overall.contact < round_to_long(0.8 * s.league->avg_rating_contact))
         value = round_to_long(modifier * 500.0);
-    return check_chance(500, value, 100) ? BATTING_BUNT : 0;
+    return check_chance_at_par(500, value) ? BATTING_BUNT : 0;
 }
 
-int32_t try_bunt(const BATTING_SITUATION& s)
+[[gnu::always_inline]] inline int32_t try_bunt(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
-    if ((s.heart_of_order && s.league->strategy_bunting <= 0) || (s.on(1) && s.on(2)) ||
-        (g->strikes >= 2 && !s.batter_is_pitcher) || s.count_is(3, 0))
+    if ((s.heart_of_order() && s.league->strategy_bunting <= 0) || (s.on(1) && s.on(2)) ||
+        (g->strikes >= 2 && !s.batter_is_pitcher()) || s.count_is(3, 0))
         return 0;
     const int32_t positioning = g->infield_positioning;
     const bool infield_drawn_in = positioning == 2 || positioning == 3 || positioning == 4;
@@ -365,7 +393,7 @@ int32_t try_bunt(const BATTING_SITUATION& s)
         s.runners == 0 || (s.batter->batting_ratings_misc.bunt_for_hit > 150 && get_random_number(10) == 1);
     if (for_a_hit && !infield_drawn_in)
         return try_bunt_for_hit(s);
-    return try_sacrifice(s);
+    return rules_out_sacrifice(s) ? 0 : try_sacrifice(s);
 }
 } // namespace game_manager_impl
 
@@ -378,8 +406,7 @@ void GAME::choose_runner_strategy()
         batting_decision = BATTING_SEND_FORCED;
         return;
     }
-    const int32_t side = batting_side;
-    if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr || current_batter == nullptr || league == nullptr)
+    if (current_batter == nullptr || league == nullptr)
         return;
     // With the bases empty (about half the pitches) only the bunt for a hit is weighed,
     // and a batter who bunts too badly for one never tries (see try_bunt_for_hit): most
@@ -387,6 +414,13 @@ void GAME::choose_runner_strategy()
     // chain below would find it.
     if (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
         !can_bunt_for_a_hit(*current_batter, *league))
+        return;
+    const int32_t side = batting_side;
+    if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
+        return;
+    // With second and third taken nothing is stolen, nobody is sent and nobody bunts
+    // (see try_steal, try_send_forced and try_bunt): the batter swings away, with no draw.
+    if (runner_on[1] != nullptr && runner_on[2] != nullptr)
         return;
     if (const int32_t code = weigh_running_plays(); code != 0)
         batting_decision = code;
@@ -396,6 +430,14 @@ int32_t GAME::weigh_running_plays()
 {
     using namespace game_manager_impl;
     const int32_t side = batting_side;
+    // With two strikes the hit and run, the steals of third and home and every bunt but the
+    // pitcher's are ruled out by the count, and a slow runner's steal of second weighs
+    // nothing: unless a runner may go from first, the count is full or the pitcher bats,
+    // nothing is weighed and nothing drawn, known before the situation is gathered.
+    if (strikes >= 2 && balls != 3 &&
+        !(runner_on[0] != nullptr && runner_on[1] == nullptr && runner_on[0]->running_ratings.speed >= 80) &&
+        get_entry_position(this, side, lineup_spot[side]) != POSITION_PITCHER)
+        return 0;
     BATTING_SITUATION s;
     s.game = this;
     s.league = league;
@@ -404,13 +446,8 @@ int32_t GAME::weigh_running_plays()
         s.runner[b] = runner_on[b];
     s.inning = get_inning();
     s.deficit = -get_lead(side);
-    s.margin = get_score_margin(this);
     s.spot = lineup_spot[side];
     s.runners = count_runners_on_base();
-    s.batter_is_pitcher = get_entry_position(this, side, s.spot) == POSITION_PITCHER;
-    s.heart_of_order = s.spot >= 2 && s.spot <= 4;
-    s.good_contact = current_batter->batting_ratings_overall.contact + current_batter->batting_ratings_overall.strikeouts >
-                     league->avg_rating_contact + league->avg_rating_strikeouts;
 
     // The hit and run, the steals and the forced send all need a runner: with the bases
     // empty (about half the pitches) only the bunts are weighed.

@@ -6,6 +6,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "sim/engine/game.h"
+#include "util/random_numbers.h"
 
 namespace game_manager_helpers
 {
@@ -29,6 +30,36 @@ inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side
     static const SITUATION_STRATEGY neutral{};
     const SITUATION_STRATEGY* row = game->get_situation_strategy(side);
     return row != nullptr ? *row : neutral;
+}
+
+// The same row for a side whose inning and lead the caller has already read: the game's
+// last row for the side answers when it was found for this team, inning and lead, as
+// GAME::get_situation_strategy would find, without reading the line score again.
+inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side, int32_t inning, int32_t lead)
+{
+    if (side >= 0 && side < GAME_SIDES)
+    {
+        const GAME::STRATEGY_ROW_MEMO& memo = game->strategy_rows[side];
+        if (memo.team != nullptr && memo.team == game->teams[side] && memo.inning == inning && memo.lead == lead)
+            return *memo.row;
+    }
+    return get_strategy_row(game, side);
+}
+
+// check_chance(range, chance, 100) as the chains ask it: a factor of 100 scales the
+// chance by exactly one (the product and the quotient are whole and exact in a double),
+// so the same draw is compared with the chance itself, without the scaling's arithmetic.
+// The range is a positive constant at every call; the draw is the shared draw's own body,
+// forced inline as check_chance has it.
+[[gnu::always_inline]] inline bool check_chance_at_par(int32_t range, int32_t chance)
+{
+    return chance >= 1 && random_numbers_impl::draw_one_to_in_place(range) <= chance;
+}
+
+// The same for a factor read from the engine's settings, at par unless it was changed.
+[[gnu::always_inline]] inline bool check_scaled_chance(int32_t range, int32_t chance, int32_t factor_percent)
+{
+    return factor_percent == 100 ? check_chance_at_par(range, chance) : check_chance(range, chance, factor_percent);
 }
 
 // How much a count invites the runner to go, by balls 0..3 and strikes 0..1 (two

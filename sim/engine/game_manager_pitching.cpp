@@ -20,12 +20,19 @@ int32_t get_first_inning(int32_t base, int32_t t)
     return base - round_to_long(t / 1.5);
 }
 
-// The pickoff weight of the target runner; 0 when no throw is worth it.
-int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
+// The pickoff weight of the target runner; 0 when no throw is worth it. Inline in the
+// weighing, which asks it on nearly every pitch with a runner on.
+[[gnu::always_inline]] inline int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
 {
-    const SITUATION_STRATEGY& row = get_strategy_row(g, g->fielding_side);
+    // A slow pitcher on base, or a slow runner with two strikes, is given a weight of
+    // nothing below whatever the club and the score make of it: known from the runner and
+    // the count alone, before the strategy row is looked up. Most runners are slow.
+    if ((runner->position == POSITION_PITCHER && runner->running_ratings.speed < 100) ||
+        (g->strikes >= 2 && runner->running_ratings.speed < 80))
+        return 0;
     const int32_t inning = g->get_inning();
     const int32_t lead = g->get_lead(g->fielding_side);
+    const SITUATION_STRATEGY& row = get_strategy_row(g, g->fielding_side, inning, lead);
     int32_t h = row.hold_runner;
     if (lead >= 1 && lead <= 3 && inning >= 8 && h <= 3)
         h = -5;
@@ -88,14 +95,13 @@ bool GAME::should_walk_intentionally()
     if (w < -4)
         return false;
     const int32_t runners = count_runners_on_base();
-    // With the pitcher on deck and one runner on, the walk would only set up a force.
-    const bool pitcher_on_deck =
-        pitcher_spot[batting_side] >= 0 &&
-        pitcher_spot[batting_side] == add_batting_order_spots(lineup_spot[batting_side], 1);
-    const bool first_taken = runner_on[0] != nullptr || (outs <= 1 && runners == 1 && pitcher_on_deck);
-    if (first_taken)
+    // First is open here (see above). With two out only a club keen on the walk gives it.
+    if (outs > 1 && w <= 1)
         return false;
-    if ((runner_on[1] == nullptr && runner_on[2] == nullptr) || (outs > 1 && w <= 1))
+    // With the pitcher on deck and one runner on, the walk would only set up a force:
+    // asked after the cheaper tests.
+    if (outs <= 1 && runners == 1 && pitcher_spot[batting_side] >= 0 &&
+        pitcher_spot[batting_side] == add_batting_order_spots(lineup_spot[batting_side], 1))
         return false;
     if (!is_score_within(w / 2 + 4))
         return false;
@@ -116,13 +122,27 @@ bool GAME::should_pitch_around()
     const int32_t g = get_strategy_row(this, fielding_side).pitch_around;
     if (g < -4)
         return false;
-    if (open_base_to_fill && is_score_within(2) && get_inning() >= get_first_inning(6, g) &&
+    if (open_base_to_fill && get_inning() >= get_first_inning(6, g) && is_score_within(2) &&
         is_batter_better_than_next(g - 2))
         return true;
     return slugger;
 }
 
 void GAME::choose_pitching_strategy()
+{
+    using namespace game_manager_pitching_impl;
+    // With the bases empty, about half the pitches, only a slugger is pitched around:
+    // everything else asks for a runner, so the pitch is known without the weighing.
+    if (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
+        !is_slugger(current_batter))
+    {
+        pitching_decision = PITCHING_PITCH;
+        return;
+    }
+    pitching_decision = weigh_pitching_plays();
+}
+
+int32_t GAME::weigh_pitching_plays()
 {
     using namespace game_manager_pitching_impl;
     int32_t code = PITCHING_PITCH;
@@ -170,12 +190,11 @@ void GAME::choose_pitching_strategy()
     if (target != nullptr)
     {
         if (throw_code == PITCHING_THROW_TO_SECOND && balls == 3 && strikes == 0)
-        {
-            pitching_decision = code;
-            return;
-        }
+            return code;
+        // A weight below 1 draws nothing, so the engine's factor is read only for a throw
+        // that may be made.
         const int32_t chance = get_pickoff_chance(this, target, throw_code == PITCHING_THROW_TO_FIRST);
-        if (check_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
+        if (chance >= 1 && check_scaled_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
             code = throw_code;
     }
 
@@ -183,5 +202,5 @@ void GAME::choose_pitching_strategy()
     if (third != nullptr && outs >= 1 && third->running_ratings.speed > 150 && !(balls == 3 && strikes == 0) &&
         get_random_number(2000) <= 3)
         code = PITCHING_THROW_TO_THIRD;
-    pitching_decision = code;
+    return code;
 }

@@ -8,6 +8,7 @@
 #include "util/engine.h"
 #include "model/players/basic_batting_stats.h"
 #include "sim/engine/game_decisions.h"
+#include "sim/engine/game_manager_helpers.h"
 #include "tests/sim/engine/manager_fixture.h"
 
 namespace game_manager_decisions_test
@@ -39,6 +40,7 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
         {"full count, two outs, bases empty", 0, 3, 2, 2, 1, 0, 0, 100, 100, false, 0, 50, 0, false, {}, 11},
         {"full count, two outs, bases loaded", 7, 3, 2, 2, 9, 0, 5, 200, 200, true, 0, 50, 0, false, {}, 11},
         {"second and third: nothing", 6, 0, 0, 0, 8, 0, 1, 220, 200, true, 0, 50, 0, false, {}, 1},
+        {"bases loaded: nothing", 7, 1, 0, 0, 5, 0, 0, 220, 200, true, 8, 0, 0, false, {}, 1},
         {"second and third, one out: nothing", 6, 1, 1, 1, 5, 0, 3, 220, 200, true, 0, 50, 0, false, {}, 1},
         {"home stolen against a lefty", 4, 0, 0, 1, 5, 0, 2, 200, 150, true, 0, 50, 0, false, {{1, 100}}, 8},
         {"no steal of home against a righty", 4, 0, 0, 1, 5, 0, 2, 200, 150, false, 0, 50, 0, false, {}, 1},
@@ -55,6 +57,16 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
          {{3500, 3500}}, 1},
         {"the pitcher bunts with two strikes", 1, 1, 2, 0, 3, 0, 0, 50, 0, false, 8, 0, 0, false, {{500, 500}}, 3},
         {"nobody else bunts with two strikes", 1, 1, 2, 0, 3, 0, 0, 50, 0, false, 0, 50, 0, false, {}, 1},
+        // With two strikes only a runner on first who is not slow, the full count and the
+        // pitcher's bunt are weighed; everything else draws nothing.
+        {"a slow runner on first with two strikes", 1, 1, 2, 1, 3, 0, 0, 70, 150, false, 0, 50, 0, false, {}, 1},
+        {"a runner on first who is not slow, two strikes", 1, 1, 2, 1, 3, 0, 0, 150, 150, false, 0, 50, 0, false,
+         {{1, 3500}}, 13},
+        {"a slow runner sent on a full count", 1, 3, 2, 1, 3, 0, 0, 70, 150, false, 0, 50, 0, false, {{1, 700}},
+         11},
+        {"first and second with two strikes", 3, 0, 2, 0, 3, 0, 0, 200, 200, true, 0, 50, 0, false, {}, 1},
+        {"second alone with two strikes", 2, 1, 2, 1, 3, 0, 0, 200, 200, false, 0, 50, 0, false, {}, 1},
+        {"third alone with two strikes", 4, 1, 2, 1, 3, 0, 2, 200, 200, true, 0, 50, 0, false, {}, 1},
     };
     for (const CASE& c : cases)
     {
@@ -84,6 +96,46 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
 
         EXPECT_EQ(game->batting_decision, c.expected);
         EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+    }
+}
+
+// The club's row is the one for the score of this pitch: a run scored within the inning
+// (on a wild pitch, say, with the batter still up) moves the steal to the row of the new
+// score, and back, whatever row the pitch before used.
+TEST_F(BattingDecision, TheClubsRowFollowsTheScoreWithinAnInning)
+{
+    set_strategy(0, &TEAM_STRATEGY::stealing, 0);
+    teams[0]->manager_strategies[0][0].stealing = -5; // the first innings, the score level
+    put_runners(1);
+    PLAYER* runner = game->runner_on[0];
+    runner->running_ratings.speed = 150;
+    runner->running_ratings.stealing = 150;
+    runner->strategy_stealing = 0;
+    runner->strategy_override_team = 0;
+    bat(0);
+    set_count(0, 0, 0);
+    struct STEP
+    {
+        const char* name;
+        int32_t away_runs;
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t expected;
+    };
+    const STEP steps[] = {
+        {"level: the club holds its runners", 0, {}, BATTING_SWING_AWAY},
+        {"a run ahead: the runner may go", 1, {{720, 3500}}, BATTING_STEAL_SECOND},
+        {"level again", 0, {}, BATTING_SWING_AWAY},
+    };
+    for (const STEP& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        set_score(3, step.away_runs, 0);
+        script_then_sentinel(step.draws);
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, step.expected);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
     }
 }
 
@@ -213,6 +265,41 @@ TEST_F(BattingDecision, SacrificesAndStealsOfThirdThatWeighNothingDrawNothing)
     league->historical_league = false;
 }
 
+// The chains' check of a chance at a factor of 100 answers as the scaled check does and
+// takes the same draw; a chance below 1 draws nothing. The pickoff's check with a factor
+// from the settings takes the scaled check's answer at any factor.
+TEST_F(BattingDecision, ChanceAtParAnswersAsTheScaledCheck)
+{
+    using game_manager_helpers::check_chance_at_par;
+    using game_manager_helpers::check_scaled_chance;
+    const int32_t ranges[] = {500, 3000};
+    const int32_t chances[] = {-3, 0, 1, 2, 499, 500, 501, 2999, 3000, 5000};
+    const int32_t factors[] = {100, 50, 0, 150};
+    for (const int32_t range : ranges)
+        for (const int32_t chance : chances)
+            for (const int32_t draw : {1, chance - 1, chance, chance + 1, range})
+            {
+                if (draw < 1 || draw > range)
+                    continue;
+                for (const int32_t factor : factors)
+                {
+                    SCOPED_TRACE(testing::Message() << "range " << range << ", chance " << chance << ", draw "
+                                                    << draw << ", factor " << factor);
+                    script_then_sentinel({{draw, range}});
+                    const bool scaled = check_chance(range, chance, factor);
+                    const int32_t left = count_scripted_random_draws();
+                    script_then_sentinel({{draw, range}});
+                    const bool ours =
+                        factor == 100 ? check_chance_at_par(range, chance) : check_scaled_chance(range, chance, factor);
+                    EXPECT_EQ(ours, scaled);
+                    EXPECT_EQ(count_scripted_random_draws(), left);
+                    EXPECT_EQ(left, chance >= 1 ? 1 : 2);
+                    script_then_sentinel({{draw, range}});
+                    EXPECT_EQ(check_scaled_chance(range, chance, factor), scaled);
+                }
+            }
+}
+
 class PitchingDecision : public ManagerFixture
 {
   protected:
@@ -254,6 +341,9 @@ TEST_F(PitchingDecision, IntentionalWalks)
         {"not when the club never walks", false, 2, 0, 0, 1, 6, 2, 2, 3, 200, -5, false},
         {"not when leading by three with one on", false, 2, 0, 0, 1, 6, 2, 5, 3, 200, 0, false},
         {"leading by four with one on", false, 2, 0, 0, 1, 6, 2, 6, 3, 200, 0, true},
+        {"the pitcher on deck with two on", false, 6, 0, 0, 1, 6, 2, 2, 7, 200, 0, true},
+        {"not with two out", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 1, false},
+        {"two out, for a club keen on the walk", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 2, true},
     };
     for (const CASE& c : cases)
     {
@@ -349,6 +439,11 @@ TEST_F(PitchingDecision, HoldsPitchOutsAndPickoffs)
         {"second and third: only the throw to third", 6, 1, 0, 1, 0, 200, 150, false, 100, {{3, 2000}}, 6},
         {"second and third: the throw to third is rare", 6, 1, 0, 1, 0, 200, 150, false, 100, {{4, 2000}}, 1},
         {"nothing at 3-0 with a runner on second", 2, 3, 0, 0, 0, 200, 150, false, 100, {}, 1},
+        // A slow runner is worth a throw with a strike to spare, not with two strikes.
+        {"a slow runner with a strike to spare", 1, 1, 1, 0, 0, 70, 150, false, 100, {{99, 3000}}, 4},
+        {"a slow runner with a strike to spare, missed", 1, 1, 1, 0, 0, 70, 150, false, 100, {{100, 3000}}, 1},
+        {"a slow runner with two strikes", 1, 1, 2, 0, 0, 70, 150, false, 100, {}, 1},
+        {"a slow runner on second with two strikes", 2, 1, 2, 0, 0, 70, 150, false, 100, {}, 1},
     };
     bat(0);
     for (const CASE& c : cases)
