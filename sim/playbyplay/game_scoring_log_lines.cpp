@@ -1319,22 +1319,24 @@ void log_half_inning_start(GAME& game)
     write(game, text, KIND_STRUCTURE);
 }
 
-// A line's writer, with the event's details as the dispatcher was handed them: a writer
-// that reads none is called straight, and only the others get them gathered as the
-// array they index.
-using WRITER = void (*)(GAME&, int32_t, int32_t, int32_t, int32_t, int32_t);
+// A line's writer, with the event's code and details where the dispatcher was handed
+// them: a writer that reads none is called straight, and only the others get them
+// gathered as the array they index.
+using WRITER = SCORING_LOG_WRITER;
 
-template <void (*WRITE)(GAME&)> void without_details(GAME& game, int32_t, int32_t, int32_t, int32_t, int32_t)
+template <void (*WRITE)(GAME&)> void without_details(GAME& game, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
 {
     WRITE(game);
 }
 
 template <void (*WRITE)(GAME&, ARGS)>
-void with_details(GAME& game, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+void with_details(GAME& game, int32_t, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
     WRITE(game, details);
 }
+
+constexpr size_t WRITER_CODES = GAME_EVENT_LAST - GAME_EVENT_FIRST + 1;
 
 // By code from GAME_EVENT_FIRST; null where a code has no line.
 constexpr WRITER writers[] = {
@@ -1373,17 +1375,29 @@ constexpr WRITER writers[] = {
     without_details<log_game_over>,         // 1032
     without_details<log_half_inning_end>,   // 1033
     without_details<log_half_inning_start>, // 1034
+    nullptr,               // 1035 the end of a plate appearance
 };
-static_assert(std::size(writers) == GAME_EVENT_HALF_INNING_STARTS - GAME_EVENT_FIRST + 1);
+static_assert(std::size(writers) == WRITER_CODES);
 } // namespace game_scoring_log_lines_impl
+
+// The same writers as an event's: the announcements (a player enters, a new pitcher, a
+// new fielder, the introduction) are written by the at-bat header, never by their event.
+constinit const std::array<SCORING_LOG_WRITER, GAME_EVENT_LAST - GAME_EVENT_FIRST + 1> scoring_log_event_writers = []
+{
+    std::array<SCORING_LOG_WRITER, GAME_EVENT_LAST - GAME_EVENT_FIRST + 1> event_writers{};
+    for (int32_t code = GAME_EVENT_FIRST; code <= GAME_EVENT_LAST; ++code)
+        if (code < GAME_EVENT_PLAYER_ENTERS || code > GAME_EVENT_INTRODUCTION)
+            event_writers[static_cast<size_t>(code - GAME_EVENT_FIRST)] =
+                game_scoring_log_lines_impl::writers[code - GAME_EVENT_FIRST];
+    return event_writers;
+}();
 
 void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     using namespace game_scoring_log_lines_impl;
-    if (code < GAME_EVENT_FIRST || code > GAME_EVENT_HALF_INNING_STARTS)
+    const auto index = static_cast<uint32_t>(code - GAME_EVENT_FIRST);
+    if (index >= WRITER_CODES)
         return;
-    const WRITER writer = writers[code - GAME_EVENT_FIRST];
-    if (writer == nullptr)
-        return;
-    writer(*this, a1, a2, a3, a4, a5);
+    if (const WRITER writer = writers[index]; writer != nullptr)
+        writer(*this, code, a1, a2, a3, a4, a5);
 }
