@@ -324,6 +324,31 @@ uint32_t get_link_slot(const PLAYER* player)
            (GAME::SCORING_LOG_TEXTS::LINK_SLOTS - 1);
 }
 
+// The link kept for the player with his id, as a search of the list finds it (a
+// player's links stand along one probe in the order they were kept), or null; then
+// empty_slot is the empty slot the probe ended at, while the list is indexed.
+const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXTS& kept, const PLAYER* player,
+                                                   uint32_t* empty_slot)
+{
+    using KEPT = GAME::SCORING_LOG_TEXTS;
+    if (kept.links.size() < KEPT::LINK_SLOTS_FILLED)
+    {
+        uint32_t slot = get_link_slot(player);
+        for (; kept.link_slots[slot] != 0; slot = (slot + 1) & (KEPT::LINK_SLOTS - 1))
+        {
+            const KEPT::LINK& link = kept.links[kept.link_slots[slot] - 1u];
+            if (link.player == player && link.id == player->id)
+                return &link;
+        }
+        *empty_slot = slot;
+        return nullptr;
+    }
+    for (const KEPT::LINK& link : kept.links)
+        if (link.player == player && link.id == player->id)
+            return &link;
+    return nullptr;
+}
+
 void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
 {
     using KEPT = GAME::SCORING_LOG_TEXTS;
@@ -335,29 +360,13 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
         return;
     }
     KEPT& kept = game.scoring_log_texts;
-    // The first link kept for the player with his id, as a search of the list finds it:
-    // a player's links stand along one probe in the order they were kept.
     const bool indexed = kept.links.size() < KEPT::LINK_SLOTS_FILLED;
-    uint32_t slot = get_link_slot(player);
-    if (indexed)
+    uint32_t slot = 0;
+    if (const KEPT::LINK* link = find_kept_link(kept, player, &slot); link != nullptr)
     {
-        for (; kept.link_slots[slot] != 0; slot = (slot + 1) & (KEPT::LINK_SLOTS - 1))
-        {
-            const KEPT::LINK& link = kept.links[kept.link_slots[slot] - 1u];
-            if (link.player == player && link.id == player->id)
-            {
-                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
-                return;
-            }
-        }
+        text.append(kept.link_text.data() + link->at, static_cast<int32_t>(link->length));
+        return;
     }
-    else
-        for (const KEPT::LINK& link : kept.links)
-            if (link.player == player && link.id == player->id)
-            {
-                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
-                return;
-            }
     if (kept.links.empty())
     {
         // Room for the players of a usual game at once, instead of growing step by step.
@@ -404,20 +413,21 @@ void append_hand(LINE_TEXT& text, int8_t hand)
     text.append_short(get_hand_text(static_cast<uint8_t>(hand), false));
 }
 
+// The innings of nearly every game, from a table: "1st" to "19th".
+struct ORDINAL
+{
+    char text[5];
+    int32_t length;
+};
+constexpr ORDINAL first_innings[] = {
+    {"1st", 3},  {"2nd", 3},  {"3rd", 3},  {"4th", 3},  {"5th", 3},  {"6th", 3},  {"7th", 3},
+    {"8th", 3},  {"9th", 3},  {"10th", 4}, {"11th", 4}, {"12th", 4}, {"13th", 4}, {"14th", 4},
+    {"15th", 4}, {"16th", 4}, {"17th", 4}, {"18th", 4}, {"19th", 4}};
+
 // "1st", "12th": the digits and the suffix written in place, as long_to_ordinal_string
 // gives them without formatting them through its text buffer.
 void append_ordinal(LINE_TEXT& text, int32_t n)
 {
-    // The innings of nearly every game, from a table: "1st" to "19th".
-    struct ORDINAL
-    {
-        char text[5];
-        int32_t length;
-    };
-    static constexpr ORDINAL first_innings[] = {
-        {"1st", 3},  {"2nd", 3},  {"3rd", 3},  {"4th", 3},  {"5th", 3},  {"6th", 3},  {"7th", 3},
-        {"8th", 3},  {"9th", 3},  {"10th", 4}, {"11th", 4}, {"12th", 4}, {"13th", 4}, {"14th", 4},
-        {"15th", 4}, {"16th", 4}, {"17th", 4}, {"18th", 4}, {"19th", 4}};
     if (n >= 1 && n <= static_cast<int32_t>(std::size(first_innings)))
     {
         const ORDINAL& ordinal = first_innings[n - 1];
@@ -1265,8 +1275,74 @@ void append_clubs_text(GAME& game, LINE_TEXT& text, GAME::SCORING_LOG_TEXTS::CLU
     kept->text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
 }
 
+// A count of the half-inning summary where it is written: one digit or two as
+// LINE_TEXT::append_long writes them, any other number through the same conversion.
+[[gnu::always_inline]] inline char* put_number(char* at, int32_t value)
+{
+    if (static_cast<uint32_t>(value) < 10u)
+    {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    if (static_cast<uint32_t>(value) < 100u)
+    {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+        return at + 2;
+    }
+    return std::to_chars(at, at + 11, value).ptr;
+}
+
+template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
+
+// The end of a half-inning of a game played in one go, once both clubs' stretches of it
+// are kept, in the log's own mode: the same line, written into the log's buffer in one
+// piece with its length known at every step. False (nothing written) for any other.
+[[gnu::flatten]] bool write_kept_half_inning_end(GAME& game)
+{
+    if (game.short_pbp_active || !game.plays_in_one_go)
+        return false;
+    const GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
+    const GAME::SCORING_LOG_TEXTS::CLUBS_TEXT& visitors = kept.half_inning_end_visitors;
+    const GAME::SCORING_LOG_TEXTS::CLUBS_TEXT& home = kept.half_inning_end_home;
+    if (visitors.first != game.teams[0] || visitors.second != nullptr || visitors.text.empty() ||
+        home.first != game.teams[1] || home.second != nullptr || home.text.empty())
+        return false;
+    const int32_t inning = game.get_inning();
+    if (inning < 1 || inning > static_cast<int32_t>(std::size(first_innings)))
+        return false;
+    // The fixed texts, six numbers of eleven characters at most and the clubs' stretches.
+    constexpr int32_t fixed_room = 160;
+    char* const line = game.scoring_log.open_line(
+        fixed_room + static_cast<int32_t>(visitors.text.size() + home.text.size()));
+    if (line == nullptr)
+        return false;
+    char* at = game.batting_side == 0 ? put_text(line, "Top of the ") : put_text(line, "Bottom of the ");
+    const ORDINAL& ordinal = first_innings[inning - 1];
+    std::memcpy(at, ordinal.text, sizeof ordinal.text);
+    at += ordinal.length;
+    at = put_number(put_text(at, " over -  "), game.half_inning_runs);
+    at = put_number(put_text(at, " run(s), "), game.half_hits);
+    at = put_number(put_text(at, " hit(s), "), game.half_errors);
+    at = put_number(put_text(at, " error(s), "), game.half_left_on_base);
+    at = put_text(at, " left on base; ");
+    std::memcpy(at, visitors.text.data(), visitors.text.size());
+    at = put_number(at + visitors.text.size(), game.get_runs(0));
+    std::memcpy(at, home.text.data(), home.text.size());
+    at = put_number(at + home.text.size(), game.get_runs(1));
+    game.scoring_log.close_line(get_kind_prefix(KIND_SUMMARY), get_kind_prefix_length(KIND_SUMMARY),
+                                static_cast<int32_t>(at - line));
+    return true;
+}
+
 void log_half_inning_end(GAME& game)
 {
+    if (write_kept_half_inning_end(game))
+        return;
     LINE_TEXT& text = start_line(game);
     append_half_inning(game, text);
     text.append(" over -  ").append_long(game.half_inning_runs).append(" run(s), ");
@@ -1292,8 +1368,63 @@ void log_half_inning_end(GAME& game)
     write(game, text, KIND_SUMMARY);
 }
 
+// The start of a half-inning of a game played in one go, once the clubs' stretch of it
+// and the pitcher's link are kept, in the log's own mode: the same line, written into
+// the log's buffer in one piece. False (nothing written) for any other.
+[[gnu::flatten]] bool write_kept_half_inning_start(GAME& game)
+{
+    using KEPT = GAME::SCORING_LOG_TEXTS;
+    if (game.short_pbp_active || !game.plays_in_one_go || (game.batting_side != 0 && game.batting_side != 1))
+        return false;
+    const KEPT& kept = game.scoring_log_texts;
+    const KEPT::CLUBS_TEXT& clubs = kept.half_inning_starts[game.batting_side];
+    if (clubs.first != game.teams[game.batting_side] || clubs.second != game.teams[game.fielding_side] ||
+        clubs.text.empty())
+        return false;
+    const int32_t inning = game.get_inning();
+    if (inning < 1 || inning > static_cast<int32_t>(std::size(first_innings)))
+        return false;
+    const PLAYER* pitcher = game.current_pitcher;
+    const KEPT::LINK* link = nullptr;
+    const char* hand = "";
+    size_t hand_length = 0;
+    if (pitcher != nullptr)
+    {
+        uint32_t unused_slot = 0;
+        link = find_kept_link(kept, pitcher, &unused_slot);
+        if (link == nullptr)
+            return false;
+        hand = get_hand_text(static_cast<uint8_t>(pitcher->throws), false);
+        hand_length = std::strlen(hand);
+    }
+    // "Bottom of the ", an inning, the clubs' stretch, the hand, "HP " and the link.
+    constexpr int32_t fixed_room = 32;
+    char* const line = game.scoring_log.open_line(
+        fixed_room + static_cast<int32_t>(clubs.text.size() + hand_length + (link != nullptr ? link->length : 0)));
+    if (line == nullptr)
+        return false;
+    char* at = game.batting_side == 0 ? put_text(line, "Top of the ") : put_text(line, "Bottom of the ");
+    const ORDINAL& ordinal = first_innings[inning - 1];
+    std::memcpy(at, ordinal.text, sizeof ordinal.text);
+    at += ordinal.length;
+    std::memcpy(at, clubs.text.data(), clubs.text.size());
+    at += clubs.text.size();
+    if (link != nullptr)
+    {
+        std::memcpy(at, hand, hand_length);
+        at = put_text(at + hand_length, "HP ");
+        std::memcpy(at, kept.link_text.data() + link->at, link->length);
+        at += link->length;
+    }
+    game.scoring_log.close_line(get_kind_prefix(KIND_STRUCTURE), get_kind_prefix_length(KIND_STRUCTURE),
+                                static_cast<int32_t>(at - line));
+    return true;
+}
+
 void log_half_inning_start(GAME& game)
 {
+    if (write_kept_half_inning_start(game))
+        return;
     LINE_TEXT& text = start_line(game);
     append_half_inning(game, text);
     const TEAM* batting = game.teams[game.batting_side];
