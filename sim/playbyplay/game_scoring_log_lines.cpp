@@ -55,11 +55,7 @@ class LINE_TEXT
                 limit = at + FIRST_ROOM;
                 return;
             }
-        target = nullptr;
-        if (own.size() < static_cast<size_t>(FIRST_ROOM))
-            own.resize(static_cast<size_t>(FIRST_ROOM));
-        start = end = own.data();
-        limit = start + own.size();
+        open_own();
     }
     // Nearly every piece a line is made of is a fixed text: taken in where it is written,
     // its length is known there and the copy is a few moves instead of a count and a copy.
@@ -139,6 +135,16 @@ class LINE_TEXT
 
   private:
     static constexpr int32_t FIRST_ROOM = 256;
+
+    // The line in the writer's own text: the short mode's, or one the log found no room for.
+    [[gnu::noinline]] void open_own()
+    {
+        target = nullptr;
+        if (own.size() < static_cast<size_t>(FIRST_ROOM))
+            own.resize(static_cast<size_t>(FIRST_ROOM));
+        start = end = own.data();
+        limit = start + own.size();
+    }
 
     // Room for more characters: the log's buffer grows (and may move); when the log has
     // no memory left the line goes on in the writer's own text, for the log to try again.
@@ -250,8 +256,9 @@ void append_escaped(LINE_TEXT& text, const char* name)
 }
 
 // The player's report link around his short name (initial, ". ", last name), as the
-// report pages write it; built in place, for a game writes some hundred of them.
-void append_link(LINE_TEXT& text, const PLAYER* player)
+// report pages write it; built in place, for a game writes some hundred of them. Out of
+// line: a game played in one go builds each player's once.
+[[gnu::noinline]] void append_link(LINE_TEXT& text, const PLAYER* player)
 {
     if (player == nullptr)
         return;
@@ -349,6 +356,26 @@ const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXT
     return nullptr;
 }
 
+// A player's first link of a game played in one go: built into the line and kept, with
+// its slot of the index (while the list is indexed).
+[[gnu::noinline]] void keep_new_link(GAME::SCORING_LOG_TEXTS& kept, LINE_TEXT& text, const PLAYER* player,
+                                     bool indexed, uint32_t slot)
+{
+    if (kept.links.empty())
+    {
+        // Room for the players of a usual game at once, instead of growing step by step.
+        kept.links.reserve(64);
+        kept.link_text.reserve(64 * 96);
+    }
+    const int32_t before = text.length();
+    append_link(text, player);
+    const auto length = static_cast<uint32_t>(text.length() - before);
+    kept.links.push_back({player, player->id, static_cast<uint32_t>(kept.link_text.size()), length});
+    kept.link_text.append(text.data() + before, length);
+    if (indexed)
+        kept.link_slots[slot] = static_cast<uint16_t>(kept.links.size());
+}
+
 void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
 {
     using KEPT = GAME::SCORING_LOG_TEXTS;
@@ -367,19 +394,7 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
         text.append(kept.link_text.data() + link->at, static_cast<int32_t>(link->length));
         return;
     }
-    if (kept.links.empty())
-    {
-        // Room for the players of a usual game at once, instead of growing step by step.
-        kept.links.reserve(64);
-        kept.link_text.reserve(64 * 96);
-    }
-    const int32_t before = text.length();
-    append_link(text, player);
-    const auto length = static_cast<uint32_t>(text.length() - before);
-    kept.links.push_back({player, player->id, static_cast<uint32_t>(kept.link_text.size()), length});
-    kept.link_text.append(text.data() + before, length);
-    if (indexed)
-        kept.link_slots[slot] = static_cast<uint16_t>(kept.links.size());
+    keep_new_link(kept, text, player, indexed, slot);
 }
 
 void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_nickname)
@@ -1469,27 +1484,45 @@ void with_details(GAME& game, int32_t, int32_t a1, int32_t a2, int32_t a3, int32
 
 constexpr size_t WRITER_CODES = GAME_EVENT_LAST - GAME_EVENT_FIRST + 1;
 
+// The same for the writers of the lines that name players or tell the batted ball, some
+// hundred and fifty a game: the helpers they share (the line's opening and end, the kept
+// links, the count, the ball's text) are taken into each one's code instead of called.
+// The pitches' lines, the most of all, have theirs written in already.
+template <void (*WRITE)(GAME&)>
+[[gnu::flatten]] void without_details_inlined(GAME& game, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    WRITE(game);
+}
+
+template <void (*WRITE)(GAME&, ARGS)>
+[[gnu::flatten]] void with_details_inlined(GAME& game, int32_t, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                           int32_t a5)
+{
+    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+    WRITE(game, details);
+}
+
 // By code from GAME_EVENT_FIRST; null where a code has no line.
 constexpr WRITER writers[] = {
     without_details<log_called_strike>,     // 1000
     without_details<log_swinging_strike>,   // 1001
     without_details<log_ball>,              // 1002
     without_details<log_foul_ball>,         // 1003
-    with_details<log_strikeout>,         // 1004
-    with_details<log_walk>,              // 1005
+    with_details_inlined<log_strikeout>,         // 1004
+    with_details_inlined<log_walk>,              // 1005
     without_details<log_catcher_interference>, // 1006
     without_details<log_hit_by_pitch>,      // 1007
-    with_details<log_single>,            // 1008
-    with_details<log_double>,            // 1009
+    with_details_inlined<log_single>,            // 1008
+    with_details_inlined<log_double>,            // 1009
     nullptr,               // 1010 the rest of a double
     without_details<log_triple>,            // 1011
-    with_details<log_home_run>,          // 1012
-    with_details<log_ground_ball_play>,  // 1013
-    without_details<log_fly_out>,           // 1014
-    with_details<log_double_play>,       // 1015
+    with_details_inlined<log_home_run>,          // 1012
+    with_details_inlined<log_ground_ball_play>,  // 1013
+    without_details_inlined<log_fly_out>,           // 1014
+    with_details_inlined<log_double_play>,       // 1015
     with_details<log_triple_play>,       // 1016
     with_details<log_error>,             // 1017
-    with_details<log_runner_advance>,    // 1018
+    with_details_inlined<log_runner_advance>,    // 1018
     nullptr,               // 1019 a runner tries for the next base
     with_details<log_runner_throw_play>, // 1020
     with_details<log_stolen_base>,       // 1021
@@ -1499,9 +1532,9 @@ constexpr WRITER writers[] = {
     with_details<log_pickoff>,           // 1025
     with_details<log_catcher_pickoff>,   // 1026
     with_details<log_bunt>,              // 1027
-    with_details<log_new_batter_or_runner>, // 1028
-    without_details<log_new_pitcher>,       // 1029
-    with_details<log_defensive_change>,  // 1030
+    with_details_inlined<log_new_batter_or_runner>, // 1028
+    without_details_inlined<log_new_pitcher>,       // 1029
+    with_details_inlined<log_defensive_change>,  // 1030
     nullptr,               // 1031 the introduction
     without_details<log_game_over>,         // 1032
     without_details<log_half_inning_end>,   // 1033
