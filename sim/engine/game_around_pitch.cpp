@@ -363,9 +363,16 @@ namespace game_around_pitch_impl
 // The log's lines for the newcomers, kept out of the header's own code: the header is
 // asked before every pitch and nearly always leaves at its quick look, which then saves
 // no registers for the calls made here.
-[[gnu::noinline]] void write_newcomers_to_log(GAME& game)
+[[gnu::noinline, gnu::flatten]] void write_newcomers_to_log(GAME& game)
 {
-    // These lines go into the log only, never into the commentary.
+    // These lines go into the log only, never into the commentary: with the default
+    // outlets straight from the game's writer.
+    if (are_game_event_outlets_default())
+    {
+        announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers,
+                           [&game](int32_t code, int32_t a1) { game.write_scoring_log_line(code, a1, 0, 0, 0, 0); });
+        return;
+    }
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();
     announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers,
                        [&game, &outlets](int32_t code, int32_t a1)

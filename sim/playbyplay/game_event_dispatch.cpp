@@ -222,6 +222,11 @@ GAME_EVENT_OUTLETS& game_event_outlets()
     return *game_event_dispatch_impl::installed_outlets;
 }
 
+bool are_game_event_outlets_default()
+{
+    return game_event_dispatch_impl::installed_outlets == &game_event_dispatch_impl::default_outlets;
+}
+
 namespace game_event_dispatch_impl
 {
 // The commentary side of an event: for a game somebody watches, hears, replays or reads

@@ -88,6 +88,9 @@ class GAME_EVENT_OUTLETS
 GAME_EVENT_OUTLETS* install_game_event_outlets(GAME_EVENT_OUTLETS* outlets);
 // The outlets in force (never null).
 GAME_EVENT_OUTLETS& game_event_outlets();
+// Whether the outlets in force are the default ones: their scoring-log line is then the
+// game's own writer, which a caller may ask straight.
+bool are_game_event_outlets_default();
 
 // The program-wide switches the dispatcher reads: every commentary line also goes to the
 // in-game log file (the "dump in-game commentary" setting, read at start-up), and the
