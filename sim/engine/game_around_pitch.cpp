@@ -383,21 +383,31 @@ namespace game_around_pitch_impl
 }
 } // namespace game_around_pitch_impl
 
+namespace game_around_pitch_impl
+{
+// The game's introduction, once, and the newcomers the commentary has not heard of. Out
+// of line, so that the question before every pitch of a game played out unseen saves no
+// registers.
+[[gnu::noinline]] void tell_newcomers(GAME& game)
+{
+    if (!game.intro_done)
+    {
+        game.add_pbp_event(GAME_EVENT_INTRODUCTION);
+        game.intro_done = 1;
+    }
+    announce_newcomers(game, commentary_flags, game.commentary_newcomers,
+                       [&game](int32_t code, int32_t a1) { game.add_pbp_event(code, a1); });
+}
+} // namespace game_around_pitch_impl
+
 void GAME::handle_pre_pitch_events()
 {
-    using namespace game_around_pitch_impl;
     // Only the commentary hears the newcomers (the scoring log keeps its own watch), and a
     // game played out unseen has none unless every line is dumped: nothing to tell, and
     // the entry flags only the commentary reads need no keeping.
     if (auto_play && !pbp_on && !human_decision_fixed && (!scoring_log_on || !game_dump_commentary_switch))
         return;
-    if (!intro_done)
-    {
-        add_pbp_event(GAME_EVENT_INTRODUCTION);
-        intro_done = 1;
-    }
-    announce_newcomers(*this, commentary_flags, commentary_newcomers,
-                       [this](int32_t code, int32_t a1) { add_pbp_event(code, a1); });
+    game_around_pitch_impl::tell_newcomers(*this);
 }
 
 void GAME::write_at_bat_header()
