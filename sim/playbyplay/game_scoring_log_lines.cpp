@@ -615,6 +615,21 @@ void log_ball(GAME& game)
     write_pitch(game, "Ball", 1, 0);
 }
 
+// A foul of the short mode or of a location outside the diagram, out of the usual foul's
+// way, which then saves no registers.
+[[gnu::noinline]] void write_other_foul_ball(GAME& game)
+{
+    LINE_TEXT& text = start_counted_line(game);
+    text.append("Foul Ball").append(", location: ");
+    if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
+        text.append(get_hit_location_text(game.hit_location));
+    else
+        text.append("UNKNOWN ").append_long(game.hit_location);
+    if (game.short_pbp_active && game.strikes < 2)
+        text.append(", count goes to ").append_long(game.balls).append("-").append_long(game.strikes + 1);
+    write(game, text, KIND_PLAY);
+}
+
 void log_foul_ball(GAME& game)
 {
     // The usual foul, in the log's own mode, straight into the log's buffer as the pitches.
@@ -633,15 +648,7 @@ void log_foul_ball(GAME& game)
                                     length + where.length);
         return;
     }
-    LINE_TEXT& text = start_counted_line(game);
-    text.append("Foul Ball").append(", location: ");
-    if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
-        text.append(get_hit_location_text(game.hit_location));
-    else
-        text.append("UNKNOWN ").append_long(game.hit_location);
-    if (game.short_pbp_active && game.strikes < 2)
-        text.append(", count goes to ").append_long(game.balls).append("-").append_long(game.strikes + 1);
-    write(game, text, KIND_PLAY);
+    write_other_foul_ball(game);
 }
 
 void log_strikeout(GAME& game, ARGS a)
