@@ -59,6 +59,59 @@ int32_t pickoff_chance(const GAME& game, const PLAYER* pitcher, const PLAYER* ru
 }
 } // namespace game_around_pitch_impl
 
+namespace game_around_pitch_impl
+{
+// The balk the pitch's look found: the runners move up on it.
+[[gnu::noinline]] bool play_balk(GAME& game)
+{
+    game.add_pbp_event(GAME_EVENT_BALK);
+    game.advance_all_runners();
+    game.add_pitching_event(&BASIC_PITCHING_STATS::bk);
+    ++GAME::play_tallies.balks;
+    return true;
+}
+
+// The pitcher's throw to the base 0..2 the defence asked for, with its runner there:
+// an error, a pickoff, or a throw back, each drawn in that order.
+[[gnu::noinline]] bool throw_to_base(GAME& game, PLAYER* pitcher, PLAYER* runner, int32_t base)
+{
+    const ENGINE& engine = get_engine_factors();
+    const int32_t chance = pickoff_chance(game, pitcher, runner, base);
+
+    if (check_chance(10 * pitcher->fielding_ratings.infield_error + 4000, 30, 100))
+    {
+        game.add_pbp_event(GAME_EVENT_PICKOFF, base, 2);
+        game.advance_all_runners();
+        game.runs_unearned_on_play = 1;
+        game.error_in_half_inning = 1;
+        game.credit_error(1);
+        ++GAME::play_tallies.pickoff_errors[base];
+        return true;
+    }
+    if (check_chance(12000, chance, engine.GAME_PICKOFF_SUCCESS))
+    {
+        game.add_pbp_event(GAME_EVENT_PICKOFF, base, 1);
+        game.runner_on[base] = nullptr;
+        game.record_out();
+        game.credit_assist(1);
+        game.credit_putout(base == 0   ? POSITION_FIRST_BASE_CODE
+                           : base == 1 ? POSITION_SHORTSTOP_CODE
+                                       : POSITION_THIRD_BASE_CODE);
+        ++GAME::play_tallies.pickoffs[base];
+        return true;
+    }
+    if (game.human_decided)
+    {
+        // The user's throw came to nothing: he holds the runner and pitches.
+        game.pitching_decision = PITCHING_HOLD_RUNNERS;
+        return false;
+    }
+    game.add_pbp_event(GAME_EVENT_PICKOFF, base, 0);
+    ++GAME::play_tallies.pickoff_throws[base];
+    return true;
+}
+} // namespace game_around_pitch_impl
+
 bool GAME::try_pre_pitch_play()
 {
     using namespace game_around_pitch_impl;
@@ -68,22 +121,13 @@ bool GAME::try_pre_pitch_play()
     // is read.
     if (pitcher == nullptr || (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr))
         return false;
-    const ENGINE& engine = get_engine_factors();
-
-    // A balk.
-    {
-        const int32_t chance = pitcher->pitching_ratings_overall.balk + (get_random_bool() ? 1 : 0);
-        const int32_t factor =
-            scaled_factor(engine.GAME_BALK_FREQUENCY, league_modifier(league, &LEAGUE::league_totals_mod_balks));
-        if (check_chance(2200, chance, factor))
-        {
-            add_pbp_event(GAME_EVENT_BALK);
-            advance_all_runners();
-            add_pitching_event(&BASIC_PITCHING_STATS::bk);
-            ++play_tallies.balks;
-            return true;
-        }
-    }
+    // Nearly every pitch has neither a balk nor a throw: the plays themselves are out of
+    // line, so the look before the pitch keeps few registers.
+    const int32_t chance = pitcher->pitching_ratings_overall.balk + (get_random_bool() ? 1 : 0);
+    const int32_t factor = scaled_factor(get_engine_factors().GAME_BALK_FREQUENCY,
+                                         league_modifier(league, &LEAGUE::league_totals_mod_balks));
+    if (check_chance(2200, chance, factor))
+        return play_balk(*this);
 
     if (pitching_decision < PITCHING_THROW_TO_FIRST || pitching_decision > PITCHING_THROW_TO_THIRD)
         return false;
@@ -92,42 +136,10 @@ bool GAME::try_pre_pitch_play()
     // Nobody to throw at: no throw, and no draw either.
     if (runner == nullptr)
         return false;
-    const int32_t chance = pickoff_chance(*this, pitcher, runner, base);
-
-    if (check_chance(10 * pitcher->fielding_ratings.infield_error + 4000, 30, 100))
-    {
-        add_pbp_event(GAME_EVENT_PICKOFF, base, 2);
-        advance_all_runners();
-        runs_unearned_on_play = 1;
-        error_in_half_inning = 1;
-        credit_error(1);
-        ++play_tallies.pickoff_errors[base];
-        return true;
-    }
-    if (check_chance(12000, chance, engine.GAME_PICKOFF_SUCCESS))
-    {
-        add_pbp_event(GAME_EVENT_PICKOFF, base, 1);
-        runner_on[base] = nullptr;
-        record_out();
-        credit_assist(1);
-        credit_putout(base == 0   ? POSITION_FIRST_BASE_CODE
-                      : base == 1 ? POSITION_SHORTSTOP_CODE
-                                  : POSITION_THIRD_BASE_CODE);
-        ++play_tallies.pickoffs[base];
-        return true;
-    }
-    if (human_decided)
-    {
-        // The user's throw came to nothing: he holds the runner and pitches.
-        pitching_decision = PITCHING_HOLD_RUNNERS;
-        return false;
-    }
-    add_pbp_event(GAME_EVENT_PICKOFF, base, 0);
-    ++play_tallies.pickoff_throws[base];
-    return true;
+    return throw_to_base(*this, pitcher, runner, base);
 }
 
-bool GAME::try_wild_pitch_or_passed_ball()
+[[gnu::flatten]] bool GAME::try_wild_pitch_or_passed_ball()
 {
     using namespace game_around_pitch_impl;
     if (outs >= 3 || current_pitch == nullptr || current_pitch->result == PITCH_FOUL ||
@@ -351,9 +363,16 @@ namespace game_around_pitch_impl
 // The log's lines for the newcomers, kept out of the header's own code: the header is
 // asked before every pitch and nearly always leaves at its quick look, which then saves
 // no registers for the calls made here.
-[[gnu::noinline]] void write_newcomers_to_log(GAME& game)
+[[gnu::noinline, gnu::flatten]] void write_newcomers_to_log(GAME& game)
 {
-    // These lines go into the log only, never into the commentary.
+    // These lines go into the log only, never into the commentary: with the default
+    // outlets straight from the game's writer.
+    if (are_game_event_outlets_default())
+    {
+        announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers,
+                           [&game](int32_t code, int32_t a1) { game.write_scoring_log_line(code, a1, 0, 0, 0, 0); });
+        return;
+    }
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();
     announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers,
                        [&game, &outlets](int32_t code, int32_t a1)
@@ -364,21 +383,31 @@ namespace game_around_pitch_impl
 }
 } // namespace game_around_pitch_impl
 
+namespace game_around_pitch_impl
+{
+// The game's introduction, once, and the newcomers the commentary has not heard of. Out
+// of line, so that the question before every pitch of a game played out unseen saves no
+// registers.
+[[gnu::noinline]] void tell_newcomers(GAME& game)
+{
+    if (!game.intro_done)
+    {
+        game.add_pbp_event(GAME_EVENT_INTRODUCTION);
+        game.intro_done = 1;
+    }
+    announce_newcomers(game, commentary_flags, game.commentary_newcomers,
+                       [&game](int32_t code, int32_t a1) { game.add_pbp_event(code, a1); });
+}
+} // namespace game_around_pitch_impl
+
 void GAME::handle_pre_pitch_events()
 {
-    using namespace game_around_pitch_impl;
     // Only the commentary hears the newcomers (the scoring log keeps its own watch), and a
     // game played out unseen has none unless every line is dumped: nothing to tell, and
     // the entry flags only the commentary reads need no keeping.
     if (auto_play && !pbp_on && !human_decision_fixed && (!scoring_log_on || !game_dump_commentary_switch))
         return;
-    if (!intro_done)
-    {
-        add_pbp_event(GAME_EVENT_INTRODUCTION);
-        intro_done = 1;
-    }
-    announce_newcomers(*this, commentary_flags, commentary_newcomers,
-                       [this](int32_t code, int32_t a1) { add_pbp_event(code, a1); });
+    game_around_pitch_impl::tell_newcomers(*this);
 }
 
 void GAME::write_at_bat_header()

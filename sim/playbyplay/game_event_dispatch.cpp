@@ -222,6 +222,11 @@ GAME_EVENT_OUTLETS& game_event_outlets()
     return *game_event_dispatch_impl::installed_outlets;
 }
 
+bool are_game_event_outlets_default()
+{
+    return game_event_dispatch_impl::installed_outlets == &game_event_dispatch_impl::default_outlets;
+}
+
 namespace game_event_dispatch_impl
 {
 // The commentary side of an event: for a game somebody watches, hears, replays or reads
@@ -262,10 +267,12 @@ namespace game_event_dispatch_impl
 namespace game_event_dispatch_impl
 {
 // An event of a game with commentary, or one given to outlets of somebody else's: its
-// scoring-log line, then what the commentary makes of it.
-[[gnu::noinline]] void tell_event_fully(GAME* game, GAME_EVENT_OUTLETS* outlets, int32_t code, int32_t a1,
-                                        int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+// scoring-log line, then what the commentary makes of it. Handed the event as the
+// dispatcher was, so that the dispatcher's call is a jump.
+[[gnu::noinline]] void tell_event_fully(GAME* game, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                        int32_t a5)
 {
+    GAME_EVENT_OUTLETS* outlets = installed_outlets;
     const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
     if (game->scoring_log_on && !is_announcement(code))
         outlets->write_scoring_log_line(game, code, details);
@@ -279,22 +286,23 @@ namespace game_event_dispatch_impl
 void GAME::add_pbp_event(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     using namespace game_event_dispatch_impl;
-    GAME_EVENT_OUTLETS* outlets = installed_outlets;
-
     // The runs of the third-out play cross the plate after this event; the summary
     // written now counts them already.
     if (code == GAME_EVENT_HALF_INNING_OVER)
         half_inning_runs = static_cast<int16_t>(half_inning_runs + pending_runs.count);
 
     // A game nobody follows, with the default outlets, only writes the event's line: the
-    // writer is called straight, as the last thing done. Writing a line changes none of
-    // what the commentary's gate reads, so the gate may be asked first.
-    if (outlets == &default_outlets && game_dump_commentary_switch == 0 && auto_play && !pbp_on &&
+    // code's writer is jumped to straight, as the last thing done, with the arguments
+    // where they were handed over. Writing a line changes none of what the commentary's
+    // gate reads, so the gate may be asked first.
+    if (installed_outlets == &default_outlets && game_dump_commentary_switch == 0 && auto_play && !pbp_on &&
         !box_score_wanted) [[likely]]
     {
-        if (scoring_log_on && !is_announcement(code))
-            write_scoring_log_line(code, a1, a2, a3, a4, a5);
+        const auto index = static_cast<uint32_t>(code - GAME_EVENT_FIRST);
+        if (scoring_log_on && index < scoring_log_event_writers.size())
+            if (const SCORING_LOG_WRITER writer = scoring_log_event_writers[index]; writer != nullptr)
+                writer(*this, code, a1, a2, a3, a4, a5);
         return;
     }
-    tell_event_fully(this, outlets, code, a1, a2, a3, a4, a5);
+    tell_event_fully(this, code, a1, a2, a3, a4, a5);
 }

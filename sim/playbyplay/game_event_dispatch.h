@@ -5,6 +5,7 @@
 // that the dispatcher works (and is tested) before all of them exist. The default outlets
 // keep the in-game log, empty the game's commentary lists, write the game's scoring log
 // and tell the game's and the batters' introductions.
+#include <array>
 #include <cstdint>
 
 class GAME;
@@ -53,6 +54,16 @@ constexpr int32_t GAME_EVENT_FIRST = GAME_EVENT_CALLED_STRIKE;
 constexpr int32_t GAME_EVENT_LAST = GAME_EVENT_PA_FINISHED;
 constexpr int32_t GAME_EVENT_DETAILS = 5;
 
+// The writer of an event's scoring-log line. Its arguments stand where GAME::add_pbp_event
+// was handed them (the game, the code, the details), so that the dispatcher passes an
+// event on with one jump and nothing moved.
+using SCORING_LOG_WRITER = void (*)(GAME& game, int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                    int32_t a5);
+// By code from GAME_EVENT_FIRST to GAME_EVENT_LAST, the writer an event of the code goes
+// to; null for a code whose event writes no line (the announcements among them: the
+// at-bat header writes those itself).
+extern const std::array<SCORING_LOG_WRITER, GAME_EVENT_LAST - GAME_EVENT_FIRST + 1> scoring_log_event_writers;
+
 // Where the dispatcher sends an event. By default the in-game log and the clearing of the
 // commentary lists are the real ones and every other operation does nothing.
 class GAME_EVENT_OUTLETS
@@ -77,6 +88,9 @@ class GAME_EVENT_OUTLETS
 GAME_EVENT_OUTLETS* install_game_event_outlets(GAME_EVENT_OUTLETS* outlets);
 // The outlets in force (never null).
 GAME_EVENT_OUTLETS& game_event_outlets();
+// Whether the outlets in force are the default ones: their scoring-log line is then the
+// game's own writer, which a caller may ask straight.
+bool are_game_event_outlets_default();
 
 // The program-wide switches the dispatcher reads: every commentary line also goes to the
 // in-game log file (the "dump in-game commentary" setting, read at start-up), and the

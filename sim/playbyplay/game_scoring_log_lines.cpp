@@ -55,11 +55,7 @@ class LINE_TEXT
                 limit = at + FIRST_ROOM;
                 return;
             }
-        target = nullptr;
-        if (own.size() < static_cast<size_t>(FIRST_ROOM))
-            own.resize(static_cast<size_t>(FIRST_ROOM));
-        start = end = own.data();
-        limit = start + own.size();
+        open_own();
     }
     // Nearly every piece a line is made of is a fixed text: taken in where it is written,
     // its length is known there and the copy is a few moves instead of a count and a copy.
@@ -139,6 +135,16 @@ class LINE_TEXT
 
   private:
     static constexpr int32_t FIRST_ROOM = 256;
+
+    // The line in the writer's own text: the short mode's, or one the log found no room for.
+    [[gnu::noinline]] void open_own()
+    {
+        target = nullptr;
+        if (own.size() < static_cast<size_t>(FIRST_ROOM))
+            own.resize(static_cast<size_t>(FIRST_ROOM));
+        start = end = own.data();
+        limit = start + own.size();
+    }
 
     // Room for more characters: the log's buffer grows (and may move); when the log has
     // no memory left the line goes on in the writer's own text, for the log to try again.
@@ -250,8 +256,9 @@ void append_escaped(LINE_TEXT& text, const char* name)
 }
 
 // The player's report link around his short name (initial, ". ", last name), as the
-// report pages write it; built in place, for a game writes some hundred of them.
-void append_link(LINE_TEXT& text, const PLAYER* player)
+// report pages write it; built in place, for a game writes some hundred of them. Out of
+// line: a game played in one go builds each player's once.
+[[gnu::noinline]] void append_link(LINE_TEXT& text, const PLAYER* player)
 {
     if (player == nullptr)
         return;
@@ -324,40 +331,36 @@ uint32_t get_link_slot(const PLAYER* player)
            (GAME::SCORING_LOG_TEXTS::LINK_SLOTS - 1);
 }
 
-void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
+// The link kept for the player with his id, as a search of the list finds it (a
+// player's links stand along one probe in the order they were kept), or null; then
+// empty_slot is the empty slot the probe ended at, while the list is indexed.
+const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXTS& kept, const PLAYER* player,
+                                                   uint32_t* empty_slot)
 {
     using KEPT = GAME::SCORING_LOG_TEXTS;
-    if (player == nullptr)
-        return;
-    if (!game.plays_in_one_go)
+    if (kept.links.size() < KEPT::LINK_SLOTS_FILLED)
     {
-        append_link(text, player);
-        return;
-    }
-    KEPT& kept = game.scoring_log_texts;
-    // The first link kept for the player with his id, as a search of the list finds it:
-    // a player's links stand along one probe in the order they were kept.
-    const bool indexed = kept.links.size() < KEPT::LINK_SLOTS_FILLED;
-    uint32_t slot = get_link_slot(player);
-    if (indexed)
-    {
+        uint32_t slot = get_link_slot(player);
         for (; kept.link_slots[slot] != 0; slot = (slot + 1) & (KEPT::LINK_SLOTS - 1))
         {
             const KEPT::LINK& link = kept.links[kept.link_slots[slot] - 1u];
             if (link.player == player && link.id == player->id)
-            {
-                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
-                return;
-            }
+                return &link;
         }
+        *empty_slot = slot;
+        return nullptr;
     }
-    else
-        for (const KEPT::LINK& link : kept.links)
-            if (link.player == player && link.id == player->id)
-            {
-                text.append(kept.link_text.data() + link.at, static_cast<int32_t>(link.length));
-                return;
-            }
+    for (const KEPT::LINK& link : kept.links)
+        if (link.player == player && link.id == player->id)
+            return &link;
+    return nullptr;
+}
+
+// A player's first link of a game played in one go: built into the line and kept, with
+// its slot of the index (while the list is indexed).
+[[gnu::noinline]] void keep_new_link(GAME::SCORING_LOG_TEXTS& kept, LINE_TEXT& text, const PLAYER* player,
+                                     bool indexed, uint32_t slot)
+{
     if (kept.links.empty())
     {
         // Room for the players of a usual game at once, instead of growing step by step.
@@ -371,6 +374,27 @@ void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
     kept.link_text.append(text.data() + before, length);
     if (indexed)
         kept.link_slots[slot] = static_cast<uint16_t>(kept.links.size());
+}
+
+void append_link(GAME& game, LINE_TEXT& text, const PLAYER* player)
+{
+    using KEPT = GAME::SCORING_LOG_TEXTS;
+    if (player == nullptr)
+        return;
+    if (!game.plays_in_one_go)
+    {
+        append_link(text, player);
+        return;
+    }
+    KEPT& kept = game.scoring_log_texts;
+    const bool indexed = kept.links.size() < KEPT::LINK_SLOTS_FILLED;
+    uint32_t slot = 0;
+    if (const KEPT::LINK* link = find_kept_link(kept, player, &slot); link != nullptr)
+    {
+        text.append(kept.link_text.data() + link->at, static_cast<int32_t>(link->length));
+        return;
+    }
+    keep_new_link(kept, text, player, indexed, slot);
 }
 
 void append_team_name(GAME& game, LINE_TEXT& text, const TEAM* team, bool with_nickname)
@@ -404,20 +428,21 @@ void append_hand(LINE_TEXT& text, int8_t hand)
     text.append_short(get_hand_text(static_cast<uint8_t>(hand), false));
 }
 
+// The innings of nearly every game, from a table: "1st" to "19th".
+struct ORDINAL
+{
+    char text[5];
+    int32_t length;
+};
+constexpr ORDINAL first_innings[] = {
+    {"1st", 3},  {"2nd", 3},  {"3rd", 3},  {"4th", 3},  {"5th", 3},  {"6th", 3},  {"7th", 3},
+    {"8th", 3},  {"9th", 3},  {"10th", 4}, {"11th", 4}, {"12th", 4}, {"13th", 4}, {"14th", 4},
+    {"15th", 4}, {"16th", 4}, {"17th", 4}, {"18th", 4}, {"19th", 4}};
+
 // "1st", "12th": the digits and the suffix written in place, as long_to_ordinal_string
 // gives them without formatting them through its text buffer.
 void append_ordinal(LINE_TEXT& text, int32_t n)
 {
-    // The innings of nearly every game, from a table: "1st" to "19th".
-    struct ORDINAL
-    {
-        char text[5];
-        int32_t length;
-    };
-    static constexpr ORDINAL first_innings[] = {
-        {"1st", 3},  {"2nd", 3},  {"3rd", 3},  {"4th", 3},  {"5th", 3},  {"6th", 3},  {"7th", 3},
-        {"8th", 3},  {"9th", 3},  {"10th", 4}, {"11th", 4}, {"12th", 4}, {"13th", 4}, {"14th", 4},
-        {"15th", 4}, {"16th", 4}, {"17th", 4}, {"18th", 4}, {"19th", 4}};
     if (n >= 1 && n <= static_cast<int32_t>(std::size(first_innings)))
     {
         const ORDINAL& ordinal = first_innings[n - 1];
@@ -590,6 +615,21 @@ void log_ball(GAME& game)
     write_pitch(game, "Ball", 1, 0);
 }
 
+// A foul of the short mode or of a location outside the diagram, out of the usual foul's
+// way, which then saves no registers.
+[[gnu::noinline]] void write_other_foul_ball(GAME& game)
+{
+    LINE_TEXT& text = start_counted_line(game);
+    text.append("Foul Ball").append(", location: ");
+    if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
+        text.append(get_hit_location_text(game.hit_location));
+    else
+        text.append("UNKNOWN ").append_long(game.hit_location);
+    if (game.short_pbp_active && game.strikes < 2)
+        text.append(", count goes to ").append_long(game.balls).append("-").append_long(game.strikes + 1);
+    write(game, text, KIND_PLAY);
+}
+
 void log_foul_ball(GAME& game)
 {
     // The usual foul, in the log's own mode, straight into the log's buffer as the pitches.
@@ -608,15 +648,7 @@ void log_foul_ball(GAME& game)
                                     length + where.length);
         return;
     }
-    LINE_TEXT& text = start_counted_line(game);
-    text.append("Foul Ball").append(", location: ");
-    if (game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
-        text.append(get_hit_location_text(game.hit_location));
-    else
-        text.append("UNKNOWN ").append_long(game.hit_location);
-    if (game.short_pbp_active && game.strikes < 2)
-        text.append(", count goes to ").append_long(game.balls).append("-").append_long(game.strikes + 1);
-    write(game, text, KIND_PLAY);
+    write_other_foul_ball(game);
 }
 
 void log_strikeout(GAME& game, ARGS a)
@@ -1265,8 +1297,74 @@ void append_clubs_text(GAME& game, LINE_TEXT& text, GAME::SCORING_LOG_TEXTS::CLU
     kept->text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
 }
 
+// A count of the half-inning summary where it is written: one digit or two as
+// LINE_TEXT::append_long writes them, any other number through the same conversion.
+[[gnu::always_inline]] inline char* put_number(char* at, int32_t value)
+{
+    if (static_cast<uint32_t>(value) < 10u)
+    {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    if (static_cast<uint32_t>(value) < 100u)
+    {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+        return at + 2;
+    }
+    return std::to_chars(at, at + 11, value).ptr;
+}
+
+template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
+
+// The end of a half-inning of a game played in one go, once both clubs' stretches of it
+// are kept, in the log's own mode: the same line, written into the log's buffer in one
+// piece with its length known at every step. False (nothing written) for any other.
+[[gnu::flatten]] bool write_kept_half_inning_end(GAME& game)
+{
+    if (game.short_pbp_active || !game.plays_in_one_go)
+        return false;
+    const GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
+    const GAME::SCORING_LOG_TEXTS::CLUBS_TEXT& visitors = kept.half_inning_end_visitors;
+    const GAME::SCORING_LOG_TEXTS::CLUBS_TEXT& home = kept.half_inning_end_home;
+    if (visitors.first != game.teams[0] || visitors.second != nullptr || visitors.text.empty() ||
+        home.first != game.teams[1] || home.second != nullptr || home.text.empty())
+        return false;
+    const int32_t inning = game.get_inning();
+    if (inning < 1 || inning > static_cast<int32_t>(std::size(first_innings)))
+        return false;
+    // The fixed texts, six numbers of eleven characters at most and the clubs' stretches.
+    constexpr int32_t fixed_room = 160;
+    char* const line = game.scoring_log.open_line(
+        fixed_room + static_cast<int32_t>(visitors.text.size() + home.text.size()));
+    if (line == nullptr)
+        return false;
+    char* at = game.batting_side == 0 ? put_text(line, "Top of the ") : put_text(line, "Bottom of the ");
+    const ORDINAL& ordinal = first_innings[inning - 1];
+    std::memcpy(at, ordinal.text, sizeof ordinal.text);
+    at += ordinal.length;
+    at = put_number(put_text(at, " over -  "), game.half_inning_runs);
+    at = put_number(put_text(at, " run(s), "), game.half_hits);
+    at = put_number(put_text(at, " hit(s), "), game.half_errors);
+    at = put_number(put_text(at, " error(s), "), game.half_left_on_base);
+    at = put_text(at, " left on base; ");
+    std::memcpy(at, visitors.text.data(), visitors.text.size());
+    at = put_number(at + visitors.text.size(), game.get_runs(0));
+    std::memcpy(at, home.text.data(), home.text.size());
+    at = put_number(at + home.text.size(), game.get_runs(1));
+    game.scoring_log.close_line(get_kind_prefix(KIND_SUMMARY), get_kind_prefix_length(KIND_SUMMARY),
+                                static_cast<int32_t>(at - line));
+    return true;
+}
+
 void log_half_inning_end(GAME& game)
 {
+    if (write_kept_half_inning_end(game))
+        return;
     LINE_TEXT& text = start_line(game);
     append_half_inning(game, text);
     text.append(" over -  ").append_long(game.half_inning_runs).append(" run(s), ");
@@ -1292,8 +1390,63 @@ void log_half_inning_end(GAME& game)
     write(game, text, KIND_SUMMARY);
 }
 
+// The start of a half-inning of a game played in one go, once the clubs' stretch of it
+// and the pitcher's link are kept, in the log's own mode: the same line, written into
+// the log's buffer in one piece. False (nothing written) for any other.
+[[gnu::flatten]] bool write_kept_half_inning_start(GAME& game)
+{
+    using KEPT = GAME::SCORING_LOG_TEXTS;
+    if (game.short_pbp_active || !game.plays_in_one_go || (game.batting_side != 0 && game.batting_side != 1))
+        return false;
+    const KEPT& kept = game.scoring_log_texts;
+    const KEPT::CLUBS_TEXT& clubs = kept.half_inning_starts[game.batting_side];
+    if (clubs.first != game.teams[game.batting_side] || clubs.second != game.teams[game.fielding_side] ||
+        clubs.text.empty())
+        return false;
+    const int32_t inning = game.get_inning();
+    if (inning < 1 || inning > static_cast<int32_t>(std::size(first_innings)))
+        return false;
+    const PLAYER* pitcher = game.current_pitcher;
+    const KEPT::LINK* link = nullptr;
+    const char* hand = "";
+    size_t hand_length = 0;
+    if (pitcher != nullptr)
+    {
+        uint32_t unused_slot = 0;
+        link = find_kept_link(kept, pitcher, &unused_slot);
+        if (link == nullptr)
+            return false;
+        hand = get_hand_text(static_cast<uint8_t>(pitcher->throws), false);
+        hand_length = std::strlen(hand);
+    }
+    // "Bottom of the ", an inning, the clubs' stretch, the hand, "HP " and the link.
+    constexpr int32_t fixed_room = 32;
+    char* const line = game.scoring_log.open_line(
+        fixed_room + static_cast<int32_t>(clubs.text.size() + hand_length + (link != nullptr ? link->length : 0)));
+    if (line == nullptr)
+        return false;
+    char* at = game.batting_side == 0 ? put_text(line, "Top of the ") : put_text(line, "Bottom of the ");
+    const ORDINAL& ordinal = first_innings[inning - 1];
+    std::memcpy(at, ordinal.text, sizeof ordinal.text);
+    at += ordinal.length;
+    std::memcpy(at, clubs.text.data(), clubs.text.size());
+    at += clubs.text.size();
+    if (link != nullptr)
+    {
+        std::memcpy(at, hand, hand_length);
+        at = put_text(at + hand_length, "HP ");
+        std::memcpy(at, kept.link_text.data() + link->at, link->length);
+        at += link->length;
+    }
+    game.scoring_log.close_line(get_kind_prefix(KIND_STRUCTURE), get_kind_prefix_length(KIND_STRUCTURE),
+                                static_cast<int32_t>(at - line));
+    return true;
+}
+
 void log_half_inning_start(GAME& game)
 {
+    if (write_kept_half_inning_start(game))
+        return;
     LINE_TEXT& text = start_line(game);
     append_half_inning(game, text);
     const TEAM* batting = game.teams[game.batting_side];
@@ -1319,18 +1472,38 @@ void log_half_inning_start(GAME& game)
     write(game, text, KIND_STRUCTURE);
 }
 
-// A line's writer, with the event's details as the dispatcher was handed them: a writer
-// that reads none is called straight, and only the others get them gathered as the
-// array they index.
-using WRITER = void (*)(GAME&, int32_t, int32_t, int32_t, int32_t, int32_t);
+// A line's writer, with the event's code and details where the dispatcher was handed
+// them: a writer that reads none is called straight, and only the others get them
+// gathered as the array they index.
+using WRITER = SCORING_LOG_WRITER;
 
-template <void (*WRITE)(GAME&)> void without_details(GAME& game, int32_t, int32_t, int32_t, int32_t, int32_t)
+template <void (*WRITE)(GAME&)> void without_details(GAME& game, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
 {
     WRITE(game);
 }
 
 template <void (*WRITE)(GAME&, ARGS)>
-void with_details(GAME& game, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+void with_details(GAME& game, int32_t, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
+{
+    const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
+    WRITE(game, details);
+}
+
+constexpr size_t WRITER_CODES = GAME_EVENT_LAST - GAME_EVENT_FIRST + 1;
+
+// The same for the writers of the lines that name players or tell the batted ball, some
+// hundred and fifty a game: the helpers they share (the line's opening and end, the kept
+// links, the count, the ball's text) are taken into each one's code instead of called.
+// The pitches' lines, the most of all, have theirs written in already.
+template <void (*WRITE)(GAME&)>
+[[gnu::flatten]] void without_details_inlined(GAME& game, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    WRITE(game);
+}
+
+template <void (*WRITE)(GAME&, ARGS)>
+[[gnu::flatten]] void with_details_inlined(GAME& game, int32_t, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                           int32_t a5)
 {
     const int32_t details[GAME_EVENT_DETAILS] = {a1, a2, a3, a4, a5};
     WRITE(game, details);
@@ -1342,21 +1515,21 @@ constexpr WRITER writers[] = {
     without_details<log_swinging_strike>,   // 1001
     without_details<log_ball>,              // 1002
     without_details<log_foul_ball>,         // 1003
-    with_details<log_strikeout>,         // 1004
-    with_details<log_walk>,              // 1005
+    with_details_inlined<log_strikeout>,         // 1004
+    with_details_inlined<log_walk>,              // 1005
     without_details<log_catcher_interference>, // 1006
     without_details<log_hit_by_pitch>,      // 1007
-    with_details<log_single>,            // 1008
-    with_details<log_double>,            // 1009
+    with_details_inlined<log_single>,            // 1008
+    with_details_inlined<log_double>,            // 1009
     nullptr,               // 1010 the rest of a double
     without_details<log_triple>,            // 1011
-    with_details<log_home_run>,          // 1012
-    with_details<log_ground_ball_play>,  // 1013
-    without_details<log_fly_out>,           // 1014
-    with_details<log_double_play>,       // 1015
+    with_details_inlined<log_home_run>,          // 1012
+    with_details_inlined<log_ground_ball_play>,  // 1013
+    without_details_inlined<log_fly_out>,           // 1014
+    with_details_inlined<log_double_play>,       // 1015
     with_details<log_triple_play>,       // 1016
     with_details<log_error>,             // 1017
-    with_details<log_runner_advance>,    // 1018
+    with_details_inlined<log_runner_advance>,    // 1018
     nullptr,               // 1019 a runner tries for the next base
     with_details<log_runner_throw_play>, // 1020
     with_details<log_stolen_base>,       // 1021
@@ -1366,24 +1539,36 @@ constexpr WRITER writers[] = {
     with_details<log_pickoff>,           // 1025
     with_details<log_catcher_pickoff>,   // 1026
     with_details<log_bunt>,              // 1027
-    with_details<log_new_batter_or_runner>, // 1028
-    without_details<log_new_pitcher>,       // 1029
-    with_details<log_defensive_change>,  // 1030
+    with_details_inlined<log_new_batter_or_runner>, // 1028
+    without_details_inlined<log_new_pitcher>,       // 1029
+    with_details_inlined<log_defensive_change>,  // 1030
     nullptr,               // 1031 the introduction
     without_details<log_game_over>,         // 1032
     without_details<log_half_inning_end>,   // 1033
     without_details<log_half_inning_start>, // 1034
+    nullptr,               // 1035 the end of a plate appearance
 };
-static_assert(std::size(writers) == GAME_EVENT_HALF_INNING_STARTS - GAME_EVENT_FIRST + 1);
+static_assert(std::size(writers) == WRITER_CODES);
 } // namespace game_scoring_log_lines_impl
+
+// The same writers as an event's: the announcements (a player enters, a new pitcher, a
+// new fielder, the introduction) are written by the at-bat header, never by their event.
+constinit const std::array<SCORING_LOG_WRITER, GAME_EVENT_LAST - GAME_EVENT_FIRST + 1> scoring_log_event_writers = []
+{
+    std::array<SCORING_LOG_WRITER, GAME_EVENT_LAST - GAME_EVENT_FIRST + 1> event_writers{};
+    for (int32_t code = GAME_EVENT_FIRST; code <= GAME_EVENT_LAST; ++code)
+        if (code < GAME_EVENT_PLAYER_ENTERS || code > GAME_EVENT_INTRODUCTION)
+            event_writers[static_cast<size_t>(code - GAME_EVENT_FIRST)] =
+                game_scoring_log_lines_impl::writers[code - GAME_EVENT_FIRST];
+    return event_writers;
+}();
 
 void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5)
 {
     using namespace game_scoring_log_lines_impl;
-    if (code < GAME_EVENT_FIRST || code > GAME_EVENT_HALF_INNING_STARTS)
+    const auto index = static_cast<uint32_t>(code - GAME_EVENT_FIRST);
+    if (index >= WRITER_CODES)
         return;
-    const WRITER writer = writers[code - GAME_EVENT_FIRST];
-    if (writer == nullptr)
-        return;
-    writer(*this, a1, a2, a3, a4, a5);
+    if (const WRITER writer = writers[index]; writer != nullptr)
+        writer(*this, code, a1, a2, a3, a4, a5);
 }

@@ -767,6 +767,63 @@ TEST_F(ScoringLog, KeptClubsTextFollowsTheClubs)
     EXPECT_NE(logged[3].find("left on base; Home 0 - Away 0"), std::string::npos) << logged[3];
 }
 
+// A game played in one go writes the usual half-inning lines in one piece from its kept
+// texts: through every inning a count holds, counts of every width, both sides at bat,
+// hands of every kind, no pitcher, and pitchers coming in new or taking another id (their
+// kept link then is another's), each line reads as the line built afresh.
+TEST_F(ScoringLog, KeptHalfInningLinesReadAsLinesBuiltEachTime)
+{
+    teams[0]->nickname = "Ants & Co";
+    teams[1]->nickname = "<Bees>";
+    PLAYER* starter = game->current_pitcher;
+    PLAYER* reliever = name(pitcher(1, FIRST_STARTER + 1), hostile_name);
+    PLAYER* const pitchers[] = {starter, reliever, nullptr};
+    const int32_t ids[] = {starter->id, reliever->id};
+    int32_t compared = 0;
+    for (int32_t inning = 0; inning <= 255; ++inning)
+    {
+        scheduled->innings = static_cast<uint8_t>(inning);
+        game->batting_side = static_cast<int16_t>(inning % 2);
+        game->fielding_side = static_cast<int16_t>(1 - inning % 2);
+        const int32_t counts[] = {0, 7, 12, 99, 100, 1234, -3};
+        game->half_inning_runs = static_cast<int16_t>(counts[inning % 7]);
+        game->half_hits = static_cast<int16_t>(counts[(inning + 1) % 7]);
+        game->half_errors = static_cast<int16_t>(counts[(inning + 2) % 7]);
+        game->half_left_on_base = static_cast<int16_t>(counts[(inning + 3) % 7]);
+        PLAYER* now = pitchers[(inning / 3) % 3];
+        game->current_pitcher = now;
+        if (now != nullptr)
+        {
+            now->throws = static_cast<decltype(now->throws)>(inning % 5);
+            if (inning % 11 == 0)
+                now->id += 500; // the same player under another id
+        }
+        for (const int32_t code : {GAME_EVENT_HALF_INNING_STARTS, GAME_EVENT_HALF_INNING_OVER})
+        {
+            std::string written[3];
+            // Kept twice (the first may build what the second copies), then built afresh.
+            for (int32_t pass = 0; pass < 3; ++pass)
+            {
+                game->plays_in_one_go = pass < 2 ? 1 : 0;
+                game->scoring_log.delete_all();
+                game->write_scoring_log_line(code, 0, 0, 0, 0, 0);
+                written[pass] = game->scoring_log.c_str();
+            }
+            EXPECT_EQ(written[1], written[2]) << inning;
+            EXPECT_EQ(written[0], written[2]) << inning;
+            if (now != nullptr && code == GAME_EVENT_HALF_INNING_STARTS)
+            {
+                EXPECT_NE(written[1].find("player_" + std::to_string(now->id) + ".html"), std::string::npos)
+                    << written[1];
+            }
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 512);
+    starter->id = ids[0];
+    reliever->id = ids[1];
+}
+
 // FNV-1a of a whole log, to hold it to the log the same games wrote before.
 uint64_t log_digest(const char* text)
 {
