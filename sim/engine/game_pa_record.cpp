@@ -186,6 +186,16 @@ void add_thirds_due(GAME& game)
 }
 } // namespace game_pa_record_impl
 
+void league_rates_due::sum_waiting(WAITING_BATTING& waiting, const BASIC_BATTING_STATS& line)
+{
+    game_pa_record_impl::sum_into(waiting, line);
+}
+
+void league_rates_due::sum_waiting(WAITING_PITCHING& waiting, const BASIC_PITCHING_STATS& line)
+{
+    game_pa_record_impl::sum_into(waiting, line);
+}
+
 void league_rates_due::add_waiting(BATTING_STATS& totals, WAITING_BATTING& waiting)
 {
     if (!waiting.held)
