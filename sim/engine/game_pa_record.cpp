@@ -2,7 +2,12 @@
 // appearance, shared by every play that ends one.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/batting_stats.h"
@@ -45,11 +50,83 @@ bool may_be_summed(const PITCHING_STATS& totals, const BASIC_PITCHING_STATS& lin
     return line.vorp == 0.0 && !std::signbit(line.vorp) && line.ipf <= 2 && totals.ipf >= 0 && totals.ipf <= 2;
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// The counts a waiting sum widens by runs: in a line and in its sum the counts of each run
+// stand side by side in the same order, 16-bit or 8-bit in the line, 32-bit in the sum.
+#define KWEL_RUN_AT(TYPE, FIRST, LAST, N, WIDTH)                                                             \
+    static_assert(offsetof(TYPE, LAST) - offsetof(TYPE, FIRST) == ((N) - 1) * (WIDTH))
+// Batting: at-bats to walks in 16 bits, doubles to sacrifice flies in 8.
+KWEL_RUN_AT(BASIC_BATTING_STATS, ab, bb, 8, sizeof(int16_t));
+KWEL_RUN_AT(WAITING_BATTING, ab, bb, 8, sizeof(int32_t));
+KWEL_RUN_AT(BASIC_BATTING_STATS, d, sf, 8, 1);
+KWEL_RUN_AT(WAITING_BATTING, d, sf, 8, sizeof(int32_t));
+// Pitching: at-bats to pitches in 16 bits (eight, then four), games to holds in 8
+// (sixteen, eight, then three one by one).
+KWEL_RUN_AT(BASIC_PITCHING_STATS, ab, pi, 12, sizeof(int16_t));
+KWEL_RUN_AT(WAITING_PITCHING, ab, pi, 12, sizeof(int32_t));
+KWEL_RUN_AT(BASIC_PITCHING_STATS, g, hld, 27, 1);
+KWEL_RUN_AT(WAITING_PITCHING, g, hld, 27, sizeof(int32_t));
+#undef KWEL_RUN_AT
+#pragma GCC diagnostic pop
+
+#if defined(__SSE2__)
+__m128i load_16(const void* at)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+
+__m128i load_8(const void* at)
+{
+    return _mm_loadl_epi64(static_cast<const __m128i*>(at));
+}
+
+void add_four(int32_t* to, __m128i four)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_add_epi32(load_16(to), four));
+}
+
+// Eight 16-bit counts, each taken with its sign, into eight sums.
+void add_eight_shorts(int32_t* to, __m128i counts)
+{
+    add_four(to, _mm_srai_epi32(_mm_unpacklo_epi16(counts, counts), 16));
+    add_four(to + 4, _mm_srai_epi32(_mm_unpackhi_epi16(counts, counts), 16));
+}
+
+// Four 16-bit counts (the low half of counts).
+void add_four_shorts(int32_t* to, __m128i counts)
+{
+    add_four(to, _mm_srai_epi32(_mm_unpacklo_epi16(counts, counts), 16));
+}
+
+// Eight 8-bit counts (the low half of counts).
+void add_eight_bytes(int32_t* to, __m128i counts)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shorts = _mm_unpacklo_epi8(counts, zero);
+    add_four(to, _mm_unpacklo_epi16(shorts, zero));
+    add_four(to + 4, _mm_unpackhi_epi16(shorts, zero));
+}
+
+// Sixteen 8-bit counts.
+void add_sixteen_bytes(int32_t* to, __m128i counts)
+{
+    add_eight_bytes(to, counts);
+    add_eight_bytes(to + 8, _mm_unpackhi_epi64(counts, counts));
+}
+#endif
+
 // The batting line summed into each waiting sum given: a plate appearance's line waits in
 // its position code's sum and the whole league's, read once for both.
 template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAITINGS&... to)
 {
     (take_keys(to, line), ...);
+#if defined(__SSE2__)
+    const __m128i shorts = load_16(&line.ab);
+    const __m128i bytes = load_8(&line.d);
+    (add_eight_shorts(&to.ab, shorts), ...);
+    (add_eight_bytes(&to.d, bytes), ...);
+#else
     ((to.ab += line.ab), ...);
     ((to.h += line.h), ...);
     ((to.k += line.k), ...);
@@ -58,9 +135,6 @@ template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAIT
     ((to.r += line.r), ...);
     ((to.rbi += line.rbi), ...);
     ((to.bb += line.bb), ...);
-    ((to.sb += line.sb), ...);
-    ((to.g += line.g), ...);
-    ((to.gs += line.gs), ...);
     ((to.d += line.d), ...);
     ((to.t += line.t), ...);
     ((to.hr += line.hr), ...);
@@ -69,6 +143,10 @@ template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAIT
     ((to.gdp += line.gdp), ...);
     ((to.sh += line.sh), ...);
     ((to.sf += line.sf), ...);
+#endif
+    ((to.sb += line.sb), ...);
+    ((to.g += line.g), ...);
+    ((to.gs += line.gs), ...);
     ((to.hp += line.hp), ...);
     ((to.ci += line.ci), ...);
 }
@@ -88,6 +166,15 @@ void add_thirds_to_sum(WAITING_PITCHING& to, int32_t thirds)
 void sum_into(WAITING_PITCHING& to, const BASIC_PITCHING_STATS& line)
 {
     take_keys(to, line);
+#if defined(__SSE2__)
+    add_eight_shorts(&to.ab, load_16(&line.ab));
+    add_four_shorts(&to.er, load_8(&line.er));
+    add_sixteen_bytes(&to.g, load_16(&line.g));
+    add_eight_bytes(&to.gf, load_8(&line.gf));
+    to.sb += line.sb;
+    to.cs += line.cs;
+    to.hld += line.hld;
+#else
     to.ab += line.ab;
     to.tb += line.tb;
     to.ha += line.ha;
@@ -127,6 +214,7 @@ void sum_into(WAITING_PITCHING& to, const BASIC_PITCHING_STATS& line)
     to.sb += line.sb;
     to.cs += line.cs;
     to.hld += line.hld;
+#endif
     to.ip += line.ip;
     add_thirds_to_sum(to, line.ipf);
 }
