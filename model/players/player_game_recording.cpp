@@ -426,6 +426,24 @@ void file_pitching(PLAYER& player, const SCHEDULED_GAME* scheduled, bool batter_
     if (player.game_pitching_line)
         add_to(*player.game_pitching_line);
 }
+
+// What adding a line of one third of an inning and nothing else does: to innings of at
+// most two thirds a third, or the inning it completes (up to the innings' limit); others
+// carry as the line's adding carries them. Its VORP of +0 turns a -0 into +0.
+void add_third(BASIC_PITCHING_STATS& to)
+{
+    if (to.ipf < 2)
+        ++to.ipf;
+    else if (to.ipf == 2)
+    {
+        to.ipf = 0;
+        if (to.ip < std::numeric_limits<int16_t>::max())
+            ++to.ip;
+    }
+    else
+        statistics_counts::add_innings(to.ip, to.ipf, 0, 1);
+    to.vorp += 0.0;
+}
 } // namespace player_game_recording_impl
 
 void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS* line, const SCHEDULED_GAME* scheduled,
@@ -442,14 +460,7 @@ void PLAYER::record_game_out(const SCHEDULED_GAME* scheduled, bool batter_bats_l
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
-    // What adding a line of one third of an inning and nothing else does: the thirds, and
-    // its VORP of +0 (which turns a -0 into +0).
-    file_pitching(*this, scheduled, batter_bats_left,
-                  [](BASIC_PITCHING_STATS& to)
-                  {
-                      statistics_counts::add_innings(to.ip, to.ipf, 0, 1);
-                      to.vorp += 0.0;
-                  });
+    file_pitching(*this, scheduled, batter_bats_left, [](BASIC_PITCHING_STATS& to) { add_third(to); });
 }
 
 SHORT_BATTING_STATS* PLAYER::add_plate_appearance(const SHORT_BATTING_STATS* plate_appearance,
