@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -350,19 +351,52 @@ void GAME::file_pitcher_line()
         add_league_pitching(out_credit);
 }
 
+namespace game_pa_record_impl
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// The 16-bit counts a waiting line may not hold below 0 stand side by side: at-bats to
+// games started, innings to pitches.
+static_assert(offsetof(BASIC_BATTING_STATS, gs) - offsetof(BASIC_BATTING_STATS, ab) == 10 * sizeof(int16_t));
+static_assert(offsetof(BASIC_PITCHING_STATS, pi) - offsetof(BASIC_PITCHING_STATS, ip) == 12 * sizeof(int16_t));
+#pragma GCC diagnostic pop
+
+// Whether any of N 16-bit counts standing side by side from the first is below 0.
+template <std::size_t N> bool is_any_below_zero(const int16_t& first)
+{
+    static_assert(N > 8 && N <= 16);
+    const auto* at = reinterpret_cast<const unsigned char*>(&first);
+#if defined(__SSE2__)
+    // Two reads of eight counts, from the first and up to the last, overlapping in the
+    // middle: a sign bit of any count is in the high byte of its place.
+    const __m128i counts = _mm_or_si128(load_16(at), load_16(at + (N - 8) * sizeof(int16_t)));
+    return (_mm_movemask_epi8(counts) & 0xAAAA) != 0;
+#else
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        int16_t count;
+        std::memcpy(&count, at + i * sizeof(int16_t), sizeof count);
+        if (count < 0)
+            return true;
+    }
+    return false;
+#endif
+}
+} // namespace game_pa_record_impl
+
 bool league_rates_due::may_wait(const BATTING_STATS&, const BASIC_BATTING_STATS& line)
 {
-    // The narrow counts of a line cannot be below 0.
-    return line.ab >= 0 && line.h >= 0 && line.k >= 0 && line.pa >= 0 && line.pitches_seen >= 0 &&
-           line.r >= 0 && line.rbi >= 0 && line.bb >= 0 && line.sb >= 0 && line.g >= 0 && line.gs >= 0 &&
-           line.h <= line.ab;
+    // The narrow counts of a line cannot be below 0: at-bats, hits, strikeouts, plate
+    // appearances, pitches seen, runs, runs batted in, walks, steals, games and starts.
+    return !game_pa_record_impl::is_any_below_zero<11>(line.ab) && line.h <= line.ab;
 }
 
 bool league_rates_due::may_wait(const PITCHING_STATS& totals, const BASIC_PITCHING_STATS& line)
 {
-    return totals.ab >= 0 && line.ip >= 0 && line.ab >= 0 && line.tb >= 0 && line.ha >= 0 && line.k >= 0 &&
-           line.bf >= 0 && line.rs >= 0 && line.bb >= 0 && line.r >= 0 && line.er >= 0 && line.gb >= 0 &&
-           line.fb >= 0 && line.pi >= 0 && line.k + line.hra <= line.ab;
+    // Innings, at-bats, total bases, hits, strikeouts, batters faced, run support, walks,
+    // runs, earned runs, ground and fly balls and pitches.
+    return totals.ab >= 0 && !game_pa_record_impl::is_any_below_zero<13>(line.ip) &&
+           line.k + line.hra <= line.ab;
 }
 
 void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)

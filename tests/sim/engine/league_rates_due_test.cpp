@@ -593,4 +593,46 @@ TEST(LeagueRatesDueSums, EveryCountAloneArrivesInItsPlace)
     EXPECT_EQ(sum.team_id, 12);
     EXPECT_EQ(sum.league_id, 3);
 }
+// Any one 16-bit count of a line below 0 keeps the line from waiting, each in turn; the
+// counts at 0 or above, and the 8-bit ones whatever they hold, let it wait.
+TEST(LeagueRatesDueSums, ACountBelowZeroKeepsALineFromWaiting)
+{
+    using B = BASIC_BATTING_STATS;
+    using P = BASIC_PITCHING_STATS;
+    const BATTING_STATS batting_totals;
+    const PITCHING_STATS pitching_totals;
+    int16_t B::*const batting[] = {&B::ab, &B::h,  &B::k,  &B::pa, &B::pitches_seen, &B::r,
+                                   &B::rbi, &B::bb, &B::sb, &B::g,  &B::gs};
+    int16_t P::*const pitching[] = {&P::ip, &P::ab, &P::tb, &P::ha, &P::k,  &P::bf, &P::rs,
+                                    &P::bb, &P::r,  &P::er, &P::gb, &P::fb, &P::pi};
+    for (const int16_t value : {int16_t{-1}, std::numeric_limits<int16_t>::min()})
+    {
+        for (int16_t B::*count : batting)
+        {
+            B line;
+            line.ab = 4;
+            line.h = 1;
+            line.hr = 255;
+            EXPECT_TRUE(league_rates_due::may_wait(batting_totals, line));
+            line.*count = value;
+            if (count == &B::ab)
+                line.h = value; // no hit without its at-bat either way
+            EXPECT_FALSE(league_rates_due::may_wait(batting_totals, line));
+        }
+        for (int16_t P::*count : pitching)
+        {
+            P line;
+            line.ab = 4;
+            line.k = 1;
+            line.hld = 255;
+            EXPECT_TRUE(league_rates_due::may_wait(pitching_totals, line));
+            line.*count = value;
+            if (count == &P::ab)
+                line.k = 0;
+            else if (count == &P::k)
+                line.ab = 4;
+            EXPECT_FALSE(league_rates_due::may_wait(pitching_totals, line));
+        }
+    }
+}
 } // namespace league_rates_due_test
