@@ -257,8 +257,9 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
     if (!scheduled)
         return;
     season_line_clock().note_counts_added(id);
-    // The repertoire holds pitch codes as pointer-sized words, not allocated items.
-    game_pitches.free_all();
+    // The repertoire holds pitch codes as pointer-sized words, not allocated items; its
+    // slots stay for his next game's.
+    game_pitches.clear();
     for (int32_t code : repertoire_order)
         if (get_pitch_rating(pitching_ratings_misc, code) != 0)
             game_pitches.add(reinterpret_cast<void*>(static_cast<intptr_t>(code)));

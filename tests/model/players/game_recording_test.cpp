@@ -233,6 +233,25 @@ TEST_F(GameRecording, BatterLineMatchesTheBoxScore)
     EXPECT_EQ(batter.game_batting_lines.count, 2);
 }
 
+// A pitcher's next game makes his repertoire afresh: a pitch he no longer throws is gone,
+// one he has learned is in its place, and none is listed twice.
+TEST_F(GameRecording, EachGameMakesTheRepertoireAfresh)
+{
+    pitcher.game.game_position = 1;
+    pitcher.pitching_ratings_misc.fastball = 60;
+    pitcher.pitching_ratings_misc.curveball = 50;
+    pitcher.enter_game_as_pitcher(add_game(1, 0), true);
+    ASSERT_EQ(pitcher.game_pitches.count, 2);
+    pitcher.pitching_ratings_misc.curveball = 0;
+    pitcher.pitching_ratings_misc.knuckleball = 40;
+    new_game(pitcher);
+    pitcher.game.game_position = 1;
+    pitcher.enter_game_as_pitcher(add_game(2, 0), true);
+    ASSERT_EQ(pitcher.game_pitches.count, 2);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pitcher.game_pitches.items[0]), 9);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pitcher.game_pitches.items[1]), 1);
+}
+
 TEST_F(GameRecording, PitcherLineCarriesOutsIntoInnings)
 {
     const SCHEDULED_GAME* game = add_game(1, 0);
