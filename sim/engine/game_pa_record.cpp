@@ -159,6 +159,9 @@ void sum_into(WAITING_BATTING& to, const BASIC_BATTING_STATS& line)
 
 void add_thirds_to_sum(WAITING_PITCHING& to, int32_t thirds)
 {
+    // A plate appearance's line adds no thirds to the sum's 0..2.
+    if (thirds == 0 && to.ipf >= 0 && to.ipf <= 2)
+        return;
     to.ipf += thirds;
     to.ip += to.ipf / 3;
     to.ipf %= 3;
@@ -254,15 +257,20 @@ void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool m
 // The thirds counted by add_league_third, added one by one as each third's own line would
 // add it (its keys are all 0 and its value +0): into the waiting sum while it may take
 // them, else into the totals.
-void add_thirds_due(GAME& game)
+[[gnu::noinline]] void add_thirds_now(GAME& game)
 {
-    if (game.league_thirds_due == 0)
-        return;
     PITCHING_STATS& totals = game.league->league_pitching_totals;
     WAITING_PITCHING& waiting = game.league_pitching_waiting;
     if (totals.ipf >= 0 && totals.ipf <= 2)
     {
-        take_keys(waiting, BASIC_PITCHING_STATS());
+        // The keys of a line of one third alone, all 0.
+        waiting.year = 0;
+        waiting.team_id = 0;
+        waiting.game_id = 0;
+        waiting.league_id = 0;
+        waiting.level_id = 0;
+        waiting.split_id = 0;
+        waiting.held = true;
         add_thirds_to_sum(waiting, game.league_thirds_due);
         game.league_thirds_due = 0;
         return;
@@ -272,6 +280,13 @@ void add_thirds_due(GAME& game)
     for (; game.league_thirds_due > 0; --game.league_thirds_due)
         statistics_counts::add_innings(totals.ip, totals.ipf, 0, 1);
     totals.vorp += 0.0;
+}
+
+// Asked before every pitching line goes in: most find none due.
+inline void add_thirds_due(GAME& game)
+{
+    if (game.league_thirds_due != 0)
+        add_thirds_now(game);
 }
 } // namespace game_pa_record_impl
 
