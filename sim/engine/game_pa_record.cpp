@@ -124,9 +124,17 @@ template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAIT
     (take_keys(to, line), ...);
 #if defined(__SSE2__)
     const __m128i shorts = load_16(&line.ab);
-    const __m128i bytes = load_8(&line.d);
     (add_eight_shorts(&to.ab, shorts), ...);
-    (add_eight_bytes(&to.d, bytes), ...);
+    // Most plate appearances hold none of the 8-bit counts (doubles to catcher's
+    // interference).
+    const __m128i bytes = load_8(&line.d);
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) & 0xFF) != 0xFF || line.hp != 0 ||
+        line.ci != 0)
+    {
+        (add_eight_bytes(&to.d, bytes), ...);
+        ((to.hp += line.hp), ...);
+        ((to.ci += line.ci), ...);
+    }
 #else
     ((to.ab += line.ab), ...);
     ((to.h += line.h), ...);
@@ -144,12 +152,12 @@ template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAIT
     ((to.gdp += line.gdp), ...);
     ((to.sh += line.sh), ...);
     ((to.sf += line.sf), ...);
+    ((to.hp += line.hp), ...);
+    ((to.ci += line.ci), ...);
 #endif
     ((to.sb += line.sb), ...);
     ((to.g += line.g), ...);
     ((to.gs += line.gs), ...);
-    ((to.hp += line.hp), ...);
-    ((to.ci += line.ci), ...);
 }
 
 void sum_into(WAITING_BATTING& to, const BASIC_BATTING_STATS& line)
@@ -173,11 +181,18 @@ void sum_into(WAITING_PITCHING& to, const BASIC_PITCHING_STATS& line)
 #if defined(__SSE2__)
     add_eight_shorts(&to.ab, load_16(&line.ab));
     add_four_shorts(&to.er, load_8(&line.er));
-    add_sixteen_bytes(&to.g, load_16(&line.g));
-    add_eight_bytes(&to.gf, load_8(&line.gf));
-    to.sb += line.sb;
-    to.cs += line.cs;
-    to.hld += line.hld;
+    // Most plate appearances and outs hold none of the 8-bit counts (games to holds).
+    const __m128i bytes = load_16(&line.g);
+    const __m128i more_bytes = load_16(reinterpret_cast<const unsigned char*>(&line.hld) + 1 - 16);
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(bytes, zero), _mm_cmpeq_epi8(more_bytes, zero))) != 0xFFFF)
+    {
+        add_sixteen_bytes(&to.g, bytes);
+        add_eight_bytes(&to.gf, load_8(&line.gf));
+        to.sb += line.sb;
+        to.cs += line.cs;
+        to.hld += line.hld;
+    }
 #else
     to.ab += line.ab;
     to.tb += line.tb;
