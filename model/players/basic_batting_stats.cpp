@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
 
@@ -52,7 +56,65 @@ constexpr std::size_t BYTE_COUNTS = 10;
 static_assert(offsetof(BASIC_BATTING_STATS, gs) - offsetof(BASIC_BATTING_STATS, ab) ==
               (SHORT_COUNTS - 1) * sizeof(int16_t));
 static_assert(offsetof(BASIC_BATTING_STATS, ci) - offsetof(BASIC_BATTING_STATS, d) == BYTE_COUNTS - 1);
+constexpr std::size_t SHORTS_AT = offsetof(BASIC_BATTING_STATS, ab);
+constexpr std::size_t BYTES_AT = offsetof(BASIC_BATTING_STATS, d);
 #pragma GCC diagnostic pop
+
+#if defined(__SSE2__)
+// Three 16-byte saturating adds cover both runs: two for the 16-bit counts, from the
+// run's start and up to its end, and one of bytes ending at the last 8-bit count, which
+// reaches back over the end of the 16-bit run. Of the added line, the bytes an earlier
+// add covers are masked out of a later one, so there they add 0 and leave the totals as
+// they were; every add is worked out from the totals as they stood and they are stored
+// last first, so where they overlap the store left is the add that masked nothing. That
+// is what adding each count on its own does.
+constexpr std::size_t SHORTS_END = SHORTS_AT + SHORT_COUNTS * sizeof(int16_t);
+constexpr std::size_t BYTES_END = BYTES_AT + BYTE_COUNTS;
+static_assert(SHORTS_END - SHORTS_AT > 16 && SHORTS_END - SHORTS_AT <= 32);
+static_assert(BYTES_END - BYTES_AT <= 16 && BYTES_END - 16 >= SHORTS_AT + 16 && BYTES_AT >= SHORTS_END);
+static_assert((SHORTS_END - 16 - SHORTS_AT) % sizeof(int16_t) == 0);
+
+// 16 zero bytes, then 16 of all ones: read from 16 - n, the first n bytes are masked.
+alignas(16) constexpr unsigned char MASKS[32] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+                                                0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+inline __m128i load(const unsigned char* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+inline void store(unsigned char* at, __m128i value)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value);
+}
+
+inline __m128i masked_front(std::size_t n)
+{
+    return load(MASKS + 16 - n);
+}
+
+void add_counts(BASIC_BATTING_STATS& to, const BASIC_BATTING_STATS& from)
+{
+    auto* out = reinterpret_cast<unsigned char*>(&to);
+    const auto* in = reinterpret_cast<const unsigned char*>(&from);
+    const __m128i shorts_first = _mm_adds_epi16(load(out + SHORTS_AT), load(in + SHORTS_AT));
+    const __m128i shorts_last =
+        _mm_adds_epi16(load(out + SHORTS_END - 16),
+                       _mm_and_si128(load(in + SHORTS_END - 16), masked_front(SHORTS_AT + 32 - SHORTS_END)));
+    const __m128i bytes = _mm_adds_epu8(load(out + BYTES_END - 16),
+                                        _mm_and_si128(load(in + BYTES_END - 16), masked_front(16 - BYTE_COUNTS)));
+    store(out + BYTES_END - 16, bytes);
+    store(out + SHORTS_END - 16, shorts_last);
+    store(out + SHORTS_AT, shorts_first);
+}
+#else
+void add_counts(BASIC_BATTING_STATS& to, const BASIC_BATTING_STATS& from)
+{
+    statistics_counts::add_count_run<int16_t, SHORT_COUNTS>(to, from, to.ab);
+    statistics_counts::add_count_run<uint8_t, BYTE_COUNTS>(to, from, to.d);
+}
+#endif
 } // namespace basic_batting_stats_impl
 
 BASIC_BATTING_STATS* BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS* line)
@@ -60,9 +122,7 @@ BASIC_BATTING_STATS* BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS* line)
     using namespace basic_batting_stats_impl;
     if (!line)
         return this;
-    // Each run in one saturating add (a line filed during a game holds a count or two).
-    statistics_counts::add_count_run<int16_t, SHORT_COUNTS>(*this, *line, ab);
-    statistics_counts::add_count_run<uint8_t, BYTE_COUNTS>(*this, *line, d);
+    add_counts(*this, *line);
     vorp += line->vorp;
     return this;
 }

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
 
@@ -48,7 +52,66 @@ constexpr std::size_t SHORT_COUNTS = 12;
 constexpr std::size_t BYTE_COUNTS = 27;
 static_assert(offsetof(P, pi) - offsetof(P, ab) == (SHORT_COUNTS - 1) * sizeof(int16_t));
 static_assert(offsetof(P, hld) - offsetof(P, g) == BYTE_COUNTS - 1);
+constexpr std::size_t SHORTS_AT = offsetof(P, ab);
+constexpr std::size_t BYTES_AT = offsetof(P, g);
 #pragma GCC diagnostic pop
+
+#if defined(__SSE2__)
+// Each run is 17 to 32 bytes long: two 16-byte saturating adds cover it, the first from
+// its start and the second up to its end. The bytes of the second that the first adds are
+// masked out of the added line, so there they add 0 and leave the totals as they were;
+// both adds are worked out from the totals as they stood and the second is stored first,
+// so the first's store is the one left where they overlap. That is what adding each count
+// on its own does, in four adds instead of two and a tail of counts one by one.
+static_assert(SHORT_COUNTS * sizeof(int16_t) > 16 && SHORT_COUNTS * sizeof(int16_t) <= 32);
+static_assert(BYTE_COUNTS > 16 && BYTE_COUNTS <= 32);
+constexpr std::size_t SHORTS_OVERLAP = 32 - SHORT_COUNTS * sizeof(int16_t);
+constexpr std::size_t BYTES_OVERLAP = 32 - BYTE_COUNTS;
+
+// 16 zero bytes, then 16 of all ones: read from 16 - n, the first n bytes are masked.
+alignas(16) constexpr unsigned char MASKS[32] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+                                                0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+inline __m128i load(const unsigned char* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+inline void store(unsigned char* at, __m128i value)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value);
+}
+
+inline __m128i masked_front(std::size_t n)
+{
+    return load(MASKS + 16 - n);
+}
+
+void add_counts(P& to, const P& from)
+{
+    auto* out = reinterpret_cast<unsigned char*>(&to);
+    const auto* in = reinterpret_cast<const unsigned char*>(&from);
+    constexpr std::size_t shorts_end = SHORTS_AT + SHORT_COUNTS * sizeof(int16_t);
+    constexpr std::size_t bytes_end = BYTES_AT + BYTE_COUNTS;
+    const __m128i shorts_first = _mm_adds_epi16(load(out + SHORTS_AT), load(in + SHORTS_AT));
+    const __m128i shorts_last = _mm_adds_epi16(
+        load(out + shorts_end - 16), _mm_and_si128(load(in + shorts_end - 16), masked_front(SHORTS_OVERLAP)));
+    const __m128i bytes_first = _mm_adds_epu8(load(out + BYTES_AT), load(in + BYTES_AT));
+    const __m128i bytes_last = _mm_adds_epu8(
+        load(out + bytes_end - 16), _mm_and_si128(load(in + bytes_end - 16), masked_front(BYTES_OVERLAP)));
+    store(out + shorts_end - 16, shorts_last);
+    store(out + SHORTS_AT, shorts_first);
+    store(out + bytes_end - 16, bytes_last);
+    store(out + BYTES_AT, bytes_first);
+}
+#else
+void add_counts(P& to, const P& from)
+{
+    statistics_counts::add_count_run<int16_t, SHORT_COUNTS>(to, from, to.ab);
+    statistics_counts::add_count_run<uint8_t, BYTE_COUNTS>(to, from, to.g);
+}
+#endif
 } // namespace basic_pitching_stats_impl
 
 BASIC_PITCHING_STATS* BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS* line)
@@ -56,11 +119,11 @@ BASIC_PITCHING_STATS* BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS* line
     using namespace basic_pitching_stats_impl;
     if (!line)
         return this;
-    // Each run in one saturating add (a line filed during a game holds a count or two);
-    // the innings carry their thirds.
-    statistics_counts::add_count_run<int16_t, SHORT_COUNTS>(*this, *line, ab);
-    statistics_counts::add_count_run<uint8_t, BYTE_COUNTS>(*this, *line, g);
-    statistics_counts::add_innings(ip, ipf, line->ip, line->ipf);
+    add_counts(*this, *line);
+    // The innings carry their thirds. A line without innings (a plate appearance's, filed
+    // during a game) leaves innings of at most two thirds as they are.
+    if (line->ip != 0 || line->ipf != 0 || ipf > 2)
+        statistics_counts::add_innings(ip, ipf, line->ip, line->ipf);
     vorp += line->vorp;
     return this;
 }

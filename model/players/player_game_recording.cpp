@@ -257,8 +257,9 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
     if (!scheduled)
         return;
     season_line_clock().note_counts_added(id);
-    // The repertoire holds pitch codes as pointer-sized words, not allocated items.
-    game_pitches.free_all();
+    // The repertoire holds pitch codes as pointer-sized words, not allocated items; its
+    // slots stay for his next game's.
+    game_pitches.clear();
     for (int32_t code : repertoire_order)
         if (get_pitch_rating(pitching_ratings_misc, code) != 0)
             game_pitches.add(reinterpret_cast<void*>(static_cast<intptr_t>(code)));
@@ -332,99 +333,123 @@ void PLAYER::enter_game_as_fielder(const SCHEDULED_GAME* scheduled, bool started
         experience_at = static_cast<uint8_t>(experience_at + 2 > 255 ? 255 : experience_at + 2);
 }
 
+namespace player_game_recording_impl
+{
+// Files the event into the season record of a split this game has not filed into yet,
+// found or made and linked: the first filing of this game into a record is a game played
+// in it, whether the record was found or made.
+[[gnu::noinline]] void file_batting_into_new_link(PLAYER& player, BASIC_BATTING_STATS*& link, int32_t split,
+                                                  const BASIC_BATTING_STATS* line, const SCHEDULED_GAME* scheduled)
+{
+    bool created = false;
+    link = find_or_append<BASIC_BATTING_STATS>(player, player.yearly_batting_records,
+                                               key_for(&player, scheduled->league_id), split, &created);
+    if (!link)
+        return;
+    link->add(line);
+    count_one(link->g);
+    if (player.game.in_starting_lineup)
+        count_one(link->gs);
+}
+
+// Files a batting event into one season record; its link is made at the game's first
+// event of the split.
+void file_batting_into(PLAYER& player, BASIC_BATTING_STATS*& link, int32_t split, const BASIC_BATTING_STATS* line,
+                       const SCHEDULED_GAME* scheduled)
+{
+    if (link != nullptr) [[likely]]
+        link->add(line);
+    else
+        file_batting_into_new_link(player, link, split, line, scheduled);
+}
+} // namespace player_game_recording_impl
+
 void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULED_GAME* scheduled)
 {
     using namespace player_game_recording_impl;
     if (!line || !scheduled)
         return;
     season_line_clock().note_counts_added(id);
-    // The season's key is looked up only for a record this game has no link to yet: once
-    // per record and game rather than at every event.
-    RECORD_KEY key{};
-    bool keyed = false;
-    auto file_into = [&](BASIC_BATTING_STATS*& link, int32_t split) {
-        // The first filing of this game into a record (the link still none) is a game
-        // played in it, whether the record was found or made.
-        bool created = false;
-        bool first_this_game = !link;
-        if (!link)
-        {
-            if (!keyed)
-            {
-                key = key_for(this, scheduled->league_id);
-                keyed = true;
-            }
-            link = find_or_append<BASIC_BATTING_STATS>(*this, yearly_batting_records, key, split, &created);
-            if (!link)
-                return;
-        }
-        link->add(line);
-        if (first_this_game)
-        {
-            count_one(link->g);
-            if (game.in_starting_lineup)
-                count_one(link->gs);
-        }
-    };
+    // The season's key is looked up only for a record this game has no link to yet.
     if (scheduled->game_type == GAME_TYPE_REGULAR)
     {
-        file_into(game_batting_record, SPLIT_OVERALL);
+        file_batting_into(*this, game_batting_record, SPLIT_OVERALL, line, scheduled);
         int32_t throws = game_recording::get_opposing_pitcher_throws(this);
         if (throws == 2)
-            file_into(game_batting_vs_left_record, SPLIT_VS_LEFT);
+            file_batting_into(*this, game_batting_vs_left_record, SPLIT_VS_LEFT, line, scheduled);
         else if (throws == 1)
-            file_into(game_batting_vs_right_record, SPLIT_VS_RIGHT);
+            file_batting_into(*this, game_batting_vs_right_record, SPLIT_VS_RIGHT, line, scheduled);
     }
     else if (scheduled->game_type == GAME_TYPE_PLAYOFF)
-        file_into(game_batting_record, SPLIT_PLAYOFFS);
+        file_batting_into(*this, game_batting_record, SPLIT_PLAYOFFS, line, scheduled);
     if (game_batting_line)
         game_batting_line->add(line);
 }
 
 namespace player_game_recording_impl
 {
+// As for batting: the event into a season record this game has not filed into yet, its
+// link made and the game counted in it.
+template <typename ADD>
+[[gnu::noinline]] void file_pitching_into_new_link(PLAYER& player, BASIC_PITCHING_STATS*& link, int32_t split,
+                                                   const SCHEDULED_GAME* scheduled, ADD add_to)
+{
+    bool created = false;
+    link = find_or_append<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records,
+                                                key_for(&player, scheduled->league_id), split, &created);
+    if (!link)
+        return;
+    add_to(*link);
+    count_one(link->g);
+    count_one(player.game.in_starting_lineup ? link->gs : link->ra);
+}
+
+template <typename ADD>
+void file_pitching_into(PLAYER& player, BASIC_PITCHING_STATS*& link, int32_t split, const SCHEDULED_GAME* scheduled,
+                        ADD add_to)
+{
+    if (link != nullptr) [[likely]]
+        add_to(*link);
+    else
+        file_pitching_into_new_link(player, link, split, scheduled, add_to);
+}
+
 // Files one pitching event into the season records the game's type keeps and the game
 // line; add_to adds the event into each of them.
 template <typename ADD>
 void file_pitching(PLAYER& player, const SCHEDULED_GAME* scheduled, bool batter_bats_left, ADD add_to)
 {
     season_line_clock().note_counts_added(player.id);
-    // As for batting: the key only for a record still to be linked.
-    RECORD_KEY key{};
-    bool keyed = false;
-    auto file_into = [&](BASIC_PITCHING_STATS*& link, int32_t split) {
-        bool created = false;
-        bool first_this_game = !link;
-        if (!link)
-        {
-            if (!keyed)
-            {
-                key = key_for(&player, scheduled->league_id);
-                keyed = true;
-            }
-            link = find_or_append<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, key, split, &created);
-            if (!link)
-                return;
-        }
-        add_to(*link);
-        if (first_this_game)
-        {
-            count_one(link->g);
-            count_one(player.game.in_starting_lineup ? link->gs : link->ra);
-        }
-    };
     if (scheduled->game_type == GAME_TYPE_REGULAR)
     {
-        file_into(player.game_pitching_record, SPLIT_OVERALL);
+        file_pitching_into(player, player.game_pitching_record, SPLIT_OVERALL, scheduled, add_to);
         if (batter_bats_left)
-            file_into(player.game_pitching_vs_left_record, SPLIT_VS_LEFT);
+            file_pitching_into(player, player.game_pitching_vs_left_record, SPLIT_VS_LEFT, scheduled, add_to);
         else
-            file_into(player.game_pitching_vs_right_record, SPLIT_VS_RIGHT);
+            file_pitching_into(player, player.game_pitching_vs_right_record, SPLIT_VS_RIGHT, scheduled, add_to);
     }
     else if (scheduled->game_type == GAME_TYPE_PLAYOFF)
-        file_into(player.game_pitching_record, SPLIT_PLAYOFFS);
+        file_pitching_into(player, player.game_pitching_record, SPLIT_PLAYOFFS, scheduled, add_to);
     if (player.game_pitching_line)
         add_to(*player.game_pitching_line);
+}
+
+// What adding a line of one third of an inning and nothing else does: to innings of at
+// most two thirds a third, or the inning it completes (up to the innings' limit); others
+// carry as the line's adding carries them. Its VORP of +0 turns a -0 into +0.
+void add_third(BASIC_PITCHING_STATS& to)
+{
+    if (to.ipf < 2)
+        ++to.ipf;
+    else if (to.ipf == 2)
+    {
+        to.ipf = 0;
+        if (to.ip < std::numeric_limits<int16_t>::max())
+            ++to.ip;
+    }
+    else
+        statistics_counts::add_innings(to.ip, to.ipf, 0, 1);
+    to.vorp += 0.0;
 }
 } // namespace player_game_recording_impl
 
@@ -442,14 +467,7 @@ void PLAYER::record_game_out(const SCHEDULED_GAME* scheduled, bool batter_bats_l
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
-    // What adding a line of one third of an inning and nothing else does: the thirds, and
-    // its VORP of +0 (which turns a -0 into +0).
-    file_pitching(*this, scheduled, batter_bats_left,
-                  [](BASIC_PITCHING_STATS& to)
-                  {
-                      statistics_counts::add_innings(to.ip, to.ipf, 0, 1);
-                      to.vorp += 0.0;
-                  });
+    file_pitching(*this, scheduled, batter_bats_left, [](BASIC_PITCHING_STATS& to) { add_third(to); });
 }
 
 SHORT_BATTING_STATS* PLAYER::add_plate_appearance(const SHORT_BATTING_STATS* plate_appearance,

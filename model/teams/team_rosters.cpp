@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -35,7 +39,25 @@ void add_resolved(PTRARRAY& list, const int32_t* slots)
     constexpr int32_t RECORD_AHEAD = 6;
     int32_t ids[TEAM_ROSTER_SIZE];
     int32_t n = 0;
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // A group has some 200 slots and a few dozen players: the slots are passed over
+    // sixteen at a time, a bit for each slot that holds an id (above 0), the ids taken in
+    // slot order.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= TEAM_ROSTER_SIZE; i += 16)
+    {
+        const auto* at = reinterpret_cast<const __m128i*>(slots + i);
+        const __m128i first = _mm_packs_epi32(_mm_cmpgt_epi32(_mm_loadu_si128(at), zero),
+                                              _mm_cmpgt_epi32(_mm_loadu_si128(at + 1), zero));
+        const __m128i second = _mm_packs_epi32(_mm_cmpgt_epi32(_mm_loadu_si128(at + 2), zero),
+                                               _mm_cmpgt_epi32(_mm_loadu_si128(at + 3), zero));
+        for (uint32_t held = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second)));
+             held != 0; held &= held - 1)
+            ids[n++] = slots[i + __builtin_ctz(held)];
+    }
+#endif
+    for (; i < TEAM_ROSTER_SIZE; ++i)
         if (slots[i] > 0)
             ids[n++] = slots[i];
     const PTRARRAY& records = db->players;

@@ -2,7 +2,13 @@
 // appearance, shared by every play that ends one.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/batting_stats.h"
@@ -45,11 +51,91 @@ bool may_be_summed(const PITCHING_STATS& totals, const BASIC_PITCHING_STATS& lin
     return line.vorp == 0.0 && !std::signbit(line.vorp) && line.ipf <= 2 && totals.ipf >= 0 && totals.ipf <= 2;
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// The counts a waiting sum widens by runs: in a line and in its sum the counts of each run
+// stand side by side in the same order, 16-bit or 8-bit in the line, 32-bit in the sum.
+#define KWEL_RUN_AT(TYPE, FIRST, LAST, N, WIDTH)                                                             \
+    static_assert(offsetof(TYPE, LAST) - offsetof(TYPE, FIRST) == ((N) - 1) * (WIDTH))
+// Batting: at-bats to walks in 16 bits, doubles to sacrifice flies in 8.
+KWEL_RUN_AT(BASIC_BATTING_STATS, ab, bb, 8, sizeof(int16_t));
+KWEL_RUN_AT(WAITING_BATTING, ab, bb, 8, sizeof(int32_t));
+KWEL_RUN_AT(BASIC_BATTING_STATS, d, sf, 8, 1);
+KWEL_RUN_AT(WAITING_BATTING, d, sf, 8, sizeof(int32_t));
+// Pitching: at-bats to pitches in 16 bits (eight, then four), games to holds in 8
+// (sixteen, eight, then three one by one).
+KWEL_RUN_AT(BASIC_PITCHING_STATS, ab, pi, 12, sizeof(int16_t));
+KWEL_RUN_AT(WAITING_PITCHING, ab, pi, 12, sizeof(int32_t));
+KWEL_RUN_AT(BASIC_PITCHING_STATS, g, hld, 27, 1);
+KWEL_RUN_AT(WAITING_PITCHING, g, hld, 27, sizeof(int32_t));
+#undef KWEL_RUN_AT
+#pragma GCC diagnostic pop
+
+#if defined(__SSE2__)
+__m128i load_16(const void* at)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+
+__m128i load_8(const void* at)
+{
+    return _mm_loadl_epi64(static_cast<const __m128i*>(at));
+}
+
+void add_four(int32_t* to, __m128i four)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_add_epi32(load_16(to), four));
+}
+
+// Eight 16-bit counts, each taken with its sign, into eight sums.
+void add_eight_shorts(int32_t* to, __m128i counts)
+{
+    add_four(to, _mm_srai_epi32(_mm_unpacklo_epi16(counts, counts), 16));
+    add_four(to + 4, _mm_srai_epi32(_mm_unpackhi_epi16(counts, counts), 16));
+}
+
+// Four 16-bit counts (the low half of counts).
+void add_four_shorts(int32_t* to, __m128i counts)
+{
+    add_four(to, _mm_srai_epi32(_mm_unpacklo_epi16(counts, counts), 16));
+}
+
+// Eight 8-bit counts (the low half of counts).
+void add_eight_bytes(int32_t* to, __m128i counts)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shorts = _mm_unpacklo_epi8(counts, zero);
+    add_four(to, _mm_unpacklo_epi16(shorts, zero));
+    add_four(to + 4, _mm_unpackhi_epi16(shorts, zero));
+}
+
+// Sixteen 8-bit counts.
+void add_sixteen_bytes(int32_t* to, __m128i counts)
+{
+    add_eight_bytes(to, counts);
+    add_eight_bytes(to + 8, _mm_unpackhi_epi64(counts, counts));
+}
+#endif
+
 // The batting line summed into each waiting sum given: a plate appearance's line waits in
 // its position code's sum and the whole league's, read once for both.
 template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAITINGS&... to)
 {
     (take_keys(to, line), ...);
+#if defined(__SSE2__)
+    const __m128i shorts = load_16(&line.ab);
+    (add_eight_shorts(&to.ab, shorts), ...);
+    // Most plate appearances hold none of the 8-bit counts (doubles to catcher's
+    // interference).
+    const __m128i bytes = load_8(&line.d);
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) & 0xFF) != 0xFF || line.hp != 0 ||
+        line.ci != 0)
+    {
+        (add_eight_bytes(&to.d, bytes), ...);
+        ((to.hp += line.hp), ...);
+        ((to.ci += line.ci), ...);
+    }
+#else
     ((to.ab += line.ab), ...);
     ((to.h += line.h), ...);
     ((to.k += line.k), ...);
@@ -58,9 +144,6 @@ template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAIT
     ((to.r += line.r), ...);
     ((to.rbi += line.rbi), ...);
     ((to.bb += line.bb), ...);
-    ((to.sb += line.sb), ...);
-    ((to.g += line.g), ...);
-    ((to.gs += line.gs), ...);
     ((to.d += line.d), ...);
     ((to.t += line.t), ...);
     ((to.hr += line.hr), ...);
@@ -71,6 +154,10 @@ template <class... WAITINGS> void sum_into(const BASIC_BATTING_STATS& line, WAIT
     ((to.sf += line.sf), ...);
     ((to.hp += line.hp), ...);
     ((to.ci += line.ci), ...);
+#endif
+    ((to.sb += line.sb), ...);
+    ((to.g += line.g), ...);
+    ((to.gs += line.gs), ...);
 }
 
 void sum_into(WAITING_BATTING& to, const BASIC_BATTING_STATS& line)
@@ -80,6 +167,9 @@ void sum_into(WAITING_BATTING& to, const BASIC_BATTING_STATS& line)
 
 void add_thirds_to_sum(WAITING_PITCHING& to, int32_t thirds)
 {
+    // A plate appearance's line adds no thirds to the sum's 0..2.
+    if (thirds == 0 && to.ipf >= 0 && to.ipf <= 2)
+        return;
     to.ipf += thirds;
     to.ip += to.ipf / 3;
     to.ipf %= 3;
@@ -88,6 +178,22 @@ void add_thirds_to_sum(WAITING_PITCHING& to, int32_t thirds)
 void sum_into(WAITING_PITCHING& to, const BASIC_PITCHING_STATS& line)
 {
     take_keys(to, line);
+#if defined(__SSE2__)
+    add_eight_shorts(&to.ab, load_16(&line.ab));
+    add_four_shorts(&to.er, load_8(&line.er));
+    // Most plate appearances and outs hold none of the 8-bit counts (games to holds).
+    const __m128i bytes = load_16(&line.g);
+    const __m128i more_bytes = load_16(reinterpret_cast<const unsigned char*>(&line.hld) + 1 - 16);
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(bytes, zero), _mm_cmpeq_epi8(more_bytes, zero))) != 0xFFFF)
+    {
+        add_sixteen_bytes(&to.g, bytes);
+        add_eight_bytes(&to.gf, load_8(&line.gf));
+        to.sb += line.sb;
+        to.cs += line.cs;
+        to.hld += line.hld;
+    }
+#else
     to.ab += line.ab;
     to.tb += line.tb;
     to.ha += line.ha;
@@ -127,6 +233,7 @@ void sum_into(WAITING_PITCHING& to, const BASIC_PITCHING_STATS& line)
     to.sb += line.sb;
     to.cs += line.cs;
     to.hld += line.hld;
+#endif
     to.ip += line.ip;
     add_thirds_to_sum(to, line.ipf);
 }
@@ -165,15 +272,20 @@ void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool m
 // The thirds counted by add_league_third, added one by one as each third's own line would
 // add it (its keys are all 0 and its value +0): into the waiting sum while it may take
 // them, else into the totals.
-void add_thirds_due(GAME& game)
+[[gnu::noinline]] void add_thirds_now(GAME& game)
 {
-    if (game.league_thirds_due == 0)
-        return;
     PITCHING_STATS& totals = game.league->league_pitching_totals;
     WAITING_PITCHING& waiting = game.league_pitching_waiting;
     if (totals.ipf >= 0 && totals.ipf <= 2)
     {
-        take_keys(waiting, BASIC_PITCHING_STATS());
+        // The keys of a line of one third alone, all 0.
+        waiting.year = 0;
+        waiting.team_id = 0;
+        waiting.game_id = 0;
+        waiting.league_id = 0;
+        waiting.level_id = 0;
+        waiting.split_id = 0;
+        waiting.held = true;
         add_thirds_to_sum(waiting, game.league_thirds_due);
         game.league_thirds_due = 0;
         return;
@@ -184,7 +296,24 @@ void add_thirds_due(GAME& game)
         statistics_counts::add_innings(totals.ip, totals.ipf, 0, 1);
     totals.vorp += 0.0;
 }
+
+// Asked before every pitching line goes in: most find none due.
+inline void add_thirds_due(GAME& game)
+{
+    if (game.league_thirds_due != 0)
+        add_thirds_now(game);
+}
 } // namespace game_pa_record_impl
+
+void league_rates_due::sum_waiting(WAITING_BATTING& waiting, const BASIC_BATTING_STATS& line)
+{
+    game_pa_record_impl::sum_into(waiting, line);
+}
+
+void league_rates_due::sum_waiting(WAITING_PITCHING& waiting, const BASIC_PITCHING_STATS& line)
+{
+    game_pa_record_impl::sum_into(waiting, line);
+}
 
 void league_rates_due::add_waiting(BATTING_STATS& totals, WAITING_BATTING& waiting)
 {
@@ -252,19 +381,52 @@ void GAME::file_pitcher_line()
         add_league_pitching(out_credit);
 }
 
+namespace game_pa_record_impl
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// The 16-bit counts a waiting line may not hold below 0 stand side by side: at-bats to
+// games started, innings to pitches.
+static_assert(offsetof(BASIC_BATTING_STATS, gs) - offsetof(BASIC_BATTING_STATS, ab) == 10 * sizeof(int16_t));
+static_assert(offsetof(BASIC_PITCHING_STATS, pi) - offsetof(BASIC_PITCHING_STATS, ip) == 12 * sizeof(int16_t));
+#pragma GCC diagnostic pop
+
+// Whether any of N 16-bit counts standing side by side from the first is below 0.
+template <std::size_t N> bool is_any_below_zero(const int16_t& first)
+{
+    static_assert(N > 8 && N <= 16);
+    const auto* at = reinterpret_cast<const unsigned char*>(&first);
+#if defined(__SSE2__)
+    // Two reads of eight counts, from the first and up to the last, overlapping in the
+    // middle: a sign bit of any count is in the high byte of its place.
+    const __m128i counts = _mm_or_si128(load_16(at), load_16(at + (N - 8) * sizeof(int16_t)));
+    return (_mm_movemask_epi8(counts) & 0xAAAA) != 0;
+#else
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        int16_t count;
+        std::memcpy(&count, at + i * sizeof(int16_t), sizeof count);
+        if (count < 0)
+            return true;
+    }
+    return false;
+#endif
+}
+} // namespace game_pa_record_impl
+
 bool league_rates_due::may_wait(const BATTING_STATS&, const BASIC_BATTING_STATS& line)
 {
-    // The narrow counts of a line cannot be below 0.
-    return line.ab >= 0 && line.h >= 0 && line.k >= 0 && line.pa >= 0 && line.pitches_seen >= 0 &&
-           line.r >= 0 && line.rbi >= 0 && line.bb >= 0 && line.sb >= 0 && line.g >= 0 && line.gs >= 0 &&
-           line.h <= line.ab;
+    // The narrow counts of a line cannot be below 0: at-bats, hits, strikeouts, plate
+    // appearances, pitches seen, runs, runs batted in, walks, steals, games and starts.
+    return !game_pa_record_impl::is_any_below_zero<11>(line.ab) && line.h <= line.ab;
 }
 
 bool league_rates_due::may_wait(const PITCHING_STATS& totals, const BASIC_PITCHING_STATS& line)
 {
-    return totals.ab >= 0 && line.ip >= 0 && line.ab >= 0 && line.tb >= 0 && line.ha >= 0 && line.k >= 0 &&
-           line.bf >= 0 && line.rs >= 0 && line.bb >= 0 && line.r >= 0 && line.er >= 0 && line.gb >= 0 &&
-           line.fb >= 0 && line.pi >= 0 && line.k + line.hra <= line.ab;
+    // Innings, at-bats, total bases, hits, strikeouts, batters faced, run support, walks,
+    // runs, earned runs, ground and fly balls and pitches.
+    return totals.ab >= 0 && !game_pa_record_impl::is_any_below_zero<13>(line.ip) &&
+           line.k + line.hra <= line.ab;
 }
 
 void GAME::add_league_batting(int32_t position, const BASIC_BATTING_STATS& line)

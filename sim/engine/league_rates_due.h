@@ -63,6 +63,11 @@ struct WAITING_PITCHING
     double vorp = 0.0;
 };
 
+// Sums a line's counts into a waiting sum and gives the sum the line's keys (not its
+// VORP: a line summed adds a VORP of +0).
+void sum_waiting(WAITING_BATTING& waiting, const BASIC_BATTING_STATS& line);
+void sum_waiting(WAITING_PITCHING& waiting, const BASIC_PITCHING_STATS& line);
+
 // Adds the waiting sum into the totals' counts (their rates still waiting) and empties it:
 // the counts as they stand once the lines summed are added.
 void add_waiting(BATTING_STATS& totals, WAITING_BATTING& waiting);

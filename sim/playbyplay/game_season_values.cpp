@@ -10,6 +10,7 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/fielding_stats.h"
 #include "model/players/player.h"
 #include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
@@ -21,6 +22,7 @@
 #include "model/world/world.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
+#include "sim/engine/league_rates_due.h"
 #include "sim/playbyplay/park_neutral_batting_line.h"
 
 namespace game_season_values_impl
@@ -240,29 +242,138 @@ KEPT keep_counts(const TOTALS& totals)
     return KEPT{totals.batting->g, totals.fielding->dp, totals.fielding->tp};
 }
 
-// The counts of the game's lines go in one by one; the rates are worked out once, after
-// the last (they are a function of the counts alone, which only grow, so the last line's
-// rates are the same whether worked out after every line or once).
+// The counts of the game's lines go in; the rates are worked out once, after the last
+// (they are a function of the counts alone, which only grow, so the last line's rates
+// are the same whether worked out after every line or once).
 struct ADDED
 {
     bool batting = false;
     bool pitching = false;
 };
 
-void add_player_lines(const TOTALS& totals, const PLAYER& player, ADDED& added)
+// Plain sums: a side's lines of one game stay far inside whole numbers.
+void sum_fielding_counts(FIELDING_STATS& sum, const BASIC_FIELDING_STATS& line)
 {
-    if (player.game_batting_line != nullptr)
+    sum.g += line.g;
+    sum.gs += line.gs;
+    sum.tc += line.tc;
+    sum.a += line.a;
+    sum.po += line.po;
+    sum.e += line.e;
+    sum.dp += line.dp;
+    sum.tp += line.tp;
+    sum.pb += line.pb;
+    sum.sba += line.sba;
+    sum.rto += line.rto;
+    sum.er += line.er;
+    sum.ip += line.ip;
+    sum.ipf += line.ipf;
+}
+
+bool is_plus_zero(double value)
+{
+    return value == 0.0 && !std::signbit(value);
+}
+
+// A side's game lines summed once for the team's totals and each manager record they go
+// into, instead of every line into each. A sum added gives what adding its lines one by
+// one gives: the lines' counts are 0 or more and the totals stop at their type's limits,
+// a VORP of +0 added once is what adding it again and again does, and thirds of 0..2
+// carry alike into totals whose thirds are 0..2 (the game's fielding lines carry no keys,
+// so they leave the totals' keys as they are, summed or not). A side with any other line
+// adds that kind line by line.
+struct SIDE_LINES
+{
+    league_rates_due::WAITING_BATTING batting;
+    league_rates_due::WAITING_PITCHING pitching;
+    FIELDING_STATS fielding; // counts only, their thirds carried at the end
+    bool any_batting = false;
+    bool any_pitching = false;
+    bool any_fielding = false;
+    bool batting_summed = true;
+    bool pitching_summed = true;
+    bool fielding_summed = true;
+};
+
+SIDE_LINES sum_side_lines(const TEAM& team)
+{
+    SIDE_LINES sums;
+    for (int32_t i = 0; i < team.player_list.count; ++i)
     {
-        totals.batting->add_basic_counts(player.game_batting_line);
+        const PLAYER* player = game_helpers::active_player(&team, i);
+        if (player == nullptr)
+            continue;
+        if (const BASIC_BATTING_STATS* line = player->game_batting_line; line != nullptr)
+        {
+            sums.any_batting = true;
+            sums.batting_summed = sums.batting_summed && is_plus_zero(line->vorp);
+            league_rates_due::sum_waiting(sums.batting, *line);
+        }
+        if (const BASIC_PITCHING_STATS* line = player->game_pitching_line; line != nullptr)
+        {
+            sums.any_pitching = true;
+            sums.pitching_summed = sums.pitching_summed && is_plus_zero(line->vorp) && line->ipf <= 2;
+            league_rates_due::sum_waiting(sums.pitching, *line);
+        }
+        if (const BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
+        {
+            sums.any_fielding = true;
+            sums.fielding_summed = sums.fielding_summed && line->year == 0 && line->ipf >= 0 && line->ipf <= 2;
+            sum_fielding_counts(sums.fielding, *line);
+        }
+    }
+    sums.fielding.ip += sums.fielding.ipf / 3;
+    sums.fielding.ipf %= 3;
+    return sums;
+}
+
+bool holds_thirds(int64_t ipf)
+{
+    return ipf >= 0 && ipf <= 2;
+}
+
+void add_side_lines(const TOTALS& totals, const TEAM& team, const SIDE_LINES& sums, ADDED& added)
+{
+    const bool batting = sums.any_batting && sums.batting_summed;
+    const bool pitching = sums.any_pitching && sums.pitching_summed && holds_thirds(totals.pitching->ipf);
+    const bool fielding = sums.any_fielding && sums.fielding_summed && holds_thirds(totals.fielding->ipf);
+    if (batting)
+    {
+        league_rates_due::WAITING_BATTING sum = sums.batting;
+        league_rates_due::add_waiting(*totals.batting, sum);
         added.batting = true;
     }
-    if (player.game_pitching_line != nullptr)
+    if (pitching)
     {
-        totals.pitching->add_basic_counts(player.game_pitching_line);
+        league_rates_due::WAITING_PITCHING sum = sums.pitching;
+        league_rates_due::add_waiting(*totals.pitching, sum);
         added.pitching = true;
     }
-    if (player.game_fielding_line != nullptr)
-        add_fielding_line(*totals.fielding, *player.game_fielding_line);
+    // The sum's rates are not read: adding it works the totals' rates out once, from the
+    // counts every line would have left, and keeps the totals' keys.
+    if (fielding)
+        totals.fielding->add(&sums.fielding);
+    if ((batting || !sums.any_batting) && (pitching || !sums.any_pitching) && (fielding || !sums.any_fielding))
+        return;
+    // The kinds not summed, line by line.
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+    {
+        const PLAYER* player = game_helpers::active_player(&team, i);
+        if (player == nullptr)
+            continue;
+        if (!batting && player->game_batting_line != nullptr)
+        {
+            totals.batting->add_basic_counts(player->game_batting_line);
+            added.batting = true;
+        }
+        if (!pitching && player->game_pitching_line != nullptr)
+        {
+            totals.pitching->add_basic_counts(player->game_pitching_line);
+            added.pitching = true;
+        }
+        if (!fielding && player->game_fielding_line != nullptr)
+            add_fielding_line(*totals.fielding, *player->game_fielding_line);
+    }
 }
 
 void derive_added_rates(const TOTALS& totals, const ADDED& added)
@@ -329,16 +440,11 @@ void GAME::update_season_values()
 
         ADDED team_added;
         ADDED record_added[2];
-        for (int32_t i = 0; i < team->player_list.count; ++i)
-        {
-            const PLAYER* player = game_helpers::active_player(team, i);
-            if (player == nullptr)
-                continue;
-            add_player_lines(team_totals, *player, team_added);
-            for (int32_t r = 0; r < 2; ++r)
-                if (records[r] != nullptr)
-                    add_player_lines(totals_of(*records[r]), *player, record_added[r]);
-        }
+        const SIDE_LINES sums = sum_side_lines(*team);
+        add_side_lines(team_totals, *team, sums, team_added);
+        for (int32_t r = 0; r < 2; ++r)
+            if (records[r] != nullptr)
+                add_side_lines(totals_of(*records[r]), *team, sums, record_added[r]);
         derive_added_rates(team_totals, team_added);
         for (int32_t r = 0; r < 2; ++r)
             if (records[r] != nullptr)

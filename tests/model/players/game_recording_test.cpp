@@ -233,6 +233,25 @@ TEST_F(GameRecording, BatterLineMatchesTheBoxScore)
     EXPECT_EQ(batter.game_batting_lines.count, 2);
 }
 
+// A pitcher's next game makes his repertoire afresh: a pitch he no longer throws is gone,
+// one he has learned is in its place, and none is listed twice.
+TEST_F(GameRecording, EachGameMakesTheRepertoireAfresh)
+{
+    pitcher.game.game_position = 1;
+    pitcher.pitching_ratings_misc.fastball = 60;
+    pitcher.pitching_ratings_misc.curveball = 50;
+    pitcher.enter_game_as_pitcher(add_game(1, 0), true);
+    ASSERT_EQ(pitcher.game_pitches.count, 2);
+    pitcher.pitching_ratings_misc.curveball = 0;
+    pitcher.pitching_ratings_misc.knuckleball = 40;
+    new_game(pitcher);
+    pitcher.game.game_position = 1;
+    pitcher.enter_game_as_pitcher(add_game(2, 0), true);
+    ASSERT_EQ(pitcher.game_pitches.count, 2);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pitcher.game_pitches.items[0]), 9);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(pitcher.game_pitches.items[1]), 1);
+}
+
 TEST_F(GameRecording, PitcherLineCarriesOutsIntoInnings)
 {
     const SCHEDULED_GAME* game = add_game(1, 0);
@@ -855,5 +874,57 @@ TEST_F(GameRecordingOut, AnOutEqualsALineOfOneThird)
     }
     twin.clear_game_links();
     EXPECT_GT(outs, 1000);
+}
+// An out on innings at their limit or holding more than two thirds (a damaged record)
+// adds what a line of one third does: the same carry, the same cap.
+TEST_F(GameRecordingOut, AnOutOnFullOrDamagedInningsEqualsALineOfOneThird)
+{
+    PLAYER twin;
+    twin.team_id = pitcher.team_id;
+    twin.league_id = pitcher.league_id;
+    twin.position = 1;
+    struct CASE
+    {
+        int16_t ip;
+        uint8_t ipf;
+    } const cases[] = {{32767, 2}, {32767, 1}, {32766, 2}, {4, 3}, {4, 4}, {4, 255}, {-1, 2}, {0, 0}};
+    int32_t game_id = 500;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.ip << "." << int{c.ipf});
+        const SCHEDULED_GAME* game = add_game(game_id++, 0);
+        for (PLAYER* p : {&pitcher, &twin})
+        {
+            new_game(*p);
+            p->game.game_position = 1;
+            p->enter_game_as_pitcher(game, true);
+            for (int32_t i = 0; i < p->yearly_pitching_records.count; ++i)
+            {
+                auto* record = static_cast<BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[i]);
+                record->ip = c.ip;
+                record->ipf = c.ipf;
+            }
+            p->game_pitching_line->ip = c.ip;
+            p->game_pitching_line->ipf = c.ipf;
+        }
+        for (const bool left : {true, false})
+        {
+            BASIC_PITCHING_STATS out;
+            out.ipf = 1;
+            pitcher.record_game_pitching(&out, game, left);
+            twin.record_game_out(game, left);
+        }
+        ASSERT_EQ(pitcher.yearly_pitching_records.count, twin.yearly_pitching_records.count);
+        for (int32_t i = 0; i < pitcher.yearly_pitching_records.count; ++i)
+        {
+            const auto* a = static_cast<const BASIC_PITCHING_STATS*>(pitcher.yearly_pitching_records.items[i]);
+            const auto* b = static_cast<const BASIC_PITCHING_STATS*>(twin.yearly_pitching_records.items[i]);
+            EXPECT_EQ(a->ip, b->ip) << i;
+            EXPECT_EQ(a->ipf, b->ipf) << i;
+        }
+        EXPECT_EQ(pitcher.game_pitching_line->ip, twin.game_pitching_line->ip);
+        EXPECT_EQ(pitcher.game_pitching_line->ipf, twin.game_pitching_line->ipf);
+    }
+    twin.clear_game_links();
 }
 } // namespace game_recording_out_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -135,6 +136,45 @@ TEST(StatisticsArithmetic, BasicLineAdditionCarriesInningsOnce)
     field.add(&more);
     EXPECT_EQ(field.ip, 1);
     EXPECT_EQ(field.ipf, 0);
+}
+
+// A pitching line's innings against adding their carry by hand, with lines that carry no
+// innings among them: a total of more than two thirds (a damaged line) still carries
+// them, and one at the limit stays there.
+TEST(StatisticsArithmetic, PitchingInningsCarryWithAndWithoutAddedInnings)
+{
+    struct CASE
+    {
+        int16_t ip, add_ip;
+        uint8_t ipf, add_ipf;
+        int16_t want_ip;
+        uint8_t want_ipf;
+    };
+    const CASE cases[] = {
+        {7, 0, 2, 0, 7, 2},       {7, 0, 0, 0, 7, 0},     {7, 0, 3, 0, 8, 0},
+        {7, 0, 4, 0, 8, 1},       {7, 0, 255, 0, 8, 252}, {7, 0, 1, 2, 8, 0},
+        {7, 3, 2, 2, 11, 1},      {0, 0, 0, 1, 0, 1},     {32767, 0, 2, 0, 32767, 2},
+        {32767, 0, 2, 1, 32767, 0}, {-5, 0, 1, 0, -5, 1}, {-5, 2, 0, 0, -3, 0},
+    };
+    for (const CASE& c : cases)
+    {
+        BASIC_PITCHING_STATS total;
+        total.ip = c.ip;
+        total.ipf = c.ipf;
+        total.vorp = -0.0;
+        BASIC_PITCHING_STATS line;
+        line.ip = c.add_ip;
+        line.ipf = c.add_ipf;
+        line.k = 1;
+        total.add(&line);
+        SCOPED_TRACE(testing::Message() << c.ip << "." << int{c.ipf} << " + " << c.add_ip << "."
+                                        << int{c.add_ipf});
+        EXPECT_EQ(total.ip, c.want_ip);
+        EXPECT_EQ(total.ipf, c.want_ipf);
+        EXPECT_EQ(total.k, 1);
+        // Adding +0 turns the total's -0 into +0, innings or none.
+        EXPECT_FALSE(std::signbit(total.vorp));
+    }
 }
 
 TEST(StatisticsArithmetic, BatterWithoutOutsKeepsOutBasedRates)

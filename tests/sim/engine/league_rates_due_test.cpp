@@ -435,4 +435,204 @@ TEST_F(LeagueRatesDueGame, PlayedGameLeavesTheTotalsWorkedOut)
         expect_same(league->league_pitching_totals, again);
     }
 }
+// A line carrying one count alone, each count in turn, at the extremes of its type: the
+// count arrives in its own place of the waiting sum, with its sign (16 bits) or as a
+// whole number of 0..255 (8 bits), and no other count of the sum moves.
+TEST(LeagueRatesDueSums, EveryCountAloneArrivesInItsPlace)
+{
+    using league_rates_due::WAITING_BATTING;
+    using league_rates_due::WAITING_PITCHING;
+    struct BATTING_SHORT
+    {
+        int16_t BASIC_BATTING_STATS::*line;
+        int32_t WAITING_BATTING::*sum;
+    };
+    struct BATTING_BYTE
+    {
+        uint8_t BASIC_BATTING_STATS::*line;
+        int32_t WAITING_BATTING::*sum;
+    };
+    struct PITCHING_SHORT
+    {
+        int16_t BASIC_PITCHING_STATS::*line;
+        int32_t WAITING_PITCHING::*sum;
+    };
+    struct PITCHING_BYTE
+    {
+        uint8_t BASIC_PITCHING_STATS::*line;
+        int32_t WAITING_PITCHING::*sum;
+    };
+    using B = BASIC_BATTING_STATS;
+    using WB = WAITING_BATTING;
+    using P = BASIC_PITCHING_STATS;
+    using WP = WAITING_PITCHING;
+    const BATTING_SHORT batting_shorts[] = {
+        {&B::ab, &WB::ab}, {&B::h, &WB::h},   {&B::k, &WB::k},   {&B::pa, &WB::pa},
+        {&B::pitches_seen, &WB::pitches_seen}, {&B::r, &WB::r}, {&B::rbi, &WB::rbi},
+        {&B::bb, &WB::bb}, {&B::sb, &WB::sb}, {&B::g, &WB::g},   {&B::gs, &WB::gs}};
+    const BATTING_BYTE batting_bytes[] = {{&B::d, &WB::d},     {&B::t, &WB::t},     {&B::hr, &WB::hr},
+                                          {&B::cs, &WB::cs},   {&B::ibb, &WB::ibb}, {&B::gdp, &WB::gdp},
+                                          {&B::sh, &WB::sh},   {&B::sf, &WB::sf},   {&B::hp, &WB::hp},
+                                          {&B::ci, &WB::ci}};
+    const PITCHING_SHORT pitching_shorts[] = {
+        {&P::ip, &WP::ip}, {&P::ab, &WP::ab}, {&P::tb, &WP::tb}, {&P::ha, &WP::ha}, {&P::k, &WP::k},
+        {&P::bf, &WP::bf}, {&P::rs, &WP::rs}, {&P::bb, &WP::bb}, {&P::r, &WP::r},   {&P::er, &WP::er},
+        {&P::gb, &WP::gb}, {&P::fb, &WP::fb}, {&P::pi, &WP::pi}};
+    const PITCHING_BYTE pitching_bytes[] = {
+        {&P::g, &WP::g},     {&P::gs, &WP::gs},   {&P::w, &WP::w},     {&P::l, &WP::l},     {&P::s, &WP::s},
+        {&P::sa, &WP::sa},   {&P::da, &WP::da},   {&P::sh, &WP::sh},   {&P::sf, &WP::sf},   {&P::ta, &WP::ta},
+        {&P::hra, &WP::hra}, {&P::bk, &WP::bk},   {&P::ci, &WP::ci},   {&P::iw, &WP::iw},   {&P::wp, &WP::wp},
+        {&P::hp, &WP::hp},   {&P::gf, &WP::gf},   {&P::dp, &WP::dp},   {&P::qs, &WP::qs},   {&P::svo, &WP::svo},
+        {&P::bs, &WP::bs},   {&P::ra, &WP::ra},   {&P::cg, &WP::cg},   {&P::sho, &WP::sho}, {&P::sb, &WP::sb},
+        {&P::cs, &WP::cs},   {&P::hld, &WP::hld}};
+    // Every count of a sum but the one named is still what it started as (its place, 7).
+    auto batting_others_stay = [&](const WB& sum, int32_t WB::*alone)
+    {
+        for (const BATTING_SHORT& c : batting_shorts)
+            if (c.sum != alone)
+            {
+                EXPECT_EQ(sum.*c.sum, 7);
+            }
+        for (const BATTING_BYTE& c : batting_bytes)
+            if (c.sum != alone)
+            {
+                EXPECT_EQ(sum.*c.sum, 7);
+            }
+    };
+    auto pitching_others_stay = [&](const WP& sum, int32_t WP::*alone)
+    {
+        for (const PITCHING_SHORT& c : pitching_shorts)
+            if (c.sum != alone && c.sum != &WP::ip)
+            {
+                EXPECT_EQ(sum.*c.sum, 7);
+            }
+        for (const PITCHING_BYTE& c : pitching_bytes)
+            if (c.sum != alone)
+            {
+                EXPECT_EQ(sum.*c.sum, 7);
+            }
+        EXPECT_EQ(sum.ipf, 1);
+        if (alone != &WP::ip)
+        {
+            EXPECT_EQ(sum.ip, 7);
+        }
+    };
+    auto batting_start = [&]()
+    {
+        WB sum;
+        for (const BATTING_SHORT& c : batting_shorts)
+            sum.*c.sum = 7;
+        for (const BATTING_BYTE& c : batting_bytes)
+            sum.*c.sum = 7;
+        return sum;
+    };
+    auto pitching_start = [&]()
+    {
+        WP sum;
+        for (const PITCHING_SHORT& c : pitching_shorts)
+            sum.*c.sum = 7;
+        for (const PITCHING_BYTE& c : pitching_bytes)
+            sum.*c.sum = 7;
+        sum.ipf = 1;
+        return sum;
+    };
+    for (const int16_t value : {int16_t{1}, int16_t{-3}, std::numeric_limits<int16_t>::max(),
+                                std::numeric_limits<int16_t>::min()})
+    {
+        SCOPED_TRACE(value);
+        for (const BATTING_SHORT& c : batting_shorts)
+        {
+            B line;
+            line.*c.line = value;
+            WB sum = batting_start();
+            league_rates_due::sum_waiting(sum, line);
+            EXPECT_EQ(sum.*c.sum, 7 + value);
+            batting_others_stay(sum, c.sum);
+        }
+        for (const PITCHING_SHORT& c : pitching_shorts)
+        {
+            P line;
+            line.*c.line = value;
+            WP sum = pitching_start();
+            league_rates_due::sum_waiting(sum, line);
+            EXPECT_EQ(sum.*c.sum, 7 + value);
+            pitching_others_stay(sum, c.sum);
+        }
+    }
+    for (const uint8_t value : {uint8_t{1}, uint8_t{128}, uint8_t{255}})
+    {
+        SCOPED_TRACE(int{value});
+        for (const BATTING_BYTE& c : batting_bytes)
+        {
+            B line;
+            line.*c.line = value;
+            WB sum = batting_start();
+            league_rates_due::sum_waiting(sum, line);
+            EXPECT_EQ(sum.*c.sum, 7 + value);
+            batting_others_stay(sum, c.sum);
+        }
+        for (const PITCHING_BYTE& c : pitching_bytes)
+        {
+            P line;
+            line.*c.line = value;
+            WP sum = pitching_start();
+            league_rates_due::sum_waiting(sum, line);
+            EXPECT_EQ(sum.*c.sum, 7 + value);
+            pitching_others_stay(sum, c.sum);
+        }
+    }
+    // The keys are the line's, and a waiting sum holds a line.
+    B keyed;
+    keyed.year = 2013;
+    keyed.team_id = 12;
+    keyed.league_id = 3;
+    WB sum;
+    league_rates_due::sum_waiting(sum, keyed);
+    EXPECT_TRUE(sum.held);
+    EXPECT_EQ(sum.year, 2013);
+    EXPECT_EQ(sum.team_id, 12);
+    EXPECT_EQ(sum.league_id, 3);
+}
+// Any one 16-bit count of a line below 0 keeps the line from waiting, each in turn; the
+// counts at 0 or above, and the 8-bit ones whatever they hold, let it wait.
+TEST(LeagueRatesDueSums, ACountBelowZeroKeepsALineFromWaiting)
+{
+    using B = BASIC_BATTING_STATS;
+    using P = BASIC_PITCHING_STATS;
+    const BATTING_STATS batting_totals;
+    const PITCHING_STATS pitching_totals;
+    int16_t B::*const batting[] = {&B::ab, &B::h,  &B::k,  &B::pa, &B::pitches_seen, &B::r,
+                                   &B::rbi, &B::bb, &B::sb, &B::g,  &B::gs};
+    int16_t P::*const pitching[] = {&P::ip, &P::ab, &P::tb, &P::ha, &P::k,  &P::bf, &P::rs,
+                                    &P::bb, &P::r,  &P::er, &P::gb, &P::fb, &P::pi};
+    for (const int16_t value : {int16_t{-1}, std::numeric_limits<int16_t>::min()})
+    {
+        for (int16_t B::*count : batting)
+        {
+            B line;
+            line.ab = 4;
+            line.h = 1;
+            line.hr = 255;
+            EXPECT_TRUE(league_rates_due::may_wait(batting_totals, line));
+            line.*count = value;
+            if (count == &B::ab)
+                line.h = value; // no hit without its at-bat either way
+            EXPECT_FALSE(league_rates_due::may_wait(batting_totals, line));
+        }
+        for (int16_t P::*count : pitching)
+        {
+            P line;
+            line.ab = 4;
+            line.k = 1;
+            line.hld = 255;
+            EXPECT_TRUE(league_rates_due::may_wait(pitching_totals, line));
+            line.*count = value;
+            if (count == &P::ab)
+                line.k = 0;
+            else if (count == &P::k)
+                line.ab = 4;
+            EXPECT_FALSE(league_rates_due::may_wait(pitching_totals, line));
+        }
+    }
+}
 } // namespace league_rates_due_test

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <tuple>
 
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/pitching_stats.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -325,6 +331,246 @@ TEST_F(GameSeasonValues, TeamAndManagerTotals)
     EXPECT_EQ(record->fielding_stats.dp, 4);
     // The shut-out home team gains no shutout.
     EXPECT_EQ(teams[1]->pitching_stats[0].sho, 0);
+}
+
+// The totals' counts, rates and keys, bit for bit (the runs of counts and of rates stand
+// side by side, without gaps).
+template <typename FIRST, typename LAST, typename TOTAL>
+bool same_run(const TOTAL& a, const TOTAL& b, FIRST TOTAL::*first, LAST TOTAL::*last)
+{
+    const auto* from = reinterpret_cast<const unsigned char*>(&(a.*first));
+    const auto* to = reinterpret_cast<const unsigned char*>(&(a.*last)) + sizeof(LAST);
+    return std::memcmp(from, &(b.*first), static_cast<size_t>(to - from)) == 0;
+}
+
+template <typename TOTAL> bool same_keys(const TOTAL& a, const TOTAL& b)
+{
+    return a.year == b.year && a.team_id == b.team_id && a.league_id == b.league_id && a.level_id == b.level_id &&
+           a.split_id == b.split_id;
+}
+
+// A side's lines go into its totals and its manager's record as each line added in turn
+// would put them, rates worked out after the last: summed at once where the lines allow,
+// line by line for a kind holding a line that does not (a VORP other than +0, a fielding
+// line with keys of its own) or for totals whose thirds are out of 0..2.
+TEST_F(GameSeasonValues, SideTotalsAreEachLineAddedInTurn)
+{
+    struct CASE
+    {
+        const char* name;
+        double batting_vorp;  // of the third batter's line
+        double pitching_vorp; // of the second pitcher's line
+        double totals_vorp;
+        int32_t pitching_thirds; // of the team's totals
+        int32_t fielding_thirds;
+        int16_t fielding_year; // of the first fielder's line
+    } const cases[] = {
+        {"plain", 0.0, 0.0, 2.5, 1, 2, 0},
+        {"batting VORP", 0.75, 0.0, 2.5, 0, 0, 0},
+        {"minus zero", -0.0, -0.0, -0.0, 2, 1, 0},
+        {"pitching VORP", 0.0, -1.25, 0.0, 1, 1, 0},
+        {"damaged thirds", 0.0, 0.0, 0.0, 4, 3, 0},
+        {"keyed fielding", 0.0, 0.0, 0.0, 0, 0, 2011},
+    };
+    std::mt19937 random(83);
+    auto draw = [&](int32_t most) { return static_cast<int32_t>(random() % static_cast<uint32_t>(most + 1)); };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto* coach = new COACH();
+        TEAM* away = teams[0];
+        away->manager = db->add_coach(coach);
+        TEAM_HISTORY* record = coach->find_or_add_history(away->team_id, 2011, true);
+        ASSERT_NE(record, nullptr);
+        for (TEAM_HISTORY* history : {record})
+        {
+            history->batting_stats.ab = 300;
+            history->batting_stats.vorp = c.totals_vorp;
+            history->pitching_stats.ip = 70;
+            history->pitching_stats.ipf = 2;
+            history->fielding_stats.ip = 70;
+            history->fielding_stats.ipf = 1;
+        }
+        away->batting_stats = BATTING_STATS();
+        away->batting_stats.ab = 500;
+        away->batting_stats.h = 130;
+        away->batting_stats.vorp = c.totals_vorp;
+        away->pitching_stats[0] = PITCHING_STATS();
+        away->pitching_stats[0].ip = 120;
+        away->pitching_stats[0].ipf = c.pitching_thirds;
+        away->pitching_stats[0].vorp = c.totals_vorp;
+        away->fielding_stats = FIELDING_STATS();
+        away->fielding_stats.year = 2011;
+        away->fielding_stats.team_id = away->team_id;
+        away->fielding_stats.position = 0;
+        away->fielding_stats.ip = 120;
+        away->fielding_stats.ipf = c.fielding_thirds;
+        away->fielding_stats.tc = 40;
+        away->fielding_stats.e = 2;
+
+        std::unique_ptr<GAME> game = finished_game(GAME_TYPE_REGULAR_SEASON, 5, 0);
+        int32_t batters = 0;
+        int32_t pitchers = 0;
+        int32_t fielders = 0;
+        for (int32_t i = 0; i < away->player_list.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(away->player_list.items[i]);
+            if (p == nullptr)
+                continue;
+            if (p->position != POSITION_PITCHER && batters < 11)
+            {
+                auto* line = new BASIC_BATTING_STATS();
+                line->ab = static_cast<int16_t>(draw(5));
+                line->h = static_cast<int16_t>(draw(line->ab));
+                line->d = static_cast<uint8_t>(draw(1));
+                line->hr = static_cast<uint8_t>(draw(1));
+                line->bb = static_cast<int16_t>(draw(2));
+                line->k = static_cast<int16_t>(draw(2));
+                line->pa = static_cast<int16_t>(line->ab + line->bb);
+                line->pitches_seen = static_cast<int16_t>(draw(25));
+                line->r = static_cast<int16_t>(draw(2));
+                line->rbi = static_cast<int16_t>(draw(3));
+                line->sb = static_cast<int16_t>(draw(1));
+                line->g = 1;
+                line->gs = static_cast<int16_t>(draw(1));
+                line->year = 2011;
+                line->team_id = away->team_id;
+                line->game_id = 40 + batters;
+                if (batters == 2)
+                    line->vorp = c.batting_vorp;
+                p->game_batting_line = line;
+                ++batters;
+            }
+            if (p->position == POSITION_PITCHER && pitchers < 4)
+            {
+                auto* line = new BASIC_PITCHING_STATS();
+                line->ip = static_cast<int16_t>(draw(4));
+                line->ipf = static_cast<uint8_t>(draw(2));
+                line->bf = static_cast<int16_t>(draw(20));
+                line->ab = static_cast<int16_t>(draw(line->bf));
+                line->ha = static_cast<int16_t>(draw(line->ab / 2));
+                line->k = static_cast<int16_t>(draw(4));
+                line->er = static_cast<int16_t>(draw(2));
+                line->r = static_cast<int16_t>(line->er + draw(1));
+                line->pi = static_cast<int16_t>(draw(90));
+                line->hra = static_cast<uint8_t>(draw(1));
+                line->g = 1;
+                line->gs = pitchers == 0 ? 1 : 0;
+                line->year = 2011;
+                line->game_id = 70 + pitchers;
+                if (pitchers == 1)
+                    line->vorp = c.pitching_vorp;
+                p->game_pitching_line = line;
+                ++pitchers;
+            }
+            if (fielders < 10)
+            {
+                auto* line = new BASIC_FIELDING_STATS();
+                line->g = 1;
+                line->po = static_cast<int16_t>(draw(6));
+                line->a = static_cast<int16_t>(draw(4));
+                line->e = static_cast<int16_t>(draw(1));
+                line->tc = static_cast<int16_t>(line->po + line->a + line->e);
+                line->dp = static_cast<int16_t>(draw(1));
+                line->ip = static_cast<int16_t>(draw(9));
+                line->ipf = static_cast<int16_t>(draw(2));
+                line->er = static_cast<int16_t>(draw(3));
+                line->sba = static_cast<int16_t>(draw(1));
+                if (fielders == 0 && c.fielding_year != 0)
+                {
+                    line->year = c.fielding_year;
+                    line->team_id = 9;
+                    line->position = 6;
+                }
+                p->game_fielding_line = line;
+                ++fielders;
+            }
+        }
+        ASSERT_GT(pitchers, 1);
+
+        // Each line in turn, as a total takes one line, then the rates and the game's close.
+        auto expected_of = [&](BATTING_STATS batting, PITCHING_STATS pitching, FIELDING_STATS fielding,
+                               int32_t shutouts)
+        {
+            const int32_t g = batting.g;
+            const int32_t dp = fielding.dp;
+            const int32_t tp = fielding.tp;
+            for (int32_t i = 0; i < away->player_list.count; ++i)
+            {
+                const PLAYER* p = static_cast<const PLAYER*>(away->player_list.items[i]);
+                if (p == nullptr)
+                    continue;
+                if (p->game_batting_line != nullptr)
+                    batting.add_basic_counts(p->game_batting_line);
+                if (p->game_pitching_line != nullptr)
+                    pitching.add_basic_counts(p->game_pitching_line);
+                if (const BASIC_FIELDING_STATS* line = p->game_fielding_line; line != nullptr)
+                {
+                    const FIELDING_STATS keys = fielding;
+                    fielding.add_basic(line);
+                    if (line->year == 0)
+                    {
+                        fielding.year = keys.year;
+                        fielding.team_id = keys.team_id;
+                        fielding.league_id = keys.league_id;
+                        fielding.level_id = keys.level_id;
+                        fielding.split_id = keys.split_id;
+                    }
+                    fielding.position = keys.position;
+                }
+            }
+            batting.derive_after_adding();
+            pitching.derive_after_adding();
+            batting.g = pitching.g = fielding.g = g + 1;
+            fielding.dp = dp;
+            fielding.tp = tp;
+            pitching.sho = shutouts;
+            return std::make_tuple(batting, pitching, fielding);
+        };
+        const auto [team_batting, team_pitching, team_fielding] =
+            expected_of(away->batting_stats, away->pitching_stats[0], away->fielding_stats,
+                        away->pitching_stats[0].sho + 1);
+        const auto [record_batting, record_pitching, record_fielding] =
+            expected_of(record->batting_stats, record->pitching_stats, record->fielding_stats,
+                        record->pitching_stats.sho);
+
+        game->update_season_values();
+
+        auto expect_same = [](const BATTING_STATS& b, const PITCHING_STATS& p, const FIELDING_STATS& f,
+                              const BATTING_STATS& want_b, const PITCHING_STATS& want_p,
+                              const FIELDING_STATS& want_f)
+        {
+            EXPECT_TRUE(same_run(b, want_b, &BATTING_STATS::pa, &BATTING_STATS::pitches_seen));
+            EXPECT_TRUE(same_run(b, want_b, &BATTING_STATS::avg, &BATTING_STATS::vorp));
+            EXPECT_TRUE(same_keys(b, want_b));
+            EXPECT_EQ(b.game_id, want_b.game_id);
+            EXPECT_TRUE(same_run(p, want_p, &PITCHING_STATS::ab, &PITCHING_STATS::hld));
+            EXPECT_TRUE(same_run(p, want_p, &PITCHING_STATS::r9, &PITCHING_STATS::vorp));
+            EXPECT_TRUE(same_keys(p, want_p));
+            EXPECT_EQ(p.game_id, want_p.game_id);
+            EXPECT_TRUE(same_run(f, want_f, &FIELDING_STATS::g, &FIELDING_STATS::ipf));
+            EXPECT_TRUE(same_run(f, want_f, &FIELDING_STATS::pct, &FIELDING_STATS::cera));
+            EXPECT_TRUE(same_keys(f, want_f));
+            EXPECT_EQ(f.position, want_f.position);
+        };
+        expect_same(away->batting_stats, away->pitching_stats[0], away->fielding_stats, team_batting,
+                    team_pitching, team_fielding);
+        expect_same(record->batting_stats, record->pitching_stats, record->fielding_stats, record_batting,
+                    record_pitching, record_fielding);
+        EXPECT_EQ(away->batting_stats.ab - 500, record->batting_stats.ab - 300);
+
+        for (int32_t i = 0; i < away->player_list.count; ++i)
+            if (PLAYER* p = static_cast<PLAYER*>(away->player_list.items[i]); p != nullptr)
+            {
+                delete p->game_batting_line;
+                delete p->game_pitching_line;
+                delete p->game_fielding_line;
+                p->game_batting_line = nullptr;
+                p->game_pitching_line = nullptr;
+                p->game_fielding_line = nullptr;
+            }
+        away->manager = 0;
+    }
 }
 
 TEST_F(GameSeasonValues, WhichManagerRecordsGrow)
