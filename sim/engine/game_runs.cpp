@@ -18,10 +18,12 @@ namespace game_runs_impl
 // the totals of every position (code 0) too, so that code 0 stays the sum of the others.
 void add_to_league_batting(GAME& game, const PLAYER* player, const BASIC_BATTING_STATS& line)
 {
+    // Both totals in one go where the position has totals of its own: the line is read
+    // once, and while the league's rates wait it is summed for both at once.
     const int32_t position = player->game.game_position;
     if (position >= 0 && position < LEAGUE_POSITION_CODES)
-        game.add_league_batting(position, line);
-    if (position != 0)
+        game.add_league_batting_lines(position, line);
+    else
         game.add_league_batting(0, line);
 }
 
