@@ -619,6 +619,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The runners of pending_runs into the line score, with RBIs, earned runs and the
     // pitchers of record; empties pending_runs.
     void score_runs();
+    // score_runs with runs pending (game_runs.cpp).
+    void book_pending_runs();
     // --- base hits (game_hits.cpp) ---
     void play_single(bool awarded);
     void play_double();

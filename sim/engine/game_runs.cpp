@@ -50,13 +50,20 @@ void book_batting(GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS::*coun
 
 void GAME::score_runs()
 {
-    using namespace game_runs_impl;
-    if (pending_runs.count == 0)
+    if (pending_runs.count == 0) [[likely]]
     {
         runs_unearned_on_play = 0;
         pa_ended_by_runner_play = 0;
         return;
     }
+    book_pending_runs();
+}
+
+// Out of line: the runs are asked for after every pitch, and nearly every pitch scores
+// none.
+[[gnu::noinline]] void GAME::book_pending_runs()
+{
+    using namespace game_runs_impl;
     LEAGUE* league_totals = get_game_type() == GAME_TYPE_REGULAR_SEASON ? league : nullptr;
     PLAYER* batter = current_batter;
     PLAYER* catcher = get_fielding_player(POSITION_CATCHER);
