@@ -369,8 +369,11 @@ struct KEPT_PITCHER_LINE
 static_assert(sizeof(PITCHING_RATINGS) == 6, "the ratings fill six bytes of the key");
 thread_local KEPT_PITCHER_LINE kept_pitcher_lines[KEPT_LINE_SLOTS];
 
-KEPT_PITCHER_LINE& find_kept_pitcher_line(const PLAYER& pitcher, const PITCHING_RATINGS& working, bool starter,
-                                          bool historical, bool bats_left, bool dh, uint32_t epoch)
+// Inline like the batter's: every plate appearance looks its pitcher up.
+[[gnu::always_inline]] inline KEPT_PITCHER_LINE& find_kept_pitcher_line(const PLAYER& pitcher,
+                                                                        const PITCHING_RATINGS& working, bool starter,
+                                                                        bool historical, bool bats_left, bool dh,
+                                                                        uint32_t epoch)
 {
     const uint64_t ratings = KEPT_PITCHER_LINE::ratings_of(pitcher, working);
     const uint32_t rest = KEPT_PITCHER_LINE::rest_of(pitcher, starter, historical, bats_left, dh);
