@@ -520,9 +520,11 @@ class GAME final : public DATA_DEVICE_CLIENT
         // modern line's: asked of the rating conversion at the first ball in play.
         double average_pitcher_babip_shift = 0.0;
         uint8_t babip_shift_known = 0;
-        // The park and league the kept batters' and pitchers' lines were worked out for
-        // were compared with this game's at its first plate appearance.
-        uint8_t kept_lines_checked = 0;
+        // The epoch of the kept batters' and pitchers' lines worked out for this game's
+        // park and league, looked up at its first plate appearance, and the generation
+        // of the kept lines it was looked up in (0: not yet).
+        uint32_t kept_lines_epoch = 0;
+        uint32_t kept_lines_generation = 0;
     };
     LEAGUE_LINE_SHARES league_line_shares;
     uint8_t pbp_on = 0;        // the game makes play-by-play, cues and a replay
@@ -617,6 +619,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The runners of pending_runs into the line score, with RBIs, earned runs and the
     // pitchers of record; empties pending_runs.
     void score_runs();
+    // score_runs with runs pending (game_runs.cpp).
+    void book_pending_runs();
     // --- base hits (game_hits.cpp) ---
     void play_single(bool awarded);
     void play_double();

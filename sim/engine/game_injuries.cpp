@@ -233,12 +233,17 @@ struct KIND_ODDS
     const DURATION_TABLE* durations = nullptr;
 };
 
+KIND_ODDS pitching_odds(const GAME& game, const PLAYER* player, bool spring)
+{
+    return {pitching_chance(game, player, spring), 105000, &pitching_durations};
+}
+
 KIND_ODDS odds_of(const GAME& game, int32_t kind, const PLAYER* player, bool spring)
 {
     switch (kind)
     {
     case KIND_PITCHING:
-        return {pitching_chance(game, player, spring), 105000, &pitching_durations};
+        return pitching_odds(game, player, spring);
     case KIND_THROWING:
         return {throwing_chance(player, spring), 15000, &throwing_durations};
     case KIND_RUNNING:
@@ -307,31 +312,12 @@ TEAM* team_of(const PLAYER* player)
 {
     return db != nullptr ? db->get_team(player->team_id) : nullptr;
 }
-} // namespace game_injuries_impl
 
-bool GAME::check_injury(int32_t kind, PLAYER* player)
+// The player is hurt: the injury drawn and its marks on him, and the news of it. Out of
+// line, so that the chance asked after every plate appearance runs through less code.
+[[gnu::noinline]] bool injure(GAME& game, int32_t kind, PLAYER* player, const KIND_ODDS& odds,
+                              const KIND_TEXTS& texts, const WORLD& world)
 {
-    using namespace game_injuries_impl;
-    const WORLD* world = db != nullptr ? db->world : nullptr;
-    const KIND_TEXTS* texts = texts_of(kind);
-    if (player == nullptr || texts == nullptr || world == nullptr || !world->injuries_enabled)
-        return false;
-    const int16_t game_type = get_game_type();
-    if (game_type == GAME_TYPE_EXHIBITION || game_type == GAME_TYPE_ALL_STAR)
-        return false;
-
-    const KIND_ODDS odds = odds_of(*this, kind, player, game_type == GAME_TYPE_SPRING_TRAINING);
-    const int32_t factor = round_to_long(injury_factor * 100.0);
-    if (kind == KIND_PITCHING)
-    {
-        const bool forced = force_pitcher_injury != 0;
-        force_pitcher_injury = 0;
-        if (!forced && !check_chance(odds.range, odds.chance, factor))
-            return false;
-    }
-    else if (!check_chance(odds.range, odds.chance, factor))
-        return false;
-
     DRAWN_DURATION drawn = draw_duration(*odds.durations);
     if (kind == KIND_PITCHING)
     {
@@ -342,7 +328,7 @@ bool GAME::check_injury(int32_t kind, PLAYER* player)
     else if (drawn.days < player->injury_left)
         drawn.days = player->injury_left + 10;
     const INJURY* injury =
-        db->pick_random_injury(texts->injury_class, drawn.days, drawn.season_ending, drawn.career_ending);
+        db->pick_random_injury(texts.injury_class, drawn.days, drawn.season_ending, drawn.career_ending);
     if (injury == nullptr)
         return false;
 
@@ -379,12 +365,12 @@ bool GAME::check_injury(int32_t kind, PLAYER* player)
         player->rust = static_cast<int16_t>(step_value(rust_by_days, d, 40));
     }
 
-    report_injury(kind, player);
+    game.report_injury(kind, player);
 
-    const bool development = !world->player_development_disabled;
-    const int32_t v = decline_chance(*this, kind, player, d);
+    const bool development = !world.player_development_disabled;
+    const int32_t v = decline_chance(game, kind, player, d);
     if (d > 6 && get_random_number(1000) <= v && development &&
-        get_random_number(100) < world->talent_change_randomness)
+        get_random_number(100) < world.talent_change_randomness)
         player_development_hooks().apply_sudden_decline(player, d >= 31 && get_random_number(450) < d);
     if (injury->body_area == LEG &&
         (get_random_number(v / 3) < d || (drawn.season_ending && get_random_bool())) && development)
@@ -395,16 +381,48 @@ bool GAME::check_injury(int32_t kind, PLAYER* player)
     }
 
     if (player->game.game_position == GAME_POSITION_DH)
-        dh_replacement_needed = 1;
-    if (!auto_play)
+        game.dh_replacement_needed = 1;
+    if (!game.auto_play)
     {
         KWEL_STRING line("It looks like %n was injured on the play...");
         line.replace("%n", player->get_full_name(false).c_str());
-        add_pbp_line(line.c_str());
-        add_pbp_line("and they have to take him out of the ballgame...");
+        game.add_pbp_line(line.c_str());
+        game.add_pbp_line("and they have to take him out of the ballgame...");
     }
-    force_pa_end = 1;
+    game.force_pa_end = 1;
     return true;
+}
+} // namespace game_injuries_impl
+
+bool GAME::check_injury(int32_t kind, PLAYER* player)
+{
+    using namespace game_injuries_impl;
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    const KIND_TEXTS* texts = texts_of(kind);
+    if (player == nullptr || texts == nullptr || world == nullptr || !world->injuries_enabled)
+        return false;
+    const int16_t game_type = get_game_type();
+    if (game_type == GAME_TYPE_EXHIBITION || game_type == GAME_TYPE_ALL_STAR)
+        return false;
+
+    // The pitcher's chance is asked after every plate appearance; the other kinds only on
+    // some plays.
+    const bool spring = game_type == GAME_TYPE_SPRING_TRAINING;
+    const KIND_ODDS odds = kind == KIND_PITCHING
+                               ? pitching_odds(*this, player, spring)
+                               : odds_of(*this, kind, player, spring);
+    const int32_t factor = round_to_long(injury_factor * 100.0);
+    if (kind == KIND_PITCHING)
+    {
+        const bool forced = force_pitcher_injury != 0;
+        force_pitcher_injury = 0;
+        if (!forced && !check_chance(odds.range, odds.chance, factor))
+            return false;
+    }
+    else if (!check_chance(odds.range, odds.chance, factor))
+        return false;
+
+    return injure(*this, kind, player, odds, *texts, *world);
 }
 
 void GAME::report_injury(int32_t kind, PLAYER* player)

@@ -2,6 +2,7 @@
 // the pitcher's ratings become expected lines per 550 at-bats, the game situation tilts
 // them, and log5 against the league's reference line gives the odds of each class.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -217,22 +218,42 @@ constexpr int32_t LEVEL_HIGH_SCHOOL = 10;
 
 // The kept lines of a plate appearance's batter and pitcher before the situation tilts
 // them, and what they were worked out against besides the players: the park's factors
-// and the league's levels. A slot holds only while its epoch is the current one; a new
-// park or league reading moves the epoch on, which empties every slot at once.
-thread_local uint32_t kept_line_epoch = 1;
+// and the league's levels. Each reading of those kept lately has an epoch of its own,
+// and a line holds only for the epoch it carries: a season's games move from park to
+// park and back, and a batter coming back to a park finds his line there still. A park
+// or league that reads otherwise than any kept reading gets a new epoch; forgetting
+// the lines moves the generation on, which sends every game to its reading again.
+// Epochs are handed out across threads, so that a game whose plate appearances move to
+// another thread never meets lines of another park under its own epoch there.
+std::atomic<uint32_t> kept_line_epochs_given{0};
+thread_local uint32_t kept_line_generation = 1;
 
 struct KEPT_LINE_SETTING
 {
     static constexpr int32_t WORDS = 12;
     uint64_t words[WORDS] = {};
+    uint32_t epoch = 0; // 0: no reading kept here
 };
-thread_local KEPT_LINE_SETTING kept_line_setting;
+constexpr uint32_t KEPT_LINE_SETTINGS = 64;
+constexpr int32_t KEPT_SETTING_SHIFT = 58; // the slot is the top six bits of the mixed reading
+static_assert(KEPT_LINE_SETTINGS == uint64_t{1} << (64 - KEPT_SETTING_SHIFT));
+thread_local KEPT_LINE_SETTING kept_line_settings[KEPT_LINE_SETTINGS];
 
 // Epoch 0 is that of a slot never filled.
-void start_new_kept_line_epoch()
+uint32_t give_new_kept_line_epoch()
 {
-    if (++kept_line_epoch == 0)
-        ++kept_line_epoch;
+    uint32_t epoch = 0;
+    while (epoch == 0)
+        epoch = kept_line_epochs_given.fetch_add(1, std::memory_order_relaxed) + 1;
+    return epoch;
+}
+
+void forget_kept_line_settings()
+{
+    for (KEPT_LINE_SETTING& setting : kept_line_settings)
+        setting.epoch = 0;
+    if (++kept_line_generation == 0)
+        ++kept_line_generation;
 }
 
 uint64_t bits_of(double value)
@@ -242,33 +263,39 @@ uint64_t bits_of(double value)
     return bits;
 }
 
-void renew_kept_lines_if_moved(const PARK* park, double league_babip, double strikeout_level, double home_run_level,
-                               double league_hr, double hr_modifier)
+// The epoch of the lines worked out against this park and league.
+uint32_t find_kept_line_epoch(const PARK* park, double league_babip, double strikeout_level, double home_run_level,
+                              double league_hr, double hr_modifier)
 {
-    KEPT_LINE_SETTING now;
-    now.words[0] = reinterpret_cast<uintptr_t>(park);
+    uint64_t words[KEPT_LINE_SETTING::WORDS] = {};
+    words[0] = reinterpret_cast<uintptr_t>(park);
     if (park != nullptr)
     {
-        now.words[1] = bits_of(park->avg_l);
-        now.words[2] = bits_of(park->avg_r);
-        now.words[3] = bits_of(park->hr_l);
-        now.words[4] = bits_of(park->hr_r);
-        now.words[5] = bits_of(park->d);
-        now.words[6] = bits_of(park->t);
+        words[1] = bits_of(park->avg_l);
+        words[2] = bits_of(park->avg_r);
+        words[3] = bits_of(park->hr_l);
+        words[4] = bits_of(park->hr_r);
+        words[5] = bits_of(park->d);
+        words[6] = bits_of(park->t);
     }
-    now.words[7] = bits_of(league_babip);
-    now.words[8] = bits_of(strikeout_level);
-    now.words[9] = bits_of(home_run_level);
-    now.words[10] = bits_of(league_hr);
-    now.words[11] = bits_of(hr_modifier);
-    if (std::memcmp(now.words, kept_line_setting.words, sizeof now.words) == 0)
-        return;
-    kept_line_setting = now;
-    start_new_kept_line_epoch();
+    words[7] = bits_of(league_babip);
+    words[8] = bits_of(strikeout_level);
+    words[9] = bits_of(home_run_level);
+    words[10] = bits_of(league_hr);
+    words[11] = bits_of(hr_modifier);
+    uint64_t mixed = 0;
+    for (const uint64_t word : words)
+        mixed = (mixed ^ word) * 0x9e3779b97f4a7c15ULL;
+    KEPT_LINE_SETTING& setting = kept_line_settings[mixed >> KEPT_SETTING_SHIFT];
+    if (setting.epoch != 0 && std::memcmp(words, setting.words, sizeof words) == 0)
+        return setting.epoch;
+    std::memcpy(setting.words, words, sizeof words);
+    setting.epoch = give_new_kept_line_epoch();
+    return setting.epoch;
 }
 
-constexpr uint32_t KEPT_LINE_SLOTS = 256;
-constexpr int32_t KEPT_LINE_SHIFT = 56; // the slot is the top eight bits of the mixed key
+constexpr uint32_t KEPT_LINE_SLOTS = 1024;
+constexpr int32_t KEPT_LINE_SHIFT = 54; // the slot is the top ten bits of the mixed key
 static_assert(KEPT_LINE_SLOTS == uint64_t{1} << (64 - KEPT_LINE_SHIFT));
 
 // A batter's line: his working ratings, his speed (the conversion reads both), whether
@@ -293,15 +320,15 @@ struct KEPT_BATTER_LINE
 };
 thread_local KEPT_BATTER_LINE kept_batter_lines[KEPT_LINE_SLOTS];
 
-// The slot of the batter's key: his own line when it is kept there, else the slot a
-// new line goes to (its epoch is then an old one).
+// The slot of the batter's key in the epoch: his own line when it is kept there, else
+// the slot a new line goes to (its epoch is then another one).
 KEPT_BATTER_LINE& find_kept_batter_line(const BATTING_RATINGS& working, uint8_t speed, bool pitcher_batting,
-                                        bool bats_left)
+                                        bool bats_left, uint32_t epoch)
 {
     uint64_t ratings = 0;
     std::memcpy(&ratings, &working, sizeof ratings);
     const uint32_t rest = KEPT_BATTER_LINE::rest_of(speed, pitcher_batting, bats_left);
-    KEPT_BATTER_LINE& slot = kept_batter_lines[((ratings ^ rest) * 0x9e3779b97f4a7c15ULL) >> KEPT_LINE_SHIFT];
+    KEPT_BATTER_LINE& slot = kept_batter_lines[((ratings ^ rest ^ uint64_t{epoch} << 32) * 0x9e3779b97f4a7c15ULL) >> KEPT_LINE_SHIFT];
     if (slot.ratings != ratings || slot.rest != rest)
         slot.epoch = 0;
     return slot;
@@ -342,12 +369,16 @@ struct KEPT_PITCHER_LINE
 static_assert(sizeof(PITCHING_RATINGS) == 6, "the ratings fill six bytes of the key");
 thread_local KEPT_PITCHER_LINE kept_pitcher_lines[KEPT_LINE_SLOTS];
 
-KEPT_PITCHER_LINE& find_kept_pitcher_line(const PLAYER& pitcher, const PITCHING_RATINGS& working, bool starter,
-                                          bool historical, bool bats_left, bool dh)
+// Inline like the batter's: every plate appearance looks its pitcher up.
+[[gnu::always_inline]] inline KEPT_PITCHER_LINE& find_kept_pitcher_line(const PLAYER& pitcher,
+                                                                        const PITCHING_RATINGS& working, bool starter,
+                                                                        bool historical, bool bats_left, bool dh,
+                                                                        uint32_t epoch)
 {
     const uint64_t ratings = KEPT_PITCHER_LINE::ratings_of(pitcher, working);
     const uint32_t rest = KEPT_PITCHER_LINE::rest_of(pitcher, starter, historical, bats_left, dh);
-    KEPT_PITCHER_LINE& slot = kept_pitcher_lines[((ratings ^ (uint64_t{rest} << 7)) * 0x9e3779b97f4a7c15ULL) >> KEPT_LINE_SHIFT];
+    const uint64_t key = ratings ^ uint64_t{rest} << 7 ^ uint64_t{epoch} << 36;
+    KEPT_PITCHER_LINE& slot = kept_pitcher_lines[(key * 0x9e3779b97f4a7c15ULL) >> KEPT_LINE_SHIFT];
     if (slot.ratings != ratings || slot.rest != rest)
         slot.epoch = 0;
     return slot;
@@ -364,6 +395,7 @@ struct KEPT_LINE_INPUTS
     bool historical;
     bool bats_left;
     bool pitcher_batting;
+    uint32_t epoch; // of the game's park and league
 };
 
 // A line not kept yet is worked out into the game's and kept; out of line, so that the
@@ -383,7 +415,7 @@ struct KEPT_LINE_INPUTS
         rates.doubles = 48.0;
     kept.rates = rates;
     kept.babip_after = game.batter_ratings.babip;
-    kept.epoch = kept_line_epoch;
+    kept.epoch = in.epoch;
 }
 
 [[gnu::noinline]] void work_out_pitcher_line(GAME& game, const PLAYER& pitcher, const KEPT_LINE_INPUTS& in,
@@ -437,13 +469,13 @@ struct KEPT_LINE_INPUTS
         rates.walks *= 0.97;
     }
     kept.rates = rates;
-    kept.epoch = kept_line_epoch;
+    kept.epoch = in.epoch;
 }
 } // namespace game_pa_outcome_impl
 
 void forget_kept_plate_appearance_lines()
 {
-    game_pa_outcome_impl::start_new_kept_line_epoch();
+    game_pa_outcome_impl::forget_kept_line_settings();
 }
 
 void GAME::set_league_reference_rates()
@@ -547,21 +579,22 @@ int32_t GAME::draw_pa_outcome()
     const bool bats_left = batter_bats_left != 0;
 
     // The lines before the situation tilts them come from the working ratings, the park
-    // and the league alone: a batter's and a pitcher's are kept by those, and a park or
-    // league that reads otherwise starts the kept lines over. The park and the league
-    // stay as they are through a game, so they are compared at its first plate
-    // appearance only.
-    if (!shares.kept_lines_checked) [[unlikely]]
+    // and the league alone: a batter's and a pitcher's are kept by those. The park and
+    // the league stay as they are through a game, so its epoch is looked up at its first
+    // plate appearance (and again after the kept lines were forgotten).
+    if (shares.kept_lines_generation != kept_line_generation) [[unlikely]]
     {
-        renew_kept_lines_if_moved(park, league_babip, strikeout_level, home_run_level, league_hr, hr_modifier);
-        shares.kept_lines_checked = 1;
+        shares.kept_lines_epoch =
+            find_kept_line_epoch(park, league_babip, strikeout_level, home_run_level, league_hr, hr_modifier);
+        shares.kept_lines_generation = kept_line_generation;
     }
+    const uint32_t epoch = shares.kept_lines_epoch;
     const bool pitcher_batting = batter->position == POSITION_PITCHER;
     KEPT_BATTER_LINE& kept_batter = find_kept_batter_line(batter_ratings, batter->running_ratings.speed,
-                                                          pitcher_batting, bats_left);
-    const KEPT_LINE_INPUTS inputs{strikeout_level, home_run_level, league_hr,   hr_modifier,
-                                  starter,         historical,     bats_left,   pitcher_batting};
-    if (kept_batter.epoch == kept_line_epoch) [[likely]]
+                                                          pitcher_batting, bats_left, epoch);
+    const KEPT_LINE_INPUTS inputs{strikeout_level, home_run_level, league_hr,       hr_modifier, starter,
+                                  historical,      bats_left,      pitcher_batting, epoch};
+    if (kept_batter.epoch == epoch) [[likely]]
     {
         batter_rates = kept_batter.rates;
         batter_ratings.babip = kept_batter.babip_after;
@@ -570,8 +603,8 @@ int32_t GAME::draw_pa_outcome()
         work_out_batter_line(*this, *batter, inputs, kept_batter);
 
     KEPT_PITCHER_LINE& kept_pitcher =
-        find_kept_pitcher_line(*pitcher, pitcher_ratings, starter, historical, bats_left, dh_in_use != 0);
-    if (kept_pitcher.epoch == kept_line_epoch) [[likely]]
+        find_kept_pitcher_line(*pitcher, pitcher_ratings, starter, historical, bats_left, dh_in_use != 0, epoch);
+    if (kept_pitcher.epoch == epoch) [[likely]]
         pitcher_rates = kept_pitcher.rates;
     else
         work_out_pitcher_line(*this, *pitcher, inputs, kept_pitcher);

@@ -18,10 +18,12 @@ namespace game_runs_impl
 // the totals of every position (code 0) too, so that code 0 stays the sum of the others.
 void add_to_league_batting(GAME& game, const PLAYER* player, const BASIC_BATTING_STATS& line)
 {
+    // Both totals in one go where the position has totals of its own: the line is read
+    // once, and while the league's rates wait it is summed for both at once.
     const int32_t position = player->game.game_position;
     if (position >= 0 && position < LEAGUE_POSITION_CODES)
-        game.add_league_batting(position, line);
-    if (position != 0)
+        game.add_league_batting_lines(position, line);
+    else
         game.add_league_batting(0, line);
 }
 
@@ -48,13 +50,20 @@ void book_batting(GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS::*coun
 
 void GAME::score_runs()
 {
-    using namespace game_runs_impl;
-    if (pending_runs.count == 0)
+    if (pending_runs.count == 0) [[likely]]
     {
         runs_unearned_on_play = 0;
         pa_ended_by_runner_play = 0;
         return;
     }
+    book_pending_runs();
+}
+
+// Out of line: the runs are asked for after every pitch, and nearly every pitch scores
+// none.
+[[gnu::noinline]] void GAME::book_pending_runs()
+{
+    using namespace game_runs_impl;
     LEAGUE* league_totals = get_game_type() == GAME_TYPE_REGULAR_SEASON ? league : nullptr;
     PLAYER* batter = current_batter;
     PLAYER* catcher = get_fielding_player(POSITION_CATCHER);

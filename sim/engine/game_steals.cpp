@@ -99,9 +99,7 @@ void file_runner_line(GAME& game, PLAYER* runner, bool caught)
     if (game.get_game_type() != GAME_TYPE_REGULAR_SEASON || game.league == nullptr)
         return;
     const int32_t position = runner->game.game_position;
-    if (position > 0 && position < LEAGUE_POSITION_CODES)
-        game.add_league_batting(position, line);
-    game.add_league_batting(0, line);
+    game.add_league_batting_lines(position > 0 && position < LEAGUE_POSITION_CODES ? position : 0, line);
 }
 
 void clear_running_flags(GAME& game)

@@ -4,8 +4,11 @@
 // turns into, and the condition factors that scale the working ratings of the batter
 // and the pitcher before the outcome is drawn. The game applies them to its players
 // (game_matchup_odds.cpp); everything here is plain arithmetic so that the draw of a
-// plate appearance costs no look-ups.
+// plate appearance costs no look-ups, and what every plate appearance works out is
+// inline, so that it costs no calls either.
 #include <cstdint>
+
+#include "util/random_numbers.h"
 
 // The odds scale most of the simulation draws on.
 constexpr int32_t ODDS_SCALE = 100000;
@@ -14,7 +17,22 @@ constexpr int32_t CHANCE_SCALE = 1000;
 // log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
 // A batter's or pitcher's rate of 0 or less gives 0 and one above 1 counts as 1; a
 // league rate is held inside (1e-6, 1 - 1e-6) so that the odds ratio always exists.
-int32_t compute_log5_odds(double a, double b, double c);
+inline int32_t compute_log5_odds(double a, double b, double c)
+{
+    // A side that never does it makes it impossible; rates past certainty are certainty,
+    // and a league rate at 0 or 1 is held just inside so that the odds ratio exists.
+    if (!(a > 0.0) || !(b > 0.0))
+        return 0;
+    a = a > 1.0 ? 1.0 : a;
+    b = b > 1.0 ? 1.0 : b;
+    constexpr double edge = 1e-6;
+    c = c < edge ? edge : (c > 1.0 - edge ? 1.0 - edge : c);
+    const double x = a * b / c;
+    const double y = (1.0 - a) * (1.0 - b) / (1.0 - c);
+    if (!(x + y > 0.0))
+        return 0;
+    return round_to_long(ODDS_SCALE * (x / (x + y)));
+}
 
 // An engine factor f (percent, 100 normal) as the range of a draw: round((100 - f) /
 // 100 x base + base), at least 1. A draw 1..scale against a fixed threshold succeeds
@@ -33,7 +51,18 @@ struct PLAYER_CONDITION
 
 // The fixed factor of a batter and a pitcher whose matchup seeds add up to seed_sum:
 // some pairs go better or worse every time they meet.
-double get_matchup_factor(int64_t seed_sum);
+inline double get_matchup_factor(int64_t seed_sum)
+{
+    // Later rules override earlier ones.
+    double m = seed_sum % 17 == 0 ? 1.2 : 1.0;
+    if (seed_sum % 5 == 0)
+        m = 1.1;
+    if (seed_sum % 17 == 1)
+        m = 0.8;
+    if (seed_sum % 5 == 1)
+        m = 0.9;
+    return m;
+}
 
 // The factor a condition can bring a rating down to and no further: without it a rusty,
 // unhappy or long-exhausted player's factor goes below zero, and his ratings with it.
@@ -41,18 +70,68 @@ constexpr double CONDITION_FACTOR_FLOOR = 0.3;
 
 // The batter's factor: the matchup factor, less for readiness below 90, rust and low
 // morale, more for high morale; at least CONDITION_FACTOR_FLOOR.
-double compute_batter_condition_factor(int64_t seed_sum, const PLAYER_CONDITION& condition);
+namespace matchup_odds_impl
+{
+inline double get_morale_change(const PLAYER_CONDITION& condition)
+{
+    if (!condition.morale_on)
+        return 0.0;
+    if (condition.morale >= 91)
+        return condition.morale / 2000.0;
+    if (condition.morale < 30)
+        return -(50 - condition.morale) / 1500.0;
+    return 0.0;
+}
+} // namespace matchup_odds_impl
+inline double compute_batter_condition_factor(int64_t seed_sum, const PLAYER_CONDITION& condition)
+{
+    double m = get_matchup_factor(seed_sum);
+    if (condition.readiness < 90.0)
+        m -= (90.0 - condition.readiness) / 200.0;
+    m -= condition.rust / 100.0;
+    m += matchup_odds_impl::get_morale_change(condition);
+    return m < CONDITION_FACTOR_FLOOR ? CONDITION_FACTOR_FLOOR : m;
+}
 // The pitcher's factor for stuff and control, in single precision: less for rust, for
 // every pitch beyond his limit plus 5 and for low morale; at least the floor.
-float compute_pitcher_condition_factor(const PLAYER_CONDITION& condition, int32_t pitches, int32_t limit);
+inline float compute_pitcher_condition_factor(const PLAYER_CONDITION& condition, int32_t pitches, int32_t limit)
+{
+    float m = 1.0f - static_cast<float>(condition.rust) / 100.0f;
+    if (pitches > limit + 5)
+        m -= static_cast<float>(pitches - 5 - limit) / 50.0f;
+    m += static_cast<float>(matchup_odds_impl::get_morale_change(condition));
+    const float floor = static_cast<float>(CONDITION_FACTOR_FLOOR);
+    return m < floor ? floor : m;
+}
 // A starter without a starter's stamina (endurance below 100) pitches worse: the factor
 // for his stuff and movement; 1 from endurance 100 on.
-float get_starter_stamina_factor(int32_t endurance);
+inline float get_starter_stamina_factor(int32_t endurance)
+{
+    if (endurance >= 100)
+        return 1.0f;
+    return 0.7f + 0.004f * static_cast<float>(endurance - 50);
+}
 
 // Ratings are scaled the same way whatever the factor: round(rating x factor) when that
 // stays below 250 (a rating beyond the scale is left alone), never below 1.
-int32_t scale_condition_rating(int32_t rating, double factor);
-int32_t scale_condition_rating(int32_t rating, float factor);
+namespace matchup_odds_impl
+{
+inline int32_t bound_scaled_rating(int32_t rating, int32_t scaled)
+{
+    if (scaled >= 250)
+        return rating;
+    return scaled < 1 ? 1 : scaled;
+}
+} // namespace matchup_odds_impl
+inline int32_t scale_condition_rating(int32_t rating, double factor)
+{
+    return matchup_odds_impl::bound_scaled_rating(rating, round_to_long(rating * factor));
+}
+inline int32_t scale_condition_rating(int32_t rating, float factor)
+{
+    const float product = static_cast<float>(rating) * factor;
+    return matchup_odds_impl::bound_scaled_rating(rating, round_to_long(static_cast<double>(product)));
+}
 
 // The pitcher's fatigue grade 0..6 from his pitch limit and the pitches he has thrown.
 int32_t get_fatigue_grade(int32_t limit, int32_t pitches);

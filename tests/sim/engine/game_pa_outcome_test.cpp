@@ -616,4 +616,39 @@ TEST_P(KeptLines, FollowEveryChange)
     EXPECT_TRUE(hooks.errors.empty());
 }
 INSTANTIATE_TEST_SUITE_P(EveryChange, KeptLines, ::testing::Range(0, KEPT_LINE_CASES));
+
+// A season's games move from park to park and back: a game back in a park played before
+// takes the lines worked out there, never those of the park in between, and what it
+// takes equals the line worked out afresh.
+TEST_F(PaOutcome, KeptLinesFollowTheParkBackAndForth)
+{
+    auto draw = [this]() {
+        script({{60000, 60000}}); // no interference: the lines are worked out
+        game->draw_pa_outcome();
+        reset_random_generator();
+        return line_read(*game);
+    };
+    auto play_in = [this](double hr, double avg, double d) {
+        park->hr = park->hr_l = park->hr_r = hr;
+        park->avg_l = park->avg_r = avg;
+        park->d = d;
+        game->set_league_reference_rates(); // what a new game does first
+    };
+    play_in(1.0, 1.0, 1.0);
+    const std::vector<double> first = draw();
+    play_in(1.3, 0.9, 0.8);
+    const std::vector<double> other = draw();
+    EXPECT_NE(first, other);
+    play_in(1.0, 1.0, 1.0);
+    EXPECT_EQ(draw(), first);
+    play_in(1.3, 0.9, 0.8);
+    EXPECT_EQ(draw(), other);
+    // Forgotten in the middle of a game: the game works its lines out again.
+    forget_kept_plate_appearance_lines();
+    EXPECT_EQ(draw(), other);
+    play_in(1.0, 1.0, 1.0);
+    forget_kept_plate_appearance_lines();
+    EXPECT_EQ(draw(), first);
+    EXPECT_TRUE(hooks.errors.empty());
+}
 } // namespace game_pa_outcome_test
