@@ -48,14 +48,12 @@ constexpr std::size_t PITCH_RATINGS = 12;
 static_assert(offsetof(PITCHING_MISC_RATINGS, knucklecurve) - offsetof(PITCHING_MISC_RATINGS, fastball) + 1 ==
               PITCH_RATINGS);
 
-// The kind and the speed of every pitch take from two to six draws in a row, where a call
-// to the shared draw each time costs more than the draw: these are the very draws of
-// get_random_number and get_random_bool, laid out in place.
-[[gnu::always_inline]] inline int32_t draw_in_place(int32_t n)
-{
-    return n <= 0 ? 0 : random_numbers_impl::draw_one_to_in_place(n);
-}
-[[gnu::always_inline]] inline bool draw_bool_in_place() { return draw_in_place(2) == 1; }
+// The kind and the speed of every pitch take from two to nine draws in a row, nothing
+// else drawing between them: one run of the generator's words, the very draws of
+// get_random_number and get_random_bool.
+constexpr int32_t MOST_KIND_AND_SPEED_DRAWS = 9;
+using random_numbers_impl::DRAW_RUN;
+[[gnu::always_inline]] inline int32_t draw_in_place(DRAW_RUN& run, int32_t n) { return n <= 0 ? 0 : run.one_to(n); }
 
 // The breaking and off-speed pitches a pitcher mixes in as his second choice.
 constexpr bool is_group_a_kind(int32_t kind)
@@ -343,6 +341,7 @@ void GAME::throw_pitch()
     }
 
     // Step 6: kind of pitch.
+    DRAW_RUN draws(MOST_KIND_AND_SPEED_DRAWS);
     const PITCH_MIX& mix = get_pitch_mix(*pitcher, fielding_side);
     const PITCH_LIST& list = mix.list;
     const PTRARRAY& used = pitchers_used[fielding_side == 0 ? 0 : 1];
@@ -360,20 +359,20 @@ void GAME::throw_pitch()
         // a pitch nobody watches (the middle, row 4) in every game, so that a location
         // drawn for the viewer never picks the pitch; the all-star game's location is its
         // play's own.
-        if (draw_in_place(100) > threshold && list.count > 1)
+        if (draw_in_place(draws, 100) > threshold && list.count > 1)
         {
-            if (is_picture_part_of_play(*this) && pitch->row > 4 && draw_in_place(4) != 1)
+            if (is_picture_part_of_play(*this) && pitch->row > 4 && draw_in_place(draws, 4) != 1)
                 kind = list.kinds[0];
             else if (list.count == 2)
                 kind = list.kinds[1];
             else
             {
-                const bool use_b = mix.count_a == 0 || (mix.count_b > 0 && draw_in_place(4) != 1);
-                if (!draw_bool_in_place() && !mix.mix_draws_only)
+                const bool use_b = mix.count_a == 0 || (mix.count_b > 0 && draw_in_place(draws, 4) != 1);
+                if (!draws.coin() && !mix.mix_draws_only)
                     kind = use_b ? mix.matchup_b : mix.matchup_a;
                 else
-                    kind = use_b ? mix.group_b[draw_in_place(mix.count_b) - 1]
-                                 : mix.group_a[draw_in_place(mix.count_a) - 1];
+                    kind = use_b ? mix.group_b[draw_in_place(draws, mix.count_b) - 1]
+                                 : mix.group_a[draw_in_place(draws, mix.count_a) - 1];
             }
         }
         pitch->pitch_type = kind;
@@ -383,8 +382,8 @@ void GAME::throw_pitch()
     const int32_t velocity = pitcher->pitching_ratings_misc.velocity;
     int32_t v = 75;
     if (velocity <= 20)
-        v = velocity_bands[velocity].base + draw_in_place(velocity_bands[velocity].spread);
-    if (v > 97 && draw_bool_in_place())
+        v = velocity_bands[velocity].base + draw_in_place(draws, velocity_bands[velocity].spread);
+    if (v > 97 && draws.coin())
         v -= 2;
     const bool starter = used.count > 0 && used.items[0] == pitcher;
     if (starter && pitcher->pitching_ratings_misc.endurance < 100)
@@ -397,13 +396,13 @@ void GAME::throw_pitch()
     switch (kind)
     {
     case 1:
-        w = draw_bool_in_place() ? v - 2 + draw_in_place(4) : v - 3 + draw_in_place(2);
+        w = draws.coin() ? v - 2 + draw_in_place(draws, 4) : v - 3 + draw_in_place(draws, 2);
         break;
     case 9:
-        w = 64 + draw_in_place(9);
+        w = 64 + draw_in_place(draws, 9);
         break;
     case 10:
-        w = draw_bool_in_place() ? v - 2 - draw_in_place(2) : v - 3 - draw_in_place(2);
+        w = draws.coin() ? v - 2 - draw_in_place(draws, 2) : v - 3 - draw_in_place(draws, 2);
         break;
     default:
     {
@@ -412,7 +411,7 @@ void GAME::throw_pitch()
         w = round_to_long(mix.speed_share[at] * v);
         if (w <= mix.slow_floor[at])
             w = 65;
-        w = draw_bool_in_place() ? w - 2 + draw_in_place(4) : w - 1 + draw_in_place(2);
+        w = draws.coin() ? w - 2 + draw_in_place(draws, 4) : w - 1 + draw_in_place(draws, 2);
         break;
     }
     }
