@@ -121,9 +121,14 @@ struct KEPT_PITCH_MIX
     int32_t mix = 0;
     bool made = false;
     PITCH_MIX pitches;
+    // The count of pitches past which he tires, from the limit it was worked out for
+    // (a limit is 16 bits: none is the least 32-bit number).
+    int32_t late_from_limit = -2147483647 - 1;
+    int32_t late = 0;
 };
-// One for each side's pitcher: the sides take turns every half-inning.
-thread_local KEPT_PITCH_MIX kept_pitch_mixes[2];
+// One for each side's pitcher: the sides take turns every half-inning. Initialised as
+// the program starts, so that a pitch reads them without asking whether they are made.
+constinit thread_local KEPT_PITCH_MIX kept_pitch_mixes[2] = {};
 
 constexpr int32_t NO_SLOW_FLOOR = -2147483647 - 1;
 
@@ -183,16 +188,142 @@ PITCH_MIX make_pitch_mix(const PLAYER& pitcher)
     kept.made = true;
 }
 
-inline const PITCH_MIX& get_pitch_mix(const PLAYER& pitcher, int32_t side)
+inline KEPT_PITCH_MIX& get_pitch_mix(const PLAYER& pitcher, int32_t side)
 {
     const PITCHING_MISC_RATINGS& misc = pitcher.pitching_ratings_misc;
     KEPT_PITCH_MIX& kept = kept_pitch_mixes[side == 0 ? 0 : 1];
     if (kept.made && std::memcmp(kept.ratings, &misc.fastball, PITCH_RATINGS) == 0 &&
         kept.velocity == misc.velocity && kept.matchup == pitcher.hidden_value_1 &&
         kept.mix == pitcher.hidden_value_2) [[likely]]
-        return kept.pitches;
+        return kept;
     remake_pitch_mix(pitcher, kept);
-    return kept.pitches;
+    return kept;
+}
+
+// Past 85% of his limit a pitcher loses speed.
+inline int32_t get_late_pitch_count(KEPT_PITCH_MIX& kept, int32_t limit)
+{
+    if (kept.late_from_limit != limit) [[unlikely]]
+    {
+        kept.late_from_limit = limit;
+        kept.late = round_to_long(limit * 0.85);
+    }
+    return kept.late;
+}
+// The decisions that change what the drawn pitch does: the hit and run, the pitch-out
+// and the batter told to take (a steal's pitch is taken as well).
+[[gnu::noinline]] int32_t apply_decisions_in_force(GAME& game, int32_t result)
+{
+    const PLAYER& batter = *game.current_batter;
+    const int32_t contact = batter.batting_ratings_overall.contact;
+    const int32_t avoid_k = batter.batting_ratings_overall.strikeouts;
+    const int32_t control = game.current_pitcher->pitching_ratings_overall.control;
+    const int32_t stuff = game.current_pitcher->pitching_ratings_overall.stuff;
+    if (game.batting_decision == BATTING_HIT_AND_RUN)
+    {
+        int32_t u = avoid_k - stuff + 150 + 2 * contact - (result == PITCH_BALL ? 200 : 0);
+        if (game.pitching_decision == PITCHING_PITCH_OUT)
+            u = 0;
+        if (get_random_number(600) < u)
+        {
+            if (game.pa_outcome < PA_OUT_IN_PLAY || game.pa_outcome > PA_HOME_RUN)
+            {
+                game.pa_outcome = check_chance(2500, u, get_engine_factors().GAME_HIT_RUN_SUCCESS) ? PA_SINGLE
+                                                                                                : PA_OUT_IN_PLAY;
+                game.resolve_ball_in_play();
+            }
+            result = PITCH_IN_PLAY;
+        }
+        else if (game.pitching_decision == PITCHING_PITCH_OUT ||
+                 (get_random_number(contact + avoid_k) < 51 && get_random_number(5) != 1))
+        {
+            result = PITCH_SWINGING_STRIKE;
+            if (game.strikes == 2)
+                game.pa_outcome = PA_STRIKEOUT;
+        }
+        else
+            result = PITCH_FOUL;
+    }
+    else if (game.pitching_decision == PITCHING_PITCH_OUT)
+    {
+        result = PITCH_BALL;
+        if (game.balls == 3)
+            game.pa_outcome = PA_WALK;
+    }
+    else if (game.batting_decision == BATTING_TAKE_PITCH ||
+             (game.batting_decision >= BATTING_DECISION_FIRST_STEAL && game.batting_decision <= BATTING_DECISION_LAST_STEAL))
+    {
+        const bool hits_batter = result == PITCH_IN_PLAY && game.pa_outcome == PA_HIT_BY_PITCH;
+        if (result == PITCH_SWINGING_STRIKE || result == PITCH_CALLED_STRIKE)
+            result = PITCH_CALLED_STRIKE;
+        else if ((result == PITCH_FOUL || result == PITCH_IN_PLAY) && !hits_batter)
+            result = get_random_number(1000) <= 2 * control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
+        if (result == PITCH_CALLED_STRIKE && game.strikes == 2)
+            game.pa_outcome = PA_STRIKEOUT;
+        if (result == PITCH_BALL && game.balls == 3)
+            game.pa_outcome = PA_WALK;
+    }
+    return result;
+}
+
+// Where a watched pitch crosses the plate. Nothing of the play reads it, so it is drawn
+// from the commentary stream: a pitch told draws for the play as one untold. The
+// all-star game, always told, draws it for its play as it always did.
+[[gnu::noinline]] void place_pitch_for_viewer(GAME& game, PITCH& pitch, bool hitters_count, bool pitchers_count)
+{
+    const PLAYER* pitcher = game.current_pitcher;
+    const int32_t control = pitcher->pitching_ratings_overall.control;
+    const int32_t result = pitch.result;
+    std::optional<COMMENTARY_RANDOM_SCOPE> location_draws;
+    if (!is_picture_part_of_play(game))
+        location_draws.emplace(game.commentary_stream);
+    if (game.pitching_decision == PITCHING_PITCH_OUT)
+    {
+        pitch.row = 7;
+        pitch.column = game.batter_bats_left ? 6 : 0;
+        game.pitch_on_edge = pitch.set_location() ? 1 : 0;
+        if (game.runner_going[0] || game.runner_going[1] || game.runner_going[2])
+            game.pitch_on_edge = 0;
+    }
+    else if (game.balls == 3 && game.strikes == 0 && result != PITCH_BALL &&
+             game.pitching_decision != PITCHING_PITCH_AROUND)
+    {
+        pitch.row = 4;
+        pitch.column = 3;
+        pitch.set_location();
+    }
+    else
+    {
+        const int32_t r = get_random_number(100);
+        const int32_t c = 200 - control;
+        int32_t location_class = 3;
+        if (result == PITCH_BALL)
+        {
+            const int32_t e =
+                std::max(0, pitcher->game.game_pitches_thrown + 5 - pitcher->game.game_pitch_limit);
+            if (pitchers_count)
+                location_class = r < e + 20 + c / 10 ? 0 : (r >= e + 45 + c / 4 ? 2 : 1);
+            else
+                location_class = r < e + 4 + c / 10 ? 0 : (r >= c / 4 + 25 + 2 * e ? 2 : 1);
+        }
+        else if (result == PITCH_SWINGING_STRIKE ||
+                 (result == PITCH_IN_PLAY && (game.pa_outcome <= PA_AIR_OUT || game.pa_outcome == PA_CATCHERS_INTERFERENCE)))
+            location_class = r < 4 ? 0 : r < 10 ? 1 : r < 45 ? 2 : r < 80 ? 3 : 4;
+        else if (result == PITCH_CALLED_STRIKE)
+        {
+            if (hitters_count)
+                location_class = r > 59 ? 4 : 3;
+            else
+                location_class = r > 79 && (game.strikes != 2 || get_random_number(20) == 1) ? 4 : 3;
+        }
+        else if (result == PITCH_FOUL || game.pa_outcome <= PA_TRIPLE)
+            location_class = r < 2 ? 0 : r < 6 ? 1 : r <= 14 ? 2 : (r >= 90 - c / 7 ? 4 : 3);
+        else if (game.pa_outcome == PA_HOME_RUN)
+            location_class = r < 6 ? 1 : r <= 14 ? 2 : (r >= 60 - c / 10 ? 4 : 3);
+        else
+            location_class = 0; // the pitch that hits the batter
+        game.choose_pitch_location(location_class);
+    }
 }
 } // namespace game_pitch_impl
 
@@ -208,67 +339,24 @@ void GAME::throw_pitch()
     PLAYER* pitcher = current_pitcher;
     const int32_t group = get_pitch_result_group(pa_outcome);
     if (batter == nullptr || pitcher == nullptr || group < 0 || balls < 0 || balls > 3 || strikes < 0 || strikes > 2)
+        [[unlikely]]
     {
         error_msgbox("GAME::throw_pitch - no batter, pitcher, outcome or count to pitch to");
         return;
     }
     const int32_t contact = batter->batting_ratings_overall.contact;
-    const int32_t avoid_k = batter->batting_ratings_overall.strikeouts;
     const int32_t power = batter->batting_ratings_overall.power;
-    const int32_t control = pitcher->pitching_ratings_overall.control;
-    const int32_t stuff = pitcher->pitching_ratings_overall.stuff;
 
     // Step 1: the drawn result.
     int32_t result = PITCH_IN_PLAY;
     if (group != PITCH_GROUP_HIT_BY_PITCH || pitching_decision != PITCHING_HIT_BATTER)
         result = draw_pitch_result(group, balls, strikes, power, contact);
 
-    // Step 2: the decisions in force.
+    // Step 2: the decisions in force. Most pitches are swung at as drawn, with nothing
+    // called: the others are worked out out of line.
     pitch_on_edge = 0;
-    if (batting_decision == BATTING_HIT_AND_RUN)
-    {
-        int32_t u = avoid_k - stuff + 150 + 2 * contact - (result == PITCH_BALL ? 200 : 0);
-        if (pitching_decision == PITCHING_PITCH_OUT)
-            u = 0;
-        if (get_random_number(600) < u)
-        {
-            if (pa_outcome < PA_OUT_IN_PLAY || pa_outcome > PA_HOME_RUN)
-            {
-                pa_outcome = check_chance(2500, u, get_engine_factors().GAME_HIT_RUN_SUCCESS) ? PA_SINGLE
-                                                                                                : PA_OUT_IN_PLAY;
-                resolve_ball_in_play();
-            }
-            result = PITCH_IN_PLAY;
-        }
-        else if (pitching_decision == PITCHING_PITCH_OUT ||
-                 (get_random_number(contact + avoid_k) < 51 && get_random_number(5) != 1))
-        {
-            result = PITCH_SWINGING_STRIKE;
-            if (strikes == 2)
-                pa_outcome = PA_STRIKEOUT;
-        }
-        else
-            result = PITCH_FOUL;
-    }
-    else if (pitching_decision == PITCHING_PITCH_OUT)
-    {
-        result = PITCH_BALL;
-        if (balls == 3)
-            pa_outcome = PA_WALK;
-    }
-    else if (batting_decision == BATTING_TAKE_PITCH ||
-             (batting_decision >= BATTING_DECISION_FIRST_STEAL && batting_decision <= BATTING_DECISION_LAST_STEAL))
-    {
-        const bool hits_batter = result == PITCH_IN_PLAY && pa_outcome == PA_HIT_BY_PITCH;
-        if (result == PITCH_SWINGING_STRIKE || result == PITCH_CALLED_STRIKE)
-            result = PITCH_CALLED_STRIKE;
-        else if ((result == PITCH_FOUL || result == PITCH_IN_PLAY) && !hits_batter)
-            result = get_random_number(1000) <= 2 * control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
-        if (result == PITCH_CALLED_STRIKE && strikes == 2)
-            pa_outcome = PA_STRIKEOUT;
-        if (result == PITCH_BALL && balls == 3)
-            pa_outcome = PA_WALK;
-    }
+    if (batting_decision != BATTING_SWING_AWAY || pitching_decision == PITCHING_PITCH_OUT) [[unlikely]]
+        result = apply_decisions_in_force(*this, result);
     pitch_result = result;
 
     // Step 3: the pitch, from the pool. A pitch never counted goes back to it.
@@ -283,66 +371,14 @@ void GAME::throw_pitch()
     const bool hitters_count = is_hitters_count(balls, strikes);
     const bool pitchers_count = is_pitchers_count(balls, strikes);
 
-    // Step 5: location, only for a pitch somebody sees. Nothing of the play reads it, so it
-    // is drawn from the commentary stream: a pitch told draws for the play as one untold.
-    // The all-star game, always told, draws it for its play as it always did.
-    if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
-    {
-        std::optional<COMMENTARY_RANDOM_SCOPE> location_draws;
-        if (!is_picture_part_of_play(*this))
-            location_draws.emplace(commentary_stream);
-        if (pitching_decision == PITCHING_PITCH_OUT)
-        {
-            pitch->row = 7;
-            pitch->column = batter_bats_left ? 6 : 0;
-            pitch_on_edge = pitch->set_location() ? 1 : 0;
-            if (runner_going[0] || runner_going[1] || runner_going[2])
-                pitch_on_edge = 0;
-        }
-        else if (balls == 3 && strikes == 0 && result != PITCH_BALL &&
-                 pitching_decision != PITCHING_PITCH_AROUND)
-        {
-            pitch->row = 4;
-            pitch->column = 3;
-            pitch->set_location();
-        }
-        else
-        {
-            const int32_t r = get_random_number(100);
-            const int32_t c = 200 - control;
-            int32_t location_class = 3;
-            if (result == PITCH_BALL)
-            {
-                const int32_t e =
-                    std::max(0, pitcher->game.game_pitches_thrown + 5 - pitcher->game.game_pitch_limit);
-                if (pitchers_count)
-                    location_class = r < e + 20 + c / 10 ? 0 : (r >= e + 45 + c / 4 ? 2 : 1);
-                else
-                    location_class = r < e + 4 + c / 10 ? 0 : (r >= c / 4 + 25 + 2 * e ? 2 : 1);
-            }
-            else if (result == PITCH_SWINGING_STRIKE ||
-                     (result == PITCH_IN_PLAY && (pa_outcome <= PA_AIR_OUT || pa_outcome == PA_CATCHERS_INTERFERENCE)))
-                location_class = r < 4 ? 0 : r < 10 ? 1 : r < 45 ? 2 : r < 80 ? 3 : 4;
-            else if (result == PITCH_CALLED_STRIKE)
-            {
-                if (hitters_count)
-                    location_class = r > 59 ? 4 : 3;
-                else
-                    location_class = r > 79 && (strikes != 2 || get_random_number(20) == 1) ? 4 : 3;
-            }
-            else if (result == PITCH_FOUL || pa_outcome <= PA_TRIPLE)
-                location_class = r < 2 ? 0 : r < 6 ? 1 : r <= 14 ? 2 : (r >= 90 - c / 7 ? 4 : 3);
-            else if (pa_outcome == PA_HOME_RUN)
-                location_class = r < 6 ? 1 : r <= 14 ? 2 : (r >= 60 - c / 10 ? 4 : 3);
-            else
-                location_class = 0; // the pitch that hits the batter
-            choose_pitch_location(location_class);
-        }
-    }
+    // Step 5: location, only for a pitch somebody sees (out of line: most are seen by nobody).
+    if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch) [[unlikely]]
+        place_pitch_for_viewer(*this, *pitch, hitters_count, pitchers_count);
 
     // Step 6: kind of pitch.
     DRAW_RUN draws(MOST_KIND_AND_SPEED_DRAWS);
-    const PITCH_MIX& mix = get_pitch_mix(*pitcher, fielding_side);
+    KEPT_PITCH_MIX& kept = get_pitch_mix(*pitcher, fielding_side);
+    const PITCH_MIX& mix = kept.pitches;
     const PITCH_LIST& list = mix.list;
     const PTRARRAY& used = pitchers_used[fielding_side == 0 ? 0 : 1];
     const bool starter_only = used.count <= 1;
@@ -388,7 +424,7 @@ void GAME::throw_pitch()
     const bool starter = used.count > 0 && used.items[0] == pitcher;
     if (starter && pitcher->pitching_ratings_misc.endurance < 100)
         v = round_to_long(v * 0.94);
-    const int32_t late = round_to_long(pitcher->game.game_pitch_limit * 0.85);
+    const int32_t late = get_late_pitch_count(kept, pitcher->game.game_pitch_limit);
     if (pitcher->game.game_pitches_thrown > late)
         v = v - 1 - (pitcher->game.game_pitches_thrown - late) / 5;
     int32_t w = v;
