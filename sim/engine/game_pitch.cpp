@@ -3,6 +3,7 @@
 // override it, and it gets a place in the zone (only when somebody sees it), a kind
 // from the pitcher's repertoire and a speed.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -77,15 +78,29 @@ constexpr VELOCITY_BAND velocity_bands[21] = {{70, 5}, {75, 5}, {79, 4}, {81, 3}
                                               {85, 3}, {86, 3}, {88, 2}, {89, 3}, {90, 3}, {91, 3}, {92, 3},
                                               {93, 3}, {94, 3}, {95, 3}, {96, 3}, {97, 3}, {98, 3}, {100, 3}};
 
-bool is_hitters_count(int32_t balls, int32_t strikes)
+constexpr bool is_hitters_count(int32_t balls, int32_t strikes)
 {
     return (balls == 2 && strikes == 0) || balls == 3;
 }
 
-bool is_pitchers_count(int32_t balls, int32_t strikes)
+constexpr bool is_pitchers_count(int32_t balls, int32_t strikes)
 {
     return strikes == 2 && balls < 3;
 }
+
+// Both classes of each count (balls * 3 + strikes), read in one look on every pitch.
+constexpr uint8_t HITTERS_COUNT = 1;
+constexpr uint8_t PITCHERS_COUNT = 2;
+constexpr std::array<uint8_t, 12> make_count_classes()
+{
+    std::array<uint8_t, 12> classes{};
+    for (int32_t balls = 0; balls <= 3; ++balls)
+        for (int32_t strikes = 0; strikes <= 2; ++strikes)
+            classes[balls * 3 + strikes] = static_cast<uint8_t>((is_hitters_count(balls, strikes) ? HITTERS_COUNT : 0) |
+                                                                (is_pitchers_count(balls, strikes) ? PITCHERS_COUNT : 0));
+    return classes;
+}
+constexpr std::array<uint8_t, 12> count_classes = make_count_classes();
 
 // What the choice of a pitcher's kind of pitch and its speed read of him besides the
 // count and his game: his list, his two hidden values and his velocity. A pitcher throws
@@ -368,8 +383,9 @@ void GAME::throw_pitch()
     current_pitch = pitch;
 
     // Step 4: count class.
-    const bool hitters_count = is_hitters_count(balls, strikes);
-    const bool pitchers_count = is_pitchers_count(balls, strikes);
+    const uint8_t count_class = count_classes[balls * 3 + strikes];
+    const bool hitters_count = (count_class & HITTERS_COUNT) != 0;
+    const bool pitchers_count = (count_class & PITCHERS_COUNT) != 0;
 
     // Step 5: location, only for a pitch somebody sees (out of line: most are seen by nobody).
     if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch) [[unlikely]]
