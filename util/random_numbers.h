@@ -53,6 +53,10 @@ class ADDITIVE_GENERATOR
     bool has_made() const { return taken != MADE; }
     // The next word made; only while has_made().
     int32_t take_made() { return made[taken++]; }
+    // The next count words made, in the order they are drawn, while that many are left
+    // without a refill; null otherwise. skip_made(k) then takes the first k of them.
+    const int32_t* peek_made(int32_t count) const { return MADE - taken >= count ? made + taken : nullptr; }
+    void skip_made(int32_t count) { taken += count; }
 
   private:
     static constexpr int32_t WORDS = 31;
@@ -115,6 +119,69 @@ int32_t draw_one_to_otherwise(int32_t n);
     return draw_one_to_otherwise(n);
 }
 inline int32_t draw_one_to(int32_t n) { return draw_one_to_in_place(n); }
+
+// draw_one_to(2) == 1 from the raw draw alone: trunc(2 * raw / M) is 0 exactly when
+// 2 * raw < M = 2^31 - 1, that is raw below 2^30 (the largest raw draw, M itself, gives 2).
+constexpr bool is_low_half_draw(int32_t raw) { return raw < (int32_t{1} << 30); }
+[[gnu::always_inline]] inline bool draw_bool_in_place()
+{
+    if (!have_scripted_draws && generator.has_made()) [[likely]]
+        return is_low_half_draw(generator.take_made());
+    return draw_one_to_otherwise(2) == 1;
+}
+
+// Several draws in a row on the per-pitch path, each the very draw of draw_one_to (and
+// of draw_bool_in_place): while nothing is scripted and the generator has the words of
+// the longest run made, the run reads them in place and hands back how many it took
+// when it ends, so that a draw is only its arithmetic. Otherwise, or once it was asked
+// for more draws than it looked ahead for, or for a draw of n not above 0, each draw
+// takes the ordinary way. Nothing else may draw while a run is open.
+class DRAW_RUN
+{
+  public:
+    explicit DRAW_RUN(int32_t most) : next(have_scripted_draws ? nullptr : generator.peek_made(most)), left(most)
+    {
+        if (next == nullptr)
+            left = 0;
+        first = next;
+    }
+    ~DRAW_RUN() { hand_back(); }
+    DRAW_RUN(const DRAW_RUN&) = delete;
+    DRAW_RUN& operator=(const DRAW_RUN&) = delete;
+
+    [[gnu::always_inline]] int32_t one_to(int32_t n)
+    {
+        if (left > 0 && n > 0) [[likely]]
+        {
+            --left;
+            return scale_draw_one_to(n, *next++);
+        }
+        hand_back();
+        return draw_one_to_in_place(n);
+    }
+    [[gnu::always_inline]] bool coin()
+    {
+        if (left > 0) [[likely]]
+        {
+            --left;
+            return is_low_half_draw(*next++);
+        }
+        hand_back();
+        return draw_bool_in_place();
+    }
+
+  private:
+    void hand_back()
+    {
+        if (first != nullptr)
+            generator.skip_made(static_cast<int32_t>(next - first));
+        first = next = nullptr;
+        left = 0;
+    }
+    const int32_t* next;
+    const int32_t* first = nullptr;
+    int32_t left;
+};
 } // namespace random_numbers_impl
 
 // A generator of its own for what exists only for someone who reads, hears or sees a
@@ -173,7 +240,7 @@ inline int32_t get_random_number(int32_t n)
     return random_numbers_impl::draw_one_to(n);
 }
 int32_t get_random_number_in_range(int32_t low, int32_t high);
-inline bool get_random_bool() { return random_numbers_impl::draw_one_to(2) == 1; }
+inline bool get_random_bool() { return random_numbers_impl::draw_bool_in_place(); }
 int32_t get_random_sign();
 inline bool check_percent_chance(int16_t percent) { return percent >= random_numbers_impl::draw_one_to(100); }
 KWEL_STRING get_random_string();

@@ -3,6 +3,7 @@
 // override it, and it gets a place in the zone (only when somebody sees it), a kind
 // from the pitcher's repertoire and a speed.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -48,14 +49,12 @@ constexpr std::size_t PITCH_RATINGS = 12;
 static_assert(offsetof(PITCHING_MISC_RATINGS, knucklecurve) - offsetof(PITCHING_MISC_RATINGS, fastball) + 1 ==
               PITCH_RATINGS);
 
-// The kind and the speed of every pitch take from two to six draws in a row, where a call
-// to the shared draw each time costs more than the draw: these are the very draws of
-// get_random_number and get_random_bool, laid out in place.
-[[gnu::always_inline]] inline int32_t draw_in_place(int32_t n)
-{
-    return n <= 0 ? 0 : random_numbers_impl::draw_one_to_in_place(n);
-}
-[[gnu::always_inline]] inline bool draw_bool_in_place() { return draw_in_place(2) == 1; }
+// The kind and the speed of every pitch take from two to nine draws in a row, nothing
+// else drawing between them: one run of the generator's words, the very draws of
+// get_random_number and get_random_bool.
+constexpr int32_t MOST_KIND_AND_SPEED_DRAWS = 9;
+using random_numbers_impl::DRAW_RUN;
+[[gnu::always_inline]] inline int32_t draw_in_place(DRAW_RUN& run, int32_t n) { return n <= 0 ? 0 : run.one_to(n); }
 
 // The breaking and off-speed pitches a pitcher mixes in as his second choice.
 constexpr bool is_group_a_kind(int32_t kind)
@@ -79,15 +78,29 @@ constexpr VELOCITY_BAND velocity_bands[21] = {{70, 5}, {75, 5}, {79, 4}, {81, 3}
                                               {85, 3}, {86, 3}, {88, 2}, {89, 3}, {90, 3}, {91, 3}, {92, 3},
                                               {93, 3}, {94, 3}, {95, 3}, {96, 3}, {97, 3}, {98, 3}, {100, 3}};
 
-bool is_hitters_count(int32_t balls, int32_t strikes)
+constexpr bool is_hitters_count(int32_t balls, int32_t strikes)
 {
     return (balls == 2 && strikes == 0) || balls == 3;
 }
 
-bool is_pitchers_count(int32_t balls, int32_t strikes)
+constexpr bool is_pitchers_count(int32_t balls, int32_t strikes)
 {
     return strikes == 2 && balls < 3;
 }
+
+// Both classes of each count (balls * 3 + strikes), read in one look on every pitch.
+constexpr uint8_t HITTERS_COUNT = 1;
+constexpr uint8_t PITCHERS_COUNT = 2;
+constexpr std::array<uint8_t, 12> make_count_classes()
+{
+    std::array<uint8_t, 12> classes{};
+    for (int32_t balls = 0; balls <= 3; ++balls)
+        for (int32_t strikes = 0; strikes <= 2; ++strikes)
+            classes[balls * 3 + strikes] = static_cast<uint8_t>((is_hitters_count(balls, strikes) ? HITTERS_COUNT : 0) |
+                                                                (is_pitchers_count(balls, strikes) ? PITCHERS_COUNT : 0));
+    return classes;
+}
+constexpr std::array<uint8_t, 12> count_classes = make_count_classes();
 
 // What the choice of a pitcher's kind of pitch and its speed read of him besides the
 // count and his game: his list, his two hidden values and his velocity. A pitcher throws
@@ -123,9 +136,14 @@ struct KEPT_PITCH_MIX
     int32_t mix = 0;
     bool made = false;
     PITCH_MIX pitches;
+    // The count of pitches past which he tires, from the limit it was worked out for
+    // (a limit is 16 bits: none is the least 32-bit number).
+    int32_t late_from_limit = -2147483647 - 1;
+    int32_t late = 0;
 };
-// One for each side's pitcher: the sides take turns every half-inning.
-thread_local KEPT_PITCH_MIX kept_pitch_mixes[2];
+// One for each side's pitcher: the sides take turns every half-inning. Initialised as
+// the program starts, so that a pitch reads them without asking whether they are made.
+constinit thread_local KEPT_PITCH_MIX kept_pitch_mixes[2] = {};
 
 constexpr int32_t NO_SLOW_FLOOR = -2147483647 - 1;
 
@@ -185,16 +203,142 @@ PITCH_MIX make_pitch_mix(const PLAYER& pitcher)
     kept.made = true;
 }
 
-inline const PITCH_MIX& get_pitch_mix(const PLAYER& pitcher, int32_t side)
+inline KEPT_PITCH_MIX& get_pitch_mix(const PLAYER& pitcher, int32_t side)
 {
     const PITCHING_MISC_RATINGS& misc = pitcher.pitching_ratings_misc;
     KEPT_PITCH_MIX& kept = kept_pitch_mixes[side == 0 ? 0 : 1];
     if (kept.made && std::memcmp(kept.ratings, &misc.fastball, PITCH_RATINGS) == 0 &&
         kept.velocity == misc.velocity && kept.matchup == pitcher.hidden_value_1 &&
         kept.mix == pitcher.hidden_value_2) [[likely]]
-        return kept.pitches;
+        return kept;
     remake_pitch_mix(pitcher, kept);
-    return kept.pitches;
+    return kept;
+}
+
+// Past 85% of his limit a pitcher loses speed.
+inline int32_t get_late_pitch_count(KEPT_PITCH_MIX& kept, int32_t limit)
+{
+    if (kept.late_from_limit != limit) [[unlikely]]
+    {
+        kept.late_from_limit = limit;
+        kept.late = round_to_long(limit * 0.85);
+    }
+    return kept.late;
+}
+// The decisions that change what the drawn pitch does: the hit and run, the pitch-out
+// and the batter told to take (a steal's pitch is taken as well).
+[[gnu::noinline]] int32_t apply_decisions_in_force(GAME& game, int32_t result)
+{
+    const PLAYER& batter = *game.current_batter;
+    const int32_t contact = batter.batting_ratings_overall.contact;
+    const int32_t avoid_k = batter.batting_ratings_overall.strikeouts;
+    const int32_t control = game.current_pitcher->pitching_ratings_overall.control;
+    const int32_t stuff = game.current_pitcher->pitching_ratings_overall.stuff;
+    if (game.batting_decision == BATTING_HIT_AND_RUN)
+    {
+        int32_t u = avoid_k - stuff + 150 + 2 * contact - (result == PITCH_BALL ? 200 : 0);
+        if (game.pitching_decision == PITCHING_PITCH_OUT)
+            u = 0;
+        if (get_random_number(600) < u)
+        {
+            if (game.pa_outcome < PA_OUT_IN_PLAY || game.pa_outcome > PA_HOME_RUN)
+            {
+                game.pa_outcome = check_chance(2500, u, get_engine_factors().GAME_HIT_RUN_SUCCESS) ? PA_SINGLE
+                                                                                                : PA_OUT_IN_PLAY;
+                game.resolve_ball_in_play();
+            }
+            result = PITCH_IN_PLAY;
+        }
+        else if (game.pitching_decision == PITCHING_PITCH_OUT ||
+                 (get_random_number(contact + avoid_k) < 51 && get_random_number(5) != 1))
+        {
+            result = PITCH_SWINGING_STRIKE;
+            if (game.strikes == 2)
+                game.pa_outcome = PA_STRIKEOUT;
+        }
+        else
+            result = PITCH_FOUL;
+    }
+    else if (game.pitching_decision == PITCHING_PITCH_OUT)
+    {
+        result = PITCH_BALL;
+        if (game.balls == 3)
+            game.pa_outcome = PA_WALK;
+    }
+    else if (game.batting_decision == BATTING_TAKE_PITCH ||
+             (game.batting_decision >= BATTING_DECISION_FIRST_STEAL && game.batting_decision <= BATTING_DECISION_LAST_STEAL))
+    {
+        const bool hits_batter = result == PITCH_IN_PLAY && game.pa_outcome == PA_HIT_BY_PITCH;
+        if (result == PITCH_SWINGING_STRIKE || result == PITCH_CALLED_STRIKE)
+            result = PITCH_CALLED_STRIKE;
+        else if ((result == PITCH_FOUL || result == PITCH_IN_PLAY) && !hits_batter)
+            result = get_random_number(1000) <= 2 * control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
+        if (result == PITCH_CALLED_STRIKE && game.strikes == 2)
+            game.pa_outcome = PA_STRIKEOUT;
+        if (result == PITCH_BALL && game.balls == 3)
+            game.pa_outcome = PA_WALK;
+    }
+    return result;
+}
+
+// Where a watched pitch crosses the plate. Nothing of the play reads it, so it is drawn
+// from the commentary stream: a pitch told draws for the play as one untold. The
+// all-star game, always told, draws it for its play as it always did.
+[[gnu::noinline]] void place_pitch_for_viewer(GAME& game, PITCH& pitch, bool hitters_count, bool pitchers_count)
+{
+    const PLAYER* pitcher = game.current_pitcher;
+    const int32_t control = pitcher->pitching_ratings_overall.control;
+    const int32_t result = pitch.result;
+    std::optional<COMMENTARY_RANDOM_SCOPE> location_draws;
+    if (!is_picture_part_of_play(game))
+        location_draws.emplace(game.commentary_stream);
+    if (game.pitching_decision == PITCHING_PITCH_OUT)
+    {
+        pitch.row = 7;
+        pitch.column = game.batter_bats_left ? 6 : 0;
+        game.pitch_on_edge = pitch.set_location() ? 1 : 0;
+        if (game.runner_going[0] || game.runner_going[1] || game.runner_going[2])
+            game.pitch_on_edge = 0;
+    }
+    else if (game.balls == 3 && game.strikes == 0 && result != PITCH_BALL &&
+             game.pitching_decision != PITCHING_PITCH_AROUND)
+    {
+        pitch.row = 4;
+        pitch.column = 3;
+        pitch.set_location();
+    }
+    else
+    {
+        const int32_t r = get_random_number(100);
+        const int32_t c = 200 - control;
+        int32_t location_class = 3;
+        if (result == PITCH_BALL)
+        {
+            const int32_t e =
+                std::max(0, pitcher->game.game_pitches_thrown + 5 - pitcher->game.game_pitch_limit);
+            if (pitchers_count)
+                location_class = r < e + 20 + c / 10 ? 0 : (r >= e + 45 + c / 4 ? 2 : 1);
+            else
+                location_class = r < e + 4 + c / 10 ? 0 : (r >= c / 4 + 25 + 2 * e ? 2 : 1);
+        }
+        else if (result == PITCH_SWINGING_STRIKE ||
+                 (result == PITCH_IN_PLAY && (game.pa_outcome <= PA_AIR_OUT || game.pa_outcome == PA_CATCHERS_INTERFERENCE)))
+            location_class = r < 4 ? 0 : r < 10 ? 1 : r < 45 ? 2 : r < 80 ? 3 : 4;
+        else if (result == PITCH_CALLED_STRIKE)
+        {
+            if (hitters_count)
+                location_class = r > 59 ? 4 : 3;
+            else
+                location_class = r > 79 && (game.strikes != 2 || get_random_number(20) == 1) ? 4 : 3;
+        }
+        else if (result == PITCH_FOUL || game.pa_outcome <= PA_TRIPLE)
+            location_class = r < 2 ? 0 : r < 6 ? 1 : r <= 14 ? 2 : (r >= 90 - c / 7 ? 4 : 3);
+        else if (game.pa_outcome == PA_HOME_RUN)
+            location_class = r < 6 ? 1 : r <= 14 ? 2 : (r >= 60 - c / 10 ? 4 : 3);
+        else
+            location_class = 0; // the pitch that hits the batter
+        game.choose_pitch_location(location_class);
+    }
 }
 } // namespace game_pitch_impl
 
@@ -210,67 +354,24 @@ void GAME::throw_pitch()
     PLAYER* pitcher = current_pitcher;
     const int32_t group = get_pitch_result_group(pa_outcome);
     if (batter == nullptr || pitcher == nullptr || group < 0 || balls < 0 || balls > 3 || strikes < 0 || strikes > 2)
+        [[unlikely]]
     {
         error_msgbox("GAME::throw_pitch - no batter, pitcher, outcome or count to pitch to");
         return;
     }
     const int32_t contact = batter->batting_ratings_overall.contact;
-    const int32_t avoid_k = batter->batting_ratings_overall.strikeouts;
     const int32_t power = batter->batting_ratings_overall.power;
-    const int32_t control = pitcher->pitching_ratings_overall.control;
-    const int32_t stuff = pitcher->pitching_ratings_overall.stuff;
 
     // Step 1: the drawn result.
     int32_t result = PITCH_IN_PLAY;
     if (group != PITCH_GROUP_HIT_BY_PITCH || pitching_decision != PITCHING_HIT_BATTER)
         result = draw_pitch_result(group, balls, strikes, power, contact);
 
-    // Step 2: the decisions in force.
+    // Step 2: the decisions in force. Most pitches are swung at as drawn, with nothing
+    // called: the others are worked out out of line.
     pitch_on_edge = 0;
-    if (batting_decision == BATTING_HIT_AND_RUN)
-    {
-        int32_t u = avoid_k - stuff + 150 + 2 * contact - (result == PITCH_BALL ? 200 : 0);
-        if (pitching_decision == PITCHING_PITCH_OUT)
-            u = 0;
-        if (get_random_number(600) < u)
-        {
-            if (pa_outcome < PA_OUT_IN_PLAY || pa_outcome > PA_HOME_RUN)
-            {
-                pa_outcome = check_chance(2500, u, get_engine_factors().GAME_HIT_RUN_SUCCESS) ? PA_SINGLE
-                                                                                                : PA_OUT_IN_PLAY;
-                resolve_ball_in_play();
-            }
-            result = PITCH_IN_PLAY;
-        }
-        else if (pitching_decision == PITCHING_PITCH_OUT ||
-                 (get_random_number(contact + avoid_k) < 51 && get_random_number(5) != 1))
-        {
-            result = PITCH_SWINGING_STRIKE;
-            if (strikes == 2)
-                pa_outcome = PA_STRIKEOUT;
-        }
-        else
-            result = PITCH_FOUL;
-    }
-    else if (pitching_decision == PITCHING_PITCH_OUT)
-    {
-        result = PITCH_BALL;
-        if (balls == 3)
-            pa_outcome = PA_WALK;
-    }
-    else if (batting_decision == BATTING_TAKE_PITCH ||
-             (batting_decision >= BATTING_DECISION_FIRST_STEAL && batting_decision <= BATTING_DECISION_LAST_STEAL))
-    {
-        const bool hits_batter = result == PITCH_IN_PLAY && pa_outcome == PA_HIT_BY_PITCH;
-        if (result == PITCH_SWINGING_STRIKE || result == PITCH_CALLED_STRIKE)
-            result = PITCH_CALLED_STRIKE;
-        else if ((result == PITCH_FOUL || result == PITCH_IN_PLAY) && !hits_batter)
-            result = get_random_number(1000) <= 2 * control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
-        if (result == PITCH_CALLED_STRIKE && strikes == 2)
-            pa_outcome = PA_STRIKEOUT;
-        if (result == PITCH_BALL && balls == 3)
-            pa_outcome = PA_WALK;
-    }
+    if (batting_decision != BATTING_SWING_AWAY || pitching_decision == PITCHING_PITCH_OUT) [[unlikely]]
+        result = apply_decisions_in_force(*this, result);
     pitch_result = result;
 
     // Step 3: the pitch, from the pool. A pitch never counted goes back to it.
@@ -282,68 +383,18 @@ void GAME::throw_pitch()
     current_pitch = pitch;
 
     // Step 4: count class.
-    const bool hitters_count = is_hitters_count(balls, strikes);
-    const bool pitchers_count = is_pitchers_count(balls, strikes);
+    const uint8_t count_class = count_classes[balls * 3 + strikes];
+    const bool hitters_count = (count_class & HITTERS_COUNT) != 0;
+    const bool pitchers_count = (count_class & PITCHERS_COUNT) != 0;
 
-    // Step 5: location, only for a pitch somebody sees. Nothing of the play reads it, so it
-    // is drawn from the commentary stream: a pitch told draws for the play as one untold.
-    // The all-star game, always told, draws it for its play as it always did.
-    if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch)
-    {
-        std::optional<COMMENTARY_RANDOM_SCOPE> location_draws;
-        if (!is_picture_part_of_play(*this))
-            location_draws.emplace(commentary_stream);
-        if (pitching_decision == PITCHING_PITCH_OUT)
-        {
-            pitch->row = 7;
-            pitch->column = batter_bats_left ? 6 : 0;
-            pitch_on_edge = pitch->set_location() ? 1 : 0;
-            if (runner_going[0] || runner_going[1] || runner_going[2])
-                pitch_on_edge = 0;
-        }
-        else if (balls == 3 && strikes == 0 && result != PITCH_BALL &&
-                 pitching_decision != PITCHING_PITCH_AROUND)
-        {
-            pitch->row = 4;
-            pitch->column = 3;
-            pitch->set_location();
-        }
-        else
-        {
-            const int32_t r = get_random_number(100);
-            const int32_t c = 200 - control;
-            int32_t location_class = 3;
-            if (result == PITCH_BALL)
-            {
-                const int32_t e =
-                    std::max(0, pitcher->game.game_pitches_thrown + 5 - pitcher->game.game_pitch_limit);
-                if (pitchers_count)
-                    location_class = r < e + 20 + c / 10 ? 0 : (r >= e + 45 + c / 4 ? 2 : 1);
-                else
-                    location_class = r < e + 4 + c / 10 ? 0 : (r >= c / 4 + 25 + 2 * e ? 2 : 1);
-            }
-            else if (result == PITCH_SWINGING_STRIKE ||
-                     (result == PITCH_IN_PLAY && (pa_outcome <= PA_AIR_OUT || pa_outcome == PA_CATCHERS_INTERFERENCE)))
-                location_class = r < 4 ? 0 : r < 10 ? 1 : r < 45 ? 2 : r < 80 ? 3 : 4;
-            else if (result == PITCH_CALLED_STRIKE)
-            {
-                if (hitters_count)
-                    location_class = r > 59 ? 4 : 3;
-                else
-                    location_class = r > 79 && (strikes != 2 || get_random_number(20) == 1) ? 4 : 3;
-            }
-            else if (result == PITCH_FOUL || pa_outcome <= PA_TRIPLE)
-                location_class = r < 2 ? 0 : r < 6 ? 1 : r <= 14 ? 2 : (r >= 90 - c / 7 ? 4 : 3);
-            else if (pa_outcome == PA_HOME_RUN)
-                location_class = r < 6 ? 1 : r <= 14 ? 2 : (r >= 60 - c / 10 ? 4 : 3);
-            else
-                location_class = 0; // the pitch that hits the batter
-            choose_pitch_location(location_class);
-        }
-    }
+    // Step 5: location, only for a pitch somebody sees (out of line: most are seen by nobody).
+    if (!auto_play || human_decided || pbp_on || game_dump_commentary_switch) [[unlikely]]
+        place_pitch_for_viewer(*this, *pitch, hitters_count, pitchers_count);
 
     // Step 6: kind of pitch.
-    const PITCH_MIX& mix = get_pitch_mix(*pitcher, fielding_side);
+    DRAW_RUN draws(MOST_KIND_AND_SPEED_DRAWS);
+    KEPT_PITCH_MIX& kept = get_pitch_mix(*pitcher, fielding_side);
+    const PITCH_MIX& mix = kept.pitches;
     const PITCH_LIST& list = mix.list;
     const PTRARRAY& used = pitchers_used[fielding_side == 0 ? 0 : 1];
     const bool starter_only = used.count <= 1;
@@ -360,20 +411,20 @@ void GAME::throw_pitch()
         // a pitch nobody watches (the middle, row 4) in every game, so that a location
         // drawn for the viewer never picks the pitch; the all-star game's location is its
         // play's own.
-        if (draw_in_place(100) > threshold && list.count > 1)
+        if (draw_in_place(draws, 100) > threshold && list.count > 1)
         {
-            if (is_picture_part_of_play(*this) && pitch->row > 4 && draw_in_place(4) != 1)
+            if (is_picture_part_of_play(*this) && pitch->row > 4 && draw_in_place(draws, 4) != 1)
                 kind = list.kinds[0];
             else if (list.count == 2)
                 kind = list.kinds[1];
             else
             {
-                const bool use_b = mix.count_a == 0 || (mix.count_b > 0 && draw_in_place(4) != 1);
-                if (!draw_bool_in_place() && !mix.mix_draws_only)
+                const bool use_b = mix.count_a == 0 || (mix.count_b > 0 && draw_in_place(draws, 4) != 1);
+                if (!draws.coin() && !mix.mix_draws_only)
                     kind = use_b ? mix.matchup_b : mix.matchup_a;
                 else
-                    kind = use_b ? mix.group_b[draw_in_place(mix.count_b) - 1]
-                                 : mix.group_a[draw_in_place(mix.count_a) - 1];
+                    kind = use_b ? mix.group_b[draw_in_place(draws, mix.count_b) - 1]
+                                 : mix.group_a[draw_in_place(draws, mix.count_a) - 1];
             }
         }
         pitch->pitch_type = kind;
@@ -383,13 +434,13 @@ void GAME::throw_pitch()
     const int32_t velocity = pitcher->pitching_ratings_misc.velocity;
     int32_t v = 75;
     if (velocity <= 20)
-        v = velocity_bands[velocity].base + draw_in_place(velocity_bands[velocity].spread);
-    if (v > 97 && draw_bool_in_place())
+        v = velocity_bands[velocity].base + draw_in_place(draws, velocity_bands[velocity].spread);
+    if (v > 97 && draws.coin())
         v -= 2;
     const bool starter = used.count > 0 && used.items[0] == pitcher;
     if (starter && pitcher->pitching_ratings_misc.endurance < 100)
         v = round_to_long(v * 0.94);
-    const int32_t late = round_to_long(pitcher->game.game_pitch_limit * 0.85);
+    const int32_t late = get_late_pitch_count(kept, pitcher->game.game_pitch_limit);
     if (pitcher->game.game_pitches_thrown > late)
         v = v - 1 - (pitcher->game.game_pitches_thrown - late) / 5;
     int32_t w = v;
@@ -397,13 +448,13 @@ void GAME::throw_pitch()
     switch (kind)
     {
     case 1:
-        w = draw_bool_in_place() ? v - 2 + draw_in_place(4) : v - 3 + draw_in_place(2);
+        w = draws.coin() ? v - 2 + draw_in_place(draws, 4) : v - 3 + draw_in_place(draws, 2);
         break;
     case 9:
-        w = 64 + draw_in_place(9);
+        w = 64 + draw_in_place(draws, 9);
         break;
     case 10:
-        w = draw_bool_in_place() ? v - 2 - draw_in_place(2) : v - 3 - draw_in_place(2);
+        w = draws.coin() ? v - 2 - draw_in_place(draws, 2) : v - 3 - draw_in_place(draws, 2);
         break;
     default:
     {
@@ -412,7 +463,7 @@ void GAME::throw_pitch()
         w = round_to_long(mix.speed_share[at] * v);
         if (w <= mix.slow_floor[at])
             w = 65;
-        w = draw_bool_in_place() ? w - 2 + draw_in_place(4) : w - 1 + draw_in_place(2);
+        w = draws.coin() ? w - 2 + draw_in_place(draws, 4) : w - 1 + draw_in_place(draws, 2);
         break;
     }
     }

@@ -38,6 +38,11 @@ void announce_newcomers_at_deciding_pitch(GAME& game)
         game.handle_pre_pitch_events();
 }
 
+// Only a cloudy sky may turn to rain, and only rain may stop or hold the game up: under
+// any other sky the weather's turn draws nothing and changes nothing, and most games
+// are played under one, so the call is spared on their pitches.
+bool may_weather_turn(const GAME& game) { return game.weather == 3 || game.weather == 4; }
+
 void note_runners_on_at_pa(GAME& game)
 {
     if (game.current_batter != nullptr)
@@ -225,13 +230,15 @@ bool GAME::step(int32_t type)
         // after the top of an inning from the ninth on): no second game-over event.
         if (!game_over)
             check_game_over();
-        advance_other_games();
+        // Most games have no others played alongside them: the call is spared.
+        if (other_games.games.count != 0)
+            advance_other_games();
         pitching_decision = 1;
         batting_decision = 1;
         error_on_play = 0;
         // Relievers warm up only where the warm-up rule is played.
         update_bullpen_warmup(false);
-        if (!game_over && handle_weather_delay())
+        if (!game_over && may_weather_turn(*this) && handle_weather_delay())
             result = true;
         if (!auto_play)
             update_margin_mood();

@@ -12,7 +12,7 @@ constexpr int32_t PITCH_KINDS = 12;
 // fastball. A fixed array: a pitch allocates nothing for it.
 struct PITCH_LIST
 {
-    int32_t kinds[PITCH_KINDS];
+    int32_t kinds[PITCH_KINDS] = {};
     int32_t count = 0;
 };
 

@@ -210,10 +210,16 @@ static_assert(are_pitch_result_bounds_rising(), "a pitch result's bound never fa
 
 // A PITCH_RESULT drawn for the group and count (one get_random_number over the range);
 // -1 outside the tables. Inline: it is drawn on every pitch.
+// The row is found once, for its range and its pick.
 inline int32_t draw_pitch_result(int32_t group, int32_t balls, int32_t strikes, int32_t power, int32_t contact)
 {
-    const int32_t range = get_pitch_result_range(group, balls, strikes, power, contact);
+    if (group < 0 || group >= PITCH_RESULT_GROUPS || balls < 0 || balls > 3 || strikes < 0 || strikes > 2)
+        return -1;
+    const PITCH_RESULT_ROW& row = pitch_result_rows[group][balls * 3 + strikes];
+    int32_t range = row.bounds[PITCH_RESULTS - 1];
+    if (balls == 3 && strikes == 0) [[unlikely]]
+        range = get_pitch_result_range(group, balls, strikes, power, contact);
     if (range <= 0)
         return -1;
-    return pick_pitch_result(pitch_result_rows[group][balls * 3 + strikes], get_random_number(range));
+    return pick_pitch_result(row, get_random_number(range));
 }

@@ -270,6 +270,83 @@ TEST_F(RandomNumbers, ASeedGivesTheSequenceItAlwaysGave)
     EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), 1804289384);
 }
 
+// The coin read from the raw draw's half is the draw of one to two landing on one, at
+// the edges of the halves and at the largest raw draw.
+TEST_F(RandomNumbers, CoinIsTheDrawOfOneToTwo)
+{
+    const int32_t half = int32_t{1} << 30;
+    for (const int32_t raw : {0, 1, half - 2, half - 1, half, half + 1, RANDOM_DRAW_MAX - 1, RANDOM_DRAW_MAX})
+    {
+        script_random_draws({raw});
+        const bool one = get_random_number(2) == 1;
+        EXPECT_EQ(random_numbers_impl::is_low_half_draw(raw), one) << raw;
+        script_random_draws({raw});
+        EXPECT_EQ(get_random_bool(), one) << raw;
+    }
+    // Unscripted as well: a seed's coins are its draws of one to two.
+    seed_random_generator(77);
+    std::vector<bool> coins;
+    for (int32_t i = 0; i < 1000; ++i)
+        coins.push_back(get_random_bool());
+    seed_random_generator(77);
+    for (int32_t i = 0; i < 1000; ++i)
+        ASSERT_EQ(get_random_number(2) == 1, coins[i]) << i;
+}
+
+// A run of draws gives the ordinary draws in their order and leaves the generator where
+// they would: started at every word of the made rounds (so that some runs find too few
+// words left), asked for more draws than it looked ahead for, for an empty range (which
+// takes no draw) and with scripted draws waiting.
+TEST_F(RandomNumbers, DrawRunGivesTheOrdinaryDraws)
+{
+    using random_numbers_impl::DRAW_RUN;
+    const int32_t ranges[] = {100, 2, 4, 0, 9, 1, RANDOM_DRAW_MAX, 3, -4, 2, 7};
+    auto ordinary = [&](int32_t count, std::vector<int32_t>& out) {
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const int32_t n = ranges[i % 11];
+            out.push_back(get_random_number(n));
+        }
+    };
+    auto in_run = [&](int32_t look_ahead, int32_t count, std::vector<int32_t>& out) {
+        DRAW_RUN run(look_ahead);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const int32_t n = ranges[i % 11];
+            out.push_back(n == 2 ? (run.coin() ? 1 : 2) : n <= 0 ? 0 : run.one_to(n));
+        }
+    };
+    for (int32_t offset = 0; offset < 260; ++offset)
+        for (const int32_t count : {1, 6, 9, 14})
+        {
+            std::vector<int32_t> want;
+            std::vector<int32_t> got;
+            seed_random_generator(5);
+            for (int32_t i = 0; i < offset; ++i)
+                get_random_number(10);
+            ordinary(count, want);
+            want.push_back(get_random_number(RANDOM_DRAW_MAX));
+            seed_random_generator(5);
+            for (int32_t i = 0; i < offset; ++i)
+                get_random_number(10);
+            in_run(9, count, got);
+            got.push_back(get_random_number(RANDOM_DRAW_MAX));
+            ASSERT_EQ(got, want) << "offset " << offset << ", " << count << " draws";
+        }
+    // Scripted draws come first, inside a run as outside.
+    const std::vector<int32_t> script = {0, RANDOM_DRAW_MAX, 1 << 30, 123456789, 2000000000};
+    std::vector<int32_t> want;
+    std::vector<int32_t> got;
+    seed_random_generator(9);
+    script_random_draws(script);
+    ordinary(9, want);
+    seed_random_generator(9);
+    script_random_draws(script);
+    in_run(9, 9, got);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(count_scripted_random_draws(), 0);
+}
+
 // Every word, not only a few: the C library's own generator of the same kind, seeded
 // alike, over many rounds of the table (seed 0 is read as 1 by both).
 TEST(AdditiveGenerator, EveryWordIsTheCLibrarysWord)

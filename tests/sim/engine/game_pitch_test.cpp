@@ -160,6 +160,45 @@ TEST_F(Pitches, TopVelocityFastballs)
     EXPECT_EQ(high, 105);
 }
 
+// Past 85% of his limit a pitcher loses a mile an hour and one more for every five
+// pitches beyond: the same pitcher, his limit cut between pitches (as a long rain delay
+// cuts it), tires from the new limit at once. Velocity 20 out of the bullpen reads 97 to
+// 105 fresh.
+TEST_F(Pitches, TiringFollowsThePitchLimitAsItChanges)
+{
+    make_reliever();
+    pitcher->pitching_ratings_misc.velocity = 20;
+    seed_random_generator(5);
+    struct PHASE
+    {
+        int16_t limit;
+        int16_t thrown;
+        int32_t low;
+        int32_t high;
+    } phases[] = {
+        {100, 80, 97, 105}, // fresh: 85 is his mark
+        {100, 90, 95, 103}, // five past it: 2 slower
+        {50, 90, 87, 95},   // limit cut to 50: 43 is his mark, 47 past it: 10 slower
+        {100, 90, 95, 103}, // and back
+    };
+    for (const PHASE& phase : phases)
+    {
+        pitcher->game.game_pitch_limit = phase.limit;
+        pitcher->game.game_pitches_thrown = phase.thrown;
+        int32_t low = 1000;
+        int32_t high = 0;
+        for (int32_t i = 0; i < 3000; ++i)
+        {
+            game->pa_outcome = PA_OUT_IN_PLAY;
+            game->throw_pitch();
+            low = std::min<int32_t>(low, game->current_pitch->speed);
+            high = std::max<int32_t>(high, game->current_pitch->speed);
+        }
+        EXPECT_EQ(low, phase.low) << phase.limit << " " << phase.thrown;
+        EXPECT_EQ(high, phase.high) << phase.limit << " " << phase.thrown;
+    }
+}
+
 // A knuckleballer throws his knuckleball first, at 65 to 73.
 TEST_F(Pitches, Knuckleballer)
 {
