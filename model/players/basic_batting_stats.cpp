@@ -2,10 +2,6 @@
 
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
 
@@ -74,25 +70,9 @@ static_assert(SHORTS_END - SHORTS_AT > 16 && SHORTS_END - SHORTS_AT <= 32);
 static_assert(BYTES_END - BYTES_AT <= 16 && BYTES_END - 16 >= SHORTS_AT + 16 && BYTES_AT >= SHORTS_END);
 static_assert((SHORTS_END - 16 - SHORTS_AT) % sizeof(int16_t) == 0);
 
-// 16 zero bytes, then 16 of all ones: read from 16 - n, the first n bytes are masked.
-alignas(16) constexpr unsigned char MASKS[32] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-                                                0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                                0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
-
-inline __m128i load(const unsigned char* at)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-}
-
-inline void store(unsigned char* at, __m128i value)
-{
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value);
-}
-
-inline __m128i masked_front(std::size_t n)
-{
-    return load(MASKS + 16 - n);
-}
+using statistics_counts::wide::load;
+using statistics_counts::wide::masked_front;
+using statistics_counts::wide::store;
 
 void add_counts(BASIC_BATTING_STATS& to, const BASIC_BATTING_STATS& from)
 {

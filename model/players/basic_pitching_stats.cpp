@@ -2,10 +2,6 @@
 
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
 
@@ -68,25 +64,9 @@ static_assert(BYTE_COUNTS > 16 && BYTE_COUNTS <= 32);
 constexpr std::size_t SHORTS_OVERLAP = 32 - SHORT_COUNTS * sizeof(int16_t);
 constexpr std::size_t BYTES_OVERLAP = 32 - BYTE_COUNTS;
 
-// 16 zero bytes, then 16 of all ones: read from 16 - n, the first n bytes are masked.
-alignas(16) constexpr unsigned char MASKS[32] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-                                                0,    0,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                                0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
-
-inline __m128i load(const unsigned char* at)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-}
-
-inline void store(unsigned char* at, __m128i value)
-{
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value);
-}
-
-inline __m128i masked_front(std::size_t n)
-{
-    return load(MASKS + 16 - n);
-}
+using statistics_counts::wide::load;
+using statistics_counts::wide::masked_front;
+using statistics_counts::wide::store;
 
 void add_counts(P& to, const P& from)
 {

@@ -221,9 +221,9 @@ template <typename TO, typename FROM> inline void add_fielding_counts(TO& to, co
 
 // Adds a run of N counts of one type standing side by side in a line into the same run
 // of another line of the same kind, each stopping at its type's limits: what add_count
-// does count by count, for 16-bit signed and 8-bit unsigned counts, as saturating adds
-// of whole words of the run (read and written in place, so no count beside the run is
-// touched). A count of 0 leaves its total as it is, so a run is added whole, empty or
+// does count by count, for 16-bit signed and 8-bit unsigned counts (read and written in
+// place, so no count beside the run is touched). The lines' own adds use the wide form
+// below where the machine has it. A count of 0 leaves its total as it is, so a run is added whole, empty or
 // not. The run starts at the first count's byte within the line.
 template <typename T, std::size_t N, typename LINE>
 inline void add_count_run(LINE& to, const LINE& from, const T& first_count)
@@ -235,28 +235,6 @@ inline void add_count_run(LINE& to, const LINE& from, const T& first_count)
     const std::size_t start =
         static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&first_count) - out);
     std::size_t done = 0;
-#if defined(__SSE2__)
-    const auto add = [](__m128i x, __m128i y)
-    {
-        if constexpr (std::is_same_v<T, int16_t>)
-            return _mm_adds_epi16(x, y);
-        else
-            return _mm_adds_epu8(x, y);
-    };
-    for (; done + 16 <= bytes; done += 16)
-    {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + start + done));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + start + done));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + start + done), add(x, y));
-    }
-    if (done + 8 <= bytes)
-    {
-        const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + start + done));
-        const __m128i y = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + start + done));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + start + done), add(x, y));
-        done += 8;
-    }
-#endif
     for (; done < bytes; done += sizeof(T))
     {
         T total;
@@ -267,4 +245,32 @@ inline void add_count_run(LINE& to, const LINE& from, const T& first_count)
         std::memcpy(out + start + done, &total, sizeof(T));
     }
 }
+#if defined(__SSE2__)
+// Saturating adds of whole 16-byte windows of a line's counts, for runs of 17 to 32
+// bytes: two windows cover a run, the first from its start and the second up to its end,
+// and the bytes of the second that the first adds are masked out of the added line.
+namespace wide
+{
+// 16 zero bytes, then 16 of all ones: read from 16 - n, the first n bytes are masked.
+alignas(16) inline constexpr unsigned char MASKS[32] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                       0,    0,    0,    0,    0,    0,    0,    0,
+                                                       0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                       0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+
+inline __m128i load(const unsigned char* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+inline void store(unsigned char* at, __m128i value)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value);
+}
+
+inline __m128i masked_front(std::size_t n)
+{
+    return load(MASKS + 16 - n);
+}
+} // namespace wide
+#endif
 } // namespace statistics_counts

@@ -451,13 +451,11 @@ bool GAME::should_pinch_hit_at_fresh_count(int32_t side, int32_t spot, PLAYER* b
     const int32_t inning = get_inning();
     const int32_t margin = get_score_margin(this);
     const int32_t runners = count_runners_on_base();
-    // A regular early in a game that is not a rout is never hit for, nor later in a game
-    // neither close late nor a rout (the rout's rest is a draw): known without the roster
-    // scan of the bench.
+    // A regular early in a game that is not a rout was answered by the caller; nor is he
+    // hit for later in a game neither close late nor a rout (the rout's rest is a draw):
+    // known without the roster scan of the bench.
     const bool exhibition_rest = type == GAME_TYPE_ALL_STAR || type == GAME_TYPE_SPRING_TRAINING;
     const bool regular = spot != pitcher_spot[side] && !exhibition_rest;
-    if (regular && inning < 7 && !(margin > 9 && inning >= 6))
-        return false;
     const bool late_and_close =
         ((inning == 7 || inning == 8) && runners > 0 && margin <= 3) || (inning >= 9 && margin <= 3);
     if (regular && !late_and_close && margin <= 6)
