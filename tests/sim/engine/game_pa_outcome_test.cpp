@@ -643,10 +643,12 @@ TEST_F(PaOutcome, KeptLinesFollowTheParkBackAndForth)
     EXPECT_EQ(draw(), first);
     play_in(1.3, 0.9, 0.8);
     EXPECT_EQ(draw(), other);
-    // Forgotten in the middle of a game: the game works its lines out again.
-    forget_kept_plate_appearance_lines();
+    // The park's factors changed under a game in progress: its kept lines stand until
+    // they are forgotten, and then the game works its lines out again from the park.
+    park->hr = park->hr_l = park->hr_r = 1.0;
+    park->avg_l = park->avg_r = 1.0;
+    park->d = 1.0;
     EXPECT_EQ(draw(), other);
-    play_in(1.0, 1.0, 1.0);
     forget_kept_plate_appearance_lines();
     EXPECT_EQ(draw(), first);
     EXPECT_TRUE(hooks.errors.empty());

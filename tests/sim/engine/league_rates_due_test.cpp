@@ -615,8 +615,9 @@ TEST(LeagueRatesDueSums, ACountBelowZeroKeepsALineFromWaiting)
             line.hr = 255;
             EXPECT_TRUE(league_rates_due::may_wait(batting_totals, line));
             line.*count = value;
+            // As for the pitchers' at-bats below: the hit rule refuses it as well.
             if (count == &B::ab)
-                line.h = value; // no hit without its at-bat either way
+                line.h = value;
             EXPECT_FALSE(league_rates_due::may_wait(batting_totals, line));
         }
         for (int16_t P::*count : pitching)
@@ -627,10 +628,10 @@ TEST(LeagueRatesDueSums, ACountBelowZeroKeepsALineFromWaiting)
             line.hld = 255;
             EXPECT_TRUE(league_rates_due::may_wait(pitching_totals, line));
             line.*count = value;
+            // An at-bat count below 0 is refused by the at-bat rule as well (no
+            // strikeout without its at-bat), so for it the sign check is not alone.
             if (count == &P::ab)
                 line.k = 0;
-            else if (count == &P::k)
-                line.ab = 4;
             EXPECT_FALSE(league_rates_due::may_wait(pitching_totals, line));
         }
     }
