@@ -195,8 +195,8 @@ void DRAFT_PAGE::create_draft_board()
         dbti::add_row(d.grid, 2, "Date of Birth", std::string(born.get_text(2, db->world->date, false, nullptr)));
         dbti::add_row(d.grid, 3, "Age", std::to_string(selected->age));
         dbti::add_row(d.grid, 4, "Height",
-                      UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(selected->height), nullptr, 0));
-        dbti::add_row(d.grid, 5, "Weight", UTILITY_FUNCTIONS::get_player_weight_string(selected->weight, nullptr, 0));
+                      UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(selected->height), nullptr, height_unit));
+        dbti::add_row(d.grid, 5, "Weight", UTILITY_FUNCTIONS::get_player_weight_string(selected->weight, nullptr, weight_unit));
         dbti::add_row(d.grid, 6, "Bats", get_hand_string(static_cast<uint8_t>(selected->bats), true).c_str());
         dbti::add_row(d.grid, 7, "Throws", get_hand_string(static_cast<uint8_t>(selected->throws), true).c_str());
         dbti::add_row(d.grid, 8, "Position", dbti::get_position_text(selected));

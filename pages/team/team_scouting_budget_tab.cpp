@@ -116,8 +116,8 @@ void build_profile(PANEL_FRAME* frame, const COACH* c, int16_t width, int16_t he
     put("Date of Birth", born != nullptr ? born : "", 0);
     put("", text_of(c->get_birth_city_text(true)), 0);
     put("Nationality", text_of(db->get_nation_name(c->nation_id)), 0);
-    put("Height", UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(c->height), nullptr, 0), 0);
-    put("Weight", UTILITY_FUNCTIONS::get_player_weight_string(c->weight, nullptr, 0), 0);
+    put("Height", UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(c->height), nullptr, height_unit), 0);
+    put("Weight", UTILITY_FUNCTIONS::get_player_weight_string(c->weight, nullptr, weight_unit), 0);
     put("Normal Occupation", text_of(get_coach_role_string(c->position, true)), 0);
     const TEAM* club = c->team_id > 0 ? db->get_team(c->team_id) : nullptr;
     if (club != nullptr)

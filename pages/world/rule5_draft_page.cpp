@@ -427,8 +427,8 @@ void RULE5_DRAFT_PAGE::create_draft_board()
         r5pi::add_row(grid, 2, "Date of Birth", std::string(born.get_text(2, db->world->date, false, nullptr)));
         r5pi::add_row(grid, 3, "Age", std::to_string(selected->age));
         r5pi::add_row(grid, 4, "Height",
-                      UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(selected->height), nullptr, 0));
-        r5pi::add_row(grid, 5, "Weight", UTILITY_FUNCTIONS::get_player_weight_string(selected->weight, nullptr, 0));
+                      UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(selected->height), nullptr, height_unit));
+        r5pi::add_row(grid, 5, "Weight", UTILITY_FUNCTIONS::get_player_weight_string(selected->weight, nullptr, weight_unit));
         r5pi::add_row(grid, 6, "Bats", get_hand_string(static_cast<uint8_t>(selected->bats), true).c_str());
         r5pi::add_row(grid, 7, "Throws", get_hand_string(static_cast<uint8_t>(selected->throws), true).c_str());
         const uint8_t code = selected->position == r5pi::POSITION_PITCHER ? selected->role : selected->position;
