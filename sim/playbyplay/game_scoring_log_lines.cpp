@@ -1321,6 +1321,16 @@ template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const
     return at + N - 1;
 }
 
+// "Top of the " or "Bottom of the " and the inning's ordinal (1 .. 19), at the start of
+// a line written in one piece.
+[[gnu::always_inline]] inline char* put_half_inning(char* at, int32_t batting_side, int32_t inning)
+{
+    at = batting_side == 0 ? put_text(at, "Top of the ") : put_text(at, "Bottom of the ");
+    const ORDINAL& ordinal = first_innings[inning - 1];
+    std::memcpy(at, ordinal.text, sizeof ordinal.text);
+    return at + ordinal.length;
+}
+
 // The end of a half-inning of a game played in one go, once both clubs' stretches of it
 // are kept, in the log's own mode: the same line, written into the log's buffer in one
 // piece with its length known at every step. False (nothing written) for any other.
@@ -1343,10 +1353,7 @@ template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const
         fixed_room + static_cast<int32_t>(visitors.text.size() + home.text.size()));
     if (line == nullptr)
         return false;
-    char* at = game.batting_side == 0 ? put_text(line, "Top of the ") : put_text(line, "Bottom of the ");
-    const ORDINAL& ordinal = first_innings[inning - 1];
-    std::memcpy(at, ordinal.text, sizeof ordinal.text);
-    at += ordinal.length;
+    char* at = put_half_inning(line, game.batting_side, inning);
     at = put_number(put_text(at, " over -  "), game.half_inning_runs);
     at = put_number(put_text(at, " run(s), "), game.half_hits);
     at = put_number(put_text(at, " hit(s), "), game.half_errors);
@@ -1425,10 +1432,7 @@ void log_half_inning_end(GAME& game)
         fixed_room + static_cast<int32_t>(clubs.text.size() + hand_length + (link != nullptr ? link->length : 0)));
     if (line == nullptr)
         return false;
-    char* at = game.batting_side == 0 ? put_text(line, "Top of the ") : put_text(line, "Bottom of the ");
-    const ORDINAL& ordinal = first_innings[inning - 1];
-    std::memcpy(at, ordinal.text, sizeof ordinal.text);
-    at += ordinal.length;
+    char* at = put_half_inning(line, game.batting_side, inning);
     std::memcpy(at, clubs.text.data(), clubs.text.size());
     at += clubs.text.size();
     if (link != nullptr)

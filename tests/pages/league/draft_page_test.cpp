@@ -30,7 +30,7 @@
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/message.h"
 #include "tests/pages/league/league_page_fixture.h"
-#include "util/utility_functions.h"
+#include "tests/pages/list_panels/measure_unit_cases.h"
 
 namespace
 {
@@ -638,29 +638,17 @@ TEST_F(DraftPageTest, TheBoardRulesAndProtectionTabsShowTheirEdgeCases)
          {
              t.put_on_the_clock(t.clubs[0]);
              PLAYER* p = t.free_players[2];
-             p->height = 183; // centimetres
-             p->weight = 215;
-             const int32_t kept_height = height_unit;
-             const int32_t kept_weight = weight_unit;
-             const struct
+             p->height = measure_unit_cases::HEIGHT_CM;
+             p->weight = measure_unit_cases::WEIGHT_LB;
+             for (const measure_unit_cases::UNIT_CASE& u : measure_unit_cases::CASES)
              {
-                 int32_t height, weight;
-                 const char* height_text;
-                 const char* weight_text;
-             } units[] = {{HEIGHT_UNIT_FEET, WEIGHT_UNIT_POUNDS, "6' 0\"", "215 lbs"},
-                          {HEIGHT_UNIT_CENTIMETRES, WEIGHT_UNIT_KILOGRAMS, "183 cm", "97 kg"}};
-             for (const auto& u : units)
-             {
-                 height_unit = u.height;
-                 weight_unit = u.weight;
+                 const measure_unit_cases::UNITS_SET units(u);
                  DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_BOARD, p->id);
                  WM_GRID* card = find_grid_with_row(page->panel_frame, 8, "Position");
                  ASSERT_NE(card, nullptr) << u.weight_text;
                  EXPECT_EQ(label_text(card->get_cell(1, 4)), u.height_text);
                  EXPECT_EQ(label_text(card->get_cell(1, 5)), u.weight_text);
              }
-             height_unit = kept_height;
-             weight_unit = kept_weight;
          }},
         {"the card of a first-year pick says where he comes out of",
          [](DraftPageTest& t)

@@ -27,8 +27,8 @@
 #include "pages/list_panels/panel_slider.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/team/team_page_commands.h"
+#include "tests/pages/list_panels/measure_unit_cases.h"
 #include "tests/pages/team/team_page_fixture.h"
-#include "util/utility_functions.h"
 
 using namespace team_page_fixture;
 
@@ -325,21 +325,11 @@ TEST_F(ScoutingBudgetTest, WhatTheViewShowsByWorldLeagueAndRights)
 // The scouting director's card gives his height and weight in the units the user chose.
 TEST_F(ScoutingBudgetTest, TheDirectorsCardGivesHeightAndWeightInTheUsersUnits)
 {
-    director->height = 183; // centimetres
-    director->weight = 215; // pounds
-    const int32_t kept_height = height_unit;
-    const int32_t kept_weight = weight_unit;
-    const struct
+    director->height = measure_unit_cases::HEIGHT_CM;
+    director->weight = measure_unit_cases::WEIGHT_LB;
+    for (const measure_unit_cases::UNIT_CASE& u : measure_unit_cases::CASES)
     {
-        int32_t height, weight;
-        const char* height_text;
-        const char* weight_text;
-    } units[] = {{HEIGHT_UNIT_FEET, WEIGHT_UNIT_POUNDS, "6' 0\"", "215 lbs"},
-                 {HEIGHT_UNIT_CENTIMETRES, WEIGHT_UNIT_KILOGRAMS, "183 cm", "97 kg"}};
-    for (const auto& u : units)
-    {
-        height_unit = u.height;
-        weight_unit = u.weight;
+        const measure_unit_cases::UNITS_SET units(u);
         TEAM_PAGE* page = show(top, team_page::TAB_SCOUTING);
         const VORN_PROFILE_PANEL_GRID* card = nullptr;
         for (WM_SCREEN_OBJECT* child : page->panel_frame->get_content()->get_children())
@@ -351,8 +341,6 @@ TEST_F(ScoutingBudgetTest, TheDirectorsCardGivesHeightAndWeightInTheUsersUnits)
         EXPECT_EQ(text_of(card->get_row_object(8)), u.height_text);
         EXPECT_EQ(text_of(card->get_row_object(9)), u.weight_text);
     }
-    height_unit = kept_height;
-    weight_unit = kept_weight;
 }
 
 TEST_F(ScoutingBudgetTest, TheBudgetIsHeldToTheLeaguesLimitsAsTyped)

@@ -18,7 +18,7 @@
 #include "pages/world/rule5_draft_page.h"
 #include "platform/message.h"
 #include "tests/pages/league/league_page_fixture.h"
-#include "util/utility_functions.h"
+#include "tests/pages/list_panels/measure_unit_cases.h"
 
 namespace
 {
@@ -91,27 +91,15 @@ Rule5DraftPageTest* Rule5DraftPageTest::current = nullptr;
 TEST_F(Rule5DraftPageTest, TheCardGivesHeightAndWeightInTheUsersUnits)
 {
     PLAYER* chosen = hitter(1, 2);
-    chosen->height = 183; // centimetres
-    chosen->weight = 215; // pounds
-    const int32_t kept_height = height_unit;
-    const int32_t kept_weight = weight_unit;
-    const struct
+    chosen->height = measure_unit_cases::HEIGHT_CM;
+    chosen->weight = measure_unit_cases::WEIGHT_LB;
+    for (const measure_unit_cases::UNIT_CASE& u : measure_unit_cases::CASES)
     {
-        int32_t height, weight;
-        const char* height_text;
-        const char* weight_text;
-    } units[] = {{HEIGHT_UNIT_FEET, WEIGHT_UNIT_POUNDS, "6' 0\"", "215 lbs"},
-                 {HEIGHT_UNIT_CENTIMETRES, WEIGHT_UNIT_KILOGRAMS, "183 cm", "97 kg"}};
-    for (const auto& u : units)
-    {
-        height_unit = u.height;
-        weight_unit = u.weight;
+        const measure_unit_cases::UNITS_SET units(u);
         RULE5_DRAFT_PAGE* page = open(RULE5_DRAFT_PAGE::TAB_BOARD, chosen->id);
         EXPECT_TRUE(grid_shows(page->panel_frame, u.height_text)) << u.height_text;
         EXPECT_TRUE(grid_shows(page->panel_frame, u.weight_text)) << u.weight_text;
     }
-    height_unit = kept_height;
-    weight_unit = kept_weight;
 }
 
 TEST_F(Rule5DraftPageTest, TheLinkHoldsLeagueSelectionAndTabAndNamesTheDraftLeague)

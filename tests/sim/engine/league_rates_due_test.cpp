@@ -536,50 +536,32 @@ TEST(LeagueRatesDueSums, EveryCountAloneArrivesInItsPlace)
         sum.ipf = 1;
         return sum;
     };
+    // Each count alone, in a fresh line, lands in its own place of a fresh sum and moves
+    // no other.
+    auto each_alone = [](const auto& cases, auto line, auto start, auto others_stay, auto value)
+    {
+        for (const auto& c : cases)
+        {
+            auto alone = line;
+            alone.*c.line = value;
+            auto sum = start();
+            league_rates_due::sum_waiting(sum, alone);
+            EXPECT_EQ(sum.*c.sum, 7 + value);
+            others_stay(sum, c.sum);
+        }
+    };
     for (const int16_t value : {int16_t{1}, int16_t{-3}, std::numeric_limits<int16_t>::max(),
                                 std::numeric_limits<int16_t>::min()})
     {
         SCOPED_TRACE(value);
-        for (const BATTING_SHORT& c : batting_shorts)
-        {
-            B line;
-            line.*c.line = value;
-            WB sum = batting_start();
-            league_rates_due::sum_waiting(sum, line);
-            EXPECT_EQ(sum.*c.sum, 7 + value);
-            batting_others_stay(sum, c.sum);
-        }
-        for (const PITCHING_SHORT& c : pitching_shorts)
-        {
-            P line;
-            line.*c.line = value;
-            WP sum = pitching_start();
-            league_rates_due::sum_waiting(sum, line);
-            EXPECT_EQ(sum.*c.sum, 7 + value);
-            pitching_others_stay(sum, c.sum);
-        }
+        each_alone(batting_shorts, B(), batting_start, batting_others_stay, value);
+        each_alone(pitching_shorts, P(), pitching_start, pitching_others_stay, value);
     }
     for (const uint8_t value : {uint8_t{1}, uint8_t{128}, uint8_t{255}})
     {
         SCOPED_TRACE(int{value});
-        for (const BATTING_BYTE& c : batting_bytes)
-        {
-            B line;
-            line.*c.line = value;
-            WB sum = batting_start();
-            league_rates_due::sum_waiting(sum, line);
-            EXPECT_EQ(sum.*c.sum, 7 + value);
-            batting_others_stay(sum, c.sum);
-        }
-        for (const PITCHING_BYTE& c : pitching_bytes)
-        {
-            P line;
-            line.*c.line = value;
-            WP sum = pitching_start();
-            league_rates_due::sum_waiting(sum, line);
-            EXPECT_EQ(sum.*c.sum, 7 + value);
-            pitching_others_stay(sum, c.sum);
-        }
+        each_alone(batting_bytes, B(), batting_start, batting_others_stay, value);
+        each_alone(pitching_bytes, P(), pitching_start, pitching_others_stay, value);
     }
     // The keys are the line's, and a waiting sum holds a line.
     B keyed;
