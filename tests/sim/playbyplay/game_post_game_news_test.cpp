@@ -544,6 +544,30 @@ TEST_F(EndOfGame, BattingNews)
          {" hits 2 home runs" + vs + ", going 3-4 with 7 RBI and 2 runs scored."},
          false,
          {}},
+        // Each at its edge alone: two home runs, six RBI; and a game just below them all.
+        {GAME_TYPE_REGULAR_SEASON,
+         4,
+         2,
+         0,
+         0,
+         2,
+         2,
+         2,
+         {" hits 2 home runs" + vs + ", going 2-4 with 2 RBI and 2 runs scored."},
+         false,
+         {}},
+        {GAME_TYPE_REGULAR_SEASON,
+         4,
+         1,
+         0,
+         0,
+         0,
+         0,
+         6,
+         {" drives in 6 runs" + vs + ", going 1-4 with 0 HR."},
+         false,
+         {}},
+        {GAME_TYPE_REGULAR_SEASON, 4, 3, 1, 1, 1, 3, 5, {}, false, {}},
         {GAME_TYPE_REGULAR_SEASON, 5, 5, 1, 1, 1, 3, 4, {}, false, {"cycle", "big_hitting"}},
         {GAME_TYPE_REGULAR_SEASON, 4, 3, 0, 0, 3, 3, 5, {}, false, {"three_hr"}},
         {GAME_TYPE_REGULAR_SEASON,
@@ -649,8 +673,13 @@ TEST_F(EndOfGame, HittingStreakAmongOtherLeaguesAndKinds)
         int16_t h;
         std::string news;
     };
-    const CASE cases[] = {{19, 1, "streak_extended"}, {29, 1, "streak_extended"}, {24, 2, "streak_extended"},
-                          {23, 1, ""}, {0, 1, ""}, {20, 0, "streak_ended"}, {5, 0, ""}};
+    const CASE cases[] = {{19, 1, "streak_extended"},
+                          {29, 1, "streak_extended"},
+                          {24, 2, "streak_extended"},
+                          {23, 1, ""},
+                          {0, 1, ""},
+                          {20, 0, "streak_ended"},
+                          {5, 0, ""}};
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.before) + " " + std::to_string(c.h));
