@@ -233,12 +233,12 @@ KWEL_STRING batting_text(const char* pattern, const PLAYER* player, const TEAM* 
     return fill_text(pattern, fills);
 }
 
-// Home runs, a cycle and big hitting games.
-void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+// The news of a game worth a line, kept out of the step's way: few batters a game have
+// one.
+[[gnu::noinline, gnu::cold]] void write_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team,
+                                                     TEAM* opponent)
 {
     const BASIC_BATTING_STATS* line = player->game_batting_line;
-    if ((!step.regular && step.type != GAME_TYPE_PLAYOFF) || line == nullptr || is_game_filler(player))
-        return;
     GAME* game = &step.game;
     bool home_run_news = true;
     if (line->hr == 2)
@@ -263,6 +263,18 @@ void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* o
                             line->rbi >= LEAGUE_RBI_GAME);
 }
 
+// Home runs, a cycle and big hitting games. A game with fewer than two home runs, four
+// hits and BIG_RBI_GAME runs batted in has none to tell (a cycle is four hits or more).
+void tell_batting_news(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM* opponent)
+{
+    const BASIC_BATTING_STATS* line = player->game_batting_line;
+    if ((!step.regular && step.type != GAME_TYPE_PLAYOFF) || line == nullptr || is_game_filler(player))
+        return;
+    if (line->hr < 2 && line->h < 4 && line->rbi < BIG_RBI_GAME)
+        return;
+    write_batting_news(step, player, team, opponent);
+}
+
 // A hitting-streak line: the game's hits and at-bats against the opponent, the streak's
 // length.
 KWEL_STRING streak_text(const char* pattern, const PLAYER* player, const TEAM* opponent, int32_t length)
@@ -274,6 +286,15 @@ KWEL_STRING streak_text(const char* pattern, const PLAYER* player, const TEAM* o
                           {"%ab", number(line->ab)},
                           {"%g", number(length)}};
     return fill_text(pattern, fills);
+}
+
+// A kind's streak after the game: nothing to do when none runs and the game starts
+// none, which is most kinds of most batters, so the update is not called for it.
+uint8_t keep_streak(PLAYER& player, PLAYER_STREAK* running, uint8_t kind, int32_t league_id, bool extend)
+{
+    if (running == nullptr && !extend)
+        return 0;
+    return update_running_streak(player, running, kind, league_id, extend);
 }
 
 // Career milestones and the batting streaks of a regular-season game.
@@ -329,10 +350,10 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
     // while the others are updated.
     uint8_t extended = 0;
     if (line->ab > 0)
-        extended = update_running_streak(*player, found.of_kind[STREAK_HITTING], STREAK_HITTING, league_id,
-                                         line->h > 0);
-    update_running_streak(*player, found.of_kind[STREAK_HOME_RUN], STREAK_HOME_RUN, league_id, line->hr > 0);
-    update_running_streak(*player, found.of_kind[STREAK_RBI], STREAK_RBI, league_id, line->rbi > 0);
+        extended =
+            keep_streak(*player, found.of_kind[STREAK_HITTING], STREAK_HITTING, league_id, line->h > 0);
+    keep_streak(*player, found.of_kind[STREAK_HOME_RUN], STREAK_HOME_RUN, league_id, line->hr > 0);
+    keep_streak(*player, found.of_kind[STREAK_RBI], STREAK_RBI, league_id, line->rbi > 0);
     if (line->h > 0)
     {
         const int32_t length = extended != 0 ? extended : player->get_current_streak(league_id);
@@ -346,7 +367,7 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
             found = find_running_streaks(*player, league_id);
         }
     }
-    update_running_streak(*player, found.of_kind[STREAK_SCORING], STREAK_SCORING, league_id, line->r > 0);
+    keep_streak(*player, found.of_kind[STREAK_SCORING], STREAK_SCORING, league_id, line->r > 0);
 }
 
 // The pitching streaks of a regular-season game.

@@ -4,6 +4,7 @@
 // player's working totals with the game's line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -544,6 +545,30 @@ TEST_F(EndOfGame, BattingNews)
          {" hits 2 home runs" + vs + ", going 3-4 with 7 RBI and 2 runs scored."},
          false,
          {}},
+        // Each at its edge alone: two home runs, six RBI; and a game just below them all.
+        {GAME_TYPE_REGULAR_SEASON,
+         4,
+         2,
+         0,
+         0,
+         2,
+         2,
+         2,
+         {" hits 2 home runs" + vs + ", going 2-4 with 2 RBI and 2 runs scored."},
+         false,
+         {}},
+        {GAME_TYPE_REGULAR_SEASON,
+         4,
+         1,
+         0,
+         0,
+         0,
+         0,
+         6,
+         {" drives in 6 runs" + vs + ", going 1-4 with 0 HR."},
+         false,
+         {}},
+        {GAME_TYPE_REGULAR_SEASON, 4, 3, 1, 1, 1, 3, 5, {}, false, {}},
         {GAME_TYPE_REGULAR_SEASON, 5, 5, 1, 1, 1, 3, 4, {}, false, {"cycle", "big_hitting"}},
         {GAME_TYPE_REGULAR_SEASON, 4, 3, 0, 0, 3, 3, 5, {}, false, {"three_hr"}},
         {GAME_TYPE_REGULAR_SEASON,
@@ -649,8 +674,13 @@ TEST_F(EndOfGame, HittingStreakAmongOtherLeaguesAndKinds)
         int16_t h;
         std::string news;
     };
-    const CASE cases[] = {{19, 1, "streak_extended"}, {29, 1, "streak_extended"}, {24, 2, "streak_extended"},
-                          {23, 1, ""}, {0, 1, ""}, {20, 0, "streak_ended"}, {5, 0, ""}};
+    const CASE cases[] = {{19, 1, "streak_extended"},
+                          {29, 1, "streak_extended"},
+                          {24, 2, "streak_extended"},
+                          {23, 1, ""},
+                          {0, 1, ""},
+                          {20, 0, "streak_ended"},
+                          {5, 0, ""}};
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.before) + " " + std::to_string(c.h));
@@ -907,3 +937,61 @@ TEST_F(EndOfGame, SeededGamesSettleOneWinAndOneLoss)
     EXPECT_GT(saves, 0);
 }
 } // namespace
+
+// A pitcher's streak kinds are updated from one look at his list: an update that ends one
+// kind and drops a streak of it leaves the other kinds' streaks, and another league's,
+// as they were.
+TEST_F(EndOfGame, PitchingStreaksOfEveryKindInOneGame)
+{
+    fresh();
+    start(GAME_TYPE_REGULAR_SEASON);
+    PLAYER* winner = starter(1);
+    PLAYER* loser = starter(0);
+    const auto add = [](PLAYER* p, int32_t league, uint8_t kind, uint8_t length, uint8_t ended)
+    {
+        auto* s = new PLAYER_STREAK();
+        s->league_id = league;
+        s->kind = kind;
+        s->length = length;
+        s->ended = ended;
+        p->streaks.add(s);
+    };
+    // The loser's running winning streak is shorter than his best, so it goes; his
+    // undefeated run ends and stays as his best; a losing streak starts.
+    add(loser, 2, STREAK_LOSING, 2, 0);
+    add(loser, 1, STREAK_WINNING, 5, 1);
+    add(loser, 1, STREAK_WINNING, 3, 0);
+    add(loser, 1, STREAK_UNDEFEATED, 4, 0);
+    // The winner's losing streak ends and drops the shorter one before it.
+    add(winner, 1, STREAK_LOSING, 1, 1);
+    add(winner, 1, STREAK_LOSING, 2, 0);
+    add(winner, 1, STREAK_WINNING, 1, 0);
+    add(winner, 1, STREAK_UNDEFEATED, 6, 0);
+    pitch(winner, 9, 0, 33, 6, 2, 5, 2);
+    pitch(loser, 8, 0, 36, 10, 3, 4, 3);
+    finish(2, 3, 9, winner, loser);
+
+    const auto listed = [](const PLAYER* p)
+    {
+        std::vector<std::string> found;
+        for (int32_t i = 0; i < p->streaks.count; ++i)
+        {
+            const auto* s = static_cast<const PLAYER_STREAK*>(p->streaks.items[i]);
+            found.push_back(std::to_string(s->league_id) + ":" + std::to_string(s->kind) + ":" +
+                            std::to_string(s->length) + (s->ended ? " ended" : ""));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::string winning = std::to_string(STREAK_WINNING);
+    const std::string losing = std::to_string(STREAK_LOSING);
+    const std::string undefeated = std::to_string(STREAK_UNDEFEATED);
+    std::vector<std::string> loser_expected = {"1:" + winning + ":5 ended", "1:" + undefeated + ":4 ended",
+                                               "1:" + losing + ":1", "2:" + losing + ":2"};
+    std::vector<std::string> winner_expected = {"1:" + losing + ":2 ended", "1:" + winning + ":2",
+                                                "1:" + undefeated + ":7"};
+    std::sort(loser_expected.begin(), loser_expected.end());
+    std::sort(winner_expected.begin(), winner_expected.end());
+    EXPECT_EQ(listed(loser), loser_expected);
+    EXPECT_EQ(listed(winner), winner_expected);
+}
