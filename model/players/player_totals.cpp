@@ -697,8 +697,11 @@ const PLAYER_KEPT_SEASON_LINES* season_lines(PLAYER& player, int32_t league_id, 
     return &kept;
 }
 
+// known: the lines season_lines just gave for this player and league, when nothing
+// has touched his lists since (a second look would find them kept).
 template <typename LINE, typename TOTAL>
-bool total_kept(PLAYER& player, const PTRARRAY& list, int32_t league_id, int32_t side, TOTAL* total)
+bool total_kept(PLAYER& player, const PTRARRAY& list, int32_t league_id, int32_t side, TOTAL* total,
+                const PLAYER_KEPT_SEASON_LINES** known = nullptr)
 {
     if (league_id <= 0 || db == nullptr)
         return false;
@@ -708,7 +711,16 @@ bool total_kept(PLAYER& player, const PTRARRAY& list, int32_t league_id, int32_t
         *total = TOTAL{};
         return true;
     }
-    const PLAYER_KEPT_SEASON_LINES* kept = season_lines(player, league_id, db->get_league_season_year(league_id));
+    const PLAYER_KEPT_SEASON_LINES* kept = nullptr;
+    if (known != nullptr && *known != nullptr)
+    {
+        kept = *known;
+        ++kept_season_lines_counts().kept;
+    }
+    else
+        kept = season_lines(player, league_id, db->get_league_season_year(league_id));
+    if (known != nullptr)
+        *known = kept;
     if (kept == nullptr || kept->count[side] < 0)
         return false;
     *total = TOTAL{};
@@ -731,6 +743,23 @@ void total_pitching_season_in_league(PLAYER& player, int32_t league_id)
     using namespace season_lines_impl;
     if (!total_kept<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, league_id, 1,
                                           &player.pitching_stats))
+        player.total_pitching_stats_this_season(league_id, 0, 0, 1, -1);
+}
+
+void total_season_in_league(PLAYER& player, int32_t league_id)
+{
+    using namespace season_lines_impl;
+    // The batting side's look finds the lines the pitching side would look for again;
+    // only a batting total from the kept lines (no walk of the lists) leaves them as found.
+    const PLAYER_KEPT_SEASON_LINES* known = nullptr;
+    if (!total_kept<BASIC_BATTING_STATS>(player, player.yearly_batting_records, league_id, 0,
+                                         &player.batting_stats, &known))
+    {
+        known = nullptr;
+        player.total_batting_stats_this_season(league_id, 0, 0, 1, -1);
+    }
+    if (!total_kept<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, league_id, 1,
+                                          &player.pitching_stats, &known))
         player.total_pitching_stats_this_season(league_id, 0, 0, 1, -1);
 }
 

@@ -16,6 +16,8 @@ constexpr int32_t KEPT_SEASON_LINES_MOST = 2;
 // total_batting_stats_this_season(league_id, 0, 0, 1, -1) leaves there.
 void total_batting_season_in_league(PLAYER& player, int32_t league_id);
 void total_pitching_season_in_league(PLAYER& player, int32_t league_id);
+// Both, as the two in that order leave them, his kept lines looked up once.
+void total_season_in_league(PLAYER& player, int32_t league_id);
 // Lines kept from walks and walks made since the program started (for the tests).
 struct KEPT_SEASON_LINES_COUNTS
 {

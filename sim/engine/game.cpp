@@ -171,8 +171,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             if (player->position == POSITION_PITCHER)
                 ++pitchers_on_roster[side];
             // Commentary quotes his season from his working totals.
-            total_batting_season_in_league(*player, league_id);
-            total_pitching_season_in_league(*player, league_id);
+            total_season_in_league(*player, league_id);
             ++player->games_on_active_roster;
             player->game.game_season_home_runs =
                 static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));

@@ -161,6 +161,12 @@ void expect_totals_of_a_walk(PLAYER* player, int32_t round, int32_t only_league 
         total_pitching_season_in_league(*player, league);
         const std::string batting = batting_figures(player->batting_stats);
         const std::string pitching = pitching_figures(player->pitching_stats);
+        // The set-up's single look for both sides leaves what the two looks leave.
+        player->batting_stats = BATTING_STATS{};
+        player->pitching_stats = PITCHING_STATS{};
+        total_season_in_league(*player, league);
+        ASSERT_EQ(batting, batting_figures(player->batting_stats)) << "round " << round << " league " << league;
+        ASSERT_EQ(pitching, pitching_figures(player->pitching_stats)) << "round " << round << " league " << league;
         player->total_batting_stats_this_season(league, 0, 0, 1, -1);
         player->total_pitching_stats_this_season(league, 0, 0, 1, -1);
         ASSERT_EQ(batting, batting_figures(player->batting_stats))
