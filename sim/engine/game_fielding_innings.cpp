@@ -96,8 +96,11 @@ void GAME::credit_innings_in_field()
     FIELD_THIRDS& field = field_thirds[fielding_side];
     // The same players at the same positions, and no player's links changed: the same
     // lines take the third.
-    if (field.links != PLAYER::fielding_link_changes ||
-        std::memcmp(field.field, fielders + 1, sizeof(field.field)) != 0)
+    // Nine pointers compared in line: a library call costs more than the compares.
+    bool same = field.links == PLAYER::fielding_link_changes;
+    for (int32_t k = 0; same && k < FIELD_THIRDS::POSITIONS; ++k)
+        same = field.field[k] == fielders[k + 1];
+    if (!same)
     {
         // The field changed: those who held it until now take their thirds.
         add_counted(field);

@@ -3,6 +3,7 @@
 // act, throws the pitch and resolves it, then scores the runs, tests for the end of the
 // game and moves on to the next batter or the next half-inning.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "model/players/basic_fielding_stats.h"
@@ -424,7 +425,12 @@ bool GAME::end_plate_appearance()
     if (outs >= 3)
         half_left_on_base = static_cast<int16_t>(half_left_on_base + count_runners_on_base());
     int32_t* recent = recent_outcomes[batting_side];
-    std::copy(recent + 1, recent + 10, recent);
+    // The nine kept outcomes move down one through a copy of fixed size, which the compiler
+    // does in registers: the overlapping copy otherwise goes through a library call every
+    // plate appearance.
+    int32_t kept[9];
+    std::memcpy(kept, recent + 1, sizeof(kept));
+    std::memcpy(recent, kept, sizeof(kept));
     recent[9] = pa_outcome;
     pa_finished = 1;
     wind_play = 0;
