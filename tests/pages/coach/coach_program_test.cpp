@@ -712,8 +712,8 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     EXPECT_EQ(extension->answered, 0);
     const int32_t messages_before = database->messages.count;
 
-    // Started again on the saved game: auto-played to the next Monday twice (more than a
-    // week), saved and quit; the player and the scout have answered, and the manager has
+    // Started again on the saved game: auto-played to the next Monday three times (more
+    // than a week), saved and quit; the player and the scout have answered, and the manager has
     // their answers.
     ASSERT_GT(week_line.y, 0) << "no \"Auto-Play until next Week\"";
     const pid_t again = start();
@@ -726,8 +726,10 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     // The menu is clicked until its line shows over the page: a click a loaded machine
     // has not yet drawn the menu for would miss the line, and a notice the first week
     // left open (a player to assign, say) takes the click; it is read and closed first.
+    // A notice of the manager's organisation (an injury, say) ends a run before its
+    // Monday, so a third run is played: two runs cut short could leave less than a week.
     const RECT line_rect{week_line.x - 20, week_line.y - 3, 40, 6};
-    for (int week = 0; week < 2; ++week)
+    for (int week = 0; week < 3; ++week)
     {
         bool opened = false;
         for (int attempt = 0; attempt < 5 && !opened; ++attempt)
