@@ -279,13 +279,8 @@ void add_to_league_totals(TOTALS& totals, const LINE& line, uint32_t bit, bool m
     if (totals.ipf >= 0 && totals.ipf <= 2)
     {
         // The keys of a line of one third alone, all 0.
-        waiting.year = 0;
-        waiting.team_id = 0;
-        waiting.game_id = 0;
-        waiting.league_id = 0;
-        waiting.level_id = 0;
-        waiting.split_id = 0;
-        waiting.held = true;
+        static const BASIC_PITCHING_STATS keyless;
+        take_keys(waiting, keyless);
         add_thirds_to_sum(waiting, game.league_thirds_due);
         game.league_thirds_due = 0;
         return;
