@@ -503,16 +503,50 @@ PITCH* GAME::take_pitch()
     return pitch;
 }
 
-void GAME::recycle_pitches()
+namespace game_pitch_impl
+{
+// The long way, one pitch at a time through add: the pool may have to grow.
+[[gnu::noinline]] void recycle_pitches_one_by_one(PTRARRAY& filed_pitches, PTRARRAY& spare, PITCH* in_flight)
 {
     bool filed = false;
-    for (int32_t i = 0; i < pitches.count; ++i)
+    for (int32_t i = 0; i < filed_pitches.count; ++i)
     {
-        filed = filed || pitches.items[i] == current_pitch;
-        pitch_pool.spare.add(pitches.items[i]);
+        filed = filed || filed_pitches.items[i] == in_flight;
+        spare.add(filed_pitches.items[i]);
     }
-    pitches.clear();
-    if (current_pitch != nullptr && !filed)
-        pitch_pool.spare.add(current_pitch);
+    filed_pitches.clear();
+    if (in_flight != nullptr && !filed)
+        spare.add(in_flight);
+}
+} // namespace game_pitch_impl
+
+void GAME::recycle_pitches()
+{
+    // Every plate appearance ends here. Once the pool has room for all its pitches (after
+    // the first few innings it always has), they go back in one copy that calls nothing:
+    // slot by slot through add, each store would make the compiler read both arrays'
+    // fields again, and the calls would cost the saving of its registers.
+    PITCH* const in_flight = current_pitch;
     current_pitch = nullptr;
+    PTRARRAY& spare = pitch_pool.spare;
+    const int32_t n = pitches.count;
+    if (spare.capacity - spare.count < n || pitches.delete_callback != nullptr) [[unlikely]]
+    {
+        game_pitch_impl::recycle_pitches_one_by_one(pitches, spare, in_flight);
+        return;
+    }
+    void* const* const from = pitches.items;
+    void** const to = spare.items + spare.count;
+    bool filed = false;
+    for (int32_t i = 0; i < n; ++i)
+    {
+        filed |= from[i] == in_flight;
+        to[i] = from[i];
+    }
+    spare.count += n;
+    pitches.count = 0;
+    // A pitch in flight was filed already, unless a plate appearance ended before its
+    // pitch was counted.
+    if (in_flight != nullptr && !filed) [[unlikely]]
+        spare.add(in_flight);
 }

@@ -2,6 +2,7 @@
 // pitch somebody sees, the kind from the repertoire and the speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <utility>
@@ -285,6 +286,73 @@ TEST_F(Pitches, SequencesEndInTheOutcome)
     }
     EXPECT_EQ(wrong_end, 0);
     EXPECT_EQ(endless, 0);
+}
+
+// The end of a plate appearance hands its pitches back to the pool, and the pitch in
+// flight with them when it was never filed: each one exactly once, whether the pool has
+// the room for them all (one copy) or must grow (one by one), and the pitches the pool
+// held already stay in it.
+TEST_F(Pitches, RecycledPitchesGoBackToThePoolOnce)
+{
+    enum IN_FLIGHT
+    {
+        NONE,
+        FILED,
+        NEVER_FILED
+    };
+    const struct CASE
+    {
+        int32_t filed;
+        IN_FLIGHT in_flight;
+        bool room; // the pool has a free slot for every pitch handed back
+    } cases[] = {
+        {0, NONE, true},        {0, NEVER_FILED, true},  {4, NONE, true},    {4, FILED, true},
+        {4, NEVER_FILED, true}, {4, NEVER_FILED, false}, {12, FILED, false}, {12, NEVER_FILED, false},
+        {5, NEVER_FILED, true}, // the filed pitches fill the room exactly: the one in flight grows it
+    };
+    for (const CASE& c : cases)
+    {
+        game->free_pitches();
+        PTRARRAY& spare = game->pitch_pool.spare;
+        const int32_t handed_back = c.filed + (c.in_flight == NEVER_FILED ? 1 : 0);
+        // Room for exactly the filed pitches, or none at all.
+        const int32_t free_slots = c.room ? c.filed : 0;
+        const int32_t start = spare.count;
+        while (spare.capacity < start + free_slots)
+            spare.add(new PITCH());
+        while (spare.count > start)
+            delete game->take_pitch();
+        while (spare.capacity - spare.count > free_slots)
+            spare.add(new PITCH());
+        const std::vector<void*> held(spare.items, spare.items + spare.count);
+        std::vector<void*> expected = held;
+        for (int32_t i = 0; i < c.filed; ++i)
+        {
+            PITCH* pitch = new PITCH();
+            game->pitches.add(pitch);
+            expected.push_back(pitch);
+        }
+        game->current_pitch = nullptr;
+        if (c.in_flight == FILED)
+            game->current_pitch = static_cast<PITCH*>(game->pitches.items[c.filed - 1]);
+        else if (c.in_flight == NEVER_FILED)
+        {
+            game->current_pitch = new PITCH();
+            expected.push_back(game->current_pitch);
+        }
+
+        game->recycle_pitches();
+
+        SCOPED_TRACE(testing::Message()
+                     << c.filed << " filed, in flight " << c.in_flight << ", room " << c.room);
+        EXPECT_EQ(game->pitches.count, 0);
+        EXPECT_EQ(game->current_pitch, nullptr);
+        ASSERT_EQ(spare.count, static_cast<int32_t>(held.size()) + handed_back);
+        std::vector<void*> now(spare.items, spare.items + spare.count);
+        std::sort(now.begin(), now.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(now, expected);
+    }
 }
 } // namespace game_pitch_test
 
