@@ -113,6 +113,10 @@ struct PITCH_MIX
     bool knuckleball_first = false;
     // His velocity's share of the primary pitch, before the count.
     int32_t velocity_share = 0;
+    // His speed before the kind: the base of his velocity's band and its spread (none
+    // for a velocity above the bands, which reads 75 without a draw).
+    int32_t speed_base = 75;
+    int32_t speed_spread = 0;
     // His second choices, breaking and off-speed pitches first (list order in each),
     // and the one of each group his matchup value names.
     int32_t group_a[PITCH_KINDS] = {};
@@ -156,6 +160,11 @@ PITCH_MIX make_pitch_mix(const PLAYER& pitcher)
     mix.list = pitch_kinds::get_pitch_list(misc);
     mix.knuckleball_first = misc.knuckleball != 0 && positive_mod(matchup, 3) != 1;
     mix.velocity_share = round_to_long(misc.velocity * 1.2);
+    if (misc.velocity <= 20)
+    {
+        mix.speed_base = velocity_bands[misc.velocity].base;
+        mix.speed_spread = velocity_bands[misc.velocity].spread;
+    }
     for (int32_t i = 1; i < mix.list.count; i++)
     {
         if (is_group_a_kind(mix.list.kinds[i]))
@@ -359,13 +368,22 @@ void GAME::throw_pitch()
         error_msgbox("GAME::throw_pitch - no batter, pitcher, outcome or count to pitch to");
         return;
     }
-    const int32_t contact = batter->batting_ratings_overall.contact;
-    const int32_t power = batter->batting_ratings_overall.power;
+    // The count, checked above, is read once: the stores to the pitch below would make
+    // the compiler read it again.
+    const int32_t count_index = balls * 3 + strikes;
 
-    // Step 1: the drawn result.
+    // Step 1: the drawn result, from the row of the group and count (the draw of
+    // draw_pitch_result, without asking again whether they are in the tables).
     int32_t result = PITCH_IN_PLAY;
     if (group != PITCH_GROUP_HIT_BY_PITCH || pitching_decision != PITCHING_HIT_BATTER)
-        result = draw_pitch_result(group, balls, strikes, power, contact);
+    {
+        const PITCH_RESULT_ROW& row = pitch_result_rows[group][count_index];
+        int32_t range = row.bounds[PITCH_RESULTS - 1];
+        if (count_index == 9) [[unlikely]] // 3-0
+            range = get_pitch_result_range(group, 3, 0, batter->batting_ratings_overall.power,
+                                           batter->batting_ratings_overall.contact);
+        result = range > 0 ? pick_pitch_result(row, get_random_number(range)) : -1;
+    }
 
     // Step 2: the decisions in force. Most pitches are swung at as drawn, with nothing
     // called: the others are worked out out of line.
@@ -383,7 +401,7 @@ void GAME::throw_pitch()
     current_pitch = pitch;
 
     // Step 4: count class.
-    const uint8_t count_class = count_classes[balls * 3 + strikes];
+    const uint8_t count_class = count_classes[count_index];
     const bool hitters_count = (count_class & HITTERS_COUNT) != 0;
     const bool pitchers_count = (count_class & PITCHERS_COUNT) != 0;
 
@@ -413,7 +431,8 @@ void GAME::throw_pitch()
         // play's own.
         if (draw_in_place(draws, 100) > threshold && list.count > 1)
         {
-            if (is_picture_part_of_play(*this) && pitch->row > 4 && draw_in_place(draws, 4) != 1)
+            // The row first: it is 4 in every game but the all-star game's.
+            if (pitch->row > 4 && is_picture_part_of_play(*this) && draw_in_place(draws, 4) != 1)
                 kind = list.kinds[0];
             else if (list.count == 2)
                 kind = list.kinds[1];
@@ -431,10 +450,7 @@ void GAME::throw_pitch()
     }
 
     // Step 7: speed.
-    const int32_t velocity = pitcher->pitching_ratings_misc.velocity;
-    int32_t v = 75;
-    if (velocity <= 20)
-        v = velocity_bands[velocity].base + draw_in_place(draws, velocity_bands[velocity].spread);
+    int32_t v = mix.speed_base + draw_in_place(draws, mix.speed_spread);
     if (v > 97 && draws.coin())
         v -= 2;
     const bool starter = used.count > 0 && used.items[0] == pitcher;

@@ -63,6 +63,10 @@ TEST_F(Pitches, ResultsAndDecisions)
         {"out 0-0 in play", PA_OUT_IN_PLAY, 0, 0, 1, 1, {{83581, 83581}}, PITCH_IN_PLAY, PA_OUT_IN_PLAY},
         {"strikeout 3-2 never a ball", PA_STRIKEOUT, 3, 2, 1, 1, {{1, 4719}}, PITCH_SWINGING_STRIKE, PA_STRIKEOUT},
         {"walk 0-2 ball", PA_WALK, 0, 2, 1, 1, {{700, 817}}, PITCH_BALL, PA_WALK},
+        // At 3-0 a batter of power 100 widens the range past the row's own 1493: the
+        // widened draws put the ball in play.
+        {"out 3-0 widened in play", PA_OUT_IN_PLAY, 3, 0, 1, 1, {{1600, 1800}}, PITCH_IN_PLAY, PA_OUT_IN_PLAY},
+        {"out 3-0 called", PA_OUT_IN_PLAY, 3, 0, 1, 1, {{1413, 1800}}, PITCH_CALLED_STRIKE, PA_OUT_IN_PLAY},
         // Take Pitch at 3-2 on an out in play: a strikeout or a walk, by the control test.
         {"take 3-2 strike", PA_OUT_IN_PLAY, 3, 2, 1, 2, {{8193, 8193}, {600, 1000}}, PITCH_CALLED_STRIKE,
          PA_STRIKEOUT},
@@ -159,6 +163,36 @@ TEST_F(Pitches, TopVelocityFastballs)
     }
     EXPECT_EQ(low, 97);
     EXPECT_EQ(high, 105);
+}
+
+// The speed follows the pitcher's velocity when it changes between his pitches (the
+// same pitcher, nothing else changed): each band's fastball range, every reading seen;
+// above the bands he reads 75 before the fastball's own spread.
+TEST_F(Pitches, FastballSpeedFollowsTheVelocityAsItChanges)
+{
+    make_reliever();
+    seed_random_generator(17);
+    const struct
+    {
+        uint8_t velocity;
+        int32_t low;
+        int32_t high;
+    } phases[] = {{10, 88, 94}, {20, 97, 105}, {0, 69, 77}, {25, 73, 77}, {10, 88, 94}};
+    for (const auto& phase : phases)
+    {
+        pitcher->pitching_ratings_misc.velocity = phase.velocity;
+        int32_t low = 1000;
+        int32_t high = 0;
+        for (int32_t i = 0; i < 2000; ++i)
+        {
+            game->pa_outcome = PA_OUT_IN_PLAY;
+            game->throw_pitch();
+            low = std::min<int32_t>(low, game->current_pitch->speed);
+            high = std::max<int32_t>(high, game->current_pitch->speed);
+        }
+        EXPECT_EQ(low, phase.low) << int32_t{phase.velocity};
+        EXPECT_EQ(high, phase.high) << int32_t{phase.velocity};
+    }
 }
 
 // Past 85% of his limit a pitcher loses a mile an hour and one more for every five
