@@ -115,7 +115,9 @@ struct KEPT_BATTING_RATES
     uint8_t babip_after = 0;
     BATTING_RATES rates;
 };
-constexpr uint32_t KEPT_BATTING_SLOTS = 64;
+// A line not kept for the park is mostly one whose ratings were converted in another
+// park lately: enough slots for a league's batters, each against both hands.
+constexpr uint32_t KEPT_BATTING_SLOTS = 2048;
 thread_local KEPT_BATTING_RATES kept_batting_rates[KEPT_BATTING_SLOTS];
 static_assert(sizeof(BATTING_RATINGS) == sizeof(uint64_t), "the ratings are kept as one word");
 } // namespace game_pa_outcome_impl
@@ -127,8 +129,8 @@ void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING
     std::memcpy(&key, ratings, sizeof key);
     const uint8_t speed = batter.running_ratings.speed;
     const uint64_t mixed = (key ^ speed) * 0x9e3779b97f4a7c15ULL;
-    static_assert(KEPT_BATTING_SLOTS == 64, "the slot is the top six bits of the mixed key");
-    KEPT_BATTING_RATES& kept = kept_batting_rates[mixed >> 58];
+    static_assert(KEPT_BATTING_SLOTS == 2048, "the slot is the top eleven bits of the mixed key");
+    KEPT_BATTING_RATES& kept = kept_batting_rates[mixed >> 53];
     if (kept.used && kept.ratings == key && kept.speed == speed)
     {
         *rates = kept.rates;
@@ -156,7 +158,7 @@ struct KEPT_PITCHING_RATES
     uint8_t sets_era = 0;
     PITCHING_RATES rates;
 };
-constexpr uint32_t KEPT_PITCHING_SLOTS = 64;
+constexpr uint32_t KEPT_PITCHING_SLOTS = 2048;
 thread_local KEPT_PITCHING_RATES kept_pitching_rates[KEPT_PITCHING_SLOTS];
 static_assert(sizeof(PITCHING_RATINGS) == 6, "the ratings fill six bytes of the key");
 } // namespace game_pa_outcome_impl
@@ -175,8 +177,8 @@ void convert_pitching_ratings(const PLAYER& pitcher, PITCHING_RATES* rates, cons
     const int16_t height = pitcher.height;
     const uint64_t mixed =
         (key ^ (babip * 0xff51afd7ed558ccdULL) ^ static_cast<uint16_t>(height)) * 0x9e3779b97f4a7c15ULL;
-    static_assert(KEPT_PITCHING_SLOTS == 64, "the slot is the top six bits of the mixed key");
-    KEPT_PITCHING_RATES& kept = kept_pitching_rates[mixed >> 58];
+    static_assert(KEPT_PITCHING_SLOTS == 2048, "the slot is the top eleven bits of the mixed key");
+    KEPT_PITCHING_RATES& kept = kept_pitching_rates[mixed >> 53];
     if (kept.used && kept.ratings == key && kept.babip == babip && kept.height == height)
     {
         const double era = rates->era;
@@ -294,8 +296,12 @@ uint32_t find_kept_line_epoch(const PARK* park, double league_babip, double stri
     return setting.epoch;
 }
 
-constexpr uint32_t KEPT_LINE_SLOTS = 1024;
-constexpr int32_t KEPT_LINE_SHIFT = 54; // the slot is the top ten bits of the mixed key
+// A league's batters keep a line for each park they play in, each pitcher's hand and each
+// matchup factor, and come back to a park only after the rest of the league has played a
+// series or two: with a thousand slots a third of the plate appearances found their line
+// pushed out by newer ones and worked it out again.
+constexpr uint32_t KEPT_LINE_SLOTS = 8192;
+constexpr int32_t KEPT_LINE_SHIFT = 51; // the slot is the top thirteen bits of the mixed key
 static_assert(KEPT_LINE_SLOTS == uint64_t{1} << (64 - KEPT_LINE_SHIFT));
 
 // A batter's line: his working ratings, his speed (the conversion reads both), whether
