@@ -598,22 +598,25 @@ int32_t GAME::draw_pa_outcome()
     const bool pitcher_batting = batter->position == POSITION_PITCHER;
     KEPT_BATTER_LINE& kept_batter = find_kept_batter_line(batter_ratings, batter->running_ratings.speed,
                                                           pitcher_batting, bats_left, epoch);
-    const KEPT_LINE_INPUTS inputs{strikeout_level, home_run_level, league_hr,       hr_modifier, starter,
-                                  historical,      bats_left,      pitcher_batting, epoch};
+    // Made only for a line not kept: most plate appearances find both.
+    const auto inputs = [&] {
+        return KEPT_LINE_INPUTS{strikeout_level, home_run_level, league_hr,       hr_modifier, starter,
+                                historical,      bats_left,      pitcher_batting, epoch};
+    };
     if (kept_batter.epoch == epoch) [[likely]]
     {
         batter_rates = kept_batter.rates;
         batter_ratings.babip = kept_batter.babip_after;
     }
     else
-        work_out_batter_line(*this, *batter, inputs, kept_batter);
+        work_out_batter_line(*this, *batter, inputs(), kept_batter);
 
     KEPT_PITCHER_LINE& kept_pitcher =
         find_kept_pitcher_line(*pitcher, pitcher_ratings, starter, historical, bats_left, dh_in_use != 0, epoch);
     if (kept_pitcher.epoch == epoch) [[likely]]
         pitcher_rates = kept_pitcher.rates;
     else
-        work_out_pitcher_line(*this, *pitcher, inputs, kept_pitcher);
+        work_out_pitcher_line(*this, *pitcher, inputs(), kept_pitcher);
 
     // Home field.
     const bool visitors = batting_side == 0;
@@ -658,27 +661,28 @@ int32_t GAME::draw_pa_outcome()
     const PITCHING_RATES& p = pitcher_rates;
     const BATTING_RATES& l = league_rates;
 
-    // Walk and hit by pitch share one draw.
+    // Walk and hit by pitch share one draw. The odds draw nothing, so each is worked out
+    // only once the draw has passed the ones before it.
     const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances), ratio(p.walks, p.batters_faced),
                                            shares.walks_per_plate_appearance);
-    const int32_t hbp =
-        compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
-                          shares.hit_batters_per_plate_appearance);
     int32_t r = get_random_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
+    const int32_t hbp =
+        compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
+                          shares.hit_batters_per_plate_appearance);
     if (r <= walk + hbp)
         return PA_HIT_BY_PITCH;
 
     // Strikeout and home run share the next.
     const int32_t k = compute_log5_odds(ratio(b.strikeouts, b.at_bats), ratio(p.strikeouts, p.at_bats),
                                         shares.strikeouts_per_at_bat);
-    const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
-    const int32_t hr =
-        compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
     r = get_random_number(ODDS_SCALE);
     if (r <= k)
         return PA_STRIKEOUT;
+    const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
+    const int32_t hr =
+        compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
     if (r <= k + hr)
         return PA_HOME_RUN;
 
@@ -714,12 +718,11 @@ int32_t GAME::draw_pa_outcome()
     const double doubles_share = shares.doubles_in_park;
     const double triples_share = shares.triples_in_park;
     const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, doubles_share);
-    const int32_t t = compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share);
     r = get_random_number(ODDS_SCALE);
     int32_t outcome = PA_SINGLE;
     if (r <= d)
         outcome = PA_DOUBLE;
-    else if (r <= d + t)
+    else if (r <= d + compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share))
         outcome = PA_TRIPLE;
 
     // A hit that wins the game in the home half ends it with the batter on first.
