@@ -230,18 +230,20 @@ PARK_LANDING_BOXES::BOUNDS get_landing_box_bounds(const PARK& park, int32_t code
     return bounds;
 }
 
-bool has_landing_box(int32_t code)
+constexpr bool has_landing_box(int32_t code)
 {
     return code <= HIT_LOCATION_LAST_IN_PLAY || code == HL_2F;
 }
 
-// Places the ball of a code with a box: a random spot of it (a box without width or
-// height draws nothing on that axis).
-void land_in_box(const PARK_LANDING_BOXES::BOUNDS& bounds, BALL_FLIGHT* flight)
+// The header's bits of the codes with a box are these codes'.
+constexpr bool boxed_bits_match()
 {
-    flight->landing_x = static_cast<int16_t>(bounds.x_from + get_random_number(bounds.x_to - bounds.x_from));
-    flight->landing_y = static_cast<int16_t>(bounds.y_from + get_random_number(bounds.y_to - bounds.y_from));
+    for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; ++code)
+        if (((PARK_LANDING_BOXES::BOXED[code >> 6] >> (code & 63) & 1) != 0) != has_landing_box(code))
+            return false;
+    return (PARK_LANDING_BOXES::BOXED[1] >> (PARK_LANDING_BOXES::CODES - 64)) == 0;
 }
+static_assert(boxed_bits_match());
 
 template <typename BOUNDS_OF> bool place_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, BOUNDS_OF bounds_of)
 {
@@ -256,10 +258,10 @@ template <typename BOUNDS_OF> bool place_ball(const PARK& park, int32_t code, BA
     {
         flight->landing_x = 0;
         flight->landing_y = 0;
+        lift_start(flight);
     }
     else
-        land_in_box(bounds_of(code), flight);
-    lift_start(flight);
+        land_in_box(bounds_of(code), flight->home_plate_x, flight->home_plate_y, flight);
     return true;
 }
 } // namespace field_geometry_impl

@@ -6,6 +6,8 @@
 // (game_field_geometry.cpp) read and write their fields through these.
 #include <cstdint>
 
+#include "util/random_numbers.h"
+
 class PARK;
 
 // The fielder (1..9) whose zone the code lies in; 0 for codes outside 0..77 and 86.
@@ -70,10 +72,38 @@ struct PARK_LANDING_BOXES
         int32_t y_to = 0;
     };
     static constexpr int32_t CODES = 91; // 0 .. 90, the codes the picture has points for
-    const PARK* park = nullptr;          // the park the boxes are of, null before the first
-    uint64_t known[2] = {};              // one bit a code: its box is worked out
+    // One bit a code that has a box: the balls in play (0 .. 77) and the foul pop (86);
+    // the other codes land at (0, 0) without a draw.
+    static constexpr uint64_t BOXED[2] = {~uint64_t{0}, ((uint64_t{1} << 14) - 1) | uint64_t{1} << 22};
+    const PARK* park = nullptr; // the park the boxes are of, null before the first
+    uint64_t known[2] = {};     // one bit a code: its box is worked out
     BOUNDS bounds[CODES];
 };
+// The box of a code that has one when the boxes are the park's and know it already, else
+// null (place_batted_ball then works it out): the game's landing point of a code met
+// before in its park is drawn in line, without a call.
+inline const PARK_LANDING_BOXES::BOUNDS* find_known_landing_box(const PARK& park, int32_t code,
+                                                                const PARK_LANDING_BOXES& boxes)
+{
+    if (boxes.park != &park || code < 0 || code >= PARK_LANDING_BOXES::CODES)
+        return nullptr;
+    const uint64_t bit = uint64_t{1} << (code & 63);
+    if ((boxes.known[code >> 6] & PARK_LANDING_BOXES::BOXED[code >> 6] & bit) == 0)
+        return nullptr;
+    return &boxes.bounds[code];
+}
+// A ball landing in its box: a random spot of it, x drawn first (an axis without width
+// or height draws nothing), the ball starting 6 pixels up and left of home plate.
+inline void land_in_box(const PARK_LANDING_BOXES::BOUNDS& bounds, int16_t home_plate_x, int16_t home_plate_y,
+                        BALL_FLIGHT* flight)
+{
+    flight->home_plate_x = home_plate_x;
+    flight->home_plate_y = home_plate_y;
+    flight->landing_x = static_cast<int16_t>(bounds.x_from + get_random_number(bounds.x_to - bounds.x_from));
+    flight->landing_y = static_cast<int16_t>(bounds.y_from + get_random_number(bounds.y_to - bounds.y_from));
+    flight->start_x = static_cast<int16_t>(home_plate_x - 6);
+    flight->start_y = static_cast<int16_t>(home_plate_y - 6);
+}
 // Fills every box for the park.
 void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes);
 // place_batted_ball through the boxes kept for the park, working out the box of the code

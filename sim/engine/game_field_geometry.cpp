@@ -84,10 +84,11 @@ void GAME::compute_landing_point(bool use_given_code, int32_t code)
     flight.landing_y = landing_y;
     if (pa_outcome == PA_HOME_RUN && !use_given_code)
         place_home_run(*park, ball_sector, ball_distance, &flight);
+    else if (const int32_t c = use_given_code ? code : hit_location;
+             const PARK_LANDING_BOXES::BOUNDS* box = find_known_landing_box(*park, c, park_landing_boxes))
+        land_in_box(*box, park->ball_location_x[HL_HP], park->ball_location_y[HL_HP], &flight);
     else
-    {
-        place_batted_ball(*park, use_given_code ? code : hit_location, &flight, &park_landing_boxes);
-    }
+        place_batted_ball(*park, c, &flight, &park_landing_boxes);
     home_plate_x = flight.home_plate_x;
     home_plate_y = flight.home_plate_y;
     ball_start_x = flight.start_x;

@@ -115,7 +115,9 @@ struct KEPT_BATTING_RATES
     uint8_t babip_after = 0;
     BATTING_RATES rates;
 };
-constexpr uint32_t KEPT_BATTING_SLOTS = 64;
+// A line not kept for the park is mostly one whose ratings were converted in another
+// park lately: enough slots for a league's batters, each against both hands.
+constexpr uint32_t KEPT_BATTING_SLOTS = 2048;
 thread_local KEPT_BATTING_RATES kept_batting_rates[KEPT_BATTING_SLOTS];
 static_assert(sizeof(BATTING_RATINGS) == sizeof(uint64_t), "the ratings are kept as one word");
 } // namespace game_pa_outcome_impl
@@ -127,8 +129,8 @@ void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING
     std::memcpy(&key, ratings, sizeof key);
     const uint8_t speed = batter.running_ratings.speed;
     const uint64_t mixed = (key ^ speed) * 0x9e3779b97f4a7c15ULL;
-    static_assert(KEPT_BATTING_SLOTS == 64, "the slot is the top six bits of the mixed key");
-    KEPT_BATTING_RATES& kept = kept_batting_rates[mixed >> 58];
+    static_assert(KEPT_BATTING_SLOTS == 2048, "the slot is the top eleven bits of the mixed key");
+    KEPT_BATTING_RATES& kept = kept_batting_rates[mixed >> 53];
     if (kept.used && kept.ratings == key && kept.speed == speed)
     {
         *rates = kept.rates;
@@ -156,7 +158,7 @@ struct KEPT_PITCHING_RATES
     uint8_t sets_era = 0;
     PITCHING_RATES rates;
 };
-constexpr uint32_t KEPT_PITCHING_SLOTS = 64;
+constexpr uint32_t KEPT_PITCHING_SLOTS = 2048;
 thread_local KEPT_PITCHING_RATES kept_pitching_rates[KEPT_PITCHING_SLOTS];
 static_assert(sizeof(PITCHING_RATINGS) == 6, "the ratings fill six bytes of the key");
 } // namespace game_pa_outcome_impl
@@ -175,8 +177,8 @@ void convert_pitching_ratings(const PLAYER& pitcher, PITCHING_RATES* rates, cons
     const int16_t height = pitcher.height;
     const uint64_t mixed =
         (key ^ (babip * 0xff51afd7ed558ccdULL) ^ static_cast<uint16_t>(height)) * 0x9e3779b97f4a7c15ULL;
-    static_assert(KEPT_PITCHING_SLOTS == 64, "the slot is the top six bits of the mixed key");
-    KEPT_PITCHING_RATES& kept = kept_pitching_rates[mixed >> 58];
+    static_assert(KEPT_PITCHING_SLOTS == 2048, "the slot is the top eleven bits of the mixed key");
+    KEPT_PITCHING_RATES& kept = kept_pitching_rates[mixed >> 53];
     if (kept.used && kept.ratings == key && kept.babip == babip && kept.height == height)
     {
         const double era = rates->era;
@@ -294,8 +296,12 @@ uint32_t find_kept_line_epoch(const PARK* park, double league_babip, double stri
     return setting.epoch;
 }
 
-constexpr uint32_t KEPT_LINE_SLOTS = 1024;
-constexpr int32_t KEPT_LINE_SHIFT = 54; // the slot is the top ten bits of the mixed key
+// A league's batters keep a line for each park they play in, each pitcher's hand and each
+// matchup factor, and come back to a park only after the rest of the league has played a
+// series or two: with a thousand slots a third of the plate appearances found their line
+// pushed out by newer ones and worked it out again.
+constexpr uint32_t KEPT_LINE_SLOTS = 8192;
+constexpr int32_t KEPT_LINE_SHIFT = 51; // the slot is the top thirteen bits of the mixed key
 static_assert(KEPT_LINE_SLOTS == uint64_t{1} << (64 - KEPT_LINE_SHIFT));
 
 // A batter's line: his working ratings, his speed (the conversion reads both), whether
@@ -592,22 +598,25 @@ int32_t GAME::draw_pa_outcome()
     const bool pitcher_batting = batter->position == POSITION_PITCHER;
     KEPT_BATTER_LINE& kept_batter = find_kept_batter_line(batter_ratings, batter->running_ratings.speed,
                                                           pitcher_batting, bats_left, epoch);
-    const KEPT_LINE_INPUTS inputs{strikeout_level, home_run_level, league_hr,       hr_modifier, starter,
-                                  historical,      bats_left,      pitcher_batting, epoch};
+    // Made only for a line not kept: most plate appearances find both.
+    const auto inputs = [&] {
+        return KEPT_LINE_INPUTS{strikeout_level, home_run_level, league_hr,       hr_modifier, starter,
+                                historical,      bats_left,      pitcher_batting, epoch};
+    };
     if (kept_batter.epoch == epoch) [[likely]]
     {
         batter_rates = kept_batter.rates;
         batter_ratings.babip = kept_batter.babip_after;
     }
     else
-        work_out_batter_line(*this, *batter, inputs, kept_batter);
+        work_out_batter_line(*this, *batter, inputs(), kept_batter);
 
     KEPT_PITCHER_LINE& kept_pitcher =
         find_kept_pitcher_line(*pitcher, pitcher_ratings, starter, historical, bats_left, dh_in_use != 0, epoch);
     if (kept_pitcher.epoch == epoch) [[likely]]
         pitcher_rates = kept_pitcher.rates;
     else
-        work_out_pitcher_line(*this, *pitcher, inputs, kept_pitcher);
+        work_out_pitcher_line(*this, *pitcher, inputs(), kept_pitcher);
 
     // Home field.
     const bool visitors = batting_side == 0;
@@ -652,27 +661,28 @@ int32_t GAME::draw_pa_outcome()
     const PITCHING_RATES& p = pitcher_rates;
     const BATTING_RATES& l = league_rates;
 
-    // Walk and hit by pitch share one draw.
+    // Walk and hit by pitch share one draw. The odds draw nothing, so each is worked out
+    // only once the draw has passed the ones before it.
     const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances), ratio(p.walks, p.batters_faced),
                                            shares.walks_per_plate_appearance);
-    const int32_t hbp =
-        compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
-                          shares.hit_batters_per_plate_appearance);
     int32_t r = get_random_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
+    const int32_t hbp =
+        compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
+                          shares.hit_batters_per_plate_appearance);
     if (r <= walk + hbp)
         return PA_HIT_BY_PITCH;
 
     // Strikeout and home run share the next.
     const int32_t k = compute_log5_odds(ratio(b.strikeouts, b.at_bats), ratio(p.strikeouts, p.at_bats),
                                         shares.strikeouts_per_at_bat);
-    const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
-    const int32_t hr =
-        compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
     r = get_random_number(ODDS_SCALE);
     if (r <= k)
         return PA_STRIKEOUT;
+    const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
+    const int32_t hr =
+        compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
     if (r <= k + hr)
         return PA_HOME_RUN;
 
@@ -708,12 +718,11 @@ int32_t GAME::draw_pa_outcome()
     const double doubles_share = shares.doubles_in_park;
     const double triples_share = shares.triples_in_park;
     const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, doubles_share);
-    const int32_t t = compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share);
     r = get_random_number(ODDS_SCALE);
     int32_t outcome = PA_SINGLE;
     if (r <= d)
         outcome = PA_DOUBLE;
-    else if (r <= d + t)
+    else if (r <= d + compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share))
         outcome = PA_TRIPLE;
 
     // A hit that wins the game in the home half ends it with the batter on first.

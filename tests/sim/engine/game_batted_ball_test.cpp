@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "util/engine.h"
+#include "model/world/park.h"
 #include "sim/engine/field_geometry.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
@@ -233,6 +235,48 @@ TEST_F(BattedBall, GivenLocationLandingPoint)
     EXPECT_GT(game->landing_y, 0);
     EXPECT_LT(game->landing_x, 640);
     EXPECT_LT(game->landing_y, 480);
+}
+
+// A landing point drawn from a box the game already knows is the one its park gives
+// directly, from the same draws, for every code; and a game moved to another park lands
+// by that park's points, not by the boxes kept for the first.
+TEST_F(BattedBall, KnownBoxesLandAsTheParkDoes)
+{
+    PARK other;
+    other.set_default_geometry(true);
+    for (int32_t code = 0; code < PARK_BALL_LOCATION_SLOTS; code++)
+    {
+        other.ball_location_x[code] = static_cast<int16_t>(other.ball_location_x[code] + 40);
+        other.ball_location_y[code] = static_cast<int16_t>(other.ball_location_y[code] - 30);
+    }
+    park->set_default_geometry(false);
+    game->pa_outcome = PA_SINGLE;
+    for (PARK* in : {park, &other})
+    {
+        game->park = in;
+        for (int32_t pass = 0; pass < 2; pass++) // the first works each box out, the second reads it
+            for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; code++)
+            {
+                seed_random_generator(static_cast<uint32_t>(700 + code));
+                BALL_FLIGHT direct;
+                direct.landing_x = direct.landing_y = 7;
+                place_batted_ball(*in, code, &direct);
+                const int32_t after_direct = get_random_number(RANDOM_DRAW_MAX);
+                seed_random_generator(static_cast<uint32_t>(700 + code));
+                game->landing_x = game->landing_y = 7;
+                game->compute_landing_point(true, code);
+                const auto where = [&]
+                { return "code " + std::to_string(code) + " pass " + std::to_string(pass); };
+                EXPECT_EQ(game->landing_x, direct.landing_x) << where();
+                EXPECT_EQ(game->landing_y, direct.landing_y) << where();
+                EXPECT_EQ(game->home_plate_x, direct.home_plate_x) << where();
+                EXPECT_EQ(game->home_plate_y, direct.home_plate_y) << where();
+                EXPECT_EQ(game->ball_start_x, direct.start_x) << where();
+                EXPECT_EQ(game->ball_start_y, direct.start_y) << where();
+                EXPECT_EQ(get_random_number(RANDOM_DRAW_MAX), after_direct) << where();
+            }
+    }
+    game->park = park;
 }
 
 // Outcomes that put nothing in play draw nothing and leave the ball alone.

@@ -97,6 +97,51 @@ TEST_F(PaOutcome, WalkAndHitBatterShareOneDraw)
     EXPECT_EQ(count_scripted_random_draws(), 0);
 }
 
+// The strikeout and the home run share the third draw, the double and the triple the
+// last one: each class ends exactly at the sum of the odds before it and its own.
+TEST_F(PaOutcome, LaterClassesShareTheirDraws)
+{
+    script({{10, 60000}, {S, S}, {S, S}, {S, S}});
+    ASSERT_EQ(game->draw_pa_outcome(), PA_OUT_IN_PLAY);
+    const BATTING_RATES& b = game->batter_rates;
+    const PITCHING_RATES& p = game->pitcher_rates;
+    const GAME::LEAGUE_LINE_SHARES& shares = game->league_line_shares;
+    const int32_t k =
+        compute_log5_odds(b.strikeouts / b.at_bats, p.strikeouts / p.at_bats, shares.strikeouts_per_at_bat);
+    const int32_t hr =
+        compute_log5_odds(b.home_runs / b.at_bats, p.home_runs / p.at_bats, shares.home_runs_per_at_bat);
+    const double in_park = b.hits - b.home_runs;
+    const int32_t d = compute_log5_odds(league->league_totals_mod_d * b.doubles / in_park,
+                                        shares.doubles_in_park, shares.doubles_in_park);
+    const int32_t t = compute_log5_odds(league->league_totals_mod_t * b.triples / in_park,
+                                        shares.triples_in_park, shares.triples_in_park);
+    ASSERT_GT(k, 1);
+    ASSERT_GT(hr, 1);
+    ASSERT_GT(d, 1);
+    ASSERT_GT(t, 1);
+    struct CASE
+    {
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t outcome;
+    };
+    const CASE cases[] = {
+        {{{10, 60000}, {S, S}, {k, S}}, PA_STRIKEOUT},
+        {{{10, 60000}, {S, S}, {k + 1, S}}, PA_HOME_RUN},
+        {{{10, 60000}, {S, S}, {k + hr, S}}, PA_HOME_RUN},
+        {{{10, 60000}, {S, S}, {k + hr + 1, S}, {S, S}}, PA_OUT_IN_PLAY},
+        {{{10, 60000}, {S, S}, {S, S}, {1, S}, {d, S}}, PA_DOUBLE},
+        {{{10, 60000}, {S, S}, {S, S}, {1, S}, {d + 1, S}}, PA_TRIPLE},
+        {{{10, 60000}, {S, S}, {S, S}, {1, S}, {d + t, S}}, PA_TRIPLE},
+        {{{10, 60000}, {S, S}, {S, S}, {1, S}, {d + t + 1, S}}, PA_SINGLE},
+    };
+    for (const CASE& c : cases)
+    {
+        script(c.draws);
+        EXPECT_EQ(game->draw_pa_outcome(), c.outcome) << c.draws.back().first;
+        EXPECT_EQ(count_scripted_random_draws(), 0);
+    }
+}
+
 // Nobody but a pitcher is charged more than 150 strikeouts per 550 at-bats; the tilts
 // after the cap (visitors' 1.03, first time through 1.05) apply to both.
 TEST_F(PaOutcome, StrikeoutCapSparesPitchers)
