@@ -39,6 +39,20 @@ void announce_newcomers_at_deciding_pitch(GAME& game)
         game.handle_pre_pitch_events();
 }
 
+// Whether the pitch step tells the commentary its newcomers (handle_pre_pitch_events'
+// own gate, asked here before nearly every pitch without the call). A game played out
+// unseen tells them at the deciding pitch when it has play-by-play, and has no commentary
+// to tell them to without it, unless every line is dumped: so a game played out unseen
+// with no dump, nearly every game, is answered by the first test.
+bool tells_newcomers_before_pitch(const GAME& game)
+{
+    if (game.auto_play && !game_dump_commentary_switch)
+        return false;
+    if (game.human_decision_fixed)
+        return false;
+    return !game.auto_play || (!game.pbp_on && game.scoring_log_on);
+}
+
 // Only a cloudy sky may turn to rain, and only rain may stop or hold the game up: under
 // any other sky the weather's turn draws nothing and changes nothing, and most games
 // are played under one, so the call is spared on their pitches.
@@ -174,9 +188,7 @@ bool GAME::step(int32_t type)
     // 8. The pitch (phase 5).
     if (plays(5))
     {
-        // A game played out unseen with play-by-play tells its newcomers at the
-        // deciding pitch instead.
-        if (!human_decision_fixed && !(pbp_on && auto_play))
+        if (tells_newcomers_before_pitch(*this))
             handle_pre_pitch_events();
         write_at_bat_header();
         // The plays around a pitch (the balk and the pickoff throw before it, the wild pitch,
@@ -225,12 +237,15 @@ bool GAME::step(int32_t type)
                 new_pa_pending = 1;
             }
             if (outs >= 3)
+            {
                 end_half_inning();
+                // The state after the switch is asked as well, with no second game-over
+                // event. Only the switch changes what the test reads (the next batter
+                // leaves the score, the outs and the inning alone), so without one the
+                // answer above stands and the test is spared.
+                check_game_over();
+            }
         }
-        // The state after the switch can end the game as well (the home side ahead
-        // after the top of an inning from the ninth on): no second game-over event.
-        if (!game_over)
-            check_game_over();
         // Most games have no others played alongside them: the call is spared.
         if (other_games.games.count != 0)
             advance_other_games();
