@@ -108,12 +108,20 @@ bool GAME::computer_decides(int32_t side, const uint8_t* manual) const
 
 bool GAME::step(int32_t type)
 {
+    // The phases this call plays: all six for a whole step (type 0), else the one asked
+    // for. Nearly every call is a whole step: its copy of the phases has each phase's
+    // test answered when it is compiled.
+    if (type == 0) [[likely]]
+        return play_step_phases(0x7Eu);
+    return play_step_phases(type >= 1 && type <= 6 ? 1u << type : 0u);
+}
+
+[[gnu::always_inline]] inline bool GAME::play_step_phases(uint32_t phases)
+{
     using namespace game_step_impl;
     const GAME_RECORDING_SCOPE recording(this);
     bool result = false;
-    // The phases this call plays: all six for a whole step (type 0), else the one asked
-    // for; each phase below tests its bit.
-    const uint32_t phases = type == 0 ? 0x7Eu : type >= 1 && type <= 6 ? 1u << type : 0u;
+    // Each phase below tests its bit.
     const auto plays = [phases](int32_t phase) { return (phases >> phase & 1u) != 0; };
 
     // 1. The outcome is drawn before the plate appearance's first pitch.
