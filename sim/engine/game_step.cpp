@@ -154,8 +154,10 @@ bool GAME::step(int32_t type)
             manage_offense();
     }
 
-    // 4. Snapshot of the situation before the pitch (phase 2).
-    if (plays(2))
+    // 4. Snapshot of the situation before the pitch (phase 2). Only the replay reads it,
+    // and only a game with play-by-play records one (the game is given it when it
+    // starts and keeps it): a game without takes no snapshot before its pitches.
+    if (plays(2) && pbp_on)
     {
         pitch_start_outs = outs;
         for (int32_t b = 0; b < 3; ++b)

@@ -515,6 +515,42 @@ TEST_F(PitchStep, ComputerDecisionGates)
     }
 }
 
+// A game with play-by-play takes the situation before each pitch for its replay: the
+// count, the outs, the runners and both sides' hits and errors.
+TEST_F(PitchStep, TheReplaysSnapshotIsTheSituationBeforeThePitch)
+{
+    game->pbp_on = 1;
+    put_runners(0b010);
+    game->outs = 2;
+    game->balls = 3;
+    game->strikes = 1;
+    scheduled->hits0 = 7;
+    scheduled->hits1 = 4;
+    scheduled->errors0 = 1;
+    scheduled->errors1 = 2;
+    game->step(2);
+    EXPECT_EQ(game->pitch_start_outs, 2);
+    EXPECT_EQ(game->pitch_start_balls, 3);
+    EXPECT_EQ(game->pitch_start_strikes, 1);
+    EXPECT_EQ(game->runners_before_pitch[0], nullptr);
+    EXPECT_EQ(game->runners_before_pitch[1], game->runner_on[1]);
+    EXPECT_NE(game->runners_before_pitch[1], nullptr);
+    EXPECT_EQ(game->runners_before_pitch[2], nullptr);
+    EXPECT_EQ(game->pitch_start_hits[0], 7);
+    EXPECT_EQ(game->pitch_start_hits[1], 4);
+    EXPECT_EQ(game->pitch_start_errors[0], 1);
+    EXPECT_EQ(game->pitch_start_errors[1], 2);
+
+    // The next pitch's snapshot follows the situation, also in a whole step.
+    game->balls = 0;
+    game->outs = 1;
+    game->new_pa_pending = 0;
+    game->pa_outcome = PA_WALK;
+    game->step(0);
+    EXPECT_EQ(game->pitch_start_balls, 0);
+    EXPECT_EQ(game->pitch_start_outs, 1);
+}
+
 // The user's decisions are copied in at every call until a call ends the cycle; a pitch
 // the user committed keeps his pitching decision.
 TEST_F(PitchStep, KeptDecisionsLastUntilTheCycleEnds)
