@@ -325,6 +325,7 @@ bool GAME::process_play()
 
     // The runners the batting decision sends.
     const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
+    bool sends = true;
     switch (batting_decision)
     {
     case BATTING_STEAL_SECOND:
@@ -353,17 +354,24 @@ bool GAME::process_play()
             runner_going[1] = runner_on[0] != nullptr && runner_on[1] != nullptr;
             runner_going[2] = runner_going[1] && runner_on[2] != nullptr;
         }
+        else
+            sends = false;
         break;
     }
-    bool any_going = false;
-    for (int32_t b = 0; b < 3; ++b)
+    // A decision that sends nobody (nearly every pitch's) leaves every runner standing,
+    // as they were set above: there is nothing for the bases to settle.
+    if (sends)
     {
-        if (runner_on[b] == nullptr)
-            runner_going[b] = runner_stealing[b] = 0;
-        any_going = any_going || runner_going[b];
+        bool any_going = false;
+        for (int32_t b = 0; b < 3; ++b)
+        {
+            if (runner_on[b] == nullptr)
+                runner_going[b] = runner_stealing[b] = 0;
+            any_going = any_going || runner_going[b];
+        }
+        if (any_going)
+            pitch_on_edge = 0;
     }
-    if (any_going)
-        pitch_on_edge = 0;
 
     // Is this the pitch that decides the plate appearance?
     bool deciding = false;

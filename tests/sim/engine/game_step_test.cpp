@@ -174,6 +174,8 @@ TEST_F(PitchStep, RunnersTheBattingDecisionSends)
         {12, 0b100, 0, 0, 0, 0b100}, // third alone: he goes
         {1, 0b101, 3, 2, 2, 0b001},  // full count, two out: the forced runner goes
         {1, 0b011, 3, 2, 2, 0b011},  {1, 0b011, 3, 2, 1, 0b000}, {11, 0b110, 0, 0, 0, 0b000}, // nobody forced
+        // A steal sent from an empty base sends nobody.
+        {6, 0b010, 0, 0, 0, 0b000},  {9, 0b100, 0, 0, 0, 0b000}, {8, 0b011, 0, 0, 0, 0b000},
     };
     for (const CASE& c : cases)
     {
