@@ -542,6 +542,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     // (game_step.cpp, game_around_pitch.cpp, game_driver.cpp)
     // One pitch (type 0) or one phase of it (1..6); true when the decision cycle ended.
     bool step(int32_t type);
+    // The phases of a step, a bit each (1 << 1 .. 1 << 6).
+    bool play_step_phases(uint32_t phases);
     // Resolves current_pitch; true when the plate appearance ended or a runner play
     // happened.
     bool process_play();

@@ -39,6 +39,20 @@ void announce_newcomers_at_deciding_pitch(GAME& game)
         game.handle_pre_pitch_events();
 }
 
+// Whether the pitch step tells the commentary its newcomers (handle_pre_pitch_events'
+// own gate, asked here before nearly every pitch without the call). A game played out
+// unseen tells them at the deciding pitch when it has play-by-play, and has no commentary
+// to tell them to without it, unless every line is dumped: so a game played out unseen
+// with no dump, nearly every game, is answered by the first test.
+bool tells_newcomers_before_pitch(const GAME& game)
+{
+    if (game.auto_play && !game_dump_commentary_switch)
+        return false;
+    if (game.human_decision_fixed)
+        return false;
+    return !game.auto_play || (!game.pbp_on && game.scoring_log_on);
+}
+
 // Only a cloudy sky may turn to rain, and only rain may stop or hold the game up: under
 // any other sky the weather's turn draws nothing and changes nothing, and most games
 // are played under one, so the call is spared on their pitches.
@@ -94,12 +108,20 @@ bool GAME::computer_decides(int32_t side, const uint8_t* manual) const
 
 bool GAME::step(int32_t type)
 {
+    // The phases this call plays: all six for a whole step (type 0), else the one asked
+    // for. Nearly every call is a whole step: its copy of the phases has each phase's
+    // test answered when it is compiled.
+    if (type == 0) [[likely]]
+        return play_step_phases(0x7Eu);
+    return play_step_phases(type >= 1 && type <= 6 ? 1u << type : 0u);
+}
+
+[[gnu::always_inline]] inline bool GAME::play_step_phases(uint32_t phases)
+{
     using namespace game_step_impl;
     const GAME_RECORDING_SCOPE recording(this);
     bool result = false;
-    // The phases this call plays: all six for a whole step (type 0), else the one asked
-    // for; each phase below tests its bit.
-    const uint32_t phases = type == 0 ? 0x7Eu : type >= 1 && type <= 6 ? 1u << type : 0u;
+    // Each phase below tests its bit.
     const auto plays = [phases](int32_t phase) { return (phases >> phase & 1u) != 0; };
 
     // 1. The outcome is drawn before the plate appearance's first pitch.
@@ -132,8 +154,10 @@ bool GAME::step(int32_t type)
             manage_offense();
     }
 
-    // 4. Snapshot of the situation before the pitch (phase 2).
-    if (plays(2))
+    // 4. Snapshot of the situation before the pitch (phase 2). Only the replay reads it,
+    // and only a game with play-by-play records one (the game is given it when it
+    // starts and keeps it): a game without takes no snapshot before its pitches.
+    if (plays(2) && pbp_on)
     {
         pitch_start_outs = outs;
         for (int32_t b = 0; b < 3; ++b)
@@ -174,9 +198,7 @@ bool GAME::step(int32_t type)
     // 8. The pitch (phase 5).
     if (plays(5))
     {
-        // A game played out unseen with play-by-play tells its newcomers at the
-        // deciding pitch instead.
-        if (!human_decision_fixed && !(pbp_on && auto_play))
+        if (tells_newcomers_before_pitch(*this))
             handle_pre_pitch_events();
         write_at_bat_header();
         // The plays around a pitch (the balk and the pickoff throw before it, the wild pitch,
@@ -225,12 +247,15 @@ bool GAME::step(int32_t type)
                 new_pa_pending = 1;
             }
             if (outs >= 3)
+            {
                 end_half_inning();
+                // The state after the switch is asked as well, with no second game-over
+                // event. Only the switch changes what the test reads (the next batter
+                // leaves the score, the outs and the inning alone), so without one the
+                // answer above stands and the test is spared.
+                check_game_over();
+            }
         }
-        // The state after the switch can end the game as well (the home side ahead
-        // after the top of an inning from the ninth on): no second game-over event.
-        if (!game_over)
-            check_game_over();
         // Most games have no others played alongside them: the call is spared.
         if (other_games.games.count != 0)
             advance_other_games();
@@ -300,6 +325,7 @@ bool GAME::process_play()
 
     // The runners the batting decision sends.
     const bool full_count_two_out = balls == 3 && strikes == 2 && outs == 2;
+    bool sends = true;
     switch (batting_decision)
     {
     case BATTING_STEAL_SECOND:
@@ -328,17 +354,24 @@ bool GAME::process_play()
             runner_going[1] = runner_on[0] != nullptr && runner_on[1] != nullptr;
             runner_going[2] = runner_going[1] && runner_on[2] != nullptr;
         }
+        else
+            sends = false;
         break;
     }
-    bool any_going = false;
-    for (int32_t b = 0; b < 3; ++b)
+    // A decision that sends nobody (nearly every pitch's) leaves every runner standing,
+    // as they were set above: there is nothing for the bases to settle.
+    if (sends)
     {
-        if (runner_on[b] == nullptr)
-            runner_going[b] = runner_stealing[b] = 0;
-        any_going = any_going || runner_going[b];
+        bool any_going = false;
+        for (int32_t b = 0; b < 3; ++b)
+        {
+            if (runner_on[b] == nullptr)
+                runner_going[b] = runner_stealing[b] = 0;
+            any_going = any_going || runner_going[b];
+        }
+        if (any_going)
+            pitch_on_edge = 0;
     }
-    if (any_going)
-        pitch_on_edge = 0;
 
     // Is this the pitch that decides the plate appearance?
     bool deciding = false;

@@ -174,6 +174,8 @@ TEST_F(PitchStep, RunnersTheBattingDecisionSends)
         {12, 0b100, 0, 0, 0, 0b100}, // third alone: he goes
         {1, 0b101, 3, 2, 2, 0b001},  // full count, two out: the forced runner goes
         {1, 0b011, 3, 2, 2, 0b011},  {1, 0b011, 3, 2, 1, 0b000}, {11, 0b110, 0, 0, 0, 0b000}, // nobody forced
+        // A steal sent from an empty base sends nobody.
+        {6, 0b010, 0, 0, 0, 0b000},  {9, 0b100, 0, 0, 0, 0b000}, {8, 0b011, 0, 0, 0, 0b000},
     };
     for (const CASE& c : cases)
     {
@@ -243,10 +245,23 @@ TEST_F(PitchStep, GameOverAtTheRightMoment)
         game->new_pa_pending = 0;
         game->pa_outcome = c.outcome;
         const int32_t runs_before = c.runs0 + c.runs1;
-        for (int32_t i = 0; i < 50; ++i)
-            if (game->step(0) || game->game_over)
+        // The game ends at the step that ends it, the switch of sides included: no pitch
+        // is thrown after it.
+        int32_t pitches_after_end = -1;
+        for (int32_t i = 0; i < 50 && pitches_after_end < 1; ++i)
+        {
+            if (pitches_after_end >= 0)
+                ++pitches_after_end;
+            if (game->step(0) && pitches_after_end < 0)
+                pitches_after_end = 0;
+            if (game->game_over)
                 break;
+        }
         EXPECT_EQ(game->game_over != 0, c.over);
+        if (c.over)
+        {
+            EXPECT_LE(pitches_after_end, 0);
+        }
         EXPECT_EQ(scheduled->innings, c.inning_after);
         if (c.outcome == PA_HOME_RUN)
         {
@@ -502,6 +517,42 @@ TEST_F(PitchStep, ComputerDecisionGates)
     }
 }
 
+// A game with play-by-play takes the situation before each pitch for its replay: the
+// count, the outs, the runners and both sides' hits and errors.
+TEST_F(PitchStep, TheReplaysSnapshotIsTheSituationBeforeThePitch)
+{
+    game->pbp_on = 1;
+    put_runners(0b010);
+    game->outs = 2;
+    game->balls = 3;
+    game->strikes = 1;
+    scheduled->hits0 = 7;
+    scheduled->hits1 = 4;
+    scheduled->errors0 = 1;
+    scheduled->errors1 = 2;
+    game->step(2);
+    EXPECT_EQ(game->pitch_start_outs, 2);
+    EXPECT_EQ(game->pitch_start_balls, 3);
+    EXPECT_EQ(game->pitch_start_strikes, 1);
+    EXPECT_EQ(game->runners_before_pitch[0], nullptr);
+    EXPECT_EQ(game->runners_before_pitch[1], game->runner_on[1]);
+    EXPECT_NE(game->runners_before_pitch[1], nullptr);
+    EXPECT_EQ(game->runners_before_pitch[2], nullptr);
+    EXPECT_EQ(game->pitch_start_hits[0], 7);
+    EXPECT_EQ(game->pitch_start_hits[1], 4);
+    EXPECT_EQ(game->pitch_start_errors[0], 1);
+    EXPECT_EQ(game->pitch_start_errors[1], 2);
+
+    // The next pitch's snapshot follows the situation, also in a whole step.
+    game->balls = 0;
+    game->outs = 1;
+    game->new_pa_pending = 0;
+    game->pa_outcome = PA_WALK;
+    game->step(0);
+    EXPECT_EQ(game->pitch_start_balls, 0);
+    EXPECT_EQ(game->pitch_start_outs, 1);
+}
+
 // The user's decisions are copied in at every call until a call ends the cycle; a pitch
 // the user committed keeps his pitching decision.
 TEST_F(PitchStep, KeptDecisionsLastUntilTheCycleEnds)
@@ -666,6 +717,44 @@ TEST_F(PitchStep, UnseenGameTellsNewcomersOnlyToTheLog)
         {GAME_EVENT_INTRODUCTION, 0}, {GAME_EVENT_PLAYER_ENTERS, 1}, {GAME_EVENT_PLAYER_ENTERS, 0}};
     EXPECT_EQ(outlets.told, told);
     install_game_event_outlets(before);
+}
+
+// The pitch step tells the commentary its newcomers before the pitch only where somebody
+// hears them: a watched game, or a game played out unseen without play-by-play while every
+// line is dumped and the game keeps its log. An unseen game with play-by-play tells them
+// at the deciding pitch instead, and a pitch the user committed tells nothing.
+TEST_F(PitchStep, ThePitchStepTellsNewcomersWhereSomebodyHearsThem)
+{
+    struct CASE
+    {
+        uint8_t auto_play, pbp_on, scoring_log_on, dump, fixed;
+        bool told;
+    } const cases[] = {
+        {1, 0, 1, 0, 0, false}, // a game played out unseen, nearly every game
+        {1, 0, 1, 1, 0, true},  {1, 0, 0, 1, 0, false}, {1, 1, 1, 1, 0, false}, {1, 1, 0, 0, 0, false},
+        {1, 0, 0, 0, 0, false}, {0, 1, 1, 0, 0, true},  {0, 0, 0, 0, 0, true},  {0, 0, 0, 1, 0, true},
+        {0, 1, 1, 0, 1, false}, {1, 0, 1, 1, 1, false},
+    };
+    const uint8_t dump_before = game_dump_commentary_switch;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "auto " << int(c.auto_play) << " pbp " << int(c.pbp_on) << " log "
+                     << int(c.scoring_log_on) << " dump " << int(c.dump) << " fixed " << int(c.fixed));
+        game->auto_play = c.auto_play;
+        game->pbp_on = c.pbp_on;
+        game->scoring_log_on = c.scoring_log_on;
+        game->human_decision_fixed = c.fixed;
+        game_dump_commentary_switch = c.dump;
+        game->intro_done = 0;
+        // A walk's first pitch decides nothing: only the look before it can tell.
+        game->new_pa_pending = 0;
+        game->pa_outcome = PA_WALK;
+        game->balls = game->strikes = 0;
+        game->step(5);
+        EXPECT_EQ(game->intro_done != 0, c.told);
+    }
+    game_dump_commentary_switch = dump_before;
 }
 
 // A look before a pitch that found nobody new is not taken for the next one: a runner, a
