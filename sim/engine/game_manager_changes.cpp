@@ -198,6 +198,39 @@ PLAYER* get_runner_to_replace(const GAME* g, int32_t deficit)
         return r[2] != nullptr ? r[2] : r[1];
     return r[2] != nullptr && deficit != 2 ? r[2] : r[0];
 }
+
+// The batting side's batter, found in the players' list where find_player looks first,
+// and not hurt beyond day-to-day: nobody hits for him at a started count. False for a
+// batter found any other way, whom the step below looks up again, so that the answer is
+// should_pinch_hit's.
+inline bool is_sound_batter(const GAME* g, int32_t side)
+{
+    const int32_t spot = g->lineup_spot[side];
+    if (spot < 0 || spot >= GAME_LINEUP_SPOTS || db == nullptr)
+        return false;
+    const int32_t id = g->teams[side]->game_lineup[spot].player_id;
+    if (id <= 0 || id > db->players.count)
+        return false;
+    const PLAYER* batter = static_cast<const PLAYER*>(db->players.items[id - 1]);
+    return batter != nullptr && !batter->retired && !is_hurt(batter);
+}
+
+// The offence's step when something may change: a pinch hitter, then a pinch runner.
+[[gnu::noinline]] void make_offense_changes(GAME& g, int32_t side)
+{
+    if (g.should_pinch_hit(side))
+    {
+        PLAYER* hitter = g.chosen_substitute != nullptr
+                             ? g.chosen_substitute
+                             : g.choose_substitute(side, GAME_POSITION_PINCH_HITTER, true);
+        g.chosen_substitute = nullptr;
+        insert_player_lineup(&g, side, hitter, g.lineup_spot[side], GAME_POSITION_PINCH_HITTER);
+    }
+    // A started count or empty bases leave nobody to run for, known before the call.
+    if (!is_count_started(&g) && g.count_runners_on_base() > 0)
+        g.consider_pinch_runner(side);
+}
+
 // The defence's step when something may change: the pitching change, a successor for a
 // pitcher gone, the lineup's repair and the late defensive replacements.
 [[gnu::noinline]] void make_defense_changes(GAME& g, int32_t side, TEAM* team)
@@ -267,16 +300,11 @@ void GAME::manage_offense()
     if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
         return;
     chosen_substitute = nullptr;
-    if (should_pinch_hit(side))
-    {
-        PLAYER* hitter = chosen_substitute != nullptr ? chosen_substitute
-                                                      : choose_substitute(side, GAME_POSITION_PINCH_HITTER, true);
-        chosen_substitute = nullptr;
-        insert_player_lineup(this, side, hitter, lineup_spot[side], GAME_POSITION_PINCH_HITTER);
-    }
-    // A started count or empty bases leave nobody to run for, known before the call.
-    if (!is_count_started(this) && count_runners_on_base() > 0)
-        consider_pinch_runner(side);
+    // A started count (most pitches) leaves only a hurt batter to hit for and nobody to
+    // run for: a sound batter answers it here, and the step below is not called.
+    if (is_count_started(this) && is_sound_batter(this, side))
+        return;
+    make_offense_changes(*this, side);
 }
 
 bool GAME::should_change_pitcher(int32_t side)

@@ -360,6 +360,54 @@ TEST_F(ManagerChanges, TheDefenceStepInTheMiddleOfACount)
     EXPECT_TRUE(hooks.errors.empty());
 }
 
+// The offence's step in the middle of a count hits only for a hurt batter and runs for
+// nobody; at a fresh count it weighs the pinch runner too. Each case leaves the lineup as
+// the next expects it: the replacements come last.
+TEST_F(ManagerChanges, TheOffenceStepInTheMiddleOfACount)
+{
+    set_strategy(0, &TEAM_STRATEGY::pinchrun, 5);
+    PLAYER* fast = hitter(0, BENCH_OUTFIELDER);
+    for (int32_t who : {BENCH_CATCHER, BENCH_INFIELDER, BENCH_OUTFIELDER, BENCH_FIRST_BASE, DESIGNATED_HITTER})
+        hitter(0, who)->values.stealing_value = 0;
+    fast->values.stealing_value = 100;
+    hitter(0, BENCH_INFIELDER)->game.game_fielding_rating[4] = 60; // can take over at third
+    PLAYER* runner = hitter(0, THIRD_BASE); // bats fifth
+    runner->values.stealing_value = 50;
+    bat(0);
+    PLAYER* batter = game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    struct CASE
+    {
+        const char* name;
+        int32_t balls;
+        bool injured, day_to_day, runner_on_first;
+        bool batter_replaced, runner_replaced;
+    };
+    const CASE cases[] = {
+        {"sound", 1, false, false, false, false, false},
+        {"day-to-day", 1, true, true, false, false, false},
+        {"a runner late and close, count started", 1, false, false, true, false, false},
+        {"a runner late and close, fresh count", 0, false, false, true, false, true},
+        {"hurt", 1, true, false, false, true, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.runner_on_first ? 8 : 3, 3, 3);
+        batter->injury_is_injured = c.injured;
+        batter->injury_dtd_injury = c.day_to_day;
+        put_runners(c.runner_on_first ? 0b001 : 0, c.runner_on_first ? runner : nullptr);
+        set_count(c.balls, 0, 0);
+        game->manage_offense();
+        EXPECT_EQ(lineup_id(0, 0) != batter->id, c.batter_replaced);
+        if (c.runner_on_first)
+        {
+            EXPECT_EQ(game->runner_on[0] != runner, c.runner_replaced);
+        }
+    }
+    batter->injury_is_injured = 0;
+}
+
 TEST_F(ManagerChanges, ReliefPitchersAndTheMatchupInTheEighth)
 {
     league->strategy_relievers = 2;
