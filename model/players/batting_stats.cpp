@@ -1,5 +1,7 @@
 #include "model/players/batting_stats.h"
 
+#include <cstddef>
+
 #include "model/players/basic_batting_stats.h"
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
@@ -24,6 +26,13 @@ constexpr RECORD_FIELD fields[] = {
     record_field<&B::tavg>(),  record_field<&B::ops>(),          record_field<&B::sbp>(),
     record_field<&B::ws>(),    record_field<&B::vorp>(),
 };
+
+// The 32-bit counts of a total stand side by side, plate appearances to pitches seen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t BATTING_TOTAL_COUNTS = 24;
+static_assert(offsetof(B, pitches_seen) - offsetof(B, pa) == (BATTING_TOTAL_COUNTS - 1) * sizeof(int32_t));
+#pragma GCC diagnostic pop
 
 // The counts that adding, scaling and best values treat alike.
 constexpr int32_t BATTING_STATS::*summed_counts[] = {
@@ -122,6 +131,36 @@ void BATTING_STATS::add_basic_counts(const BASIC_BATTING_STATS* line)
         return;
     using namespace statistics_counts;
     take_line_keys(*this, *line);
+#if defined(__SSE2__)
+    // Totals of seasons and careers stand far inside their limits: there every count goes
+    // in as a plain sum (a count of 0 adds nothing), without a test and a stop for each.
+    if (wide::has_room_for_narrow_counts<batting_stats_impl::BATTING_TOTAL_COUNTS>(&pa)) [[likely]]
+    {
+        ab += line->ab;
+        h += line->h;
+        k += line->k;
+        pa += line->pa;
+        pitches_seen += line->pitches_seen;
+        r += line->r;
+        rbi += line->rbi;
+        bb += line->bb;
+        sb += line->sb;
+        g += line->g;
+        gs += line->gs;
+        d += line->d;
+        t += line->t;
+        hr += line->hr;
+        cs += line->cs;
+        ibb += line->ibb;
+        gdp += line->gdp;
+        sh += line->sh;
+        sf += line->sf;
+        hp += line->hp;
+        ci += line->ci;
+        vorp += line->vorp;
+        return;
+    }
+#endif
     // The rare counts stand together in the line, stolen bases to catcher's interference.
     add_batting_counts_tested(*this, *line, is_any_byte_set(&line->sb, get_count_run_bytes(line->sb, line->ci)));
 }

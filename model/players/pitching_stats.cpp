@@ -1,5 +1,8 @@
 #include "model/players/pitching_stats.h"
 
+#include <climits>
+#include <cstddef>
+
 #include "model/players/basic_pitching_stats.h"
 #include "model/database/record_table.h"
 #include "model/players/statistics_counts.h"
@@ -111,6 +114,62 @@ void derive_after_adding(PITCHING_STATS* p)
     p->tb = bases_allowed(p);
     derive_pitching_rates(p, true, p->tb);
 }
+
+#if defined(__SSE2__)
+// A line's one-byte counts, games to holds, stand in the order of the total's 32-bit
+// counts of the same names, and the total's counts stand side by side from at-bats.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t BYTE_COUNTS = 27;
+constexpr std::size_t WIDE_COUNTS = 24;    // in six adds of four; the last three alone
+constexpr std::size_t CHECKED_TOTALS = 40; // at-bats to caught stealing; holds alone
+static_assert(offsetof(BASIC_PITCHING_STATS, hld) - offsetof(BASIC_PITCHING_STATS, g) == BYTE_COUNTS - 1);
+static_assert(offsetof(P, hld) - offsetof(P, g) == (BYTE_COUNTS - 1) * sizeof(int32_t));
+static_assert(offsetof(P, hld) - offsetof(P, ab) == CHECKED_TOTALS * sizeof(int32_t));
+#pragma GCC diagnostic pop
+
+// Totals of seasons and careers stand far inside their limits: there every count goes in
+// as a plain sum (a count of 0 adds nothing), without a test and a stop for each, the
+// one-byte counts four at a time. False, with nothing added, anywhere else.
+bool add_counts_far_from_limits(P& to, const BASIC_PITCHING_STATS& from)
+{
+    using statistics_counts::wide::load;
+    using statistics_counts::wide::store;
+    if (!statistics_counts::wide::has_room_for_narrow_counts<CHECKED_TOTALS>(&to.ab) ||
+        to.hld > INT32_MAX - 255) [[unlikely]]
+        return false;
+    to.ab += from.ab;
+    to.tb += from.tb;
+    to.ha += from.ha;
+    to.k += from.k;
+    to.bf += from.bf;
+    to.rs += from.rs;
+    to.bb += from.bb;
+    to.r += from.r;
+    to.er += from.er;
+    to.gb += from.gb;
+    to.fb += from.fb;
+    to.pi += from.pi;
+    auto* out = reinterpret_cast<unsigned char*>(&to.g);
+    const auto* in = reinterpret_cast<const unsigned char*>(&from.g);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = load(in);                                                  // counts 0..15
+    const __m128i more = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 16)); // counts 16..23
+    const __m128i words[3] = {_mm_unpacklo_epi8(bytes, zero), _mm_unpackhi_epi8(bytes, zero),
+                              _mm_unpacklo_epi8(more, zero)};
+    for (std::size_t w = 0; w < WIDE_COUNTS / 8; ++w)
+    {
+        store(out + w * 32, _mm_add_epi32(load(out + w * 32), _mm_unpacklo_epi16(words[w], zero)));
+        store(out + w * 32 + 16, _mm_add_epi32(load(out + w * 32 + 16), _mm_unpackhi_epi16(words[w], zero)));
+    }
+    to.sb += from.sb;
+    to.cs += from.cs;
+    to.hld += from.hld;
+    statistics_counts::add_innings(to.ip, to.ipf, from.ip, from.ipf);
+    to.vorp += from.vorp;
+    return true;
+}
+#endif
 } // namespace pitching_stats_impl
 
 bool PITCHING_STATS::get_from_data_device(DATA_DEVICE* device)
@@ -143,6 +202,10 @@ void PITCHING_STATS::add_basic_counts(const BASIC_PITCHING_STATS* line)
     using namespace statistics_counts;
     take_line_keys(*this, *line);
     // Each block of counts stands together in the line: at-bats to pitches, games to holds.
+#if defined(__SSE2__)
+    if (pitching_stats_impl::add_counts_far_from_limits(*this, *line)) [[likely]]
+        return;
+#endif
     add_pitching_counts_tested(*this, *line, is_any_byte_set(&line->ab, get_count_run_bytes(line->ab, line->pi)),
                                is_any_byte_set(&line->g, get_count_run_bytes(line->g, line->hld)));
 }

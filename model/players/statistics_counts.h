@@ -271,6 +271,25 @@ inline __m128i masked_front(std::size_t n)
 {
     return load(MASKS + 16 - n);
 }
+
+// True when each of the n 32-bit totals standing side by side from first (n a multiple
+// of 4) lies far enough inside its limits that no 16-bit or 8-bit count added to it can
+// reach one: add_count then leaves what a plain sum does.
+template <std::size_t N> inline bool has_room_for_narrow_counts(const int32_t* first)
+{
+    static_assert(N % 4 == 0);
+    const auto* at = reinterpret_cast<const unsigned char*>(first);
+    const __m128i highest = _mm_set1_epi32(std::numeric_limits<int32_t>::max() - 32767);
+    const __m128i lowest = _mm_set1_epi32(std::numeric_limits<int32_t>::min() + 32768);
+    __m128i outside = _mm_setzero_si128();
+    for (std::size_t i = 0; i < N / 4; ++i)
+    {
+        const __m128i totals = load(at + i * 16);
+        outside = _mm_or_si128(
+            outside, _mm_or_si128(_mm_cmpgt_epi32(totals, highest), _mm_cmplt_epi32(totals, lowest)));
+    }
+    return _mm_movemask_epi8(outside) == 0;
+}
 } // namespace wide
 #endif
 } // namespace statistics_counts

@@ -680,6 +680,41 @@ TEST(StatisticsArithmetic, EveryCountAloneArrives)
 #undef ALONE_PITCH
 #undef ALONE
 }
+// A working total that one narrow count could carry past its 32-bit limit stops there,
+// whichever count it is and whichever of a line's counts it meets: totals well inside
+// their limits take plain sums, and a count left out of that test would wrap. The totals
+// just inside the edge of the plain sums reach the limit exactly.
+TEST(StatisticsArithmetic, TotalsNearTheirLimitsStopThere)
+{
+    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+    constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+    const int32_t starts[] = {highest - 1, highest - 32767, highest - 32768, lowest + 1, lowest + 32768};
+#define NEAR_LIMIT(LINE, SUM, REFERENCE, COUNTS, f)                                                          \
+    for (const int32_t start : starts)                                                                       \
+        for (const bool widest : {true, false})                                                              \
+        {                                                                                                    \
+            SCOPED_TRACE(testing::Message() << #f << " from " << start << (widest ? " up" : " down"));       \
+            using COUNT = decltype(LINE::f);                                                                 \
+            LINE line;                                                                                       \
+            line.f = widest ? std::numeric_limits<COUNT>::max() : std::numeric_limits<COUNT>::min();         \
+            SUM sum;                                                                                         \
+            sum.f = start;                                                                                   \
+            SUM expected = sum;                                                                              \
+            sum.add_basic(&line);                                                                            \
+            REFERENCE(expected, line);                                                                       \
+            expected.derive_after_adding();                                                                  \
+            COUNTS(sum, expected);                                                                           \
+        }
+#define NEAR_LIMIT_BAT(f)                                                                                    \
+    NEAR_LIMIT(BASIC_BATTING_STATS, BATTING_STATS, reference_batting_add, expect_same_batting, f)
+#define NEAR_LIMIT_PITCH(f)                                                                                  \
+    NEAR_LIMIT(BASIC_PITCHING_STATS, PITCHING_STATS, reference_pitching_add, expect_same_pitching, f)
+    BATTING_COUNTS(NEAR_LIMIT_BAT)
+    PITCHING_COUNTS(NEAR_LIMIT_PITCH)
+#undef NEAR_LIMIT_BAT
+#undef NEAR_LIMIT_PITCH
+#undef NEAR_LIMIT
+}
 #undef BATTING_COUNTS
 #undef PITCHING_COUNTS
 } // namespace statistics_blocks_test
