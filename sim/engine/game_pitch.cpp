@@ -377,7 +377,9 @@ void GAME::throw_pitch()
     int32_t result = PITCH_IN_PLAY;
     if (group != PITCH_GROUP_HIT_BY_PITCH || pitching_decision != PITCHING_HIT_BATTER)
     {
-        const PITCH_RESULT_ROW& row = pitch_result_rows[group][count_index];
+        // A copy of the row, read before the draw: a reference would have its address
+        // worked out again after the draw, whose long way is a call.
+        const PITCH_RESULT_ROW row = pitch_result_rows[group][count_index];
         int32_t range = row.bounds[PITCH_RESULTS - 1];
         if (count_index == 9) [[unlikely]] // 3-0
             range = get_pitch_result_range(group, 3, 0, batter->batting_ratings_overall.power,
