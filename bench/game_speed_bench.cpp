@@ -51,6 +51,7 @@
 #include "model/world/world.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
+#include "sim/engine/game_recording_answers.h"
 #include "tests/sim/engine/calibration_league.h"
 #include "tests/sim/engine/average_players.h"
 #include "util/open_game.h"
@@ -249,6 +250,10 @@ DATABASE* get_generated_league()
     {
         DATABASE* fixture_database = get_league().database;
         seed_random_generator(1);
+        // The answers start-up gives a game's records (the league's season year, level
+        // and detail): without them every line is filed under year 0 and no split, and a
+        // game's set-up finds no season to total, a cheaper game than any user plays.
+        install_game_recording_answers();
         database = new DATABASE("generated.lg");
         // The league follows the year a new game's top league follows (a league's own
         // default year) as a new game sets it: the year's reference line and creation
