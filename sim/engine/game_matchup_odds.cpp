@@ -29,7 +29,7 @@ struct KEPT_MORALE
     int16_t player_role = 0;
     int32_t value = 0;
 };
-constexpr int32_t KEPT_MORALE_SLOTS = 64;
+constexpr int32_t KEPT_MORALE_SLOTS = 256;
 thread_local KEPT_MORALE kept_morale[KEPT_MORALE_SLOTS];
 
 bool matches_kept_morale(const KEPT_MORALE& kept, const PLAYER& player)
