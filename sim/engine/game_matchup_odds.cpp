@@ -11,9 +11,66 @@ namespace game_matchup_odds_impl
 {
 // The morale a player brings to the plate appearance, 1..100 (50 content). Computing
 // it only clamps his stored components, so it is safe between pitches.
+//
+// It is asked for twice every plate appearance, and a player's morale is made only from
+// his base morale, his four components and the values of his dated events. The answers
+// are kept by those inputs themselves, not by the player, for players without dated
+// events (most of them): a kept answer is handed out only when every input equals the
+// one it was worked out from, so it cannot go stale whoever changes them. The kept
+// components are the clamped ones, so when they match, the clamp would leave them as
+// they are and skipping it changes nothing.
+struct KEPT_MORALE
+{
+    bool valid = false;
+    int16_t morale = 0;
+    int16_t player_performance = 0;
+    int16_t team_performance = 0;
+    int16_t team_transactions = 0;
+    int16_t player_role = 0;
+    int32_t value = 0;
+};
+constexpr int32_t KEPT_MORALE_SLOTS = 256;
+thread_local KEPT_MORALE kept_morale[KEPT_MORALE_SLOTS];
+
+bool matches_kept_morale(const KEPT_MORALE& kept, const PLAYER& player)
+{
+    return kept.valid && kept.morale == player.morale &&
+           kept.player_performance == player.morale_player_performance &&
+           kept.team_performance == player.morale_team_performance &&
+           kept.team_transactions == player.morale_team_transactions &&
+           kept.player_role == player.morale_player_role;
+}
+
+// The slot only spreads players out; any player with the same inputs has the same
+// morale, so a slot shared by two players still answers right.
+KEPT_MORALE& get_kept_morale_slot(const PLAYER& player)
+{
+    return kept_morale[static_cast<uint32_t>(player.id) % KEPT_MORALE_SLOTS];
+}
+
+// Kept out of line so that the plate appearance's usual path, a kept answer, stays small.
+[[gnu::noinline]] int32_t work_out_condition_morale(PLAYER* player)
+{
+    const int32_t value = player->calculate_morale();
+    if (player->events.count > 0)
+        return value;
+    KEPT_MORALE& kept = get_kept_morale_slot(*player);
+    kept.valid = true;
+    kept.morale = player->morale;
+    kept.player_performance = player->morale_player_performance;
+    kept.team_performance = player->morale_team_performance;
+    kept.team_transactions = player->morale_team_transactions;
+    kept.player_role = player->morale_player_role;
+    kept.value = value;
+    return value;
+}
+
 int32_t get_condition_morale(const PLAYER* player)
 {
-    return const_cast<PLAYER*>(player)->calculate_morale();
+    if (player->events.count == 0)
+        if (const KEPT_MORALE& kept = get_kept_morale_slot(*player); matches_kept_morale(kept, *player))
+            return kept.value;
+    return work_out_condition_morale(const_cast<PLAYER*>(player));
 }
 
 PLAYER_CONDITION read_condition(const PLAYER* player, bool use_readiness)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
+#include "model/players/player_event.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "tests/sim/engine/game_fixture.h"
 
@@ -435,6 +436,72 @@ TEST_F(Condition, BatterMatchupAndCondition)
     game->apply_batter_condition();
     EXPECT_EQ(game->batter_ratings.strikeouts, 80); // 1.1 - 0.2 - 0.1
 }
+// The batter's morale is kept from one plate appearance to the next by its inputs: after
+// a neutral plate appearance (morale 50) each input in turn moves his morale into a band
+// that changes the factor, and the next plate appearance must see it. A component out of
+// its range is still clamped where it is stored.
+TEST_F(Condition, BatterMoraleFollowsEveryInputBetweenPlateAppearances)
+{
+    PLAYER* batter = hitter(0, 0);
+    game->current_batter = batter;
+    game->current_pitcher = pitcher(1, 0);
+    batter->hidden_value_1 = 40;
+    game->current_pitcher->hidden_value_1 = 47; // 87: a matchup factor of 1
+    batter->game.game_readiness = 100.0;
+    batter->rust = 0;
+    db->world->morale_system = 1;
+    const auto strikeouts_now = [&]
+    {
+        game->batter_ratings.strikeouts = 100;
+        game->apply_batter_condition();
+        return int32_t{game->batter_ratings.strikeouts};
+    };
+    struct CASE
+    {
+        const char* input;
+        int16_t PLAYER::*field; // nullptr: a dated event of 450 points
+        int16_t value;
+        int32_t strikeouts; // morale 95 gives 1.0475, 100 gives 1.05 and 20 gives 0.98
+    };
+    const CASE cases[] = {
+        {"base", &PLAYER::morale, 450, 105},
+        {"player performance", &PLAYER::morale_player_performance, 450, 105},
+        {"team performance", &PLAYER::morale_team_performance, 450, 105},
+        {"team transactions", &PLAYER::morale_team_transactions, 450, 105},
+        {"role", &PLAYER::morale_player_role, 4500, 105},
+        {"event", nullptr, 450, 105},
+        {"unhappy", &PLAYER::morale_team_transactions, -300, 98},
+        {"out of range", &PLAYER::morale_player_performance, 3000, 105},
+    };
+    for (const CASE& c : cases)
+    {
+        for (int16_t PLAYER::*field :
+             {&PLAYER::morale, &PLAYER::morale_player_performance, &PLAYER::morale_team_performance,
+              &PLAYER::morale_team_transactions, &PLAYER::morale_player_role})
+            batter->*field = 0;
+        ASSERT_EQ(batter->events.count, 0);
+        EXPECT_EQ(strikeouts_now(), 100) << c.input;
+        PLAYER_EVENT* event = nullptr;
+        if (c.field != nullptr)
+            batter->*c.field = c.value;
+        else
+        {
+            event = new PLAYER_EVENT();
+            event->value = c.value;
+            batter->events.add(event);
+        }
+        EXPECT_EQ(strikeouts_now(), c.strikeouts) << c.input;
+        if (event != nullptr)
+        {
+            batter->events.clear();
+            delete event;
+            // Without the event he is content again.
+            EXPECT_EQ(strikeouts_now(), 100) << c.input;
+        }
+    }
+    EXPECT_EQ(batter->morale_player_performance, 500);
+}
+
 // The roster walk is_substitute_available made on every call before it kept its sorted
 // roster and the last one found ready; the kept answers must be the same in every state.
 bool scan_roster_for_substitute(const GAME& game, int32_t side, int32_t kind)
