@@ -1,6 +1,7 @@
 // The player record: construction, destruction, the stored form of its fixed part and
 // the small operations on the record itself.
 #include "model/players/player.h"
+#include "model/players/kept_season_totals.h"
 #include "model/players/player_kept_lists.h"
 #include "model/players/recent_run_memo.h"
 

@@ -47,6 +47,7 @@ class SCHEDULED_GAME;
 class CONTRACT_OFFER;
 class SQL_COLUMN_SETTER;
 struct PLAYER_KEPT_LISTS;
+struct PLAYER_KEPT_SEASON_TOTALS;
 
 // Newest players data version; the writer always writes it.
 constexpr int32_t PLAYER_DATA_VERSION = 6;
@@ -426,6 +427,8 @@ class PLAYER : public PERSON
     int32_t games_on_active_roster = 0;
     PTRARRAY game_plate_appearances{10}; // borrowed SHORT_BATTING_STATS
     PLAYER_KEPT_SEASON_LINES kept_season_lines;
+    // The season totals last made from those lines (model/players/kept_season_totals.h).
+    std::unique_ptr<PLAYER_KEPT_SEASON_TOTALS> kept_season_totals;
 
     // Strategy.
     uint8_t strategy_override_team = 0;

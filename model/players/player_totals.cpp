@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/kept_season_totals.h"
 #include "model/players/player.h"
 #include "model/players/player_level_totals.h"
 #include "model/players/season_lines.h"
@@ -697,6 +701,36 @@ const PLAYER_KEPT_SEASON_LINES* season_lines(PLAYER& player, int32_t league_id, 
     return &kept;
 }
 
+template <typename LINE> const unsigned char* line_bytes(const LINE* line)
+{
+    return reinterpret_cast<const unsigned char*>(line) + kept_line_from<LINE>;
+}
+
+// Whether the lines hold, byte for byte, what the kept total was made of.
+template <typename LINE, typename TOTAL>
+bool lines_as_kept(const KEPT_SEASON_TOTAL<LINE, TOTAL>& last, const void* const* lines, int32_t count)
+{
+    for (int32_t k = 0; k < count; ++k)
+        if (std::memcmp(last.lines[k], line_bytes(static_cast<const LINE*>(lines[k])),
+                        kept_line_bytes<LINE>) != 0)
+            return false;
+    return true;
+}
+
+// The player's kept total of the side, made when first asked for; null when memory fails
+// (the total is then made afresh every time).
+template <typename LINE, typename TOTAL> KEPT_SEASON_TOTAL<LINE, TOTAL>* kept_total_of(PLAYER& player)
+{
+    if (!player.kept_season_totals)
+        player.kept_season_totals.reset(new (std::nothrow) PLAYER_KEPT_SEASON_TOTALS());
+    if (!player.kept_season_totals)
+        return nullptr;
+    if constexpr (std::is_same_v<LINE, BASIC_BATTING_STATS>)
+        return &player.kept_season_totals->batting;
+    else
+        return &player.kept_season_totals->pitching;
+}
+
 // known: the lines season_lines just gave for this player and league, when nothing
 // has touched his lists since (a second look would find them kept).
 template <typename LINE, typename TOTAL>
@@ -723,9 +757,25 @@ bool total_kept(PLAYER& player, const PTRARRAY& list, int32_t league_id, int32_t
         *known = kept;
     if (kept == nullptr || kept->count[side] < 0)
         return false;
+    const int8_t count = kept->count[side];
+    KEPT_SEASON_TOTAL<LINE, TOTAL>* last = kept_total_of<LINE, TOTAL>(player);
+    if (last != nullptr && last->count == count && lines_as_kept(*last, kept->lines[side], count))
+    {
+        *total = last->total;
+        ++kept_season_lines_counts().totals_kept;
+        return true;
+    }
     *total = TOTAL{};
-    for (int32_t k = 0; k < kept->count[side]; ++k)
+    for (int32_t k = 0; k < count; ++k)
         total->add_basic(static_cast<const LINE*>(kept->lines[side][k]));
+    if (last != nullptr)
+    {
+        last->count = count;
+        for (int32_t k = 0; k < count; ++k)
+            std::memcpy(last->lines[k], line_bytes(static_cast<const LINE*>(kept->lines[side][k])),
+                        kept_line_bytes<LINE>);
+        last->total = *total;
+    }
     return true;
 }
 } // namespace season_lines_impl

@@ -18,11 +18,13 @@ void total_batting_season_in_league(PLAYER& player, int32_t league_id);
 void total_pitching_season_in_league(PLAYER& player, int32_t league_id);
 // Both, as the two in that order leave them, his kept lines looked up once.
 void total_season_in_league(PLAYER& player, int32_t league_id);
-// Lines kept from walks and walks made since the program started (for the tests).
+// Lines kept from walks and walks made since the program started, and totals copied
+// from the last ones made of the same lines (for the tests).
 struct KEPT_SEASON_LINES_COUNTS
 {
     int64_t kept = 0;
     int64_t walked = 0;
+    int64_t totals_kept = 0;
 };
 KEPT_SEASON_LINES_COUNTS& kept_season_lines_counts();
 // Forgets every kept list (tests).

@@ -49,16 +49,6 @@ int32_t career_setting(int32_t which)
 }
 } // namespace game_recording_answers_impl
 
-GAME_RECORDING_SCOPE::GAME_RECORDING_SCOPE(const GAME* game) : previous(game_recording_answers_impl::stepping_game)
-{
-    game_recording_answers_impl::stepping_game = game;
-}
-
-GAME_RECORDING_SCOPE::~GAME_RECORDING_SCOPE()
-{
-    game_recording_answers_impl::stepping_game = previous;
-}
-
 void install_game_recording_answers()
 {
     using namespace game_recording_answers_impl;

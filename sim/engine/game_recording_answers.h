@@ -9,11 +9,21 @@ void install_game_recording_answers();
 
 // While a game steps, it is the one whose pitcher a recorded batter faces; the scope
 // restores the game stepped before (another game of the date may step inside).
+namespace game_recording_answers_impl
+{
+// The game stepping now; null between games.
+extern const GAME* stepping_game;
+} // namespace game_recording_answers_impl
+
+// Every step of a game opens one: it is kept inline, a store and a load.
 class GAME_RECORDING_SCOPE
 {
   public:
-    explicit GAME_RECORDING_SCOPE(const GAME* game);
-    ~GAME_RECORDING_SCOPE();
+    explicit GAME_RECORDING_SCOPE(const GAME* game) : previous(game_recording_answers_impl::stepping_game)
+    {
+        game_recording_answers_impl::stepping_game = game;
+    }
+    ~GAME_RECORDING_SCOPE() { game_recording_answers_impl::stepping_game = previous; }
     GAME_RECORDING_SCOPE(const GAME_RECORDING_SCOPE&) = delete;
     GAME_RECORDING_SCOPE& operator=(const GAME_RECORDING_SCOPE&) = delete;
 

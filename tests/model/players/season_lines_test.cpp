@@ -350,4 +350,72 @@ TEST_F(SeasonLines, MoreLinesThanAreKeptAreWalked)
     total_pitching_season_in_league(*player, MAJORS);
     EXPECT_EQ(player->pitching_stats.ip, 7 * (KEPT_SEASON_LINES_MOST + 1));
 }
+
+BASIC_BATTING_STATS* batting(PLAYER* player, int32_t k)
+{
+    return static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[k]);
+}
+
+BASIC_PITCHING_STATS* pitching(PLAYER* player, int32_t k)
+{
+    return static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[k]);
+}
+
+// The season total is copied from the last one made while the kept lines hold what it was
+// made of; any change of either line, told to the clock or not (the post-game values
+// write a line's VORP in place), is in the next total, which is the walk's.
+TEST_F(SeasonLines, KeptTotalsFollowEveryChangeOfTheirLines)
+{
+    struct CASE
+    {
+        const char* name;
+        bool pitching_side;
+        void (*change)(PLAYER* player);
+    };
+    const CASE cases[] = {
+        {"at-bats of the newer line", false, [](PLAYER* player) { batting(player, 1)->ab += 3; }},
+        {"hits of the older line", false, [](PLAYER* player) { batting(player, 0)->h += 1; }},
+        {"a rare count", false, [](PLAYER* player) { batting(player, 0)->ci += 1; }},
+        {"the value written in place", false, [](PLAYER* player) { batting(player, 1)->vorp = -1.25; }},
+        {"counts told to the clock", false,
+         [](PLAYER* player)
+         {
+             batting(player, 1)->hr += 1;
+             season_line_clock().note_counts_added(player->id);
+         }},
+        {"innings of the newer line", true, [](PLAYER* player) { pitching(player, 1)->ip += 2; }},
+        {"a third of the older line", true, [](PLAYER* player) { pitching(player, 0)->ipf += 1; }},
+        {"earned runs", true, [](PLAYER* player) { pitching(player, 1)->er += 4; }},
+        {"a pitching value", true, [](PLAYER* player) { pitching(player, 0)->vorp = 2.5; }},
+    };
+    for (const CASE& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        PLAYER* player = add_player(1);
+        for (int32_t split : {0, 1})
+        {
+            add_line(player, season, MAJORS, split, false);
+            add_line(player, season, MAJORS, split, true);
+        }
+        total_season_in_league(*player, MAJORS);
+        // Nothing changed: the second total is the copy, and the same.
+        const std::string batting_before = batting_figures(player->batting_stats);
+        const std::string pitching_before = pitching_figures(player->pitching_stats);
+        player->batting_stats = BATTING_STATS{};
+        player->pitching_stats = PITCHING_STATS{};
+        const int64_t copied = kept_season_lines_counts().totals_kept;
+        total_season_in_league(*player, MAJORS);
+        EXPECT_EQ(kept_season_lines_counts().totals_kept, copied + 2);
+        EXPECT_EQ(batting_figures(player->batting_stats), batting_before);
+        EXPECT_EQ(pitching_figures(player->pitching_stats), pitching_before);
+
+        each.change(player);
+        total_season_in_league(*player, MAJORS);
+        EXPECT_EQ(kept_season_lines_counts().totals_kept, copied + 3);
+        const std::string changed = each.pitching_side ? pitching_figures(player->pitching_stats)
+                                                       : batting_figures(player->batting_stats);
+        EXPECT_NE(changed, each.pitching_side ? pitching_before : batting_before);
+        expect_totals_of_a_walk(player, 0, MAJORS);
+    }
+}
 } // namespace season_lines_test
