@@ -14,16 +14,17 @@
 //
 // Where a game of the generated league's season goes (instructions counted over the whole
 // season inside the games, optimised build without link-time optimisation, callgrind
-// collecting inside play_scheduled_game; some 1.13 million a game, 3,800 a pitch): balls
-// in play and their plays 15%, the pitch itself a tenth, the plate appearance's outcome
-// draw 9%, the scoring log's lines 8%, the decisions around each pitch about a fifth (the
-// defence's changes 5%, the running game 4%, the offence's pinch-hitting and running
-// checks 4%, the pitching strategy 3%), the generator's draws, their scaling and rounding
-// some 10% spread over all of them; building the game 3%, its end (season values,
-// streaks, results) some 6%. No part holds more than a few percent on its own. Measured
-// by the clock the game's set-up and end weigh more (their players' records lie far apart
-// in memory): building and starting a game some 12%, its end 7%. No news is posted here
-// (no composers installed); posting a message costs about half a microsecond
+// collecting inside play_scheduled_game; some 925,000 a game): balls in play and their
+// plays 14%, the pitch itself a tenth, the plate appearance's outcome draw 9%, the
+// scoring log's lines 8%, the decisions around each pitch about a fifth (the defence's
+// changes 6%, the running game 4%, the offence's pinch-hitting and running checks 4%,
+// the pitching strategy 3.5%), building the game 5.6% (of it totalling each active
+// player's season 3%), its end (season values, streaks, milestones, results) some 8%.
+// The season is played with the answers start-up gives a game's records, so that every
+// line is filed under its season and splits as in a user's game. No part holds more than
+// a few percent on its own. Measured by the clock the game's set-up and end weigh more
+// (their players' records lie far apart in memory). No news is posted here (no
+// composers installed); posting a message costs about half a microsecond
 // (message_posting_bench).
 //
 // BM_SeededGamesDigest is no timing: it folds two seeded seasons of the fixture into one
