@@ -40,6 +40,21 @@ class Pitches : public game_fixture::PlateAppearanceFixture
         game->pitchers_used[1].add(pitcher);
     }
     PLAYER* pitcher_at(int32_t i) { return this->FIXTURE_LEAGUE::pitcher(1, i); }
+
+    // The slowest and fastest of so many pitches, each put in play.
+    std::pair<int32_t, int32_t> speed_range(int32_t pitches)
+    {
+        int32_t low = 1000;
+        int32_t high = 0;
+        for (int32_t i = 0; i < pitches; ++i)
+        {
+            game->pa_outcome = PA_OUT_IN_PLAY;
+            game->throw_pitch();
+            low = std::min<int32_t>(low, game->current_pitch->speed);
+            high = std::max<int32_t>(high, game->current_pitch->speed);
+        }
+        return {low, high};
+    }
 };
 
 // The drawn result, and the batting and pitching decisions that override it.
@@ -181,15 +196,7 @@ TEST_F(Pitches, FastballSpeedFollowsTheVelocityAsItChanges)
     for (const auto& phase : phases)
     {
         pitcher->pitching_ratings_misc.velocity = phase.velocity;
-        int32_t low = 1000;
-        int32_t high = 0;
-        for (int32_t i = 0; i < 2000; ++i)
-        {
-            game->pa_outcome = PA_OUT_IN_PLAY;
-            game->throw_pitch();
-            low = std::min<int32_t>(low, game->current_pitch->speed);
-            high = std::max<int32_t>(high, game->current_pitch->speed);
-        }
+        const auto [low, high] = speed_range(2000);
         EXPECT_EQ(low, phase.low) << int32_t{phase.velocity};
         EXPECT_EQ(high, phase.high) << int32_t{phase.velocity};
     }
@@ -220,15 +227,7 @@ TEST_F(Pitches, TiringFollowsThePitchLimitAsItChanges)
     {
         pitcher->game.game_pitch_limit = phase.limit;
         pitcher->game.game_pitches_thrown = phase.thrown;
-        int32_t low = 1000;
-        int32_t high = 0;
-        for (int32_t i = 0; i < 3000; ++i)
-        {
-            game->pa_outcome = PA_OUT_IN_PLAY;
-            game->throw_pitch();
-            low = std::min<int32_t>(low, game->current_pitch->speed);
-            high = std::max<int32_t>(high, game->current_pitch->speed);
-        }
+        const auto [low, high] = speed_range(3000);
         EXPECT_EQ(low, phase.low) << phase.limit << " " << phase.thrown;
         EXPECT_EQ(high, phase.high) << phase.limit << " " << phase.thrown;
     }
