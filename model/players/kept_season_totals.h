@@ -13,6 +13,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/batting_stats.h"
 #include "model/players/pitching_stats.h"
+#include "model/players/season_lines.h"
 
 // The bytes of a line after its interface's table pointer: its keys and counts.
 #pragma GCC diagnostic push
@@ -24,7 +25,7 @@ template <typename LINE> constexpr std::size_t kept_line_bytes = sizeof(LINE) - 
 template <typename LINE, typename TOTAL> struct KEPT_SEASON_TOTAL
 {
     int8_t count = -1; // lines the total was made of; -1: none made
-    unsigned char lines[2][kept_line_bytes<LINE>] = {};
+    unsigned char lines[KEPT_SEASON_LINES_MOST][kept_line_bytes<LINE>] = {};
     TOTAL total;
 };
 

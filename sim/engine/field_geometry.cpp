@@ -133,13 +133,6 @@ void start_at_home_plate(const PARK& park, BALL_FLIGHT* flight)
     flight->start_y = flight->home_plate_y;
 }
 
-// The drawn ball leaves the bat a little up and to the left of the plate's point.
-void lift_start(BALL_FLIGHT* flight)
-{
-    flight->start_x = static_cast<int16_t>(flight->start_x - 6);
-    flight->start_y = static_cast<int16_t>(flight->start_y - 6);
-}
-
 int32_t fence_x(const PARK& park, int32_t k)
 {
     return park.ball_location_x[HL_W_LL + k];

@@ -48,6 +48,13 @@ struct BALL_FLIGHT
     int16_t landing_y = 0;
 };
 
+// The drawn ball leaves the bat a little up and to the left of the plate's point.
+inline void lift_start(BALL_FLIGHT* flight)
+{
+    flight->start_x = static_cast<int16_t>(flight->start_x - 6);
+    flight->start_y = static_cast<int16_t>(flight->start_y - 6);
+}
+
 // A home run: lands at a random spot of the fence stretch of its sector and is carried
 // past it by the feet it cleared the fence by. False (and only home plate and the start
 // point set) for a sector outside 0..6.
@@ -97,12 +104,11 @@ inline const PARK_LANDING_BOXES::BOUNDS* find_known_landing_box(const PARK& park
 inline void land_in_box(const PARK_LANDING_BOXES::BOUNDS& bounds, int16_t home_plate_x, int16_t home_plate_y,
                         BALL_FLIGHT* flight)
 {
-    flight->home_plate_x = home_plate_x;
-    flight->home_plate_y = home_plate_y;
+    flight->home_plate_x = flight->start_x = home_plate_x;
+    flight->home_plate_y = flight->start_y = home_plate_y;
     flight->landing_x = static_cast<int16_t>(bounds.x_from + get_random_number(bounds.x_to - bounds.x_from));
     flight->landing_y = static_cast<int16_t>(bounds.y_from + get_random_number(bounds.y_to - bounds.y_from));
-    flight->start_x = static_cast<int16_t>(home_plate_x - 6);
-    flight->start_y = static_cast<int16_t>(home_plate_y - 6);
+    lift_start(flight);
 }
 // Fills every box for the park.
 void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes);
