@@ -16,8 +16,13 @@
 //   trying for a base on a hit and tagging up on a catch, runners doubled off on a catch,
 //   batters on by an error, the extra bases taken on singles and doubles, sacrifice flies
 //   and runners moving up on ground outs.
-// The real line holds no pickoffs, runners out on the bases, errors reached on or extra
-// bases: for those only the worlds' figures are printed.
+// The real line holds no pickoffs, outs on the bases, errors reached on or extra bases:
+// where a public figure of a near season is at hand it is printed beside the worlds' (its
+// source beside it in the code), else only the worlds' figure. The line's outs are no
+// count either: era_stats.txt estimates them at 26.80 a game started in every year and
+// rebuilds AB from them and the published AVG (ERA_DATA_NOTES.txt), so its outs, its
+// outs beyond the batting line (0.080 in every year) and its plate appearances a game
+// follow from that estimate.
 //
 // Each world is a process of its own. KWEL_RUNENV_WORLDS (4) worlds, KWEL_RUNENV_SEASONS
 // (1) seasons each, KWEL_RUNENV_JOBS (4) at once. It takes minutes; it is no part of CI.
@@ -75,6 +80,13 @@ struct TALLY
     double runners_out_on_hits = 0, batters_out_stretching = 0;
     double ground_outs_with_runners = 0, ground_out_runners = 0, ground_out_runners_moved = 0;
     double air_outs_third_less_two_out = 0, air_out_third_scored = 0;
+    double third_less_two_out = 0, third_less_two_out_scored = 0;
+    double single_from_second_two_out = 0, single_second_home_two_out = 0;
+    // Outs on the bases as Baseball-Reference counts them (a runner out advancing on a
+    // hit or a fly, doubled off, the batter out stretching; no pickoffs, caught stealing
+    // or force plays), from the events: runners thrown out on a try, the trailing runner
+    // cut off at third, the batter thrown out stretching.
+    double thrown_out_on_try = 0, cut_off_at_third = 0, stretching_events = 0;
     double watched_outs = 0;
 
     double* values() { return &worlds; }
@@ -112,9 +124,18 @@ class COUNTING_OUTLETS final : public GAME_EVENT_OUTLETS
         case GAME_EVENT_CATCHER_PICKOFF:
             tally->catcher_pickoffs += d[1] == 1 ? 1 : 0;
             break;
-        case GAME_EVENT_RUNNER_PLAY: // base, out, tag
+        case GAME_EVENT_RUNNER_PLAY: // base, out, tag, extra, trail
             if (d[1] == 1)
+            {
+                tally->thrown_out_on_try += 1;
                 (d[2] == 1 ? tally->out_tagging : tally->out_on_hit_try) += 1;
+            }
+            else if (d[3] == 3 && d[4] == 1)
+                tally->cut_off_at_third += 1;
+            break;
+        case GAME_EVENT_SINGLE:
+        case GAME_EVENT_DOUBLE:
+            tally->stretching_events += d[0] == 1 ? 1 : 0;
             break;
         case GAME_EVENT_DOUBLE_PLAY:
             // A catch's double play tells whether the fielder threw (0 or 1); a ground
@@ -219,6 +240,8 @@ struct PITCH_WATCH
             else if (!switched)
                 fate[b] = 4, ++runner_outs;
         }
+        if (runners[2] != nullptr && outs < 2)
+            tally->third_less_two_out += 1, tally->third_less_two_out_scored += fate[2] == 3 ? 1 : 0;
         const bool single = hits > 0 && extra == 0, a_double = doubles > 0;
         if (single || a_double)
         {
@@ -230,6 +253,8 @@ struct PITCH_WATCH
                 tally->single_from_first += 1, tally->single_first_to_third += fate[0] >= 2 && fate[0] <= 3 ? 1 : 0;
             if (single && runners[1] != nullptr)
                 tally->single_from_second += 1, tally->single_second_home += fate[1] == 3 ? 1 : 0;
+            if (single && runners[1] != nullptr && outs == 2)
+                tally->single_from_second_two_out += 1, tally->single_second_home_two_out += fate[1] == 3 ? 1 : 0;
             if (a_double && runners[0] != nullptr)
                 tally->double_from_first += 1, tally->double_first_home += fate[0] == 3 ? 1 : 0;
             if (!batter_on && !switched)
@@ -468,6 +493,15 @@ void report(int32_t year, const TALLY& t)
     row("home side's wins (share)", t.home_wins / g, 0);
     row("home wins in its last half-inning (share)", t.walk_offs / g, 0);
     row("home half of the ninth not played (share)", t.no_home_ninth / g, 0);
+    // Real: the league-average club's outs on the bases were 47 in 2022 (Baseball-Reference's
+    // team baserunning table, as J. Collette, "Outs on the Bases", 2023, reads it): 0.29 a
+    // team-game; no figure of 2008 to hand.
+    row("outs on the bases (Baseball-Reference's OOB)",
+        (t.thrown_out_on_try + t.cut_off_at_third + t.stretching_events + t.doubled_off + 2 * t.triple_plays) / wtg,
+        47.0 / 162);
+    row("  thrown out on a try for a base (1020)", t.thrown_out_on_try / wtg, 0);
+    row("  trailing runner cut off at third", t.cut_off_at_third / wtg, 0);
+    row("  batter thrown out stretching (told)", t.stretching_events / wtg, 0);
     row("pickoffs (pitcher)", t.pickoffs / wtg, 0);
     row("pickoffs (catcher)", t.catcher_pickoffs / wtg, 0);
     row("runners thrown out trying for a base on a hit", t.out_on_hit_try / wtg, 0);
@@ -477,17 +511,29 @@ void report(int32_t year, const TALLY& t)
     row("runners doubled off on a catch", t.doubled_off / wtg, 0);
     row("triple plays", t.triple_plays / wtg, 0);
     row("ground-ball double plays", t.ground_double_plays / wtg, 0);
-    row("batters on by an error", t.reached_on_error / wtg, 0);
+    // Real: the average club reached on an error a bit under 60 times a season in
+    // 2008-2012 (Baseball-Reference's baserunning data, summed in "The BOOB index",
+    // bigbadbaseball.blogspot.com, 2013): about 0.36 a team-game.
+    row("batters on by an error", t.reached_on_error / wtg, 58.0 / 162);
     row("batters on by a dropped third strike", t.dropped_third_strike_safe / wtg, 0);
     row("single, runner from 1st to 3rd or home (share)", t.single_first_to_third / std::max(1.0, t.single_from_first),
         0);
     row("single, runner from 2nd scores (share)", t.single_second_home / std::max(1.0, t.single_from_second), 0);
+    // Real: about 80% (Retrosheet play-by-play, "Base Running: Two outs",
+    // whiterose.org/cluey, 2007).
+    row("  with two outs (share)", t.single_second_home_two_out / std::max(1.0, t.single_from_second_two_out), 0.80);
     row("double, runner from 1st scores (share)", t.double_first_home / std::max(1.0, t.double_from_first), 0);
     row("extra bases: 1st to 3rd on singles", t.single_first_to_third / wtg, 0);
     row("extra bases: 2nd scores on singles", t.single_second_home / wtg, 0);
     row("extra bases: 1st scores on doubles", t.double_first_home / wtg, 0);
     row("ground outs with runners on", t.ground_outs_with_runners / wtg, 0);
     row("runners moved up on those (share)", t.ground_out_runners_moved / std::max(1.0, t.ground_out_runners), 0);
+    // Real: 51.7% of the plate appearances of 2003-2004 (Retrosheet play-by-play, counted
+    // in "Scoring runners from third", danagonistes.blogspot.com, 2005); about 49-51% in
+    // 2013-2014 by Baseball-Reference's situational tables (FanGraphs, "Scoring and Not
+    // Scoring the Runner From Third").
+    row("PA ending, runner on 3rd, 0-1 out: he scored (share)",
+        t.third_less_two_out_scored / std::max(1.0, t.third_less_two_out), 0.517);
     row("air outs, runner on 3rd, 0-1 out: scored (share)",
         t.air_out_third_scored / std::max(1.0, t.air_outs_third_less_two_out), 0);
 }
