@@ -359,6 +359,7 @@ PLAYER::~PLAYER()
     free_scouting_reports();
     contract_offers.free_all();
     game_plate_appearances.free_all();
+    free_spare_game_records();
     forget_recent_run_memo(this);
 }
 

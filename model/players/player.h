@@ -576,8 +576,11 @@ class PLAYER : public PERSON
     // League 0 means every league.
     void clear_game_logs(int32_t league_id);
     void clear_league_statistics(int32_t league_id);
-    // Forgets the per-game links and deletes the game fielding line (around every game).
+    // Forgets the per-game links and lets go of the game's own lines and plate
+    // appearances that no list keeps (around every game); they wait as spares.
     void clear_game_links();
+    // Frees the spares clear_game_links leaves.
+    void free_spare_game_records();
     // Streak queries over the streak list.
     int32_t get_current_streak(int32_t league_id) const;
     int32_t get_best_streak(int32_t league_id, int32_t kind, int32_t first_year);
@@ -596,6 +599,13 @@ class PLAYER : public PERSON
     BASIC_PITCHING_STATS* game_pitching_line = nullptr;
     BASIC_FIELDING_STATS* game_fielding_record = nullptr;
     BASIC_FIELDING_STATS* game_fielding_line = nullptr; // owned; in no list
+    // His last games' records that no list kept, owned here and filled again by his next
+    // game's instead of freed: a regular's game lines and four plate appearances a game
+    // all season were each an allocation and a free.
+    PTRARRAY spare_plate_appearances{10};
+    BASIC_BATTING_STATS* spare_batting_line = nullptr;
+    BASIC_PITCHING_STATS* spare_pitching_line = nullptr;
+    BASIC_FIELDING_STATS* spare_fielding_line = nullptr;
     // Goes up whenever any player's fielding links change (a position taken, a game's
     // links cleared): what the engine counts for the fielders holds while it stands.
     static uint64_t fielding_link_changes;

@@ -200,12 +200,33 @@ bool streak_counts(const PLAYER_STREAK* streak, int32_t league_id, int32_t kind,
     return !streak->ended || streak->end_date.get_year() >= first_year;
 }
 
+// A record as new: the spare a past game left, cleared, or else a fresh one.
+template <typename RECORD> RECORD* take_spare_or_new(RECORD*& spare)
+{
+    RECORD* record = spare;
+    if (record == nullptr)
+        return new (std::nothrow) RECORD();
+    spare = nullptr;
+    *record = RECORD();
+    return record;
+}
+
+// A game's own record that no list holds, kept as the spare of its kind (freed when one
+// waits already).
+template <typename RECORD> void keep_as_spare(RECORD* record, RECORD*& spare)
+{
+    if (spare == nullptr)
+        spare = record;
+    else
+        delete record;
+}
+
 // Makes this game's line (the batting or pitching side) when there is none yet; the line
 // joins the player's game lines when the league keeps them.
 template <typename RECORD>
-RECORD* make_game_line(PTRARRAY& list, const RECORD_KEY& key, const SCHEDULED_GAME* scheduled)
+RECORD* make_game_line(PTRARRAY& list, RECORD*& spare, const RECORD_KEY& key, const SCHEDULED_GAME* scheduled)
 {
-    RECORD* line = new (std::nothrow) RECORD();
+    RECORD* line = take_spare_or_new(spare);
     if (!line)
         return nullptr;
     set_key(line, key);
@@ -241,7 +262,7 @@ void PLAYER::enter_game_as_batter(const SCHEDULED_GAME* scheduled, bool started)
     }
     if (!game_batting_line)
     {
-        game_batting_line = make_game_line<BASIC_BATTING_STATS>(game_batting_lines, key, scheduled);
+        game_batting_line = make_game_line(game_batting_lines, spare_batting_line, key, scheduled);
         if (!game_batting_line)
             return;
         game_batting_line->position = game.game_position <= 10 ? game.game_position : 0;
@@ -279,8 +300,7 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
     }
     if (!game_pitching_line)
     {
-        game_pitching_line =
-            make_game_line<BASIC_PITCHING_STATS>(game_pitching_lines, key, scheduled);
+        game_pitching_line = make_game_line(game_pitching_lines, spare_pitching_line, key, scheduled);
         if (!game_pitching_line)
             return;
         count_one(game_pitching_line->g);
@@ -297,7 +317,7 @@ void PLAYER::enter_game_as_fielder(const SCHEDULED_GAME* scheduled, bool started
         return;
     ++fielding_link_changes;
     if (!game_fielding_line)
-        game_fielding_line = new (std::nothrow) BASIC_FIELDING_STATS();
+        game_fielding_line = take_spare_or_new(spare_fielding_line);
     const int32_t at = game.game_position;
     if (scheduled->game_type == GAME_TYPE_REGULAR)
     {
@@ -475,9 +495,18 @@ SHORT_BATTING_STATS* PLAYER::add_plate_appearance(const SHORT_BATTING_STATS* pla
 {
     if (!plate_appearance)
         return nullptr;
-    auto record = new (std::nothrow) SHORT_BATTING_STATS(*plate_appearance);
-    if (!record)
-        return nullptr;
+    SHORT_BATTING_STATS* record = nullptr;
+    if (spare_plate_appearances.count > 0)
+    {
+        record = static_cast<SHORT_BATTING_STATS*>(spare_plate_appearances.items[--spare_plate_appearances.count]);
+        *record = *plate_appearance;
+    }
+    else
+    {
+        record = new (std::nothrow) SHORT_BATTING_STATS(*plate_appearance);
+        if (!record)
+            return nullptr;
+    }
     if (game.game_position == player_game_recording_impl::POSITION_PINCH_HITTER)
         record->pinch_hit = 1;
     if (keep && !plate_appearance_records.add(record))
@@ -778,19 +807,22 @@ void PLAYER::clear_league_statistics(int32_t league_id)
 void PLAYER::clear_game_links()
 {
     using player_game_recording_impl::list_holds;
-    // Game lines the league does not keep, and plate appearances not kept, belong to no
-    // list and end with the game.
+    using player_game_recording_impl::keep_as_spare;
+    // Game lines the league does not keep, the fielding line and plate appearances not
+    // kept belong to no list and end with the game: they wait as spares for his next.
     if (game_batting_line && !list_holds(game_batting_lines, game_batting_line))
-        delete game_batting_line;
+        keep_as_spare(game_batting_line, spare_batting_line);
     if (game_pitching_line && !list_holds(game_pitching_lines, game_pitching_line))
-        delete game_pitching_line;
+        keep_as_spare(game_pitching_line, spare_pitching_line);
     for (int32_t i = 0; i < game_plate_appearances.count; i++)
-        if (!list_holds(plate_appearance_records, game_plate_appearances.items[i]))
-            delete static_cast<SHORT_BATTING_STATS*>(game_plate_appearances.items[i]);
+        if (void* record = game_plate_appearances.items[i];
+            !list_holds(plate_appearance_records, record) && !spare_plate_appearances.add(record))
+            delete static_cast<SHORT_BATTING_STATS*>(record);
     // The slots stay for his next game: a regular bats four times a game all season, and
     // growing the list afresh every game cost an allocation and a free each time.
     game_plate_appearances.clear();
-    delete game_fielding_line;
+    if (game_fielding_line)
+        keep_as_spare(game_fielding_line, spare_fielding_line);
     ++fielding_link_changes;
     game_batting_record = nullptr;
     game_batting_vs_left_record = nullptr;
@@ -803,6 +835,19 @@ void PLAYER::clear_game_links()
     game_pitching_line = nullptr;
     game_fielding_record = nullptr;
     game_fielding_line = nullptr;
+}
+
+void PLAYER::free_spare_game_records()
+{
+    for (int32_t i = 0; i < spare_plate_appearances.count; i++)
+        delete static_cast<SHORT_BATTING_STATS*>(spare_plate_appearances.items[i]);
+    spare_plate_appearances.free_all();
+    delete spare_batting_line;
+    delete spare_pitching_line;
+    delete spare_fielding_line;
+    spare_batting_line = nullptr;
+    spare_pitching_line = nullptr;
+    spare_fielding_line = nullptr;
 }
 
 int32_t PLAYER::get_current_streak(int32_t league_id) const

@@ -27,6 +27,15 @@ namespace player_totals_impl
 {
 constexpr int32_t ANY_YEAR = -1;
 
+// Clears a total as a new one would be. Assigning a fresh total clears a temporary's bytes,
+// constructs it and copies it; the copy of one made once leaves the same fields, and a
+// game's set-up clears two totals of every active player.
+template <typename TOTAL> void clear_total(TOTAL* total)
+{
+    static const TOTAL cleared{};
+    *total = cleared;
+}
+
 // Which yearly records a total takes. Every filter of 0 (and sub-league -1) admits all.
 struct LINE_FILTER
 {
@@ -137,7 +146,7 @@ template <typename LINE, typename TOTAL, typename PASSES>
 void total_lines(const PTRARRAY& list, TOTAL* total, bool backward, const YEAR_NOTES& notes, PASSES passes,
                  int32_t only_year = ANY_YEAR)
 {
-    *total = TOTAL{};
+    clear_total(total);
     notes.clear();
     bool first = true;
     for (int32_t k = 0; k < list.count; ++k)
@@ -201,7 +210,7 @@ void total_by_level(PLAYER& player, const PTRARRAY& list, int32_t latest_year, i
     for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS && out->filled != 0; ++j)
         for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
             if ((out->filled & level_total_bit(j, k)) != 0)
-                out->at[j][k] = TOTAL{};
+                clear_total(&out->at[j][k]);
     out->filled = 0;
     int32_t earliest_seen = INT32_MAX;
     for (int32_t i = list.count - 1; i >= 0; --i)
@@ -742,7 +751,7 @@ bool total_kept(PLAYER& player, const PTRARRAY& list, int32_t league_id, int32_t
     // Nothing to add (a hitter's pitching): the walk would only clear the total.
     if (list.count == 0 && player.records_loaded != 0)
     {
-        *total = TOTAL{};
+        player_totals_impl::clear_total(total);
         return true;
     }
     const PLAYER_KEPT_SEASON_LINES* kept = nullptr;
@@ -765,7 +774,7 @@ bool total_kept(PLAYER& player, const PTRARRAY& list, int32_t league_id, int32_t
         ++kept_season_lines_counts().totals_kept;
         return true;
     }
-    *total = TOTAL{};
+    player_totals_impl::clear_total(total);
     for (int32_t k = 0; k < count; ++k)
         total->add_basic(static_cast<const LINE*>(kept->lines[side][k]));
     if (last != nullptr)

@@ -185,12 +185,6 @@ uint64_t SEASON_LINE_CLOCK::layout_changed_at(int32_t player_id) const
     return own > everybody ? own : everybody;
 }
 
-SEASON_LINE_CLOCK& season_line_clock()
-{
-    static SEASON_LINE_CLOCK clock;
-    return clock;
-}
-
 SEASON_PLAYER_INDEX& season_player_index()
 {
     static SEASON_PLAYER_INDEX index;

@@ -114,7 +114,12 @@ class SEASON_LINE_CLOCK
 
 // The program's index (main thread only).
 SEASON_PLAYER_INDEX& season_player_index();
-// The program's clock of record changes (main thread only).
-SEASON_LINE_CLOCK& season_line_clock();
+// The program's clock of record changes (main thread only). Game recording asks for it at
+// every event: the look-up is kept beside the caller instead of a call each time.
+inline SEASON_LINE_CLOCK& season_line_clock()
+{
+    static SEASON_LINE_CLOCK clock;
+    return clock;
+}
 // Forgets the program's index (opening another game, tests).
 void reset_season_player_index();

@@ -557,6 +557,108 @@ TEST_F(GameRecording, UnkeptLinesAndPinchHits)
     EXPECT_EQ(batter.game_plate_appearances.count, 0);
 }
 
+// The fields given, in their order, for comparing whole records.
+template <typename... FIELDS> std::vector<double> values(FIELDS... fields)
+{
+    return {static_cast<double>(fields)...};
+}
+
+// A game's own lines and plate appearances that no list keeps wait for the player's next
+// game, which must start from them as from new ones; whatever a list keeps stays as the
+// game left it and is never handed out again.
+TEST_F(GameRecording, ANextGameStartsFromFreshLinesWhateverTheLastOneKept)
+{
+    auto batting_of = [](const BASIC_BATTING_STATS& l) {
+        return values(l.year, l.team_id, l.game_id, l.league_id, l.level_id, l.split_id, l.position, l.ab, l.h,
+                      l.k, l.pa, l.pitches_seen, l.r, l.rbi, l.bb, l.sb, l.g, l.gs, l.d, l.t, l.hr, l.cs, l.ibb,
+                      l.gdp, l.sh, l.sf, l.hp, l.ci, l.vorp);
+    };
+    auto pitching_of = [](const BASIC_PITCHING_STATS& l) {
+        return values(l.year, l.team_id, l.game_id, l.ip, l.ipf, l.ab, l.ha, l.k, l.bf, l.r, l.er, l.g, l.gs, l.ra,
+                      l.s, l.vorp);
+    };
+    auto fielding_of = [](const BASIC_FIELDING_STATS& l) {
+        return values(l.year, l.team_id, l.position, l.tc, l.a, l.po, l.g, l.gs, l.e, l.ip, l.ipf);
+    };
+    auto appearance_of = [](const SHORT_BATTING_STATS& pa) {
+        return values(pa.game_id, pa.pitcher_id, pa.result, pa.pinch_hit, pa.sb, pa.rbi, pa.r);
+    };
+    // The game after the first, played by the player and by a twin who played no other.
+    auto play_second_game = [&](PLAYER& player, const SCHEDULED_GAME* game) {
+        player.game.game_position = 6;
+        player.enter_game_as_batter(game, true);
+        player.enter_game_as_fielder(game, true);
+        player.enter_game_as_pitcher(game, true);
+        bat(player, game, PA_RESULT_STRIKEOUT);
+        BASIC_PITCHING_STATS out;
+        out.bf = 1;
+        out.ab = 1;
+        player.record_game_pitching(&out, game, false);
+    };
+    for (const int32_t detail : {0, 3})
+    {
+        SCOPED_TRACE(detail);
+        fake.stats_detail = detail;
+        const SCHEDULED_GAME* first = add_game(1, 0);
+        const SCHEDULED_GAME* second = add_game(2, 0);
+        PLAYER player;
+        player.team_id = 30;
+        player.league_id = TRIPLE_A;
+        player.game.game_position = 11; // a pinch hitter who stays in to pitch
+        player.enter_game_as_batter(first, false);
+        bat(player, first, PA_RESULT_HOME_RUN, 2);
+        player.last_plate_appearance->sb = 1;
+        player.enter_game_as_fielder(first, false);
+        player.game_fielding_line->po = 3;
+        player.game_fielding_line->e = 1;
+        player.enter_game_as_pitcher(first, false);
+        BASIC_PITCHING_STATS inning;
+        inning.ip = 1;
+        inning.bf = 4;
+        inning.ha = 1;
+        inning.k = 2;
+        inning.r = inning.er = 1;
+        inning.s = 1;
+        inning.vorp = 0.5;
+        player.record_game_pitching(&inning, first, false);
+        const std::vector<double> kept_batting = batting_of(*player.game_batting_line);
+        const std::vector<double> kept_pitching = pitching_of(*player.game_pitching_line);
+        const std::vector<double> kept_appearance = appearance_of(*player.last_plate_appearance);
+        new_game(player);
+        // The unkept records wait (else this test would see only fresh ones).
+        EXPECT_EQ(player.spare_batting_line != nullptr, detail == 0);
+        EXPECT_EQ(player.spare_pitching_line != nullptr, detail == 0);
+        EXPECT_EQ(player.spare_plate_appearances.count, detail == 0 ? 1 : 0);
+        EXPECT_NE(player.spare_fielding_line, nullptr); // in no list at any detail
+
+        play_second_game(player, second);
+        PLAYER twin;
+        twin.team_id = 30;
+        twin.league_id = TRIPLE_A;
+        play_second_game(twin, second);
+        EXPECT_EQ(batting_of(*player.game_batting_line), batting_of(*twin.game_batting_line));
+        EXPECT_EQ(pitching_of(*player.game_pitching_line), pitching_of(*twin.game_pitching_line));
+        EXPECT_EQ(fielding_of(*player.game_fielding_line), fielding_of(*twin.game_fielding_line));
+        ASSERT_EQ(player.game_plate_appearances.count, 1);
+        EXPECT_EQ(appearance_of(*player.last_plate_appearance), appearance_of(*twin.last_plate_appearance));
+        if (detail > 0)
+        {
+            ASSERT_EQ(player.game_batting_lines.count, 2);
+            ASSERT_EQ(player.game_pitching_lines.count, 2);
+            ASSERT_EQ(player.plate_appearance_records.count, 2);
+            EXPECT_EQ(batting_of(*static_cast<const BASIC_BATTING_STATS*>(player.game_batting_lines.items[0])),
+                      kept_batting);
+            EXPECT_EQ(pitching_of(*static_cast<const BASIC_PITCHING_STATS*>(player.game_pitching_lines.items[0])),
+                      kept_pitching);
+            EXPECT_EQ(
+                appearance_of(*static_cast<const SHORT_BATTING_STATS*>(player.plate_appearance_records.items[0])),
+                kept_appearance);
+        }
+        twin.clear_game_links();
+        player.clear_game_links();
+    }
+}
+
 TEST_F(GameRecording, APlayerDestroyedDuringAGameFreesItsGameLines)
 {
     fake.stats_detail = 0;

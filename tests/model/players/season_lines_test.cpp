@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -333,6 +334,69 @@ TEST_F(SeasonLines, AnotherGameKeepsNothingOfTheFirst)
     second->yearly_batting_records.add(line);
     total_batting_season_in_league(*second, MAJORS);
     EXPECT_EQ(second->batting_stats.ab, 5);
+}
+
+// Whatever the working totals held before (the figures of another question), a total
+// starts from a cleared one: the side without lines is a new total, the other a new total
+// with the season's line added, asked afresh, from the kept total or over the career.
+TEST_F(SeasonLines, TotalsStartClearedWhateverTheWorkingTotalsHeld)
+{
+    BASIC_BATTING_STATS batting_line;
+    batting_line.year = 2009;
+    batting_line.league_id = MINORS;
+    batting_line.ab = 9;
+    batting_line.h = 4;
+    batting_line.d = 2;
+    batting_line.bb = 3;
+    batting_line.sb = 5;
+    batting_line.vorp = 1.5;
+    BASIC_PITCHING_STATS pitching_line;
+    pitching_line.year = 2009;
+    pitching_line.league_id = MINORS;
+    pitching_line.ip = 8;
+    pitching_line.ipf = 2;
+    pitching_line.ab = 30;
+    pitching_line.ha = 6;
+    pitching_line.k = 9;
+    pitching_line.er = 2;
+    pitching_line.w = 1;
+    pitching_line.vorp = 2.5;
+    BATTING_STATS busy_batting;
+    busy_batting.add_basic(&batting_line);
+    PITCHING_STATS busy_pitching;
+    busy_pitching.add_basic(&pitching_line);
+
+    for (const bool pitcher : {false, true})
+    {
+        SCOPED_TRACE(pitcher);
+        PLAYER* player = add_player(pitcher ? 1 : 6);
+        add_line(player, season, MAJORS, 1, pitcher);
+        BATTING_STATS batting;
+        PITCHING_STATS pitching;
+        if (pitcher)
+            pitching.add_basic(
+                static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[0]));
+        else
+            batting.add_basic(
+                static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[0]));
+        const std::function<void()> questions[] = {
+            [&] { total_season_in_league(*player, MAJORS); },
+            [&] { total_season_in_league(*player, MAJORS); }, // from the kept totals
+            [&]
+            {
+                player->total_career_batting_stats(MAJORS, 1, 0, 0);
+                player->total_career_pitching_stats(MAJORS, 1, 0);
+            },
+        };
+        for (const std::function<void()>& ask : questions)
+        {
+            player->batting_stats = busy_batting;
+            player->pitching_stats = busy_pitching;
+            ask();
+            EXPECT_EQ(batting_figures(player->batting_stats), batting_figures(batting));
+            EXPECT_EQ(pitching_figures(player->pitching_stats), pitching_figures(pitching));
+        }
+    }
 }
 
 // A season of more lines than are kept is walked, with the walk's answer.
