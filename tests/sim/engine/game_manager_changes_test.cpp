@@ -3,6 +3,8 @@
 // is run for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -148,6 +150,31 @@ TEST_F(ManagerChanges, TheMopUpManIsTheOneTheRoleLookUpNames)
         EXPECT_EQ(game_manager_helpers::is_mop_up_man(teams[1], c.id), named);
         EXPECT_EQ(named, c.mop_up_slot >= 0 && c.rotation_slot < 0 && c.id != 0);
     }
+}
+
+// The candidates' sort puts the better first and keeps equals in the order found, as the
+// library's stable sort does: every order of a list with ties comes out as it would.
+TEST_F(ManagerChanges, TheCandidatesSortAsAStableSortWould)
+{
+    std::vector<PLAYER*> found;
+    const int32_t values[] = {300, 500, 300, 700, 500, 300};
+    for (size_t i = 0; i < std::size(values); ++i)
+    {
+        PLAYER* p = pitchers[1][i];
+        p->values.pitching_value_vsr = values[i];
+        found.push_back(p);
+    }
+    const auto better = [](const PLAYER* a, const PLAYER* b)
+    { return a->values.pitching_value_vsr > b->values.pitching_value_vsr; };
+    std::sort(found.begin(), found.end());
+    do
+    {
+        std::vector<PLAYER*> expected = found;
+        std::stable_sort(expected.begin(), expected.end(), better);
+        std::vector<PLAYER*> sorted = found;
+        game_manager_helpers::sort_best_first(sorted, better);
+        ASSERT_EQ(sorted, expected);
+    } while (std::next_permutation(found.begin(), found.end()));
 }
 
 // A scoreless pitcher has not been hit hard, but the coin a quiet inning with two out
