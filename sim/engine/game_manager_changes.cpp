@@ -115,6 +115,38 @@ bool tosses_two_out_coin(const GAME* g, int32_t side)
            g->recent_outcomes[1 - side][9] != PA_HOME_RUN;
 }
 
+// Before the eighth for a reliever and the ninth for a starter, in a game that counts and
+// with no two-out coin to toss, a pitcher within his limit whose line does not mark him as
+// hit hard stays, whatever the bullpen holds: every rule that would take him out needs a
+// later inning (the closer's situation, the matchup of the eighth), more pitches, a pitch
+// count or mop-up innings he has reached, or runs he has not given up, and none of those
+// he meets draws (a league that rests its relievers on a coin is left to the weighing).
+// Known from his line and the situation before the bullpen is scanned and the hook is
+// called; most fresh counts before the late innings meet it.
+// Inline in the defence's step, ahead of the fresh count's weighing: the walk it asks about
+// first draws nothing either, so the order of the two short answers does not matter.
+[[gnu::always_inline]] inline bool is_quiet_pitcher_kept(const GAME* g, int32_t side, const PLAYER* p)
+{
+    const BASIC_PITCHING_STATS* line = p->game_pitching_line;
+    const int32_t pitches = get_pitches(p);
+    if (line == nullptr || pitches > get_limit(p))
+        return false;
+    const bool starter_in = g->pitchers_used[side].count <= 1;
+    if (g->get_inning() >= (starter_in ? 9 : 8))
+        return false;
+    // The hook's own short answers for a line not hit hard, as is_pitcher_hit_hard has them.
+    if ((line->r > 0 || line->er > 0) && !(is_starter(g, side, p) && line->r < 5 && line->er < 4))
+        return false;
+    const int16_t type = g->get_game_type();
+    if (type == GAME_TYPE_ALL_STAR || type == GAME_TYPE_SPRING_TRAINING || tosses_two_out_coin(g, side))
+        return false;
+    if (p->strategy_pitch_count > 0 && pitches >= p->strategy_pitch_count)
+        return false;
+    if (!starter_in && g->league != nullptr && g->league->strategy_relievers < 0)
+        return false;
+    return !has_pitched_more_than(p, 1) || !is_mop_up_man(g->teams[side], p->id);
+}
+
 // The hook's weighing of a pitcher who gave up enough to be thought of as hit hard: his
 // and the club's tendencies against the runs and earned runs of his line. Out of line,
 // so that the pitchers answered by their line alone return without its set-up.
@@ -321,7 +353,7 @@ bool GAME::should_change_pitcher(int32_t side)
         return true;
     // A started count blocks every other change (most pitches): answered without the
     // weighing below.
-    if (is_count_started(this))
+    if (is_count_started(this) || is_quiet_pitcher_kept(this, side, p))
         return false;
     return should_change_pitcher_at_fresh_count(side, p);
 }

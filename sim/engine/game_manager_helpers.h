@@ -1,7 +1,9 @@
 #pragma once
 // Small look-ups the computer manager's decisions share: the score margin, a player's
 // strategy value, the count factors of the running game and who holds a lineup entry.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -119,6 +121,21 @@ inline bool is_mop_up_man(const TEAM* team, int32_t player_id)
         if (id == player_id)
             return false;
     return true;
+}
+
+// Sorts a bench's or a bullpen's handful of candidates best first, equals in the order they
+// were found, as std::stable_sort would for the same strict order: an insertion sort, which
+// asks for no buffer and is quicker than the library's sort at these sizes.
+template <typename BETTER> void sort_best_first(std::vector<PLAYER*>& list, BETTER better)
+{
+    for (std::size_t i = 1; i < list.size(); ++i)
+    {
+        PLAYER* moving = list[i];
+        std::size_t at = i;
+        for (; at > 0 && better(moving, list[at - 1]); --at)
+            list[at] = list[at - 1];
+        list[at] = moving;
+    }
 }
 
 // More than the given whole innings pitched in this game.

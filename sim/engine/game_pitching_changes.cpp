@@ -7,6 +7,7 @@
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
+#include "sim/engine/game_manager_helpers.h"
 #include "util/random_numbers.h"
 
 namespace game_pitching_changes_impl
@@ -191,7 +192,9 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
     const int32_t inning = get_inning();
     const int32_t lead = get_lead(side);
     const bool blowout_late = inning >= 9 && lead > 4;
-    std::vector<PLAYER*> candidates;
+    // Kept from one call to the next instead of being made anew, as choose_substitute's.
+    thread_local std::vector<PLAYER*> candidates;
+    candidates.clear();
     const auto active_pitchers = [&](auto accept)
     {
         for (int32_t i = 0; i < team->player_list.count; ++i)
@@ -276,12 +279,12 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
     if (candidates.size() == 1)
         return candidates[0];
     const bool lefties_due = get_next_batters_side() == 2;
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [lefties_due](const PLAYER* a, const PLAYER* b)
-                     {
-                         return lefties_due ? a->values.pitching_value_vsl > b->values.pitching_value_vsl
-                                            : a->values.pitching_value_vsr > b->values.pitching_value_vsr;
-                     });
+    const auto better = [lefties_due](const PLAYER* a, const PLAYER* b)
+    {
+        return lefties_due ? a->values.pitching_value_vsl > b->values.pitching_value_vsl
+                           : a->values.pitching_value_vsr > b->values.pitching_value_vsr;
+    };
+    game_manager_helpers::sort_best_first(candidates, better);
     if (std::abs(lead) > 3)
         return candidates[static_cast<size_t>(get_random_number(static_cast<int32_t>(candidates.size())) -
                                               1)];
@@ -297,7 +300,8 @@ PLAYER* GAME::choose_matchup_reliever(int32_t side)
     if (current == nullptr)
         return nullptr;
     const int32_t inning = get_inning();
-    std::vector<PLAYER*> candidates;
+    thread_local std::vector<PLAYER*> candidates;
+    candidates.clear();
     for (int32_t i = 0; i < team->player_list.count; ++i)
     {
         PLAYER* player = game_helpers::active_player(team, i);
@@ -325,8 +329,8 @@ PLAYER* GAME::choose_matchup_reliever(int32_t side)
         return p->throws == h ? base + bonus : base;
     };
     const int32_t e = value(current);
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [&value](const PLAYER* a, const PLAYER* b) { return value(a) > value(b); });
+    game_manager_helpers::sort_best_first(candidates, [&value](const PLAYER* a, const PLAYER* b)
+                                          { return value(a) > value(b); });
     for (PLAYER* candidate : candidates)
         if (value(candidate) > e)
             return candidate;

@@ -8,6 +8,7 @@
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
+#include "sim/engine/game_manager_helpers.h"
 #include "util/random_numbers.h"
 
 namespace game_substitutions_impl
@@ -126,7 +127,10 @@ PLAYER* GAME::choose_substitute(int32_t side, int32_t position, bool allow_fallb
     TEAM* team = teams[side];
     if (team == nullptr)
         return nullptr;
-    std::vector<PLAYER*> candidates;
+    // The list is kept from one call to the next instead of being made anew: the step asks
+    // for a substitute at most once at a time.
+    thread_local std::vector<PLAYER*> candidates;
+    candidates.clear();
     if (position >= 0 && position < TEAM_DEPTH_CHART_ENTRIES)
     {
         const TEAM_DEPTH_CHART_ENTRY& chart = team->depth_charts[get_lineup_kind(side)][position];
@@ -182,13 +186,13 @@ PLAYER* GAME::choose_substitute(int32_t side, int32_t position, bool allow_fallb
     const PLAYER* opponent =
         teams[1 - side] != nullptr ? teams[1 - side]->game_position_player[POSITION_PITCHER] : nullptr;
     const bool against_left = opponent != nullptr && opponent->throws == 2;
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [against_left](const PLAYER* a, const PLAYER* b)
-                     {
-                         const int32_t va = platoon_value(a, against_left);
-                         const int32_t vb = platoon_value(b, against_left);
-                         return va != vb ? va > vb : a->id > b->id;
-                     });
+    const auto better = [against_left](const PLAYER* a, const PLAYER* b)
+    {
+        const int32_t va = platoon_value(a, against_left);
+        const int32_t vb = platoon_value(b, against_left);
+        return va != vb ? va > vb : a->id > b->id;
+    };
+    game_manager_helpers::sort_best_first(candidates, better);
     if (candidates.size() >= 2 && get_inning() <= 8)
     {
         const int32_t margin = std::abs(get_lead(side));

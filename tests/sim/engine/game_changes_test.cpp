@@ -327,6 +327,33 @@ TEST_F(GameChangesTest, CloseGamesTakeTheBestSortedReliever)
     EXPECT_EQ(game->choose_reliever_by_role(1, RELIEVER_MIDDLE), pitcher(1, FIRST_MIDDLE + 3));
 }
 
+// The lists of candidates are kept from one call to the next: a call for one side finds
+// none of the other side's players left from the call before, nor the bullpen's of a
+// reliever's choice in a bench player's.
+TEST_F(GameChangesTest, EachChoiceWeighsOnlyItsOwnCandidates)
+{
+    set_score(6, 2, 3);
+    EXPECT_EQ(game->choose_reliever_by_role(0, RELIEVER_MIDDLE), pitcher(0, FIRST_MIDDLE + 3));
+    EXPECT_EQ(game->choose_reliever_by_role(1, RELIEVER_MIDDLE), pitcher(1, FIRST_MIDDLE + 3));
+    EXPECT_EQ(game->choose_reliever_by_role(0, RELIEVER_MIDDLE), pitcher(0, FIRST_MIDDLE + 3));
+
+    set_score(9, 5, 1);
+    EXPECT_EQ(game->choose_substitute(0, GAME_POSITION_PINCH_HITTER, true), hitter(0, DESIGNATED_HITTER));
+    EXPECT_EQ(game->choose_substitute(1, GAME_POSITION_PINCH_HITTER, true), hitter(1, DESIGNATED_HITTER));
+    EXPECT_EQ(game->choose_substitute(0, GAME_POSITION_PINCH_HITTER, true), hitter(0, DESIGNATED_HITTER));
+
+    set_score(7, 2, 2);
+    PLAYER* home_lefty = pitcher(1, FIRST_MIDDLE);
+    PLAYER* away_lefty = pitcher(0, FIRST_MIDDLE);
+    home_lefty->throws = away_lefty->throws = 2;
+    hitter(0, CENTER_FIELD)->bats = 2; // due up
+    EXPECT_EQ(game->choose_matchup_reliever(1), home_lefty);
+    game->batting_side = 1;
+    game->lineup_spot[1] = game->lineup_spot[0];
+    hitter(1, CENTER_FIELD)->bats = 2;
+    EXPECT_EQ(game->choose_matchup_reliever(0), away_lefty);
+}
+
 TEST_F(GameChangesTest, MatchupRelieverBeatsTheCurrentPitchersValue)
 {
     set_score(7, 2, 2);

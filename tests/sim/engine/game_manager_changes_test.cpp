@@ -3,6 +3,8 @@
 // is run for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -148,6 +150,31 @@ TEST_F(ManagerChanges, TheMopUpManIsTheOneTheRoleLookUpNames)
         EXPECT_EQ(game_manager_helpers::is_mop_up_man(teams[1], c.id), named);
         EXPECT_EQ(named, c.mop_up_slot >= 0 && c.rotation_slot < 0 && c.id != 0);
     }
+}
+
+// The candidates' sort puts the better first and keeps equals in the order found, as the
+// library's stable sort does: every order of a list with ties comes out as it would.
+TEST_F(ManagerChanges, TheCandidatesSortAsAStableSortWould)
+{
+    std::vector<PLAYER*> found;
+    const int32_t values[] = {300, 500, 300, 700, 500, 300};
+    for (size_t i = 0; i < std::size(values); ++i)
+    {
+        PLAYER* p = pitchers[1][i];
+        p->values.pitching_value_vsr = values[i];
+        found.push_back(p);
+    }
+    const auto better = [](const PLAYER* a, const PLAYER* b)
+    { return a->values.pitching_value_vsr > b->values.pitching_value_vsr; };
+    std::sort(found.begin(), found.end());
+    do
+    {
+        std::vector<PLAYER*> expected = found;
+        std::stable_sort(expected.begin(), expected.end(), better);
+        std::vector<PLAYER*> sorted = found;
+        game_manager_helpers::sort_best_first(sorted, better);
+        ASSERT_EQ(sorted, expected);
+    } while (std::next_permutation(found.begin(), found.end()));
 }
 
 // A scoreless pitcher has not been hit hard, but the coin a quiet inning with two out
@@ -313,6 +340,80 @@ TEST_F(ManagerChanges, AScorelessStarterAtAFreshCount)
     }
     teams[1]->pitching_staff.rotation[0] = rotation_slot;
     teams[1]->pitching_staff.mop_up[0] = mop_up_slot;
+}
+
+// A pitcher not hit hard and within his limit is kept at a fresh count without the bullpen
+// or the hook being asked, before the ninth for a starter and the eighth for a reliever:
+// each case sits just past an edge of that short way, where the full weighing answers
+// otherwise or draws.
+TEST_F(ManagerChanges, APitcherNotHitHardAtAFreshCount)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t inning, outs, runners, away_runs, home_runs;
+        int32_t runs, earned, pitches; // the starter's limit is 100, the reliever's 30
+        int32_t own_count;             // his own pitch count, 0 none
+        int16_t type;
+        int32_t use_of_relievers; // the league's tendency
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        bool change;
+    };
+    constexpr int16_t REGULAR = GAME_TYPE_REGULAR_SEASON;
+    const CASE starter_cases[] = {
+        {"two runs in the eighth", 8, 1, 0b001, 2, 3, 2, 2, 100, 0, REGULAR, 2, {}, false},
+        {"one pitch over his limit", 5, 1, 0b001, 2, 3, 2, 2, 101, 0, REGULAR, 2, {}, true},
+        {"four runs and three earned, at the floors", 5, 1, 0b001, 4, 3, 4, 3, 90, 0, REGULAR, 2, {}, false},
+        {"five runs", 5, 1, 0b001, 5, 3, 5, 0, 90, 0, REGULAR, 2, {}, true},
+        {"four earned", 5, 1, 0b001, 4, 3, 4, 4, 90, 0, REGULAR, 2, {}, true},
+        {"the ninth and a save to close", 9, 0, 0b000, 1, 2, 1, 1, 90, 0, REGULAR, 2, {}, true},
+        {"two out, nobody on: the coin", 5, 2, 0b000, 2, 3, 2, 2, 90, 0, REGULAR, 2, {{1, 2}}, false},
+        {"his own pitch count reached", 5, 1, 0b001, 2, 3, 2, 2, 60, 50, REGULAR, 2, {}, true},
+        {"an all-star game", 5, 1, 0b001, 2, 3, 2, 2, 60, 0, GAME_TYPE_ALL_STAR, 2, {}, true},
+    };
+    const CASE reliever_cases[] = {
+        {"scoreless in the seventh", 7, 1, 0b001, 2, 4, 0, 0, 20, 0, REGULAR, 2, {}, false},
+        {"the eighth: the matchup", 8, 1, 0b001, 2, 4, 0, 0, 10, 0, REGULAR, 2, {}, true},
+        {"one pitch over his limit", 7, 1, 0b001, 2, 4, 0, 0, 31, 0, REGULAR, 2, {}, true},
+        {"one run with a quick hook", 7, 1, 0b001, 2, 4, 1, 1, 20, 0, REGULAR, 2, {}, true},
+        {"relievers rested on a coin", 7, 1, 0b001, 2, 4, 0, 0, 20, 0, REGULAR, -1, {{2, 2}}, false},
+    };
+    const auto run = [this](const CASE& c, PLAYER* p, int32_t limit)
+    {
+        SCOPED_TRACE(c.name);
+        scheduled->game_type = c.type;
+        league->strategy_relievers = static_cast<int16_t>(c.use_of_relievers);
+        set_score(c.inning, c.away_runs, c.home_runs);
+        put_runners(c.runners);
+        set_count(0, 0, c.outs);
+        p->game.game_pitch_limit = static_cast<int16_t>(limit);
+        p->game.game_pitches_thrown = static_cast<int16_t>(c.pitches);
+        p->strategy_pitch_count = c.own_count;
+        set_line(p, c.runs, c.earned, 5, 20);
+        p->game_pitching_line->ip = 4;
+        script_then_sentinel(c.draws);
+
+        EXPECT_EQ(game->should_change_pitcher(1), c.change);
+        EXPECT_TRUE(only_sentinel_left())
+            << count_scripted_random_draws() - 1 << " draws left or too many taken";
+        game->chosen_substitute = nullptr;
+    };
+    league->strategy_closers = 2;
+    game->recent_outcomes[0][8] = game->recent_outcomes[0][9] = PA_STRIKEOUT;
+    PLAYER* starter = staff(1, FIRST_STARTER);
+    starter->strategy_override_team = 1;
+    starter->strategy_hook_start = -5;
+    for (const CASE& c : starter_cases)
+        run(c, starter, 100);
+    scheduled->game_type = REGULAR;
+    set_score(1, 0, 0);
+    PLAYER* reliever = bring_in(FIRST_MIDDLE);
+    ASSERT_EQ(reliever->game.game_save_opportunity[0], 0);
+    reliever->strategy_override_team = 1;
+    reliever->strategy_hook_relief = -5;
+    for (const CASE& c : reliever_cases)
+        run(c, reliever, 30);
+    scheduled->game_type = REGULAR;
 }
 
 // In the middle of a count the defence's step still takes out a hurt pitcher and one
