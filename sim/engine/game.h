@@ -557,7 +557,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     void credit_innings_in_field();
     // The fielders of one side whose thirds are counted and not yet added: the lines of
     // the players at positions 1 onwards up to the first empty one, their game lines and,
-    // in regular-season games, their season records at the position.
+    // in regular-season games, their season records at the position. Each position keeps
+    // the count its lines were taken at, so that a change of the field adds the thirds of
+    // the positions whose lines changed and leaves the others counting.
     struct FIELD_THIRDS
     {
         static constexpr int32_t POSITIONS = 9;
@@ -565,8 +567,8 @@ class GAME final : public DATA_DEVICE_CLIENT
         uint64_t links = ~uint64_t{0}; // PLAYER::fielding_link_changes when the lines were taken
         BASIC_FIELDING_STATS* lines[POSITIONS] = {};
         BASIC_FIELDING_STATS* records[POSITIONS] = {};
-        int32_t count = 0;
-        int32_t thirds = 0;
+        int32_t since[POSITIONS] = {}; // thirds when the position's lines were taken
+        int32_t thirds = 0;            // the side's thirds counted since the lines were last settled
     };
     FIELD_THIRDS field_thirds[GAME_SIDES];
     // Adds the counted thirds of both sides to their fielders' lines.

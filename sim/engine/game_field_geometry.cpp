@@ -75,24 +75,46 @@ void GAME::choose_bunt_fielder_and_location()
     compute_landing_point(false, 0);
 }
 
+namespace game_field_geometry_impl
+{
+// The landing point the long way: a home run over its fence stretch, or a code whose box
+// the game does not know yet (or one without a box), through the flight's points.
+[[gnu::noinline]] void place_ball_otherwise(GAME& game, bool home_run, int32_t code)
+{
+    BALL_FLIGHT flight;
+    flight.landing_x = game.landing_x;
+    flight.landing_y = game.landing_y;
+    if (home_run)
+        place_home_run(*game.park, game.ball_sector, game.ball_distance, &flight);
+    else
+        place_batted_ball(*game.park, code, &flight, &game.park_landing_boxes);
+    game.home_plate_x = flight.home_plate_x;
+    game.home_plate_y = flight.home_plate_y;
+    game.ball_start_x = flight.start_x;
+    game.ball_start_y = flight.start_y;
+    game.landing_x = flight.landing_x;
+    game.landing_y = flight.landing_y;
+}
+} // namespace game_field_geometry_impl
+
 void GAME::compute_landing_point(bool use_given_code, int32_t code)
 {
     if (park == nullptr)
         return;
-    BALL_FLIGHT flight;
-    flight.landing_x = landing_x;
-    flight.landing_y = landing_y;
-    if (pa_outcome == PA_HOME_RUN && !use_given_code)
-        place_home_run(*park, ball_sector, ball_distance, &flight);
-    else if (const int32_t c = use_given_code ? code : hit_location;
-             const PARK_LANDING_BOXES::BOUNDS* box = find_known_landing_box(*park, c, park_landing_boxes))
-        land_in_box(*box, park->ball_location_x[HL_HP], park->ball_location_y[HL_HP], &flight);
-    else
-        place_batted_ball(*park, c, &flight, &park_landing_boxes);
-    home_plate_x = flight.home_plate_x;
-    home_plate_y = flight.home_plate_y;
-    ball_start_x = flight.start_x;
-    ball_start_y = flight.start_y;
-    landing_x = flight.landing_x;
-    landing_y = flight.landing_y;
+    const bool home_run = pa_outcome == PA_HOME_RUN && !use_given_code;
+    const int32_t c = use_given_code ? code : hit_location;
+    // Nearly every ball lands in a box the game has met before: its points are written
+    // straight to the game, as land_in_box would write them to a flight.
+    if (const PARK_LANDING_BOXES::BOUNDS* box = find_known_landing_box(*park, c, park_landing_boxes);
+        box != nullptr && !home_run) [[likely]]
+    {
+        home_plate_x = park->ball_location_x[HL_HP];
+        home_plate_y = park->ball_location_y[HL_HP];
+        ball_start_x = static_cast<int16_t>(home_plate_x - 6);
+        ball_start_y = static_cast<int16_t>(home_plate_y - 6);
+        landing_x = static_cast<int16_t>(box->x_from + get_random_number(box->x_to - box->x_from));
+        landing_y = static_cast<int16_t>(box->y_from + get_random_number(box->y_to - box->y_from));
+        return;
+    }
+    game_field_geometry_impl::place_ball_otherwise(*this, home_run, c);
 }

@@ -2,9 +2,10 @@
 // positions 1 to 9, on his game line and, in regular-season games, on his season record
 // at the position. A game played in one go reads none of them before its end, and its
 // fielders stay the same for innings at a time: it counts the outs while the same players
-// hold the same lines and adds the count to each when the field changes (a substitution,
-// a double switch, a new pitcher, an injury) or the game ends, as many thirds at once as
-// adding one at a time would have given.
+// hold the same lines and, when the field changes (a substitution, a double switch, a new
+// pitcher, an injury), adds its count to each position whose lines changed, and to every
+// position when the game ends, as many thirds at once as adding one at a time would have
+// given.
 #include <cstring>
 #include <limits>
 
@@ -54,17 +55,57 @@ void add_thirds(BASIC_FIELDING_STATS& line, int32_t thirds)
         add_one_third(line.ip, line.ipf);
 }
 
-void add_counted(GAME::FIELD_THIRDS& field)
+// The thirds a position counted since its lines were taken go to those lines.
+void add_counted(GAME::FIELD_THIRDS& field, int32_t k)
 {
-    if (field.thirds > 0)
-        for (int32_t k = 0; k < field.count; ++k)
-        {
-            if (field.lines[k] != nullptr)
-                add_thirds(*field.lines[k], field.thirds);
-            if (field.records[k] != nullptr)
-                add_thirds(*field.records[k], field.thirds);
-        }
-    field.thirds = 0;
+    const int32_t thirds = field.thirds - field.since[k];
+    if (thirds <= 0)
+        return;
+    if (field.lines[k] != nullptr)
+        add_thirds(*field.lines[k], thirds);
+    if (field.records[k] != nullptr)
+        add_thirds(*field.records[k], thirds);
+}
+
+// Whoever watches the game reads the lines after every out.
+[[gnu::noinline]] void credit_third_now(PLAYER* const* fielders, bool season_game)
+{
+    for (int32_t position = 1; position <= GAME::FIELD_THIRDS::POSITIONS; ++position)
+    {
+        PLAYER* player = fielders[position];
+        if (player == nullptr)
+            return;
+        if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
+            add_one_third(line->ip, line->ipf);
+        if (season_game)
+            if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
+                add_one_third(record->ip, record->ipf);
+    }
+}
+
+// The field or some player's links changed: each position whose lines are no longer the
+// ones it counted for hands its thirds to those and starts counting for the new ones; a
+// position that kept its lines (the rest of the field through a new pitcher, or every
+// position when only the other side changed) goes on counting. The positions after the
+// first empty one count for nobody.
+[[gnu::noinline]] void retake_lines(GAME::FIELD_THIRDS& field, PLAYER* const* fielders, bool season_game)
+{
+    std::memcpy(field.field, fielders + 1, sizeof(field.field));
+    field.links = PLAYER::fielding_link_changes;
+    bool counted = true;
+    for (int32_t k = 0; k < GAME::FIELD_THIRDS::POSITIONS; ++k)
+    {
+        PLAYER* player = fielders[k + 1];
+        counted = counted && player != nullptr;
+        BASIC_FIELDING_STATS* line = counted ? player->game_fielding_line : nullptr;
+        BASIC_FIELDING_STATS* record = counted && season_game ? player->game_fielding_record : nullptr;
+        if (line == field.lines[k] && record == field.records[k])
+            continue;
+        add_counted(field, k);
+        field.lines[k] = line;
+        field.records[k] = record;
+        field.since[k] = field.thirds;
+    }
 }
 } // namespace game_fielding_innings_impl
 
@@ -76,53 +117,34 @@ void GAME::credit_innings_in_field()
     if (fielding_side < 0 || fielding_side >= GAME_SIDES || teams[fielding_side] == nullptr)
         return;
     PLAYER* const* fielders = teams[fielding_side]->game_position_player;
-    const bool season_game = get_game_type() == GAME_TYPE_REGULAR_SEASON;
-    if (!plays_in_one_go)
-    {
-        // Whoever watches the game reads the lines after every out.
-        for (int32_t position = 1; position <= FIELD_THIRDS::POSITIONS; ++position)
-        {
-            PLAYER* player = fielders[position];
-            if (player == nullptr)
-                return;
-            if (BASIC_FIELDING_STATS* line = player->game_fielding_line; line != nullptr)
-                add_one_third(line->ip, line->ipf);
-            if (season_game)
-                if (BASIC_FIELDING_STATS* record = player->game_fielding_record; record != nullptr)
-                    add_one_third(record->ip, record->ipf);
-        }
-        return;
-    }
+    if (!plays_in_one_go) [[unlikely]]
+        return credit_third_now(fielders, get_game_type() == GAME_TYPE_REGULAR_SEASON);
     FIELD_THIRDS& field = field_thirds[fielding_side];
     // The same players at the same positions, and no player's links changed: the same
     // lines take the third.
-    // Nine pointers compared in line: a library call costs more than the compares.
-    bool same = field.links == PLAYER::fielding_link_changes;
-    for (int32_t k = 0; same && k < FIELD_THIRDS::POSITIONS; ++k)
-        same = field.field[k] == fielders[k + 1];
-    if (!same)
-    {
-        // The field changed: those who held it until now take their thirds.
-        add_counted(field);
-        std::memcpy(field.field, fielders + 1, sizeof(field.field));
-        field.links = PLAYER::fielding_link_changes;
-        field.count = 0;
-        for (; field.count < FIELD_THIRDS::POSITIONS && fielders[field.count + 1] != nullptr; ++field.count)
-        {
-            PLAYER* player = fielders[field.count + 1];
-            field.lines[field.count] = player->game_fielding_line;
-            field.records[field.count] = season_game ? player->game_fielding_record : nullptr;
-        }
-    }
+    // Nine pointers compared in line, without a branch each: a library call costs more
+    // than the compares, and the field nearly always is the same.
+    uint64_t differs = field.links ^ PLAYER::fielding_link_changes;
+    for (int32_t k = 0; k < FIELD_THIRDS::POSITIONS; ++k)
+        differs |= reinterpret_cast<uintptr_t>(field.field[k]) ^ reinterpret_cast<uintptr_t>(fielders[k + 1]);
+    if (differs != 0) [[unlikely]]
+        retake_lines(field, fielders, get_game_type() == GAME_TYPE_REGULAR_SEASON);
     ++field.thirds;
 }
 
 void GAME::settle_fielding_innings()
 {
+    using namespace game_fielding_innings_impl;
     for (FIELD_THIRDS& field : field_thirds)
     {
-        game_fielding_innings_impl::add_counted(field);
-        field.count = 0;
+        for (int32_t k = 0; k < FIELD_THIRDS::POSITIONS; ++k)
+        {
+            add_counted(field, k);
+            field.lines[k] = nullptr;
+            field.records[k] = nullptr;
+            field.since[k] = 0;
+        }
+        field.thirds = 0;
         field.links = ~uint64_t{0};
     }
 }

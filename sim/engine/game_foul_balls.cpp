@@ -75,6 +75,24 @@ constexpr int32_t ground_fouls[10] = {HL_23F, HL_25F, HL_2LF, HL_2RF, HL_3DF, HL
 constexpr int32_t left_air_fouls[3] = {HL_7LDF, HL_7LMF, HL_7LSF};
 constexpr int32_t right_air_fouls[3] = {HL_9LDF, HL_9LMF, HL_9LSF};
 
+// The foul every game plays, watched or not: the foul pop behind the plate, on the ball as
+// choose_batted_ball(HL_2F, false) leaves it. Its row is read here at compile time, so
+// that a foul costs its landing point and little more.
+constexpr HIT_LOCATION_INFO foul_pop = hit_location_info[HL_2F];
+// No depth is drawn for the foul pop, and no pop-up there turns into a fly ball.
+static_assert(foul_pop.depth_class != DEPTH_CLASS_DEEP_OR_FENCE && foul_pop.depth_class <= 2);
+
+void play_foul_pop(GAME& game)
+{
+    game.ball_stays_infield = 0;
+    game.hit_location = HL_2F;
+    game.ball_sector = foul_pop.sector < 0 ? 3 : foul_pop.sector;
+    game.ball_depth = foul_pop.depth_class;
+    game.infield_lane = foul_pop.lane;
+    game.infield_depth = foul_pop.infield_depth;
+    game.compute_landing_point(false, 0);
+}
+
 // The set-up of the ball in play for the location just chosen.
 void set_up_ball_in_play(GAME& game)
 {
@@ -132,7 +150,7 @@ void GAME::play_foul_ball()
         ball_type = BALL_TYPE_GROUND_BALL;
         hit_location = HL_2F;
         add_pbp_event(GAME_EVENT_FOUL, 0);
-        choose_batted_ball(HL_2F, false);
+        play_foul_pop(*this);
     }
     else
     {
@@ -146,7 +164,7 @@ void GAME::play_foul_ball()
         const int16_t picture[6] = {landing_x, landing_y, ball_start_x, ball_start_y, home_plate_x, home_plate_y};
         ball_type = BALL_TYPE_GROUND_BALL;
         hit_location = HL_2F;
-        choose_batted_ball(HL_2F, false);
+        play_foul_pop(*this);
         landing_x = picture[0];
         landing_y = picture[1];
         ball_start_x = picture[2];

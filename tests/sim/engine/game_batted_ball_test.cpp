@@ -279,6 +279,43 @@ TEST_F(BattedBall, KnownBoxesLandAsTheParkDoes)
     game->park = park;
 }
 
+// A home run lands over its sector's fence even where the box of its code is known, and a
+// code given for a home run (a foul, the picture's own spot) still lands in that code's box.
+TEST_F(BattedBall, HomeRunLandsOverTheFenceWhereItsBoxIsKnown)
+{
+    park->set_default_geometry(false);
+    game->pa_outcome = PA_SINGLE;
+    for (const int32_t code : {HL_8LXD, HL_7LSF})
+        game->compute_landing_point(true, code); // both boxes known from here on
+    game->pa_outcome = PA_HOME_RUN;
+    game->hit_location = HL_8LXD;
+    game->ball_sector = 3;
+    game->ball_distance = park->distances[3] + 20;
+    const auto expect_flight = [&](const BALL_FLIGHT& want)
+    {
+        EXPECT_EQ(game->landing_x, want.landing_x);
+        EXPECT_EQ(game->landing_y, want.landing_y);
+        EXPECT_EQ(game->ball_start_x, want.start_x);
+        EXPECT_EQ(game->ball_start_y, want.start_y);
+        EXPECT_EQ(game->home_plate_x, want.home_plate_x);
+        EXPECT_EQ(game->home_plate_y, want.home_plate_y);
+    };
+    seed_random_generator(91);
+    BALL_FLIGHT over;
+    place_home_run(*park, 3, game->ball_distance, &over);
+    seed_random_generator(91);
+    game->compute_landing_point(false, 0);
+    expect_flight(over);
+    EXPECT_LT(game->landing_y, park->ball_location_y[HL_W_C]);
+
+    seed_random_generator(92);
+    BALL_FLIGHT foul;
+    place_batted_ball(*park, HL_7LSF, &foul);
+    seed_random_generator(92);
+    game->compute_landing_point(true, HL_7LSF);
+    expect_flight(foul);
+}
+
 // Outcomes that put nothing in play draw nothing and leave the ball alone.
 TEST_F(BattedBall, NothingInPlay)
 {

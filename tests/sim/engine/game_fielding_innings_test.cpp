@@ -215,6 +215,13 @@ TEST_F(FieldingInnings, CountedThirdsComeOutAsAThirdAfterEveryOut)
          {{OUTS, 3}, {AWAY_OUTS, 3}, {OUTS, 3}, {AWAY_OUTS, 2}, {TAKES, 9, BENCH_OUTFIELDER}, {AWAY_OUTS, 1},
           {OUTS, 3}}},
         {"a fielder moves and moves back", {{OUTS, 2}, {SWITCH, 7, 8}, {OUTS, 2}, {SWITCH, 7, 8}, {OUTS, 2}}},
+        {"a fielder enters again at his own position, so only the links change",
+         {{OUTS, 3}, {TAKES, 6, SHORTSTOP}, {OUTS, 2}, {TAKES, 1, PITCHER + CLOSER}, {OUTS, 2}}},
+        {"the left fielder moves to centre before left is filled: left keeps him, on his new record",
+         {{OUTS, 2}, {TAKES, 8, LEFT_FIELD}, {OUTS, 2}, {TAKES, 7, BENCH_OUTFIELDER}, {OUTS, 2}}},
+        {"a substitute comes in and the starter takes his position back",
+         {{OUTS, 2}, {TAKES, 6, BENCH_INFIELDER}, {OUTS, 3}, {TAKES, 6, SHORTSTOP}, {OUTS, 1},
+          {TAKES, 1, PITCHER + SETUP_MAN}, {OUTS, 2}}},
         {"thirds out of range and innings at their limit", {{BAD_LINES, 0}, {OUTS, 8}}},
     };
     for (const CASE& c : cases)

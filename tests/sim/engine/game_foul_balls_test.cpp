@@ -129,6 +129,66 @@ TEST_F(FoulBalls, AWatchedFoulPlaysAsTheFoulOfAGameNobodySees)
     }
 }
 
+// The foul of a game nobody sees is the foul pop behind the plate, and leaves the ball
+// just as the batted-ball chooser leaves that code: its direction, depth and paths, the
+// landing point and the draws, whatever the ball held before and whatever the outcome.
+TEST_F(FoulBalls, TheUnseenFoulIsTheChoosersFoulPop)
+{
+    struct BALL
+    {
+        int32_t sector, depth, lane, infield_depth, stays, landing_x, landing_y, start_x, start_y, plate_x,
+            plate_y, next_draw;
+    };
+    const auto ball = [&]
+    {
+        return BALL{game->ball_sector,   game->ball_depth,         game->infield_lane,
+                    game->infield_depth, game->ball_stays_infield, game->landing_x,
+                    game->landing_y,     game->ball_start_x,       game->ball_start_y,
+                    game->home_plate_x,  game->home_plate_y,       get_random_number(RANDOM_DRAW_MAX)};
+    };
+    const auto start = [&](int32_t outcome)
+    {
+        start_foul();
+        game->auto_play = 1;
+        game->human_decided = 0;
+        game->pa_outcome = outcome;
+        game->ball_sector = 6;
+        game->ball_depth = 4;
+        game->infield_lane = 9;
+        game->infield_depth = 4;
+        game->ball_stays_infield = 1;
+        game->ball_distance = park->distances[3] + 30;
+        seed_random_generator(17);
+    };
+    park->set_default_geometry(false);
+    ASSERT_EQ(game->park, park);
+    for (const int32_t outcome : {PA_GROUND_OUT, PA_SINGLE, PA_HOME_RUN})
+    {
+        SCOPED_TRACE(outcome);
+        start(outcome);
+        game->ball_type = BALL_TYPE_GROUND_BALL;
+        game->hit_location = HL_2F;
+        game->choose_batted_ball(HL_2F, false);
+        const BALL chosen = ball();
+        start(outcome);
+        game->play_foul_ball();
+        const BALL played = ball();
+        EXPECT_EQ(played.sector, chosen.sector);
+        EXPECT_EQ(played.depth, chosen.depth);
+        EXPECT_EQ(played.lane, chosen.lane);
+        EXPECT_EQ(played.infield_depth, chosen.infield_depth);
+        EXPECT_EQ(played.stays, chosen.stays);
+        EXPECT_EQ(played.landing_x, chosen.landing_x);
+        EXPECT_EQ(played.landing_y, chosen.landing_y);
+        EXPECT_EQ(played.start_x, chosen.start_x);
+        EXPECT_EQ(played.start_y, chosen.start_y);
+        EXPECT_EQ(played.plate_x, chosen.plate_x);
+        EXPECT_EQ(played.plate_y, chosen.plate_y);
+        EXPECT_EQ(played.next_draw, chosen.next_draw) << "the foul drew otherwise";
+        EXPECT_EQ(game->hit_location, -1); // no ball of the plate appearance to restore
+    }
+}
+
 TEST_F(FoulBalls, AnAutoPlayedGameNeitherDrawsNorReadsItsCommentary)
 {
     start_foul();
