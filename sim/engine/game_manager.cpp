@@ -56,7 +56,7 @@ struct BATTING_SITUATION
 };
 
 // Speed's share of the steal weight for second (third_base false) and third base.
-double get_speed_bonus(int32_t speed, bool third_base)
+constexpr double get_speed_bonus(int32_t speed, bool third_base)
 {
     const double above = (200.0 - speed) / 100.0;
     if (speed >= 221)
@@ -77,6 +77,20 @@ double get_speed_bonus(int32_t speed, bool third_base)
         return 0.0;
     return -0.3;
 }
+
+// The share for second by the runner's speed rating (a byte), weighed on most pitches
+// with first taken and second open: looked up rather than sent through the tests.
+struct SPEED_BONUSES
+{
+    double by_speed[256];
+};
+constexpr SPEED_BONUSES speed_bonuses_to_second = []
+{
+    SPEED_BONUSES bonuses{};
+    for (int32_t speed = 0; speed < 256; ++speed)
+        bonuses.by_speed[speed] = get_speed_bonus(speed, false);
+    return bonuses;
+}();
 
 int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
 {
@@ -135,28 +149,13 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
     if (speed > 200)
         w += speed - 200;
 
-    double m = v * 0.15 + 1.0 + get_speed_bonus(speed, false);
-    if (runner->position == POSITION_PITCHER && speed < 100)
-        m = 0.0;
+    // The slow pitcher and the slow runner with two strikes, whose weight is nothing,
+    // returned above.
+    double m = v * 0.15 + 1.0 + speed_bonuses_to_second.by_speed[speed];
     m *= s.league->strategy_stealing * 0.3 + 1.0;
-    if (g->strikes < 2)
-    {
-        m *= get_running_count_factor(g->balls, g->strikes);
-        if (g->outs == 1)
-            m *= 1.6;
-        else if (g->outs == 2)
-            m *= 1.8;
-    }
-    else
-    {
-        m *= 0.8;
-        if (g->outs == 0)
-            m *= 0.25;
-        else if (g->outs == 1)
-            m *= 0.5;
-        if (speed < 80)
-            m = 0.0;
-    }
+    const RUNNING_COUNT_FACTORS factors = get_running_count_factors(g->balls, g->strikes, g->outs);
+    m *= factors.count;
+    m *= factors.outs;
     const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
     if (!check_chance_at_par(3500, chance))
         return 0;

@@ -20,15 +20,36 @@ int32_t get_first_inning(int32_t base, int32_t t)
     return base - round_to_long(t / 1.5);
 }
 
+// Speed's share of the pickoff weight, by the runner's speed rating (a byte): a table in
+// place of the chain of tests the rating sent one way or another on nearly every pitch
+// with a runner on. Adding 0 leaves the weight as it was, and adding -0.3 is the same
+// sum as taking 0.3 away.
+constexpr double get_pickoff_speed_step(int32_t s)
+{
+    return s > 180 ? 2.0 : s > 160 ? 1.5 : s > 140 ? 1.0 : s > 120 ? 0.5 : s < 80 ? -0.3 : 0.0;
+}
+struct PICKOFF_SPEED_STEPS
+{
+    double by_speed[256];
+};
+constexpr PICKOFF_SPEED_STEPS pickoff_speed_steps = []
+{
+    PICKOFF_SPEED_STEPS steps{};
+    for (int32_t s = 0; s < 256; ++s)
+        steps.by_speed[s] = get_pickoff_speed_step(s);
+    return steps;
+}();
+
 // The pickoff weight of the target runner; 0 when no throw is worth it. Inline in the
 // weighing, which asks it on nearly every pitch with a runner on.
 [[gnu::always_inline]] inline int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
 {
     // A slow pitcher on base, or a slow runner with two strikes, is given a weight of
     // nothing below whatever the club and the score make of it: known from the runner and
-    // the count alone, before the strategy row is looked up. Most runners are slow.
-    if ((runner->position == POSITION_PITCHER && runner->running_ratings.speed < 100) ||
-        (g->strikes >= 2 && runner->running_ratings.speed < 80))
+    // the count alone, before the strategy row is looked up. Most runners are slow. The
+    // weight below is therefore never one of theirs.
+    const int32_t s = runner->running_ratings.speed;
+    if ((runner->position == POSITION_PITCHER && s < 100) || (g->strikes >= 2 && s < 80))
         return 0;
     const int32_t inning = g->get_inning();
     const int32_t lead = g->get_lead(g->fielding_side);
@@ -37,39 +58,12 @@ int32_t get_first_inning(int32_t base, int32_t t)
     if (lead >= 1 && lead <= 3 && inning >= 8 && h <= 3)
         h = -5;
     double v = lead <= g->count_runners_on_base() || inning <= 7 ? h * 0.15 + 1.0 : 0.25;
-    const int32_t s = runner->running_ratings.speed;
-    if (s > 180)
-        v += 2.0;
-    else if (s > 160)
-        v += 1.5;
-    else if (s > 140)
-        v += 1.0;
-    else if (s > 120)
-        v += 0.5;
-    else if (s < 80)
-        v -= 0.3;
-    if (runner->position == POSITION_PITCHER && s < 100)
-        v = 0.0;
+    v += pickoff_speed_steps.by_speed[s];
     const int32_t stealing_tendency = g->league != nullptr ? g->league->strategy_stealing : 0;
     v *= stealing_tendency * 0.3 + 1.0;
-    if (g->strikes < 2)
-    {
-        v *= get_running_count_factor(g->balls, g->strikes);
-        if (g->outs == 1)
-            v *= 1.6;
-        else if (g->outs == 2)
-            v *= 1.8;
-    }
-    else
-    {
-        v *= 0.8;
-        if (g->outs == 0)
-            v *= 0.25;
-        else if (g->outs == 1)
-            v *= 0.5;
-        if (s < 80)
-            v = 0.0;
-    }
+    const RUNNING_COUNT_FACTORS factors = get_running_count_factors(g->balls, g->strikes, g->outs);
+    v *= factors.count;
+    v *= factors.outs;
     const int32_t t = 2 * runner->running_ratings.stealing + 150;
     const int32_t c = round_to_long(v * (to_first ? 0.95 : 0.06) * t);
     return c > 1000 ? 1000 : c;

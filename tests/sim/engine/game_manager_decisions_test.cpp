@@ -189,6 +189,60 @@ TEST_F(BattingDecision, BuntForAHitOnEmptyBases)
     }
 }
 
+// The steal of second's weight at each step of the runner's speed (where its share of the
+// weight changes) and at counts and outs of each kind: the draw at the chance sends the
+// runner, one above it does not. With two strikes a runner sent runs with the pitch.
+TEST_F(BattingDecision, StealOfSecondBySpeedCountAndOuts)
+{
+    struct CASE
+    {
+        int32_t speed;
+        int32_t balls, strikes, outs;
+        int32_t chance; // in 3500
+    };
+    const CASE cases[] = {
+        {79, 1, 0, 0, 122},  {80, 0, 2, 1, 140},  {120, 2, 1, 1, 112}, {121, 1, 1, 0, 139},
+        {141, 2, 0, 2, 151}, {161, 0, 1, 1, 381}, {181, 3, 1, 0, 32},  {200, 0, 0, 0, 630},
+        {201, 1, 0, 1, 559}, {211, 2, 1, 2, 272}, {221, 1, 2, 0, 162}, {255, 0, 2, 2, 599},
+    };
+    PLAYER* catcher = teams[1]->game_position_player[POSITION_CATCHER];
+    ASSERT_NE(catcher, nullptr);
+    catcher->fielding_ratings.catcher_arm = 100;
+    league->strategy_stealing = 0;
+    league->strategy_bunting = 0;
+    league->historical_league = false;
+    league->league_totals_mod_sb_attempts = 1.0;
+    set_strategy(0, &TEAM_STRATEGY::stealing, 0);
+    set_score(3, 0, 0);
+    put_runners(1);
+    PLAYER* runner = game->runner_on[0];
+    runner->running_ratings.stealing = 150;
+    runner->strategy_stealing = 0;
+    runner->strategy_override_team = 0;
+    bat(0);
+    ASSERT_NE(game->current_batter, nullptr);
+    PLAYER* b = game->current_batter;
+    // No hit and run for a batter of poor contact, and no bunt for a hit.
+    b->batting_ratings_overall.contact = 50;
+    b->batting_ratings_overall.strikeouts = 50;
+    b->batting_ratings_misc.bunt_for_hit = 50;
+    for (const CASE& c : cases)
+        for (const bool within : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", " << c.balls << "-" << c.strikes << ", "
+                                            << c.outs << " out, draw " << (within ? "at" : "above") << " the chance");
+            set_count(c.balls, c.strikes, c.outs);
+            runner->running_ratings.speed = static_cast<uint8_t>(c.speed);
+            script_then_sentinel({{within ? c.chance : c.chance + 1, 3500}});
+
+            game->choose_runner_strategy();
+
+            const int32_t sent = c.strikes == 2 ? BATTING_RUN_AND_HIT : BATTING_STEAL_SECOND;
+            EXPECT_EQ(game->batting_decision, within ? sent : BATTING_SWING_AWAY);
+            EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+        }
+}
+
 // A sacrifice before the club's bunting inning, or with second alone and an out, weighs
 // nothing and draws nothing, unless a historical league's floor lifts a batter outside
 // the heart of the order to 10; a steal of third weighs nothing without one out for a
@@ -466,5 +520,48 @@ TEST_F(PitchingDecision, HoldsPitchOutsAndPickoffs)
         EXPECT_EQ(game->pitching_decision, c.expected);
         EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
     }
+}
+
+// The pickoff's weight at each step of the runner's speed and at counts and outs of each
+// kind, to first (runners too slow for the pitch-out or the hold) and to second: the draw
+// at the chance makes the throw, one above it does not.
+TEST_F(PitchingDecision, PickoffBySpeedCountAndOuts)
+{
+    struct CASE
+    {
+        int32_t bases; // 1 first, 2 second
+        int32_t speed, stealing;
+        int32_t balls, strikes, outs;
+        int32_t chance; // in 3000
+    };
+    const CASE cases[] = {
+        {1, 79, 50, 1, 0, 0, 83},    {1, 80, 50, 0, 1, 1, 152},   {1, 120, 50, 0, 2, 0, 48},
+        {1, 121, 50, 2, 1, 2, 128},  {1, 141, 50, 3, 1, 0, 24},   {1, 161, 50, 2, 0, 1, 143},
+        {1, 180, 50, 3, 2, 1, 238},  {1, 181, 60, 1, 1, 2, 457},  {2, 79, 150, 1, 1, 0, 6},
+        {2, 140, 150, 0, 0, 2, 73},  {2, 160, 150, 3, 1, 1, 4},   {2, 255, 150, 1, 2, 2, 65},
+    };
+    league->strategy_stealing = 0;
+    set_strategy(1, &TEAM_STRATEGY::hold_runner, 0);
+    set_score(3, 0, 0);
+    bat(0);
+    for (const CASE& c : cases)
+        for (const bool within : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << "bases " << c.bases << ", speed " << c.speed << ", " << c.balls << "-"
+                                            << c.strikes << ", " << c.outs << " out, draw "
+                                            << (within ? "at" : "above") << " the chance");
+            set_count(c.balls, c.strikes, c.outs);
+            put_runners(c.bases);
+            PLAYER* runner = game->runner_on[c.bases == 1 ? 0 : 1];
+            runner->running_ratings.speed = static_cast<uint8_t>(c.speed);
+            runner->running_ratings.stealing = static_cast<uint8_t>(c.stealing);
+            script_then_sentinel({{within ? c.chance : c.chance + 1, 3000}});
+
+            game->choose_pitching_strategy();
+
+            const int32_t thrown = c.bases == 1 ? PITCHING_THROW_TO_FIRST : PITCHING_THROW_TO_SECOND;
+            EXPECT_EQ(game->pitching_decision, within ? thrown : PITCHING_PITCH);
+            EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+        }
 }
 } // namespace game_manager_decisions_test
