@@ -395,6 +395,8 @@ TEST_F(PitchingDecision, IntentionalWalks)
         {"not when the club never walks", false, 2, 0, 0, 1, 6, 2, 2, 3, 200, -5, false},
         {"not when leading by three with one on", false, 2, 0, 0, 1, 6, 2, 5, 3, 200, 0, false},
         {"leading by four with one on", false, 2, 0, 0, 1, 6, 2, 6, 3, 200, 0, true},
+        {"trailing by four", false, 2, 0, 0, 1, 6, 6, 2, 3, 200, 0, true},
+        {"not when trailing by five", false, 2, 0, 0, 1, 6, 7, 2, 3, 200, 0, false},
         {"the pitcher on deck with two on", false, 6, 0, 0, 1, 6, 2, 2, 7, 200, 0, true},
         {"not with two out", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 1, false},
         {"two out, for a club keen on the walk", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 2, true},
@@ -422,6 +424,37 @@ TEST_F(PitchingDecision, IntentionalWalks)
             game->fielding_side = 1;
         }
     }
+}
+
+// The club's tendency moves the first inning of the walk by two thirds of an inning a
+// step, rounded: from the ninth for the least keen club to the third for the keenest. A
+// much better batter is walked from that inning on, not in the inning before.
+TEST_F(PitchingDecision, TheTendencyMovesTheFirstInningOfTheWalk)
+{
+    struct CASE
+    {
+        int32_t walk_tendency;
+        int32_t first_inning;
+    };
+    const CASE cases[] = {{-4, 9}, {-3, 8}, {-2, 7}, {-1, 7}, {0, 6}, {1, 5}, {2, 5}, {3, 4}, {4, 3}, {5, 3}};
+    set_count(0, 0, 1);
+    put_runners(2);
+    bat(3);
+    game->current_batter->values.offensive_value_vsr = 200;
+    // The fielding side's tendency is the one read; the side at bat's never walks.
+    set_strategy(0, &TEAM_STRATEGY::intentional_walk, -5);
+    for (const CASE& c : cases)
+        for (const int32_t inning : {c.first_inning - 1, c.first_inning})
+        {
+            SCOPED_TRACE(testing::Message() << "tendency " << c.walk_tendency << ", inning " << inning);
+            set_score(inning, 2, 2);
+            set_strategy(1, &TEAM_STRATEGY::intentional_walk, c.walk_tendency);
+            script_then_sentinel({});
+
+            EXPECT_EQ(game->should_walk_intentionally(), inning >= c.first_inning);
+            EXPECT_TRUE(only_sentinel_left());
+        }
+    game->current_batter->values.offensive_value_vsr = 100;
 }
 
 TEST_F(PitchingDecision, PitchingAroundASlugger)
@@ -541,7 +574,9 @@ TEST_F(PitchingDecision, PickoffBySpeedCountAndOuts)
         {2, 140, 150, 0, 0, 2, 73},  {2, 160, 150, 3, 1, 1, 4},   {2, 255, 150, 1, 2, 2, 65},
     };
     league->strategy_stealing = 0;
+    // The fielding side's row is the one read; the side at bat's would weigh otherwise.
     set_strategy(1, &TEAM_STRATEGY::hold_runner, 0);
+    set_strategy(0, &TEAM_STRATEGY::hold_runner, 5);
     set_score(3, 0, 0);
     bat(0);
     for (const CASE& c : cases)
