@@ -97,6 +97,21 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
     return get_strategy_value(runner, runner->strategy_stealing, s.row().stealing);
 }
 
+// The runner's stealing value for the steals of second and third: late and behind by one
+// to three runs, a runner without the green light stays put.
+[[gnu::always_inline]] inline int32_t get_late_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
+{
+    const int32_t v = get_stealing_value(s, runner);
+    return s.deficit >= 1 && s.deficit <= 3 && s.inning >= 8 && v <= 3 ? -5 : v;
+}
+
+[[gnu::always_inline]] inline int32_t get_catcher_arm(const BATTING_SITUATION& s)
+{
+    const TEAM* fielding = s.game->teams[s.game->fielding_side];
+    const PLAYER* catcher = fielding != nullptr ? fielding->game_position_player[POSITION_CATCHER] : nullptr;
+    return catcher != nullptr ? catcher->fielding_ratings.catcher_arm : 0;
+}
+
 // Inline in the chain, like the other short tests: it runs on every pitch with a runner
 // on, and the bases rule it out on most of them before the count is read.
 [[gnu::always_inline]] inline int32_t try_hit_and_run(const BATTING_SITUATION& s)
@@ -130,19 +145,25 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
     return value >= 1 && check_chance_at_par(20000, value) ? BATTING_HIT_AND_RUN : 0;
 }
 
-int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
+// The steals' tests that end in no draw are asked before the club's row and the catcher
+// are read: the order of tests that all answer 0 changes no answer.
+int32_t try_steal_second(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     const PLAYER* runner = s.runner[0];
     if (s.count_is(3, 0))
         return 0;
-    if ((s.deficit >= (s.on(2) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
+    if ((s.deficit >= (s.on(2) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4)
         return 0;
     const int32_t speed = runner->running_ratings.speed;
     // A slow pitcher on first, or a slow runner with two strikes, has a weight of nothing,
     // which draws nothing: known before the weight is worked out.
     if ((runner->position == POSITION_PITCHER && speed < 100) || (g->strikes >= 2 && speed < 80))
         return 0;
+    const int32_t v = get_late_stealing_value(s, runner);
+    if (v < -4)
+        return 0;
+    const int32_t arm = get_catcher_arm(s);
     int32_t w = 2 * runner->running_ratings.stealing + 150 - arm;
     if (arm > 150)
         w -= 2 * (arm - 150);
@@ -168,19 +189,23 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
     return BATTING_STEAL_SECOND;
 }
 
-int32_t try_steal_third(const BATTING_SITUATION& s, int32_t v, int32_t arm)
+int32_t try_steal_third(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     const PLAYER* runner = s.runner[1];
     if (g->strikes >= 2 || s.count_is(3, 0))
         return 0;
-    if ((s.deficit >= (s.on(0) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
+    if ((s.deficit >= (s.on(0) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4)
         return 0;
     const int32_t speed = runner->running_ratings.speed;
     // Without one out, a slow runner, or any runner with two out and his side not ahead,
     // has a weight of nothing, which draws nothing: known before the weight is worked out.
     if (g->outs != 1 && ((g->outs == 2 && s.deficit >= 0) || speed < 120))
         return 0;
+    const int32_t v = get_late_stealing_value(s, runner);
+    if (v < -4)
+        return 0;
+    const int32_t arm = get_catcher_arm(s);
     int32_t w = 2 * runner->running_ratings.stealing - arm;
     if (arm > 150)
         w -= 2 * (arm - 150);
@@ -230,22 +255,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     const bool second = s.on(0) && !s.on(1);
     if (!second && !(s.on(1) && !s.on(2)))
         return 0;
-    const PLAYER* catcher =
-        s.game->teams[s.game->fielding_side] != nullptr
-            ? s.game->teams[s.game->fielding_side]->game_position_player[POSITION_CATCHER]
-            : nullptr;
-    const int32_t arm = catcher != nullptr ? catcher->fielding_ratings.catcher_arm : 0;
-    // Late and behind by one to three runs, a runner without the green light stays put.
-    const auto late_value = [&s](const PLAYER* runner)
-    {
-        int32_t v = get_stealing_value(s, runner);
-        if (s.deficit >= 1 && s.deficit <= 3 && s.inning >= 8 && v <= 3)
-            v = -5;
-        return v;
-    };
-    if (second)
-        return try_steal_second(s, late_value(s.runner[0]), arm);
-    return try_steal_third(s, late_value(s.runner[1]), arm);
+    return second ? try_steal_second(s) : try_steal_third(s);
 }
 
 [[gnu::always_inline]] inline int32_t try_send_forced(const BATTING_SITUATION& s)
@@ -321,6 +331,17 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     const PLAYER* batter = s.batter;
     const int32_t bunting = s.league->strategy_bunting;
     const bool batter_is_pitcher = s.batter_is_pitcher();
+    // Before the club's bunting inning (whatever the batter's own tendency), or with second
+    // alone and an out, the weight is nothing unless the batter is the pitcher or a bunt
+    // was tried, or a historical league's floor lifts a batter outside the heart of the
+    // order (see below): most sacrifices weighed come to this, asked first. Twice the
+    // tendency is whole, so it needs no rounding.
+    const bool lifted = batter_is_pitcher || g->bunt_attempted;
+    const bool second_alone = s.on(1) && !s.on(0) && !s.on(2);
+    const bool before_bunting_inning = s.inning < 5 - 2 * bunting;
+    if (!lifted && (before_bunting_inning || (second_alone && g->outs != 0)) &&
+        (s.heart_of_order() || !s.league->historical_league))
+        return 0;
     // Who is on deck matters only before the seventh: looked up last.
     if (s.inning < 7 &&
         get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER)
@@ -335,9 +356,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     // and an out, the weight is nothing unless the batter is the pitcher or a bunt was
     // tried: a weight of nothing draws nothing, and only a historical league's floor for
     // the batters outside the heart of the order lifts it. Known before it is worked out.
-    const bool lifted = batter_is_pitcher || g->bunt_attempted;
-    const bool second_alone = s.on(1) && !s.on(0) && !s.on(2);
-    const bool too_early = k < -4 || s.inning < 5 - round_to_long(2.0 * bunting);
+    const bool too_early = k < -4 || before_bunting_inning;
     if (!lifted && (too_early || (second_alone && g->outs != 0)) &&
         (s.heart_of_order() || !s.league->historical_league))
         return 0;

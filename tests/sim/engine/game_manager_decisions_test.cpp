@@ -243,6 +243,103 @@ TEST_F(BattingDecision, StealOfSecondBySpeedCountAndOuts)
         }
 }
 
+// From the eighth on and behind by a run, a runner on first or second goes only with a
+// stealing value above 3; earlier, or with the score level, a value of 3 still draws.
+TEST_F(BattingDecision, LateAndBehindOnlyTheGreenLightRuns)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t bases; // 1 first (the steal of second), 2 second (the steal of third)
+        int32_t inning, home_runs;
+        int32_t value; // the runner's own, overriding the club's
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {"second, late and behind, value 3", 1, 8, 1, 3, {}, BATTING_SWING_AWAY},
+        {"second, late and behind, value 4", 1, 8, 1, 4, {{1, 3500}}, BATTING_STEAL_SECOND},
+        {"second, the seventh, behind", 1, 7, 1, 3, {{1, 3500}}, BATTING_STEAL_SECOND},
+        {"second, late, level", 1, 8, 0, 3, {{1, 3500}}, BATTING_STEAL_SECOND},
+        {"third, late and behind, value 3", 2, 8, 1, 3, {}, BATTING_SWING_AWAY},
+        {"third, late and behind, value 4", 2, 8, 1, 4, {{1, 1800}}, BATTING_STEAL_THIRD},
+    };
+    league->strategy_stealing = 0;
+    league->strategy_bunting = 0;
+    league->historical_league = false;
+    league->league_totals_mod_sb_attempts = 1.0;
+    bat(0);
+    ASSERT_NE(game->current_batter, nullptr);
+    PLAYER* b = game->current_batter;
+    b->batting_ratings_overall.contact = 50;
+    b->batting_ratings_overall.strikeouts = 50;
+    b->batting_ratings_misc.bunt_for_hit = 50;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.inning, 0, c.home_runs);
+        set_count(0, 0, c.bases == 1 ? 0 : 1);
+        put_runners(c.bases);
+        PLAYER* runner = game->runner_on[c.bases == 1 ? 0 : 1];
+        runner->running_ratings.speed = 150;
+        runner->running_ratings.stealing = 150;
+        runner->strategy_stealing = c.value;
+        runner->strategy_override_team = 1;
+        script_then_sentinel(c.draws);
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, c.expected);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+    }
+}
+
+// The league's bunting tendency moves the first inning of the sacrifice two innings a
+// step: nothing is weighed or drawn in the inning before it, a bunt is drawn from it on.
+TEST_F(BattingDecision, TheLeaguesTendencyMovesTheBuntingInning)
+{
+    struct CASE
+    {
+        int32_t league_bunting;
+        int32_t inning;
+        bool weighed;
+    };
+    const CASE cases[] = {{1, 2, false}, {1, 3, true},  {0, 4, false},
+                          {0, 5, true},  {-1, 6, false}, {-1, 7, true}};
+    league->historical_league = false;
+    league->league_totals_mod_sac_bunts = 1.0;
+    set_strategy(0, &TEAM_STRATEGY::stealing, -5); // no steal of second is drawn
+    set_strategy(0, &TEAM_STRATEGY::bunt, 0);
+    set_count(0, 0, 0);
+    put_runners(1);
+    game->infield_positioning = 1;
+    game->bunt_attempted = 0;
+    bat(0);
+    ASSERT_NE(game->current_batter, nullptr);
+    PLAYER* b = game->current_batter;
+    b->batting_ratings_overall.contact = 50;
+    b->batting_ratings_overall.strikeouts = 50;
+    b->batting_ratings_misc.bunt_for_hit = 50;
+    b->batting_ratings_misc.bunt = 100;
+    b->strategy_sac_bunt = 0;
+    b->strategy_override_team = 0;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "league tendency " << c.league_bunting << ", inning " << c.inning);
+        league->strategy_bunting = static_cast<int16_t>(c.league_bunting);
+        set_score(c.inning, 0, 0);
+        if (c.weighed)
+            script_then_sentinel({{1, 500}});
+        else
+            script_then_sentinel({});
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, c.weighed ? BATTING_BUNT : BATTING_SWING_AWAY);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+    }
+}
+
 // A sacrifice before the club's bunting inning, or with second alone and an out, weighs
 // nothing and draws nothing, unless a historical league's floor lifts a batter outside
 // the heart of the order to 10; a steal of third weighs nothing without one out for a
