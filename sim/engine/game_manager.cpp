@@ -56,7 +56,7 @@ struct BATTING_SITUATION
 };
 
 // Speed's share of the steal weight for second (third_base false) and third base.
-double get_speed_bonus(int32_t speed, bool third_base)
+constexpr double get_speed_bonus(int32_t speed, bool third_base)
 {
     const double above = (200.0 - speed) / 100.0;
     if (speed >= 221)
@@ -78,9 +78,38 @@ double get_speed_bonus(int32_t speed, bool third_base)
     return -0.3;
 }
 
+// The share for second by the runner's speed rating (a byte), weighed on most pitches
+// with first taken and second open: looked up rather than sent through the tests.
+struct SPEED_BONUSES
+{
+    double by_speed[256];
+};
+constexpr SPEED_BONUSES speed_bonuses_to_second = []
+{
+    SPEED_BONUSES bonuses{};
+    for (int32_t speed = 0; speed < 256; ++speed)
+        bonuses.by_speed[speed] = get_speed_bonus(speed, false);
+    return bonuses;
+}();
+
 int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
 {
     return get_strategy_value(runner, runner->strategy_stealing, s.row().stealing);
+}
+
+// The runner's stealing value for the steals of second and third: late and behind by one
+// to three runs, a runner without the green light stays put.
+[[gnu::always_inline]] inline int32_t get_late_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
+{
+    const int32_t v = get_stealing_value(s, runner);
+    return s.deficit >= 1 && s.deficit <= 3 && s.inning >= 8 && v <= 3 ? -5 : v;
+}
+
+[[gnu::always_inline]] inline int32_t get_catcher_arm(const BATTING_SITUATION& s)
+{
+    const TEAM* fielding = s.game->teams[s.game->fielding_side];
+    const PLAYER* catcher = fielding != nullptr ? fielding->game_position_player[POSITION_CATCHER] : nullptr;
+    return catcher != nullptr ? catcher->fielding_ratings.catcher_arm : 0;
 }
 
 // Inline in the chain, like the other short tests: it runs on every pitch with a runner
@@ -116,47 +145,38 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
     return value >= 1 && check_chance_at_par(20000, value) ? BATTING_HIT_AND_RUN : 0;
 }
 
-int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
+// The steals' tests that end in no draw are asked before the club's row and the catcher
+// are read: the order of tests that all answer 0 changes no answer.
+int32_t try_steal_second(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     const PLAYER* runner = s.runner[0];
     if (s.count_is(3, 0))
         return 0;
-    if ((s.deficit >= (s.on(2) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
+    if ((s.deficit >= (s.on(2) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4)
         return 0;
     const int32_t speed = runner->running_ratings.speed;
     // A slow pitcher on first, or a slow runner with two strikes, has a weight of nothing,
     // which draws nothing: known before the weight is worked out.
     if ((runner->position == POSITION_PITCHER && speed < 100) || (g->strikes >= 2 && speed < 80))
         return 0;
+    const int32_t v = get_late_stealing_value(s, runner);
+    if (v < -4)
+        return 0;
+    const int32_t arm = get_catcher_arm(s);
     int32_t w = 2 * runner->running_ratings.stealing + 150 - arm;
     if (arm > 150)
         w -= 2 * (arm - 150);
     if (speed > 200)
         w += speed - 200;
 
-    double m = v * 0.15 + 1.0 + get_speed_bonus(speed, false);
-    if (runner->position == POSITION_PITCHER && speed < 100)
-        m = 0.0;
+    // The slow pitcher and the slow runner with two strikes, whose weight is nothing,
+    // returned above.
+    double m = v * 0.15 + 1.0 + speed_bonuses_to_second.by_speed[speed];
     m *= s.league->strategy_stealing * 0.3 + 1.0;
-    if (g->strikes < 2)
-    {
-        m *= get_running_count_factor(g->balls, g->strikes);
-        if (g->outs == 1)
-            m *= 1.6;
-        else if (g->outs == 2)
-            m *= 1.8;
-    }
-    else
-    {
-        m *= 0.8;
-        if (g->outs == 0)
-            m *= 0.25;
-        else if (g->outs == 1)
-            m *= 0.5;
-        if (speed < 80)
-            m = 0.0;
-    }
+    const RUNNING_COUNT_FACTORS factors = get_running_count_factors(g->balls, g->strikes, g->outs);
+    m *= factors.count;
+    m *= factors.outs;
     const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
     if (!check_chance_at_par(3500, chance))
         return 0;
@@ -169,19 +189,23 @@ int32_t try_steal_second(const BATTING_SITUATION& s, int32_t v, int32_t arm)
     return BATTING_STEAL_SECOND;
 }
 
-int32_t try_steal_third(const BATTING_SITUATION& s, int32_t v, int32_t arm)
+int32_t try_steal_third(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
     const PLAYER* runner = s.runner[1];
     if (g->strikes >= 2 || s.count_is(3, 0))
         return 0;
-    if ((s.deficit >= (s.on(0) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4 || v < -4)
+    if ((s.deficit >= (s.on(0) ? 3 : 2) && s.inning >= 8) || runner->strategy_stealing < -4)
         return 0;
     const int32_t speed = runner->running_ratings.speed;
     // Without one out, a slow runner, or any runner with two out and his side not ahead,
     // has a weight of nothing, which draws nothing: known before the weight is worked out.
     if (g->outs != 1 && ((g->outs == 2 && s.deficit >= 0) || speed < 120))
         return 0;
+    const int32_t v = get_late_stealing_value(s, runner);
+    if (v < -4)
+        return 0;
+    const int32_t arm = get_catcher_arm(s);
     int32_t w = 2 * runner->running_ratings.stealing - arm;
     if (arm > 150)
         w -= 2 * (arm - 150);
@@ -231,22 +255,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     const bool second = s.on(0) && !s.on(1);
     if (!second && !(s.on(1) && !s.on(2)))
         return 0;
-    const PLAYER* catcher =
-        s.game->teams[s.game->fielding_side] != nullptr
-            ? s.game->teams[s.game->fielding_side]->game_position_player[POSITION_CATCHER]
-            : nullptr;
-    const int32_t arm = catcher != nullptr ? catcher->fielding_ratings.catcher_arm : 0;
-    // Late and behind by one to three runs, a runner without the green light stays put.
-    const auto late_value = [&s](const PLAYER* runner)
-    {
-        int32_t v = get_stealing_value(s, runner);
-        if (s.deficit >= 1 && s.deficit <= 3 && s.inning >= 8 && v <= 3)
-            v = -5;
-        return v;
-    };
-    if (second)
-        return try_steal_second(s, late_value(s.runner[0]), arm);
-    return try_steal_third(s, late_value(s.runner[1]), arm);
+    return second ? try_steal_second(s) : try_steal_third(s);
 }
 
 [[gnu::always_inline]] inline int32_t try_send_forced(const BATTING_SITUATION& s)
@@ -322,6 +331,17 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     const PLAYER* batter = s.batter;
     const int32_t bunting = s.league->strategy_bunting;
     const bool batter_is_pitcher = s.batter_is_pitcher();
+    // Before the club's bunting inning (whatever the batter's own tendency), or with second
+    // alone and an out, the weight is nothing unless the batter is the pitcher or a bunt
+    // was tried, or a historical league's floor lifts a batter outside the heart of the
+    // order (see below): most sacrifices weighed come to this, asked first. Twice the
+    // tendency is whole, so it needs no rounding.
+    const bool lifted = batter_is_pitcher || g->bunt_attempted;
+    const bool second_alone = s.on(1) && !s.on(0) && !s.on(2);
+    const bool before_bunting_inning = s.inning < 5 - 2 * bunting;
+    if (!lifted && (before_bunting_inning || (second_alone && g->outs != 0)) &&
+        (s.heart_of_order() || !s.league->historical_league))
+        return 0;
     // Who is on deck matters only before the seventh: looked up last.
     if (s.inning < 7 &&
         get_entry_position(g, g->batting_side, GAME::add_batting_order_spots(s.spot, 1)) == POSITION_PITCHER)
@@ -336,9 +356,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     // and an out, the weight is nothing unless the batter is the pitcher or a bunt was
     // tried: a weight of nothing draws nothing, and only a historical league's floor for
     // the batters outside the heart of the order lifts it. Known before it is worked out.
-    const bool lifted = batter_is_pitcher || g->bunt_attempted;
-    const bool second_alone = s.on(1) && !s.on(0) && !s.on(2);
-    const bool too_early = k < -4 || s.inning < 5 - round_to_long(2.0 * bunting);
+    const bool too_early = k < -4 || before_bunting_inning;
     if (!lifted && (too_early || (second_alone && g->outs != 0)) &&
         (s.heart_of_order() || !s.league->historical_league))
         return 0;

@@ -66,12 +66,50 @@ inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side
 
 // How much a count invites the runner to go, by balls 0..3 and strikes 0..1 (two
 // strikes are weighed apart); 3-0 is the caller's business.
-inline double get_running_count_factor(int32_t balls, int32_t strikes)
+inline constexpr double running_count_factors[4][2] = {{1.0, 0.4}, {0.5, 0.33}, {0.15, 0.2}, {1.0, 0.05}};
+constexpr double get_running_count_factor(int32_t balls, int32_t strikes)
 {
-    static constexpr double factors[4][2] = {{1.0, 0.4}, {0.5, 0.33}, {0.15, 0.2}, {1.0, 0.05}};
     if (balls < 0 || balls > 3 || strikes < 0 || strikes > 1)
         return 1.0;
-    return factors[balls][strikes];
+    return running_count_factors[balls][strikes];
+}
+
+// The two factors the count and the outs give a runner's weight to go (the steal of
+// second's and the pickoff's), applied one after the other: with fewer than two strikes
+// the count's factor, then 1.6 with one out or 1.8 with two; with two strikes 0.8, then a
+// quarter with none out or a half with one. A step the count skips is a factor of 1,
+// which changes no product, so the weighings multiply by both without a branch.
+struct RUNNING_COUNT_FACTORS
+{
+    double count;
+    double outs;
+};
+constexpr RUNNING_COUNT_FACTORS work_out_running_count_factors(int32_t balls, int32_t strikes, int32_t outs)
+{
+    if (strikes >= 2)
+        return {0.8, outs == 0 ? 0.25 : outs == 1 ? 0.5 : 1.0};
+    return {get_running_count_factor(balls, strikes), outs == 1 ? 1.6 : outs == 2 ? 1.8 : 1.0};
+}
+struct RUNNING_COUNT_FACTOR_TABLE
+{
+    RUNNING_COUNT_FACTORS by_count[4][3][3]; // balls 0..3, strikes 0..2, outs 0..2
+};
+inline constexpr RUNNING_COUNT_FACTOR_TABLE running_count_factor_table = []
+{
+    RUNNING_COUNT_FACTOR_TABLE table{};
+    for (int32_t b = 0; b < 4; ++b)
+        for (int32_t s = 0; s < 3; ++s)
+            for (int32_t o = 0; o < 3; ++o)
+                table.by_count[b][s][o] = work_out_running_count_factors(b, s, o);
+    return table;
+}();
+// A count or outs outside the game's (a state set by hand) is worked out as it comes.
+inline RUNNING_COUNT_FACTORS get_running_count_factors(int32_t balls, int32_t strikes, int32_t outs)
+{
+    if (static_cast<uint32_t>(balls) > 3 || static_cast<uint32_t>(strikes) > 2 ||
+        static_cast<uint32_t>(outs) > 2) [[unlikely]]
+        return work_out_running_count_factors(balls, strikes, outs);
+    return running_count_factor_table.by_count[balls][strikes][outs];
 }
 
 // The position code of a side's lineup entry, 0 when the side or spot is unknown.

@@ -20,59 +20,125 @@ int32_t get_first_inning(int32_t base, int32_t t)
     return base - round_to_long(t / 1.5);
 }
 
+// Speed's share of the pickoff weight, by the runner's speed rating (a byte): a table in
+// place of the chain of tests the rating sent one way or another on nearly every pitch
+// with a runner on. Adding 0 leaves the weight as it was, and adding -0.3 is the same
+// sum as taking 0.3 away.
+constexpr double get_pickoff_speed_step(int32_t s)
+{
+    return s > 180 ? 2.0 : s > 160 ? 1.5 : s > 140 ? 1.0 : s > 120 ? 0.5 : s < 80 ? -0.3 : 0.0;
+}
+struct PICKOFF_SPEED_STEPS
+{
+    double by_speed[256];
+};
+constexpr PICKOFF_SPEED_STEPS pickoff_speed_steps = []
+{
+    PICKOFF_SPEED_STEPS steps{};
+    for (int32_t s = 0; s < 256; ++s)
+        steps.by_speed[s] = get_pickoff_speed_step(s);
+    return steps;
+}();
+
+// The inning, the fielding side's lead and its club's row for them, which the intentional
+// walk, pitching around and the pickoff all read: read once for the pitching decision,
+// the row the first time a weighing needs it.
+struct FIELDING_SITUATION
+{
+    const GAME* game;
+    int32_t inning;
+    int32_t lead;
+    mutable const SITUATION_STRATEGY* kept_row = nullptr;
+
+    const SITUATION_STRATEGY& row() const
+    {
+        if (kept_row == nullptr)
+            kept_row = &get_strategy_row(game, game->fielding_side, inning, lead);
+        return *kept_row;
+    }
+    // GAME::is_score_within from the lead at hand: the runs between the sides, whoever
+    // leads, are no more than n.
+    bool is_score_within(int32_t n) const { return (lead < 0 ? -lead : lead) <= n; }
+};
+
+FIELDING_SITUATION read_fielding_situation(const GAME* g)
+{
+    return FIELDING_SITUATION{g, g->get_inning(), g->get_lead(g->fielding_side)};
+}
+
 // The pickoff weight of the target runner; 0 when no throw is worth it. Inline in the
 // weighing, which asks it on nearly every pitch with a runner on.
-[[gnu::always_inline]] inline int32_t get_pickoff_chance(const GAME* g, const PLAYER* runner, bool to_first)
+[[gnu::always_inline]] inline int32_t get_pickoff_chance(const FIELDING_SITUATION& f, const PLAYER* runner,
+                                                         bool to_first)
 {
+    const GAME* g = f.game;
     // A slow pitcher on base, or a slow runner with two strikes, is given a weight of
     // nothing below whatever the club and the score make of it: known from the runner and
-    // the count alone, before the strategy row is looked up. Most runners are slow.
-    if ((runner->position == POSITION_PITCHER && runner->running_ratings.speed < 100) ||
-        (g->strikes >= 2 && runner->running_ratings.speed < 80))
+    // the count alone, before the strategy row is looked up. Most runners are slow. The
+    // weight below is therefore never one of theirs.
+    const int32_t s = runner->running_ratings.speed;
+    if ((runner->position == POSITION_PITCHER && s < 100) || (g->strikes >= 2 && s < 80))
         return 0;
-    const int32_t inning = g->get_inning();
-    const int32_t lead = g->get_lead(g->fielding_side);
-    const SITUATION_STRATEGY& row = get_strategy_row(g, g->fielding_side, inning, lead);
-    int32_t h = row.hold_runner;
+    const int32_t inning = f.inning;
+    const int32_t lead = f.lead;
+    int32_t h = f.row().hold_runner;
     if (lead >= 1 && lead <= 3 && inning >= 8 && h <= 3)
         h = -5;
     double v = lead <= g->count_runners_on_base() || inning <= 7 ? h * 0.15 + 1.0 : 0.25;
-    const int32_t s = runner->running_ratings.speed;
-    if (s > 180)
-        v += 2.0;
-    else if (s > 160)
-        v += 1.5;
-    else if (s > 140)
-        v += 1.0;
-    else if (s > 120)
-        v += 0.5;
-    else if (s < 80)
-        v -= 0.3;
-    if (runner->position == POSITION_PITCHER && s < 100)
-        v = 0.0;
+    v += pickoff_speed_steps.by_speed[s];
     const int32_t stealing_tendency = g->league != nullptr ? g->league->strategy_stealing : 0;
     v *= stealing_tendency * 0.3 + 1.0;
-    if (g->strikes < 2)
-    {
-        v *= get_running_count_factor(g->balls, g->strikes);
-        if (g->outs == 1)
-            v *= 1.6;
-        else if (g->outs == 2)
-            v *= 1.8;
-    }
-    else
-    {
-        v *= 0.8;
-        if (g->outs == 0)
-            v *= 0.25;
-        else if (g->outs == 1)
-            v *= 0.5;
-        if (s < 80)
-            v = 0.0;
-    }
+    const RUNNING_COUNT_FACTORS factors = get_running_count_factors(g->balls, g->strikes, g->outs);
+    v *= factors.count;
+    v *= factors.outs;
     const int32_t t = 2 * runner->running_ratings.stealing + 150;
     const int32_t c = round_to_long(v * (to_first ? 0.95 : 0.06) * t);
     return c > 1000 ? 1000 : c;
+}
+
+// The intentional walk's weighing with first base open and a runner in scoring position
+// (the caller's test). Inline in the pitching decision, which has the situation at hand.
+[[gnu::always_inline]] inline bool walks_intentionally(const FIELDING_SITUATION& f)
+{
+    const GAME* g = f.game;
+    const int32_t side = g->batting_side;
+    if (side == 1 && f.inning >= 9 && g->runner_on[2] != nullptr && f.lead == 0 && g->outs <= 1)
+        return true;
+    if (g->balls < g->strikes || (g->strikes == 2 && g->balls != 3))
+        return false;
+    const int32_t w = f.row().intentional_walk;
+    if (w < -4)
+        return false;
+    const int32_t runners = g->count_runners_on_base();
+    // First is open here (see above). With two out only a club keen on the walk gives it.
+    if (g->outs > 1 && w <= 1)
+        return false;
+    // With the pitcher on deck and one runner on, the walk would only set up a force:
+    // asked after the cheaper tests.
+    if (g->outs <= 1 && runners == 1 && g->pitcher_spot[side] >= 0 &&
+        g->pitcher_spot[side] == GAME::add_batting_order_spots(g->lineup_spot[side], 1))
+        return false;
+    if (!f.is_score_within(w / 2 + 4))
+        return false;
+    if (f.lead > 0 && f.lead - runners - 2 <= 0)
+        return false;
+    if (f.inning < get_first_inning(6, w))
+        return false;
+    return g->is_batter_better_than_next(w);
+}
+
+// Pitching around the batter, for an open base to fill or a slugger (at least one of
+// them, the caller's test). Inline in the pitching decision, as above.
+[[gnu::always_inline]] inline bool pitches_around(const FIELDING_SITUATION& f, bool open_base_to_fill, bool slugger)
+{
+    const GAME* g = f.game;
+    const int32_t t = f.row().pitch_around;
+    if (t < -4)
+        return false;
+    if (open_base_to_fill && f.inning >= get_first_inning(6, t) && f.is_score_within(2) &&
+        g->is_batter_better_than_next(t - 2))
+        return true;
+    return slugger;
 }
 } // namespace game_manager_pitching_impl
 
@@ -85,31 +151,7 @@ bool GAME::should_walk_intentionally()
     // empty on about half the pitches.
     if (!has_open_base_to_fill(this))
         return false;
-    const int32_t inning = get_inning();
-    const int32_t lead = get_lead(fielding_side);
-    if (batting_side == 1 && inning >= 9 && runner_on[2] != nullptr && lead == 0 && outs <= 1)
-        return true;
-    if (balls < strikes || (strikes == 2 && balls != 3))
-        return false;
-    const int32_t w = get_strategy_row(this, fielding_side).intentional_walk;
-    if (w < -4)
-        return false;
-    const int32_t runners = count_runners_on_base();
-    // First is open here (see above). With two out only a club keen on the walk gives it.
-    if (outs > 1 && w <= 1)
-        return false;
-    // With the pitcher on deck and one runner on, the walk would only set up a force:
-    // asked after the cheaper tests.
-    if (outs <= 1 && runners == 1 && pitcher_spot[batting_side] >= 0 &&
-        pitcher_spot[batting_side] == add_batting_order_spots(lineup_spot[batting_side], 1))
-        return false;
-    if (!is_score_within(w / 2 + 4))
-        return false;
-    if (lead > 0 && lead - runners - 2 <= 0)
-        return false;
-    if (inning < get_first_inning(6, w))
-        return false;
-    return is_batter_better_than_next(w);
+    return walks_intentionally(read_fielding_situation(this));
 }
 
 bool GAME::should_pitch_around()
@@ -119,13 +161,7 @@ bool GAME::should_pitch_around()
     const bool slugger = is_slugger(current_batter);
     if (!open_base_to_fill && !slugger)
         return false;
-    const int32_t g = get_strategy_row(this, fielding_side).pitch_around;
-    if (g < -4)
-        return false;
-    if (open_base_to_fill && get_inning() >= get_first_inning(6, g) && is_score_within(2) &&
-        is_batter_better_than_next(g - 2))
-        return true;
-    return slugger;
+    return pitches_around(read_fielding_situation(this), open_base_to_fill, slugger);
 }
 
 void GAME::choose_pitching_strategy()
@@ -146,12 +182,14 @@ int32_t GAME::weigh_pitching_plays()
 {
     using namespace game_manager_pitching_impl;
     int32_t code = PITCHING_PITCH;
-    // Both answer no at once without an open base to fill (or a slugger to pitch around),
-    // as on most pitches: asked here, before the calls.
+    const FIELDING_SITUATION f = read_fielding_situation(this);
+    // The intentional walk and pitching around answer no at once without an open base to
+    // fill (or a slugger to pitch around), as on most pitches: asked here, before them.
     const bool open_base_to_fill = has_open_base_to_fill(this);
-    if (open_base_to_fill && should_walk_intentionally())
+    if (open_base_to_fill && walks_intentionally(f))
         code = PITCHING_INTENTIONAL_WALK;
-    else if ((open_base_to_fill || is_slugger(current_batter)) && should_pitch_around())
+    else if (const bool slugger = is_slugger(current_batter);
+             (open_base_to_fill || slugger) && pitches_around(f, open_base_to_fill, slugger))
         code = PITCHING_PITCH_AROUND;
 
     // Pitch-out against a running threat on first.
@@ -159,7 +197,7 @@ int32_t GAME::weigh_pitching_plays()
     bool pitched_out = false;
     if (first != nullptr && runner_on[1] == nullptr &&
         first->running_ratings.speed + first->running_ratings.stealing > 250 && balls <= 1 && balls < strikes &&
-        is_score_within(3))
+        f.is_score_within(3))
     {
         int32_t x = first->strategy_stealing / 2;
         if (!first->strategy_override_team)
@@ -193,7 +231,7 @@ int32_t GAME::weigh_pitching_plays()
             return code;
         // A weight below 1 draws nothing, so the engine's factor is read only for a throw
         // that may be made.
-        const int32_t chance = get_pickoff_chance(this, target, throw_code == PITCHING_THROW_TO_FIRST);
+        const int32_t chance = get_pickoff_chance(f, target, throw_code == PITCHING_THROW_TO_FIRST);
         if (chance >= 1 && check_scaled_chance(3000, chance, get_engine_factors().GAME_PICKOFF_FREQUENCY))
             code = throw_code;
     }

@@ -189,6 +189,157 @@ TEST_F(BattingDecision, BuntForAHitOnEmptyBases)
     }
 }
 
+// The steal of second's weight at each step of the runner's speed (where its share of the
+// weight changes) and at counts and outs of each kind: the draw at the chance sends the
+// runner, one above it does not. With two strikes a runner sent runs with the pitch.
+TEST_F(BattingDecision, StealOfSecondBySpeedCountAndOuts)
+{
+    struct CASE
+    {
+        int32_t speed;
+        int32_t balls, strikes, outs;
+        int32_t chance; // in 3500
+    };
+    const CASE cases[] = {
+        {79, 1, 0, 0, 122},  {80, 0, 2, 1, 140},  {120, 2, 1, 1, 112}, {121, 1, 1, 0, 139},
+        {141, 2, 0, 2, 151}, {161, 0, 1, 1, 381}, {181, 3, 1, 0, 32},  {200, 0, 0, 0, 630},
+        {201, 1, 0, 1, 559}, {211, 2, 1, 2, 272}, {221, 1, 2, 0, 162}, {255, 0, 2, 2, 599},
+    };
+    PLAYER* catcher = teams[1]->game_position_player[POSITION_CATCHER];
+    ASSERT_NE(catcher, nullptr);
+    catcher->fielding_ratings.catcher_arm = 100;
+    league->strategy_stealing = 0;
+    league->strategy_bunting = 0;
+    league->historical_league = false;
+    league->league_totals_mod_sb_attempts = 1.0;
+    set_strategy(0, &TEAM_STRATEGY::stealing, 0);
+    set_score(3, 0, 0);
+    put_runners(1);
+    PLAYER* runner = game->runner_on[0];
+    runner->running_ratings.stealing = 150;
+    runner->strategy_stealing = 0;
+    runner->strategy_override_team = 0;
+    bat(0);
+    ASSERT_NE(game->current_batter, nullptr);
+    PLAYER* b = game->current_batter;
+    // No hit and run for a batter of poor contact, and no bunt for a hit.
+    b->batting_ratings_overall.contact = 50;
+    b->batting_ratings_overall.strikeouts = 50;
+    b->batting_ratings_misc.bunt_for_hit = 50;
+    for (const CASE& c : cases)
+        for (const bool within : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", " << c.balls << "-" << c.strikes << ", "
+                                            << c.outs << " out, draw " << (within ? "at" : "above") << " the chance");
+            set_count(c.balls, c.strikes, c.outs);
+            runner->running_ratings.speed = static_cast<uint8_t>(c.speed);
+            script_then_sentinel({{within ? c.chance : c.chance + 1, 3500}});
+
+            game->choose_runner_strategy();
+
+            const int32_t sent = c.strikes == 2 ? BATTING_RUN_AND_HIT : BATTING_STEAL_SECOND;
+            EXPECT_EQ(game->batting_decision, within ? sent : BATTING_SWING_AWAY);
+            EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+        }
+}
+
+// From the eighth on and behind by a run, a runner on first or second goes only with a
+// stealing value above 3; earlier, or with the score level, a value of 3 still draws.
+TEST_F(BattingDecision, LateAndBehindOnlyTheGreenLightRuns)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t bases; // 1 first (the steal of second), 2 second (the steal of third)
+        int32_t inning, home_runs;
+        int32_t value; // the runner's own, overriding the club's
+        std::vector<std::pair<int32_t, int32_t>> draws;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {"second, late and behind, value 3", 1, 8, 1, 3, {}, BATTING_SWING_AWAY},
+        {"second, late and behind, value 4", 1, 8, 1, 4, {{1, 3500}}, BATTING_STEAL_SECOND},
+        {"second, the seventh, behind", 1, 7, 1, 3, {{1, 3500}}, BATTING_STEAL_SECOND},
+        {"second, late, level", 1, 8, 0, 3, {{1, 3500}}, BATTING_STEAL_SECOND},
+        {"third, late and behind, value 3", 2, 8, 1, 3, {}, BATTING_SWING_AWAY},
+        {"third, late and behind, value 4", 2, 8, 1, 4, {{1, 1800}}, BATTING_STEAL_THIRD},
+    };
+    league->strategy_stealing = 0;
+    league->strategy_bunting = 0;
+    league->historical_league = false;
+    league->league_totals_mod_sb_attempts = 1.0;
+    bat(0);
+    ASSERT_NE(game->current_batter, nullptr);
+    PLAYER* b = game->current_batter;
+    b->batting_ratings_overall.contact = 50;
+    b->batting_ratings_overall.strikeouts = 50;
+    b->batting_ratings_misc.bunt_for_hit = 50;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_score(c.inning, 0, c.home_runs);
+        set_count(0, 0, c.bases == 1 ? 0 : 1);
+        put_runners(c.bases);
+        PLAYER* runner = game->runner_on[c.bases == 1 ? 0 : 1];
+        runner->running_ratings.speed = 150;
+        runner->running_ratings.stealing = 150;
+        runner->strategy_stealing = c.value;
+        runner->strategy_override_team = 1;
+        script_then_sentinel(c.draws);
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, c.expected);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+    }
+}
+
+// The league's bunting tendency moves the first inning of the sacrifice two innings a
+// step: nothing is weighed or drawn in the inning before it, a bunt is drawn from it on.
+TEST_F(BattingDecision, TheLeaguesTendencyMovesTheBuntingInning)
+{
+    struct CASE
+    {
+        int32_t league_bunting;
+        int32_t inning;
+        bool weighed;
+    };
+    const CASE cases[] = {{1, 2, false}, {1, 3, true},  {0, 4, false},
+                          {0, 5, true},  {-1, 6, false}, {-1, 7, true}};
+    league->historical_league = false;
+    league->league_totals_mod_sac_bunts = 1.0;
+    set_strategy(0, &TEAM_STRATEGY::stealing, -5); // no steal of second is drawn
+    set_strategy(0, &TEAM_STRATEGY::bunt, 0);
+    set_count(0, 0, 0);
+    put_runners(1);
+    game->infield_positioning = 1;
+    game->bunt_attempted = 0;
+    bat(0);
+    ASSERT_NE(game->current_batter, nullptr);
+    PLAYER* b = game->current_batter;
+    b->batting_ratings_overall.contact = 50;
+    b->batting_ratings_overall.strikeouts = 50;
+    b->batting_ratings_misc.bunt_for_hit = 50;
+    b->batting_ratings_misc.bunt = 100;
+    b->strategy_sac_bunt = 0;
+    b->strategy_override_team = 0;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "league tendency " << c.league_bunting << ", inning " << c.inning);
+        league->strategy_bunting = static_cast<int16_t>(c.league_bunting);
+        set_score(c.inning, 0, 0);
+        if (c.weighed)
+            script_then_sentinel({{1, 500}});
+        else
+            script_then_sentinel({});
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, c.weighed ? BATTING_BUNT : BATTING_SWING_AWAY);
+        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+    }
+}
+
 // A sacrifice before the club's bunting inning, or with second alone and an out, weighs
 // nothing and draws nothing, unless a historical league's floor lifts a batter outside
 // the heart of the order to 10; a steal of third weighs nothing without one out for a
@@ -341,6 +492,8 @@ TEST_F(PitchingDecision, IntentionalWalks)
         {"not when the club never walks", false, 2, 0, 0, 1, 6, 2, 2, 3, 200, -5, false},
         {"not when leading by three with one on", false, 2, 0, 0, 1, 6, 2, 5, 3, 200, 0, false},
         {"leading by four with one on", false, 2, 0, 0, 1, 6, 2, 6, 3, 200, 0, true},
+        {"trailing by four", false, 2, 0, 0, 1, 6, 6, 2, 3, 200, 0, true},
+        {"not when trailing by five", false, 2, 0, 0, 1, 6, 7, 2, 3, 200, 0, false},
         {"the pitcher on deck with two on", false, 6, 0, 0, 1, 6, 2, 2, 7, 200, 0, true},
         {"not with two out", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 1, false},
         {"two out, for a club keen on the walk", false, 2, 0, 0, 2, 6, 2, 2, 3, 200, 2, true},
@@ -368,6 +521,37 @@ TEST_F(PitchingDecision, IntentionalWalks)
             game->fielding_side = 1;
         }
     }
+}
+
+// The club's tendency moves the first inning of the walk by two thirds of an inning a
+// step, rounded: from the ninth for the least keen club to the third for the keenest. A
+// much better batter is walked from that inning on, not in the inning before.
+TEST_F(PitchingDecision, TheTendencyMovesTheFirstInningOfTheWalk)
+{
+    struct CASE
+    {
+        int32_t walk_tendency;
+        int32_t first_inning;
+    };
+    const CASE cases[] = {{-4, 9}, {-3, 8}, {-2, 7}, {-1, 7}, {0, 6}, {1, 5}, {2, 5}, {3, 4}, {4, 3}, {5, 3}};
+    set_count(0, 0, 1);
+    put_runners(2);
+    bat(3);
+    game->current_batter->values.offensive_value_vsr = 200;
+    // The fielding side's tendency is the one read; the side at bat's never walks.
+    set_strategy(0, &TEAM_STRATEGY::intentional_walk, -5);
+    for (const CASE& c : cases)
+        for (const int32_t inning : {c.first_inning - 1, c.first_inning})
+        {
+            SCOPED_TRACE(testing::Message() << "tendency " << c.walk_tendency << ", inning " << inning);
+            set_score(inning, 2, 2);
+            set_strategy(1, &TEAM_STRATEGY::intentional_walk, c.walk_tendency);
+            script_then_sentinel({});
+
+            EXPECT_EQ(game->should_walk_intentionally(), inning >= c.first_inning);
+            EXPECT_TRUE(only_sentinel_left());
+        }
+    game->current_batter->values.offensive_value_vsr = 100;
 }
 
 TEST_F(PitchingDecision, PitchingAroundASlugger)
@@ -466,5 +650,50 @@ TEST_F(PitchingDecision, HoldsPitchOutsAndPickoffs)
         EXPECT_EQ(game->pitching_decision, c.expected);
         EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
     }
+}
+
+// The pickoff's weight at each step of the runner's speed and at counts and outs of each
+// kind, to first (runners too slow for the pitch-out or the hold) and to second: the draw
+// at the chance makes the throw, one above it does not.
+TEST_F(PitchingDecision, PickoffBySpeedCountAndOuts)
+{
+    struct CASE
+    {
+        int32_t bases; // 1 first, 2 second
+        int32_t speed, stealing;
+        int32_t balls, strikes, outs;
+        int32_t chance; // in 3000
+    };
+    const CASE cases[] = {
+        {1, 79, 50, 1, 0, 0, 83},    {1, 80, 50, 0, 1, 1, 152},   {1, 120, 50, 0, 2, 0, 48},
+        {1, 121, 50, 2, 1, 2, 128},  {1, 141, 50, 3, 1, 0, 24},   {1, 161, 50, 2, 0, 1, 143},
+        {1, 180, 50, 3, 2, 1, 238},  {1, 181, 60, 1, 1, 2, 457},  {2, 79, 150, 1, 1, 0, 6},
+        {2, 140, 150, 0, 0, 2, 73},  {2, 160, 150, 3, 1, 1, 4},   {2, 255, 150, 1, 2, 2, 65},
+    };
+    league->strategy_stealing = 0;
+    // The fielding side's row is the one read; the side at bat's would weigh otherwise.
+    set_strategy(1, &TEAM_STRATEGY::hold_runner, 0);
+    set_strategy(0, &TEAM_STRATEGY::hold_runner, 5);
+    set_score(3, 0, 0);
+    bat(0);
+    for (const CASE& c : cases)
+        for (const bool within : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << "bases " << c.bases << ", speed " << c.speed << ", " << c.balls << "-"
+                                            << c.strikes << ", " << c.outs << " out, draw "
+                                            << (within ? "at" : "above") << " the chance");
+            set_count(c.balls, c.strikes, c.outs);
+            put_runners(c.bases);
+            PLAYER* runner = game->runner_on[c.bases == 1 ? 0 : 1];
+            runner->running_ratings.speed = static_cast<uint8_t>(c.speed);
+            runner->running_ratings.stealing = static_cast<uint8_t>(c.stealing);
+            script_then_sentinel({{within ? c.chance : c.chance + 1, 3000}});
+
+            game->choose_pitching_strategy();
+
+            const int32_t thrown = c.bases == 1 ? PITCHING_THROW_TO_FIRST : PITCHING_THROW_TO_SECOND;
+            EXPECT_EQ(game->pitching_decision, within ? thrown : PITCHING_PITCH);
+            EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+        }
 }
 } // namespace game_manager_decisions_test
