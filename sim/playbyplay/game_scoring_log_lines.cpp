@@ -1357,11 +1357,18 @@ void append_clubs_text(GAME& game, LINE_TEXT& text, GAME::SCORING_LOG_TEXTS::CLU
     kept->text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
 }
 
+// Any other number of a line written in one piece, out of the line's way: the
+// conversion's code would otherwise stand between the usual path's pieces.
+[[gnu::noinline]] char* put_any_number(char* at, int32_t value)
+{
+    return std::to_chars(at, at + 11, value).ptr;
+}
+
 // A count of the half-inning summary where it is written: one digit or two as
 // LINE_TEXT::append_long writes them, any other number through the same conversion.
 [[gnu::always_inline]] inline char* put_number(char* at, int32_t value)
 {
-    if (static_cast<uint32_t>(value) < 10u)
+    if (static_cast<uint32_t>(value) < 10u) [[likely]]
     {
         *at = static_cast<char>('0' + value);
         return at + 1;
@@ -1372,7 +1379,7 @@ void append_clubs_text(GAME& game, LINE_TEXT& text, GAME::SCORING_LOG_TEXTS::CLU
         at[1] = static_cast<char>('0' + value % 10);
         return at + 2;
     }
-    return std::to_chars(at, at + 11, value).ptr;
+    return put_any_number(at, value);
 }
 
 template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const char (&text)[N])
