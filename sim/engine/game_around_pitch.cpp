@@ -306,23 +306,16 @@ inline uint32_t get_look_changes(const GAME& game, const GAME::NEWCOMER_WATCH& w
            (runners_moved != 0 ? LOOK_RUNNERS : 0);
 }
 
-// Whether the watch took a look and the players stand as they stood then.
-inline bool is_look_as_last(const GAME& game, const GAME::NEWCOMER_WATCH& watch)
+// Which parts of the look hold other players than the watch's last look (all of them
+// before the first).
+inline uint32_t get_changed_parts(const GAME& game, const GAME::NEWCOMER_WATCH& watch)
 {
-    return watch.taken && get_look_changes(game, watch) == 0;
+    return watch.taken ? get_look_changes(game, watch) : LOOK_ALL;
 }
 
-// Which parts of the look hold other players than the watch's last look (all of them
-// before the first); the watch takes the players in any case.
-uint32_t changed_parts_since_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
+// The watch takes the players where they stand.
+void take_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
 {
-    uint32_t changed = LOOK_ALL;
-    if (watch.taken)
-    {
-        changed = get_look_changes(game, watch);
-        if (changed == 0)
-            return 0;
-    }
     PLAYER* const* fielders = get_look_fielders(game);
     watch.players[0] = game.current_pitcher;
     for (int32_t i = 0; i < 8; ++i)
@@ -330,7 +323,6 @@ uint32_t changed_parts_since_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
     for (int32_t base = 0; base < 3; ++base)
         watch.players[9 + base] = game.runner_on[base];
     watch.taken = 1;
-    return changed;
 }
 
 // The pitcher, the new fielders, the runners and the batter in the order they are told;
@@ -339,9 +331,11 @@ uint32_t changed_parts_since_last_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
 // parts that changed are asked (the batter always is). Runners come and go nearly every
 // plate appearance while the fielders stay for innings.
 template <typename TELL>
-void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, GAME::NEWCOMER_WATCH& watch, TELL tell)
+void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, GAME::NEWCOMER_WATCH& watch, uint32_t changed,
+                        TELL tell)
 {
-    const uint32_t changed = changed_parts_since_last_look(game, watch);
+    if (changed != 0)
+        take_look(game, watch);
     if ((changed & LOOK_PITCHER) != 0 && first_time(game.current_pitcher, flags.as_pitcher))
         tell(GAME_EVENT_NEW_PITCHER, 0);
     if ((changed & LOOK_FIELDERS) != 0)
@@ -363,18 +357,18 @@ namespace game_around_pitch_impl
 // The log's lines for the newcomers, kept out of the header's own code: the header is
 // asked before every pitch and nearly always leaves at its quick look, which then saves
 // no registers for the calls made here.
-[[gnu::noinline, gnu::flatten]] void write_newcomers_to_log(GAME& game)
+[[gnu::noinline, gnu::flatten]] void write_newcomers_to_log(GAME& game, uint32_t changed)
 {
     // These lines go into the log only, never into the commentary: with the default
     // outlets straight from the game's writer.
     if (are_game_event_outlets_default())
     {
-        announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers,
+        announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
                            [&game](int32_t code, int32_t a1) { game.write_scoring_log_line(code, a1, 0, 0, 0, 0); });
         return;
     }
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();
-    announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers,
+    announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
                        [&game, &outlets](int32_t code, int32_t a1)
                        {
                            const int32_t details[GAME_EVENT_DETAILS] = {a1, 0, 0, 0, 0};
@@ -396,6 +390,7 @@ namespace game_around_pitch_impl
         game.intro_done = 1;
     }
     announce_newcomers(game, commentary_flags, game.commentary_newcomers,
+                       get_changed_parts(game, game.commentary_newcomers),
                        [&game](int32_t code, int32_t a1) { game.add_pbp_event(code, a1); });
 }
 } // namespace game_around_pitch_impl
@@ -410,6 +405,32 @@ void GAME::handle_pre_pitch_events()
     game_around_pitch_impl::tell_newcomers(*this);
 }
 
+namespace game_around_pitch_impl
+{
+// Whether the player is nobody or somebody the log has named as batter or runner.
+inline bool is_named_in_log(const PLAYER* player)
+{
+    return player == nullptr || player->game.*scoring_log_flags.as_batter;
+}
+
+// The look of a pitch that found other players than the last: nearly always only the
+// runners moved, every one of them named already as batter or runner, and the batter
+// too. Then nothing is written and the watch only takes the runners; any other look
+// goes to the writer of the newcomers.
+[[gnu::noinline]] void look_for_newcomers_to_log(GAME& game, uint32_t changed)
+{
+    GAME::NEWCOMER_WATCH& watch = game.scoring_log_newcomers;
+    if (changed == LOOK_RUNNERS && is_named_in_log(game.runner_on[0]) && is_named_in_log(game.runner_on[1]) &&
+        is_named_in_log(game.runner_on[2]) && is_named_in_log(game.current_batter))
+    {
+        for (int32_t base = 0; base < 3; ++base)
+            watch.players[9 + base] = game.runner_on[base];
+        return;
+    }
+    write_newcomers_to_log(game, changed);
+}
+} // namespace game_around_pitch_impl
+
 void GAME::write_at_bat_header()
 {
     using namespace game_around_pitch_impl;
@@ -417,10 +438,15 @@ void GAME::write_at_bat_header()
         return;
     // Nearly every pitch finds the players of the last look and a batter the log has
     // named already: nothing to write, known before the outlets are fetched.
-    if (is_look_as_last(*this, scoring_log_newcomers) &&
-        (current_batter == nullptr || current_batter->game.*scoring_log_flags.as_batter))
+    const uint32_t changed = get_changed_parts(*this, scoring_log_newcomers);
+    if (changed == 0)
+    {
+        if (is_named_in_log(current_batter))
+            return;
+        write_newcomers_to_log(*this, 0);
         return;
-    write_newcomers_to_log(*this);
+    }
+    look_for_newcomers_to_log(*this, changed);
 }
 
 namespace game_around_pitch_impl

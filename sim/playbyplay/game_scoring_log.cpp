@@ -112,7 +112,9 @@ void GAME::SCORING_LOG::delete_all()
         text[0] = '\0';
 }
 
-bool GAME::SCORING_LOG::make_room(int32_t needed)
+// Out of line: the writers that open a line inline the compare before it, and a log
+// grows a few times a game at most.
+[[gnu::noinline]] bool GAME::SCORING_LOG::make_room(int32_t needed)
 {
     using namespace game_scoring_log_impl;
     if (text == nullptr && spare_count > 0)

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -356,7 +357,66 @@ const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXT
     return nullptr;
 }
 
-// A player's first link of a game played in one go: built into the line and kept, with
+// The links of earlier games: a season plays each player in some hundred and fifty games
+// and names him in nearly every one. A link is made of the player's id, the initial of
+// his first name and his last name, and nothing else, so a link kept with those three
+// is the link of any player who has them now; a rename or another id makes it anew. By
+// the id's slot, a later id taking the slot over. Only a plain initial (a letter the
+// escaper copies as it is) is kept: other initials are built each time.
+struct SHARED_LINK
+{
+    int32_t id = 0;
+    char initial = '\0'; // '\0': the slot holds no link
+    std::string last_name;
+    std::string text;
+};
+constexpr uint32_t SHARED_LINK_SLOTS = 2048;
+std::vector<SHARED_LINK> shared_links; // SHARED_LINK_SLOTS once a link was kept
+
+// Whether the text reads as the kept one, to its end. A name holds no null character,
+// so the compare stops at the text's end at the latest.
+bool is_same_text(const std::string& kept, const char* text)
+{
+    const size_t length = kept.size();
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] != kept[i])
+            return false;
+    return text[length] == '\0';
+}
+
+// The player's link, copied from an earlier game's when his id and names are the ones it
+// was made of, else built (and kept for the games after).
+void append_link_of_earlier_games(LINE_TEXT& text, const PLAYER* player)
+{
+    if (player->first_name == nullptr || player->last_name == nullptr)
+    {
+        append_link(text, player);
+        return;
+    }
+    const char initial = player->get_first_name()[0];
+    if (initial == TEXT_ESCAPE_RUN || run_stops[static_cast<unsigned char>(initial)])
+    {
+        append_link(text, player);
+        return;
+    }
+    const char* last_name = player->get_last_name();
+    if (shared_links.empty())
+        shared_links.resize(SHARED_LINK_SLOTS);
+    SHARED_LINK& shared = shared_links[static_cast<uint32_t>(player->id) & (SHARED_LINK_SLOTS - 1)];
+    if (shared.initial == initial && shared.id == player->id && is_same_text(shared.last_name, last_name))
+    {
+        text.append(shared.text.data(), static_cast<int32_t>(shared.text.size()));
+        return;
+    }
+    const int32_t before = text.length();
+    append_link(text, player);
+    shared.id = player->id;
+    shared.initial = initial;
+    shared.last_name.assign(last_name);
+    shared.text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
+}
+
+// A player's first link of a game played in one go: put into the line and kept, with
 // its slot of the index (while the list is indexed).
 [[gnu::noinline]] void keep_new_link(GAME::SCORING_LOG_TEXTS& kept, LINE_TEXT& text, const PLAYER* player,
                                      bool indexed, uint32_t slot)
@@ -368,7 +428,7 @@ const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXT
         kept.link_text.reserve(64 * 96);
     }
     const int32_t before = text.length();
-    append_link(text, player);
+    append_link_of_earlier_games(text, player);
     const auto length = static_cast<uint32_t>(text.length() - before);
     kept.links.push_back({player, player->id, static_cast<uint32_t>(kept.link_text.size()), length});
     kept.link_text.append(text.data() + before, length);
@@ -1297,11 +1357,18 @@ void append_clubs_text(GAME& game, LINE_TEXT& text, GAME::SCORING_LOG_TEXTS::CLU
     kept->text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
 }
 
+// Any other number of a line written in one piece, out of the line's way: the
+// conversion's code would otherwise stand between the usual path's pieces.
+[[gnu::noinline]] char* put_any_number(char* at, int32_t value)
+{
+    return std::to_chars(at, at + 11, value).ptr;
+}
+
 // A count of the half-inning summary where it is written: one digit or two as
 // LINE_TEXT::append_long writes them, any other number through the same conversion.
 [[gnu::always_inline]] inline char* put_number(char* at, int32_t value)
 {
-    if (static_cast<uint32_t>(value) < 10u)
+    if (static_cast<uint32_t>(value) < 10u) [[likely]]
     {
         *at = static_cast<char>('0' + value);
         return at + 1;
@@ -1312,7 +1379,7 @@ void append_clubs_text(GAME& game, LINE_TEXT& text, GAME::SCORING_LOG_TEXTS::CLU
         at[1] = static_cast<char>('0' + value % 10);
         return at + 2;
     }
-    return std::to_chars(at, at + 11, value).ptr;
+    return put_any_number(at, value);
 }
 
 template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const char (&text)[N])
@@ -1575,4 +1642,9 @@ void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t 
         return;
     if (const WRITER writer = writers[index]; writer != nullptr)
         writer(*this, code, a1, a2, a3, a4, a5);
+}
+
+void GAME::SCORING_LOG_TEXTS::forget_links_of_earlier_games()
+{
+    std::vector<game_scoring_log_lines_impl::SHARED_LINK>().swap(game_scoring_log_lines_impl::shared_links);
 }

@@ -804,6 +804,14 @@ TEST_F(PitchStep, NewcomersAfterQuietLooksAreStillTold)
     look({}, {}, "runner out");
     game->runner_on[0] = hitter(0, game_fixture::BENCH_CATCHER);
     look({}, {}, "same runner again");
+
+    // The batter reaches first while the next one, new in the game, comes up: the log
+    // names the new batter at the look before his first pitch, not at a later one.
+    game->runner_on[0] = game->current_batter;
+    game->current_batter = hitter(0, game_fixture::BENCH_INFIELDER);
+    outlets.logged.clear();
+    game->write_at_bat_header();
+    EXPECT_EQ(outlets.logged, (TOLD{{GAME_EVENT_PLAYER_ENTERS, 0}})) << "batter on and a new one up";
     install_game_event_outlets(before);
 }
 

@@ -746,6 +746,70 @@ TEST_F(ScoringLog, KeptLinkFollowsThePlayersId)
     EXPECT_NE(logged[0].find("player_" + std::to_string(id) + ".html"), std::string::npos);
     EXPECT_NE(logged[1].find("player_" + std::to_string(id + 1000) + ".html"), std::string::npos);
 }
+
+// A game's first link of a player comes from an earlier game's while the player's id,
+// initial and last name are the ones it was made of: whatever changed between the games
+// (a last name as long, longer or shorter, another initial, another id, another id of the
+// same slot, an initial or a name that is escaped), the second game's line reads as the
+// line built afresh.
+TEST_F(ScoringLog, LinksOfEarlierGamesFollowTheNamesAndTheId)
+{
+    struct CASE
+    {
+        const char* name;
+        const char* first;
+        const char* last;
+        int32_t id_change;
+    } const cases[] = {
+        {"as it was", "Al", "Baker", 0},
+        {"last name as long", "Al", "Bakes", 0},
+        {"last name longer", "Al", "Bakers", 0},
+        {"last name shorter", "Al", "Bake", 0},
+        {"another initial", "Ed", "Baker", 0},
+        {"another id", "Al", "Baker", 1},
+        {"another id of the slot", "Al", "Baker", 2048},
+        {"escaped initial", "\x01,0141\x01ukasz", "Baker", 0},
+        {"escaped last name", "Al", "O'Neil <b>", 0},
+        {"no first name", "", "Baker", 0},
+    };
+    PLAYER* runner = put_runner(0);
+    const int32_t id = runner->id;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GAME::SCORING_LOG_TEXTS::forget_links_of_earlier_games();
+        PERSON_NAME first;
+        PERSON_NAME last;
+        first.is_first_name = 1;
+        first.text = "Al";
+        last.text = "Baker";
+        runner->set_first_name_entry(&first);
+        runner->set_last_name_entry(&last);
+        runner->id = id;
+        game->scoring_log.delete_all();
+        game->plays_in_one_go = 1;
+        game->scoring_log_texts = GAME::SCORING_LOG_TEXTS{};
+        game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+        // The next game, with the player changed.
+        first.text = c.first;
+        last.text = c.last;
+        runner->id = id + c.id_change;
+        game->scoring_log_texts = GAME::SCORING_LOG_TEXTS{};
+        game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+        game->plays_in_one_go = 0;
+        game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 3U);
+        EXPECT_EQ(logged[1], logged[2]);
+        EXPECT_NE(logged[1].find("player_" + std::to_string(id + c.id_change) + ".html"), std::string::npos)
+            << logged[1];
+        runner->set_first_name_entry(&first_name);
+        runner->set_last_name_entry(&last_name);
+    }
+    runner->id = id;
+    GAME::SCORING_LOG_TEXTS::forget_links_of_earlier_games();
+}
+
 // The kept stretches of the half-inning lines name the clubs they were built for: with
 // the sides' clubs changed places, both lines name them afresh.
 TEST_F(ScoringLog, KeptClubsTextFollowsTheClubs)
