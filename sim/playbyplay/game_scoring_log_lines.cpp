@@ -363,6 +363,7 @@ const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXT
 // is the link of any player who has them now; a rename or another id makes it anew. By
 // the id's slot, a later id taking the slot over. Only a plain initial (a letter the
 // escaper copies as it is) is kept: other initials are built each time.
+// Each thread keeps its own, as the engine's other kept values are.
 struct SHARED_LINK
 {
     int32_t id = 0;
@@ -371,7 +372,7 @@ struct SHARED_LINK
     std::string text;
 };
 constexpr uint32_t SHARED_LINK_SLOTS = 2048;
-std::vector<SHARED_LINK> shared_links; // SHARED_LINK_SLOTS once a link was kept
+thread_local std::vector<SHARED_LINK> shared_links; // SHARED_LINK_SLOTS once a link was kept
 
 // Whether the text reads as the kept one, to its end. A name holds no null character,
 // so the compare stops at the text's end at the latest.
