@@ -533,6 +533,14 @@ void GAME::set_league_reference_rates()
     const double league_in_park = l.hits - l.home_runs;
     shares.doubles_in_park = ratio(l.doubles, league_in_park);
     shares.triples_in_park = ratio(l.triples, league_in_park);
+    shares.walks_for_log5 = prepare_log5_league_rate(shares.walks_per_plate_appearance);
+    shares.hit_batters_for_log5 = prepare_log5_league_rate(shares.hit_batters_per_plate_appearance);
+    shares.strikeouts_for_log5 = prepare_log5_league_rate(shares.strikeouts_per_at_bat);
+    const double hr_per_ab = shares.home_runs_per_at_bat;
+    shares.home_runs_for_log5 = prepare_log5_league_rate(hr_per_ab > 0.2 ? 0.2 : hr_per_ab);
+    shares.doubles_for_log5 = prepare_log5_league_rate(shares.doubles_in_park);
+    shares.triples_for_log5 = prepare_log5_league_rate(shares.triples_in_park);
+    shares.babip_for_log5 = prepare_log5_league_rate(league_babip);
 }
 
 int32_t GAME::draw_pa_outcome()
@@ -664,25 +672,24 @@ int32_t GAME::draw_pa_outcome()
     // Walk and hit by pitch share one draw. The odds draw nothing, so each is worked out
     // only once the draw has passed the ones before it.
     const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances), ratio(p.walks, p.batters_faced),
-                                           shares.walks_per_plate_appearance);
+                                           shares.walks_for_log5);
     int32_t r = get_random_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
     const int32_t hbp =
         compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
-                          shares.hit_batters_per_plate_appearance);
+                          shares.hit_batters_for_log5);
     if (r <= walk + hbp)
         return PA_HIT_BY_PITCH;
 
     // Strikeout and home run share the next.
     const int32_t k = compute_log5_odds(ratio(b.strikeouts, b.at_bats), ratio(p.strikeouts, p.at_bats),
-                                        shares.strikeouts_per_at_bat);
+                                        shares.strikeouts_for_log5);
     r = get_random_number(ODDS_SCALE);
     if (r <= k)
         return PA_STRIKEOUT;
-    const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
-    const int32_t hr =
-        compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
+    const int32_t hr = compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats),
+                                         shares.home_runs_for_log5);
     if (r <= k + hr)
         return PA_HOME_RUN;
 
@@ -703,7 +710,7 @@ int32_t GAME::draw_pa_outcome()
         pitcher_babip -= shares.average_pitcher_babip_shift;
     }
     const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
-    const int32_t in_play = compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, league_babip);
+    const int32_t in_play = compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, shares.babip_for_log5);
     if (in_play < get_random_number(ODDS_SCALE))
         return PA_OUT_IN_PLAY;
 
@@ -717,12 +724,14 @@ int32_t GAME::draw_pa_outcome()
     const double batter_in_park = b.hits - b.home_runs;
     const double doubles_share = shares.doubles_in_park;
     const double triples_share = shares.triples_in_park;
-    const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, doubles_share);
+    const int32_t d =
+        compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, shares.doubles_for_log5);
     r = get_random_number(ODDS_SCALE);
     int32_t outcome = PA_SINGLE;
     if (r <= d)
         outcome = PA_DOUBLE;
-    else if (r <= d + compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share))
+    else if (r <= d + compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share,
+                                        shares.triples_for_log5))
         outcome = PA_TRIPLE;
 
     // A hit that wins the game in the home half ends it with the batter on first.

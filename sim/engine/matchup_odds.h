@@ -14,24 +14,40 @@
 constexpr int32_t ODDS_SCALE = 100000;
 constexpr int32_t CHANCE_SCALE = 1000;
 
-// log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
-// A batter's or pitcher's rate of 0 or less gives 0 and one above 1 counts as 1; a
-// league rate is held inside (1e-6, 1 - 1e-6) so that the odds ratio always exists.
-inline int32_t compute_log5_odds(double a, double b, double c)
+// A league rate as log5 reads it: held inside (1e-6, 1 - 1e-6) so that the odds ratio
+// always exists, and its complement. A game's league rates hold for the whole game, so
+// they are made ready once, when they are set.
+struct LOG5_LEAGUE_RATE
 {
-    // A side that never does it makes it impossible; rates past certainty are certainty,
-    // and a league rate at 0 or 1 is held just inside so that the odds ratio exists.
+    double rate = 1e-6;
+    double complement = 1.0 - 1e-6;
+};
+constexpr LOG5_LEAGUE_RATE prepare_log5_league_rate(double c)
+{
+    constexpr double edge = 1e-6;
+    c = c < edge ? edge : (c > 1.0 - edge ? 1.0 - edge : c);
+    return {c, 1.0 - c};
+}
+
+// log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
+// A batter's or pitcher's rate of 0 or less gives 0 and one above 1 counts as 1.
+inline int32_t compute_log5_odds(double a, double b, const LOG5_LEAGUE_RATE& league)
+{
+    // A side that never does it makes it impossible; rates past certainty are certainty.
     if (!(a > 0.0) || !(b > 0.0))
         return 0;
     a = a > 1.0 ? 1.0 : a;
     b = b > 1.0 ? 1.0 : b;
-    constexpr double edge = 1e-6;
-    c = c < edge ? edge : (c > 1.0 - edge ? 1.0 - edge : c);
-    const double x = a * b / c;
-    const double y = (1.0 - a) * (1.0 - b) / (1.0 - c);
+    const double x = a * b / league.rate;
+    const double y = (1.0 - a) * (1.0 - b) / league.complement;
     if (!(x + y > 0.0))
         return 0;
     return round_to_long(ODDS_SCALE * (x / (x + y)));
+}
+// The same with a league rate c as it comes; one at 0 or 1 is held just inside.
+inline int32_t compute_log5_odds(double a, double b, double c)
+{
+    return compute_log5_odds(a, b, prepare_log5_league_rate(c));
 }
 
 // An engine factor f (percent, 100 normal) as the range of a draw: round((100 - f) /

@@ -2,6 +2,7 @@
 // tilts on the expected lines, and the game-ending hit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -255,8 +256,10 @@ TEST_F(PaOutcome, LeagueLineSharesFollowTheLineSetLast)
     {
         int32_t ab, pa, h, d, t, hr, bb, hp, k;
     };
+    // The last line hits more home runs an at-bat than the draw's league rate may be (0.2).
     const LINE lines[] = {{5000, 5600, 1300, 250, 40, 150, 450, 50, 1000},
-                          {5000, 5500, 1200, 180, 60, 40, 380, 40, 500}};
+                          {5000, 5500, 1200, 180, 60, 40, 380, 40, 500},
+                          {5000, 5500, 1800, 180, 60, 1100, 380, 40, 500}};
     for (const LINE& line : lines)
     {
         league->league_totals_ab = line.ab;
@@ -280,6 +283,23 @@ TEST_F(PaOutcome, LeagueLineSharesFollowTheLineSetLast)
         EXPECT_DOUBLE_EQ(shares.home_runs_per_at_bat, l.home_runs / l.at_bats) << line.hr;
         EXPECT_DOUBLE_EQ(shares.walks_per_plate_appearance, l.walks / l.plate_appearances) << line.hr;
         EXPECT_DOUBLE_EQ(shares.doubles_in_park, l.doubles / (l.hits - l.home_runs)) << line.hr;
+        // The rates the odds read are made ready from the line set last, not the first.
+        const struct
+        {
+            const LOG5_LEAGUE_RATE& prepared;
+            double rate;
+        } ready[] = {{shares.walks_for_log5, l.walks / l.plate_appearances},
+                     {shares.hit_batters_for_log5, l.hit_by_pitch / l.plate_appearances},
+                     {shares.strikeouts_for_log5, l.strikeouts / l.at_bats},
+                     {shares.home_runs_for_log5, std::min(l.home_runs / l.at_bats, 0.2)},
+                     {shares.doubles_for_log5, l.doubles / (l.hits - l.home_runs)},
+                     {shares.triples_for_log5, l.triples / (l.hits - l.home_runs)},
+                     {shares.babip_for_log5, game->league_babip}};
+        for (const auto& r : ready)
+        {
+            EXPECT_DOUBLE_EQ(r.prepared.rate, r.rate) << line.hr;
+            EXPECT_DOUBLE_EQ(r.prepared.complement, 1.0 - r.rate) << line.hr;
+        }
         ASSERT_TRUE(shares.babip_shift_known) << line.hr;
         const double shift =
             get_average_pitcher_babip(*pitcher, l.home_runs / l.at_bats, l.walks / l.at_bats) -

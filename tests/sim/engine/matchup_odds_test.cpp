@@ -26,6 +26,25 @@ TEST(MatchupOdds, Log5)
     EXPECT_EQ(compute_log5_odds(0.0, 1.0, 0.5), 0);
 }
 
+// A league rate made ready once gives the very odds of the rate as it comes, at the edges
+// too: the game prepares its league's rates when they are set.
+TEST(MatchupOdds, Log5WithAPreparedLeagueRate)
+{
+    const double leagues[] = {0.25, 0.0, -0.1, 1e-7, 1e-6, 1.0 - 1e-6, 1.0 - 1e-7, 1.0, 1.3, 0.0837};
+    const double players[][2] = {{0.3, 0.3}, {0.0, 0.3}, {1.0, 0.25}, {1.7, 0.3}, {0.071, 0.093}, {0.9, 0.999}};
+    for (const double c : leagues)
+    {
+        const LOG5_LEAGUE_RATE prepared = prepare_log5_league_rate(c);
+        EXPECT_EQ(prepared.complement, 1.0 - prepared.rate) << c;
+        for (const auto& ab : players)
+            EXPECT_EQ(compute_log5_odds(ab[0], ab[1], prepared), compute_log5_odds(ab[0], ab[1], c))
+                << ab[0] << " " << ab[1] << " in " << c;
+    }
+    EXPECT_EQ(prepare_log5_league_rate(0.0).rate, 1e-6);
+    EXPECT_EQ(prepare_log5_league_rate(1.0).rate, 1.0 - 1e-6);
+    EXPECT_EQ(prepare_log5_league_rate(0.25).rate, 0.25);
+}
+
 TEST(MatchupOdds, FactorScales)
 {
     struct CASE
