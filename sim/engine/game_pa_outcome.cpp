@@ -671,14 +671,13 @@ int32_t GAME::draw_pa_outcome()
 
     // Walk and hit by pitch share one draw. The odds draw nothing, so each is worked out
     // only once the draw has passed the ones before it.
-    const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances), ratio(p.walks, p.batters_faced),
-                                           shares.walks_for_log5);
+    const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances),
+                                           ratio(p.walks, p.batters_faced), shares.walks_for_log5);
     int32_t r = get_random_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
-    const int32_t hbp =
-        compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
-                          shares.hit_batters_for_log5);
+    const int32_t hbp = compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances),
+                                          ratio(p.hit_batters, p.batters_faced), shares.hit_batters_for_log5);
     if (r <= walk + hbp)
         return PA_HIT_BY_PITCH;
 
@@ -710,7 +709,8 @@ int32_t GAME::draw_pa_outcome()
         pitcher_babip -= shares.average_pitcher_babip_shift;
     }
     const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
-    const int32_t in_play = compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, shares.babip_for_log5);
+    const int32_t in_play =
+        compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, shares.babip_for_log5);
     if (in_play < get_random_number(ODDS_SCALE))
         return PA_OUT_IN_PLAY;
 

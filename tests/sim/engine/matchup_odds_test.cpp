@@ -31,7 +31,8 @@ TEST(MatchupOdds, Log5)
 TEST(MatchupOdds, Log5WithAPreparedLeagueRate)
 {
     const double leagues[] = {0.25, 0.0, -0.1, 1e-7, 1e-6, 1.0 - 1e-6, 1.0 - 1e-7, 1.0, 1.3, 0.0837};
-    const double players[][2] = {{0.3, 0.3}, {0.0, 0.3}, {1.0, 0.25}, {1.7, 0.3}, {0.071, 0.093}, {0.9, 0.999}};
+    const double players[][2] = {{0.3, 0.3}, {0.0, 0.3},     {1.0, 0.25},
+                                 {1.7, 0.3}, {0.071, 0.093}, {0.9, 0.999}};
     for (const double c : leagues)
     {
         const LOG5_LEAGUE_RATE prepared = prepare_log5_league_rate(c);
