@@ -350,6 +350,10 @@ struct KEPT_PITCHER_LINE
     uint32_t rest = 0;
     uint32_t epoch = 0;
     PITCHING_RATES rates;
+    // The rates of the line the plate appearance's odds read as they are (no situation
+    // tilts them), made ready for log5: walks and hit batters a batter faced, home runs
+    // an at-bat.
+    LOG5_RATE walks, hit_batters, home_runs;
 
     static uint64_t ratings_of(const PLAYER& pitcher, const PITCHING_RATINGS& working)
     {
@@ -475,6 +479,9 @@ struct KEPT_LINE_INPUTS
         rates.walks *= 0.97;
     }
     kept.rates = rates;
+    kept.walks = prepare_log5_rate(ratio(rates.walks, rates.batters_faced));
+    kept.hit_batters = prepare_log5_rate(ratio(rates.hit_batters, rates.batters_faced));
+    kept.home_runs = prepare_log5_rate(ratio(rates.home_runs, rates.at_bats));
     kept.epoch = in.epoch;
 }
 } // namespace game_pa_outcome_impl
@@ -625,6 +632,8 @@ int32_t GAME::draw_pa_outcome()
         pitcher_rates = kept_pitcher.rates;
     else
         work_out_pitcher_line(*this, *pitcher, inputs(), kept_pitcher);
+    // Nothing below tilts the pitcher's walks, hit batters or home runs.
+    const KEPT_PITCHER_LINE& pitcher_line = kept_pitcher;
 
     // Home field.
     const bool visitors = batting_side == 0;
@@ -671,13 +680,13 @@ int32_t GAME::draw_pa_outcome()
 
     // Walk and hit by pitch share one draw. The odds draw nothing, so each is worked out
     // only once the draw has passed the ones before it.
-    const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances),
-                                           ratio(p.walks, p.batters_faced), shares.walks_for_log5);
+    const int32_t walk =
+        compute_log5_odds(ratio(b.walks, b.plate_appearances), pitcher_line.walks, shares.walks_for_log5);
     int32_t r = get_random_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
     const int32_t hbp = compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances),
-                                          ratio(p.hit_batters, p.batters_faced), shares.hit_batters_for_log5);
+                                          pitcher_line.hit_batters, shares.hit_batters_for_log5);
     if (r <= walk + hbp)
         return PA_HIT_BY_PITCH;
 
@@ -687,8 +696,8 @@ int32_t GAME::draw_pa_outcome()
     r = get_random_number(ODDS_SCALE);
     if (r <= k)
         return PA_STRIKEOUT;
-    const int32_t hr = compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats),
-                                         shares.home_runs_for_log5);
+    const int32_t hr =
+        compute_log5_odds(ratio(b.home_runs, b.at_bats), pitcher_line.home_runs, shares.home_runs_for_log5);
     if (r <= k + hr)
         return PA_HOME_RUN;
 

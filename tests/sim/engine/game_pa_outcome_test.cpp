@@ -98,6 +98,65 @@ TEST_F(PaOutcome, WalkAndHitBatterShareOneDraw)
     EXPECT_EQ(count_scripted_random_draws(), 0);
 }
 
+// The pitcher's walk, hit batter and home run odds come with his kept line: a pitcher
+// whose control, movement or hit batters change between plate appearances meets the
+// batter at his new line's odds, and going back to his old ratings at the old ones.
+TEST_F(PaOutcome, PitcherOddsFollowHisLine)
+{
+    batter->batting_ratings_vsr.hp = 200;
+    struct RATINGS
+    {
+        uint8_t control, movement, hp;
+    };
+    const RATINGS ratings[] = {{40, 100, 150}, {140, 40, 20}, {40, 100, 150}};
+    std::vector<std::pair<int32_t, int32_t>> walks_and_hit_batters;
+    for (const RATINGS& r : ratings)
+    {
+        pitcher->pitching_ratings_vsr.control = r.control;
+        pitcher->pitching_ratings_vsr.movement = r.movement;
+        pitcher->pitching_ratings_vsr.hp = r.hp;
+        script({{10, 60000}, {S, S}, {S, S}, {S, S}});
+        ASSERT_EQ(game->draw_pa_outcome(), PA_OUT_IN_PLAY);
+        const BATTING_RATES& b = game->batter_rates;
+        const PITCHING_RATES& p = game->pitcher_rates;
+        const GAME::LEAGUE_LINE_SHARES& shares = game->league_line_shares;
+        const int32_t walk = compute_log5_odds(b.walks / b.plate_appearances, p.walks / p.batters_faced,
+                                               shares.walks_per_plate_appearance);
+        const int32_t hbp =
+            compute_log5_odds(b.hit_by_pitch / b.plate_appearances, p.hit_batters / p.batters_faced,
+                              shares.hit_batters_per_plate_appearance);
+        const int32_t k = compute_log5_odds(b.strikeouts / b.at_bats, p.strikeouts / p.at_bats,
+                                            shares.strikeouts_per_at_bat);
+        const int32_t hr =
+            compute_log5_odds(b.home_runs / b.at_bats, p.home_runs / p.at_bats, shares.home_runs_per_at_bat);
+        ASSERT_GT(hbp, 0) << int(r.control);
+        walks_and_hit_batters.emplace_back(walk, hbp);
+        struct CASE
+        {
+            std::vector<std::pair<int32_t, int32_t>> draws;
+            int32_t outcome;
+        };
+        const CASE cases[] = {
+            {{{10, 60000}, {walk, S}}, PA_WALK},
+            {{{10, 60000}, {walk + 1, S}}, PA_HIT_BY_PITCH},
+            {{{10, 60000}, {walk + hbp, S}}, PA_HIT_BY_PITCH},
+            {{{10, 60000}, {walk + hbp + 1, S}, {k + hr, S}}, PA_HOME_RUN},
+            {{{10, 60000}, {walk + hbp + 1, S}, {k + hr + 1, S}, {S, S}}, PA_OUT_IN_PLAY},
+        };
+        for (const CASE& c : cases)
+        {
+            script(c.draws);
+            EXPECT_EQ(game->draw_pa_outcome(), c.outcome) << int(r.control) << " " << c.draws[1].first;
+            EXPECT_EQ(count_scripted_random_draws(), 0);
+            reset_random_generator();
+        }
+    }
+    // The two lines differ in both, and the old ratings find the old odds again.
+    EXPECT_NE(walks_and_hit_batters[0].first, walks_and_hit_batters[1].first);
+    EXPECT_NE(walks_and_hit_batters[0].second, walks_and_hit_batters[1].second);
+    EXPECT_EQ(walks_and_hit_batters[0], walks_and_hit_batters[2]);
+}
+
 // The strikeout and the home run share the third draw, the double and the triple the
 // last one: each class ends exactly at the sum of the odds before it and its own.
 TEST_F(PaOutcome, LaterClassesShareTheirDraws)
