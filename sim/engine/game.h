@@ -305,6 +305,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     // --- matchup odds and condition modifiers (game_matchup_odds.cpp) ---
     void apply_batter_condition();
     void apply_pitcher_condition();
+    // Both, the pitcher's first, in one call, for a pitcher known to be his side's starter
+    // or not: what a plate appearance's draw applies.
+    void apply_pitcher_and_batter_condition(bool starter);
     int32_t get_pitcher_fatigue_grade() const;
 
     // --- situation queries of the computer manager (game_situation.cpp) ---

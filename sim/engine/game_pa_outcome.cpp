@@ -579,11 +579,9 @@ int32_t GAME::draw_pa_outcome()
         batter_ratings = pitcher->throws == 2 ? batter->batting_ratings_vsl : batter->batting_ratings_vsr;
         pitcher_ratings = batter_bats_left ? pitcher->pitching_ratings_vsl : pitcher->pitching_ratings_vsr;
     }
-    apply_pitcher_condition();
-    apply_batter_condition();
-
     const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&
                          pitchers_used[fielding_side].items[0] == pitcher;
+    apply_pitcher_and_batter_condition(starter);
 
     // The fixed limits below are counts of the modern line; a league of another era
     // meets them at its own level (a league of the modern line at exactly these).

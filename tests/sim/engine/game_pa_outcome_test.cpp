@@ -157,6 +157,43 @@ TEST_F(PaOutcome, PitcherOddsFollowHisLine)
     EXPECT_EQ(walks_and_hit_batters[0], walks_and_hit_batters[2]);
 }
 
+// The draw applies the pitcher's condition and then the batter's as each applies alone:
+// the short stamina of a starter only to the game's starter, rust and the pitches past
+// his limit to any pitcher, the matchup and readiness to the batter.
+TEST_F(PaOutcome, DrawAppliesTheConditionsOfStarterAndReliever)
+{
+    PLAYER* reliever = FIXTURE_LEAGUE::pitcher(1, game_fixture::CLOSER);
+    ASSERT_NE(reliever, pitcher);
+    batter->game.game_readiness = 60.0;
+    for (PLAYER* p : {pitcher, reliever})
+    {
+        p->pitching_ratings_misc.endurance = 30;
+        p->rust = 20;
+        p->game.game_pitch_limit = 80;
+        p->game.game_pitches_thrown = 90;
+        game->current_pitcher = p;
+        game->batter_ratings = p->throws == 2 ? batter->batting_ratings_vsl : batter->batting_ratings_vsr;
+        game->pitcher_ratings = game->batter_bats_left ? p->pitching_ratings_vsl : p->pitching_ratings_vsr;
+        const PITCHING_RATINGS unscaled = game->pitcher_ratings;
+        game->apply_pitcher_condition();
+        game->apply_batter_condition();
+        const PITCHING_RATINGS pitching = game->pitcher_ratings;
+        const BATTING_RATINGS batting = game->batter_ratings;
+        // Only the starter's movement is scaled (by his stamina).
+        EXPECT_EQ(pitching.movement != unscaled.movement, p == pitcher);
+        EXPECT_NE(pitching.control, unscaled.control);
+
+        script({{10, 60000}, {S, S}, {S, S}, {S, S}});
+        game->draw_pa_outcome();
+        EXPECT_EQ(game->pitcher_ratings.stuff, pitching.stuff);
+        EXPECT_EQ(game->pitcher_ratings.control, pitching.control);
+        EXPECT_EQ(game->pitcher_ratings.movement, pitching.movement);
+        EXPECT_EQ(game->batter_ratings.strikeouts, batting.strikeouts);
+        EXPECT_EQ(game->batter_ratings.power, batting.power);
+        reset_random_generator();
+    }
+}
+
 // The strikeout and the home run share the third draw, the double and the triple the
 // last one: each class ends exactly at the sum of the odds before it and its own.
 TEST_F(PaOutcome, LaterClassesShareTheirDraws)
