@@ -52,6 +52,7 @@
 #include "platform/ptrarray.h"
 #include "sim/engine/field_geometry.h"
 #include "sim/engine/league_rates_due.h"
+#include "sim/engine/matchup_odds.h"
 #include "util/random_numbers.h"
 
 class GAME_REPLAY;
@@ -304,6 +305,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     // --- matchup odds and condition modifiers (game_matchup_odds.cpp) ---
     void apply_batter_condition();
     void apply_pitcher_condition();
+    // Both, the pitcher's first, in one call, for a pitcher known to be his side's starter
+    // or not: what a plate appearance's draw applies.
+    void apply_pitcher_and_batter_condition(bool starter);
     int32_t get_pitcher_fatigue_grade() const;
 
     // --- situation queries of the computer manager (game_situation.cpp) ---
@@ -516,6 +520,10 @@ class GAME final : public DATA_DEVICE_CLIENT
         double strikeouts_per_at_bat = 0.0;
         double doubles_in_park = 0.0; // doubles and triples as shares of the hits in the park
         double triples_in_park = 0.0;
+        // The league rates above as log5 reads them (the home runs' held to 0.2 at most).
+        LOG5_LEAGUE_RATE walks_for_log5, hit_batters_for_log5, strikeouts_for_log5, home_runs_for_log5,
+            doubles_for_log5, triples_for_log5;
+        LOG5_LEAGUE_RATE babip_for_log5; // the league's BABIP
         // The average pitcher's BABIP at the league's home runs and walks less his at the
         // modern line's: asked of the rating conversion at the first ball in play.
         double average_pitcher_babip_shift = 0.0;

@@ -3,6 +3,7 @@
 // team's injury file, the manager's auto-play stop and mail, commentary).
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "util/auto_play_stop.h"
@@ -313,6 +314,42 @@ TEAM* team_of(const PLAYER* player)
     return db != nullptr ? db->get_team(player->team_id) : nullptr;
 }
 
+// The threshold the pitcher's odds test draws against: round(chance x factor / 100), with
+// the factor the game's injury rate in percent (rounded). His chance stays the same from
+// one plate appearance to the next and the rate through a game, so the last threshold of
+// each side's pitcher (they take turns every half-inning) is kept with the chance and the
+// rate it came from.
+struct KEPT_INJURY_THRESHOLD
+{
+    uint64_t rate_bits = 0;
+    int32_t chance = -1; // a chance below 1 draws nothing and is never kept
+    int32_t threshold = 0;
+};
+thread_local KEPT_INJURY_THRESHOLD kept_injury_thresholds[2];
+
+[[gnu::noinline]] void keep_injury_threshold(KEPT_INJURY_THRESHOLD& kept, int32_t chance, double rate,
+                                             uint64_t rate_bits)
+{
+    const int32_t factor = round_to_long(rate * 100.0);
+    kept.threshold = round_to_long(static_cast<double>(chance) * factor / 100.0);
+    kept.chance = chance;
+    kept.rate_bits = rate_bits;
+}
+
+// check_chance(odds.range, odds.chance, factor) with the threshold kept: the same draw
+// 1..range, made only for a chance of at least 1.
+inline bool draws_pitching_injury(const KIND_ODDS& odds, double rate, KEPT_INJURY_THRESHOLD& kept)
+{
+    if (odds.chance < 1)
+        return false;
+    uint64_t rate_bits = 0;
+    std::memcpy(&rate_bits, &rate, sizeof rate_bits);
+    if (kept.chance != odds.chance || kept.rate_bits != rate_bits) [[unlikely]]
+        keep_injury_threshold(kept, odds.chance, rate, rate_bits);
+    const int32_t d = odds.range > 0 ? random_numbers_impl::draw_one_to_in_place(odds.range) : 0;
+    return kept.threshold >= d;
+}
+
 // The player is hurt: the injury drawn and its marks on him, and the news of it. Out of
 // line, so that the chance asked after every plate appearance runs through less code.
 [[gnu::noinline]] bool injure(GAME& game, int32_t kind, PLAYER* player, const KIND_ODDS& odds,
@@ -408,20 +445,22 @@ bool GAME::check_injury(int32_t kind, PLAYER* player)
     // The pitcher's chance is asked after every plate appearance; the other kinds only on
     // some plays.
     const bool spring = game_type == GAME_TYPE_SPRING_TRAINING;
-    const KIND_ODDS odds = kind == KIND_PITCHING
-                               ? pitching_odds(*this, player, spring)
-                               : odds_of(*this, kind, player, spring);
-    const int32_t factor = round_to_long(injury_factor * 100.0);
-    if (kind == KIND_PITCHING)
+    KIND_ODDS odds;
+    if (kind == KIND_PITCHING) [[likely]]
     {
+        odds = pitching_odds(*this, player, spring);
         const bool forced = force_pitcher_injury != 0;
         force_pitcher_injury = 0;
-        if (!forced && !check_chance(odds.range, odds.chance, factor))
+        if (!forced &&
+            !draws_pitching_injury(odds, injury_factor, kept_injury_thresholds[fielding_side == 0 ? 0 : 1]))
             return false;
     }
-    else if (!check_chance(odds.range, odds.chance, factor))
-        return false;
-
+    else
+    {
+        odds = odds_of(*this, kind, player, spring);
+        if (!check_chance(odds.range, odds.chance, round_to_long(injury_factor * 100.0)))
+            return false;
+    }
     return injure(*this, kind, player, odds, *texts, *world);
 }
 

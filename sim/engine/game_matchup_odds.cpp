@@ -73,7 +73,12 @@ int32_t get_condition_morale(const PLAYER* player)
     return work_out_condition_morale(const_cast<PLAYER*>(player));
 }
 
-PLAYER_CONDITION read_condition(const PLAYER* player, bool use_readiness)
+bool is_morale_on()
+{
+    return db != nullptr && db->world != nullptr && db->world->morale_system != 0;
+}
+
+PLAYER_CONDITION read_condition(const PLAYER* player, bool use_readiness, bool morale_on)
 {
     PLAYER_CONDITION condition;
     if (player == nullptr)
@@ -81,7 +86,7 @@ PLAYER_CONDITION read_condition(const PLAYER* player, bool use_readiness)
     if (use_readiness)
         condition.readiness = player->game.game_readiness;
     condition.rust = player->rust;
-    condition.morale_on = db != nullptr && db->world != nullptr && db->world->morale_system != 0;
+    condition.morale_on = morale_on;
     if (condition.morale_on)
         condition.morale = get_condition_morale(player);
     return condition;
@@ -91,43 +96,74 @@ uint8_t scale_byte_rating(uint8_t rating, float factor)
 {
     return static_cast<uint8_t>(scale_condition_rating(rating, factor));
 }
+
+// The bodies of the two conditions, in line in each of their callers: the plate
+// appearance applies both in one call, which reads the world's morale switch once.
+[[gnu::always_inline]] inline void apply_batter_condition_to(GAME& game, bool morale_on)
+{
+    const PLAYER* batter = game.current_batter;
+    if (batter == nullptr)
+        return;
+    const int64_t seed_sum = static_cast<int64_t>(batter->hidden_value_1) +
+                             (game.current_pitcher != nullptr ? game.current_pitcher->hidden_value_1 : 0);
+    const double m = compute_batter_condition_factor(seed_sum, read_condition(batter, true, morale_on));
+    if (m == 1.0)
+        return;
+    BATTING_RATINGS& ratings = game.batter_ratings;
+    ratings.strikeouts = static_cast<uint8_t>(scale_condition_rating(ratings.strikeouts, m));
+    ratings.power = static_cast<int16_t>(scale_condition_rating(ratings.power, m));
+}
+
+// Whether the pitcher is the first his side used in the game.
+bool is_starter(const GAME& game, const PLAYER* pitcher)
+{
+    const int32_t side = game.fielding_side;
+    return side >= 0 && side < GAME_SIDES && game.pitchers_used[side].count > 0 &&
+           game.pitchers_used[side].items[0] == pitcher;
+}
+
+[[gnu::always_inline]] inline void apply_pitcher_condition_to(GAME& game, bool morale_on, bool starter)
+{
+    const PLAYER* pitcher = game.current_pitcher;
+    if (pitcher == nullptr)
+        return;
+    const float m =
+        compute_pitcher_condition_factor(read_condition(pitcher, false, morale_on),
+                                         pitcher->game.game_pitches_thrown, pitcher->game.game_pitch_limit);
+    PITCHING_RATINGS& ratings = game.pitcher_ratings;
+    if (m != 1.0f)
+    {
+        ratings.stuff = scale_byte_rating(ratings.stuff, m);
+        ratings.control = scale_byte_rating(ratings.control, m);
+    }
+    if (starter && pitcher->pitching_ratings_misc.endurance < 100)
+    {
+        const float d = get_starter_stamina_factor(pitcher->pitching_ratings_misc.endurance);
+        ratings.stuff = scale_byte_rating(ratings.stuff, d);
+        ratings.movement = scale_byte_rating(ratings.movement, d);
+    }
+}
 } // namespace game_matchup_odds_impl
 
 void GAME::apply_batter_condition()
 {
     using namespace game_matchup_odds_impl;
-    if (current_batter == nullptr)
-        return;
-    const int64_t seed_sum = static_cast<int64_t>(current_batter->hidden_value_1) +
-                             (current_pitcher != nullptr ? current_pitcher->hidden_value_1 : 0);
-    const double m = compute_batter_condition_factor(seed_sum, read_condition(current_batter, true));
-    if (m == 1.0)
-        return;
-    batter_ratings.strikeouts = static_cast<uint8_t>(scale_condition_rating(batter_ratings.strikeouts, m));
-    batter_ratings.power = static_cast<int16_t>(scale_condition_rating(batter_ratings.power, m));
+    apply_batter_condition_to(*this, is_morale_on());
 }
 
 void GAME::apply_pitcher_condition()
 {
     using namespace game_matchup_odds_impl;
-    PLAYER* pitcher = current_pitcher;
-    if (pitcher == nullptr)
-        return;
-    const float m = compute_pitcher_condition_factor(read_condition(pitcher, false), pitcher->game.game_pitches_thrown,
-                                                     pitcher->game.game_pitch_limit);
-    if (m != 1.0f)
-    {
-        pitcher_ratings.stuff = scale_byte_rating(pitcher_ratings.stuff, m);
-        pitcher_ratings.control = scale_byte_rating(pitcher_ratings.control, m);
-    }
-    const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&
-                         pitchers_used[fielding_side].items[0] == pitcher;
-    if (starter && pitcher->pitching_ratings_misc.endurance < 100)
-    {
-        const float d = get_starter_stamina_factor(pitcher->pitching_ratings_misc.endurance);
-        pitcher_ratings.stuff = scale_byte_rating(pitcher_ratings.stuff, d);
-        pitcher_ratings.movement = scale_byte_rating(pitcher_ratings.movement, d);
-    }
+    apply_pitcher_condition_to(*this, is_morale_on(),
+                               current_pitcher != nullptr && is_starter(*this, current_pitcher));
+}
+
+void GAME::apply_pitcher_and_batter_condition(bool starter)
+{
+    using namespace game_matchup_odds_impl;
+    const bool morale_on = is_morale_on();
+    apply_pitcher_condition_to(*this, morale_on, starter);
+    apply_batter_condition_to(*this, morale_on);
 }
 
 int32_t GAME::get_pitcher_fatigue_grade() const

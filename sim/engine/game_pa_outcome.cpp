@@ -350,6 +350,10 @@ struct KEPT_PITCHER_LINE
     uint32_t rest = 0;
     uint32_t epoch = 0;
     PITCHING_RATES rates;
+    // The rates of the line the plate appearance's odds read as they are (no situation
+    // tilts them), made ready for log5: walks and hit batters a batter faced, home runs
+    // an at-bat.
+    LOG5_RATE walks, hit_batters, home_runs;
 
     static uint64_t ratings_of(const PLAYER& pitcher, const PITCHING_RATINGS& working)
     {
@@ -475,6 +479,9 @@ struct KEPT_LINE_INPUTS
         rates.walks *= 0.97;
     }
     kept.rates = rates;
+    kept.walks = prepare_log5_rate(ratio(rates.walks, rates.batters_faced));
+    kept.hit_batters = prepare_log5_rate(ratio(rates.hit_batters, rates.batters_faced));
+    kept.home_runs = prepare_log5_rate(ratio(rates.home_runs, rates.at_bats));
     kept.epoch = in.epoch;
 }
 } // namespace game_pa_outcome_impl
@@ -533,6 +540,14 @@ void GAME::set_league_reference_rates()
     const double league_in_park = l.hits - l.home_runs;
     shares.doubles_in_park = ratio(l.doubles, league_in_park);
     shares.triples_in_park = ratio(l.triples, league_in_park);
+    shares.walks_for_log5 = prepare_log5_league_rate(shares.walks_per_plate_appearance);
+    shares.hit_batters_for_log5 = prepare_log5_league_rate(shares.hit_batters_per_plate_appearance);
+    shares.strikeouts_for_log5 = prepare_log5_league_rate(shares.strikeouts_per_at_bat);
+    const double hr_per_ab = shares.home_runs_per_at_bat;
+    shares.home_runs_for_log5 = prepare_log5_league_rate(hr_per_ab > 0.2 ? 0.2 : hr_per_ab);
+    shares.doubles_for_log5 = prepare_log5_league_rate(shares.doubles_in_park);
+    shares.triples_for_log5 = prepare_log5_league_rate(shares.triples_in_park);
+    shares.babip_for_log5 = prepare_log5_league_rate(league_babip);
 }
 
 int32_t GAME::draw_pa_outcome()
@@ -564,11 +579,9 @@ int32_t GAME::draw_pa_outcome()
         batter_ratings = pitcher->throws == 2 ? batter->batting_ratings_vsl : batter->batting_ratings_vsr;
         pitcher_ratings = batter_bats_left ? pitcher->pitching_ratings_vsl : pitcher->pitching_ratings_vsr;
     }
-    apply_pitcher_condition();
-    apply_batter_condition();
-
     const bool starter = fielding_side >= 0 && fielding_side < GAME_SIDES && pitchers_used[fielding_side].count > 0 &&
                          pitchers_used[fielding_side].items[0] == pitcher;
+    apply_pitcher_and_batter_condition(starter);
 
     // The fixed limits below are counts of the modern line; a league of another era
     // meets them at its own level (a league of the modern line at exactly these).
@@ -617,6 +630,8 @@ int32_t GAME::draw_pa_outcome()
         pitcher_rates = kept_pitcher.rates;
     else
         work_out_pitcher_line(*this, *pitcher, inputs(), kept_pitcher);
+    // Nothing below tilts the pitcher's walks, hit batters or home runs.
+    const KEPT_PITCHER_LINE& pitcher_line = kept_pitcher;
 
     // Home field.
     const bool visitors = batting_side == 0;
@@ -663,26 +678,24 @@ int32_t GAME::draw_pa_outcome()
 
     // Walk and hit by pitch share one draw. The odds draw nothing, so each is worked out
     // only once the draw has passed the ones before it.
-    const int32_t walk = compute_log5_odds(ratio(b.walks, b.plate_appearances), ratio(p.walks, p.batters_faced),
-                                           shares.walks_per_plate_appearance);
+    const int32_t walk =
+        compute_log5_odds(ratio(b.walks, b.plate_appearances), pitcher_line.walks, shares.walks_for_log5);
     int32_t r = get_random_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
-    const int32_t hbp =
-        compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances), ratio(p.hit_batters, p.batters_faced),
-                          shares.hit_batters_per_plate_appearance);
+    const int32_t hbp = compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances),
+                                          pitcher_line.hit_batters, shares.hit_batters_for_log5);
     if (r <= walk + hbp)
         return PA_HIT_BY_PITCH;
 
     // Strikeout and home run share the next.
     const int32_t k = compute_log5_odds(ratio(b.strikeouts, b.at_bats), ratio(p.strikeouts, p.at_bats),
-                                        shares.strikeouts_per_at_bat);
+                                        shares.strikeouts_for_log5);
     r = get_random_number(ODDS_SCALE);
     if (r <= k)
         return PA_STRIKEOUT;
-    const double league_hr_rate = hr_per_ab > 0.2 ? 0.2 : hr_per_ab;
     const int32_t hr =
-        compute_log5_odds(ratio(b.home_runs, b.at_bats), ratio(p.home_runs, p.at_bats), league_hr_rate);
+        compute_log5_odds(ratio(b.home_runs, b.at_bats), pitcher_line.home_runs, shares.home_runs_for_log5);
     if (r <= k + hr)
         return PA_HOME_RUN;
 
@@ -703,7 +716,8 @@ int32_t GAME::draw_pa_outcome()
         pitcher_babip -= shares.average_pitcher_babip_shift;
     }
     const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
-    const int32_t in_play = compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, league_babip);
+    const int32_t in_play =
+        compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, shares.babip_for_log5);
     if (in_play < get_random_number(ODDS_SCALE))
         return PA_OUT_IN_PLAY;
 
@@ -717,12 +731,14 @@ int32_t GAME::draw_pa_outcome()
     const double batter_in_park = b.hits - b.home_runs;
     const double doubles_share = shares.doubles_in_park;
     const double triples_share = shares.triples_in_park;
-    const int32_t d = compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, doubles_share);
+    const int32_t d =
+        compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, shares.doubles_for_log5);
     r = get_random_number(ODDS_SCALE);
     int32_t outcome = PA_SINGLE;
     if (r <= d)
         outcome = PA_DOUBLE;
-    else if (r <= d + compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share, triples_share))
+    else if (r <= d + compute_log5_odds(mod_t * ratio(b.triples, batter_in_park), triples_share,
+                                        shares.triples_for_log5))
         outcome = PA_TRIPLE;
 
     // A hit that wins the game in the home half ends it with the batter on first.

@@ -14,24 +14,79 @@
 constexpr int32_t ODDS_SCALE = 100000;
 constexpr int32_t CHANCE_SCALE = 1000;
 
-// log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
-// A batter's or pitcher's rate of 0 or less gives 0 and one above 1 counts as 1; a
-// league rate is held inside (1e-6, 1 - 1e-6) so that the odds ratio always exists.
-inline int32_t compute_log5_odds(double a, double b, double c)
+// A league rate as log5 reads it: held inside (1e-6, 1 - 1e-6) so that the odds ratio
+// always exists, and its complement. A game's league rates hold for the whole game, so
+// they are made ready once, when they are set; one is only ever made by
+// prepare_log5_league_rate (or left as it starts, the rate 0 made ready).
+struct LOG5_LEAGUE_RATE
 {
-    // A side that never does it makes it impossible; rates past certainty are certainty,
-    // and a league rate at 0 or 1 is held just inside so that the odds ratio exists.
+    double rate = 1e-6;
+    double complement = 1.0 - 1e-6;
+};
+constexpr LOG5_LEAGUE_RATE prepare_log5_league_rate(double c)
+{
+    constexpr double edge = 1e-6;
+    c = c < edge ? edge : (c > 1.0 - edge ? 1.0 - edge : c);
+    return {c, 1.0 - c};
+}
+
+namespace matchup_odds_impl
+{
+// x / (x + y) as odds on 100,000, rounded half up. With the side rates within (0, 1] and
+// the league rate made ready, both terms are finite and at least 0, so the share lies in
+// [0, 1]: round_to_long would meet neither a negative value nor one past 32 bits, and
+// what it does with a value in between is exactly this.
+inline int32_t scale_log5_share(double x, double y)
+{
+    if (!(x + y > 0.0))
+        return 0;
+    return static_cast<int32_t>(ODDS_SCALE * (x / (x + y)) + 0.5);
+}
+} // namespace matchup_odds_impl
+
+// log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
+// A batter's or pitcher's rate of 0 or less gives 0 and one above 1 counts as 1.
+inline int32_t compute_log5_odds(double a, double b, const LOG5_LEAGUE_RATE& league)
+{
+    // A side that never does it makes it impossible; rates past certainty are certainty.
     if (!(a > 0.0) || !(b > 0.0))
         return 0;
     a = a > 1.0 ? 1.0 : a;
     b = b > 1.0 ? 1.0 : b;
-    constexpr double edge = 1e-6;
-    c = c < edge ? edge : (c > 1.0 - edge ? 1.0 - edge : c);
-    const double x = a * b / c;
-    const double y = (1.0 - a) * (1.0 - b) / (1.0 - c);
-    if (!(x + y > 0.0))
+    const double x = a * b / league.rate;
+    const double y = (1.0 - a) * (1.0 - b) / league.complement;
+    return matchup_odds_impl::scale_log5_share(x, y);
+}
+
+// A batter's or pitcher's rate as log5 reads it: whether it is above 0 (a side that never
+// does it makes it impossible), held to 1 at most, and its complement. A pitcher's line
+// holds for many plate appearances, so his rates are made ready with it.
+struct LOG5_RATE
+{
+    double rate = 0.0;
+    double complement = 1.0;
+    bool possible = false;
+};
+constexpr LOG5_RATE prepare_log5_rate(double b)
+{
+    if (!(b > 0.0))
+        return {};
+    b = b > 1.0 ? 1.0 : b;
+    return {b, 1.0 - b, true};
+}
+inline int32_t compute_log5_odds(double a, const LOG5_RATE& b, const LOG5_LEAGUE_RATE& league)
+{
+    if (!(a > 0.0) || !b.possible)
         return 0;
-    return round_to_long(ODDS_SCALE * (x / (x + y)));
+    a = a > 1.0 ? 1.0 : a;
+    const double x = a * b.rate / league.rate;
+    const double y = (1.0 - a) * b.complement / league.complement;
+    return matchup_odds_impl::scale_log5_share(x, y);
+}
+// The same with a league rate c as it comes; one at 0 or 1 is held just inside.
+inline int32_t compute_log5_odds(double a, double b, double c)
+{
+    return compute_log5_odds(a, b, prepare_log5_league_rate(c));
 }
 
 // An engine factor f (percent, 100 normal) as the range of a draw: round((100 - f) /

@@ -2,6 +2,7 @@
 // tilts on the expected lines, and the game-ending hit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -95,6 +96,102 @@ TEST_F(PaOutcome, WalkAndHitBatterShareOneDraw)
     script({{10, 60000}, {walk + 1, S}});
     EXPECT_EQ(game->draw_pa_outcome(), PA_HIT_BY_PITCH);
     EXPECT_EQ(count_scripted_random_draws(), 0);
+}
+
+// The pitcher's walk, hit batter and home run odds come with his kept line: a pitcher
+// whose control, movement or hit batters change between plate appearances meets the
+// batter at his new line's odds, and going back to his old ratings at the old ones.
+TEST_F(PaOutcome, PitcherOddsFollowHisLine)
+{
+    batter->batting_ratings_vsr.hp = 200;
+    struct RATINGS
+    {
+        uint8_t control, movement, hp;
+    };
+    const RATINGS ratings[] = {{40, 100, 150}, {140, 40, 20}, {40, 100, 150}};
+    std::vector<std::pair<int32_t, int32_t>> walks_and_hit_batters;
+    for (const RATINGS& r : ratings)
+    {
+        pitcher->pitching_ratings_vsr.control = r.control;
+        pitcher->pitching_ratings_vsr.movement = r.movement;
+        pitcher->pitching_ratings_vsr.hp = r.hp;
+        script({{10, 60000}, {S, S}, {S, S}, {S, S}});
+        ASSERT_EQ(game->draw_pa_outcome(), PA_OUT_IN_PLAY);
+        const BATTING_RATES& b = game->batter_rates;
+        const PITCHING_RATES& p = game->pitcher_rates;
+        const GAME::LEAGUE_LINE_SHARES& shares = game->league_line_shares;
+        const int32_t walk = compute_log5_odds(b.walks / b.plate_appearances, p.walks / p.batters_faced,
+                                               shares.walks_per_plate_appearance);
+        const int32_t hbp =
+            compute_log5_odds(b.hit_by_pitch / b.plate_appearances, p.hit_batters / p.batters_faced,
+                              shares.hit_batters_per_plate_appearance);
+        const int32_t k = compute_log5_odds(b.strikeouts / b.at_bats, p.strikeouts / p.at_bats,
+                                            shares.strikeouts_per_at_bat);
+        const int32_t hr =
+            compute_log5_odds(b.home_runs / b.at_bats, p.home_runs / p.at_bats, shares.home_runs_per_at_bat);
+        ASSERT_GT(hbp, 0) << int(r.control);
+        walks_and_hit_batters.emplace_back(walk, hbp);
+        struct CASE
+        {
+            std::vector<std::pair<int32_t, int32_t>> draws;
+            int32_t outcome;
+        };
+        const CASE cases[] = {
+            {{{10, 60000}, {walk, S}}, PA_WALK},
+            {{{10, 60000}, {walk + 1, S}}, PA_HIT_BY_PITCH},
+            {{{10, 60000}, {walk + hbp, S}}, PA_HIT_BY_PITCH},
+            {{{10, 60000}, {walk + hbp + 1, S}, {k + hr, S}}, PA_HOME_RUN},
+            {{{10, 60000}, {walk + hbp + 1, S}, {k + hr + 1, S}, {S, S}}, PA_OUT_IN_PLAY},
+        };
+        for (const CASE& c : cases)
+        {
+            script(c.draws);
+            EXPECT_EQ(game->draw_pa_outcome(), c.outcome) << int(r.control) << " " << c.draws[1].first;
+            EXPECT_EQ(count_scripted_random_draws(), 0);
+            reset_random_generator();
+        }
+    }
+    // The two lines differ in both, and the old ratings find the old odds again.
+    EXPECT_NE(walks_and_hit_batters[0].first, walks_and_hit_batters[1].first);
+    EXPECT_NE(walks_and_hit_batters[0].second, walks_and_hit_batters[1].second);
+    EXPECT_EQ(walks_and_hit_batters[0], walks_and_hit_batters[2]);
+}
+
+// The draw applies the pitcher's condition and then the batter's as each applies alone:
+// the short stamina of a starter only to the game's starter, rust and the pitches past
+// his limit to any pitcher, the matchup and readiness to the batter.
+TEST_F(PaOutcome, DrawAppliesTheConditionsOfStarterAndReliever)
+{
+    PLAYER* reliever = FIXTURE_LEAGUE::pitcher(1, game_fixture::CLOSER);
+    ASSERT_NE(reliever, pitcher);
+    batter->game.game_readiness = 60.0;
+    for (PLAYER* p : {pitcher, reliever})
+    {
+        p->pitching_ratings_misc.endurance = 30;
+        p->rust = 20;
+        p->game.game_pitch_limit = 80;
+        p->game.game_pitches_thrown = 90;
+        game->current_pitcher = p;
+        game->batter_ratings = p->throws == 2 ? batter->batting_ratings_vsl : batter->batting_ratings_vsr;
+        game->pitcher_ratings = game->batter_bats_left ? p->pitching_ratings_vsl : p->pitching_ratings_vsr;
+        const PITCHING_RATINGS unscaled = game->pitcher_ratings;
+        game->apply_pitcher_condition();
+        game->apply_batter_condition();
+        const PITCHING_RATINGS pitching = game->pitcher_ratings;
+        const BATTING_RATINGS batting = game->batter_ratings;
+        // Only the starter's movement is scaled (by his stamina).
+        EXPECT_EQ(pitching.movement != unscaled.movement, p == pitcher);
+        EXPECT_NE(pitching.control, unscaled.control);
+
+        script({{10, 60000}, {S, S}, {S, S}, {S, S}});
+        game->draw_pa_outcome();
+        EXPECT_EQ(game->pitcher_ratings.stuff, pitching.stuff);
+        EXPECT_EQ(game->pitcher_ratings.control, pitching.control);
+        EXPECT_EQ(game->pitcher_ratings.movement, pitching.movement);
+        EXPECT_EQ(game->batter_ratings.strikeouts, batting.strikeouts);
+        EXPECT_EQ(game->batter_ratings.power, batting.power);
+        reset_random_generator();
+    }
 }
 
 // The strikeout and the home run share the third draw, the double and the triple the
@@ -255,8 +352,10 @@ TEST_F(PaOutcome, LeagueLineSharesFollowTheLineSetLast)
     {
         int32_t ab, pa, h, d, t, hr, bb, hp, k;
     };
+    // The last line hits more home runs an at-bat than the draw's league rate may be (0.2).
     const LINE lines[] = {{5000, 5600, 1300, 250, 40, 150, 450, 50, 1000},
-                          {5000, 5500, 1200, 180, 60, 40, 380, 40, 500}};
+                          {5000, 5500, 1200, 180, 60, 40, 380, 40, 500},
+                          {5000, 5500, 1800, 180, 60, 1100, 380, 40, 500}};
     for (const LINE& line : lines)
     {
         league->league_totals_ab = line.ab;
@@ -280,6 +379,23 @@ TEST_F(PaOutcome, LeagueLineSharesFollowTheLineSetLast)
         EXPECT_DOUBLE_EQ(shares.home_runs_per_at_bat, l.home_runs / l.at_bats) << line.hr;
         EXPECT_DOUBLE_EQ(shares.walks_per_plate_appearance, l.walks / l.plate_appearances) << line.hr;
         EXPECT_DOUBLE_EQ(shares.doubles_in_park, l.doubles / (l.hits - l.home_runs)) << line.hr;
+        // The rates the odds read are made ready from the line set last, not the first.
+        const struct
+        {
+            const LOG5_LEAGUE_RATE& prepared;
+            double rate;
+        } ready[] = {{shares.walks_for_log5, l.walks / l.plate_appearances},
+                     {shares.hit_batters_for_log5, l.hit_by_pitch / l.plate_appearances},
+                     {shares.strikeouts_for_log5, l.strikeouts / l.at_bats},
+                     {shares.home_runs_for_log5, std::min(l.home_runs / l.at_bats, 0.2)},
+                     {shares.doubles_for_log5, l.doubles / (l.hits - l.home_runs)},
+                     {shares.triples_for_log5, l.triples / (l.hits - l.home_runs)},
+                     {shares.babip_for_log5, game->league_babip}};
+        for (const auto& r : ready)
+        {
+            EXPECT_DOUBLE_EQ(r.prepared.rate, r.rate) << line.hr;
+            EXPECT_DOUBLE_EQ(r.prepared.complement, 1.0 - r.rate) << line.hr;
+        }
         ASSERT_TRUE(shares.babip_shift_known) << line.hr;
         const double shift =
             get_average_pitcher_babip(*pitcher, l.home_runs / l.at_bats, l.walks / l.at_bats) -

@@ -1,6 +1,8 @@
 // log5, the engine-factor scales, the condition factors and the fatigue grade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sim/engine/matchup_odds.h"
 
 namespace matchup_odds_test
@@ -24,6 +26,64 @@ TEST(MatchupOdds, Log5)
     EXPECT_EQ(compute_log5_odds(1.7, 0.3, 0.25), 100000);
     EXPECT_EQ(compute_log5_odds(0.3, 1.5, 0.25), compute_log5_odds(0.3, 1.0, 0.25));
     EXPECT_EQ(compute_log5_odds(0.0, 1.0, 0.5), 0);
+}
+
+// A league rate made ready once gives the very odds of the rate as it comes, at the edges
+// too: the game prepares its league's rates when they are set, and a pitcher's with his
+// kept line.
+TEST(MatchupOdds, Log5WithAPreparedLeagueRate)
+{
+    const double leagues[] = {0.25, 0.0, -0.1, 1e-7, 1e-6, 1.0 - 1e-6, 1.0 - 1e-7, 1.0, 1.3, 0.0837};
+    const double players[][2] = {{0.3, 0.3},     {0.0, 0.3},   {1.0, 0.25}, {1.7, 0.3},
+                                 {0.071, 0.093}, {0.9, 0.999}, {0.2, -0.4}, {0.4, 1.0}};
+    for (const double c : leagues)
+    {
+        const LOG5_LEAGUE_RATE prepared = prepare_log5_league_rate(c);
+        EXPECT_EQ(prepared.complement, 1.0 - prepared.rate) << c;
+        for (const auto& ab : players)
+        {
+            const int32_t odds = compute_log5_odds(ab[0], ab[1], c);
+            EXPECT_EQ(compute_log5_odds(ab[0], ab[1], prepared), odds)
+                << ab[0] << " " << ab[1] << " in " << c;
+            // A pitcher's rate made ready as well, on either side of 0 and 1.
+            EXPECT_EQ(compute_log5_odds(ab[0], prepare_log5_rate(ab[1]), prepared), odds)
+                << ab[0] << " " << ab[1] << " in " << c;
+            EXPECT_EQ(compute_log5_odds(ab[1], prepare_log5_rate(ab[0]), prepared),
+                      compute_log5_odds(ab[1], ab[0], c))
+                << ab[1] << " " << ab[0] << " in " << c;
+        }
+    }
+    EXPECT_EQ(prepare_log5_league_rate(0.0).rate, 1e-6);
+    EXPECT_EQ(prepare_log5_league_rate(1.0).rate, 1.0 - 1e-6);
+    EXPECT_EQ(prepare_log5_league_rate(0.25).rate, 0.25);
+}
+
+// The odds are log5's share rounded half away from zero as round_to_long rounds it, over
+// a grid of batters', pitchers' and leagues' rates from the edges to past certainty.
+TEST(MatchupOdds, Log5RoundsItsShareAsTheFormulaSays)
+{
+    const auto formula = [](double a, double b, double c)
+    {
+        if (!(a > 0.0) || !(b > 0.0))
+            return 0;
+        a = std::min(a, 1.0);
+        b = std::min(b, 1.0);
+        c = std::clamp(c, 1e-6, 1.0 - 1e-6);
+        const double x = a * b / c;
+        const double y = (1.0 - a) * (1.0 - b) / (1.0 - c);
+        return x + y > 0.0 ? round_to_long(ODDS_SCALE * (x / (x + y))) : 0;
+    };
+    const double rates[] = {-0.1, 0.0,   1e-9, 1e-6, 0.0005, 0.012,    0.0837, 0.1,
+                            0.25, 0.333, 0.5,  0.71, 0.96,   0.999999, 1.0,    1.2};
+    for (const double a : rates)
+        for (const double b : rates)
+            for (const double c : rates)
+            {
+                const int32_t odds = compute_log5_odds(a, b, c);
+                ASSERT_EQ(odds, formula(a, b, c)) << a << " " << b << " in " << c;
+                ASSERT_EQ(compute_log5_odds(a, prepare_log5_rate(b), prepare_log5_league_rate(c)), odds)
+                    << a << " " << b << " in " << c;
+            }
 }
 
 TEST(MatchupOdds, FactorScales)
