@@ -48,17 +48,6 @@ void book_batting(GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS::*coun
 }
 } // namespace game_runs_impl
 
-void GAME::score_runs()
-{
-    if (pending_runs.count == 0) [[likely]]
-    {
-        runs_unearned_on_play = 0;
-        pa_ended_by_runner_play = 0;
-        return;
-    }
-    book_pending_runs();
-}
-
 // Out of line: the runs are asked for after every pitch, and nearly every pitch scores
 // none.
 [[gnu::noinline]] void GAME::book_pending_runs()
