@@ -629,8 +629,18 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The extra-base decision for the runner now on base 0..2 after a hit or a catch.
     void advance_base_close(int32_t base);
     // The runners of pending_runs into the line score, with RBIs, earned runs and the
-    // pitchers of record; empties pending_runs.
-    void score_runs();
+    // pitchers of record; empties pending_runs. Asked for after every pitch, and nearly
+    // every pitch scores none: that answer is kept in line at the callers.
+    void score_runs()
+    {
+        if (pending_runs.count == 0) [[likely]]
+        {
+            runs_unearned_on_play = 0;
+            pa_ended_by_runner_play = 0;
+            return;
+        }
+        book_pending_runs();
+    }
     // score_runs with runs pending (game_runs.cpp).
     void book_pending_runs();
     // --- base hits (game_hits.cpp) ---

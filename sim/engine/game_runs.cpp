@@ -33,31 +33,30 @@ void count_up(uint8_t& counter)
         ++counter;
 }
 
-// One run or one run batted in on the player's lines, his latest plate appearance and,
-// in regular-season games, the league's totals.
-void book_batting(GAME& game, PLAYER* player, int16_t BASIC_BATTING_STATS::*counter,
-                  uint8_t SHORT_BATTING_STATS::*situation_counter)
+// n counted up one at a time, stopping at 255.
+void count_up(uint8_t& counter, int32_t n)
+{
+    counter = static_cast<uint8_t>(counter + n < 255 ? counter + n : 255);
+}
+
+// Runs and runs batted in on the player's lines, his latest plate appearance and, in
+// regular-season games, the league's totals. One line of several adds what a line for
+// each would: every count of the lines and totals is a sum.
+void book_batting(GAME& game, PLAYER* player, int32_t runs, int32_t batted_in)
 {
     BASIC_BATTING_STATS line;
-    line.*counter = 1;
+    line.r = static_cast<int16_t>(runs);
+    line.rbi = static_cast<int16_t>(batted_in);
     player->record_game_batting(&line, game.scheduled_game);
-    if (player->last_plate_appearance != nullptr)
-        count_up(player->last_plate_appearance->*situation_counter);
+    if (SHORT_BATTING_STATS* plate_appearance = player->last_plate_appearance; plate_appearance != nullptr)
+    {
+        count_up(plate_appearance->r, runs);
+        count_up(plate_appearance->rbi, batted_in);
+    }
     if (game.league != nullptr && game.get_game_type() == GAME_TYPE_REGULAR_SEASON)
         add_to_league_batting(game, player, line);
 }
 } // namespace game_runs_impl
-
-void GAME::score_runs()
-{
-    if (pending_runs.count == 0) [[likely]]
-    {
-        runs_unearned_on_play = 0;
-        pa_ended_by_runner_play = 0;
-        return;
-    }
-    book_pending_runs();
-}
 
 // Out of line: the runs are asked for after every pitch, and nearly every pitch scores
 // none.
@@ -71,6 +70,10 @@ void GAME::score_runs()
     if (pitchers_used[batting_side].count == 1)
         supported = static_cast<PLAYER*>(pitchers_used[batting_side].items[0]);
 
+    // The batter's own run and his runs batted in go on his lines in one line after the
+    // runs: nothing booked in between reads them.
+    int32_t batter_runs = 0;
+    int32_t batted_in = 0;
     for (int32_t i = 0; i < pending_runs.count; ++i)
     {
         PLAYER* runner = static_cast<PLAYER*>(pending_runs.items[i]);
@@ -86,12 +89,14 @@ void GAME::score_runs()
         }
         ++half_inning_runs;
 
-        if (runner != nullptr)
-            book_batting(*this, runner, &BASIC_BATTING_STATS::r, &SHORT_BATTING_STATS::r);
+        if (runner != nullptr && runner == batter)
+            ++batter_runs;
+        else if (runner != nullptr)
+            book_batting(*this, runner, 1, 0);
         // No run batted in for the first run of a play the runners made themselves (an
         // error, a wild pitch, a balk, a steal and the like).
         if (batter != nullptr && !(i == 0 && pa_ended_by_runner_play))
-            book_batting(*this, batter, &BASIC_BATTING_STATS::rbi, &SHORT_BATTING_STATS::rbi);
+            ++batted_in;
 
         // The pitcher who let him on: an error on this play, his reaching on an error, or
         // an error earlier in the half-inning that should have made the third out leaves
@@ -123,6 +128,9 @@ void GAME::score_runs()
             supported->record_game_pitching(&support, scheduled_game, batter_bats_left != 0);
         }
     }
+
+    if (batter_runs + batted_in > 0)
+        book_batting(*this, batter, batter_runs, batted_in);
 
     runs_unearned_on_play = 0;
     pa_ended_by_runner_play = 0;

@@ -2,6 +2,7 @@
 // pitcher charged, run support, the league's totals and the pitchers of record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -135,6 +136,69 @@ TEST_F(RunsTest, RunsBattedInAndEarnedRuns)
         EXPECT_EQ(game->pa_ended_by_runner_play, 0);
     }
     batter->last_plate_appearance = nullptr;
+    EXPECT_TRUE(hooks.errors.empty());
+}
+
+// The batter's own run and his runs batted in land on his lines, his plate appearance
+// and the league's totals whether he scores himself or not, and whichever place among
+// the runs is his.
+TEST_F(RunsTest, BattersRunAndRunsBattedInTogether)
+{
+    struct CASE
+    {
+        const char* name;
+        std::vector<int32_t> scorers; // runner index 0..2, or -1 for the batter
+        bool runner_play;
+        int32_t pa_rbi_before;
+        int32_t batter_runs;
+        int32_t rbi;
+        int32_t pa_rbi;
+    } const cases[] = {
+        {"a solo homer", {-1}, false, 0, 1, 1, 1},
+        {"a grand slam", {2, 1, 0, -1}, false, 0, 1, 4, 4},
+        {"the batter scores first on his own error", {-1, 0}, true, 0, 1, 1, 1},
+        {"the batter circles the bases on an error, batting in nobody", {-1}, true, 0, 1, 0, 0},
+        {"the batter scores between the runners", {1, -1, 0}, false, 0, 1, 3, 3},
+        {"runners only", {2, 1}, false, 0, 0, 2, 2},
+        {"the plate appearance's count stops at 255", {2, 1, 0, -1}, false, 253, 1, 4, 255},
+    };
+    ASSERT_NE(league, nullptr);
+    SHORT_BATTING_STATS batter_pa;
+    batter->last_plate_appearance = &batter_pa;
+    SHORT_BATTING_STATS runner_pa;
+    runners[0]->last_plate_appearance = &runner_pa;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<PLAYER*> scorers;
+        for (const int32_t who : c.scorers)
+            scorers.push_back(who < 0 ? batter : runners[who]);
+        game->pa_ended_by_runner_play = c.runner_play ? 1 : 0;
+        batter_pa.rbi = static_cast<uint8_t>(c.pa_rbi_before);
+        const int32_t pa_runs_before = batter_pa.r;
+        const int32_t runner_pa_before = runner_pa.r + runner_pa.rbi;
+        const int32_t runs_before = batting(batter, &BASIC_BATTING_STATS::r);
+        const int32_t rbi_before = batting(batter, &BASIC_BATTING_STATS::rbi);
+        const int32_t runner_runs_before = batting(runners[0], &BASIC_BATTING_STATS::r);
+        const int32_t runner_rbi_before = batting(runners[0], &BASIC_BATTING_STATS::rbi);
+        const int32_t league_r_before = league->position_batting_totals[0].r;
+        const int32_t league_rbi_before = league->position_batting_totals[0].rbi;
+        const bool runner_scores = std::find(scorers.begin(), scorers.end(), runners[0]) != scorers.end();
+
+        score(scorers);
+
+        EXPECT_EQ(batting(batter, &BASIC_BATTING_STATS::r) - runs_before, c.batter_runs);
+        EXPECT_EQ(batting(batter, &BASIC_BATTING_STATS::rbi) - rbi_before, c.rbi);
+        EXPECT_EQ(batter_pa.r - pa_runs_before, c.batter_runs);
+        EXPECT_EQ(batter_pa.rbi, c.pa_rbi);
+        EXPECT_EQ(batting(runners[0], &BASIC_BATTING_STATS::r) - runner_runs_before, runner_scores ? 1 : 0);
+        EXPECT_EQ(batting(runners[0], &BASIC_BATTING_STATS::rbi), runner_rbi_before);
+        EXPECT_EQ(runner_pa.r + runner_pa.rbi - runner_pa_before, runner_scores ? 1 : 0);
+        EXPECT_EQ(league->position_batting_totals[0].r - league_r_before, static_cast<int32_t>(scorers.size()));
+        EXPECT_EQ(league->position_batting_totals[0].rbi - league_rbi_before, c.rbi);
+    }
+    batter->last_plate_appearance = nullptr;
+    runners[0]->last_plate_appearance = nullptr;
     EXPECT_TRUE(hooks.errors.empty());
 }
 
