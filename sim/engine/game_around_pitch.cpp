@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include "util/engine.h"
@@ -34,6 +35,86 @@ int32_t scaled_factor(int32_t factor, double modifier)
 double league_modifier(const LEAGUE* league, double LEAGUE::*modifier)
 {
     return league != nullptr ? league->*modifier : 1.0;
+}
+
+// The figure a chance check compares its draw with, worked out exactly as check_chance
+// works it out.
+int32_t get_chance_threshold(int32_t chance, int32_t factor_percent)
+{
+    return round_to_long(static_cast<double>(chance) * factor_percent / 100.0);
+}
+
+// check_chance with its figure worked out beforehand: no draw below a chance of one.
+inline bool check_kept_chance(int32_t range, int32_t chance, int32_t threshold)
+{
+    if (chance < 1)
+        return false;
+    return threshold >= random_numbers_impl::draw_one_to(range);
+}
+
+// The figures of the balk's, the wild pitch's and the passed ball's chance checks, kept
+// with the rating, the engine factor and the league modifier they were worked out from:
+// they are checked before most pitches with runners on, and a pitcher or a catcher keeps
+// his rating, the league its modifier, for whole games. A modifier that is not a number
+// equals nothing, so the first look works them out; -0 and +0 give the same figures.
+struct KEPT_ODDS
+{
+    int32_t rating = 0;
+    int32_t engine_factor = 0;
+    double modifier = std::numeric_limits<double>::quiet_NaN();
+    int32_t figures[5] = {};
+};
+// One of each for each side: the sides' pitchers and catchers take turns every
+// half-inning.
+constinit thread_local KEPT_ODDS kept_balk_odds[GAME_SIDES] = {};
+constinit thread_local KEPT_ODDS kept_wild_pitch_odds[GAME_SIDES] = {};
+constinit thread_local KEPT_ODDS kept_passed_ball_odds[GAME_SIDES] = {};
+
+inline bool is_kept_for(const KEPT_ODDS& kept, int32_t rating, int32_t engine_factor, double modifier)
+{
+    return kept.rating == rating && kept.engine_factor == engine_factor && kept.modifier == modifier;
+}
+
+inline KEPT_ODDS& get_side_odds(KEPT_ODDS (&kept)[GAME_SIDES], int32_t side)
+{
+    return kept[static_cast<uint32_t>(side) & 1u];
+}
+
+// The balk's figures for the pitcher's rating and the rating plus one (his coin).
+[[gnu::noinline]] void work_out_balk_odds(KEPT_ODDS& kept, int32_t balk, int32_t engine_factor,
+                                          double modifier)
+{
+    const int32_t factor = scaled_factor(engine_factor, modifier);
+    kept.figures[0] = get_chance_threshold(balk, factor);
+    kept.figures[1] = get_chance_threshold(balk + 1, factor);
+    kept.rating = balk;
+    kept.engine_factor = engine_factor;
+    kept.modifier = modifier;
+}
+
+// The wild pitch's figures for the pitcher's rating plus nothing up to three (his
+// coins), and for the chance of two every pitcher has.
+[[gnu::noinline]] void work_out_wild_pitch_odds(KEPT_ODDS& kept, int32_t wild_pitch, int32_t engine_factor,
+                                                double modifier)
+{
+    const int32_t factor = scaled_factor(engine_factor, modifier);
+    for (int32_t extra = 0; extra < 4; ++extra)
+        kept.figures[extra] = get_chance_threshold(wild_pitch + extra, factor);
+    kept.figures[4] = get_chance_threshold(2, factor);
+    kept.rating = wild_pitch;
+    kept.engine_factor = engine_factor;
+    kept.modifier = modifier;
+}
+
+// The passed ball's figure for the catcher's ability, and the range of the rare one.
+[[gnu::noinline]] void work_out_passed_ball_odds(KEPT_ODDS& kept, int32_t ability, int32_t engine_factor,
+                                                 double modifier)
+{
+    kept.figures[0] = get_chance_threshold(300 - ability, scaled_factor(engine_factor, modifier));
+    kept.figures[1] = modifier > 0.0 ? round_to_long(3000 / modifier) : 0;
+    kept.rating = ability;
+    kept.engine_factor = engine_factor;
+    kept.modifier = modifier;
 }
 
 // The pickoff chance of the runner on base 0..2 against the pitcher.
@@ -123,10 +204,14 @@ bool GAME::try_pre_pitch_play()
         return false;
     // Nearly every pitch has neither a balk nor a throw: the plays themselves are out of
     // line, so the look before the pitch keeps few registers.
-    const int32_t chance = pitcher->pitching_ratings_overall.balk + (get_random_bool() ? 1 : 0);
-    const int32_t factor = scaled_factor(get_engine_factors().GAME_BALK_FREQUENCY,
-                                         league_modifier(league, &LEAGUE::league_totals_mod_balks));
-    if (check_chance(2200, chance, factor))
+    const int32_t balk = pitcher->pitching_ratings_overall.balk;
+    const int32_t coin = get_random_bool() ? 1 : 0;
+    const int32_t engine_factor = get_engine_factors().GAME_BALK_FREQUENCY;
+    const double modifier = league_modifier(league, &LEAGUE::league_totals_mod_balks);
+    KEPT_ODDS& odds = get_side_odds(kept_balk_odds, fielding_side);
+    if (!is_kept_for(odds, balk, engine_factor, modifier))
+        work_out_balk_odds(odds, balk, engine_factor, modifier);
+    if (check_kept_chance(2200, balk + coin, odds.figures[coin]))
         return play_balk(*this);
 
     if (pitching_decision < PITCHING_THROW_TO_FIRST || pitching_decision > PITCHING_THROW_TO_THIRD)
@@ -148,14 +233,18 @@ bool GAME::try_pre_pitch_play()
     const ENGINE& engine = get_engine_factors();
     const int32_t result = current_pitch->result;
 
-    int32_t w = current_pitcher->pitching_ratings_overall.wild_pitch;
+    const int32_t rating = current_pitcher->pitching_ratings_overall.wild_pitch;
+    int32_t w = rating;
     if (w <= 4 && get_random_bool())
         ++w;
     if (w <= 2 && get_random_bool())
         w += 2;
-    const int32_t wp_factor = scaled_factor(engine.GAME_WILD_PITCH_FREQUENCY,
-                                            league_modifier(league, &LEAGUE::league_totals_mod_wild_pitches));
-    if (result == PITCH_BALL && (check_chance(430, w, wp_factor) || check_chance(700, 2, wp_factor)))
+    const double wp_modifier = league_modifier(league, &LEAGUE::league_totals_mod_wild_pitches);
+    KEPT_ODDS& wp_odds = get_side_odds(kept_wild_pitch_odds, fielding_side);
+    if (!is_kept_for(wp_odds, rating, engine.GAME_WILD_PITCH_FREQUENCY, wp_modifier))
+        work_out_wild_pitch_odds(wp_odds, rating, engine.GAME_WILD_PITCH_FREQUENCY, wp_modifier);
+    if (result == PITCH_BALL && (check_kept_chance(430, w, wp_odds.figures[w - rating]) ||
+                                 check_kept_chance(700, 2, wp_odds.figures[4])))
     {
         if (pbp_on)
         {
@@ -177,8 +266,11 @@ bool GAME::try_pre_pitch_play()
         PLAYER* catcher = get_fielding_player(POSITION_CATCHER_CODE);
         const double pb_modifier = league_modifier(league, &LEAGUE::league_totals_mod_passed_balls);
         const int32_t ability = catcher != nullptr ? catcher->fielding_ratings.catcher_ability : 0;
-        const int32_t rare = pb_modifier > 0.0 ? round_to_long(3000 / pb_modifier) : 0;
-        if (check_chance(95000, 300 - ability, scaled_factor(engine.GAME_PASSED_BALL_FREQUENCY, pb_modifier)) ||
+        KEPT_ODDS& pb_odds = get_side_odds(kept_passed_ball_odds, fielding_side);
+        if (!is_kept_for(pb_odds, ability, engine.GAME_PASSED_BALL_FREQUENCY, pb_modifier))
+            work_out_passed_ball_odds(pb_odds, ability, engine.GAME_PASSED_BALL_FREQUENCY, pb_modifier);
+        const int32_t rare = pb_odds.figures[1];
+        if (check_kept_chance(95000, 300 - ability, pb_odds.figures[0]) ||
             (rare >= 1 && get_random_number(rare) == 1))
         {
             if (pbp_on)

@@ -15,9 +15,12 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "tests/sim/engine/average_players.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
+#include "util/engine.h"
+#include "util/random_numbers.h"
 
 namespace
 {
@@ -383,6 +386,128 @@ TEST_F(PitchStep, WildPitchesAndPassedBalls)
     EXPECT_FALSE(game->try_wild_pitch_or_passed_ball());
     EXPECT_EQ(count_scripted_random_draws(), 0);
     game->current_pitch = nullptr;
+}
+
+// The balk's, the wild pitch's and the passed ball's chance checks, one step after
+// another with one of their inputs changed each time (the rating, the engine factor, the
+// league modifier, the coins): each check succeeds on the draw at its figure and fails
+// on the one above it, the figure worked out as check_chance works it out.
+TEST_F(PitchStep, AroundThePitchOddsFollowTheirInputs)
+{
+    struct STEP
+    {
+        const char* change;
+        uint8_t rating; // the balk's or wild pitch's rating, the catcher's ability
+        int32_t engine_factor;
+        double modifier;
+        bool coins; // the balk's coin, or the wild pitch's two
+    } const steps[] = {
+        {"first look", 50, 100, 1.0, false},    {"rating", 61, 100, 1.0, false},
+        {"engine factor", 61, 150, 1.0, false}, {"modifier", 61, 150, 0.55, false},
+        {"coins", 1, 150, 0.55, true},          {"coins again", 1, 150, 0.55, false},
+        {"no chance", 0, 150, 0.55, false},     {"modifier back", 61, 150, 1.0, false},
+    };
+    const auto figure = [](int32_t chance, int32_t engine_factor, double modifier)
+    {
+        const int32_t factor = round_to_long(engine_factor * modifier);
+        return chance < 1 ? 0 : round_to_long(static_cast<double>(chance) * factor / 100.0);
+    };
+    PITCH pitch;
+    PLAYER* catcher = teams[1]->game_position_player[2];
+    ENGINE& engine = get_engine_factors();
+    game->pitching_decision = PITCHING_HOLD_RUNNERS;
+    game->outs = 0;
+    for (const STEP& s : steps)
+    {
+        SCOPED_TRACE(s.change);
+        const int32_t coin = s.coins ? 1 : 2;
+        // The balk: his coin, then the draw of 2200 when he has a chance at all.
+        pitcher->pitching_ratings_overall.balk = s.rating;
+        engine.GAME_BALK_FREQUENCY = s.engine_factor;
+        league->league_totals_mod_balks = s.modifier;
+        const int32_t balk_chance = s.rating + (s.coins ? 1 : 0);
+        const int32_t balk = figure(balk_chance, s.engine_factor, s.modifier);
+        for (const int32_t draw : {balk, balk + 1})
+        {
+            if (draw < 1)
+                continue;
+            put_runners(0b010);
+            if (balk_chance < 1)
+                script({{coin, 2}});
+            else
+                script({{coin, 2}, {draw, 2200}});
+            EXPECT_EQ(game->try_pre_pitch_play(), balk_chance >= 1 && draw <= balk) << "draw " << draw;
+            EXPECT_EQ(count_scripted_random_draws(), 0);
+        }
+
+        // The wild pitch on a ball, with a runner on second only: the pitcher's coins
+        // (while his rating is low), the draw of 430, the draw of 700 for the chance of two
+        // every pitcher has, then the passed ball's two draws.
+        pitcher->pitching_ratings_overall.wild_pitch = s.rating;
+        engine.GAME_WILD_PITCH_FREQUENCY = s.engine_factor;
+        league->league_totals_mod_wild_pitches = s.modifier;
+        league->league_totals_mod_passed_balls = 1.0;
+        engine.GAME_PASSED_BALL_FREQUENCY = 100;
+        catcher->fielding_ratings.catcher_ability = 250;
+        std::vector<std::pair<int32_t, int32_t>> coins;
+        int32_t w = s.rating;
+        if (w <= 4)
+            coins.push_back({coin, 2}), w += s.coins ? 1 : 0;
+        if (w <= 2)
+            coins.push_back({coin, 2}), w += s.coins ? 2 : 0;
+        const int32_t wild = figure(w, s.engine_factor, s.modifier);
+        const int32_t two = figure(2, s.engine_factor, s.modifier);
+        pitch.result = PITCH_BALL;
+        game->current_pitch = &pitch;
+        for (const auto& [first, second] : std::vector<std::pair<int32_t, int32_t>>{
+                 {wild, 700}, {wild + 1, 700}, {430, two}, {430, two + 1}})
+        {
+            if ((w >= 1 && first < 1) || second < 1)
+                continue;
+            put_runners(0b010);
+            std::vector<std::pair<int32_t, int32_t>> draws = coins;
+            if (w >= 1)
+                draws.push_back({first, 430});
+            const bool on_the_rating = w >= 1 && first <= wild;
+            if (!on_the_rating)
+                draws.push_back({second, 700});
+            const bool wild_pitch = on_the_rating || second <= two;
+            if (!wild_pitch)
+                draws.insert(draws.end(), {{95000, 95000}, {3000, 3000}});
+            script(draws);
+            const int64_t before = GAME::play_tallies.wild_pitches;
+            EXPECT_EQ(game->try_wild_pitch_or_passed_ball(), wild_pitch)
+                << "draws " << first << " " << second;
+            EXPECT_EQ(GAME::play_tallies.wild_pitches, before + (wild_pitch ? 1 : 0));
+            EXPECT_EQ(count_scripted_random_draws(), 0);
+        }
+
+        // The passed ball on a swinging strike: the draw of 95000 against the catcher's
+        // ability, then the rare one whose range the modifier gives.
+        pitcher->pitching_ratings_overall.wild_pitch = 50;
+        catcher->fielding_ratings.catcher_ability = static_cast<uint8_t>(300 - 50 - s.rating);
+        engine.GAME_PASSED_BALL_FREQUENCY = s.engine_factor;
+        league->league_totals_mod_passed_balls = s.modifier;
+        const int32_t passed = figure(50 + s.rating, s.engine_factor, s.modifier);
+        const int32_t rare = round_to_long(3000 / s.modifier);
+        pitch.result = PITCH_SWINGING_STRIKE;
+        for (const auto& [first, second] :
+             std::vector<std::pair<int32_t, int32_t>>{{passed, rare}, {passed + 1, rare}, {95000, 1}})
+        {
+            put_runners(0b010);
+            const bool passed_ball = first <= passed || second == 1;
+            if (first <= passed)
+                script({{first, 95000}});
+            else
+                script({{first, 95000}, {second, rare}});
+            const int64_t before = GAME::play_tallies.passed_balls;
+            EXPECT_EQ(game->try_wild_pitch_or_passed_ball(), passed_ball)
+                << "draws " << first << " " << second;
+            EXPECT_EQ(GAME::play_tallies.passed_balls, before + (passed_ball ? 1 : 0));
+            EXPECT_EQ(count_scripted_random_draws(), 0);
+        }
+        game->current_pitch = nullptr;
+    }
 }
 
 // The catcher's throw behind the runner on first that gets him: an out, and a caught
