@@ -194,6 +194,35 @@ const SETUP_CASE setup_cases[] = {
          for (int32_t i = 0; i < t.teams[0]->player_list.count; ++i)
              EXPECT_FALSE(static_cast<PLAYER*>(t.teams[0]->player_list.items[i])->game.used_in_current_game);
      }},
+    {"EveryActivePlayerTakesHisFieldingAtEachPosition", BUILT,
+     [](GameSetupTest& t)
+     {
+         // Experience below the full mark makes his scaled ratings differ from the
+         // unscaled ones, so a mix-up of the two lists shows.
+         PLAYER* shortstop = t.hitter(0, SHORTSTOP);
+         shortstop->fielding_ratings = FIELDING_RATINGS{150, 150, 150, 150, 150, 150, 150, 150, 150};
+         for (uint8_t& experience : shortstop->fielding_experience)
+             experience = 150;
+     },
+     [](GameSetupTest& t, GAME&)
+     {
+         bool scaling_seen = false;
+         for (const TEAM* team : t.teams)
+             for (int32_t i = 0; i < team->player_list.count; ++i)
+             {
+                 const PLAYER* player = static_cast<const PLAYER*>(team->player_list.items[i]);
+                 for (int16_t p = 1; p <= 9; ++p)
+                 {
+                     const FIELDING_RATING_PAIR pair = get_fielding_ratings_at(*player, p);
+                     EXPECT_EQ(player->game.game_fielding_rating[p - 1], pair.scaled)
+                         << player->id << " at " << p;
+                     EXPECT_EQ(player->game.game_fielding_rating_unscaled[p - 1], pair.unscaled)
+                         << player->id << " at " << p;
+                     scaling_seen |= pair.scaled != pair.unscaled;
+                 }
+             }
+         EXPECT_TRUE(scaling_seen);
+     }},
     {"MissingParkFallsBackToTheFirst", BUILT, [](GameSetupTest& t) { t.options.park_id = 77; },
      [](GameSetupTest& t, GAME& g) { EXPECT_EQ(g.park, t.park); }},
     {"LineupAgainstRightHander", PREPARED, nullptr,
