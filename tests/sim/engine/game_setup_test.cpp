@@ -623,6 +623,70 @@ const SETUP_CASE setup_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, GameSetupTest, ::testing::ValuesIn(setup_cases),
                          [](const ::testing::TestParamInfo<SETUP_CASE>& info) { return info.param.name; });
 
+// The lists of each lineup spot's holders and of the pitchers used take the storage a
+// game before left: a later game holds only its own players, and games alive at once
+// never share a list.
+class GamePlayerListsTest : public GameFixture
+{
+  public:
+    // Every list of the game, the pitchers used of each side first.
+    static std::vector<PTRARRAY*> lists_of(GAME& game)
+    {
+        std::vector<PTRARRAY*> lists;
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            lists.push_back(&game.pitchers_used[side]);
+            for (PTRARRAY& history : game.spot_history[side])
+                lists.push_back(&history);
+        }
+        return lists;
+    }
+    static std::vector<std::vector<void*>> contents_of(GAME& game)
+    {
+        std::vector<std::vector<void*>> contents;
+        for (const PTRARRAY* list : lists_of(game))
+            contents.emplace_back(list->items, list->items + list->count);
+        return contents;
+    }
+};
+
+TEST_F(GamePlayerListsTest, ALaterGameHoldsOnlyItsOwnPlayers)
+{
+    // Games before leave storage waiting, so the games below are lent some.
+    start_game().reset();
+    start_game().reset();
+    std::unique_ptr<GAME> first = start_game();
+    const std::vector<std::vector<void*>> fresh = contents_of(*first);
+    for (const std::vector<void*>& list : fresh)
+        ASSERT_EQ(list.size(), 1u);
+    // A pinch hitter and a reliever, as the first game's changes leave them.
+    first->spot_history[0][3].add(hitter(0, BENCH_INFIELDER));
+    first->pitchers_used[1].add(pitcher(1, FIRST_STARTER + 1));
+
+    // Built while the first is alive, a game has storage of its own.
+    std::unique_ptr<GAME> alongside = make_game();
+    for (PTRARRAY* list : lists_of(*alongside))
+    {
+        EXPECT_EQ(list->count, 0);
+        for (PTRARRAY* held : lists_of(*first))
+            EXPECT_TRUE(list->items == nullptr || list->items != held->items);
+    }
+    alongside.reset();
+    first.reset();
+
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        std::unique_ptr<GAME> later = make_game();
+        for (PTRARRAY* list : lists_of(*later))
+            EXPECT_EQ(list->count, 0) << "round " << round;
+        prepare_lineups(later.get());
+        later->put_in_starting_pitchers();
+        later->put_lineups_in_game();
+        EXPECT_EQ(contents_of(*later), fresh) << "round " << round;
+        later->spot_history[1][8].add(hitter(1, BENCH_INFIELDER));
+    }
+}
+
 // Temperature, wind and weather with every draw scripted.
 // A utility man's rest is counted in the days his club played since his last start,
 // read from the club's results as the game finds them; a club in the playoffs counts none.
