@@ -80,6 +80,31 @@ void ask_for_kept_season_lines(const PTRARRAY& players, int32_t at)
         for (int32_t k = 0; k < kept.count[side] && k < 2; ++k)
             __builtin_prefetch(kept.lines[side][k]);
 }
+// The club facts a pitcher's fatigue reads, looked up once for the pitchers of one club
+// and organisation in a row instead of once for each: nothing a game's set-up does
+// changes the clubs, leagues or coaches the answer comes from.
+class CLUB_FATIGUE_CONTEXT
+{
+  public:
+    const PLAYER_FATIGUE_CONTEXT& of(const PLAYER& player)
+    {
+        if (!held || player.team_id != team_id || player.organization_id != organization_id)
+        {
+            context = look_up_player_fatigue_context(&player);
+            team_id = player.team_id;
+            organization_id = player.organization_id;
+            held = true;
+        }
+        return context;
+    }
+
+  private:
+    bool held = false;
+    int32_t team_id = 0;
+    int32_t organization_id = 0;
+    PLAYER_FATIGUE_CONTEXT context;
+};
+
 // The slot storage of a game's lists of players (the holders of each lineup spot, the
 // pitchers used), handed on from one game to the next: every game fills all twenty, and
 // growing them afresh cost an allocation and a free per lineup player per game. Each
@@ -228,6 +253,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         else
             team->build_active_roster_player_list();
 
+        CLUB_FATIGUE_CONTEXT club_fatigue;
         for (int32_t at = 0; at < RECORDS_AHEAD; ++at)
             ask_for_set_up_record(team->player_list, at);
         for (int32_t i = 0; i < team->player_list.count; ++i)
@@ -247,7 +273,10 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             ++player->games_on_active_roster;
             player->game.game_season_home_runs =
                 static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));
-            const PLAYER_FATIGUE fatigue = player->get_fatigue(false);
+            // A position player's readiness reads no club facts.
+            const PLAYER_FATIGUE fatigue = player->position == POSITION_PITCHER
+                                               ? player->get_fatigue_in(club_fatigue.of(*player), false)
+                                               : player->get_fatigue(false);
             int32_t limit = round_to_long(relief_endurance * fatigue.current);
             if (heat_factor != 1.0)
                 limit = round_to_long(heat_factor * limit);

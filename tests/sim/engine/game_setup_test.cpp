@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class GameSetupTest : public GameFixture, public ::testing::WithParamInterface<S
   public:
     using GameFixture::hitter;
     using GameFixture::pitcher;
+    PLAYER_FATIGUE_LOOKUP fatigue_lookup_before = nullptr;
 
     // Scripts the constructor's draws: temperature, its spread, the weather (partly
     // cloudy), the attendance; then any further draws.
@@ -376,6 +378,39 @@ const SETUP_CASE setup_cases[] = {
              EXPECT_EQ(t.hitter(i % 2, i)->game.game_leader_rank[6], ranks[i]) << "player " << i;
      }},
     // Pitch limits: a starter whose fatigue allows 100 pitches, league factor 1.
+    // The club facts are looked up once for pitchers of one club and organisation in a
+    // row: a lookup answering by both shows a pitcher given another's answer.
+    {"EachPitchersLimitReadsHisOwnClubsFacts", BUILT,
+     [](GameSetupTest& t)
+     {
+         t.script_construction(6);
+         t.fatigue_lookup_before = install_player_fatigue_lookup(
+             [](const PLAYER* player)
+             {
+                 PLAYER_FATIGUE_CONTEXT c;
+                 c.has_league = true;
+                 c.endurance_tendency = (player->team_id + player->organization_id) % 5 - 2;
+                 return c;
+             });
+         for (int32_t side = 0; side < 2; ++side)
+             for (int32_t k = 0; k < 13; ++k)
+                 t.pitcher(side, k)->organization_id = k % 3;
+     },
+     [](GameSetupTest& t, GAME& g)
+     {
+         EXPECT_EQ(g.temperature, 70);
+         std::set<int32_t> limits;
+         for (int32_t side = 0; side < 2; ++side)
+             for (int32_t k = 0; k < 13; ++k)
+             {
+                 const PLAYER* pitcher = t.pitcher(side, k);
+                 EXPECT_EQ(pitcher->game.game_pitch_limit, pitcher->get_fatigue(false).current)
+                     << "side " << side << " pitcher " << k;
+                 limits.insert(pitcher->game.game_pitch_limit);
+             }
+         EXPECT_GT(limits.size(), 2u);
+         install_player_fatigue_lookup(t.fatigue_lookup_before);
+     }},
     {"PitchLimitAt96Degrees", BUILT,
      [](GameSetupTest& t)
      {
