@@ -98,6 +98,10 @@ struct PLAYER_FATIGUE_CONTEXT
 // install one). Null restores the default lookup through the open game.
 using PLAYER_FATIGUE_LOOKUP = PLAYER_FATIGUE_CONTEXT (*)(const class PLAYER* player);
 PLAYER_FATIGUE_LOOKUP install_player_fatigue_lookup(PLAYER_FATIGUE_LOOKUP lookup);
+// What the installed lookup answers for the player. A lookup answers from his club and
+// organisation (team_id, organization_id) and the open game's clubs, leagues and
+// coaches alone: one answer serves every pitcher of a club while those stay as they are.
+PLAYER_FATIGUE_CONTEXT look_up_player_fatigue_context(const class PLAYER* player);
 
 // Where his yearly lines of a league's season were when a game's set-up last looked
 // (model/players/season_lines.h keeps it; memory only).

@@ -808,6 +808,21 @@ void PLAYER::clear_game_links()
 {
     using player_game_recording_impl::list_holds;
     using player_game_recording_impl::keep_as_spare;
+    // The end of his last game cleared the links of nearly every player a game's set-up
+    // clears: with none set there is nothing to hand on, and no fielder's links change.
+    const uintptr_t links = reinterpret_cast<uintptr_t>(game_batting_record) |
+                            reinterpret_cast<uintptr_t>(game_batting_vs_left_record) |
+                            reinterpret_cast<uintptr_t>(game_batting_vs_right_record) |
+                            reinterpret_cast<uintptr_t>(game_batting_line) |
+                            reinterpret_cast<uintptr_t>(last_plate_appearance) |
+                            reinterpret_cast<uintptr_t>(game_pitching_record) |
+                            reinterpret_cast<uintptr_t>(game_pitching_vs_left_record) |
+                            reinterpret_cast<uintptr_t>(game_pitching_vs_right_record) |
+                            reinterpret_cast<uintptr_t>(game_pitching_line) |
+                            reinterpret_cast<uintptr_t>(game_fielding_record) |
+                            reinterpret_cast<uintptr_t>(game_fielding_line);
+    if (links == 0 && game_plate_appearances.count == 0)
+        return;
     // Game lines the league does not keep, the fielding line and plate appearances not
     // kept belong to no list and end with the game: they wait as spares for his next.
     if (game_batting_line && !list_holds(game_batting_lines, game_batting_line))

@@ -139,6 +139,11 @@ int32_t get_starter_readiness(const PITCH_HISTORY& h, int32_t endurance, int32_t
 }
 } // namespace player_status_impl
 
+PLAYER_FATIGUE_CONTEXT look_up_player_fatigue_context(const PLAYER* player)
+{
+    return player_status_impl::fatigue_lookup(player);
+}
+
 PLAYER_FATIGUE_LOOKUP install_player_fatigue_lookup(PLAYER_FATIGUE_LOOKUP lookup)
 {
     PLAYER_FATIGUE_LOOKUP before = player_status_impl::fatigue_lookup;

@@ -3,6 +3,8 @@
 #include "sim/engine/game.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -78,12 +80,107 @@ void ask_for_kept_season_lines(const PTRARRAY& players, int32_t at)
         for (int32_t k = 0; k < kept.count[side] && k < 2; ++k)
             __builtin_prefetch(kept.lines[side][k]);
 }
+// The club facts a pitcher's fatigue reads, looked up once for the pitchers of one club
+// and organisation in a row instead of once for each: nothing a game's set-up does
+// changes the clubs, leagues or coaches the answer comes from.
+class CLUB_FATIGUE_CONTEXT
+{
+  public:
+    const PLAYER_FATIGUE_CONTEXT& of(const PLAYER& player)
+    {
+        if (!held || player.team_id != team_id || player.organization_id != organization_id)
+        {
+            context = look_up_player_fatigue_context(&player);
+            team_id = player.team_id;
+            organization_id = player.organization_id;
+            held = true;
+        }
+        return context;
+    }
+
+  private:
+    bool held = false;
+    int32_t team_id = 0;
+    int32_t organization_id = 0;
+    PLAYER_FATIGUE_CONTEXT context;
+};
+
+// The slot storage of a game's lists of players (the holders of each lineup spot, the
+// pitchers used), handed on from one game to the next: every game fills all twenty, and
+// growing them afresh cost an allocation and a free per lineup player per game. Each
+// thread keeps its own, as the engine's other kept values are; games alive at once (a
+// watched game and those played alongside) each take their own blocks.
+class SPARE_PLAYER_SLOTS
+{
+  public:
+    SPARE_PLAYER_SLOTS() = default;
+    SPARE_PLAYER_SLOTS(const SPARE_PLAYER_SLOTS&) = delete;
+    SPARE_PLAYER_SLOTS& operator=(const SPARE_PLAYER_SLOTS&) = delete;
+    ~SPARE_PLAYER_SLOTS()
+    {
+        for (const BLOCK& block : blocks)
+            std::free(block.items);
+    }
+
+    // Gives the empty list a kept block, when one waits.
+    void lend_to(PTRARRAY& list)
+    {
+        if (blocks.empty() || list.items != nullptr)
+            return;
+        list.items = blocks.back().items;
+        list.capacity = blocks.back().capacity;
+        list.count = 0;
+        blocks.pop_back();
+    }
+
+    // Takes the list's block back (the list is left empty and without storage); a block
+    // that cannot be kept is left to the list to free.
+    void take_back(PTRARRAY& list)
+    {
+        if (list.items == nullptr || list.delete_callback != nullptr)
+            return;
+        try
+        {
+            blocks.push_back(BLOCK{list.items, list.capacity});
+        }
+        catch (...)
+        {
+            return;
+        }
+        list.items = nullptr;
+        list.capacity = 0;
+        list.count = 0;
+    }
+
+  private:
+    struct BLOCK
+    {
+        void** items;
+        int32_t capacity;
+    };
+    std::vector<BLOCK> blocks;
+};
+
+thread_local SPARE_PLAYER_SLOTS spare_player_slots;
+
+// The game's lists whose storage is handed on.
+template <typename VISIT> void visit_player_lists(GAME& game, VISIT visit)
+{
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+    {
+        visit(game.pitchers_used[side]);
+        for (PTRARRAY& history : game.spot_history[side])
+            visit(history);
+    }
+}
 } // namespace game_impl
 
 GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 {
     using namespace game_impl;
-    // Step 1: the lists and working lines are members, cleared by their initialisers.
+    // Step 1: the lists and working lines are members, cleared by their initialisers;
+    // the lists of players take the storage an earlier game left.
+    visit_player_lists(*this, [](PTRARRAY& list) { spare_player_slots.lend_to(list); });
     scheduled_game = scheduled;
     if (scheduled_game != nullptr)
     {
@@ -156,6 +253,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         else
             team->build_active_roster_player_list();
 
+        CLUB_FATIGUE_CONTEXT club_fatigue;
         for (int32_t at = 0; at < RECORDS_AHEAD; ++at)
             ask_for_set_up_record(team->player_list, at);
         for (int32_t i = 0; i < team->player_list.count; ++i)
@@ -175,7 +273,10 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             ++player->games_on_active_roster;
             player->game.game_season_home_runs =
                 static_cast<uint8_t>(std::clamp(player->batting_stats.hr, 0, 255));
-            const PLAYER_FATIGUE fatigue = player->get_fatigue(false);
+            // A position player's readiness reads no club facts.
+            const PLAYER_FATIGUE fatigue = player->position == POSITION_PITCHER
+                                               ? player->get_fatigue_in(club_fatigue.of(*player), false)
+                                               : player->get_fatigue(false);
             int32_t limit = round_to_long(relief_endurance * fatigue.current);
             if (heat_factor != 1.0)
                 limit = round_to_long(heat_factor * limit);
@@ -220,6 +321,7 @@ GAME::~GAME()
     store_replay();
     free_pitches();
     clear_pbp_lists();
+    game_impl::visit_player_lists(*this, [](PTRARRAY& list) { game_impl::spare_player_slots.take_back(list); });
 }
 
 void GAME::rank_league_leaders()

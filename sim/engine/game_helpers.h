@@ -2,6 +2,7 @@
 // Small look-ups the game's lineup, substitution and pitching-change code share.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "model/database/database.h"
@@ -49,12 +50,16 @@ inline bool is_pitcher(const PLAYER* player)
 }
 
 // Takes the player's fielding ratings at positions 1..9 for the game, with and without
-// the scaling by his experience there.
+// the scaling by his experience there. The pairs live in his memo, never in his game
+// block, so the copies cannot overlap: fixed-size copies the compiler writes out as a few
+// moves, where a copy that allowed for overlap was a library call per array.
 inline void take_fielding_ratings(PLAYER* player)
 {
     const FIELDING_PAIRS& pairs = get_fielding_ratings_at_every_position(*player);
-    std::copy(std::begin(pairs.scaled), std::end(pairs.scaled), player->game.game_fielding_rating);
-    std::copy(std::begin(pairs.unscaled), std::end(pairs.unscaled), player->game.game_fielding_rating_unscaled);
+    static_assert(sizeof pairs.scaled == sizeof player->game.game_fielding_rating);
+    static_assert(sizeof pairs.unscaled == sizeof player->game.game_fielding_rating_unscaled);
+    std::memcpy(player->game.game_fielding_rating, pairs.scaled, sizeof pairs.scaled);
+    std::memcpy(player->game.game_fielding_rating_unscaled, pairs.unscaled, sizeof pairs.unscaled);
 }
 
 // A player on the team's working list of active players.

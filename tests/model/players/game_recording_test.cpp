@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "model/database/player_award.h"
@@ -656,6 +658,67 @@ TEST_F(GameRecording, ANextGameStartsFromFreshLinesWhateverTheLastOneKept)
         }
         twin.clear_game_links();
         player.clear_game_links();
+    }
+}
+
+// Clearing a player whose links are all clear changes nothing; any one link set is
+// cleared, and a fielder's links are taken for changed.
+TEST_F(GameRecording, ClearingFindsAnyOneLinkSet)
+{
+    BASIC_BATTING_STATS batting_record;
+    BASIC_PITCHING_STATS pitching_record;
+    BASIC_FIELDING_STATS fielding_record;
+    SHORT_BATTING_STATS appearance;
+    struct CASE
+    {
+        const char* name;
+        std::function<void(PLAYER&)> link;
+    };
+    const std::vector<CASE> cases = {
+        {"none", [](PLAYER&) {}},
+        {"batting record", [&](PLAYER& p) { p.game_batting_record = &batting_record; }},
+        {"batting record against left-handers", [&](PLAYER& p) { p.game_batting_vs_left_record = &batting_record; }},
+        {"batting record against right-handers",
+         [&](PLAYER& p) { p.game_batting_vs_right_record = &batting_record; }},
+        {"batting line", [](PLAYER& p) { p.game_batting_line = new BASIC_BATTING_STATS(); }},
+        {"last plate appearance", [&](PLAYER& p) { p.last_plate_appearance = &appearance; }},
+        {"plate appearance of the game", [](PLAYER& p) { p.game_plate_appearances.add(new SHORT_BATTING_STATS()); }},
+        {"pitching record", [&](PLAYER& p) { p.game_pitching_record = &pitching_record; }},
+        {"pitching record against left-handers",
+         [&](PLAYER& p) { p.game_pitching_vs_left_record = &pitching_record; }},
+        {"pitching record against right-handers",
+         [&](PLAYER& p) { p.game_pitching_vs_right_record = &pitching_record; }},
+        {"pitching line", [](PLAYER& p) { p.game_pitching_line = new BASIC_PITCHING_STATS(); }},
+        {"fielding record", [&](PLAYER& p) { p.game_fielding_record = &fielding_record; }},
+        {"fielding line", [](PLAYER& p) { p.game_fielding_line = new BASIC_FIELDING_STATS(); }},
+    };
+    for (const CASE& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        PLAYER player;
+        each.link(player);
+        const bool linked = std::string(each.name) != "none";
+        const uint64_t changes = PLAYER::fielding_link_changes;
+        player.clear_game_links();
+        EXPECT_EQ(PLAYER::fielding_link_changes != changes, linked);
+        EXPECT_EQ(player.game_batting_record, nullptr);
+        EXPECT_EQ(player.game_batting_vs_left_record, nullptr);
+        EXPECT_EQ(player.game_batting_vs_right_record, nullptr);
+        EXPECT_EQ(player.game_batting_line, nullptr);
+        EXPECT_EQ(player.last_plate_appearance, nullptr);
+        EXPECT_EQ(player.game_plate_appearances.count, 0);
+        EXPECT_EQ(player.game_pitching_record, nullptr);
+        EXPECT_EQ(player.game_pitching_vs_left_record, nullptr);
+        EXPECT_EQ(player.game_pitching_vs_right_record, nullptr);
+        EXPECT_EQ(player.game_pitching_line, nullptr);
+        EXPECT_EQ(player.game_fielding_record, nullptr);
+        EXPECT_EQ(player.game_fielding_line, nullptr);
+        // A line or appearance of the game that no list kept waits as a spare.
+        EXPECT_EQ(player.spare_batting_line != nullptr, std::string(each.name) == "batting line");
+        EXPECT_EQ(player.spare_pitching_line != nullptr, std::string(each.name) == "pitching line");
+        EXPECT_EQ(player.spare_fielding_line != nullptr, std::string(each.name) == "fielding line");
+        EXPECT_EQ(player.spare_plate_appearances.count,
+                  std::string(each.name) == "plate appearance of the game" ? 1 : 0);
     }
 }
 

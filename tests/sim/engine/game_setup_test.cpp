@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class GameSetupTest : public GameFixture, public ::testing::WithParamInterface<S
   public:
     using GameFixture::hitter;
     using GameFixture::pitcher;
+    PLAYER_FATIGUE_LOOKUP fatigue_lookup_before = nullptr;
 
     // Scripts the constructor's draws: temperature, its spread, the weather (partly
     // cloudy), the attendance; then any further draws.
@@ -193,6 +195,35 @@ const SETUP_CASE setup_cases[] = {
          // Every player of the game, ghosts included, starts with a clean block.
          for (int32_t i = 0; i < t.teams[0]->player_list.count; ++i)
              EXPECT_FALSE(static_cast<PLAYER*>(t.teams[0]->player_list.items[i])->game.used_in_current_game);
+     }},
+    {"EveryActivePlayerTakesHisFieldingAtEachPosition", BUILT,
+     [](GameSetupTest& t)
+     {
+         // Experience below the full mark makes his scaled ratings differ from the
+         // unscaled ones, so a mix-up of the two lists shows.
+         PLAYER* shortstop = t.hitter(0, SHORTSTOP);
+         shortstop->fielding_ratings = FIELDING_RATINGS{150, 150, 150, 150, 150, 150, 150, 150, 150};
+         for (uint8_t& experience : shortstop->fielding_experience)
+             experience = 150;
+     },
+     [](GameSetupTest& t, GAME&)
+     {
+         bool scaling_seen = false;
+         for (const TEAM* team : t.teams)
+             for (int32_t i = 0; i < team->player_list.count; ++i)
+             {
+                 const PLAYER* player = static_cast<const PLAYER*>(team->player_list.items[i]);
+                 for (int16_t p = 1; p <= 9; ++p)
+                 {
+                     const FIELDING_RATING_PAIR pair = get_fielding_ratings_at(*player, p);
+                     EXPECT_EQ(player->game.game_fielding_rating[p - 1], pair.scaled)
+                         << player->id << " at " << p;
+                     EXPECT_EQ(player->game.game_fielding_rating_unscaled[p - 1], pair.unscaled)
+                         << player->id << " at " << p;
+                     scaling_seen |= pair.scaled != pair.unscaled;
+                 }
+             }
+         EXPECT_TRUE(scaling_seen);
      }},
     {"MissingParkFallsBackToTheFirst", BUILT, [](GameSetupTest& t) { t.options.park_id = 77; },
      [](GameSetupTest& t, GAME& g) { EXPECT_EQ(g.park, t.park); }},
@@ -347,6 +378,39 @@ const SETUP_CASE setup_cases[] = {
              EXPECT_EQ(t.hitter(i % 2, i)->game.game_leader_rank[6], ranks[i]) << "player " << i;
      }},
     // Pitch limits: a starter whose fatigue allows 100 pitches, league factor 1.
+    // The club facts are looked up once for pitchers of one club and organisation in a
+    // row: a lookup answering by both shows a pitcher given another's answer.
+    {"EachPitchersLimitReadsHisOwnClubsFacts", BUILT,
+     [](GameSetupTest& t)
+     {
+         t.script_construction(6);
+         t.fatigue_lookup_before = install_player_fatigue_lookup(
+             [](const PLAYER* player)
+             {
+                 PLAYER_FATIGUE_CONTEXT c;
+                 c.has_league = true;
+                 c.endurance_tendency = (player->team_id + player->organization_id) % 5 - 2;
+                 return c;
+             });
+         for (int32_t side = 0; side < 2; ++side)
+             for (int32_t k = 0; k < 13; ++k)
+                 t.pitcher(side, k)->organization_id = k % 3;
+     },
+     [](GameSetupTest& t, GAME& g)
+     {
+         EXPECT_EQ(g.temperature, 70);
+         std::set<int32_t> limits;
+         for (int32_t side = 0; side < 2; ++side)
+             for (int32_t k = 0; k < 13; ++k)
+             {
+                 const PLAYER* pitcher = t.pitcher(side, k);
+                 EXPECT_EQ(pitcher->game.game_pitch_limit, pitcher->get_fatigue(false).current)
+                     << "side " << side << " pitcher " << k;
+                 limits.insert(pitcher->game.game_pitch_limit);
+             }
+         EXPECT_GT(limits.size(), 2u);
+         install_player_fatigue_lookup(t.fatigue_lookup_before);
+     }},
     {"PitchLimitAt96Degrees", BUILT,
      [](GameSetupTest& t)
      {
@@ -593,6 +657,70 @@ const SETUP_CASE setup_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameSetupTest, ::testing::ValuesIn(setup_cases),
                          [](const ::testing::TestParamInfo<SETUP_CASE>& info) { return info.param.name; });
+
+// The lists of each lineup spot's holders and of the pitchers used take the storage a
+// game before left: a later game holds only its own players, and games alive at once
+// never share a list.
+class GamePlayerListsTest : public GameFixture
+{
+  public:
+    // Every list of the game, the pitchers used of each side first.
+    static std::vector<PTRARRAY*> lists_of(GAME& game)
+    {
+        std::vector<PTRARRAY*> lists;
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            lists.push_back(&game.pitchers_used[side]);
+            for (PTRARRAY& history : game.spot_history[side])
+                lists.push_back(&history);
+        }
+        return lists;
+    }
+    static std::vector<std::vector<void*>> contents_of(GAME& game)
+    {
+        std::vector<std::vector<void*>> contents;
+        for (const PTRARRAY* list : lists_of(game))
+            contents.emplace_back(list->items, list->items + list->count);
+        return contents;
+    }
+};
+
+TEST_F(GamePlayerListsTest, ALaterGameHoldsOnlyItsOwnPlayers)
+{
+    // Games before leave storage waiting, so the games below are lent some.
+    start_game().reset();
+    start_game().reset();
+    std::unique_ptr<GAME> first = start_game();
+    const std::vector<std::vector<void*>> fresh = contents_of(*first);
+    for (const std::vector<void*>& list : fresh)
+        ASSERT_EQ(list.size(), 1u);
+    // A pinch hitter and a reliever, as the first game's changes leave them.
+    first->spot_history[0][3].add(hitter(0, BENCH_INFIELDER));
+    first->pitchers_used[1].add(pitcher(1, FIRST_STARTER + 1));
+
+    // Built while the first is alive, a game has storage of its own.
+    std::unique_ptr<GAME> alongside = make_game();
+    for (PTRARRAY* list : lists_of(*alongside))
+    {
+        EXPECT_EQ(list->count, 0);
+        for (PTRARRAY* held : lists_of(*first))
+            EXPECT_TRUE(list->items == nullptr || list->items != held->items);
+    }
+    alongside.reset();
+    first.reset();
+
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        std::unique_ptr<GAME> later = make_game();
+        for (PTRARRAY* list : lists_of(*later))
+            EXPECT_EQ(list->count, 0) << "round " << round;
+        prepare_lineups(later.get());
+        later->put_in_starting_pitchers();
+        later->put_lineups_in_game();
+        EXPECT_EQ(contents_of(*later), fresh) << "round " << round;
+        later->spot_history[1][8].add(hitter(1, BENCH_INFIELDER));
+    }
+}
 
 // Temperature, wind and weather with every draw scripted.
 // A utility man's rest is counted in the days his club played since his last start,
