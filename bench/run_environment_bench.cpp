@@ -40,6 +40,7 @@
 
 #include "bench/bench_linear_weights.h"
 #include "bench/bench_new_world.h"
+#include "bench/bench_pitch_watch.h"
 #include "bench/bench_world_processes.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
@@ -155,64 +156,21 @@ class COUNTING_OUTLETS final : public GAME_EVENT_OUTLETS
 };
 COUNTING_OUTLETS counting_outlets;
 
-struct LINE_COUNTS
-{
-    int32_t pa = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, ci = 0, k = 0, sf = 0, sh = 0, gdp = 0, r = 0;
-};
-LINE_COUNTS counts_of(const PLAYER* player)
-{
-    LINE_COUNTS c;
-    const BASIC_BATTING_STATS* line = player != nullptr ? player->game_batting_line : nullptr;
-    if (line == nullptr)
-        return c;
-    c.pa = line->pa, c.h = line->h, c.d = line->d, c.t = line->t, c.hr = line->hr, c.bb = line->bb;
-    c.hp = line->hp, c.ci = line->ci, c.k = line->k, c.sf = line->sf, c.sh = line->sh, c.gdp = line->gdp;
-    c.r = line->r;
-    return c;
-}
-
-int32_t base_of(const GAME& game, const PLAYER* player)
-{
-    for (int32_t b = 0; b < 3; ++b)
-        if (player != nullptr && game.runner_on[b] == player)
-            return b;
-    return -1;
-}
+using bench_pitch_watch::base_of;
+using bench_pitch_watch::counts_of;
+using bench_pitch_watch::ground_balls_of;
+using bench_pitch_watch::LINE_COUNTS;
 
 // One pitch: the batter, the runners and the outs before it, read against the game after.
-struct PITCH_WATCH
+struct PITCH_WATCH : bench_pitch_watch::PITCH_START
 {
-    TALLY* tally;
-    const PLAYER* batter = nullptr;
-    LINE_COUNTS batter_before;
-    const PLAYER* runners[3] = {};
-    LINE_COUNTS runner_before[3];
-    int32_t outs = 0, side = 0, spot = 0, pitcher_gb = 0;
-    const PLAYER* pitcher = nullptr;
+    TALLY* tally = nullptr;
 
-    static int32_t ground_balls_of(const PLAYER* player)
-    {
-        return player != nullptr && player->game_pitching_line != nullptr ? player->game_pitching_line->gb : 0;
-    }
-
-    void before(const GAME& game)
-    {
-        batter = game.current_batter;
-        batter_before = counts_of(batter);
-        for (int32_t b = 0; b < 3; ++b)
-            runners[b] = game.runner_on[b], runner_before[b] = counts_of(runners[b]);
-        outs = game.outs, side = game.batting_side, spot = game.lineup_spot[side];
-        pitcher = game.current_pitcher;
-        pitcher_gb = ground_balls_of(pitcher);
-    }
+    void before(const GAME& game) { read_start(game); }
 
     void after(const GAME& game)
     {
-        // A pinch hitter sent up during the step holds the plate appearance in his line.
-        if (counts_of(batter).pa == batter_before.pa)
-            if (const PLAYER* in_spot = game.get_lineup_player(side, spot);
-                in_spot != nullptr && in_spot != batter && counts_of(in_spot).pa > 0)
-                batter = in_spot, batter_before = LINE_COUNTS();
+        take_pinch_hitter(game);
         const LINE_COUNTS now = counts_of(batter);
         const bool switched = game.batting_side != side;
         const int32_t outs_after = switched ? 3 : game.outs;
@@ -303,7 +261,8 @@ void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally)
     game.start_game();
     tally->games_without_log += game.scoring_log_on ? 0 : 1;
     game.plays_in_one_go = 1;
-    PITCH_WATCH watch{tally};
+    PITCH_WATCH watch;
+    watch.tally = tally;
     int32_t last_side = 0, last_inning = 1;
     for (int32_t pitches = 0; !game.game_over && pitches < MAX_PITCHES_OF_GAME; ++pitches)
     {

@@ -54,6 +54,7 @@
 
 #include "bench/bench_linear_weights.h"
 #include "bench/bench_new_world.h"
+#include "bench/bench_pitch_watch.h"
 #include "bench/bench_world_processes.h"
 #include "data_io/history/era_files.h"
 #include "model/players/basic_batting_stats.h"
@@ -350,44 +351,17 @@ struct WATCH
     }
 };
 
-// The counts of a player's line in this game the plays are read from.
-struct LINE_COUNTS
-{
-    int32_t pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, ci = 0, k = 0, sf = 0, sh = 0, gdp = 0,
-            r = 0, sb = 0, cs = 0;
-};
-LINE_COUNTS counts_of(const PLAYER* player)
-{
-    LINE_COUNTS c;
-    const BASIC_BATTING_STATS* line = player != nullptr ? player->game_batting_line : nullptr;
-    if (line == nullptr)
-        return c;
-    c.pa = line->pa, c.ab = line->ab, c.h = line->h, c.d = line->d, c.t = line->t, c.hr = line->hr;
-    c.bb = line->bb, c.hp = line->hp, c.ci = line->ci, c.k = line->k, c.sf = line->sf, c.sh = line->sh;
-    c.gdp = line->gdp, c.r = line->r, c.sb = line->sb, c.cs = line->cs;
-    return c;
-}
-
-int32_t base_of(const GAME& game, const PLAYER* player)
-{
-    for (int32_t b = 0; b < 3; ++b)
-        if (player != nullptr && game.runner_on[b] == player)
-            return b;
-    return -1;
-}
+using bench_pitch_watch::base_of;
+using bench_pitch_watch::counts_of;
+using bench_pitch_watch::ground_balls_of;
+using bench_pitch_watch::LINE_COUNTS;
 
 // One pitch's plays: the runners, the batter and the outs before it, read against the
 // game after it.
-struct PLAYS_WATCH
+struct PLAYS_WATCH : bench_pitch_watch::PITCH_START
 {
-    TALLY* tally;
-    const PLAYER* batter = nullptr;
-    LINE_COUNTS batter_before;
-    const PLAYER* runners[3] = {};
-    LINE_COUNTS runner_before[3];
-    int32_t outs = 0, runs = 0, side = 0, spot = 0, errors = 0;
-    const PLAYER* pitcher = nullptr;
-    int32_t pitcher_gb = 0;
+    TALLY* tally = nullptr;
+    int32_t runs = 0, errors = 0;
     GAME::PLAY_TALLIES around;
 
     static int32_t errors_of(const GAME& game)
@@ -395,26 +369,12 @@ struct PLAYS_WATCH
         return game.scheduled_game != nullptr ? game.scheduled_game->errors0 + game.scheduled_game->errors1 : 0;
     }
 
-    static int32_t ground_balls_of(const PLAYER* player)
-    {
-        return player != nullptr && player->game_pitching_line != nullptr ? player->game_pitching_line->gb : 0;
-    }
-
     void before(const GAME& game)
     {
-        batter = game.current_batter;
-        batter_before = counts_of(batter);
-        for (int32_t b = 0; b < 3; ++b)
-        {
-            runners[b] = game.runner_on[b];
-            runner_before[b] = counts_of(runners[b]);
-        }
-        outs = game.outs, runs = game.get_runs(game.batting_side), side = game.batting_side;
+        read_start(game);
+        runs = game.get_runs(game.batting_side);
         errors = errors_of(game);
-        spot = game.lineup_spot[side];
         around = GAME::play_tallies;
-        pitcher = game.current_pitcher;
-        pitcher_gb = ground_balls_of(pitcher);
     }
 
     // The extra bases the runners took on singles and doubles, and how fast they were.
@@ -464,7 +424,6 @@ struct PLAYS_WATCH
             return KIND_DOUBLE_PLAY;
         if (batter_safe)
             return KIND_SAFE_NO_HIT;
-        // The pitcher's line tells the ground ball (the ball's own type is gone by now).
         if (ground_balls_of(pitcher) > pitcher_gb)
             return KIND_GROUND_OUT;
         return KIND_AIR_OUT;
@@ -472,15 +431,7 @@ struct PLAYS_WATCH
 
     void after(const GAME& game)
     {
-        // A pinch hitter sent up during the pitch's step bats in his place: his line (new
-        // to the game) holds the plate appearance.
-        if (counts_of(batter).pa == batter_before.pa)
-            if (const PLAYER* in_spot = game.get_lineup_player(side, spot); in_spot != nullptr && in_spot != batter &&
-                                                                             counts_of(in_spot).pa > 0)
-            {
-                batter = in_spot;
-                batter_before = LINE_COUNTS();
-            }
+        take_pinch_hitter(game);
         const LINE_COUNTS now = counts_of(batter);
         LINE_COUNTS d;
         d.pa = now.pa - batter_before.pa, d.ab = now.ab - batter_before.ab, d.h = now.h - batter_before.h;
@@ -627,7 +578,8 @@ void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally, BATTERS_SEEN* seen)
     game.start_game();
     game.plays_in_one_go = 1;
     WATCH watch{tally, seen};
-    PLAYS_WATCH plays{tally};
+    PLAYS_WATCH plays;
+    plays.tally = tally;
     for (int32_t pitches = 0; !game.game_over && pitches < MAX_PITCHES_OF_GAME; ++pitches)
     {
         watch.before(game);
