@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -414,6 +415,19 @@ void row(const char* name, double ours, double real)
         std::printf("  %-44s %8.3f %8s\n", name, ours, "-");
 }
 
+// The worlds' own figures, with no public figure beside them: each a count of the tally
+// over the same divisor.
+struct OWN_ROW
+{
+    const char* name;
+    double TALLY::*count;
+};
+void own_rows(const TALLY& t, double per, std::initializer_list<OWN_ROW> rows)
+{
+    for (const OWN_ROW& r : rows)
+        row(r.name, t.*r.count / per, 0);
+}
+
 void report(int32_t year, const TALLY& t)
 {
     const std::vector<double> c = real_columns(year);
@@ -446,35 +460,37 @@ void report(int32_t year, const TALLY& t)
     row("BB", t.bb / tg, real(6));
     row("HBP", t.hp / tg, real(7));
     std::printf("  the watched games (per team-game unless a share):\n");
-    row("outs counted between the pitches", t.watched_outs / wtg, 0);
-    row("innings a game", t.innings / g, 0);
-    row("games to extra innings (share)", t.extra_innings / g, 0);
-    row("home side's wins (share)", t.home_wins / g, 0);
-    row("home wins in its last half-inning (share)", t.walk_offs / g, 0);
-    row("home half of the ninth not played (share)", t.no_home_ninth / g, 0);
+    own_rows(t, wtg, {{"outs counted between the pitches", &TALLY::watched_outs}});
+    own_rows(t, g,
+             {{"innings a game", &TALLY::innings},
+              {"games to extra innings (share)", &TALLY::extra_innings},
+              {"home side's wins (share)", &TALLY::home_wins},
+              {"home wins in its last half-inning (share)", &TALLY::walk_offs},
+              {"home half of the ninth not played (share)", &TALLY::no_home_ninth}});
     // Real: the league-average club's outs on the bases were 47 in 2022 (Baseball-Reference's
     // team baserunning table, as J. Collette, "Outs on the Bases", 2023, reads it): 0.29 a
     // team-game; no figure of 2008 to hand.
     row("outs on the bases (Baseball-Reference's OOB)",
         (t.thrown_out_on_try + t.cut_off_at_third + t.stretching_events + t.doubled_off + 2 * t.triple_plays) / wtg,
         47.0 / 162);
-    row("  thrown out on a try for a base (1020)", t.thrown_out_on_try / wtg, 0);
-    row("  trailing runner cut off at third", t.cut_off_at_third / wtg, 0);
-    row("  batter thrown out stretching (told)", t.stretching_events / wtg, 0);
-    row("pickoffs (pitcher)", t.pickoffs / wtg, 0);
-    row("pickoffs (catcher)", t.catcher_pickoffs / wtg, 0);
-    row("runners thrown out trying for a base on a hit", t.out_on_hit_try / wtg, 0);
-    row("runners out on singles and doubles", t.runners_out_on_hits / wtg, 0);
-    row("batters out stretching a single or double", t.batters_out_stretching / wtg, 0);
-    row("runners thrown out tagging up", t.out_tagging / wtg, 0);
-    row("runners doubled off on a catch", t.doubled_off / wtg, 0);
-    row("triple plays", t.triple_plays / wtg, 0);
-    row("ground-ball double plays", t.ground_double_plays / wtg, 0);
+    own_rows(t, wtg,
+             {{"  thrown out on a try for a base (1020)", &TALLY::thrown_out_on_try},
+              {"  trailing runner cut off at third", &TALLY::cut_off_at_third},
+              {"  batter thrown out stretching (told)", &TALLY::stretching_events},
+              {"pickoffs (pitcher)", &TALLY::pickoffs},
+              {"pickoffs (catcher)", &TALLY::catcher_pickoffs},
+              {"runners thrown out trying for a base on a hit", &TALLY::out_on_hit_try},
+              {"runners out on singles and doubles", &TALLY::runners_out_on_hits},
+              {"batters out stretching a single or double", &TALLY::batters_out_stretching},
+              {"runners thrown out tagging up", &TALLY::out_tagging},
+              {"runners doubled off on a catch", &TALLY::doubled_off},
+              {"triple plays", &TALLY::triple_plays},
+              {"ground-ball double plays", &TALLY::ground_double_plays}});
     // Real: the average club reached on an error a bit under 60 times a season in
     // 2008-2012 (Baseball-Reference's baserunning data, summed in "The BOOB index",
     // bigbadbaseball.blogspot.com, 2013): about 0.36 a team-game.
     row("batters on by an error", t.reached_on_error / wtg, 58.0 / 162);
-    row("batters on by a dropped third strike", t.dropped_third_strike_safe / wtg, 0);
+    own_rows(t, wtg, {{"batters on by a dropped third strike", &TALLY::dropped_third_strike_safe}});
     row("single, runner from 1st to 3rd or home (share)", t.single_first_to_third / std::max(1.0, t.single_from_first),
         0);
     row("single, runner from 2nd scores (share)", t.single_second_home / std::max(1.0, t.single_from_second), 0);
@@ -482,10 +498,11 @@ void report(int32_t year, const TALLY& t)
     // whiterose.org/cluey, 2007).
     row("  with two outs (share)", t.single_second_home_two_out / std::max(1.0, t.single_from_second_two_out), 0.80);
     row("double, runner from 1st scores (share)", t.double_first_home / std::max(1.0, t.double_from_first), 0);
-    row("extra bases: 1st to 3rd on singles", t.single_first_to_third / wtg, 0);
-    row("extra bases: 2nd scores on singles", t.single_second_home / wtg, 0);
-    row("extra bases: 1st scores on doubles", t.double_first_home / wtg, 0);
-    row("ground outs with runners on", t.ground_outs_with_runners / wtg, 0);
+    own_rows(t, wtg,
+             {{"extra bases: 1st to 3rd on singles", &TALLY::single_first_to_third},
+              {"extra bases: 2nd scores on singles", &TALLY::single_second_home},
+              {"extra bases: 1st scores on doubles", &TALLY::double_first_home},
+              {"ground outs with runners on", &TALLY::ground_outs_with_runners}});
     row("runners moved up on those (share)", t.ground_out_runners_moved / std::max(1.0, t.ground_out_runners), 0);
     // Real: 51.7% of the plate appearances of 2003-2004 (Retrosheet play-by-play, counted
     // in "Scoring runners from third", danagonistes.blogspot.com, 2005); about 49-51% in
