@@ -17,6 +17,55 @@ using namespace game_fixture;
 
 class BattingDecision : public ManagerFixture
 {
+  protected:
+    // The decision on the scripted draws: the one expected, with every draw taken and none
+    // beyond them.
+    void expect_decision(const std::vector<std::pair<int32_t, int32_t>>& draws, int32_t expected)
+    {
+        script_then_sentinel(draws);
+
+        game->choose_runner_strategy();
+
+        EXPECT_EQ(game->batting_decision, expected);
+        EXPECT_TRUE(only_sentinel_left())
+            << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+    }
+
+    // A league of no stealing or bunting tendency, attempts at their modern rate.
+    void set_plain_stealing_league()
+    {
+        league->strategy_stealing = 0;
+        league->strategy_bunting = 0;
+        league->historical_league = false;
+        league->league_totals_mod_sb_attempts = 1.0;
+    }
+
+    // The leadoff man to bat, of too poor a contact for the hit and run and too poor a
+    // bunter for a bunt for a hit, so only the plays a test looks at are weighed.
+    PLAYER* bat_poor_contact_leadoff()
+    {
+        bat(0);
+        PLAYER* b = game->current_batter;
+        EXPECT_NE(b, nullptr);
+        if (b == nullptr)
+            return nullptr;
+        b->batting_ratings_overall.contact = 50;
+        b->batting_ratings_overall.strikeouts = 50;
+        b->batting_ratings_misc.bunt_for_hit = 50;
+        return b;
+    }
+
+    // The same leadoff man as a good bunter left to the club's sacrifice tendency.
+    PLAYER* bat_sacrifice_bunter()
+    {
+        PLAYER* b = bat_poor_contact_leadoff();
+        if (b == nullptr)
+            return nullptr;
+        b->batting_ratings_misc.bunt = 100;
+        b->strategy_sac_bunt = 0;
+        b->strategy_override_team = 0;
+        return b;
+    }
 };
 
 TEST_F(BattingDecision, ChainOfTestsByTheSituation)
@@ -90,12 +139,7 @@ TEST_F(BattingDecision, ChainOfTestsByTheSituation)
         b->batting_ratings_overall.strikeouts = static_cast<uint8_t>(c.contact);
         b->batting_ratings_overall.power = 50;
         b->running_ratings.speed = 50;
-        script_then_sentinel(c.draws);
-
-        game->choose_runner_strategy();
-
-        EXPECT_EQ(game->batting_decision, c.expected);
-        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+        expect_decision(c.draws, c.expected);
     }
 }
 
@@ -130,12 +174,7 @@ TEST_F(BattingDecision, TheClubsRowFollowsTheScoreWithinAnInning)
     {
         SCOPED_TRACE(step.name);
         set_score(3, step.away_runs, 0);
-        script_then_sentinel(step.draws);
-
-        game->choose_runner_strategy();
-
-        EXPECT_EQ(game->batting_decision, step.expected);
-        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+        expect_decision(step.draws, step.expected);
     }
 }
 
@@ -180,12 +219,7 @@ TEST_F(BattingDecision, BuntForAHitOnEmptyBases)
         b->batting_ratings_misc.bunt_for_hit = static_cast<uint8_t>(c.rating);
         b->strategy_bunt_for_hit = c.own;
         b->strategy_override_team = 0;
-        script_then_sentinel(c.draws);
-
-        game->choose_runner_strategy();
-
-        EXPECT_EQ(game->batting_decision, c.expected);
-        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+        expect_decision(c.draws, c.expected);
     }
 }
 
@@ -208,10 +242,7 @@ TEST_F(BattingDecision, StealOfSecondBySpeedCountAndOuts)
     PLAYER* catcher = teams[1]->game_position_player[POSITION_CATCHER];
     ASSERT_NE(catcher, nullptr);
     catcher->fielding_ratings.catcher_arm = 100;
-    league->strategy_stealing = 0;
-    league->strategy_bunting = 0;
-    league->historical_league = false;
-    league->league_totals_mod_sb_attempts = 1.0;
+    set_plain_stealing_league();
     set_strategy(0, &TEAM_STRATEGY::stealing, 0);
     set_score(3, 0, 0);
     put_runners(1);
@@ -219,13 +250,7 @@ TEST_F(BattingDecision, StealOfSecondBySpeedCountAndOuts)
     runner->running_ratings.stealing = 150;
     runner->strategy_stealing = 0;
     runner->strategy_override_team = 0;
-    bat(0);
-    ASSERT_NE(game->current_batter, nullptr);
-    PLAYER* b = game->current_batter;
-    // No hit and run for a batter of poor contact, and no bunt for a hit.
-    b->batting_ratings_overall.contact = 50;
-    b->batting_ratings_overall.strikeouts = 50;
-    b->batting_ratings_misc.bunt_for_hit = 50;
+    ASSERT_NE(bat_poor_contact_leadoff(), nullptr);
     for (const CASE& c : cases)
         for (const bool within : {true, false})
         {
@@ -233,13 +258,8 @@ TEST_F(BattingDecision, StealOfSecondBySpeedCountAndOuts)
                                             << c.outs << " out, draw " << (within ? "at" : "above") << " the chance");
             set_count(c.balls, c.strikes, c.outs);
             runner->running_ratings.speed = static_cast<uint8_t>(c.speed);
-            script_then_sentinel({{within ? c.chance : c.chance + 1, 3500}});
-
-            game->choose_runner_strategy();
-
             const int32_t sent = c.strikes == 2 ? BATTING_RUN_AND_HIT : BATTING_STEAL_SECOND;
-            EXPECT_EQ(game->batting_decision, within ? sent : BATTING_SWING_AWAY);
-            EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+            expect_decision({{within ? c.chance : c.chance + 1, 3500}}, within ? sent : BATTING_SWING_AWAY);
         }
 }
 
@@ -264,16 +284,8 @@ TEST_F(BattingDecision, LateAndBehindOnlyTheGreenLightRuns)
         {"third, late and behind, value 3", 2, 8, 1, 3, {}, BATTING_SWING_AWAY},
         {"third, late and behind, value 4", 2, 8, 1, 4, {{1, 1800}}, BATTING_STEAL_THIRD},
     };
-    league->strategy_stealing = 0;
-    league->strategy_bunting = 0;
-    league->historical_league = false;
-    league->league_totals_mod_sb_attempts = 1.0;
-    bat(0);
-    ASSERT_NE(game->current_batter, nullptr);
-    PLAYER* b = game->current_batter;
-    b->batting_ratings_overall.contact = 50;
-    b->batting_ratings_overall.strikeouts = 50;
-    b->batting_ratings_misc.bunt_for_hit = 50;
+    set_plain_stealing_league();
+    ASSERT_NE(bat_poor_contact_leadoff(), nullptr);
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -285,12 +297,7 @@ TEST_F(BattingDecision, LateAndBehindOnlyTheGreenLightRuns)
         runner->running_ratings.stealing = 150;
         runner->strategy_stealing = c.value;
         runner->strategy_override_team = 1;
-        script_then_sentinel(c.draws);
-
-        game->choose_runner_strategy();
-
-        EXPECT_EQ(game->batting_decision, c.expected);
-        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+        expect_decision(c.draws, c.expected);
     }
 }
 
@@ -314,29 +321,16 @@ TEST_F(BattingDecision, TheLeaguesTendencyMovesTheBuntingInning)
     put_runners(1);
     game->infield_positioning = 1;
     game->bunt_attempted = 0;
-    bat(0);
-    ASSERT_NE(game->current_batter, nullptr);
-    PLAYER* b = game->current_batter;
-    b->batting_ratings_overall.contact = 50;
-    b->batting_ratings_overall.strikeouts = 50;
-    b->batting_ratings_misc.bunt_for_hit = 50;
-    b->batting_ratings_misc.bunt = 100;
-    b->strategy_sac_bunt = 0;
-    b->strategy_override_team = 0;
+    ASSERT_NE(bat_sacrifice_bunter(), nullptr);
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "league tendency " << c.league_bunting << ", inning " << c.inning);
         league->strategy_bunting = static_cast<int16_t>(c.league_bunting);
         set_score(c.inning, 0, 0);
         if (c.weighed)
-            script_then_sentinel({{1, 500}});
+            expect_decision({{1, 500}}, BATTING_BUNT);
         else
-            script_then_sentinel({});
-
-        game->choose_runner_strategy();
-
-        EXPECT_EQ(game->batting_decision, c.weighed ? BATTING_BUNT : BATTING_SWING_AWAY);
-        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1;
+            expect_decision({}, BATTING_SWING_AWAY);
     }
 }
 
@@ -375,9 +369,7 @@ TEST_F(BattingDecision, SacrificesAndStealsOfThirdThatWeighNothingDrawNothing)
     PLAYER* catcher = teams[1]->game_position_player[POSITION_CATCHER];
     ASSERT_NE(catcher, nullptr);
     catcher->fielding_ratings.catcher_arm = 100;
-    league->strategy_stealing = 0;
-    league->strategy_bunting = 0;
-    league->league_totals_mod_sb_attempts = 1.0;
+    set_plain_stealing_league(); // each case sets the league historical or not
     set_strategy(0, &TEAM_STRATEGY::bunt, 0);
     for (const CASE& c : cases)
     {
@@ -397,21 +389,8 @@ TEST_F(BattingDecision, SacrificesAndStealsOfThirdThatWeighNothingDrawNothing)
             }
         game->infield_positioning = 1;
         game->bunt_attempted = 0;
-        bat(0);
-        ASSERT_NE(game->current_batter, nullptr);
-        PLAYER* b = game->current_batter;
-        b->batting_ratings_overall.contact = 50;
-        b->batting_ratings_overall.strikeouts = 50;
-        b->batting_ratings_misc.bunt_for_hit = 50;
-        b->batting_ratings_misc.bunt = 100;
-        b->strategy_sac_bunt = 0;
-        b->strategy_override_team = 0;
-        script_then_sentinel(c.draws);
-
-        game->choose_runner_strategy();
-
-        EXPECT_EQ(game->batting_decision, c.expected);
-        EXPECT_TRUE(only_sentinel_left()) << count_scripted_random_draws() - 1 << " draws left or one too many taken";
+        ASSERT_NE(bat_sacrifice_bunter(), nullptr);
+        expect_decision(c.draws, c.expected);
     }
     league->historical_league = false;
 }
