@@ -1,13 +1,23 @@
 #pragma once
 // The pitch-by-pitch sweeps (run expectancy, run environment) tell what a pitch made of the
 // plate appearance from the players' game lines before and after it, so both read the
-// lines, the bases and the pinch hitters alike.
+// lines, the bases and the pinch hitters alike; both pick the games they watch out of the
+// day step and set them up as the driver does, and read the shipped era line the same way.
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_driver.h"
 
 namespace bench_pitch_watch
 {
@@ -83,4 +93,63 @@ struct PITCH_START
         }
     }
 };
+
+// The options the driver gives a game nobody watches on screen: the home club's park and
+// its sub-league's designated-hitter rule.
+inline GAME_OPTIONS unseen_game_options(const SCHEDULED_GAME* scheduled)
+{
+    GAME_OPTIONS options;
+    options.auto_play = 1;
+    if (const TEAM* home = db->get_team(scheduled->home_team); home != nullptr)
+    {
+        options.park_id = home->park_id;
+        if (const LEAGUE* league = db->get_league(scheduled->league_id); league != nullptr)
+            options.designated_hitter = league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
+    }
+    return options;
+}
+
+// Today's games of the world as the day step plays them, but the regular-season games of
+// league `top` go to `watch` to be played pitch by pitch.
+template <typename WATCH_GAME> void play_todays_games_watching(WORLD& world, int32_t top, WATCH_GAME&& watch)
+{
+    for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+    {
+        auto* scheduled = static_cast<SCHEDULED_GAME*>(world.scheduled_games.items[i]);
+        if (scheduled == nullptr || scheduled->played || scheduled->deleted ||
+            scheduled->day != world.date.get_day() || scheduled->month != world.date.get_month() ||
+            scheduled->year != world.date.get_year())
+            continue;
+        const LEAGUE* league = db->get_league(scheduled->league_id);
+        if (league == nullptr || league->deleted)
+        {
+            scheduled->deleted = 1;
+            continue;
+        }
+        if (scheduled->league_id == top && scheduled->game_type == GAME_TYPE_REGULAR_SEASON)
+            watch(scheduled);
+        else
+            play_scheduled_game(scheduled);
+    }
+    for (int32_t i = 0; i < world.leagues.count; ++i)
+        if (auto* league = static_cast<LEAGUE*>(world.leagues.items[i]); league != nullptr)
+            league->compute_games_behind();
+}
+
+// The numbers of a line of the shipped era data, split at its commas.
+inline std::vector<double> era_columns_of(const std::string& line)
+{
+    std::vector<double> column;
+    size_t start = 0;
+    while (start <= line.size())
+    {
+        const size_t comma = line.find(',', start);
+        column.push_back(std::atof(
+            line.substr(start, comma == std::string::npos ? std::string::npos : comma - start).c_str()));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return column;
+}
 } // namespace bench_pitch_watch

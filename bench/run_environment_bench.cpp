@@ -247,14 +247,7 @@ struct PITCH_WATCH : bench_pitch_watch::PITCH_START
 
 void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally)
 {
-    GAME_OPTIONS options;
-    options.auto_play = 1;
-    if (const TEAM* home = db->get_team(scheduled->home_team); home != nullptr)
-    {
-        options.park_id = home->park_id;
-        if (const LEAGUE* league = db->get_league(scheduled->league_id); league != nullptr)
-            options.designated_hitter = league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
-    }
+    GAME_OPTIONS options = bench_pitch_watch::unseen_game_options(scheduled);
     GAME game(scheduled, &options);
     if (!game.prepare_game())
         return;
@@ -309,27 +302,9 @@ class WATCHING_DAY final : public DAY_STEP_ROUTINES
     std::map<int32_t, TALLY> seasons;
     void play_todays_games(WORLD& world, bool) override
     {
-        for (int32_t i = 0; i < world.scheduled_games.count; ++i)
-        {
-            auto* scheduled = static_cast<SCHEDULED_GAME*>(world.scheduled_games.items[i]);
-            if (scheduled == nullptr || scheduled->played || scheduled->deleted ||
-                scheduled->day != world.date.get_day() || scheduled->month != world.date.get_month() ||
-                scheduled->year != world.date.get_year())
-                continue;
-            const LEAGUE* league = db->get_league(scheduled->league_id);
-            if (league == nullptr || league->deleted)
-            {
-                scheduled->deleted = 1;
-                continue;
-            }
-            if (scheduled->league_id == TOP && scheduled->game_type == GAME_TYPE_REGULAR_SEASON)
-                play_watched(scheduled, &seasons[scheduled->year]);
-            else
-                play_scheduled_game(scheduled);
-        }
-        for (int32_t i = 0; i < world.leagues.count; ++i)
-            if (auto* league = static_cast<LEAGUE*>(world.leagues.items[i]); league != nullptr)
-                league->compute_games_behind();
+        bench_pitch_watch::play_todays_games_watching(
+            world, TOP,
+            [this](SCHEDULED_GAME* scheduled) { play_watched(scheduled, &seasons[scheduled->year]); });
     }
 };
 
@@ -393,15 +368,7 @@ std::vector<double> real_columns(int32_t year)
     {
         if (std::atoi(line.c_str()) != year)
             continue;
-        size_t start = 0;
-        while (start <= line.size())
-        {
-            const size_t comma = line.find(',', start);
-            column.push_back(std::atof(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start).c_str()));
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
+        column = bench_pitch_watch::era_columns_of(line);
         break;
     }
     return column;

@@ -563,15 +563,8 @@ struct PLAYS_WATCH : bench_pitch_watch::PITCH_START
 // watches, watching it between the pitches.
 void play_watched(SCHEDULED_GAME* scheduled, TALLY* tally, BATTERS_SEEN* seen)
 {
-    GAME_OPTIONS options;
-    options.auto_play = 1;
+    GAME_OPTIONS options = bench_pitch_watch::unseen_game_options(scheduled);
     options.live_display = 0;
-    if (const TEAM* home = db->get_team(scheduled->home_team); home != nullptr)
-    {
-        options.park_id = home->park_id;
-        if (const LEAGUE* league = db->get_league(scheduled->league_id); league != nullptr)
-            options.designated_hitter = league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
-    }
     GAME game(scheduled, &options);
     if (!game.prepare_game())
         return;
@@ -611,27 +604,9 @@ class WATCHING_DAY final : public DAY_STEP_ROUTINES
     BATTERS_SEEN seen;
     void play_todays_games(WORLD& world, bool) override
     {
-        for (int32_t i = 0; i < world.scheduled_games.count; ++i)
-        {
-            auto* scheduled = static_cast<SCHEDULED_GAME*>(world.scheduled_games.items[i]);
-            if (scheduled == nullptr || scheduled->played || scheduled->deleted ||
-                scheduled->day != world.date.get_day() || scheduled->month != world.date.get_month() ||
-                scheduled->year != world.date.get_year())
-                continue;
-            const LEAGUE* league = db->get_league(scheduled->league_id);
-            if (league == nullptr || league->deleted)
-            {
-                scheduled->deleted = 1;
-                continue;
-            }
-            if (scheduled->league_id == TOP && scheduled->game_type == GAME_TYPE_REGULAR_SEASON)
-                play_watched(scheduled, &seasons[scheduled->year], &seen);
-            else
-                play_scheduled_game(scheduled);
-        }
-        for (int32_t i = 0; i < world.leagues.count; ++i)
-            if (auto* league = static_cast<LEAGUE*>(world.leagues.items[i]); league != nullptr)
-                league->compute_games_behind();
+        bench_pitch_watch::play_todays_games_watching(
+            world, TOP,
+            [this](SCHEDULED_GAME* scheduled) { play_watched(scheduled, &seasons[scheduled->year], &seen); });
     }
 };
 
@@ -666,16 +641,7 @@ void fill_real_line(int32_t year, TALLY* tally)
     tally->worlds = 1;
     if (!find_shipped_era_stats_line(year, &line, &used))
         return;
-    std::vector<double> column;
-    size_t start = 0;
-    while (start <= line.size())
-    {
-        const size_t comma = line.find(',', start);
-        column.push_back(std::atof(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start).c_str()));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    const std::vector<double> column = bench_pitch_watch::era_columns_of(line);
     if (column.size() < 37)
         return;
     double* r = tally->real;
