@@ -1271,9 +1271,6 @@ class GAME final : public DATA_DEVICE_CLIENT
         CLUBS_TEXT half_inning_starts[GAME_SIDES];
         CLUBS_TEXT half_inning_end_visitors; // "A " and the visitors' runs follow
         CLUBS_TEXT half_inning_end_home;     // " - B " and the home side's runs follow
-        // A game's first link of a player is copied from an earlier game's while his id
-        // and names are the ones it was made of; this forgets those links.
-        static void forget_links_of_earlier_games();
     };
     SCORING_LOG_TEXTS scoring_log_texts;
     // ==== end of scoring log, game log and box score ====

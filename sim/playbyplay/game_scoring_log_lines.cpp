@@ -1644,8 +1644,3 @@ void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t 
     if (const WRITER writer = writers[index]; writer != nullptr)
         writer(*this, code, a1, a2, a3, a4, a5);
 }
-
-void GAME::SCORING_LOG_TEXTS::forget_links_of_earlier_games()
-{
-    std::vector<game_scoring_log_lines_impl::SHARED_LINK>().swap(game_scoring_log_lines_impl::shared_links);
-}

@@ -777,7 +777,6 @@ TEST_F(ScoringLog, LinksOfEarlierGamesFollowTheNamesAndTheId)
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.name);
-        GAME::SCORING_LOG_TEXTS::forget_links_of_earlier_games();
         PERSON_NAME first;
         PERSON_NAME last;
         first.is_first_name = 1;
@@ -807,7 +806,6 @@ TEST_F(ScoringLog, LinksOfEarlierGamesFollowTheNamesAndTheId)
         runner->set_last_name_entry(&last_name);
     }
     runner->id = id;
-    GAME::SCORING_LOG_TEXTS::forget_links_of_earlier_games();
 }
 
 // The kept stretches of the half-inning lines name the clubs they were built for: with
