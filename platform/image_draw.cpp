@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/image.h"
 #include "platform/platform_status.h"
 
@@ -35,6 +39,70 @@ inline COLOUR interpolate_colour(COLOUR from, COLOUR to, int32_t step, int32_t s
         out |= (static_cast<uint32_t>(v) & 0xFFu) << shift;
     }
     return out;
+}
+
+// A translucent colour mixed into a row of pixels, four at a time where the processor
+// can: the panels and boxes of every page are such fills, and the pixel-by-pixel mix was
+// most of a page's painting. Each channel is (colour x alpha + pixel x (255 - alpha)) / 256
+// and the pixel keeps its alpha, exactly as mix_colour_channels has it: the sums stay
+// below 65536, so sixteen-bit lanes hold them whole.
+void mix_colour_into_row(COLOUR* row, int32_t count, COLOUR colour, uint32_t alpha)
+{
+    int32_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour_part =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int32_t>(colour)), zero),
+                        _mm_set1_epi16(static_cast<int16_t>(alpha)));
+    const __m128i pixel_weight = _mm_set1_epi16(static_cast<int16_t>(255u - alpha));
+    const __m128i alpha_bits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    for (; x + 4 <= count; x += 4)
+    {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i pixels = _mm_loadu_si128(at);
+        const __m128i low = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), pixel_weight), colour_part), 8);
+        const __m128i high = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), pixel_weight), colour_part), 8);
+        const __m128i mixed = _mm_packus_epi16(low, high);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alpha_bits, mixed), _mm_and_si128(alpha_bits, pixels)));
+    }
+#endif
+    for (; x < count; ++x)
+        row[x] = mix_colour_channels(row[x], colour, alpha);
+}
+
+// Red, green and blue of a row of pixels darkened to keep / 100 of their values (keep at
+// most 100), rounded down, alpha kept; four pixels at a time where the processor can. A
+// value times keep is at most 25,500, and times 41,944 / 2^22 it rounds down to the same
+// whole number as divided by 100 (the factor is a little over 1/100 and the excess never
+// reaches the next whole number), so the quick way is exact.
+void darken_row(COLOUR* row, int32_t count, uint32_t keep, const uint8_t (&darkened)[256])
+{
+    int32_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep16 = _mm_set1_epi16(static_cast<int16_t>(keep));
+    const __m128i by_hundred = _mm_set1_epi16(static_cast<int16_t>(41944));
+    const __m128i alpha_bits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
+    for (; x + 4 <= count; x += 4)
+    {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i pixels = _mm_loadu_si128(at);
+        const __m128i low = _mm_srli_epi16(
+            _mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep16), by_hundred), 6);
+        const __m128i high = _mm_srli_epi16(
+            _mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), keep16), by_hundred), 6);
+        const __m128i darker = _mm_packus_epi16(low, high);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alpha_bits, darker), _mm_and_si128(alpha_bits, pixels)));
+    }
+#endif
+    for (; x < count; ++x)
+    {
+        const COLOUR c = row[x];
+        row[x] = (c & 0xFF000000u) | (static_cast<uint32_t>(darkened[(c >> 16) & 0xFFu]) << 16) |
+                 (static_cast<uint32_t>(darkened[(c >> 8) & 0xFFu]) << 8) | darkened[c & 0xFFu];
+    }
 }
 
 // Blends, or copies when blending is off; alpha 0 and the opaque limit as everywhere.
@@ -80,8 +148,7 @@ void IMAGE::fill_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, const 
         if (copy)
             std::fill(row + x1, row + x2 + 1, c);
         else
-            for (int32_t x = x1; x <= x2; ++x)
-                row[x] = mix_colour_channels(row[x], c, a);
+            image_draw_impl::mix_colour_into_row(row + x1, x2 - x1 + 1, c, a);
     }
 }
 
@@ -861,14 +928,6 @@ void IMAGE::darken_rect(int16_t x1_, int16_t y1_, int16_t x2_, int16_t y2_, int1
     for (uint32_t v = 0; v < 256; ++v)
         darkened[v] = static_cast<uint8_t>(std::min<uint32_t>(255u, keep * v / 100u));
     for (int32_t y = y1; y <= y2; ++y)
-    {
-        COLOUR* row = get_row(static_cast<int16_t>(y));
-        for (int32_t x = x1; x <= x2; ++x)
-        {
-            const COLOUR c = row[x];
-            row[x] = (c & 0xFF000000u) | (static_cast<uint32_t>(darkened[(c >> 16) & 0xFFu]) << 16) |
-                     (static_cast<uint32_t>(darkened[(c >> 8) & 0xFFu]) << 8) | darkened[c & 0xFFu];
-        }
-    }
+        image_draw_impl::darken_row(get_row(static_cast<int16_t>(y)) + x1, x2 - x1 + 1, keep, darkened);
     set_last_status(STATUS_NO_ERROR, nullptr);
 }

@@ -368,4 +368,60 @@ TEST(ImageDrawFastPathTest, RoundedBoxesMatchThePixelByPixelRuleForEveryFill)
             }
 }
 
+// Every start column and width of a row (so each count of pixels left over after the
+// groups the quick way takes at once), every alpha and every percentage, against the
+// per-pixel rules.
+TEST(ImageDrawFastPathTest, TranslucentFillsAndDarkeningMatchThePerPixelRuleForEveryWidthAlphaAndPercent)
+{
+    PAIR pair(0, 0, W - 1, H - 1);
+    int16_t y = 0;
+    auto next_row = [&]() { y = static_cast<int16_t>((y + 1) % H); };
+    for (uint32_t alpha = 0; alpha < 256; ++alpha)
+        for (int16_t x1 = 0; x1 < 5; ++x1)
+            for (int16_t x2 = x1; x2 < W; x2 = static_cast<int16_t>(x2 + 1 + (x2 > 12) * 6))
+            {
+                const COLOUR colour = (alpha << 24) | (0x00FFFFFFu & (0x9E3779B9u * (alpha + 7u * x2)));
+                pair.quick.fill_rect(x1, y, x2, y, colour, true);
+                for (int16_t x = x1; x <= x2; ++x)
+                    plain_put(pair.plain.get_row(y) + x, colour, true);
+                pair.plain.add_dirty_rect(x1, y, x2, y);
+                next_row();
+            }
+    EXPECT_TRUE(same(pair)) << "translucent fills";
+    for (int16_t percent = 1; percent <= 100; ++percent)
+        for (int16_t x1 = 0; x1 < 5; ++x1)
+        {
+            const int16_t x2 = static_cast<int16_t>(x1 + (percent * 7) % (W - x1));
+            pair.quick.darken_rect(x1, y, x2, y, percent);
+            COLOUR* row = pair.plain.get_row(y);
+            for (int16_t x = x1; x <= x2; ++x)
+            {
+                auto darken = [&](uint32_t v) { return (100u - static_cast<uint32_t>(percent)) * v / 100u; };
+                const COLOUR c = row[x];
+                row[x] = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) | (darken((c >> 8) & 0xFFu) << 8) |
+                         darken(c & 0xFFu);
+            }
+            pair.plain.add_dirty_rect(x1, y, x2, y);
+            next_row();
+        }
+    EXPECT_TRUE(same(pair)) << "darkening";
+
+    // Every channel value under every percentage.
+    IMAGE ramp;
+    ramp.create(256, 1);
+    for (int16_t percent = 1; percent <= 100; ++percent)
+    {
+        for (uint32_t v = 0; v < 256; ++v)
+            ramp.get_row(0)[v] = ((255u - v) << 24) | (v << 16) | (((v * 7u) & 0xFFu) << 8) | ((v * 13u) & 0xFFu);
+        ramp.darken_rect(0, 0, 255, 0, percent);
+        const uint32_t keep = 100u - static_cast<uint32_t>(percent);
+        for (uint32_t v = 0; v < 256; ++v)
+        {
+            const COLOUR expected = ((255u - v) << 24) | (keep * v / 100u << 16) |
+                                    (keep * ((v * 7u) & 0xFFu) / 100u << 8) | keep * ((v * 13u) & 0xFFu) / 100u;
+            ASSERT_EQ(ramp.get_row(0)[v], expected) << "value " << v << " percent " << percent;
+        }
+    }
+}
+
 } // namespace
