@@ -250,10 +250,23 @@ BENCHMARK(BM_SeededGamesDigest)->Iterations(1)->Unit(benchmark::kMillisecond);
 // its scoring log; the days between are passed outside the timing, as the season's day
 // loop does its own work between them. "runs/game" is both clubs' runs; the label folds
 // every game's score and the generator's next draw, and the clubs' season totals at the
-// end, which a change made for speed must leave as they were.
+// end, which a change made for speed must leave as they were. Each run plays the league
+// made afresh, so repetitions (--benchmark_repetitions) play the same season again and
+// their median stands for the figure; one season swings by tens of percent here with
+// the host's memory load.
 DATABASE* get_generated_league()
 {
     static DATABASE* database = nullptr;
+    static bool played = false;
+    if (played)
+    {
+        DATABASE* fixture_database = db;
+        db = database;
+        delete database;
+        database = nullptr;
+        db = fixture_database;
+    }
+    played = true;
     if (database == nullptr)
     {
         DATABASE* fixture_database = get_league().database;

@@ -4,11 +4,13 @@
 // line and panes drawn every frame, in the same run and with the same work (both worlds
 // have the human manager, whose news both runs post): the page's season may take at most
 // 5% longer; frames, pane rebuilds and paint time are reported, and beside the wall
-// times the processor times of the two runs (a loaded machine stretches wall time
-// unevenly between them). One repetition varies by tens of percent on a loaded machine:
-// read the median of several (--benchmark_repetitions=8, pinned with taskset). Also: a
-// schedule page of 15 games built and painted (< 16 ms), and the search page over
-// 60,000 players for a three-letter text (< 10 ms) and for one letter.
+// times the processor times of the two runs. One pair of seasons varies by up to ten
+// percent here with the host's memory load, as two headless seasons one after the other
+// show (BM_TwoHeadlessSeasons, the same pairing without the page): read the median of
+// a dozen repetitions (--benchmark_repetitions=12, pinned with taskset), as
+// scripts/bench_summary does. Also: a schedule page of 15 games built and painted
+// (< 16 ms), and the search page over 60,000 players for a three-letter text (< 10 ms)
+// and for one letter.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -154,6 +156,27 @@ void add_manager(DATABASE* database)
     local_user.current_league_id = 1;
 }
 
+struct SEASON_TIMES
+{
+    double wall_s = 0.0;
+    double cpu_s = 0.0;
+};
+
+SEASON_TIMES play_headless_season()
+{
+    auto headless = make_season();
+    add_manager(headless.get());
+    SEASON_TIMES times;
+    const auto start = clock_type::now();
+    const double cpu_start = processor_seconds();
+    for (int32_t days = 0; open_games(*headless) > 0 && days < 400; ++days)
+        headless->world->simulate_day(false);
+    times.wall_s = seconds_since(start);
+    times.cpu_s = processor_seconds() - cpu_start;
+    db = nullptr;
+    return times;
+}
+
 // The two runs of one repetition; the page's goes first in every other repetition, so
 // neither run always meets the heap and caches the other one left.
 void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
@@ -163,23 +186,10 @@ void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        double headless_s = 0.0;
-        double headless_cpu_s = 0.0;
-        auto run_headless = [&]()
-        {
-            auto headless = make_season();
-            add_manager(headless.get());
-            const auto start = clock_type::now();
-            const double cpu_start = processor_seconds();
-            for (int32_t days = 0; open_games(*headless) > 0 && days < 400; ++days)
-                headless->world->simulate_day(false);
-            headless_s = seconds_since(start);
-            headless_cpu_s = processor_seconds() - cpu_start;
-            db = nullptr;
-        };
-        double page_s = 0.0;
-        double page_cpu_s = 0.0;
+        SEASON_TIMES headless;
+        SEASON_TIMES page;
         double paint_s = 0.0;
+        double pane_paint_s = 0.0;
         int64_t frames = 0;
         int32_t pane_rebuilds = 0;
         auto run_page = [&]()
@@ -188,21 +198,25 @@ void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
             add_manager(database.get());
             s.show_bars();
             enable_shell_menus(false);
-            auto* page = new SIM_PAGE(0, 0, database->world->date); // no end of its own
+            auto* sim_page = new SIM_PAGE(0, 0, database->world->date); // no end of its own
             s.manager->show_area(AREA_CONTENT);
             const auto start = clock_type::now();
             const double cpu_start = processor_seconds();
             while (open_games(*database) > 0 && frames < 2000000)
             {
-                page->monitor();
+                const int64_t rebuilds_before = sim_page->pane_rebuilds;
+                sim_page->monitor();
                 const auto paint_start = clock_type::now();
                 s.manager->draw_dirty_rectangles();
-                paint_s += seconds_since(paint_start);
+                const double painted = seconds_since(paint_start);
+                paint_s += painted;
+                if (sim_page->pane_rebuilds != rebuilds_before)
+                    pane_paint_s += painted;
                 ++frames;
             }
-            page_s = seconds_since(start);
-            page_cpu_s = processor_seconds() - cpu_start;
-            pane_rebuilds = page->pane_rebuilds;
+            page.wall_s = seconds_since(start);
+            page.cpu_s = processor_seconds() - cpu_start;
+            pane_rebuilds = static_cast<int32_t>(sim_page->pane_rebuilds);
             new LEAGUE_SCHEDULE_PAGE();
             s.manager->show_area(AREA_CONTENT);
             db = nullptr;
@@ -210,23 +224,42 @@ void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
         const bool page_first = repetition++ % 2 == 1;
         if (page_first)
             run_page();
-        run_headless();
+        headless = play_headless_season();
         if (!page_first)
             run_page();
         state.counters["page_first"] = page_first ? 1 : 0;
-        state.counters["headless_s"] = headless_s;
-        state.counters["page_s"] = page_s;
-        state.counters["longer_pct"] = (page_s / headless_s - 1.0) * 100.0;
-        state.counters["headless_cpu_s"] = headless_cpu_s;
-        state.counters["page_cpu_s"] = page_cpu_s;
-        state.counters["longer_cpu_pct"] = (page_cpu_s / headless_cpu_s - 1.0) * 100.0;
+        state.counters["headless_s"] = headless.wall_s;
+        state.counters["page_s"] = page.wall_s;
+        state.counters["longer_pct"] = (page.wall_s / headless.wall_s - 1.0) * 100.0;
+        state.counters["headless_cpu_s"] = headless.cpu_s;
+        state.counters["page_cpu_s"] = page.cpu_s;
+        state.counters["longer_cpu_pct"] = (page.cpu_s / headless.cpu_s - 1.0) * 100.0;
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["pane_rebuilds"] = static_cast<double>(pane_rebuilds);
         state.counters["paint_s"] = paint_s;
+        state.counters["pane_paint_s"] = pane_paint_s;
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RegularSeasonHeadlessAndOnTheSimulationPage)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The pairing above with the page left out: two headless seasons one after the other,
+// the second's processor time against the first's. Its spread over repetitions is what
+// the pairing itself varies by on this machine at this time.
+void BM_TwoHeadlessSeasons(benchmark::State& state)
+{
+    screen();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const SEASON_TIMES first = play_headless_season();
+        const SEASON_TIMES second = play_headless_season();
+        state.counters["longer_cpu_pct"] = (second.cpu_s / first.cpu_s - 1.0) * 100.0;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TwoHeadlessSeasons)->Unit(benchmark::kSecond)->Iterations(1);
+
 
 // A day of 15 games of the 30-club league on its schedule page, built and painted.
 void BM_SchedulePageOf15Games(benchmark::State& state)
