@@ -37,7 +37,7 @@
 #include "util/page_link.h"
 #include "util/pending_alert.h"
 
-uint32_t sim_page_frame_budget_ms = 12;
+uint32_t sim_page_frame_budget_ms = SIM_PAGE_FRAME_BUDGET_MS;
 
 namespace sim_page_impl
 {

@@ -34,7 +34,7 @@ class SimPageTest : public SchedulePagesTest
     }
     void TearDown() override
     {
-        sim_page_frame_budget_ms = 12;
+        sim_page_frame_budget_ms = SIM_PAGE_FRAME_BUDGET_MS;
         SchedulePagesTest::TearDown();
     }
 
@@ -141,7 +141,7 @@ TEST_F(SimPageTest, EachModeStopsWhereItShould)
 TEST_F(SimPageTest, AFrameWithTimeLeftRunsOnToTheNextDayAndStopsWhereTheModeSays)
 {
     ASSERT_TRUE(is_clock_set());
-    sim_page_frame_budget_ms = 12;
+    sim_page_frame_budget_ms = SIM_PAGE_FRAME_BUDGET_MS;
     for (const MODE_CASE& c : mode_cases())
     {
         SCOPED_TRACE(c.what);
