@@ -260,7 +260,6 @@ void BM_TwoHeadlessSeasons(benchmark::State& state)
 }
 BENCHMARK(BM_TwoHeadlessSeasons)->Unit(benchmark::kSecond)->Iterations(1);
 
-
 // A day of 15 games of the 30-club league on its schedule page, built and painted.
 void BM_SchedulePageOf15Games(benchmark::State& state)
 {

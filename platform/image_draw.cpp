@@ -45,8 +45,7 @@ inline COLOUR interpolate_colour(COLOUR from, COLOUR to, int32_t step, int32_t s
 // Runs the red, green and blue of a row's pixels through a sum on sixteen-bit lanes,
 // four pixels at a time, each pixel keeping its alpha; returns how many pixels it did
 // (the rest, fewer than four, are the caller's).
-template <typename LANES>
-int32_t change_four_at_a_time(COLOUR* row, int32_t count, LANES lanes)
+template <typename LANES> int32_t change_four_at_a_time(COLOUR* row, int32_t count, LANES lanes)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_bits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000u));
@@ -57,7 +56,8 @@ int32_t change_four_at_a_time(COLOUR* row, int32_t count, LANES lanes)
         const __m128i pixels = _mm_loadu_si128(at);
         const __m128i changed =
             _mm_packus_epi16(lanes(_mm_unpacklo_epi8(pixels, zero)), lanes(_mm_unpackhi_epi8(pixels, zero)));
-        _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alpha_bits, changed), _mm_and_si128(alpha_bits, pixels)));
+        _mm_storeu_si128(
+            at, _mm_or_si128(_mm_andnot_si128(alpha_bits, changed), _mm_and_si128(alpha_bits, pixels)));
     }
     return x;
 }
@@ -76,9 +76,10 @@ void mix_colour_into_row(COLOUR* row, int32_t count, COLOUR colour, uint32_t alp
         _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int32_t>(colour)), _mm_setzero_si128()),
                         _mm_set1_epi16(static_cast<int16_t>(alpha)));
     const __m128i pixel_weight = _mm_set1_epi16(static_cast<int16_t>(255u - alpha));
-    x = change_four_at_a_time(row, count, [&](__m128i channels) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(channels, pixel_weight), colour_part), 8);
-    });
+    x = change_four_at_a_time(
+        row, count,
+        [&](__m128i channels)
+        { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(channels, pixel_weight), colour_part), 8); });
 #endif
     for (; x < count; ++x)
         row[x] = mix_colour_channels(row[x], colour, alpha);
@@ -95,9 +96,10 @@ void darken_row(COLOUR* row, int32_t count, uint32_t keep, const uint8_t (&darke
 #if defined(__SSE2__)
     const __m128i keep16 = _mm_set1_epi16(static_cast<int16_t>(keep));
     const __m128i by_hundred = _mm_set1_epi16(static_cast<int16_t>(41944));
-    x = change_four_at_a_time(row, count, [&](__m128i channels) {
-        return _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(channels, keep16), by_hundred), 6);
-    });
+    x = change_four_at_a_time(
+        row, count,
+        [&](__m128i channels)
+        { return _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(channels, keep16), by_hundred), 6); });
 #endif
     for (; x < count; ++x)
     {

@@ -398,8 +398,8 @@ TEST(ImageDrawFastPathTest, TranslucentFillsAndDarkeningMatchThePerPixelRuleForE
             {
                 auto darken = [&](uint32_t v) { return (100u - static_cast<uint32_t>(percent)) * v / 100u; };
                 const COLOUR c = row[x];
-                row[x] = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) | (darken((c >> 8) & 0xFFu) << 8) |
-                         darken(c & 0xFFu);
+                row[x] = (c & 0xFF000000u) | (darken((c >> 16) & 0xFFu) << 16) |
+                         (darken((c >> 8) & 0xFFu) << 8) | darken(c & 0xFFu);
             }
             pair.plain.add_dirty_rect(x1, y, x2, y);
             next_row();
@@ -412,13 +412,15 @@ TEST(ImageDrawFastPathTest, TranslucentFillsAndDarkeningMatchThePerPixelRuleForE
     for (int16_t percent = 1; percent <= 100; ++percent)
     {
         for (uint32_t v = 0; v < 256; ++v)
-            ramp.get_row(0)[v] = ((255u - v) << 24) | (v << 16) | (((v * 7u) & 0xFFu) << 8) | ((v * 13u) & 0xFFu);
+            ramp.get_row(0)[v] =
+                ((255u - v) << 24) | (v << 16) | (((v * 7u) & 0xFFu) << 8) | ((v * 13u) & 0xFFu);
         ramp.darken_rect(0, 0, 255, 0, percent);
         const uint32_t keep = 100u - static_cast<uint32_t>(percent);
         for (uint32_t v = 0; v < 256; ++v)
         {
             const COLOUR expected = ((255u - v) << 24) | (keep * v / 100u << 16) |
-                                    (keep * ((v * 7u) & 0xFFu) / 100u << 8) | keep * ((v * 13u) & 0xFFu) / 100u;
+                                    (keep * ((v * 7u) & 0xFFu) / 100u << 8) |
+                                    keep * ((v * 13u) & 0xFFu) / 100u;
             ASSERT_EQ(ramp.get_row(0)[v], expected) << "value " << v << " percent " << percent;
         }
     }
