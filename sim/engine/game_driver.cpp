@@ -204,27 +204,25 @@ bool GAME::check_roster(int32_t side)
         return false;
 
     const int32_t limit = active_roster_limit();
-    auto too_many = [limit](int32_t players) { return roster_over_limit(limit, players); };
-    auto too_few = [](int32_t players) { return roster_too_short(players); };
     TEAM* parent = team->get_parent_team(db);
     TEAM* organisation = parent != nullptr ? parent : team;
 
     // A short roster of a computer organisation is filled from the free agents its
     // league may sign, listed afresh for the purpose.
     const ROSTER_COUNT roster = count_roster(team);
-    if (!is_human(team) && !is_human(parent) && (roster.pitchers <= 2 || too_few(roster.players)))
+    if (!is_human(team) && !is_human(parent) && (roster.pitchers <= 2 || roster_too_short(roster.players)))
     {
         refresh_free_agent_pool(*league);
         if (is_computer_run(team) && team->sign_needed_free_agents())
             team->run_computer_manager(false, false);
         team->build_active_roster_player_list();
     }
-    if (too_many(team->player_list.count))
+    if (roster_over_limit(limit, team->player_list.count))
     {
         organisation->run_computer_manager(true, false);
         team->build_active_roster_player_list();
     }
-    if (too_many(team->player_list.count) || too_few(team->player_list.count))
+    if (roster_over_limit(limit, team->player_list.count) || roster_too_short(team->player_list.count))
     {
         if (is_computer_run(team))
             team->sign_needed_free_agents();
@@ -232,7 +230,7 @@ bool GAME::check_roster(int32_t side)
         team->build_active_roster_player_list();
     }
     const int32_t count = team->player_list.count;
-    if (too_many(count) || too_few(count))
+    if (roster_over_limit(limit, count) || roster_too_short(count))
     {
         post_roster_notice(team, " has an illegal number of players on the active roster! ", count);
         return false;
