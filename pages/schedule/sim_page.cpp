@@ -326,7 +326,11 @@ WM_RESULT_CODE SIM_PAGE::monitor()
             if (finished)
                 return hand_over();
         }
-        if (get_milliseconds() - frame_start >= sim_page_frame_budget_ms)
+        // The day step polls the window, so Escape can arrive inside a frame: the frame
+        // ends after the step that read it and the next one stops the run, rather than
+        // playing on to the end of the budget.
+        if (get_milliseconds() - frame_start >= sim_page_frame_budget_ms ||
+            peek_last_key() == spi::KEY_ESCAPE)
             break;
     }
     // Work remains: the loop must not wait for input before the next frame. A run that

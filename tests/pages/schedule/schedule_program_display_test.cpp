@@ -9,6 +9,7 @@
 // program with the world of that day saved. "smi" and Return in the search box show the
 // search page with the headless page's first row. Every wait polls the window's pixels
 // with a time-out.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -562,7 +563,12 @@ TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
     int escaped_on = -1;
     ASSERT_TRUE(wait_for(60000, [&] { return (escaped_on = shown_day(peer, window)) >= 0; }))
         << kwel_test::read_file(log);
-    press_key(peer, window, XK_Escape);
+    // The day counted is the one shown once the server holds the key for the program. On
+    // a loaded machine this process can wait between reading the title and sending the
+    // key while the run goes on, and those days are not the program's to answer for.
+    kwel_test::send_program_key(peer, window, XK_Escape, 0, 0, 0);
+    XSync(peer, False);
+    escaped_on = std::max(escaped_on, shown_day(peer, window));
     // The run hands over: the title stops reading "SIMULATING... ".
     int apart = 0;
     EXPECT_TRUE(wait_for(60000,
