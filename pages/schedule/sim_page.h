@@ -31,9 +31,8 @@ constexpr int32_t SIM_MODE_TO_DATE = 3;
 
 // What one frame may spend playing games before it yields (at least one game a frame):
 // some forty frames a second keep the progress line moving and the Stop button prompt,
-// and every frame drawn is time the season waits for (its drawing is less than its own
-// share: the caches it leaves cold slow the games after it). Tests set 0 for one game a
-// frame.
+// and every frame drawn is time the season waits for; longer frames made the season no
+// quicker. Tests set 0 for one game a frame.
 constexpr uint32_t SIM_PAGE_FRAME_BUDGET_MS = 25;
 extern uint32_t sim_page_frame_budget_ms;
 // The side panes are rebuilt after a day at most this often (and after the last day).
