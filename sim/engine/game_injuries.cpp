@@ -158,7 +158,8 @@ int32_t arm_base_chance(const PLAYER* player, bool spring)
     return spring ? times(c, 1.1) : c;
 }
 
-int32_t pitching_chance(const GAME& game, const PLAYER* player, bool spring)
+// Inline in the pitcher's check after every plate appearance.
+[[gnu::always_inline]] inline int32_t pitching_chance(const GAME& game, const PLAYER* player, bool spring)
 {
     int32_t c = arm_base_chance(player, spring);
     if (player->game_pitching_line != nullptr && player->game_pitching_line->gs)
@@ -234,7 +235,7 @@ struct KIND_ODDS
     const DURATION_TABLE* durations = nullptr;
 };
 
-KIND_ODDS pitching_odds(const GAME& game, const PLAYER* player, bool spring)
+[[gnu::always_inline]] inline KIND_ODDS pitching_odds(const GAME& game, const PLAYER* player, bool spring)
 {
     return {pitching_chance(game, player, spring), 105000, &pitching_durations};
 }
@@ -429,39 +430,45 @@ inline bool draws_pitching_injury(const KIND_ODDS& odds, double rate, KEPT_INJUR
     game.force_pa_end = 1;
     return true;
 }
+
+// The chance of a kind other than the pitcher's, on a play: asked on some plays only.
+[[gnu::noinline]] bool check_play_injury(GAME& game, int32_t kind, PLAYER* player)
+{
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    const KIND_TEXTS* texts = texts_of(kind);
+    if (player == nullptr || texts == nullptr || world == nullptr || !world->injuries_enabled)
+        return false;
+    const int16_t game_type = game.get_game_type();
+    if (game_type == GAME_TYPE_EXHIBITION || game_type == GAME_TYPE_ALL_STAR)
+        return false;
+    const KIND_ODDS odds = odds_of(game, kind, player, game_type == GAME_TYPE_SPRING_TRAINING);
+    if (!check_chance(odds.range, odds.chance, round_to_long(game.injury_factor * 100.0)))
+        return false;
+    return injure(game, kind, player, odds, *texts, *world);
+}
 } // namespace game_injuries_impl
 
 bool GAME::check_injury(int32_t kind, PLAYER* player)
 {
     using namespace game_injuries_impl;
+    // The pitcher's chance is asked after every plate appearance; the other kinds only on
+    // some plays, out of line, so that the pitcher's check runs through less code.
+    if (kind != KIND_PITCHING) [[unlikely]]
+        return check_play_injury(*this, kind, player);
     const WORLD* world = db != nullptr ? db->world : nullptr;
-    const KIND_TEXTS* texts = texts_of(kind);
-    if (player == nullptr || texts == nullptr || world == nullptr || !world->injuries_enabled)
+    if (player == nullptr || world == nullptr || !world->injuries_enabled)
         return false;
     const int16_t game_type = get_game_type();
     if (game_type == GAME_TYPE_EXHIBITION || game_type == GAME_TYPE_ALL_STAR)
         return false;
 
-    // The pitcher's chance is asked after every plate appearance; the other kinds only on
-    // some plays.
-    const bool spring = game_type == GAME_TYPE_SPRING_TRAINING;
-    KIND_ODDS odds;
-    if (kind == KIND_PITCHING) [[likely]]
-    {
-        odds = pitching_odds(*this, player, spring);
-        const bool forced = force_pitcher_injury != 0;
-        force_pitcher_injury = 0;
-        if (!forced &&
-            !draws_pitching_injury(odds, injury_factor, kept_injury_thresholds[fielding_side == 0 ? 0 : 1]))
-            return false;
-    }
-    else
-    {
-        odds = odds_of(*this, kind, player, spring);
-        if (!check_chance(odds.range, odds.chance, round_to_long(injury_factor * 100.0)))
-            return false;
-    }
-    return injure(*this, kind, player, odds, *texts, *world);
+    const KIND_ODDS odds = pitching_odds(*this, player, game_type == GAME_TYPE_SPRING_TRAINING);
+    const bool forced = force_pitcher_injury != 0;
+    force_pitcher_injury = 0;
+    if (!forced &&
+        !draws_pitching_injury(odds, injury_factor, kept_injury_thresholds[fielding_side == 0 ? 0 : 1]))
+        return false;
+    return injure(*this, kind, player, odds, kind_texts[KIND_PITCHING], *world);
 }
 
 void GAME::report_injury(int32_t kind, PLAYER* player)
