@@ -251,6 +251,11 @@ class GAME final : public DATA_DEVICE_CLIENT
     {
         return (runner_on[0] != nullptr) + (runner_on[1] != nullptr) + (runner_on[2] != nullptr);
     }
+    // Whether any base is taken, asked on every pitch: cheaper than counting the runners.
+    bool has_runner_on_base() const
+    {
+        return runner_on[0] != nullptr || runner_on[1] != nullptr || runner_on[2] != nullptr;
+    }
     int32_t get_inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
     int16_t get_game_type() const
     {
