@@ -361,32 +361,81 @@ const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXT
 // and names him in nearly every one. A link is made of the player's id, the initial of
 // his first name and his last name, and nothing else, so a link kept with those three
 // is the link of any player who has them now; a rename or another id makes it anew. By
-// the id's slot, a later id taking the slot over. Only a plain initial (a letter the
-// escaper copies as it is) is kept: other initials are built each time.
+// the id's slot, a later id taking the slot over. Only a plain initial and a plain last
+// name (characters the escaper copies as they are) are kept: other names are built each
+// time. A slot is one cache line holding the link but for its fixed opening: the slots
+// are read once per player and game, long after the last read, so each read misses the
+// cache, and a line of its own (no text elsewhere to fetch) misses once.
 // Each thread keeps its own, as the engine's other kept values are.
-struct SHARED_LINK
+struct alignas(64) SHARED_LINK
 {
     int32_t id = 0;
     char initial = '\0'; // '\0': the slot holds no link
-    std::string last_name;
-    std::string text;
+    uint8_t head_length = 0;
+    uint8_t tail_length = 0;
+    uint8_t name_length = 0;
+    char head[18] = {}; // the id's digits (11 at most) and ".html\">"
+    char tail[38] = {}; // the initial, ". ", the plain last name and "</a>"
 };
+static_assert(sizeof(SHARED_LINK) == 64);
 constexpr uint32_t SHARED_LINK_SLOTS = 2048;
+constexpr char shared_link_opening[] = "<a href=\"../players/player_";
+constexpr char shared_link_closing[] = ".html\">";
+constexpr char shared_link_end[] = "</a>";
+constexpr size_t SHARED_NAME_AT = 3; // after the initial and ". "
+constexpr size_t SHARED_NAME_ROOM = sizeof SHARED_LINK::tail - SHARED_NAME_AT - (sizeof shared_link_end - 1);
 thread_local std::vector<SHARED_LINK> shared_links; // SHARED_LINK_SLOTS once a link was kept
 
-// Whether the text reads as the kept one, to its end. A name holds no null character,
-// so the compare stops at the text's end at the latest.
-bool is_same_text(const std::string& kept, const char* text)
+// Whether the name reads as the kept one, to its end. A name holds no null character,
+// so the compare stops at the name's end at the latest.
+bool is_same_name(const SHARED_LINK& kept, const char* name)
 {
-    const size_t length = kept.size();
+    const size_t length = kept.name_length;
     for (size_t i = 0; i < length; ++i)
-        if (text[i] != kept[i])
+        if (name[i] != kept.tail[SHARED_NAME_AT + i])
             return false;
-    return text[length] == '\0';
+    return name[length] == '\0';
 }
 
-// The player's link, copied from an earlier game's when his id and names are the ones it
-// was made of, else built (and kept for the games after).
+// The kept link written as append_link writes it: its opening, then the slot's two parts
+// copied whole (the room holds them) with the line's end set after what each holds.
+[[gnu::always_inline]] inline void append_shared_link(LINE_TEXT& text, const SHARED_LINK& kept)
+{
+    constexpr size_t opening = sizeof shared_link_opening - 1;
+    char* at = text.room(static_cast<int32_t>(opening + sizeof kept.head + sizeof kept.tail));
+    std::memcpy(at, shared_link_opening, opening);
+    at += opening;
+    std::memcpy(at, kept.head, sizeof kept.head);
+    at += kept.head_length;
+    std::memcpy(at, kept.tail, sizeof kept.tail);
+    text.written_to(at + kept.tail_length);
+}
+
+// The slot takes the player's link, when his last name is plain (the escaper leaves it as
+// it is) and fits.
+void keep_shared_link(SHARED_LINK& shared, const PLAYER* player, char initial, const char* last_name)
+{
+    size_t length = 0;
+    while (length <= SHARED_NAME_ROOM && !run_stops[static_cast<unsigned char>(last_name[length])])
+        ++length;
+    if (length > SHARED_NAME_ROOM || last_name[length] != '\0')
+        return;
+    char* digits_end = std::to_chars(shared.head, shared.head + 11, player->id).ptr;
+    std::memcpy(digits_end, shared_link_closing, sizeof shared_link_closing - 1);
+    shared.head_length = static_cast<uint8_t>(digits_end - shared.head + sizeof shared_link_closing - 1);
+    shared.tail[0] = initial;
+    shared.tail[1] = '.';
+    shared.tail[2] = ' ';
+    std::memcpy(shared.tail + SHARED_NAME_AT, last_name, length);
+    std::memcpy(shared.tail + SHARED_NAME_AT + length, shared_link_end, sizeof shared_link_end - 1);
+    shared.tail_length = static_cast<uint8_t>(SHARED_NAME_AT + length + sizeof shared_link_end - 1);
+    shared.name_length = static_cast<uint8_t>(length);
+    shared.id = player->id;
+    shared.initial = initial;
+}
+
+// The player's link, written from an earlier game's slot when his id and names are the
+// ones it was kept with, else built (and kept for the games after).
 void append_link_of_earlier_games(LINE_TEXT& text, const PLAYER* player)
 {
     if (player->first_name == nullptr || player->last_name == nullptr)
@@ -404,17 +453,13 @@ void append_link_of_earlier_games(LINE_TEXT& text, const PLAYER* player)
     if (shared_links.empty())
         shared_links.resize(SHARED_LINK_SLOTS);
     SHARED_LINK& shared = shared_links[static_cast<uint32_t>(player->id) & (SHARED_LINK_SLOTS - 1)];
-    if (shared.initial == initial && shared.id == player->id && is_same_text(shared.last_name, last_name))
+    if (shared.initial == initial && shared.id == player->id && is_same_name(shared, last_name))
     {
-        text.append(shared.text.data(), static_cast<int32_t>(shared.text.size()));
+        append_shared_link(text, shared);
         return;
     }
-    const int32_t before = text.length();
     append_link(text, player);
-    shared.id = player->id;
-    shared.initial = initial;
-    shared.last_name.assign(last_name);
-    shared.text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
+    keep_shared_link(shared, player, initial, last_name);
 }
 
 // A player's first link of a game played in one go: put into the line and kept, with
