@@ -689,21 +689,46 @@ void write(GAME& game, LINE_TEXT& text, int32_t kind)
     write(game, text, KIND_PLAY);
 }
 
-template <size_t N>
-void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t add_strikes)
+// Whether the count is the usual one of a digit each, which the log's own mode writes in
+// place as format_count_prefix does.
+[[gnu::always_inline]] inline bool is_one_digit_count(const GAME& game)
+{
+    return static_cast<uint32_t>(game.balls) <= 9u && static_cast<uint32_t>(game.strikes) <= 9u;
+}
+
+// The pitch of the short mode, of any other count or with the log's buffer to grow, out
+// of the usual pitch's way, which then makes no call and saves no registers.
+[[gnu::noinline]] void write_other_pitch(GAME& game, const char* what, int32_t length, int32_t add_balls,
+                                         int32_t add_strikes)
 {
     if (game.short_pbp_active)
     {
         tell_pitch(game, what, add_balls, add_strikes);
         return;
     }
-    if (char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + N); line != nullptr)
+    if (char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + length + 1); line != nullptr)
     {
         const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
-        std::memcpy(line + prefix, what, N - 1);
+        std::memcpy(line + prefix, what, static_cast<size_t>(length));
         game.scoring_log.close_line(get_kind_prefix(KIND_PLAY), get_kind_prefix_length(KIND_PLAY),
-                                    prefix + static_cast<int32_t>(N - 1));
+                                    prefix + length);
     }
+}
+
+template <size_t N>
+void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t add_strikes)
+{
+    if (game.short_pbp_active || !is_one_digit_count(game) ||
+        !game.scoring_log.has_room(COUNT_PREFIX_SIZE + static_cast<int32_t>(N)))
+    {
+        write_other_pitch(game, what, static_cast<int32_t>(N - 1), add_balls, add_strikes);
+        return;
+    }
+    char* line = game.scoring_log.open_line_in_room();
+    const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
+    std::memcpy(line + prefix, what, N - 1);
+    game.scoring_log.close_line(get_kind_prefix(KIND_PLAY), get_kind_prefix_length(KIND_PLAY),
+                                prefix + static_cast<int32_t>(N - 1));
 }
 
 void log_called_strike(GAME& game)
@@ -721,8 +746,9 @@ void log_ball(GAME& game)
     write_pitch(game, "Ball", 1, 0);
 }
 
-// A foul of the short mode or of a location outside the diagram, out of the usual foul's
-// way, which then saves no registers.
+// A foul of the short mode, of a location outside the diagram, of any count but one of a
+// digit each or with the log's buffer to grow, out of the usual foul's way, which then
+// makes no call and saves no registers.
 [[gnu::noinline]] void write_other_foul_ball(GAME& game)
 {
     LINE_TEXT& text = start_counted_line(game);
@@ -739,13 +765,13 @@ void log_ball(GAME& game)
 void log_foul_ball(GAME& game)
 {
     // The usual foul, in the log's own mode, straight into the log's buffer as the pitches.
-    if (!game.short_pbp_active && game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
+    static constexpr char what[] = "Foul Ball, location: ";
+    constexpr int32_t room = COUNT_PREFIX_SIZE + static_cast<int32_t>(sizeof what + LOCATION_SLOT);
+    if (!game.short_pbp_active && game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES &&
+        is_one_digit_count(game) && game.scoring_log.has_room(room))
     {
-        static constexpr char what[] = "Foul Ball, location: ";
         const auto& where = hit_location_texts[static_cast<size_t>(game.hit_location)];
-        char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + sizeof what + LOCATION_SLOT);
-        if (line == nullptr)
-            return;
+        char* line = game.scoring_log.open_line_in_room();
         int32_t length = format_count_prefix(line, game.balls, game.strikes, false);
         std::memcpy(line + length, what, sizeof what - 1);
         length += static_cast<int32_t>(sizeof what - 1);
