@@ -251,6 +251,11 @@ class GAME final : public DATA_DEVICE_CLIENT
     {
         return (runner_on[0] != nullptr) + (runner_on[1] != nullptr) + (runner_on[2] != nullptr);
     }
+    // Whether any base is taken, asked on every pitch: cheaper than counting the runners.
+    bool has_runner_on_base() const
+    {
+        return runner_on[0] != nullptr || runner_on[1] != nullptr || runner_on[2] != nullptr;
+    }
     int32_t get_inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
     int16_t get_game_type() const
     {
@@ -1203,6 +1208,12 @@ class GAME final : public DATA_DEVICE_CLIENT
                 return nullptr;
             return text + length + 5;
         }
+        // Whether open_line(room) finds its room without growing the buffer: a writer that
+        // asks first keeps the growing (a call) off its own way, which then saves no
+        // registers.
+        bool has_room(int32_t room) const { return length + 5 + room + 2 <= capacity; }
+        // Where open_line's text starts, once has_room said there is room.
+        char* open_line_in_room() { return text + length + 5; }
         void close_line(const char* prefix, int32_t prefix_length, int32_t used)
         {
             // The text stands after a slot of five: a prefix of five fills it, no prefix

@@ -287,7 +287,7 @@ bool GAME::try_line_drive_double_play()
     using namespace game_air_balls_impl;
     second_fielder = 0;
     third_fielder = 0;
-    if (outs >= 3 || count_runners_on_base() == 0)
+    if (outs >= 3 || !has_runner_on_base())
         return false;
     const int32_t rating = fielding_rating(*this, fielder);
     const int32_t factor = get_engine_factors().GAME_LINE_DOUBLE_PLAY_FREQUENCY;

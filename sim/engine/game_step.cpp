@@ -204,7 +204,7 @@ bool GAME::step(int32_t type)
         // The plays around a pitch (the balk and the pickoff throw before it, the wild pitch,
         // the passed ball and the catcher's throw after it) need a runner and draw nothing
         // without one: with the bases empty, about half the pitches, they are not called.
-        if (count_runners_on_base() != 0 && try_pre_pitch_play())
+        if (has_runner_on_base() && try_pre_pitch_play())
         {
             if (outs >= 3)
                 add_pbp_event(GAME_EVENT_HALF_INNING_OVER);
@@ -407,7 +407,7 @@ bool GAME::process_play()
         const bool moving =
             (runner_going[0] | runner_going[1] | runner_going[2] | runner_stealing[0] | runner_stealing[1] |
              runner_stealing[2]) != 0;
-        if ((moving && try_stolen_bases(false)) || (count_runners_on_base() != 0 && try_wild_pitch_or_passed_ball()))
+        if ((moving && try_stolen_bases(false)) || (has_runner_on_base() && try_wild_pitch_or_passed_ball()))
         {
             pa_ended_by_runner_play = 1;
             if (outs >= 3)

@@ -361,32 +361,81 @@ const GAME::SCORING_LOG_TEXTS::LINK* find_kept_link(const GAME::SCORING_LOG_TEXT
 // and names him in nearly every one. A link is made of the player's id, the initial of
 // his first name and his last name, and nothing else, so a link kept with those three
 // is the link of any player who has them now; a rename or another id makes it anew. By
-// the id's slot, a later id taking the slot over. Only a plain initial (a letter the
-// escaper copies as it is) is kept: other initials are built each time.
+// the id's slot, a later id taking the slot over. Only a plain initial and a plain last
+// name (characters the escaper copies as they are) are kept: other names are built each
+// time. A slot is one cache line holding the link but for its fixed opening: the slots
+// are read once per player and game, long after the last read, so each read misses the
+// cache, and a line of its own (no text elsewhere to fetch) misses once.
 // Each thread keeps its own, as the engine's other kept values are.
-struct SHARED_LINK
+struct alignas(64) SHARED_LINK
 {
     int32_t id = 0;
     char initial = '\0'; // '\0': the slot holds no link
-    std::string last_name;
-    std::string text;
+    uint8_t head_length = 0;
+    uint8_t tail_length = 0;
+    uint8_t name_length = 0;
+    char head[18] = {}; // the id's digits (11 at most) and ".html\">"
+    char tail[38] = {}; // the initial, ". ", the plain last name and "</a>"
 };
+static_assert(sizeof(SHARED_LINK) == 64);
 constexpr uint32_t SHARED_LINK_SLOTS = 2048;
+constexpr char shared_link_opening[] = "<a href=\"../players/player_";
+constexpr char shared_link_closing[] = ".html\">";
+constexpr char shared_link_end[] = "</a>";
+constexpr size_t SHARED_NAME_AT = 3; // after the initial and ". "
+constexpr size_t SHARED_NAME_ROOM = sizeof SHARED_LINK::tail - SHARED_NAME_AT - (sizeof shared_link_end - 1);
 thread_local std::vector<SHARED_LINK> shared_links; // SHARED_LINK_SLOTS once a link was kept
 
-// Whether the text reads as the kept one, to its end. A name holds no null character,
-// so the compare stops at the text's end at the latest.
-bool is_same_text(const std::string& kept, const char* text)
+// Whether the name reads as the kept one, to its end. A name holds no null character,
+// so the compare stops at the name's end at the latest.
+bool is_same_name(const SHARED_LINK& kept, const char* name)
 {
-    const size_t length = kept.size();
+    const size_t length = kept.name_length;
     for (size_t i = 0; i < length; ++i)
-        if (text[i] != kept[i])
+        if (name[i] != kept.tail[SHARED_NAME_AT + i])
             return false;
-    return text[length] == '\0';
+    return name[length] == '\0';
 }
 
-// The player's link, copied from an earlier game's when his id and names are the ones it
-// was made of, else built (and kept for the games after).
+// The kept link written as append_link writes it: its opening, then the slot's two parts
+// copied whole (the room holds them) with the line's end set after what each holds.
+[[gnu::always_inline]] inline void append_shared_link(LINE_TEXT& text, const SHARED_LINK& kept)
+{
+    constexpr size_t opening = sizeof shared_link_opening - 1;
+    char* at = text.room(static_cast<int32_t>(opening + sizeof kept.head + sizeof kept.tail));
+    std::memcpy(at, shared_link_opening, opening);
+    at += opening;
+    std::memcpy(at, kept.head, sizeof kept.head);
+    at += kept.head_length;
+    std::memcpy(at, kept.tail, sizeof kept.tail);
+    text.written_to(at + kept.tail_length);
+}
+
+// The slot takes the player's link, when his last name is plain (the escaper leaves it as
+// it is) and fits.
+void keep_shared_link(SHARED_LINK& shared, const PLAYER* player, char initial, const char* last_name)
+{
+    size_t length = 0;
+    while (length <= SHARED_NAME_ROOM && !run_stops[static_cast<unsigned char>(last_name[length])])
+        ++length;
+    if (length > SHARED_NAME_ROOM || last_name[length] != '\0')
+        return;
+    char* digits_end = std::to_chars(shared.head, shared.head + 11, player->id).ptr;
+    std::memcpy(digits_end, shared_link_closing, sizeof shared_link_closing - 1);
+    shared.head_length = static_cast<uint8_t>(digits_end - shared.head + sizeof shared_link_closing - 1);
+    shared.tail[0] = initial;
+    shared.tail[1] = '.';
+    shared.tail[2] = ' ';
+    std::memcpy(shared.tail + SHARED_NAME_AT, last_name, length);
+    std::memcpy(shared.tail + SHARED_NAME_AT + length, shared_link_end, sizeof shared_link_end - 1);
+    shared.tail_length = static_cast<uint8_t>(SHARED_NAME_AT + length + sizeof shared_link_end - 1);
+    shared.name_length = static_cast<uint8_t>(length);
+    shared.id = player->id;
+    shared.initial = initial;
+}
+
+// The player's link, written from an earlier game's slot when his id and names are the
+// ones it was kept with, else built (and kept for the games after).
 void append_link_of_earlier_games(LINE_TEXT& text, const PLAYER* player)
 {
     if (player->first_name == nullptr || player->last_name == nullptr)
@@ -404,17 +453,13 @@ void append_link_of_earlier_games(LINE_TEXT& text, const PLAYER* player)
     if (shared_links.empty())
         shared_links.resize(SHARED_LINK_SLOTS);
     SHARED_LINK& shared = shared_links[static_cast<uint32_t>(player->id) & (SHARED_LINK_SLOTS - 1)];
-    if (shared.initial == initial && shared.id == player->id && is_same_text(shared.last_name, last_name))
+    if (shared.initial == initial && shared.id == player->id && is_same_name(shared, last_name))
     {
-        text.append(shared.text.data(), static_cast<int32_t>(shared.text.size()));
+        append_shared_link(text, shared);
         return;
     }
-    const int32_t before = text.length();
     append_link(text, player);
-    shared.id = player->id;
-    shared.initial = initial;
-    shared.last_name.assign(last_name);
-    shared.text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
+    keep_shared_link(shared, player, initial, last_name);
 }
 
 // A player's first link of a game played in one go: put into the line and kept, with
@@ -594,6 +639,26 @@ static_assert([]
                   return true;
               }());
 
+// The batted ball's text where it is written, as append_ball writes it: room for
+// OPENING_SLOT + LOCATION_SLOT + 1 characters; where it ends.
+[[gnu::always_inline]] inline char* put_ball(const GAME& game, char* at)
+{
+    constexpr size_t other_type = opening_texts.size() - 1;
+    const auto& opening =
+        opening_texts[static_cast<uint32_t>(game.ball_type) < other_type ? static_cast<size_t>(game.ball_type)
+                                                                         : other_type];
+    const uint32_t code = static_cast<uint32_t>(game.hit_location) < static_cast<uint32_t>(HIT_LOCATION_CODES)
+                              ? static_cast<uint32_t>(game.hit_location)
+                              : static_cast<uint32_t>(HIT_LOCATION_CODES);
+    const auto& where = hit_location_texts[code];
+    std::memcpy(at, opening.text, OPENING_SLOT);
+    at += opening.length;
+    std::memcpy(at, where.text, LOCATION_SLOT);
+    at += where.length;
+    *at++ = ')';
+    return at;
+}
+
 void append_ball(const GAME& game, LINE_TEXT& text)
 {
     // The last opening stands for any type outside the four.
@@ -644,21 +709,95 @@ void write(GAME& game, LINE_TEXT& text, int32_t kind)
     write(game, text, KIND_PLAY);
 }
 
-template <size_t N>
-void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t add_strikes)
+// Any other number of a line written in one piece, out of the line's way: the
+// conversion's code would otherwise stand between the usual path's pieces.
+[[gnu::noinline]] char* put_any_number(char* at, int32_t value)
+{
+    return std::to_chars(at, at + 11, value).ptr;
+}
+
+// A number of a line written in one piece (a count of the half-inning summary, a
+// fielder) where it is written: one digit or two as LINE_TEXT::append_long writes them,
+// any other number through the same conversion.
+[[gnu::always_inline]] inline char* put_number(char* at, int32_t value)
+{
+    if (static_cast<uint32_t>(value) < 10u) [[likely]]
+    {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    if (static_cast<uint32_t>(value) < 100u)
+    {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+        return at + 2;
+    }
+    return put_any_number(at, value);
+}
+
+template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const char (&text)[N])
+{
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
+
+// Whether the count is the usual one of a digit each, which the log's own mode writes in
+// place as format_count_prefix does.
+[[gnu::always_inline]] inline bool is_one_digit_count(const GAME& game)
+{
+    return static_cast<uint32_t>(game.balls) <= 9u && static_cast<uint32_t>(game.strikes) <= 9u;
+}
+
+// The pitch of the short mode, of any other count or with the log's buffer to grow, out
+// of the usual pitch's way, which then makes no call and saves no registers.
+[[gnu::noinline]] void write_other_pitch(GAME& game, const char* what, int32_t length, int32_t add_balls,
+                                         int32_t add_strikes)
 {
     if (game.short_pbp_active)
     {
         tell_pitch(game, what, add_balls, add_strikes);
         return;
     }
-    if (char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + N); line != nullptr)
+    if (char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + length + 1); line != nullptr)
     {
         const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
-        std::memcpy(line + prefix, what, N - 1);
+        std::memcpy(line + prefix, what, static_cast<size_t>(length));
         game.scoring_log.close_line(get_kind_prefix(KIND_PLAY), get_kind_prefix_length(KIND_PLAY),
-                                    prefix + static_cast<int32_t>(N - 1));
+                                    prefix + length);
     }
+}
+
+template <size_t N>
+void write_pitch(GAME& game, const char (&what)[N], int32_t add_balls, int32_t add_strikes)
+{
+    if (game.short_pbp_active || !is_one_digit_count(game) ||
+        !game.scoring_log.has_room(COUNT_PREFIX_SIZE + static_cast<int32_t>(N)))
+    {
+        write_other_pitch(game, what, static_cast<int32_t>(N - 1), add_balls, add_strikes);
+        return;
+    }
+    char* line = game.scoring_log.open_line_in_room();
+    const int32_t prefix = format_count_prefix(line, game.balls, game.strikes, false);
+    std::memcpy(line + prefix, what, N - 1);
+    game.scoring_log.close_line(get_kind_prefix(KIND_PLAY), get_kind_prefix_length(KIND_PLAY),
+                                prefix + static_cast<int32_t>(N - 1));
+}
+
+// The usual play line that opens with the count, in the log's own mode, written into the
+// log's buffer in one piece by put (from where the count ends to where the line ends,
+// room characters at most): false, with nothing written, for any other (the short mode,
+// a count past nine, the log's buffer to grow), which its writer then builds as before.
+template <typename PUT>
+[[gnu::always_inline]] inline bool write_counted_in_place(GAME& game, int32_t room, PUT put)
+{
+    if (game.short_pbp_active || !is_one_digit_count(game) ||
+        !game.scoring_log.has_room(COUNT_PREFIX_SIZE + room))
+        return false;
+    char* const line = game.scoring_log.open_line_in_room();
+    char* const end = put(line + format_count_prefix(line, game.balls, game.strikes, false));
+    game.scoring_log.close_line(get_kind_prefix(KIND_PLAY), get_kind_prefix_length(KIND_PLAY),
+                                static_cast<int32_t>(end - line));
+    return true;
 }
 
 void log_called_strike(GAME& game)
@@ -676,8 +815,9 @@ void log_ball(GAME& game)
     write_pitch(game, "Ball", 1, 0);
 }
 
-// A foul of the short mode or of a location outside the diagram, out of the usual foul's
-// way, which then saves no registers.
+// A foul of the short mode, of a location outside the diagram, of any count but one of a
+// digit each or with the log's buffer to grow, out of the usual foul's way, which then
+// makes no call and saves no registers.
 [[gnu::noinline]] void write_other_foul_ball(GAME& game)
 {
     LINE_TEXT& text = start_counted_line(game);
@@ -694,13 +834,13 @@ void log_ball(GAME& game)
 void log_foul_ball(GAME& game)
 {
     // The usual foul, in the log's own mode, straight into the log's buffer as the pitches.
-    if (!game.short_pbp_active && game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES)
+    static constexpr char what[] = "Foul Ball, location: ";
+    constexpr int32_t room = COUNT_PREFIX_SIZE + static_cast<int32_t>(sizeof what + LOCATION_SLOT);
+    if (!game.short_pbp_active && game.hit_location >= 0 && game.hit_location < HIT_LOCATION_CODES &&
+        is_one_digit_count(game) && game.scoring_log.has_room(room))
     {
-        static constexpr char what[] = "Foul Ball, location: ";
         const auto& where = hit_location_texts[static_cast<size_t>(game.hit_location)];
-        char* line = game.scoring_log.open_line(COUNT_PREFIX_SIZE + sizeof what + LOCATION_SLOT);
-        if (line == nullptr)
-            return;
+        char* line = game.scoring_log.open_line_in_room();
         int32_t length = format_count_prefix(line, game.balls, game.strikes, false);
         std::memcpy(line + length, what, sizeof what - 1);
         length += static_cast<int32_t>(sizeof what - 1);
@@ -712,7 +852,7 @@ void log_foul_ball(GAME& game)
     write_other_foul_ball(game);
 }
 
-void log_strikeout(GAME& game, ARGS a)
+[[gnu::noinline]] void write_other_strikeout(GAME& game, ARGS a)
 {
     LINE_TEXT& text = start_counted_line(game);
     text.append("Strikes out ");
@@ -725,6 +865,20 @@ void log_strikeout(GAME& game, ARGS a)
     else if (a[0] == 3)
         text.append(", 2-3 out at first.");
     write(game, text, KIND_PLAY);
+}
+
+// The usual strikeout, the batter out without more, in place; any other as before.
+void log_strikeout(GAME& game, ARGS a)
+{
+    const bool swinging =
+        game.current_pitch != nullptr && game.current_pitch->result == PITCH_SWINGING_STRIKE;
+    if (a[0] == 0 && write_counted_in_place(game, 24,
+                                            [swinging](char* at) {
+                                                return swinging ? put_text(at, "Strikes out  swinging")
+                                                                : put_text(at, "Strikes out  looking");
+                                            }))
+        return;
+    write_other_strikeout(game, a);
 }
 
 void write_counted(GAME& game, const char* what)
@@ -741,9 +895,21 @@ void write_plain(GAME& game, const char* what, int32_t kind = KIND_PLAY)
     write(game, text, kind);
 }
 
-void log_walk(GAME& game, ARGS a)
+[[gnu::noinline]] void write_other_walk(GAME& game, ARGS a)
 {
     write_counted(game, a[0] == 1 ? "Intentional Walk" : "Base on Balls");
+}
+
+void log_walk(GAME& game, ARGS a)
+{
+    const bool intentional = a[0] == 1;
+    if (write_counted_in_place(game, 20,
+                               [intentional](char* at) {
+                                   return intentional ? put_text(at, "Intentional Walk")
+                                                      : put_text(at, "Base on Balls");
+                               }))
+        return;
+    write_other_walk(game, a);
 }
 
 void log_catcher_interference(GAME& game)
@@ -782,7 +948,7 @@ LINE_TEXT& start_ball_line(GAME& game, bool hard, const char* what)
     return text;
 }
 
-void log_single(GAME& game, ARGS a)
+[[gnu::noinline]] void write_other_single(GAME& game, ARGS a)
 {
     LINE_TEXT& text = start_ball_line(game, false, "<b>SINGLE</b> ");
     if (a[0] == 1)
@@ -794,12 +960,38 @@ void log_single(GAME& game, ARGS a)
     write(game, text, KIND_PLAY);
 }
 
-void log_double(GAME& game, ARGS a)
+// The usual single and double, nobody put out on the play, in place (their hit cue is the
+// short mode's only); any other as before.
+void log_single(GAME& game, ARGS a)
+{
+    const bool infield = game.ball_stays_infield != 0;
+    constexpr int32_t room = 14 + static_cast<int32_t>(OPENING_SLOT + LOCATION_SLOT) + 1 + 14;
+    if (a[0] == 0 && write_counted_in_place(game, room,
+                                            [&game, infield](char* at)
+                                            {
+                                                at = put_ball(game, put_text(at, "<b>SINGLE</b> "));
+                                                return infield ? put_text(at, " (infield hit)") : at;
+                                            }))
+        return;
+    write_other_single(game, a);
+}
+
+[[gnu::noinline]] void write_other_double(GAME& game, ARGS a)
 {
     LINE_TEXT& text = start_ball_line(game, true, "<b>DOUBLE</b> ");
     if (a[0] == 1)
         text.append(" - OUT at third base trying to stretch hit.");
     write(game, text, KIND_PLAY);
+}
+
+void log_double(GAME& game, ARGS a)
+{
+    constexpr int32_t room = 14 + static_cast<int32_t>(OPENING_SLOT + LOCATION_SLOT) + 1;
+    if (a[0] == 0 &&
+        write_counted_in_place(game, room,
+                               [&game](char* at) { return put_ball(game, put_text(at, "<b>DOUBLE</b> ")); }))
+        return;
+    write_other_double(game, a);
 }
 
 void log_triple(GAME& game)
@@ -834,7 +1026,7 @@ bool is_unassisted_kind(int32_t kind)
     return kind == 3 || kind == 5 || (kind >= 11 && kind <= 13);
 }
 
-void log_ground_ball_play(GAME& game, ARGS a)
+[[gnu::noinline]] void write_other_ground_ball_play(GAME& game, ARGS a)
 {
     LINE_TEXT& text = start_out_line(game);
     const int32_t kind = a[0];
@@ -866,12 +1058,65 @@ void log_ground_ball_play(GAME& game, ARGS a)
     write(game, text, KIND_PLAY);
 }
 
-void log_fly_out(GAME& game)
+// The usual ground out, the batter put out at first by fielders of one digit or two, in
+// place (its hit cue is the short mode's only); any other as before. The fielders are
+// read before the line is: a character written might otherwise be taken to change them.
+void log_ground_ball_play(GAME& game, ARGS a)
+{
+    const int32_t kind = a[0];
+    const int32_t fielder = game.fielder;
+    const int32_t second = game.second_fielder;
+    constexpr int32_t room = 11 + 7 + static_cast<int32_t>(OPENING_SLOT + LOCATION_SLOT) + 1;
+    if (a[1] == 1 && static_cast<uint32_t>(fielder) < 100u && static_cast<uint32_t>(second) < 100u &&
+        write_counted_in_place(game, room,
+                               [&game, kind, fielder, second](char* at)
+                               {
+                                   at = put_text(at, "Ground out ");
+                                   if (second == 0 || is_unassisted_kind(kind))
+                                   {
+                                       *at++ = 'U';
+                                       at = put_number(at, fielder);
+                                   }
+                                   else
+                                   {
+                                       // Off the pitcher: he touched it first, then the fielder threw.
+                                       if (kind == 4)
+                                           at = put_text(at, "1-");
+                                       at = put_number(at, fielder);
+                                       *at++ = '-';
+                                       at = put_number(at, second);
+                                   }
+                                   return put_ball(game, at);
+                               }))
+        return;
+    write_other_ground_ball_play(game, a);
+}
+
+[[gnu::noinline]] void write_other_fly_out(GAME& game)
 {
     LINE_TEXT& text = start_out_line(game);
     text.append(" Fly out, F").append_long(game.fielder).append(" ");
     append_ball(game, text);
     write(game, text, KIND_PLAY);
+}
+
+// The usual fly out in place (its hit cue is the short mode's only); any other as before.
+void log_fly_out(GAME& game)
+{
+    // A fielder of one digit or two (any other number would take a call to write), read
+    // before the line is: a character written might otherwise be taken to change it.
+    const int32_t fielder = game.fielder;
+    constexpr int32_t room = 11 + 2 + 1 + static_cast<int32_t>(OPENING_SLOT + LOCATION_SLOT) + 1;
+    if (static_cast<uint32_t>(fielder) < 100u &&
+        write_counted_in_place(game, room,
+                               [&game, fielder](char* at)
+                               {
+                                   at = put_number(put_text(at, " Fly out, F"), fielder);
+                                   *at++ = ' ';
+                                   return put_ball(game, at);
+                               }))
+        return;
+    write_other_fly_out(game);
 }
 
 void write_out(GAME& game, LINE_TEXT& text)
@@ -1358,37 +1603,6 @@ void append_clubs_text(GAME& game, LINE_TEXT& text, GAME::SCORING_LOG_TEXTS::CLU
     kept->text.assign(text.data() + before, static_cast<size_t>(text.length() - before));
 }
 
-// Any other number of a line written in one piece, out of the line's way: the
-// conversion's code would otherwise stand between the usual path's pieces.
-[[gnu::noinline]] char* put_any_number(char* at, int32_t value)
-{
-    return std::to_chars(at, at + 11, value).ptr;
-}
-
-// A count of the half-inning summary where it is written: one digit or two as
-// LINE_TEXT::append_long writes them, any other number through the same conversion.
-[[gnu::always_inline]] inline char* put_number(char* at, int32_t value)
-{
-    if (static_cast<uint32_t>(value) < 10u) [[likely]]
-    {
-        *at = static_cast<char>('0' + value);
-        return at + 1;
-    }
-    if (static_cast<uint32_t>(value) < 100u)
-    {
-        at[0] = static_cast<char>('0' + value / 10);
-        at[1] = static_cast<char>('0' + value % 10);
-        return at + 2;
-    }
-    return put_any_number(at, value);
-}
-
-template <size_t N> [[gnu::always_inline]] inline char* put_text(char* at, const char (&text)[N])
-{
-    std::memcpy(at, text, N - 1);
-    return at + N - 1;
-}
-
 // "Top of the " or "Bottom of the " and the inning's ordinal (1 .. 19), at the start of
 // a line written in one piece.
 [[gnu::always_inline]] inline char* put_half_inning(char* at, int32_t batting_side, int32_t inning)
@@ -1467,8 +1681,9 @@ void log_half_inning_end(GAME& game)
 
 // The start of a half-inning of a game played in one go, once the clubs' stretch of it
 // and the pitcher's link are kept, in the log's own mode: the same line, written into
-// the log's buffer in one piece. False (nothing written) for any other.
-[[gnu::flatten]] bool write_kept_half_inning_start(GAME& game)
+// the log's buffer in one piece. False (nothing written) for any other. Taken into its
+// one caller always, since the unit is large enough for the compiler to stop doing so.
+[[gnu::flatten, gnu::always_inline]] inline bool write_kept_half_inning_start(GAME& game)
 {
     using KEPT = GAME::SCORING_LOG_TEXTS;
     if (game.short_pbp_active || !game.plays_in_one_go || (game.batting_side != 0 && game.batting_side != 1))

@@ -10,9 +10,11 @@ constexpr int32_t COUNT_PREFIX_SIZE = 40;
 
 // "balls-strikes: " (" Pitch: " in the short mode) into out, zero-terminated; answers its
 // length. The prefix leads most of the lines a game writes, nearly always in the log's
-// own mode with a count of one digit each: that one is written where it is asked for.
+// own mode with a count of one digit each: that one is written where it is asked for,
+// always (the writers' unit is large enough for the compiler to stop inlining it).
 int32_t format_any_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode);
-inline int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes, bool short_mode)
+[[gnu::always_inline]] inline int32_t format_count_prefix(char* out, int32_t balls, int32_t strikes,
+                                                          bool short_mode)
 {
     if (short_mode || static_cast<uint32_t>(balls) > 9u || static_cast<uint32_t>(strikes) > 9u)
         return format_any_count_prefix(out, balls, strikes, short_mode);

@@ -810,6 +810,59 @@ TEST_F(EndOfGame, CareerMilestones)
     }
 }
 
+// The career a milestone is measured by holds the league's lines of the season split and
+// of none, however they are spread; lines of another league or split do not count.
+TEST_F(EndOfGame, CareerMilestonesCountTheLinesOfTheLeague)
+{
+    struct PAST
+    {
+        int32_t league_id;
+        uint8_t split_id;
+        int16_t h;
+    };
+    struct CASE
+    {
+        const char* name;
+        std::vector<PAST> past; // career hits before a two-hit game
+        bool reached;           // the 2000th hit
+    };
+    const std::vector<CASE> cases = {
+        {"no split", {{1, 0, 1998}}, true},
+        {"spread over splits 0 and 1", {{1, 0, 1000}, {1, 1, 998}}, true},
+        {"another league's", {{2, 1, 1998}}, false},
+        {"a split against one hand", {{1, 2, 1998}}, false},
+        {"short of it with another league's", {{1, 1, 1997}, {2, 1, 500}}, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fresh();
+        start(GAME_TYPE_REGULAR_SEASON);
+        PLAYER* batter = hitter(1, SHORTSTOP);
+        int16_t year = 2010;
+        for (const PAST& past : c.past)
+        {
+            auto* line = new BASIC_BATTING_STATS();
+            line->year = year--;
+            line->league_id = past.league_id;
+            line->split_id = past.split_id;
+            line->h = past.h;
+            line->ab = 9000;
+            batter->yearly_batting_records.add(line);
+        }
+        bat(batter, 4, 2, 0, 0, 0, 0, 0);
+        if (batter->game_batting_record != nullptr) // this season's line holds the game
+            batter->game_batting_record->h = 2;
+        pitch(starter(1), 9, 0, 33, 6, 2, 5, 2);
+        pitch(starter(0), 8, 0, 36, 10, 3, 4, 3);
+        finish(2, 3, 9, starter(1), starter(0));
+        const std::vector<std::string> told =
+            c.reached ? std::vector<std::string>{"milestone " + id(batter) + " 10 2000"}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(news.calls, told);
+    }
+}
+
 TEST_F(EndOfGame, SavesAndStrikeoutsMilestonesAreKeptWithoutNews)
 {
     start(GAME_TYPE_REGULAR_SEASON);

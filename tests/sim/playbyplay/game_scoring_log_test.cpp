@@ -750,17 +750,23 @@ TEST_F(ScoringLog, KeptLinkFollowsThePlayersId)
 // A game's first link of a player comes from an earlier game's while the player's id,
 // initial and last name are the ones it was made of: whatever changed between the games
 // (a last name as long, longer or shorter, another initial, another id, another id of the
-// same slot, an initial or a name that is escaped), the second game's line reads as the
-// line built afresh.
+// same slot, an initial or a name that is escaped, a name as long as a slot keeps or
+// longer), the second game's line reads as the line built afresh.
 TEST_F(ScoringLog, LinksOfEarlierGamesFollowTheNamesAndTheId)
 {
+    static constexpr char longest_kept[] = "Abcdefghijklmnopqrstuvwxyzabcde"; // 31
+    static constexpr char too_long[] = "Abcdefghijklmnopqrstuvwxyzabcdef";    // 32
     struct CASE
     {
         const char* name;
         const char* first;
         const char* last;
         int32_t id_change;
+        const char* last_before = "Baker"; // the first game's
     } const cases[] = {
+        {"longest kept last name, again", "Al", longest_kept, 0, longest_kept},
+        {"last name too long to keep, again", "Al", too_long, 0, too_long},
+        {"last name grown past the slot", "Al", too_long, 0, longest_kept},
         {"as it was", "Al", "Baker", 0},
         {"last name as long", "Al", "Bakes", 0},
         {"last name longer", "Al", "Bakers", 0},
@@ -781,7 +787,7 @@ TEST_F(ScoringLog, LinksOfEarlierGamesFollowTheNamesAndTheId)
         PERSON_NAME last;
         first.is_first_name = 1;
         first.text = "Al";
-        last.text = "Baker";
+        last.text = c.last_before;
         runner->set_first_name_entry(&first);
         runner->set_last_name_entry(&last);
         runner->id = id;
