@@ -360,7 +360,7 @@ bool may_reach_batting_milestone(const POST_GAME_STEP& step, const PLAYER& playe
             may_count_toward_career(past, step.league_id))
         {
             hits += past->h > 0 ? past->h : 0;
-            home_runs += past->hr;
+            home_runs += past->hr > 0 ? past->hr : 0;
             rbi += past->rbi > 0 ? past->rbi : 0;
             runs += past->r > 0 ? past->r : 0;
         }
