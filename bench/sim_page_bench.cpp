@@ -99,6 +99,25 @@ int32_t open_games(const DATABASE& database)
     return open;
 }
 
+// The day the headless run stops on: the one after the season's last regular-season game.
+CALENDAR_DATE day_after_last_game(const DATABASE& database)
+{
+    CALENDAR_DATE last;
+    bool any = false;
+    const PTRARRAY& games = database.world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            game != nullptr && !game->deleted && game->game_type == 0)
+        {
+            const CALENDAR_DATE date = game->get_date();
+            if (!any || last.is_before(date))
+                last = date;
+            any = true;
+        }
+    last.add_days(1);
+    return last;
+}
+
 // The shipped skin, a page manager of five areas laid out for 1280 x 1024, the shell with
 // its top area and bottom bar.
 struct SCREEN
@@ -198,7 +217,10 @@ void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
             add_manager(database.get());
             s.show_bars();
             enable_shell_menus(false);
-            auto* sim_page = new SIM_PAGE(0, 0, database->world->date); // no end of its own
+            // The page stops on the day the headless run stops on: a page without an end
+            // plays on to the end of its last frame, into days and playoff games the
+            // headless run never plays.
+            auto* sim_page = new SIM_PAGE(SIM_MODE_TO_DATE, 0, day_after_last_game(*database));
             s.manager->show_area(AREA_CONTENT);
             const auto start = clock_type::now();
             const double cpu_start = processor_seconds();

@@ -1,7 +1,6 @@
 #include "platform/platform_clock.h"
 
-#include <sys/times.h>
-#include <unistd.h>
+#include <time.h>
 
 namespace platform_clock_impl
 {
@@ -17,16 +16,13 @@ uint32_t get_milliseconds()
 {
     if (pc::milliseconds_set)
         return pc::milliseconds_value;
-    struct tms unused;
-    // The tick count is taken as a signed 32-bit number; multiplying in unsigned 32-bit
-    // arithmetic keeps differences right across its wrap-around.
-    int32_t ticks = static_cast<int32_t>(times(&unused));
-    long per_second = sysconf(_SC_CLK_TCK);
-    if (per_second <= 0)
-        per_second = 100;
-    if (1000 % per_second == 0)
-        return static_cast<uint32_t>(ticks) * static_cast<uint32_t>(1000 / per_second);
-    return static_cast<uint32_t>(static_cast<int64_t>(ticks) * 1000 / per_second);
+    // The monotonic clock is read without entering the kernel, where times () is a
+    // system call: the simulation page reads the clock after every game it plays. The
+    // count wraps in unsigned 32-bit arithmetic, so differences stay right across it.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000u +
+                                 static_cast<uint64_t>(now.tv_nsec) / 1000000u);
 }
 
 time_t get_wall_clock_seconds() { return pc::wall_set ? pc::wall_value : time(nullptr); }

@@ -15,6 +15,9 @@ bool clip_set = false;
 
 namespace wm_dirty_rectangles_impl
 {
+// Open holds of the queue.
+int32_t holds = 0;
+
 // The clip rectangle the outermost draw of a paint walk found (left, top, right, bottom).
 int16_t saved_clip[4] = {-1, -1, -1, -1};
 
@@ -43,7 +46,7 @@ void WM_SAVED_CLIP::restore() const
 
 void add_dirty_rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom)
 {
-    if (current_dirty_index != -1)
+    if (current_dirty_index != -1 || wdr::holds > 0)
         return;
     for (;;)
     {
@@ -96,8 +99,24 @@ const WM_DIRTY_RECTANGLE* get_current_dirty_rectangle()
     return is_dirty_rectangle_set() ? &dirty_rectangles[current_dirty_index] : nullptr;
 }
 
+void hold_dirty_rectangles()
+{
+    ++wdr::holds;
+}
+
+void release_dirty_rectangles(WM_SCREEN_OBJECT* covering)
+{
+    if (wdr::holds > 0)
+        --wdr::holds;
+    // Queued shown or not: a covering object hidden during the rebuild leaves its place
+    // to repaint.
+    if (covering != nullptr)
+        covering->redraw();
+}
+
 void reset_dirty_rectangles()
 {
+    wdr::holds = 0;
     for (WM_DIRTY_RECTANGLE& e : dirty_rectangles)
         e = WM_DIRTY_RECTANGLE{};
     dirty_rectangle_count = 0;

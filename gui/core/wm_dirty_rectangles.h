@@ -23,8 +23,17 @@ extern int16_t dirty_rectangle_count;
 // The entry being painted; -1 while no painting is under way.
 extern int16_t current_dirty_index;
 
-// Queues a rectangle; ignored while painting (the rectangle being painted covers it).
+// Queues a rectangle; ignored while painting (the rectangle being painted covers it)
+// and while held.
 void add_dirty_rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom);
+// A rebuild that replaces what lies inside one object holds the queue and, on release,
+// queues that object's rectangle alone: the pieces it builds queue where each stood
+// before it was placed in its parent (from near the screen's top-left corner), and that
+// rectangle merged with the object's would repaint much of the screen for nothing.
+// Everything the rebuild changes must lie inside `covering`. Holds nest; the covering
+// object of an inner one must lie inside the outer one's.
+void hold_dirty_rectangles();
+void release_dirty_rectangles(WM_SCREEN_OBJECT* covering);
 bool is_dirty_rectangle_set();
 // The entry being painted, or null.
 const WM_DIRTY_RECTANGLE* get_current_dirty_rectangle();

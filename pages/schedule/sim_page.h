@@ -92,6 +92,8 @@ class SIM_PAGE : public PAGE_BASE
     void play_frame_games(const CALENDAR_DATE& today, uint32_t frame_start);
     void collect_or_simulate(const CALENDAR_DATE& today);
     void rebuild_panes_if_due(bool force);
+    // The panes' boxes, built into the (empty) pane holder.
+    void build_side_panes();
 
     WM_SCRIPT* make_box(int16_t left, int16_t right, int16_t bottom, const char* caption,
                         WM_SCRIPT** interior);

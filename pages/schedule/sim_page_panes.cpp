@@ -10,6 +10,7 @@
 #include "app/framework/hyper_text.h"
 #include "app/framework/local_user.h"
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
@@ -408,17 +409,30 @@ void SIM_PAGE::create_side_panes()
     ++pane_rebuilds;
     last_pane_rebuild_ms = get_milliseconds();
     panes_out_of_date = false;
-    WM_MANAGER* content = panel_frame->get_content();
-    const int16_t cw = content != nullptr ? content->width : get_width();
-    const int16_t ch = content != nullptr ? content->height : get_height();
-    if (pane_holder != nullptr)
-        pane_holder->remove_all_objects(false, true);
-    else
+    if (pane_holder == nullptr)
     {
+        WM_MANAGER* content = panel_frame->get_content();
+        const int16_t cw = content != nullptr ? content->width : get_width();
+        const int16_t ch = content != nullptr ? content->height : get_height();
         pane_holder = new WM_SCRIPT(0, 0, static_cast<int16_t>(cw - 1), static_cast<int16_t>(ch - 1),
                                     sppi::style("BLANK"), "");
         panel_frame->add_object(pane_holder, true);
+        build_side_panes();
+        return;
     }
+    // A rebuild changes nothing outside the holder: only its rectangle is repainted, not
+    // the places the new boxes and cells stood before they were placed in it, which
+    // would take in the top bar and double the paint of a rebuild's frame.
+    hold_dirty_rectangles();
+    pane_holder->remove_all_objects(false, true);
+    build_side_panes();
+    release_dirty_rectangles(pane_holder);
+}
+
+void SIM_PAGE::build_side_panes()
+{
+    WM_MANAGER* content = panel_frame->get_content();
+    const int16_t ch = content != nullptr ? content->height : get_height();
     last_standings_grid = nullptr;
     last_news_text_holder = nullptr;
     standings_grids.clear();

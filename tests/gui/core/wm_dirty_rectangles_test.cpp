@@ -158,6 +158,37 @@ TEST_F(DirtyQueue, ChildThatIsAlsoADialogIsPaintedOnceAboveTheAreas)
     area0->remove_top_level_object(dialog, false, false);
 }
 
+TEST_F(DirtyQueue, AHeldRebuildQueuesOnlyItsCoveringObject)
+{
+    WM_MANAGER* area = manager->get_area_container(0);
+    auto* holder = new PAINTED_BOX(200, 150, 100, 80, 0xFF0000FFu);
+    area->add_object(holder, false);
+    // A piece built at its own coordinates and placed in the holder queues where it stood
+    // before (at the screen's top-left corner): the fault the hold is there for.
+    reset_dirty_rectangles();
+    holder->add_object(new PAINTED_BOX(5, 5, 10, 10, 0xFFFFFFFFu), true);
+    ASSERT_GE(dirty_rectangle_count, 1);
+    EXPECT_EQ(dirty_rectangles[0].left, 5);
+    holder->remove_all_objects(false, true);
+
+    reset_dirty_rectangles();
+    hold_dirty_rectangles();
+    hold_dirty_rectangles(); // nested: the inner release leaves the queue held
+    holder->add_object(new PAINTED_BOX(5, 5, 10, 10, 0xFFFFFFFFu), true);
+    release_dirty_rectangles(nullptr);
+    holder->add_object(new PAINTED_BOX(20, 5, 10, 10, 0xFFFFFFFFu), true);
+    add_dirty_rectangle(0, 0, 9, 9);
+    EXPECT_EQ(dirty_rectangle_count, 0);
+    release_dirty_rectangles(holder);
+    ASSERT_EQ(dirty_rectangle_count, 1);
+    EXPECT_EQ(dirty_rectangles[0].left, 200);
+    EXPECT_EQ(dirty_rectangles[0].top, 150);
+    EXPECT_EQ(dirty_rectangles[0].right, 299);
+    EXPECT_EQ(dirty_rectangles[0].bottom, 229);
+    add_dirty_rectangle(0, 0, 9, 9);
+    EXPECT_EQ(dirty_rectangle_count, 2) << "released: the queue takes rectangles again";
+}
+
 TEST_F(DirtyQueue, ArrowWithDefaultMargins)
 {
     IMAGE* screen = get_screen_image(0);

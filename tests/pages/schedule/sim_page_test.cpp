@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/mail/mail_message.h"
@@ -13,9 +14,9 @@
 #include "model/world/playoff_fixture.h"
 #include "pages/league/league_leader_box.h"
 #include "pages/schedule/schedule_page_commands.h"
+#include "platform/image.h"
 #include "platform/platform_clock.h"
 #include "platform/platform_poll.h"
-#include "platform/image.h"
 #include "platform/window.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
@@ -555,6 +556,22 @@ TEST_F(SimPanesTest, HalfSeasonWinnersAppearOnceEveryClubHasPlayedHalfItsGames)
         known = known || winner == t->name.c_str();
     EXPECT_TRUE(known) << winner;
     EXPECT_EQ("<none>", grid_text(page->standings_grids[0], 0, row + 2));
+}
+
+TEST_F(SimPanesTest, ARebuildRepaintsThePaneHolderAlone)
+{
+    manager->draw_dirty_rectangles();
+    ASSERT_EQ(0, dirty_rectangle_count);
+    simulate_until(make_date(3, 4, 2010));
+    page->create_side_panes();
+    // Not the top bar above it, where the new boxes and cells stood before they were placed.
+    WM_SCREEN_OBJECT* holder = page->pane_holder;
+    ASSERT_EQ(1, dirty_rectangle_count);
+    EXPECT_EQ(holder->x, dirty_rectangles[0].left);
+    EXPECT_EQ(holder->y, dirty_rectangles[0].top);
+    EXPECT_EQ(holder->x + holder->get_width() - 1, dirty_rectangles[0].right);
+    EXPECT_EQ(holder->y + holder->get_height() - 1, dirty_rectangles[0].bottom);
+    EXPECT_EQ(4, page->pane_holder->get_object_count());
 }
 
 TEST_F(SimPanesTest, TheBracketHasOneGridPerRoundAndTheWinner)
