@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -21,7 +22,11 @@ void ADDITIVE_GENERATOR::seed(uint32_t value)
 {
     if (value == 0)
         value = 1;
-    state[0] = value;
+    // The library's table as its seeding leaves it, the front tap on word 3 and the rear
+    // tap on word 0: its next word adds those two, so in the order of the sequence the
+    // table reads from word 3 round to word 2.
+    uint32_t table[WORDS];
+    table[0] = value;
     int32_t word = static_cast<int32_t>(value);
     for (int32_t i = 1; i < WORDS; ++i)
     {
@@ -30,35 +35,52 @@ void ADDITIVE_GENERATOR::seed(uint32_t value)
         word = static_cast<int32_t>(16807 * lo - 2836 * hi);
         if (word < 0)
             word += 2147483647;
-        state[i] = static_cast<uint32_t>(word);
+        table[i] = static_cast<uint32_t>(word);
     }
-    // The 310 outputs thrown away are ten whole rounds.
-    for (int32_t round = 0; round < 10; ++round)
-        make_round(made);
+    // The 31 words of the table in order, then the 310 thrown away; the last HISTORY of
+    // them are the history the first words made read.
+    constexpr int32_t THROWN = 10 * WORDS;
+    uint32_t words[WORDS + THROWN];
+    for (int32_t i = 0; i < WORDS; ++i)
+        words[i] = table[(i + 3) % WORDS];
+    for (int32_t i = WORDS; i < WORDS + THROWN; ++i)
+        words[i] = words[i - 3] + words[i - WORDS];
+    for (int32_t i = 0; i < HISTORY; ++i)
+        sequence[i] = words[WORDS + THROWN - HISTORY + i];
     taken = MADE;
-}
-
-void ADDITIVE_GENERATOR::make_round(int32_t* out)
-{
-    // Front tap on word 3, rear tap three words behind it round the table: words 3 to 30
-    // add the words three before them (made earlier in this round), words 0 to 2 those
-    // 28 places on.
-    for (int32_t front = 3; front < WORDS; ++front)
-    {
-        state[front] += state[front - 3];
-        *out++ = static_cast<int32_t>(state[front] >> 1);
-    }
-    for (int32_t front = 0; front < 3; ++front)
-    {
-        state[front] += state[front + 28];
-        *out++ = static_cast<int32_t>(state[front] >> 1);
-    }
 }
 
 void ADDITIVE_GENERATOR::make_rounds()
 {
-    for (int32_t round = 0; round < ROUNDS; ++round)
-        make_round(made + round * WORDS);
+    // Four words at a time: word i is word i - 6 plus words i - 31 and i - 34 (word i - 3
+    // is itself word i - 6 plus word i - 34), so each group reads only the groups before
+    // it. The six-before words are the last two of the group two back and the first two
+    // of the last group, taken from the registers rather than read back from the stores
+    // just made. The sums wrap as the library's do.
+    typedef uint32_t FOUR_WORDS __attribute__((vector_size(16)));
+    static_assert(MADE % 4 == 0);
+    const auto load = [](const uint32_t* from)
+    {
+        FOUR_WORDS v;
+        std::memcpy(&v, from, sizeof v);
+        return v;
+    };
+    uint32_t* const next = sequence + HISTORY;
+    FOUR_WORDS two_back = load(next - 8);
+    FOUR_WORDS last = load(next - 4);
+    // Laid out straight: the groups' registers then pass from one to the next by name.
+#pragma GCC unroll 31
+    for (int32_t i = 0; i < MADE; i += 4)
+    {
+        const FOUR_WORDS six_before = __builtin_shufflevector(two_back, last, 2, 3, 4, 5);
+        const FOUR_WORDS words = six_before + load(next + i - WORDS) + load(next + i - HISTORY);
+        std::memcpy(next + i, &words, sizeof words);
+        const FOUR_WORDS outputs = words >> 1;
+        std::memcpy(made + i, &outputs, sizeof outputs);
+        two_back = last;
+        last = words;
+    }
+    std::memcpy(sequence, sequence + MADE, HISTORY * sizeof sequence[0]);
     taken = 0;
 }
 

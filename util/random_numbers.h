@@ -28,11 +28,13 @@ namespace random_numbers_impl
 // The additive feedback generator of the C library's rand() (31 words, taps 3 and 0,
 // seeded by the minimal standard generator, 310 outputs discarded), kept here so that
 // a seed gives the very sequence it always gave, without the library's lock and call.
-// The words are made a few rounds of the table at a time: a round starts with the front
-// tap on word 3 every time (a seed leaves it there, and a round moves it 31 words on), so
-// its taps are fixed places the compiler lays out straight, and a draw only takes the
-// next word made. Several rounds a call, because the rounds' code is gone from the
+// The words are made a few rounds of the table at a time, and a draw only takes the next
+// word made. Several rounds a call, because the rounds' code is gone from the
 // instruction cache by the next call: the game runs through far more code between.
+// The table is kept as the sequence's last words in order rather than as the library's
+// ring: a word is the one three before it plus the one 31 before, so it is also the one
+// six before plus those 31 and 34 before, and four words in a row then depend only on
+// words made earlier, which lets them be made side by side.
 class ADDITIVE_GENERATOR
 {
   public:
@@ -62,10 +64,11 @@ class ADDITIVE_GENERATOR
     static constexpr int32_t WORDS = 31;
     static constexpr int32_t ROUNDS = 4;
     static constexpr int32_t MADE = ROUNDS * WORDS;
-    // One round of the table, its outputs written from out on.
-    void make_round(int32_t* out);
+    // The words a new one reads go back 34 places.
+    static constexpr int32_t HISTORY = 34;
     void make_rounds();
-    uint32_t state[WORDS] = {};
+    // The sequence's last HISTORY words, oldest first, and room for the next MADE.
+    uint32_t sequence[HISTORY + MADE] = {};
     // The rounds' outputs, and how many of them were drawn (all of them: none is left).
     int32_t made[MADE] = {};
     int32_t taken = MADE;
