@@ -12,6 +12,15 @@ namespace random_numbers_impl
 {
 std::deque<int32_t> scripted_draws;
 bool have_scripted_draws = false;
+
+// Every change of have_scripted_draws goes through here: the generator in use holds its
+// draws to the long way exactly while it is true.
+void note_scripted_draws()
+{
+    have_scripted_draws = !scripted_draws.empty();
+    generator.hold_draws_in_place(have_scripted_draws);
+}
+
 // The commentary's scripted draws while no scope is open; swapped with scripted_draws
 // while one is.
 std::deque<int32_t> other_scripted_draws;
@@ -90,12 +99,12 @@ int32_t next_scripted_draw()
 {
     if (scripted_draws.empty())
     {
-        have_scripted_draws = false;
+        note_scripted_draws();
         return generator.next();
     }
     int32_t d = scripted_draws.front();
     scripted_draws.pop_front();
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
     if (d < 0)
         d = 0;
     return d;
@@ -143,7 +152,7 @@ COMMENTARY_RANDOM_SCOPE::COMMENTARY_RANDOM_SCOPE(COMMENTARY_RANDOM_STREAM& strea
     switched = &stream;
     std::swap(generator, stream.generator);
     std::swap(scripted_draws, other_scripted_draws);
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
 }
 
 COMMENTARY_RANDOM_SCOPE::~COMMENTARY_RANDOM_SCOPE()
@@ -154,7 +163,7 @@ COMMENTARY_RANDOM_SCOPE::~COMMENTARY_RANDOM_SCOPE()
         return;
     std::swap(generator, switched->generator);
     std::swap(scripted_draws, other_scripted_draws);
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
 }
 
 bool is_commentary_random_scope_open() { return random_numbers_impl::commentary_scope_depth > 0; }
@@ -164,7 +173,7 @@ void script_commentary_random_draws(const std::vector<int32_t>& draws)
     using namespace random_numbers_impl;
     std::deque<int32_t>& queue = commentary_scope_depth > 0 ? scripted_draws : other_scripted_draws;
     queue.insert(queue.end(), draws.begin(), draws.end());
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
 }
 
 int32_t count_scripted_commentary_random_draws()
@@ -198,7 +207,7 @@ void script_random_draws(const std::vector<int32_t>& draws)
 {
     random_numbers_impl::scripted_draws.insert(random_numbers_impl::scripted_draws.end(), draws.begin(),
                                                draws.end());
-    random_numbers_impl::have_scripted_draws = !random_numbers_impl::scripted_draws.empty();
+    random_numbers_impl::note_scripted_draws();
 }
 
 void reset_random_generator()
@@ -206,7 +215,7 @@ void reset_random_generator()
     random_numbers_impl::last_seed = 1;
     random_numbers_impl::other_scripted_draws.clear();
     random_numbers_impl::scripted_draws.clear();
-    random_numbers_impl::have_scripted_draws = false;
+    random_numbers_impl::note_scripted_draws();
     random_numbers_impl::generator.seed(1);
 }
 
