@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -11,6 +12,15 @@ namespace random_numbers_impl
 {
 std::deque<int32_t> scripted_draws;
 bool have_scripted_draws = false;
+
+// Every change of have_scripted_draws goes through here: the generator in use holds its
+// draws to the long way exactly while it is true.
+void note_scripted_draws()
+{
+    have_scripted_draws = !scripted_draws.empty();
+    generator.hold_draws_in_place(have_scripted_draws);
+}
+
 // The commentary's scripted draws while no scope is open; swapped with scripted_draws
 // while one is.
 std::deque<int32_t> other_scripted_draws;
@@ -21,7 +31,11 @@ void ADDITIVE_GENERATOR::seed(uint32_t value)
 {
     if (value == 0)
         value = 1;
-    state[0] = value;
+    // The library's table as its seeding leaves it, the front tap on word 3 and the rear
+    // tap on word 0: its next word adds those two, so in the order of the sequence the
+    // table reads from word 3 round to word 2.
+    uint32_t table[WORDS];
+    table[0] = value;
     int32_t word = static_cast<int32_t>(value);
     for (int32_t i = 1; i < WORDS; ++i)
     {
@@ -30,35 +44,52 @@ void ADDITIVE_GENERATOR::seed(uint32_t value)
         word = static_cast<int32_t>(16807 * lo - 2836 * hi);
         if (word < 0)
             word += 2147483647;
-        state[i] = static_cast<uint32_t>(word);
+        table[i] = static_cast<uint32_t>(word);
     }
-    // The 310 outputs thrown away are ten whole rounds.
-    for (int32_t round = 0; round < 10; ++round)
-        make_round(made);
+    // The 31 words of the table in order, then the 310 thrown away; the last HISTORY of
+    // them are the history the first words made read.
+    constexpr int32_t THROWN = 10 * WORDS;
+    uint32_t words[WORDS + THROWN];
+    for (int32_t i = 0; i < WORDS; ++i)
+        words[i] = table[(i + 3) % WORDS];
+    for (int32_t i = WORDS; i < WORDS + THROWN; ++i)
+        words[i] = words[i - 3] + words[i - WORDS];
+    for (int32_t i = 0; i < HISTORY; ++i)
+        sequence[i] = words[WORDS + THROWN - HISTORY + i];
     taken = MADE;
-}
-
-void ADDITIVE_GENERATOR::make_round(int32_t* out)
-{
-    // Front tap on word 3, rear tap three words behind it round the table: words 3 to 30
-    // add the words three before them (made earlier in this round), words 0 to 2 those
-    // 28 places on.
-    for (int32_t front = 3; front < WORDS; ++front)
-    {
-        state[front] += state[front - 3];
-        *out++ = static_cast<int32_t>(state[front] >> 1);
-    }
-    for (int32_t front = 0; front < 3; ++front)
-    {
-        state[front] += state[front + 28];
-        *out++ = static_cast<int32_t>(state[front] >> 1);
-    }
 }
 
 void ADDITIVE_GENERATOR::make_rounds()
 {
-    for (int32_t round = 0; round < ROUNDS; ++round)
-        make_round(made + round * WORDS);
+    // Four words at a time: word i is word i - 6 plus words i - 31 and i - 34 (word i - 3
+    // is itself word i - 6 plus word i - 34), so each group reads only the groups before
+    // it. The six-before words are the last two of the group two back and the first two
+    // of the last group, taken from the registers rather than read back from the stores
+    // just made. The sums wrap as the library's do.
+    typedef uint32_t FOUR_WORDS __attribute__((vector_size(16)));
+    static_assert(MADE % 4 == 0);
+    const auto load = [](const uint32_t* from)
+    {
+        FOUR_WORDS v;
+        std::memcpy(&v, from, sizeof v);
+        return v;
+    };
+    uint32_t* const next = sequence + HISTORY;
+    FOUR_WORDS two_back = load(next - 8);
+    FOUR_WORDS last = load(next - 4);
+    // Laid out straight: the groups' registers then pass from one to the next by name.
+#pragma GCC unroll 31
+    for (int32_t i = 0; i < MADE; i += 4)
+    {
+        const FOUR_WORDS six_before = __builtin_shufflevector(two_back, last, 2, 3, 4, 5);
+        const FOUR_WORDS words = six_before + load(next + i - WORDS) + load(next + i - HISTORY);
+        std::memcpy(next + i, &words, sizeof words);
+        const FOUR_WORDS outputs = words >> 1;
+        std::memcpy(made + i, &outputs, sizeof outputs);
+        two_back = last;
+        last = words;
+    }
+    std::memcpy(sequence, sequence + MADE, HISTORY * sizeof sequence[0]);
     taken = 0;
 }
 
@@ -68,12 +99,12 @@ int32_t next_scripted_draw()
 {
     if (scripted_draws.empty())
     {
-        have_scripted_draws = false;
+        note_scripted_draws();
         return generator.next();
     }
     int32_t d = scripted_draws.front();
     scripted_draws.pop_front();
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
     if (d < 0)
         d = 0;
     return d;
@@ -121,7 +152,7 @@ COMMENTARY_RANDOM_SCOPE::COMMENTARY_RANDOM_SCOPE(COMMENTARY_RANDOM_STREAM& strea
     switched = &stream;
     std::swap(generator, stream.generator);
     std::swap(scripted_draws, other_scripted_draws);
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
 }
 
 COMMENTARY_RANDOM_SCOPE::~COMMENTARY_RANDOM_SCOPE()
@@ -132,7 +163,7 @@ COMMENTARY_RANDOM_SCOPE::~COMMENTARY_RANDOM_SCOPE()
         return;
     std::swap(generator, switched->generator);
     std::swap(scripted_draws, other_scripted_draws);
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
 }
 
 bool is_commentary_random_scope_open() { return random_numbers_impl::commentary_scope_depth > 0; }
@@ -142,7 +173,7 @@ void script_commentary_random_draws(const std::vector<int32_t>& draws)
     using namespace random_numbers_impl;
     std::deque<int32_t>& queue = commentary_scope_depth > 0 ? scripted_draws : other_scripted_draws;
     queue.insert(queue.end(), draws.begin(), draws.end());
-    have_scripted_draws = !scripted_draws.empty();
+    note_scripted_draws();
 }
 
 int32_t count_scripted_commentary_random_draws()
@@ -176,7 +207,7 @@ void script_random_draws(const std::vector<int32_t>& draws)
 {
     random_numbers_impl::scripted_draws.insert(random_numbers_impl::scripted_draws.end(), draws.begin(),
                                                draws.end());
-    random_numbers_impl::have_scripted_draws = !random_numbers_impl::scripted_draws.empty();
+    random_numbers_impl::note_scripted_draws();
 }
 
 void reset_random_generator()
@@ -184,7 +215,7 @@ void reset_random_generator()
     random_numbers_impl::last_seed = 1;
     random_numbers_impl::other_scripted_draws.clear();
     random_numbers_impl::scripted_draws.clear();
-    random_numbers_impl::have_scripted_draws = false;
+    random_numbers_impl::note_scripted_draws();
     random_numbers_impl::generator.seed(1);
 }
 

@@ -28,11 +28,13 @@ namespace random_numbers_impl
 // The additive feedback generator of the C library's rand() (31 words, taps 3 and 0,
 // seeded by the minimal standard generator, 310 outputs discarded), kept here so that
 // a seed gives the very sequence it always gave, without the library's lock and call.
-// The words are made a few rounds of the table at a time: a round starts with the front
-// tap on word 3 every time (a seed leaves it there, and a round moves it 31 words on), so
-// its taps are fixed places the compiler lays out straight, and a draw only takes the
-// next word made. Several rounds a call, because the rounds' code is gone from the
+// The words are made a few rounds of the table at a time, and a draw only takes the next
+// word made. Several rounds a call, because the rounds' code is gone from the
 // instruction cache by the next call: the game runs through far more code between.
+// The table is kept as the sequence's last words in order rather than as the library's
+// ring: a word is the one three before it plus the one 31 before, so it is also the one
+// six before plus those 31 and 34 before, and four words in a row then depend only on
+// words made earlier, which lets them be made side by side.
 class ADDITIVE_GENERATOR
 {
   public:
@@ -49,29 +51,43 @@ class ADDITIVE_GENERATOR
             make_rounds();
         return made[taken++];
     }
-    // True while words made are left to take without a refill.
-    bool has_made() const { return taken != MADE; }
+    // True while words made are left to take without a refill, and the draws may take
+    // them in place (see hold_draws_in_place).
+    bool has_made() const { return taken < in_place_end; }
     // The next word made; only while has_made().
     int32_t take_made() { return made[taken++]; }
     // The next count words made, in the order they are drawn, while that many are left
-    // without a refill; null otherwise. skip_made(k) then takes the first k of them.
-    const int32_t* peek_made(int32_t count) const { return MADE - taken >= count ? made + taken : nullptr; }
+    // without a refill and the draws may take them in place; null otherwise.
+    // skip_made(k) then takes the first k of them.
+    const int32_t* peek_made(int32_t count) const
+    {
+        return in_place_end - taken >= count ? made + taken : nullptr;
+    }
     void skip_made(int32_t count) { taken += count; }
+    // While held, has_made() and peek_made() answer as if no word were left, so that
+    // every draw takes the long way (scripted draws are waiting); next() goes on with
+    // the words as ever.
+    void hold_draws_in_place(bool held) { in_place_end = held ? 0 : MADE; }
 
   private:
     static constexpr int32_t WORDS = 31;
     static constexpr int32_t ROUNDS = 4;
     static constexpr int32_t MADE = ROUNDS * WORDS;
-    // One round of the table, its outputs written from out on.
-    void make_round(int32_t* out);
+    // The words a new one reads go back 34 places.
+    static constexpr int32_t HISTORY = 34;
     void make_rounds();
-    uint32_t state[WORDS] = {};
+    // The sequence's last HISTORY words, oldest first, and room for the next MADE.
+    uint32_t sequence[HISTORY + MADE] = {};
     // The rounds' outputs, and how many of them were drawn (all of them: none is left).
     int32_t made[MADE] = {};
     int32_t taken = MADE;
+    // MADE, or 0 while the draws are held to the long way.
+    int32_t in_place_end = MADE;
 };
 
 extern ADDITIVE_GENERATOR generator;
+// Whether scripted draws are waiting. While they are, the generator holds its draws to
+// the long way, so that the draws in line need not ask.
 extern bool have_scripted_draws;
 // The next scripted draw (below 0 read as 0), or the generator's once none is left.
 int32_t next_scripted_draw();
@@ -114,7 +130,7 @@ int32_t draw_one_to_otherwise(int32_t n);
 // the compiler declines would cost a call each.
 [[gnu::always_inline]] inline int32_t draw_one_to_in_place(int32_t n)
 {
-    if (n > 0 && !have_scripted_draws && generator.has_made()) [[likely]]
+    if (n > 0 && generator.has_made()) [[likely]]
         return scale_draw_one_to(n, generator.take_made());
     return draw_one_to_otherwise(n);
 }
@@ -125,7 +141,7 @@ inline int32_t draw_one_to(int32_t n) { return draw_one_to_in_place(n); }
 constexpr bool is_low_half_draw(int32_t raw) { return raw < (int32_t{1} << 30); }
 [[gnu::always_inline]] inline bool draw_bool_in_place()
 {
-    if (!have_scripted_draws && generator.has_made()) [[likely]]
+    if (generator.has_made()) [[likely]]
         return is_low_half_draw(generator.take_made());
     return draw_one_to_otherwise(2) == 1;
 }
@@ -139,7 +155,7 @@ constexpr bool is_low_half_draw(int32_t raw) { return raw < (int32_t{1} << 30); 
 class DRAW_RUN
 {
   public:
-    explicit DRAW_RUN(int32_t most) : next(have_scripted_draws ? nullptr : generator.peek_made(most)), left(most)
+    explicit DRAW_RUN(int32_t most) : next(generator.peek_made(most)), left(most)
     {
         if (next == nullptr)
             left = 0;

@@ -11,6 +11,28 @@ int32_t factor_to_scale(int32_t factor, int32_t base)
 }
 } // namespace matchup_odds_impl
 
+int32_t compute_log5_odds(double a, double b, const LOG5_LEAGUE_RATE& league)
+{
+    // A side that never does it makes it impossible; rates past certainty are certainty.
+    if (!(a > 0.0) || !(b > 0.0))
+        return 0;
+    a = a > 1.0 ? 1.0 : a;
+    b = b > 1.0 ? 1.0 : b;
+    const double x = a * b / league.rate;
+    const double y = (1.0 - a) * (1.0 - b) / league.complement;
+    return matchup_odds_impl::scale_log5_share(x, y);
+}
+
+int32_t compute_log5_odds(double a, const LOG5_RATE& b, const LOG5_LEAGUE_RATE& league)
+{
+    if (!(a > 0.0) || !b.possible)
+        return 0;
+    a = a > 1.0 ? 1.0 : a;
+    const double x = a * b.rate / league.rate;
+    const double y = (1.0 - a) * b.complement / league.complement;
+    return matchup_odds_impl::scale_log5_share(x, y);
+}
+
 int32_t factor_to_odds_scale(int32_t factor)
 {
     return matchup_odds_impl::factor_to_scale(factor, ODDS_SCALE);

@@ -4,8 +4,10 @@
 // turns into, and the condition factors that scale the working ratings of the batter
 // and the pitcher before the outcome is drawn. The game applies them to its players
 // (game_matchup_odds.cpp); everything here is plain arithmetic so that the draw of a
-// plate appearance costs no look-ups, and what every plate appearance works out is
-// inline, so that it costs no calls either.
+// plate appearance costs no look-ups. The small parts every plate appearance works out
+// are inline; log5 itself, asked for several times in one plate appearance, is one copy
+// out of line, whose few calls cost less than its code repeated in the caller would
+// cost in the instruction cache.
 #include <cstdint>
 
 #include "util/random_numbers.h"
@@ -46,17 +48,9 @@ inline int32_t scale_log5_share(double x, double y)
 
 // log5: p = (a b / c) / (a b / c + (1 - a)(1 - b) / (1 - c)) as odds on 100,000.
 // A batter's or pitcher's rate of 0 or less gives 0 and one above 1 counts as 1.
-inline int32_t compute_log5_odds(double a, double b, const LOG5_LEAGUE_RATE& league)
-{
-    // A side that never does it makes it impossible; rates past certainty are certainty.
-    if (!(a > 0.0) || !(b > 0.0))
-        return 0;
-    a = a > 1.0 ? 1.0 : a;
-    b = b > 1.0 ? 1.0 : b;
-    const double x = a * b / league.rate;
-    const double y = (1.0 - a) * (1.0 - b) / league.complement;
-    return matchup_odds_impl::scale_log5_share(x, y);
-}
+// Out of line (matchup_odds.cpp): a plate appearance works out up to seven of them, and
+// one copy of the arithmetic keeps its code small.
+int32_t compute_log5_odds(double a, double b, const LOG5_LEAGUE_RATE& league);
 
 // A batter's or pitcher's rate as log5 reads it: whether it is above 0 (a side that never
 // does it makes it impossible), held to 1 at most, and its complement. A pitcher's line
@@ -74,15 +68,7 @@ constexpr LOG5_RATE prepare_log5_rate(double b)
     b = b > 1.0 ? 1.0 : b;
     return {b, 1.0 - b, true};
 }
-inline int32_t compute_log5_odds(double a, const LOG5_RATE& b, const LOG5_LEAGUE_RATE& league)
-{
-    if (!(a > 0.0) || !b.possible)
-        return 0;
-    a = a > 1.0 ? 1.0 : a;
-    const double x = a * b.rate / league.rate;
-    const double y = (1.0 - a) * b.complement / league.complement;
-    return matchup_odds_impl::scale_log5_share(x, y);
-}
+int32_t compute_log5_odds(double a, const LOG5_RATE& b, const LOG5_LEAGUE_RATE& league);
 // The same with a league rate c as it comes; one at 0 or 1 is held just inside.
 inline int32_t compute_log5_odds(double a, double b, double c)
 {

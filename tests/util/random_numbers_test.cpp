@@ -347,6 +347,51 @@ TEST_F(RandomNumbers, DrawRunGivesTheOrdinaryDraws)
     EXPECT_EQ(count_scripted_random_draws(), 0);
 }
 
+// Scripted draws come before the words the generator has made already, for every kind of
+// draw in line (which reads those words without asking about a script), and once they
+// are used up the words follow as if nothing had been scripted.
+TEST_F(RandomNumbers, ScriptedDrawsComeBeforeTheWordsMadeAlready)
+{
+    using random_numbers_impl::DRAW_RUN;
+    const struct
+    {
+        const char* kind;
+        int32_t (*draw)();
+    } kinds[] = {
+        {"number", [] { return get_random_number(10); }},
+        {"bool", [] { return get_random_bool() ? 1 : 10; }},
+        {"run",
+         []
+         {
+             DRAW_RUN run(9);
+             return run.one_to(10);
+         }},
+        {"run coin",
+         []
+         {
+             DRAW_RUN run(9);
+             return run.coin() ? 1 : 10;
+         }},
+    };
+    for (const auto& kind : kinds)
+    {
+        seed_random_generator(4);
+        get_random_number(10); // the generator's words are made
+        std::vector<int32_t> want;
+        for (int32_t i = 0; i < 3; ++i)
+            want.push_back(get_random_number(RANDOM_DRAW_MAX));
+        seed_random_generator(4);
+        get_random_number(10);
+        script_random_draws({0, RANDOM_DRAW_MAX});
+        EXPECT_EQ(kind.draw(), 1) << kind.kind;
+        EXPECT_EQ(kind.draw(), 10) << kind.kind;
+        std::vector<int32_t> got;
+        for (int32_t i = 0; i < 3; ++i)
+            got.push_back(get_random_number(RANDOM_DRAW_MAX));
+        EXPECT_EQ(got, want) << kind.kind;
+    }
+}
+
 // Every word, not only a few: the C library's own generator of the same kind, seeded
 // alike, over many rounds of the table (seed 0 is read as 1 by both).
 TEST(AdditiveGenerator, EveryWordIsTheCLibrarysWord)
