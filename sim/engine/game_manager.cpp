@@ -8,10 +8,12 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/game_manager_helpers.h"
+#include "sim/engine/game_manager_quick_answers.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_impl
 {
+using namespace game_manager_quick_answers;
 using namespace game_manager_helpers;
 
 // What every test of the chain reads, gathered once; every field but the row is set
@@ -283,21 +285,6 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     return 0;
 }
 
-// The bunt for a hit's base weight: the rating's, lifted to 10 for a batter told to try.
-int32_t get_bunt_for_hit_base(const PLAYER& batter)
-{
-    const int32_t base = 5 * batter.batting_ratings_misc.bunt_for_hit - 375;
-    return base < 10 && batter.strategy_bunt_for_hit > 0 ? 10 : base;
-}
-
-// A batter who bunts too badly for a hit never tries: his weight is no more than 0
-// whatever the club's tendency (a tendency of -5 or less forbids it), and a weight below
-// 1 draws nothing. Most batters are such, and the tendency is not looked up.
-bool can_bunt_for_a_hit(const PLAYER& batter, const LEAGUE& league)
-{
-    return get_bunt_for_hit_base(batter) > 0 || league.strategy_bunting < -5;
-}
-
 int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
 {
     const GAME* g = s.game;
@@ -417,31 +404,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
 
 void GAME::choose_runner_strategy()
 {
-    using namespace game_manager_impl;
-    batting_decision = BATTING_SWING_AWAY;
-    if (outs == 2 && balls == 3 && strikes == 2)
-    {
-        batting_decision = BATTING_SEND_FORCED;
-        return;
-    }
-    if (current_batter == nullptr || league == nullptr)
-        return;
-    // With the bases empty (about half the pitches) only the bunt for a hit is weighed,
-    // and a batter who bunts too badly for one never tries (see try_bunt_for_hit): most
-    // batters swing away, known before the situation is gathered and with no draw, as the
-    // chain below would find it.
-    if (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
-        !can_bunt_for_a_hit(*current_batter, *league))
-        return;
-    const int32_t side = batting_side;
-    if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
-        return;
-    // With second and third taken nothing is stolen, nobody is sent and nobody bunts
-    // (see try_steal, try_send_forced and try_bunt): the batter swings away, with no draw.
-    if (runner_on[1] != nullptr && runner_on[2] != nullptr)
-        return;
-    if (const int32_t code = weigh_running_plays(); code != 0)
-        batting_decision = code;
+    game_manager_quick_answers::choose_runner_strategy(*this);
 }
 
 int32_t GAME::weigh_running_plays()

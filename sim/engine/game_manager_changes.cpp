@@ -3,29 +3,19 @@
 // hitter, pinch runner), with the hooks that decide them. A started count blocks every
 // change but the removal of an injured player, so the roster scans behind these
 // decisions run once per batter, never once per pitch.
-#include <cstring>
-
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_manager_helpers.h"
+#include "sim/engine/game_manager_quick_answers.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_changes_impl
 {
 using namespace game_manager_helpers;
-
-bool is_hurt(const PLAYER* player)
-{
-    return player->injury_is_injured && !player->injury_dtd_injury;
-}
-
-bool is_count_started(const GAME* g)
-{
-    return g->balls + g->strikes > 0;
-}
+using namespace game_manager_quick_answers;
 
 bool is_walk_or_hit(int32_t outcome)
 {
@@ -59,28 +49,6 @@ bool has_allowed_no_hit(const PLAYER* p)
 bool is_lineup_hole(const TEAM_LINEUP_SPOT& entry)
 {
     return entry.position < 1 || entry.position > GAME_POSITION_DH || entry.player_id == 0;
-}
-
-// The lineup's entries as words, padding and all: a word that differs from the watch's
-// is a lineup that may have changed (or was only copied anew), and is looked at again.
-static_assert(sizeof(TEAM_LINEUP_SPOT) == sizeof(uint64_t), "a lineup entry fills one word");
-void read_lineup_words(const TEAM* team, uint64_t (&words)[TEAM_LINEUP_SPOTS])
-{
-    std::memcpy(words, team->game_lineup, sizeof(words));
-}
-
-bool is_lineup_as_watched(const TEAM* team, const GAME::WHOLE_LINEUP_WATCH& watch)
-{
-    if (watch.team != team)
-        return false;
-    uint64_t moved = 0;
-    for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
-    {
-        uint64_t word = 0;
-        std::memcpy(&word, &team->game_lineup[spot], sizeof(word));
-        moved |= word ^ watch.words[spot];
-    }
-    return moved == 0;
 }
 
 // A starter of a game that counts who has given up no run and is short of his limit
@@ -231,22 +199,6 @@ PLAYER* get_runner_to_replace(const GAME* g, int32_t deficit)
     return r[2] != nullptr && deficit != 2 ? r[2] : r[0];
 }
 
-// The batting side's batter, found in the players' list where find_player looks first,
-// and not hurt beyond day-to-day: nobody hits for him at a started count. False for a
-// batter found any other way, whom the step below looks up again, so that the answer is
-// should_pinch_hit's.
-inline bool is_sound_batter(const GAME* g, int32_t side)
-{
-    const int32_t spot = g->lineup_spot[side];
-    if (spot < 0 || spot >= GAME_LINEUP_SPOTS || db == nullptr)
-        return false;
-    const int32_t id = g->teams[side]->game_lineup[spot].player_id;
-    if (id <= 0 || id > db->players.count)
-        return false;
-    const PLAYER* batter = static_cast<const PLAYER*>(db->players.items[id - 1]);
-    return batter != nullptr && !batter->retired && !is_hurt(batter);
-}
-
 // The offence's step when something may change: a pinch hitter, then a pinch runner.
 [[gnu::noinline]] void make_offense_changes(GAME& g, int32_t side)
 {
@@ -309,34 +261,13 @@ inline bool is_sound_batter(const GAME* g, int32_t side)
 void GAME::manage_defense()
 {
     using namespace game_manager_changes_impl;
-    const int32_t side = fielding_side;
-    TEAM* team = side >= 0 && side < GAME_SIDES ? teams[side] : nullptr;
-    if (team == nullptr)
-        return;
-
-    chosen_substitute = nullptr;
-    // Most pitches come with a started count, a sound pitcher whose spot nobody hit for,
-    // the lineup as last found whole and the half-inning under way: nothing changes then
-    // (should_change_pitcher answers no), known here without the call and the work below.
-    const PLAYER* pitcher = team->game_position_player[POSITION_PITCHER];
-    if (is_count_started(this) && !half_inning_start && !pitcher_spot_hit_for[side] && pitcher != nullptr &&
-        !is_hurt(pitcher) && is_lineup_as_watched(team, whole_lineups[side]))
-        return;
-    make_defense_changes(*this, side, team);
+    game_manager_quick_answers::manage_defense(*this);
 }
 
 void GAME::manage_offense()
 {
     using namespace game_manager_changes_impl;
-    const int32_t side = batting_side;
-    if (side < 0 || side >= GAME_SIDES || teams[side] == nullptr)
-        return;
-    chosen_substitute = nullptr;
-    // A started count (most pitches) leaves only a hurt batter to hit for and nobody to
-    // run for: a sound batter answers it here, and the step below is not called.
-    if (is_count_started(this) && is_sound_batter(this, side))
-        return;
-    make_offense_changes(*this, side);
+    game_manager_quick_answers::manage_offense(*this);
 }
 
 bool GAME::should_change_pitcher(int32_t side)

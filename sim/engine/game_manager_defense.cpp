@@ -12,6 +12,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_manager_helpers.h"
+#include "sim/engine/game_manager_quick_answers.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_defense_impl
@@ -234,33 +235,6 @@ void fill_last_resort(REORDERING& r)
     }
 }
 
-// With nobody on third and no bunt shown early in the count, only a batter who could
-// bunt his way on or pull into a shift in a game close enough for it, or a pitcher at
-// the plate with a runner to move up, moves anybody; most pitches of a game meet none of
-// them, so the weighing below (its set-up and the club's tendencies) is left for the
-// rest. Needs fewer than two out and a batter.
-inline bool is_standard_positioning(const GAME& g)
-{
-    const PLAYER* batter = g.current_batter;
-    if (batter == nullptr || g.outs > 1 || g.runner_on[2] != nullptr || (g.bunt_shown && g.strikes < 2))
-        return false;
-    const int32_t spot =
-        g.batting_side >= 0 && g.batting_side < GAME_SIDES ? g.lineup_spot[g.batting_side] : 0;
-    const bool heart_of_order = spot >= 2 && spot <= 4;
-    const bool first = g.runner_on[0] != nullptr;
-    // The score is read last, for the few batters one of the rules could move.
-    if (first || g.runner_on[1] != nullptr)
-    {
-        if (batter->game.game_position == POSITION_PITCHER)
-            return false;
-        return !first || heart_of_order || batter->batting_ratings_misc.bunt <= 80 ||
-               game_manager_helpers::get_score_margin(&g) > 1;
-    }
-    const BATTING_MISC_RATINGS& misc = batter->batting_ratings_misc;
-    if (heart_of_order ? misc.hitter_type != 2 : misc.bunt_for_hit <= 150)
-        return true;
-    return game_manager_helpers::get_score_margin(&g) > (heart_of_order ? 2 : 3);
-}
 } // namespace game_manager_defense_impl
 
 void change_lineup_defense(GAME* game, int32_t side, int32_t spot, int32_t position)
@@ -344,21 +318,7 @@ void GAME::order_defense(int32_t side)
 
 void GAME::choose_defensive_positioning()
 {
-    // With two out only a bunt shown early in the count moves anybody: the rest of the
-    // tests below need fewer outs, so the common case skips them.
-    if (outs >= 2 && !(bunt_shown && strikes < 2))
-    {
-        infield_positioning = 1;
-        outfield_positioning = 1;
-        return;
-    }
-    if (game_manager_defense_impl::is_standard_positioning(*this))
-    {
-        infield_positioning = 1;
-        outfield_positioning = 1;
-        return;
-    }
-    choose_positioning_in_play();
+    game_manager_quick_answers::choose_defensive_positioning(*this);
 }
 
 void GAME::choose_positioning_in_play()

@@ -1,13 +1,14 @@
 // The computer manager's pitching decision for the coming pitch: the intentional walk,
 // pitching around a dangerous batter, the pitch-out, holding a fast runner and the
 // pickoff throws. Runs every pitch, so it reads only values at hand.
-#include "util/engine.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/game_manager_helpers.h"
+#include "sim/engine/game_manager_quick_answers.h"
+#include "util/engine.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_pitching_impl
@@ -166,16 +167,7 @@ bool GAME::should_pitch_around()
 
 void GAME::choose_pitching_strategy()
 {
-    using namespace game_manager_pitching_impl;
-    // With the bases empty, about half the pitches, only a slugger is pitched around:
-    // everything else asks for a runner, so the pitch is known without the weighing.
-    if (runner_on[0] == nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
-        !is_slugger(current_batter))
-    {
-        pitching_decision = PITCHING_PITCH;
-        return;
-    }
-    pitching_decision = weigh_pitching_plays();
+    game_manager_quick_answers::choose_pitching_strategy(*this);
 }
 
 int32_t GAME::weigh_pitching_plays()

@@ -13,9 +13,10 @@
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
 #include "platform/app_hooks.h"
-#include "sim/engine/game_recording_answers.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
+#include "sim/engine/game_manager_quick_answers.h"
+#include "sim/engine/game_recording_answers.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 
 namespace game_step_impl
@@ -145,13 +146,15 @@ bool GAME::step(int32_t type)
             batting_decision = human_batting_decision;
     }
 
-    // 3. Substitutions (phase 1).
+    // 3. Substitutions (phase 1). The managers' decisions here and below are inline: each
+    // calls out only where its quick answer (game_manager_quick_answers.h) leaves
+    // something to weigh, and most pitches leave nothing.
     if (plays(1))
     {
         if (computer_substitutes(fielding_side))
-            manage_defense();
+            game_manager_quick_answers::manage_defense(*this);
         if (computer_substitutes(batting_side))
-            manage_offense();
+            game_manager_quick_answers::manage_offense(*this);
     }
 
     // 4. Snapshot of the situation before the pitch (phase 2). Only the replay reads it,
@@ -177,9 +180,9 @@ bool GAME::step(int32_t type)
     if (plays(3))
     {
         if (computer_decides(fielding_side, manual_pitching))
-            choose_pitching_strategy();
+            game_manager_quick_answers::choose_pitching_strategy(*this);
         if (computer_decides(fielding_side, manual_positioning))
-            choose_defensive_positioning();
+            game_manager_quick_answers::choose_defensive_positioning(*this);
     }
 
     // 6. Pitching around, holding runners or hitting the batter change what the
@@ -193,7 +196,7 @@ bool GAME::step(int32_t type)
 
     // 7. The offence's running decisions (phase 4).
     if (plays(4) && computer_decides(batting_side, manual_batting))
-        choose_runner_strategy();
+        game_manager_quick_answers::choose_runner_strategy(*this);
 
     // 8. The pitch (phase 5).
     if (plays(5))
