@@ -341,6 +341,17 @@ class PLAYER : public PERSON
     int32_t cached_main_position = 0;
     int32_t working_first_year = 0;
     int32_t working_last_year = 0;
+    // Where the post-game step finds the streaks of one league in `streaks` without
+    // reading every entry (each its own allocation, far from the player): for each kind
+    // the position + 1 of the one running and the one ended streak, 0 for none. Trusted
+    // only while streak_places_valid is set and the list still holds streak_places_count
+    // entries, so an entry added or removed by anyone else makes it found afresh; the
+    // whole-list writers (load, free, retire) and the league remap clear the flag. Memory
+    // only (model/players/player_league.cpp).
+    mutable int32_t streak_places_league = 0;
+    mutable uint8_t streak_places_valid = 0;
+    mutable uint8_t streak_places_count = 0;
+    mutable uint8_t streak_places[16] = {}; // running of kind k at k, ended at 8 + k
     PTRARRAY streaks{10};                 // PLAYER_STREAK
     PTRARRAY yearly_fielding_records{32}; // BASIC_FIELDING_STATS, year order
     BASIC_FIELDING_STATS* spare_fielding_line = nullptr;

@@ -2,6 +2,7 @@
 // free agency after his contract, the roster-list symbols, streaks, and the repair of
 // yearly records whose league has gone.
 #include <cstdint>
+#include <cstring>
 
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -184,9 +185,96 @@ void PLAYER::reassign_missing_leagues(int32_t new_league_id)
     }
 }
 
+static_assert(sizeof(PLAYER::streak_places) == 2 * STREAK_KIND_COUNT,
+              "a running and an ended place per kind");
+
+namespace
+{
+// Places are bytes below 128 (see drop_streak_place); a longer list is walked.
+constexpr int32_t STREAK_PLACES_LIMIT = 128;
+
+// Finds where the league's streaks lie in the list; leaves the places untrusted when a
+// kind has two running or two ended there (the walks below take the first, which the
+// places could not follow) or the list is too long for a byte position.
+bool find_streak_places(const PLAYER& player, int32_t league_id)
+{
+    player.streak_places_valid = 0;
+    const PTRARRAY& streaks = player.streaks;
+    if (streaks.count >= STREAK_PLACES_LIMIT)
+        return false;
+    uint8_t running[STREAK_KIND_COUNT] = {};
+    uint8_t ended[STREAK_KIND_COUNT] = {};
+    for (int32_t i = 0; i < streaks.count; i++)
+    {
+        const auto* streak = static_cast<const PLAYER_STREAK*>(streaks.items[i]);
+        if (streak == nullptr || streak->league_id != league_id)
+            continue;
+        if (streak->kind >= STREAK_KIND_COUNT)
+            return false;
+        uint8_t& place = streak->ended == 0 ? running[streak->kind] : ended[streak->kind];
+        if (place != 0)
+            return false;
+        place = static_cast<uint8_t>(i + 1);
+    }
+    for (int32_t kind = 0; kind < STREAK_KIND_COUNT; kind++)
+    {
+        player.streak_places[kind] = running[kind];
+        player.streak_places[STREAK_KIND_COUNT + kind] = ended[kind];
+    }
+    player.streak_places_league = league_id;
+    player.streak_places_count = static_cast<uint8_t>(streaks.count);
+    player.streak_places_valid = 1;
+    return true;
+}
+
+bool streak_places_hold(const PLAYER& player, int32_t league_id)
+{
+    return player.streak_places_valid != 0 && player.streak_places_league == league_id &&
+           player.streak_places_count == player.streaks.count;
+}
+
+bool has_streak_places(const PLAYER& player, int32_t league_id)
+{
+    return streak_places_hold(player, league_id) || find_streak_places(player, league_id);
+}
+
+PLAYER_STREAK* streak_at_place(const PLAYER& player, uint8_t place)
+{
+    return place == 0 ? nullptr : static_cast<PLAYER_STREAK*>(player.streaks.items[place - 1]);
+}
+
+// The list lost its entry at the index: the later ones moved down one. The sixteen
+// places are worked eight at a time, as bytes of a word: every place is below 128, so
+// setting a byte's top bit and taking a smaller number off it borrows from no other
+// byte, and the top bit left tells the compare.
+void drop_streak_place(PLAYER& player, int32_t index)
+{
+    constexpr uint64_t ONES = 0x0101010101010101ULL;
+    constexpr uint64_t TOPS = 0x8080808080808080ULL;
+    const uint64_t gone = ONES * static_cast<uint64_t>(index + 1);
+    for (int32_t half = 0; half < 2; half++)
+    {
+        uint64_t places;
+        std::memcpy(&places, player.streak_places + 8 * half, sizeof places);
+        const uint64_t after = (((places | TOPS) - gone - ONES) & TOPS) >> 7; // place > gone
+        const uint64_t at_or_after = (((places | TOPS) - gone) & TOPS) >> 7;  // place >= gone
+        const uint64_t at = at_or_after & ~after;
+        places = (places & ~(at * 0xFF)) - after;
+        std::memcpy(player.streak_places + 8 * half, &places, sizeof places);
+    }
+    player.streak_places_count = static_cast<uint8_t>(player.streaks.count);
+}
+} // namespace
+
 RUNNING_STREAKS find_running_streaks(const PLAYER& player, int32_t league_id)
 {
     RUNNING_STREAKS found;
+    if (has_streak_places(player, league_id))
+    {
+        for (int32_t kind = 0; kind < STREAK_KIND_COUNT; kind++)
+            found.of_kind[kind] = streak_at_place(player, player.streak_places[kind]);
+        return found;
+    }
     const PTRARRAY& streaks = player.streaks;
     for (int32_t i = 0; i < streaks.count; i++)
     {
@@ -203,6 +291,14 @@ uint8_t update_running_streak(PLAYER& player, PLAYER_STREAK* running, uint8_t ki
 {
     using player_league_impl::get_world_date;
     PTRARRAY& streaks = player.streaks;
+    if (running != nullptr && extend)
+    {
+        running->length = static_cast<uint8_t>(running->length + 1);
+        return running->length;
+    }
+    // Trusted places hold at most one running and one ended streak of the kind, the
+    // running one being the one passed in (the first of the kind either way).
+    const bool placed = kind < STREAK_KIND_COUNT && streak_places_hold(player, streak_league_id);
     if (running == nullptr)
     {
         if (!extend)
@@ -215,45 +311,69 @@ uint8_t update_running_streak(PLAYER& player, PLAYER_STREAK* running, uint8_t ki
         started->ended = 0;
         if (!streaks.add(started))
             delete started;
+        else if (placed && streaks.count < STREAK_PLACES_LIMIT)
+        {
+            player.streak_places[kind] = static_cast<uint8_t>(streaks.count);
+            player.streak_places_count = static_cast<uint8_t>(streaks.count);
+        }
         return 0;
-    }
-
-    if (extend)
-    {
-        running->length = static_cast<uint8_t>(running->length + 1);
-        return running->length;
     }
 
     // Broken: keep it only when it is at least as long as the best one that ended.
     running->end_date = get_world_date();
     const uint8_t length = running->length;
-    for (int32_t i = 0; i < streaks.count; i++)
+    int32_t ended_at = placed ? player.streak_places[STREAK_KIND_COUNT + kind] - 1 : -1;
+    for (int32_t i = 0; !placed && i < streaks.count; i++)
     {
-        auto* ended = static_cast<PLAYER_STREAK*>(streaks.items[i]);
-        if (ended == nullptr || ended->league_id != streak_league_id || ended->kind != kind || ended->ended == 0)
-            continue;
+        const auto* ended = static_cast<const PLAYER_STREAK*>(streaks.items[i]);
+        if (ended != nullptr && ended->league_id == streak_league_id && ended->kind == kind &&
+            ended->ended != 0)
+        {
+            ended_at = i;
+            break;
+        }
+    }
+    if (ended_at >= 0)
+    {
+        auto* ended = static_cast<PLAYER_STREAK*>(streaks.items[ended_at]);
         if (ended->length > length)
         {
-            for (int32_t at = 0; at < streaks.count; at++)
-                if (streaks.items[at] == running)
-                {
-                    streaks.remove_at(at);
-                    break;
-                }
+            if (placed)
+            {
+                const int32_t at = player.streak_places[kind] - 1;
+                streaks.remove_at(at);
+                drop_streak_place(player, at);
+            }
+            else
+                for (int32_t at = 0; at < streaks.count; at++)
+                    if (streaks.items[at] == running)
+                    {
+                        streaks.remove_at(at);
+                        break;
+                    }
             delete running;
             return length;
         }
         delete ended;
-        streaks.remove_at(i);
-        break;
+        streaks.remove_at(ended_at);
+        if (placed)
+            drop_streak_place(player, ended_at);
     }
     running->ended = 1;
+    if (placed)
+    {
+        player.streak_places[STREAK_KIND_COUNT + kind] = player.streak_places[kind];
+        player.streak_places[kind] = 0;
+    }
     return length;
 }
 
 uint8_t PLAYER::update_streak(uint8_t kind, int32_t streak_league_id, bool extend)
 {
     PLAYER_STREAK* running = nullptr;
+    if (kind < STREAK_KIND_COUNT && has_streak_places(*this, streak_league_id))
+        return update_running_streak(*this, streak_at_place(*this, streak_places[kind]), kind,
+                                     streak_league_id, extend);
     for (int32_t i = 0; i < streaks.count && running == nullptr; i++)
     {
         auto* streak = static_cast<PLAYER_STREAK*>(streaks.items[i]);

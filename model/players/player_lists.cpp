@@ -423,6 +423,8 @@ void PLAYER::leave_stats_records(PLAYER_LEFT_RECORDS& left)
 void PLAYER::forget_kept_lists()
 {
     kept_lists.reset();
+    // Every writer of whole lists comes here; the streak places may no longer hold.
+    streak_places_valid = 0;
 }
 
 void PLAYER::free_scouting_reports()

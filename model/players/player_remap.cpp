@@ -85,6 +85,7 @@ void PLAYER::remap_ids(const TEMPLATE_ID_MAPS& maps)
         remap(maps.leagues, &award->league_id);
     });
     for_each_record<PLAYER_STREAK>(streaks, [&](PLAYER_STREAK* streak) { remap(maps.leagues, &streak->league_id); });
+    streak_places_valid = 0; // the leagues the streak places were found for changed
     for_each_record<PLAYER_LEAGUE_LEADER>(league_leaders,
                                           [&](PLAYER_LEAGUE_LEADER* leader) { remap(maps.leagues, &leader->league_id); });
 }

@@ -430,7 +430,11 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
     keep_streak(*player, found.of_kind[STREAK_RBI], STREAK_RBI, league_id, line->rbi > 0);
     if (line->h > 0)
     {
-        const int32_t length = extended != 0 ? extended : player->get_current_streak(league_id);
+        // A streak started today: its length is read where the running one is kept, not
+        // by a walk of the whole list.
+        const PLAYER_STREAK* now =
+            extended != 0 ? nullptr : find_running_streaks(*player, league_id).of_kind[STREAK_HITTING];
+        const int32_t length = extended != 0 ? extended : now != nullptr ? now->length : 0;
         if (length >= LONG_HITTING_STREAK) [[unlikely]]
         {
             if (length % STREAK_NEWS_EVERY == 0 || length > STREAK_NEWS_ALWAYS_ABOVE)

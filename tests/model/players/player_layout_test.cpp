@@ -87,7 +87,7 @@ std::vector<PLACE> every_active_player(const PLAYER& player)
 
 // Read or written besides for a player who comes into the game: his name in the scoring
 // log, hand and ratings in the plate appearances, strategy, injury chances, the records
-// he is filed into, the post-game's streaks, values and rust.
+// he is filed into, the post-game's streaks and where it finds them, values and rust.
 std::vector<PLACE> players_who_play(const PLAYER& player)
 {
     return {KWEL_PLACE(first_name),
@@ -111,6 +111,10 @@ std::vector<PLACE> players_who_play(const PLAYER& player)
             KWEL_PLACE(cached_main_position),
             KWEL_PLACE(working_first_year),
             KWEL_PLACE(working_last_year),
+            KWEL_PLACE(streak_places_league),
+            KWEL_PLACE(streak_places_valid),
+            KWEL_PLACE(streak_places_count),
+            KWEL_PLACE(streak_places),
             KWEL_PLACE(streaks),
             KWEL_PLACE(yearly_fielding_records),
             KWEL_PLACE(spare_fielding_line),
@@ -168,13 +172,15 @@ TEST(PlayerLayout, WhatAGameTouchesForEveryActivePlayerLiesInTenCacheLines)
     EXPECT_LE(lines_of(places).size(), 10u) << describe(places);
 }
 
-TEST(PlayerLayout, ThoseWhoPlayTouchAtMostEightLinesMore)
+// Nine: the streak places cost the line after the group's eighth, in exchange for the
+// streak entries the post-game step no longer reads one by one from all over the heap.
+TEST(PlayerLayout, ThoseWhoPlayTouchAtMostNineLinesMore)
 {
     const PLAYER player;
     std::vector<PLACE> places = every_active_player(player);
     const std::vector<PLACE> more = players_who_play(player);
     places.insert(places.end(), more.begin(), more.end());
-    EXPECT_LE(lines_of(places).size(), 18u) << describe(places);
+    EXPECT_LE(lines_of(places).size(), 19u) << describe(places);
 }
 
 } // namespace player_layout_test

@@ -606,6 +606,74 @@ TEST_F(PlayerOperations, StreaksFoundTogetherEndAsUpdatedOneByOne)
         }
 }
 
+// The streak places a player keeps between games against places found afresh before
+// every update, over a long scripted run of games in two leagues, with entries added and
+// removed behind the places' back (as loads, edits and tests do): the lists and the
+// answers must stay the same, including when a kind holds two running streaks and the
+// places step aside for the walk.
+TEST_F(PlayerOperations, StreakPlacesStayInStepWithTheList)
+{
+    PLAYER kept;
+    PLAYER fresh;
+    uint32_t draw = 12345;
+    auto next = [&draw](uint32_t below)
+    {
+        draw = draw * 1103515245u + 12345u;
+        return (draw >> 16) % below;
+    };
+    for (int32_t step = 0; step < 3000; ++step)
+    {
+        const uint32_t what = next(20);
+        const int32_t league = next(4) == 0 ? 200 : 100;
+        if (what == 0)
+        {
+            const auto kind = static_cast<uint8_t>(next(STREAK_KIND_COUNT));
+            const auto length = static_cast<uint8_t>(1 + next(9));
+            const auto ended = static_cast<uint8_t>(next(2));
+            add_streak(kept, league, kind, length, ended);
+            add_streak(fresh, league, kind, length, ended);
+        }
+        else if (what == 1 && kept.streaks.count > 0)
+        {
+            const auto at = static_cast<int32_t>(next(static_cast<uint32_t>(kept.streaks.count)));
+            for (PLAYER* p : {&kept, &fresh})
+            {
+                delete static_cast<PLAYER_STREAK*>(p->streaks.items[at]);
+                p->streaks.remove_at(at);
+            }
+        }
+        else if (what < 10)
+        {
+            const auto kind = static_cast<uint8_t>(next(STREAK_KIND_COUNT));
+            const bool extend = next(3) != 0;
+            fresh.streak_places_valid = 0;
+            const int32_t answer_fresh = fresh.update_streak(kind, league, extend);
+            ASSERT_EQ(kept.update_streak(kind, league, extend), answer_fresh) << step;
+        }
+        else
+        {
+            constexpr uint8_t kinds[] = {STREAK_HITTING, STREAK_HOME_RUN, STREAK_RBI, STREAK_SCORING};
+            const uint32_t extend = next(16);
+            fresh.streak_places_valid = 0;
+            const RUNNING_STREAKS found_fresh = find_running_streaks(fresh, league);
+            const RUNNING_STREAKS found_kept = find_running_streaks(kept, league);
+            for (int32_t k = 0; k < 4; ++k)
+            {
+                const bool extend_kind = ((extend >> k) & 1) != 0;
+                const int32_t answer_fresh = update_running_streak(fresh, found_fresh.of_kind[kinds[k]],
+                                                                   kinds[k], league, extend_kind);
+                ASSERT_EQ(
+                    update_running_streak(kept, found_kept.of_kind[kinds[k]], kinds[k], league, extend_kind),
+                    answer_fresh)
+                    << step;
+            }
+        }
+        ASSERT_EQ(describe_streaks(kept), describe_streaks(fresh)) << step;
+    }
+    // The run reached lists of several leagues and kinds, not just a few entries.
+    EXPECT_GE(kept.streaks.count, 8);
+}
+
 TEST_F(PlayerOperations, StreakDatesComeFromTheWorld)
 {
     PLAYER p;
