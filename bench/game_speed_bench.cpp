@@ -24,15 +24,15 @@
 // line is filed under its season and splits as in a user's game. No part holds more than
 // a few percent on its own. Measured by the clock the game's set-up and end weigh more
 // (their players' records lie far apart in memory): with a second-level cache of 1 MB,
-// as this machine's cores have, a cache simulation finds some 5.4 million data misses of
-// it a season, three in ten of them in building the game (taking the active players'
-// season lines aside 0.6 million, clearing the last game's links 0.4 million) and one in
-// seven in its post-game step; at some 45 cycles each, and far more when the machine's memory is
-// busy, they weigh more than their share of the instructions. They were 8.9 million
-// before a game made the season totals of only the players it quotes and the player's
-// record was laid out by what a game touches. No news is posted here (no composers
-// installed); posting a message costs about half a microsecond
-// (message_posting_bench).
+// as this machine's cores have, a cache simulation finds some 4.9 million data misses of
+// it a season, a third of them in building the game and one in fourteen in its post-game
+// step; at some 45 cycles each, and far more when the machine's memory is busy, they
+// weigh more than their share of the instructions. They were 8.9 million before a game
+// made the season totals of only the players it quotes and the player's record was laid
+// out by what a game touches, and 5.4 million before the post-game step bounded a career
+// before totalling it and found a player's streaks by their places in his list. No news
+// is posted here (no composers installed); posting a message costs about half a
+// microsecond (message_posting_bench).
 //
 // BM_SeededGamesDigest is no timing: it folds two seeded seasons of the fixture into one
 // number, which a change made for speed must leave as it was.
