@@ -270,11 +270,18 @@ void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes)
     using namespace field_geometry_impl;
     static_assert(PARK_LANDING_BOXES::CODES == 91 && PARK_LANDING_BOXES::CODES <= PARK_BALL_LOCATION_SLOTS);
     static_assert(PARK_LANDING_BOXES::CODES <= 128);
-    for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; ++code)
-        boxes->bounds[code] = has_landing_box(code) ? get_landing_box_bounds(park, code) : PARK_LANDING_BOXES::BOUNDS{};
     boxes->park = &park;
     boxes->known[0] = ~uint64_t{0};
     boxes->known[1] = ~uint64_t{0};
+    for (int32_t code = 0; code < PARK_LANDING_BOXES::CODES; ++code)
+    {
+        const PARK_LANDING_BOXES::BOUNDS bounds =
+            has_landing_box(code) ? get_landing_box_bounds(park, code) : PARK_LANDING_BOXES::BOUNDS{};
+        if (PARK_LANDING_BOXES::fits_kept(bounds))
+            boxes->bounds[code] = PARK_LANDING_BOXES::to_kept(bounds);
+        else
+            boxes->known[code >> 6] &= ~(uint64_t{1} << (code & 63));
+    }
 }
 
 namespace field_geometry_impl
@@ -329,7 +336,8 @@ KEPT_PARK_BOXES* find_kept_park_boxes(const PARK& park)
 }
 
 // A box worked out during a game goes to the park's kept boxes as well.
-[[gnu::noinline]] void learn_park_box(const PARK& park, int32_t code, const PARK_LANDING_BOXES::BOUNDS& bounds)
+[[gnu::noinline]] void learn_park_box(const PARK& park, int32_t code,
+                                      const PARK_LANDING_BOXES::KEPT_BOUNDS& bounds)
 {
     if (KEPT_PARK_BOXES* kept = find_kept_park_boxes(park); kept != nullptr)
     {
@@ -353,15 +361,22 @@ bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, PARK
     if (boxes->park != &park) [[unlikely]]
         start_park_boxes(park, boxes);
     // place_ball asks for a box only for a code of 0 .. 90 that has one.
-    return place_ball(park, code, flight, [&park, boxes](int32_t c) -> const PARK_LANDING_BOXES::BOUNDS& {
-        uint64_t& word = boxes->known[c >> 6];
-        const uint64_t bit = uint64_t{1} << (c & 63);
-        if ((word & bit) == 0) [[unlikely]]
-        {
-            boxes->bounds[c] = get_landing_box_bounds(park, c);
-            word |= bit;
-            learn_park_box(park, c, boxes->bounds[c]);
-        }
-        return boxes->bounds[c];
-    });
+    return place_ball(park, code, flight,
+                      [&park, boxes](int32_t c) -> PARK_LANDING_BOXES::BOUNDS
+                      {
+                          uint64_t& word = boxes->known[c >> 6];
+                          const uint64_t bit = uint64_t{1} << (c & 63);
+                          if ((word & bit) == 0) [[unlikely]]
+                          {
+                              const PARK_LANDING_BOXES::BOUNDS bounds = get_landing_box_bounds(park, c);
+                              if (PARK_LANDING_BOXES::fits_kept(bounds))
+                              {
+                                  boxes->bounds[c] = PARK_LANDING_BOXES::to_kept(bounds);
+                                  word |= bit;
+                                  learn_park_box(park, c, boxes->bounds[c]);
+                              }
+                              return bounds;
+                          }
+                          return PARK_LANDING_BOXES::from_kept(boxes->bounds[c]);
+                      });
 }

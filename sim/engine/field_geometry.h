@@ -82,15 +82,37 @@ struct PARK_LANDING_BOXES
     // One bit a code that has a box: the balls in play (0 .. 77) and the foul pop (86);
     // the other codes land at (0, 0) without a draw.
     static constexpr uint64_t BOXED[2] = {~uint64_t{0}, ((uint64_t{1} << 14) - 1) | uint64_t{1} << 22};
+    // A box as kept: in 16 bits, which hold every box of a picture whose points lie inside
+    // 16 bits less the largest step below a point (130 pixels), so that a game's first
+    // ball copies half as much. A box that does not fit is never kept (its code stays
+    // unknown and is worked out on each ball), so the kept bounds are the computed ones.
+    struct KEPT_BOUNDS
+    {
+        int16_t x_from = 0;
+        int16_t x_to = 0;
+        int16_t y_from = 0;
+        int16_t y_to = 0;
+    };
+    static constexpr bool fits_kept(const BOUNDS& b)
+    {
+        auto fits = [](int32_t v) { return v >= INT16_MIN && v <= INT16_MAX; };
+        return fits(b.x_from) && fits(b.x_to) && fits(b.y_from) && fits(b.y_to);
+    }
+    static constexpr KEPT_BOUNDS to_kept(const BOUNDS& b)
+    {
+        return {static_cast<int16_t>(b.x_from), static_cast<int16_t>(b.x_to), static_cast<int16_t>(b.y_from),
+                static_cast<int16_t>(b.y_to)};
+    }
+    static constexpr BOUNDS from_kept(const KEPT_BOUNDS& b) { return {b.x_from, b.x_to, b.y_from, b.y_to}; }
     const PARK* park = nullptr; // the park the boxes are of, null before the first
-    uint64_t known[2] = {};     // one bit a code: its box is worked out
-    BOUNDS bounds[CODES];
+    uint64_t known[2] = {};     // one bit a code: its box is worked out and kept
+    KEPT_BOUNDS bounds[CODES];
 };
 // The box of a code that has one when the boxes are the park's and know it already, else
 // null (place_batted_ball then works it out): the game's landing point of a code met
 // before in its park is drawn in line, without a call.
-inline const PARK_LANDING_BOXES::BOUNDS* find_known_landing_box(const PARK& park, int32_t code,
-                                                                const PARK_LANDING_BOXES& boxes)
+inline const PARK_LANDING_BOXES::KEPT_BOUNDS* find_known_landing_box(const PARK& park, int32_t code,
+                                                                     const PARK_LANDING_BOXES& boxes)
 {
     if (boxes.park != &park || code < 0 || code >= PARK_LANDING_BOXES::CODES)
         return nullptr;

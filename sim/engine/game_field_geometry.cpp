@@ -105,7 +105,7 @@ void GAME::compute_landing_point(bool use_given_code, int32_t code)
     const int32_t c = use_given_code ? code : hit_location;
     // Nearly every ball lands in a box the game has met before: its points are written
     // straight to the game, as land_in_box would write them to a flight.
-    if (const PARK_LANDING_BOXES::BOUNDS* box = find_known_landing_box(*park, c, park_landing_boxes);
+    if (const PARK_LANDING_BOXES::KEPT_BOUNDS* box = find_known_landing_box(*park, c, park_landing_boxes);
         box != nullptr && !home_run) [[likely]]
     {
         home_plate_x = park->ball_location_x[HL_HP];

@@ -186,6 +186,38 @@ TEST_F(FieldGeometry, KeptLandingBoxesFollowTheParksPoints)
     play_game(500);
 }
 
+// The boxes are kept in 16 bits: a box reaching past them (a point near the picture's
+// 16-bit end, stepped below) is never kept, whether worked out at once or on its first
+// ball, and every ball of its code still lands where the park's own points put it.
+TEST_F(FieldGeometry, LandingBoxBeyondSixteenBitsIsWorkedOutEachBall)
+{
+    forget_kept_park_boxes();
+    PARK park;
+    park.set_default_geometry(false);
+    park.ball_location_y[HL_3F] = 32700; // "3F" ends 130 below its point: 32,830
+    for (const bool all_at_once : {false, true})
+    {
+        PARK_LANDING_BOXES boxes;
+        if (all_at_once)
+            compute_park_landing_boxes(park, &boxes);
+        for (int32_t ball = 0; ball < 3; ball++)
+        {
+            const uint32_t seed = static_cast<uint32_t>(40 + ball);
+            seed_random_generator(seed);
+            BALL_FLIGHT direct;
+            place_batted_ball(park, HL_3F, &direct);
+            seed_random_generator(seed);
+            BALL_FLIGHT kept;
+            place_batted_ball(park, HL_3F, &kept, &boxes);
+            EXPECT_EQ(kept.landing_x, direct.landing_x) << all_at_once << " ball " << ball;
+            EXPECT_EQ(kept.landing_y, direct.landing_y) << all_at_once << " ball " << ball;
+            EXPECT_EQ(find_known_landing_box(park, HL_3F, boxes), nullptr);
+        }
+        // A neighbour that fits is kept as ever (here only when all were worked out).
+        EXPECT_EQ(find_known_landing_box(park, HL_3DF, boxes) != nullptr, all_at_once);
+    }
+}
+
 TEST_F(FieldGeometry, LandingBoxesFollowTheirNeighbours)
 {
     PARK park;
