@@ -402,11 +402,6 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
 }
 } // namespace game_manager_impl
 
-void GAME::choose_runner_strategy()
-{
-    game_manager_quick_answers::choose_runner_strategy(*this);
-}
-
 int32_t GAME::weigh_running_plays()
 {
     using namespace game_manager_impl;

@@ -258,18 +258,6 @@ PLAYER* get_runner_to_replace(const GAME* g, int32_t deficit)
 }
 } // namespace game_manager_changes_impl
 
-void GAME::manage_defense()
-{
-    using namespace game_manager_changes_impl;
-    game_manager_quick_answers::manage_defense(*this);
-}
-
-void GAME::manage_offense()
-{
-    using namespace game_manager_changes_impl;
-    game_manager_quick_answers::manage_offense(*this);
-}
-
 bool GAME::should_change_pitcher(int32_t side)
 {
     using namespace game_manager_changes_impl;

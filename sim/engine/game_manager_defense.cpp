@@ -316,11 +316,6 @@ void GAME::order_defense(int32_t side)
     fill_last_resort(r);
 }
 
-void GAME::choose_defensive_positioning()
-{
-    game_manager_quick_answers::choose_defensive_positioning(*this);
-}
-
 void GAME::choose_positioning_in_play()
 {
     using namespace game_manager_helpers;

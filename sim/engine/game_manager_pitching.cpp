@@ -165,11 +165,6 @@ bool GAME::should_pitch_around()
     return pitches_around(read_fielding_situation(this), open_base_to_fill, slugger);
 }
 
-void GAME::choose_pitching_strategy()
-{
-    game_manager_quick_answers::choose_pitching_strategy(*this);
-}
-
 int32_t GAME::weigh_pitching_plays()
 {
     using namespace game_manager_pitching_impl;

@@ -13,6 +13,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/engine/game_decisions.h"
 #include "sim/engine/game_manager_helpers.h"
 
 namespace game_manager_changes_impl
@@ -228,3 +229,27 @@ inline bool is_standard_positioning(const GAME& g)
         g.batting_decision = code;
 }
 } // namespace game_manager_quick_answers
+
+// The managers' five calls at every pitch, inline where this header is read (the pitch
+// step, and the tests that ask one decision alone): the step and the tests call the same
+// code, and the step's copy makes no call where the quick answer settles the pitch.
+[[gnu::always_inline]] inline void GAME::manage_defense()
+{
+    game_manager_quick_answers::manage_defense(*this);
+}
+[[gnu::always_inline]] inline void GAME::manage_offense()
+{
+    game_manager_quick_answers::manage_offense(*this);
+}
+[[gnu::always_inline]] inline void GAME::choose_pitching_strategy()
+{
+    game_manager_quick_answers::choose_pitching_strategy(*this);
+}
+[[gnu::always_inline]] inline void GAME::choose_defensive_positioning()
+{
+    game_manager_quick_answers::choose_defensive_positioning(*this);
+}
+[[gnu::always_inline]] inline void GAME::choose_runner_strategy()
+{
+    game_manager_quick_answers::choose_runner_strategy(*this);
+}

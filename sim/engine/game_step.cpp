@@ -152,9 +152,9 @@ bool GAME::step(int32_t type)
     if (plays(1))
     {
         if (computer_substitutes(fielding_side))
-            game_manager_quick_answers::manage_defense(*this);
+            manage_defense();
         if (computer_substitutes(batting_side))
-            game_manager_quick_answers::manage_offense(*this);
+            manage_offense();
     }
 
     // 4. Snapshot of the situation before the pitch (phase 2). Only the replay reads it,
@@ -180,9 +180,9 @@ bool GAME::step(int32_t type)
     if (plays(3))
     {
         if (computer_decides(fielding_side, manual_pitching))
-            game_manager_quick_answers::choose_pitching_strategy(*this);
+            choose_pitching_strategy();
         if (computer_decides(fielding_side, manual_positioning))
-            game_manager_quick_answers::choose_defensive_positioning(*this);
+            choose_defensive_positioning();
     }
 
     // 6. Pitching around, holding runners or hitting the batter change what the
@@ -196,7 +196,7 @@ bool GAME::step(int32_t type)
 
     // 7. The offence's running decisions (phase 4).
     if (plays(4) && computer_decides(batting_side, manual_batting))
-        game_manager_quick_answers::choose_runner_strategy(*this);
+        choose_runner_strategy();
 
     // 8. The pitch (phase 5).
     if (plays(5))

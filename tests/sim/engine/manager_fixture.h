@@ -6,6 +6,7 @@
 
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
+#include "sim/engine/game_manager_quick_answers.h"
 #include "tests/sim/engine/plate_appearance_fixture.h"
 
 namespace game_fixture
