@@ -2,7 +2,6 @@
 // free agency after his contract, the roster-list symbols, streaks, and the repair of
 // yearly records whose league has gone.
 #include <cstdint>
-#include <cstring>
 
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -190,7 +189,7 @@ static_assert(sizeof(PLAYER::streak_places) == 2 * STREAK_KIND_COUNT,
 
 namespace
 {
-// Places are bytes below 128 (see drop_streak_place); a longer list is walked.
+// Places are byte positions; a list this long or longer is walked.
 constexpr int32_t STREAK_PLACES_LIMIT = 128;
 
 // Finds where the league's streaks lie in the list; leaves the places untrusted when a
@@ -243,25 +242,12 @@ PLAYER_STREAK* streak_at_place(const PLAYER& player, uint8_t place)
     return place == 0 ? nullptr : static_cast<PLAYER_STREAK*>(player.streaks.items[place - 1]);
 }
 
-// The list lost its entry at the index: the later ones moved down one. The sixteen
-// places are worked eight at a time, as bytes of a word: every place is below 128, so
-// setting a byte's top bit and taking a smaller number off it borrows from no other
-// byte, and the top bit left tells the compare.
+// The list lost its entry at the index: the later ones moved down one.
 void drop_streak_place(PLAYER& player, int32_t index)
 {
-    constexpr uint64_t ONES = 0x0101010101010101ULL;
-    constexpr uint64_t TOPS = 0x8080808080808080ULL;
-    const uint64_t gone = ONES * static_cast<uint64_t>(index + 1);
-    for (int32_t half = 0; half < 2; half++)
-    {
-        uint64_t places;
-        std::memcpy(&places, player.streak_places + 8 * half, sizeof places);
-        const uint64_t after = (((places | TOPS) - gone - ONES) & TOPS) >> 7; // place > gone
-        const uint64_t at_or_after = (((places | TOPS) - gone) & TOPS) >> 7;  // place >= gone
-        const uint64_t at = at_or_after & ~after;
-        places = (places & ~(at * 0xFF)) - after;
-        std::memcpy(player.streak_places + 8 * half, &places, sizeof places);
-    }
+    const auto gone = static_cast<uint8_t>(index + 1);
+    for (uint8_t& place : player.streak_places)
+        place = place == gone ? 0 : place > gone ? static_cast<uint8_t>(place - 1) : place;
     player.streak_places_count = static_cast<uint8_t>(player.streaks.count);
 }
 } // namespace
