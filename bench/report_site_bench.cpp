@@ -15,12 +15,23 @@
 // (a batting page of split 40 under 5 ms, a players letter page under 2 ms, the weekly
 // power rankings with their store under 5 ms), and the online set's daily update with
 // these families against the same update with their stand-ins (at most 0.2 s apart).
+// The league above is hand-made (30 clubs, no minor leagues, 150 free agents). Last, the
+// same daily update on the world a user's new game has: the major-league structure as
+// Start Game builds it (bench_major_world.h: 17 preset leagues, 214 clubs, about 6,400
+// players, the minor leagues with them), played by the day step 90 days into its top
+// league's regular season; each of 5 days is stepped untimed, then the online set is
+// loaded afresh from the game's settings and updated as the day step's report service
+// does it (a new game stores no selection: every league at its default switches, every
+// key on but retired players, the days back at their default), the update timed against
+// the same 0.5 s. Its counters add the world's sizes, the pages made per day and the
+// files the last update changed.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,11 +40,15 @@
 
 #include "bench/bench_game_root.h"
 #include "bench/bench_gui_screen.h"
+#include "bench/bench_major_world.h"
+#include "bench/bench_new_world.h"
 #include "bench/bench_report_templates.h"
 #include "html/browser_history.h"
 #include "html/browser_panel.h"
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
+#include "model/mail/mail_message.h"
+#include "model/people/coach.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/player.h"
@@ -45,29 +60,27 @@
 #include "platform/mouse_handler.h"
 #include "platform/platform_clock.h"
 #include "reports/games/report_box_score_hooks.h"
-#include "model/mail/mail_message.h"
-#include "model/people/coach.h"
 #include "reports/league/league_financial_page.h"
 #include "reports/league/league_home_page.h"
-#include "reports/league/team_power_rankings_page.h"
 #include "reports/league/league_news_article_page.h"
 #include "reports/league/schedule_evaluation_page.h"
+#include "reports/league/team_power_rankings_page.h"
 #include "reports/person/coach_report.h"
 #include "reports/person/person_cards.h"
-#include "text/template_cache.h"
-#include "reports/team/team_positional_strength_overview.h"
-#include "reports/team/team_schedule_page.h"
-#include "reports/team/team_stats_report.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
+#include "reports/team/team_positional_strength_overview.h"
 #include "reports/team/team_report_page.h"
+#include "reports/team/team_schedule_page.h"
+#include "reports/team/team_stats_report.h"
 #include "season/engine/schedule_generator2.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/model/teams/gm_world.h"
+#include "text/template_cache.h"
 #include "util/open_game.h"
 #include "util/random_numbers.h"
 #include "util/settings_profile.h"
@@ -631,4 +644,108 @@ void BM_SingleFamilyPages(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_SingleFamilyPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace report_site_bench
+
+namespace report_site_bench
+{
+// The world a user's new game has, built as Start Game builds the major-league preset
+// structure, played by the day step to the middle of its top league's regular season;
+// then each iteration steps a day untimed and times the online set's update as the day
+// step's report service makes it: the set loaded afresh from the game's settings (a new
+// game has no stored selection, so every league of the world at its default switches,
+// every report key on but retired players, days back left at 7), then updated. The
+// first update after the world is opened is a full run and stays out of the figures.
+// Registered last: the world installs its own data and saved-games folders.
+void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
+{
+    constexpr const char* NAME = "report_site_bench_new_game";
+    std::string saved, error;
+    if (!bench_new_world::make_major_league_world(NAME, &saved, &error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The report templates the program ships, in this world's data folder.
+    const std::filesystem::path templates = bench_new_world::folder_root(NAME) / "cust" / "templates";
+    std::filesystem::create_directories(templates);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KWEL_SOURCE_DIR) / "data/templates"))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), templates / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    install_database_open_game_hooks();
+    install_report_box_score_hooks();
+    int32_t clubs = 0, players = 0, leagues = 0;
+    // The all-star sides are teams of the world but no clubs.
+    for (int32_t t = 1; t <= db->teams.count; ++t)
+        if (const TEAM* team = db->get_team(t); team != nullptr && !team->deleted && !team->allstar_team)
+            ++clubs;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (db->players.items[i] != nullptr)
+            ++players;
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
+            league != nullptr && !league->deleted)
+            ++leagues;
+    if (!bench_new_world::play_regular_season_days(90, &error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    set_up_makers();
+    reset_report_site_snapshots();
+    KWEL_STRING title;
+    int32_t set_leagues = 0, days_back = 0;
+    {
+        REPORTS_SET first;
+        if (!first.load(REPORTS_SET_ONLINE_LEAGUE) || !first.update_reports(title))
+        {
+            state.SkipWithError("the first run of the online set did not complete");
+            return;
+        }
+        set_leagues = first.get_league_count();
+        days_back = first.get_days_back();
+    }
+    reset_key_times();
+    double seconds = 0.0, load_seconds = 0.0;
+    int32_t days = 0;
+    // The files the last update wrote are those changed since it began: an unchanged
+    // page is left untouched on disk.
+    std::filesystem::file_time_type last_start;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        db->world->simulate_day(false);
+        state.ResumeTiming();
+        auto start = clock_type::now();
+        REPORTS_SET online;
+        online.load(REPORTS_SET_ONLINE_LEAGUE);
+        load_seconds += std::chrono::duration<double>(clock_type::now() - start).count();
+        last_start = std::filesystem::file_time_type::clock::now();
+        start = clock_type::now();
+        REPORT_SITE_BENCH_COUNT_ON();
+        online.update_reports(title);
+        REPORT_SITE_BENCH_COUNT_OFF();
+        seconds += std::chrono::duration<double>(clock_type::now() - start).count();
+        ++days;
+    }
+    state.counters["update_s"] = seconds / days;
+    state.counters["load_s"] = load_seconds / days;
+    report_families(state);
+    state.counters["pages_per_day"] = state.counters["pages"] / days;
+    int32_t written = 0;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(saved, failed))
+        if (entry.is_regular_file(failed) && entry.last_write_time(failed) >= last_start)
+            ++written;
+    state.counters["files_written_last_day"] = written;
+    state.counters["clubs"] = clubs;
+    state.counters["players"] = players;
+    state.counters["leagues"] = leagues;
+    state.counters["set_leagues"] = set_leagues;
+    state.counters["days_back"] = days_back;
+    reset_report_site_snapshots();
+    reset_report_makers();
+}
+BENCHMARK(BM_NewGameDailyUpdateInMidSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace report_site_bench
