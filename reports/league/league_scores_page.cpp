@@ -388,6 +388,12 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
 {
     table->clear_values();
     table->set_escaped_value("GAME_TIME", get_time_string(game->time, false).c_str());
+    // Only today's games show their probable starters: on every other day's page the
+    // rotation look-ups and the starters' season totals would be made for nothing.
+    const CALENDAR_DATE today = db->world->date;
+    const CALENDAR_DATE date = game->get_date();
+    const bool shows_notes = date.get_day() == today.get_day() && date.get_month() == today.get_month() &&
+                             date.get_year() == today.get_year();
     std::string notes;
     for (int32_t side = 0; side < 2; ++side)
     {
@@ -403,6 +409,8 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
         stats.append(translate(side == 0 ? ", On Road: " : ", At Home: "))
             .append(split_record(team, side == 0 ? SPLIT_AWAY : SPLIT_HOME));
         table->set_escaped_value(("TEAM_STATS_" + word).c_str(), stats.c_str());
+        if (!shows_notes)
+            continue;
         if (side == 1)
             notes.append("<br>");
         notes.append(get_html_escaped_string(team->abbr).c_str()).append(": ");
@@ -412,10 +420,7 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
                     get_html_escaped_string(KWEL_STRING(season_record(starter, league->league_id).c_str()))
                         .c_str());
     }
-    const CALENDAR_DATE today = db->world->date;
-    const CALENDAR_DATE date = game->get_date();
-    if (date.get_day() == today.get_day() && date.get_month() == today.get_month() &&
-        date.get_year() == today.get_year())
+    if (shows_notes)
         table->set_value("GAME_NOTES", notes.c_str());
 }
 
@@ -613,6 +618,13 @@ std::string make_options(int32_t first, int32_t last, int32_t selected, bool mon
 int32_t get_last_year(const LEAGUE* league)
 {
     int32_t last = db->world->date.get_year();
+    // A run's pages take the league's last year from the held index instead of a walk
+    // of the whole schedule each.
+    if (const SCHEDULE_DAY_INDEX* index = held_schedule_index())
+    {
+        const auto found = index->last_year.find(league->league_id);
+        return found == index->last_year.end() ? last : std::max(last, found->second);
+    }
     const PTRARRAY& games = db->world->scheduled_games;
     for (int32_t i = 0; i < games.count; ++i)
     {
