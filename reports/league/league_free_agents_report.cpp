@@ -1,7 +1,10 @@
 #include "reports/league/league_free_agents_report.h"
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -42,6 +45,42 @@ const PAGE_TABLE* table_of(int32_t type)
     if (type == -1)
         type = 0;
     return type >= 0 && type <= 3 ? &tables[type] : nullptr;
+}
+
+// The rows a run made, by format, scout and the players in the order they were listed.
+struct HELD_TABLES
+{
+    bool held = false;
+    std::map<std::tuple<int32_t, int32_t, std::vector<int32_t>>, std::string> rows;
+};
+
+HELD_TABLES& held_tables()
+{
+    static HELD_TABLES tables;
+    return tables;
+}
+
+// The rows of the present free agents' table; only these are alike from league to
+// league (the upcoming ones are each organisation's own, with its team and marks).
+std::string rows_of(const PAGE_TABLE& table, PTRARRAY& list, int32_t scout_id, TEMPLATES_ENGINE* line)
+{
+    HELD_TABLES& held = held_tables();
+    if (!held.held)
+        return make_scouted_ratings_table(nullptr, line, nullptr, table.format, &list, scout_id).c_str();
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(list.count));
+    for (int32_t i = 0; i < list.count; ++i)
+        ids.push_back(static_cast<const PLAYER*>(list.items[i])->id);
+    auto key = std::make_tuple(static_cast<int32_t>(table.format), scout_id, std::move(ids));
+    auto at = held.rows.find(key);
+    if (at == held.rows.end())
+        at =
+            held.rows
+                .emplace(
+                    std::move(key),
+                    make_scouted_ratings_table(nullptr, line, nullptr, table.format, &list, scout_id).c_str())
+                .first;
+    return at->second;
 }
 } // namespace league_free_agents_report_impl
 
@@ -156,12 +195,26 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
                         line->set_escaped_value("PLAYER_NAME",
                                                 (std::string(player->get_full_name(false).c_str()) + " *").c_str());
                 };
-            page->set_value("CONTENT",
-                            make_scouted_ratings_table(
-                                header, get_template((templates + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT),
-                                get_template("league_free_agents_report_data_footer.tpl", true, TEMPLATE_KIND_REPORT),
-                                table->format, &list, scout_id, extra)
-                                .c_str());
+            TEMPLATES_ENGINE* line =
+                get_template((templates + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
+            TEMPLATES_ENGINE* footer =
+                get_template("league_free_agents_report_data_footer.tpl", true, TEMPLATE_KIND_REPORT);
+            if (upcoming)
+                page->set_value("CONTENT", make_scouted_ratings_table(header, line, footer, table->format,
+                                                                      &list, scout_id, extra)
+                                               .c_str());
+            else
+            {
+                // The table as make_scouted_ratings_table lays it out: header, rows, footer.
+                std::string content = header ? header->get_work_buffer() : "";
+                content.append(rows_of(*table, list, scout_id, line));
+                if (footer)
+                {
+                    footer->clear_values();
+                    content.append(footer->get_work_buffer());
+                }
+                page->set_value("CONTENT", content.c_str());
+            }
         }
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
         set_page_footer_and_bottom_line(page);
@@ -170,4 +223,10 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
     }
     finish_report_maker();
     return file_name;
+}
+
+void hold_free_agent_tables(bool hold)
+{
+    league_free_agents_report_impl::held_tables() = league_free_agents_report_impl::HELD_TABLES{};
+    league_free_agents_report_impl::held_tables().held = hold;
 }

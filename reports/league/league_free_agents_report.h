@@ -19,3 +19,9 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
 // with minor_league set, beside each the mark of a minor league free agent (the same
 // index). Nothing of a player is changed.
 void get_league_upcoming_free_agents(LEAGUE* league, PTRARRAY* players, PTRARRAY* minor_league);
+
+// A report run writes the free agents' pages of every league, and the leagues of a world
+// mostly share their free agents: held, the rows of a table are made once for each list
+// of players, format and scout, and the other leagues' pages take them as made. Released
+// (and outside a run), each page makes its rows. The world must not change while held.
+void hold_free_agent_tables(bool hold);

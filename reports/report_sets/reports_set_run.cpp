@@ -27,9 +27,10 @@
 #include "reports/frame/report_boxes.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
+#include "reports/history/history_report.h"
+#include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_scores_page.h"
 #include "reports/news/txt_news_pages.h"
-#include "reports/history/history_report.h"
 #include "reports/report_sets/report_history_group.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_run_team_index.h"
@@ -740,6 +741,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     install_site_files();
     // Nothing of the run changes the schedule.
     hold_scores_schedule_index(true);
+    hold_free_agent_tables(true);
     run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
     run.list_line(CODE_SITE, "styles.css");
     if (site_has_script())
@@ -773,6 +775,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     run.image_group();
 
     hold_scores_schedule_index(false);
+    hold_free_agent_tables(false);
     run.teams.clear();
     run.allstar_teams.clear();
     run.players.clear();

@@ -220,6 +220,39 @@ TEST_F(LeagueDraftPoolAndFreeAgentsTest, CurrentFreeAgentsShowNoTeamAndNoMark)
     EXPECT_NE(none.find("League Free Agents Report"), std::string::npos);
 }
 
+// A run makes the rows of a list of free agents once, for every league that lists them:
+// the page is what it would be unheld, another list gets its own rows, and the next run
+// shows what changed since.
+TEST_F(LeagueDraftPoolAndFreeAgentsTest, HeldRowsFollowTheListAndGoWithTheRun)
+{
+    const auto free_agent = [this](const char* last)
+    {
+        PLAYER* player = add(last, 0, 1980);
+        player->free_agent = 1;
+        player->last_league_id = 1;
+        return player;
+    };
+    PLAYER* first = free_agent("Abbot");
+    make_league_free_agents_report(1, -1, 0, 0);
+    const std::string unheld = read("league_1_free_agents_report_0.html");
+    ASSERT_TRUE(lists(unheld, first));
+    hold_free_agent_tables(true);
+    make_league_free_agents_report(1, -1, 0, 0);
+    EXPECT_EQ(read("league_1_free_agents_report_0.html"), unheld);
+    PLAYER* second = free_agent("Baker");
+    make_league_free_agents_report(1, -1, 0, 0);
+    std::string page = read("league_1_free_agents_report_0.html");
+    EXPECT_TRUE(lists(page, first));
+    EXPECT_TRUE(lists(page, second)) << "a longer list is not served the shorter one's rows";
+    hold_free_agent_tables(false);
+    hold_free_agent_tables(true);
+    first->set_last_name("Renamed", database);
+    make_league_free_agents_report(1, -1, 0, 0);
+    page = read("league_1_free_agents_report_0.html");
+    hold_free_agent_tables(false);
+    EXPECT_NE(name_on(page, first).find("Renamed"), std::string::npos) << name_on(page, first);
+}
+
 TEST_F(LeagueDraftPoolAndFreeAgentsTest, HostileNamesAndTheRegistry)
 {
     give_hostile_names();
