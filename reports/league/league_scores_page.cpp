@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -128,6 +129,10 @@ struct SCHEDULE_DAY_INDEX
     bool built = false;
     std::unordered_map<int64_t, std::vector<SCHEDULED_GAME*>> games;
     std::unordered_map<int32_t, int32_t> last_year;
+    // What the run's pages repeat, made once: each club's home and road records (no game
+    // is played during a run) and the day, month and year lists (the templates are held).
+    std::unordered_map<int64_t, std::string> split_records;
+    std::map<std::tuple<int32_t, int32_t, int32_t, bool>, std::string> options;
 };
 
 SCHEDULE_DAY_INDEX& schedule_day_index()
@@ -239,11 +244,23 @@ std::string season_record(PLAYER* player, int32_t league_id)
            get_double_string(s.era, 2).c_str() + " ERA)";
 }
 
-std::string split_record(const TEAM* team, int32_t split)
+std::string make_split_record(const TEAM* team, int32_t split)
 {
     TEAM_RECORD record;
     team->compute_record_split(&record, GAME_TYPE_REGULAR_SEASON, split, 0);
     return std::string(long_to_string(record.w)) + "-" + long_to_string(record.l);
+}
+
+std::string split_record(const TEAM* team, int32_t split)
+{
+    SCHEDULE_DAY_INDEX& index = schedule_day_index();
+    if (!index.held)
+        return make_split_record(team, split);
+    const int64_t key = (static_cast<int64_t>(team->team_id) << 8) | static_cast<uint8_t>(split);
+    auto at = index.split_records.find(key);
+    if (at == index.split_records.end())
+        at = index.split_records.emplace(key, make_split_record(team, split)).first;
+    return at->second;
 }
 
 // --- one played game ---
@@ -594,7 +611,7 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
     page->set_value("GAMES_LINE", counts.c_str());
 }
 
-std::string make_options(int32_t first, int32_t last, int32_t selected, bool month_names)
+std::string make_options_text(int32_t first, int32_t last, int32_t selected, bool month_names)
 {
     TEMPLATES_ENGINE* item = take("league_scores_page_option_item.tpl");
     TEMPLATES_ENGINE* current = take("league_scores_page_option_item_current.tpl");
@@ -611,6 +628,18 @@ std::string make_options(int32_t first, int32_t last, int32_t selected, bool mon
         options.append(entry->get_work_buffer());
     }
     return options;
+}
+
+std::string make_options(int32_t first, int32_t last, int32_t selected, bool month_names)
+{
+    SCHEDULE_DAY_INDEX& index = schedule_day_index();
+    if (!index.held)
+        return make_options_text(first, last, selected, month_names);
+    auto key = std::make_tuple(first, last, selected, month_names);
+    auto at = index.options.find(key);
+    if (at == index.options.end())
+        at = index.options.emplace(key, make_options_text(first, last, selected, month_names)).first;
+    return at->second;
 }
 
 // The last year of the list: the later of the league's last scheduled game and the

@@ -24,5 +24,7 @@ bool get_daily_scores_years(int32_t league_id, int32_t* first_year, int32_t* las
 void reset_scores_home_run_index();
 // A report run writes a scores page for every day of every league while the schedule
 // stands still: held, one walk over the schedule finds the games of every league and
-// day for all of them. Released (and outside a run), each page walks the schedule.
+// day for all of them, and each club's home and road records and the pages' day, month
+// and year lists are made once. Released (and outside a run), each page walks the
+// schedule and makes its own.
 void hold_scores_schedule_index(bool hold);

@@ -337,6 +337,23 @@ TEST_F(LeagueScoresPageTest, APlayedDayWithHostileNames)
 
 namespace league_scores_page_test
 {
+// A run makes each club's home and road records once: the next run shows them as they
+// are by then.
+TEST_F(LeagueScoresPageTest, EachRunShowsTheRecordsAsTheyAreAtItsStart)
+{
+    scheduled->day = 16;
+    hold_scores_schedule_index(true);
+    const std::string before = page_of(2011, 6, 16, "league_1_scores_2011_06_16.html");
+    hold_scores_schedule_index(false);
+    EXPECT_NE(before.find("0-0, At Home: 0-0"), std::string::npos);
+    add_played_game(10, 6, 2011, {0}, {1});
+    hold_scores_schedule_index(true);
+    const std::string after = page_of(2011, 6, 16, "league_1_scores_2011_06_16.html");
+    hold_scores_schedule_index(false);
+    EXPECT_NE(after.find("At Home: 1-0"), std::string::npos);
+    EXPECT_NE(after.find("On Road: 0-1"), std::string::npos);
+}
+
 // A run holds the schedule's index of leagues and days: its pages are the pages written
 // without it, the deleted games left out, another league's games not counted, and the
 // years the lists offer the same.
