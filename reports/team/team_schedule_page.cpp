@@ -1,6 +1,8 @@
 #include "reports/team/team_schedule_page.h"
 
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -31,13 +33,109 @@ TEMPLATES_ENGINE* fetch(const char* name)
     return get_template(name, true, TEMPLATE_KIND_REPORT);
 }
 
+// The games of a month that some club's page can show: each club's own games and the
+// all-star games, as places in the month's stored order. A page reads its own few games
+// instead of every club's, and in the order the whole month would give them.
+struct MONTH_GAMES
+{
+    std::vector<const SCHEDULED_GAME*> games;
+    std::unordered_map<int32_t, std::vector<int32_t>> of_team;
+    std::vector<int32_t> all_star;
+};
+
+void index_month(int32_t year, int32_t month, MONTH_GAMES* out)
+{
+    get_report_run_month_games(year, month, &out->games);
+    for (int32_t i = 0; i < static_cast<int32_t>(out->games.size()); ++i)
+    {
+        const SCHEDULED_GAME* game = out->games[static_cast<size_t>(i)];
+        if (game->day < 1 || game->day > DAYS)
+            continue;
+        // Whether an all-star game shows depends on the page's club and its league.
+        if (game->game_type == GAME_TYPE_ALL_STAR)
+        {
+            out->all_star.push_back(i);
+            continue;
+        }
+        out->of_team[game->home_team].push_back(i);
+        if (game->away_team != game->home_team)
+            out->of_team[game->away_team].push_back(i);
+    }
+}
+
+// What the schedule pages of one report run share: the month indexes and each club's
+// logo address (the images folder does not change during a run, and looking a logo up
+// asks the file system). Kept while the run's serial matches.
+struct RUN_KEPT
+{
+    int64_t serial = 0;
+    std::map<int32_t, MONTH_GAMES> months; // by year * 100 + month
+    std::unordered_map<int32_t, std::string> logos;
+    std::unordered_map<int32_t, KWEL_STRING> times; // by the game's start time
+};
+
+RUN_KEPT& run_kept()
+{
+    static RUN_KEPT kept;
+    return kept;
+}
+
+// The month's index of the run, or *scratch filled now outside a run.
+const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch)
+{
+    RUN_KEPT& kept = run_kept();
+    const int64_t serial = get_report_run_serial();
+    if (serial != kept.serial)
+    {
+        kept.months.clear();
+        kept.logos.clear();
+        kept.times.clear();
+        kept.serial = serial;
+    }
+    if (serial == 0)
+    {
+        index_month(year, month, scratch);
+        return *scratch;
+    }
+    const auto found = kept.months.find(year * 100 + month);
+    if (found != kept.months.end())
+        return found->second;
+    MONTH_GAMES& games = kept.months[year * 100 + month];
+    index_month(year, month, &games);
+    return games;
+}
+
+std::string logo_url(const TEAM* team)
+{
+    if (!team)
+        return get_report_image_url("").c_str();
+    RUN_KEPT& kept = run_kept();
+    if (kept.serial == 0 || kept.serial != get_report_run_serial())
+        return get_report_image_url(team->logo_file.c_str()).c_str();
+    const auto found = kept.logos.find(team->team_id);
+    if (found != kept.logos.end())
+        return found->second;
+    return kept.logos[team->team_id] = get_report_image_url(team->logo_file.c_str()).c_str();
+}
+
+KWEL_STRING time_text(int16_t time)
+{
+    RUN_KEPT& kept = run_kept();
+    if (kept.serial == 0 || kept.serial != get_report_run_serial())
+        return get_time_string(time, false);
+    const auto found = kept.times.find(time);
+    if (found != kept.times.end())
+        return found->second;
+    return kept.times[time] = get_time_string(time, false);
+}
+
 // Puts the game on its day; a later game of the day replaces what the earlier one left,
 // its result added after the earlier one's.
 void record(SCHEDULE_DAY_CELL& cell, const SCHEDULED_GAME& game, int32_t team_id, bool all_star)
 {
     cell.all_star = all_star ? 1 : 0;
     cell.game_id = game.game_id;
-    cell.time = get_time_string(game.time, false);
+    cell.time = time_text(game.time);
     if (cell.away_team_id > 0)
         cell.second_game = 1;
     cell.home_team_id = game.home_team;
@@ -110,7 +208,7 @@ std::string day_text(const SCHEDULE_DAY_CELL& cell, int32_t team_id)
                              (std::string(away ? cell.home_abbr.c_str() : cell.away_abbr.c_str()) + suffix).c_str());
         t->set_value("VS_AT", away ? "@" : "vs");
         // Only a logo the site holds; a missing one shows the blank picture.
-        t->set_value("TEAM_LOGO", get_report_image_url(opponent ? opponent->logo_file.c_str() : "").c_str());
+        t->set_value("TEAM_LOGO", logo_url(opponent).c_str());
     }
     t->set_value("TIME", cell.time.c_str());
     if (played)
@@ -185,12 +283,20 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     SCHEDULE_DAY_CELL cells[DAYS];
     for (int32_t d = 0; d < DAYS; ++d)
         cells[d].day = static_cast<int16_t>(d + 1);
-    std::vector<const SCHEDULED_GAME*> games;
-    get_report_run_month_games(year, month, &games);
-    for (const SCHEDULED_GAME* game : games)
+    MONTH_GAMES scratch;
+    const MONTH_GAMES& month_index = month_games(year, month, &scratch);
+    static const std::vector<int32_t> none;
+    const auto own_found = month_index.of_team.find(team_id);
+    const std::vector<int32_t>& own = own_found != month_index.of_team.end() ? own_found->second : none;
+    const std::vector<int32_t>& all_star_games = month_index.all_star;
+    // The club's games and the all-star games merged back into stored order.
+    size_t a = 0;
+    size_t b = 0;
+    while (a < own.size() || b < all_star_games.size())
     {
-        if (game->day < 1 || game->day > DAYS)
-            continue;
+        const bool take_own = b >= all_star_games.size() || (a < own.size() && own[a] < all_star_games[b]);
+        const SCHEDULED_GAME* game =
+            month_index.games[static_cast<size_t>(take_own ? own[a++] : all_star_games[b++])];
         SCHEDULE_DAY_CELL& cell = cells[game->day - 1];
         const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
         const bool plays = game->home_team == team_id || game->away_team == team_id;

@@ -230,6 +230,25 @@ TEST_F(TeamSchedulePageTest, OneScanOfTheScheduleServesAWholeRun)
     EXPECT_EQ(get_report_run_team_index_counts().schedule_scans, scans + 1);
 }
 
+TEST_F(TeamSchedulePageTest, ANextRunShowsTheResultAndTheLogoThatCameSinceTheLastOne)
+{
+    SCHEDULED_GAME* game = add_game(opp(), own(), 10, 6, 2011, 1305);
+    teams[1]->logo_file = "opp_logo.png";
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        const std::string before = cell_of(write(6, name(6)), 10);
+        EXPECT_NE(before.find("class=\"home\""), std::string::npos) << before;
+        EXPECT_NE(before.find("pixel.gif"), std::string::npos) << before;
+    }
+    play(game, 3, 5);
+    kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_IMAGES) + "/opp_logo.png", "png");
+    REPORT_RUN_TEAM_INDEX_SCOPE run;
+    const std::string after = cell_of(write(6, name(6)), 10);
+    EXPECT_NE(after.find(">WIN, 5-3<"), std::string::npos) << after;
+    EXPECT_NE(after.find("../images/opp_logo.png"), std::string::npos) << after;
+    EXPECT_EQ(after.find("pixel.gif"), std::string::npos) << after;
+}
+
 TEST_F(TeamSchedulePageTest, AWrongTeamWritesNothingAndHostileAbbreviationsStayText)
 {
     reset_report_page_errors();
