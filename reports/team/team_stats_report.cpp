@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/players/batting_stats.h"
@@ -132,8 +133,41 @@ struct TEMPLATES
     bool complete() const { return table_start && table_end && line && box; }
 };
 
+// The place names of a box, one set per leader place.
+struct PLACE_KEYS
+{
+    const char* css;
+    const char* link_class;
+    const char* player_id;
+    const char* player_name;
+    const char* team_name;
+    const char* value;
+};
+constexpr PLACE_KEYS PLACES[LEADERS_PER_BOX] = {
+    {"CLASS1", "LINKCLASS1", "Player_ID1", "Player_Name1", "Team_Name1", "Value1"},
+    {"CLASS2", "LINKCLASS2", "Player_ID2", "Player_Name2", "Team_Name2", "Value2"},
+    {"CLASS3", "LINKCLASS3", "Player_ID3", "Player_Name3", "Team_Name3", "Value3"},
+    {"CLASS4", "LINKCLASS4", "Player_ID4", "Player_Name4", "Team_Name4", "Value4"},
+    {"CLASS5", "LINKCLASS5", "Player_ID5", "Player_Name5", "Team_Name5", "Value5"},
+};
+
+// A page's leaders are the same few players box after box: each one's name link, in the
+// class of a best place (0) or another (1), is made once per page.
+using NAME_LINKS = std::unordered_map<const PLAYER*, std::string>;
+
+const std::string& name_link(NAME_LINKS (&links)[2], const PLAYER* player, bool best)
+{
+    NAME_LINKS& kept = links[best ? 0 : 1];
+    const auto found = kept.find(player);
+    if (found != kept.end())
+        return found->second;
+    return kept[player] = make_site_link("players", player->get_html_file_name(),
+                                         player->get_short_name(true).c_str(), best ? "bold" : "a1");
+}
+
 // The box of one category from its leader list.
-void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders, int32_t year)
+void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders, int32_t year,
+              NAME_LINKS (&links)[2])
 {
     box->clear_values();
     box->set_value("Title", c.title);
@@ -144,7 +178,7 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders,
         const auto* player = static_cast<const PLAYER*>(leaders.items[n - 1]);
         if (!player)
             continue;
-        const std::string number = std::to_string(n);
+        const PLACE_KEYS& keys = PLACES[n - 1];
         const std::string value = value_text(c, player);
         if (value != previous)
         {
@@ -153,23 +187,21 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders,
         }
         const bool best = distinct == 1;
         if (best)
-            box->set_value(("CLASS" + number).c_str(), "b");
-        box->set_value(("LINKCLASS" + number).c_str(), best ? "bold" : "a1");
-        box->set_value(("Player_ID" + number).c_str(), long_to_string(player->id));
+            box->set_value(keys.css, "b");
+        box->set_value(keys.link_class, best ? "bold" : "a1");
+        box->set_value(keys.player_id, long_to_string(player->id));
         // The link is written only for a leader there is, so an empty place links nowhere.
-        box->set_value(("Player_Name" + number).c_str(),
-                       make_site_link("players", player->get_html_file_name(), player->get_short_name(true).c_str(),
-                                      best ? "bold" : "a1")
-                           .c_str());
+        box->set_value(keys.player_name, name_link(links, player, best).c_str());
         const int32_t team_id = c.batting ? player->batting_stats.team_id : player->pitching_stats.team_id;
         const TEAM* team = db->get_team(team_id);
-        box->set_escaped_value(("Team_Name" + number).c_str(), team ? team->get_abbr_in_year(year).c_str() : " ");
-        box->set_value(("Value" + number).c_str(), value.c_str());
+        box->set_escaped_value(keys.team_name, team ? team->get_abbr_in_year(year).c_str() : " ");
+        box->set_value(keys.value, value.c_str());
     }
 }
 
-void append_section(KWEL_STRING& content, TEMPLATES& t, TEAM* team, const char* title, const CATEGORY* categories,
-                    size_t count, const PTRARRAY& candidates, int32_t year)
+void append_section(KWEL_STRING& content, TEMPLATES& t, TEAM* team, const char* title,
+                    const CATEGORY* categories, size_t count, const PTRARRAY& candidates, int32_t year,
+                    NAME_LINKS (&links)[2])
 {
     t.table_start->clear_values();
     t.table_start->set_value("Title", title);
@@ -184,7 +216,7 @@ void append_section(KWEL_STRING& content, TEMPLATES& t, TEAM* team, const char* 
             next_box = 1;
         }
         team->select_season_stat_leaders(&leaders, candidates, categories[i].code);
-        fill_box(t.box, categories[i], leaders, year);
+        fill_box(t.box, categories[i], leaders, year, links);
         t.line->set_value(("Box" + std::to_string(next_box)).c_str(), t.box->get_work_buffer());
         if (++next_box > BOXES_PER_ROW)
         {
@@ -253,11 +285,13 @@ KWEL_STRING make_team_stats_report(int32_t team_id)
         // reads the same totals.
         for (int32_t i = 0; i < candidates.count; ++i)
             static_cast<PLAYER*>(candidates.items[i])->total_batting_stats_for_year(year, 0, team_id, 1, -1, 0);
-        append_section(content, t, team, "Team Batting Leaderboards", BATTING, std::size(BATTING), candidates, year);
+        NAME_LINKS links[2];
+        append_section(content, t, team, "Team Batting Leaderboards", BATTING, std::size(BATTING), candidates,
+                       year, links);
         for (int32_t i = 0; i < candidates.count; ++i)
             static_cast<PLAYER*>(candidates.items[i])->total_pitching_stats_for_year(year, 0, team_id, 1, -1, 0);
-        append_section(content, t, team, "Team Pitching Leaderboards", PITCHING, std::size(PITCHING), candidates,
-                       year);
+        append_section(content, t, team, "Team Pitching Leaderboards", PITCHING, std::size(PITCHING),
+                       candidates, year, links);
         candidates.clear();
     }
     page->set_value("CONTENT", content.c_str());
