@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/players/fielding_stats.h"
@@ -30,14 +31,36 @@ constexpr const char* ANCHORS[] = {"Pitcher",    "Catcher",   "First_Base",     
                                    "Rightfield", "Designated Hitter", "Starting Pitcher", "Reliever",
                                    "Closer",     "All Batters"};
 
-void set_row(TEMPLATES_ENGINE* line, const PLAYER* player, bool catcher, bool& first_kind)
+// A player fields at several positions of the page: his address and name are made once
+// per page.
+struct PLAYER_TEXTS
+{
+    std::string url;
+    std::string name;
+};
+using PAGE_PLAYER_TEXTS = std::unordered_map<const PLAYER*, PLAYER_TEXTS>;
+
+const PLAYER_TEXTS& player_texts(PAGE_PLAYER_TEXTS& kept, const PLAYER* player)
+{
+    const auto found = kept.find(player);
+    if (found != kept.end())
+        return found->second;
+    PLAYER_TEXTS& texts = kept[player];
+    texts.url = percent_encode_file_name(player->get_html_file_name()).c_str();
+    texts.name = player->get_full_name(false).c_str();
+    return texts;
+}
+
+void set_row(TEMPLATES_ENGINE* line, const PLAYER* player, bool catcher, bool& first_kind,
+             PAGE_PLAYER_TEXTS& kept)
 {
     const FIELDING_STATS& s = player->fielding_stats;
     line->clear_values();
     line->set_value("LINE", first_kind ? "1" : "2");
     first_kind = !first_kind;
-    line->set_value("PLAYER_URL", percent_encode_file_name(player->get_html_file_name()).c_str());
-    line->set_escaped_value("PLAYER_NAME", player->get_full_name(false).c_str());
+    const PLAYER_TEXTS& texts = player_texts(kept, player);
+    line->set_value("PLAYER_URL", texts.url.c_str());
+    line->set_escaped_value("PLAYER_NAME", texts.name.c_str());
     const struct
     {
         const char* name;
@@ -109,6 +132,7 @@ KWEL_STRING make_team_fielding_stats_report(int32_t team_id)
     PTRARRAY season_players(64);
     collect_team_season_players(team_id, &season_players);
     PTRARRAY players(64);
+    PAGE_PLAYER_TEXTS page_texts;
     for (int32_t position = FIRST_POSITION; position <= LAST_POSITION; ++position)
     {
         const bool catcher = position == CATCHER;
@@ -140,7 +164,7 @@ KWEL_STRING make_team_fielding_stats_report(int32_t team_id)
             const PLAYER* player = static_cast<const PLAYER*>(players.items[i]);
             if (player->fielding_stats.g <= 0)
                 continue;
-            set_row(line, player, catcher, first_kind);
+            set_row(line, player, catcher, first_kind, page_texts);
             table.append(line->get_work_buffer());
         }
         if (footer)
