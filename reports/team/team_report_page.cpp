@@ -35,12 +35,17 @@ TEMPLATES_ENGINE* fetch(const char* name)
     return get_template(name, true, TEMPLATE_KIND_REPORT);
 }
 
+std::string record_text(const TEAM_RECORD& record)
+{
+    return std::to_string(record.w) + "-" + std::to_string(record.l) + ", " +
+           get_double_string(record.pct, 3).c_str() + " PCT";
+}
+
 std::string record_text(const TEAM* team, int32_t split)
 {
     TEAM_RECORD record;
     team->compute_record_split(&record, REGULAR_SEASON, split, 0);
-    return std::to_string(record.w) + "-" + std::to_string(record.l) + ", " +
-           get_double_string(record.pct, 3).c_str() + " PCT";
+    return record_text(record);
 }
 
 void add_info_line(KWEL_STRING& lines, const char* label, const std::string& value, bool shaded)
@@ -224,7 +229,7 @@ KWEL_STRING get_team_record_box(const TEAM* team)
             continue;
         const std::string label = std::string(translate("Record in ")) +
                                   get_month_string(static_cast<uint8_t>(split - 4), true).c_str();
-        add_info_line(lines, label.c_str(), record_text(team, split), month_shaded);
+        add_info_line(lines, label.c_str(), record_text(record), month_shaded);
         month_shaded = !month_shaded;
     }
     return fill_info_box("Team Information", lines);
