@@ -74,6 +74,28 @@ constexpr GRADE_BOUNDS grade_bounds[7] = {
     {4, 8, 12, 16}, {30, 45, 60, 75}, {20, 40, 60, 80},
 };
 
+// Display numbers are small: their texts are made once, since pages show thousands of
+// ratings and a shared constant text outlives any ring buffer.
+constexpr int32_t SHOWN_NUMBER_TEXTS = 256;
+struct SHOWN_NUMBER_TABLE
+{
+    char texts[SHOWN_NUMBER_TEXTS][4];
+    constexpr SHOWN_NUMBER_TABLE() : texts()
+    {
+        for (int32_t n = 0; n < SHOWN_NUMBER_TEXTS; ++n)
+        {
+            char* t = texts[n];
+            if (n >= 100)
+                *t++ = static_cast<char>('0' + n / 100);
+            if (n >= 10)
+                *t++ = static_cast<char>('0' + n / 10 % 10);
+            *t++ = static_cast<char>('0' + n % 10);
+            *t = '\0';
+        }
+    }
+};
+constexpr SHOWN_NUMBER_TABLE shown_number_table;
+
 constexpr int32_t velocity_mph[20] = {75, 80, 83, 84, 85, 86, 87, 88, 89,  90,
                                       92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
 } // namespace rating_scales_impl
@@ -99,6 +121,8 @@ const char* get_rating_scale_string(int16_t rating, int32_t scale, TEMP_STRING_R
     const int32_t n = rating_scales_impl::compute_display_value(rating, scale, 3.33);
     if (n == 0)
         return "-";
+    if (n > 0 && n < rating_scales_impl::SHOWN_NUMBER_TEXTS)
+        return rating_scales_impl::shown_number_table.texts[n];
     if (ring == nullptr)
         ring = &get_rating_text_ring();
     char* buffer = ring->get_buffer(TEMP_STRING_RING_SMALL_SIZE);

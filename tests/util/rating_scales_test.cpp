@@ -98,6 +98,28 @@ TEST_F(RatingScales, NumberAndTextOnEveryScale)
     }
 }
 
+// The texts of small numbers are made once, larger ones formatted: over every stored
+// rating, each scale and both cut-off states, the text is the number as "%d".
+TEST_F(RatingScales, TextIsTheShownNumberForEveryRating)
+{
+    RATING_TEST_GAME game;
+    TEMP_STRING_RING ring;
+    for (const bool cut : {false, true})
+    {
+        rating_display_settings.cut_off_at_max = cut;
+        for (int32_t scale = -1; scale <= 7; ++scale)
+            for (int32_t rating = INT16_MIN; rating <= INT16_MAX; ++rating)
+            {
+                const auto r = static_cast<int16_t>(rating);
+                const int32_t n = get_rating_scale_shown_value(r, scale);
+                const std::string expected = n == 0 ? "-" : std::to_string(n);
+                const char* text = get_rating_scale_string(r, scale, &ring);
+                if (expected != text)
+                    FAIL() << "rating " << rating << " scale " << scale << " cut " << cut << ": " << text;
+            }
+    }
+}
+
 TEST_F(RatingScales, CutOffAppliesOnlyWhileAGameIsOpen)
 {
     // The tops of the six scales with the rating 200 and cut-off on.
