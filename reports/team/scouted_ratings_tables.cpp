@@ -1,5 +1,7 @@
 #include "reports/team/scouted_ratings_tables.h"
 
+#include <string>
+
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/person_comparators.h"
@@ -186,9 +188,12 @@ KWEL_STRING make_scouted_ratings_table(TEMPLATES_ENGINE* header, TEMPLATES_ENGIN
                                        const SCOUTED_ROW_EXTRA& extra)
 {
     using namespace scouted_ratings_tables_impl;
-    KWEL_STRING table("", TABLE_RESERVE);
+    // Free agents tables run to hundreds of rows: the rows are joined with their known
+    // lengths, so no row measures the whole table again.
+    std::string table;
+    table.reserve(TABLE_RESERVE);
     if (header)
-        table.append(header->get_work_buffer());
+        table.append(header->get_work_buffer(), static_cast<size_t>(header->get_work_buffer_length()));
     const int32_t scout = get_report_scout_id(scout_id);
     if (players && line)
     {
@@ -209,13 +214,13 @@ KWEL_STRING make_scouted_ratings_table(TEMPLATES_ENGINE* header, TEMPLATES_ENGIN
             set_format(line, format, player);
             if (extra)
                 extra(line, player);
-            table.append(line->get_work_buffer());
+            table.append(line->get_work_buffer(), static_cast<size_t>(line->get_work_buffer_length()));
         }
     }
     if (footer)
     {
         footer->clear_values();
-        table.append(footer->get_work_buffer());
+        table.append(footer->get_work_buffer(), static_cast<size_t>(footer->get_work_buffer_length()));
     }
-    return table;
+    return KWEL_STRING(table.c_str(), TABLE_RESERVE);
 }
