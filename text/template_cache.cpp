@@ -97,16 +97,20 @@ struct NAME_INDEX
             k.push_back(*p >= 'A' && *p <= 'Z' ? static_cast<char>(*p - 'A' + 'a') : *p);
         return k;
     }
-    // Pages ask by the same literal names row after row: the engine last found under
-    // a name's address answers when the address still holds that name and the cache is
-    // as the index saw it. Slots are told from stale ones by the index's generation.
+    // Pages ask by the same names row after row, many of them made afresh each time
+    // ("player_report_career_" + kind + ...) and not always in the letter case the
+    // engine was first asked by: a slot keeps the name as it was asked and the engine
+    // found for it, and answers when the same text is asked again while the cache is as
+    // the index saw it. A slot is chosen by the name's length and its first and last
+    // bytes, so a name made again finds it; stale slots are told by the generation.
+    static constexpr size_t RECENT_NAME = 64;
     struct RECENT
     {
-        const char* name = nullptr;
+        char name[RECENT_NAME] = {};
         TEMPLATES_ENGINE* engine = nullptr;
         uint32_t generation = 0;
     };
-    static constexpr size_t RECENT_SLOTS = 64;
+    static constexpr size_t RECENT_SLOTS = 256;
     RECENT recent[RECENT_SLOTS];
     uint32_t generation = 1;
 
@@ -116,7 +120,16 @@ struct NAME_INDEX
     }
     static size_t slot_of(const char* name)
     {
-        return (reinterpret_cast<uintptr_t>(name) >> 3) % RECENT_SLOTS;
+        const size_t length = std::strlen(name);
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        const size_t part = length < 8 ? length : 8;
+        std::memcpy(&head, name, part);
+        std::memcpy(&tail, name + length - part, part);
+        uint64_t hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xFF51AFD7ED558CCDull) ^ length;
+        hash ^= hash >> 29;
+        hash *= 0xC4CEB9FE1A85EC53ull;
+        return static_cast<size_t>(hash >> 56) % RECENT_SLOTS;
     }
     void forget()
     {
@@ -128,12 +141,17 @@ struct NAME_INDEX
     TEMPLATES_ENGINE* find(const PTRARRAY& cache, const char* name)
     {
         RECENT& slot = recent[slot_of(name)];
-        if (slot.name == name && slot.generation == generation && is_current(cache) &&
-            std::strcmp(slot.engine->get_template_file_name(), name) == 0)
+        if (slot.engine != nullptr && slot.generation == generation && is_current(cache) &&
+            std::strcmp(slot.name, name) == 0)
             return slot.engine;
         TEMPLATES_ENGINE* found = find_by_name(cache, name);
-        if (found != nullptr)
-            slot = RECENT{name, found, generation};
+        // Longer names go the long way every time.
+        if (found != nullptr && std::strlen(name) < RECENT_NAME)
+        {
+            std::strcpy(slot.name, name);
+            slot.engine = found;
+            slot.generation = generation;
+        }
         return found;
     }
     TEMPLATES_ENGINE* find_by_name(const PTRARRAY& cache, const char* name)

@@ -88,6 +88,36 @@ TEST_F(TemplateCacheTest, ANameBufferThatChangesFindsEachTemplateItNames)
     EXPECT_EQ(g_template_cache.count, 1);
 }
 
+// Names made afresh for each request find their engine again; names that share their
+// length and their first and last eight letters, differing only in the middle, share a
+// slot of the recent look-ups yet each answers its own template, in any order.
+TEST_F(TemplateCacheTest, NamesAlikeButInTheMiddleEachFindTheirOwnTemplate)
+{
+    const std::string kinds[] = {"batting", "fielding", "pitching", "Batting"};
+    write_template("career_stats_batting_line.tpl", "b");
+    write_template("career_stats_fielding_line.tpl", "f");
+    write_template("career_stats_pitching_line.tpl", "p");
+    TEMPLATES_ENGINE* batting =
+        get_template(("career_stats_" + kinds[0] + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* fielding =
+        get_template(("career_stats_" + kinds[1] + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* pitching =
+        get_template(("career_stats_" + kinds[2] + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
+    ASSERT_NE(batting, nullptr);
+    ASSERT_NE(pitching, nullptr);
+    EXPECT_NE(batting, pitching);
+    for (int round = 0; round < 3; ++round)
+        for (int k : {2, 0, 3, 1, 0, 2})
+        {
+            const std::string name = "career_stats_" + kinds[k] + "_line.tpl";
+            TEMPLATES_ENGINE* engine = get_template(name.c_str(), true, TEMPLATE_KIND_REPORT);
+            EXPECT_EQ(engine, k == 2 ? pitching : k == 1 ? fielding : batting) << name;
+        }
+    EXPECT_STREQ(batting->get_work_buffer(), "b");
+    EXPECT_STREQ(pitching->get_work_buffer(), "p");
+    EXPECT_EQ(g_template_cache.count, 3);
+}
+
 TEST_F(TemplateCacheTest, UncachedEnginesAreLoadedAgain)
 {
     write_template("one.tpl", "v1");

@@ -165,6 +165,25 @@ TEST_F(TemplatesEngineTest, EveryNameOfAFullTemplateFillsItsOwnPlaceholders)
     EXPECT_EQ(fill(engine), "new/old");
 }
 
+// Names are matched with the capitals folded: both ends of A to Z fold, at the start,
+// the middle and the end of a long name, and the signs beside them ("@" and "`", "["
+// and "{") stay names of their own.
+TEST_F(TemplatesEngineTest, OnlyAsciiCapitalsFoldInNames)
+{
+    write_template("edges.tpl",
+                   "[%k@]|[%k`]|[%k[]|[%k{]|[%Batting Average vs LeftZ]|[%Batting Average vs Leftz@]");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("edges.tpl", TEMPLATE_KIND_REPORT));
+    ASSERT_EQ(engine.get_placeholder_count(), 6);
+    engine.set_value("K@", "1");
+    engine.set_value("K`", "2");
+    engine.set_value("k[", "3");
+    engine.set_value("K{", "4");
+    engine.set_value("bATTING aVERAGE VS lEFTz", "5");
+    engine.set_value("batting average vs leftz`", "6");
+    EXPECT_EQ(fill(engine), "1|2|3|4|5|");
+}
+
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
 {
     write_template("big.tpl", "<p>[%v]</p>");
