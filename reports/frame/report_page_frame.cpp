@@ -1,5 +1,6 @@
 #include "reports/frame/report_page_frame.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -182,19 +183,34 @@ bool get_report_folder(int32_t which, FOLDER* folder)
 KWEL_STRING percent_encode_file_name(const char* name)
 {
     static const char HEX[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char* p = name ? name : ""; *p; ++p)
+    // Nearly every row of a page links a player: the bytes kept as they are, by a table
+    // for ASCII (letters and digits are the same in every locale); other bytes ask the
+    // locale as before.
+    static constexpr auto KEPT = []
+    {
+        std::array<bool, 128> kept{};
+        for (int32_t c = 0; c < 128; ++c)
+            kept[static_cast<size_t>(c)] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                           (c >= 'a' && c <= 'z') || c == '-' || c == '_' || c == '.' ||
+                                           c == '~';
+        return kept;
+    }();
+    const char* p = name ? name : "";
+    std::string encoded(std::strlen(p) * 3, '\0');
+    char* out = encoded.data();
+    for (; *p; ++p)
     {
         const auto c = static_cast<unsigned char>(*p);
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-            encoded += static_cast<char>(c);
+        if (c < 128 ? KEPT[c] : std::isalnum(c) != 0)
+            *out++ = static_cast<char>(c);
         else
         {
-            encoded += '%';
-            encoded += HEX[c >> 4];
-            encoded += HEX[c & 15];
+            *out++ = '%';
+            *out++ = HEX[c >> 4];
+            *out++ = HEX[c & 15];
         }
     }
+    *out = '\0';
     return KWEL_STRING(encoded.c_str());
 }
 

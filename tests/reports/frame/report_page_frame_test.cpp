@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,31 @@ TEST(ReportLetterTabs, TwentySixLettersReplaceWhatTheListHeld)
     delete_strings(&list);
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(list.capacity, 0);
+}
+
+// Every byte of a file name: letters, digits and "-_.~" stay, everything else is "%"
+// and two capital hex digits, also where a name is all encoded bytes.
+TEST(ReportFileNameEncoding, EveryByteKeptOrEncoded)
+{
+    std::string all;
+    std::string expected;
+    for (int32_t c = 1; c < 256; ++c)
+    {
+        all += static_cast<char>(c);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+            c == '_' || c == '.' || c == '~')
+            expected += static_cast<char>(c);
+        else
+        {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            expected += hex;
+        }
+    }
+    EXPECT_EQ(std::string(percent_encode_file_name(all.c_str()).c_str()), expected);
+    EXPECT_STREQ(percent_encode_file_name("  ").c_str(), "%20%20");
+    EXPECT_STREQ(percent_encode_file_name("").c_str(), "");
+    EXPECT_STREQ(percent_encode_file_name(nullptr).c_str(), "");
 }
 
 TEST(ReportLineShading, EveryTableStartsShaded)
