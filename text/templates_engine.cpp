@@ -40,11 +40,17 @@ std::string lower_case(const char* text)
     return s;
 }
 
-// Keeps value i's buffer at least length + 1 bytes, growing it to exactly that.
+// A join copies values and segments of up to this many bytes as one fixed move.
+constexpr int32_t SHORT_COPY = 16;
+
+// Keeps value i's buffer at least length + 1 bytes, growing it to exactly that (at
+// least SHORT_COPY, so a short value is joined by one fixed move).
 bool ensure_capacity(char*& buffer, int32_t& capacity, int32_t needed)
 {
     if (buffer && capacity >= needed)
         return true;
+    if (needed < SHORT_COPY)
+        needed = SHORT_COPY;
     char* grown = static_cast<char*>(std::realloc(buffer, static_cast<size_t>(needed)));
     if (!grown)
         return false;
@@ -81,6 +87,19 @@ uint32_t hash_folded_name(const char* name, size_t* length)
     }
     *length = static_cast<size_t>(c - name);
     return hash;
+}
+
+// Joins length bytes at out. Most values and segments are a few bytes long: where both
+// buffers hold SHORT_COPY bytes from there, they go as one fixed move (the bytes past
+// length are written over by what follows), not a call of memcpy.
+inline char* join_bytes(char* out, const char* out_end, const char* source, const char* source_end,
+                        int32_t length)
+{
+    if (length <= SHORT_COPY && source_end - source >= SHORT_COPY && out_end - out >= SHORT_COPY)
+        std::memcpy(out, source, SHORT_COPY);
+    else
+        std::memcpy(out, source, static_cast<size_t>(length));
+    return out + length;
 }
 
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
@@ -499,6 +518,8 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         work_buffer_capacity = static_cast<int32_t>(grown);
     }
     char* out = work_buffer;
+    const char* out_end = work_buffer + work_buffer_capacity;
+    const char* text_end = template_text + template_text_size;
     if (leading_length > 0)
     {
         std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
@@ -507,15 +528,10 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         if (value_lengths[i] > 0)
-        {
-            std::memcpy(out, values[i], static_cast<size_t>(value_lengths[i]));
-            out += value_lengths[i];
-        }
+            out = templates_engine_impl::join_bytes(out, out_end, values[i], values[i] + value_capacities[i],
+                                                    value_lengths[i]);
         if (segment_lengths[i] > 0)
-        {
-            std::memcpy(out, segments[i], static_cast<size_t>(segment_lengths[i]));
-            out += segment_lengths[i];
-        }
+            out = templates_engine_impl::join_bytes(out, out_end, segments[i], text_end, segment_lengths[i]);
     }
     *out = '\0';
     work_length = static_cast<int32_t>(out - work_buffer);

@@ -184,6 +184,31 @@ TEST_F(TemplatesEngineTest, OnlyAsciiCapitalsFoldInNames)
     EXPECT_EQ(fill(engine), "1|2|3|4|5|");
 }
 
+// Short values and segments are joined by fixed moves: lengths on both sides of the
+// move's size, a last segment that ends the template, and a value that shrinks in a
+// buffer grown for a longer one all join to exactly their own bytes.
+TEST_F(TemplatesEngineTest, ValuesAndSegmentsOfEveryShortLengthJoinExactly)
+{
+    const std::string seg15(15, 's');
+    const std::string seg17(17, 't');
+    write_template("join.tpl", "<[%a]" + seg15 + "[%b]" + seg17 + "[%c]x");
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("join.tpl", TEMPLATE_KIND_REPORT));
+    for (const size_t n : {0, 1, 15, 16, 17, 40, 3, 16, 0})
+    {
+        const std::string a(n, 'a');
+        const std::string b(n == 0 ? 0 : n - 1, 'b');
+        const std::string c(n + 1, 'c');
+        engine.clear_values();
+        engine.set_value("a", a.c_str());
+        engine.set_value("b", b.c_str());
+        engine.set_value("c", c.c_str());
+        EXPECT_EQ(fill(engine), "<" + a + seg15 + b + seg17 + c + "x") << n;
+        EXPECT_EQ(engine.get_work_buffer_length(), static_cast<int32_t>(fill(engine).size())) << n;
+    }
+}
+
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
 {
     write_template("big.tpl", "<p>[%v]</p>");
