@@ -194,19 +194,23 @@ int32_t count_games_of_day(int32_t league_id, const CALENDAR_DATE& date)
 }
 
 // Whether the line's game is of the league and on or before the date.
-bool counts_up_to(int32_t game_id, int32_t league_id, const CALENDAR_DATE& date)
+// A line counts toward the season up to the shown game when its game is of the league, on
+// or before that game's day and of the same kind: a regular-season record leaves out the
+// spring training games played before it, as the by-date totals do.
+bool counts_up_to(int32_t game_id, int32_t league_id, const SCHEDULED_GAME& shown)
 {
     const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
-    return game && game->league_id == league_id && !game->get_date().is_after(date);
+    return game && game->league_id == league_id && game->game_type == shown.game_type &&
+           !game->get_date().is_after(shown.get_date());
 }
 
-int32_t home_runs_up_to(const PLAYER* player, int32_t league_id, const CALENDAR_DATE& date)
+int32_t home_runs_up_to(const PLAYER* player, int32_t league_id, const SCHEDULED_GAME& shown)
 {
     int32_t total = 0;
     for (int32_t k = 0; k < player->game_batting_lines.count; ++k)
     {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[k]);
-        if (line && line->hr > 0 && counts_up_to(line->game_id, league_id, date))
+        if (line && line->hr > 0 && counts_up_to(line->game_id, league_id, shown))
             total += line->hr;
     }
     return total;
@@ -219,14 +223,14 @@ struct DECISIONS
     int32_t s = 0;
 };
 
-DECISIONS decisions_up_to(const PLAYER* player, int32_t league_id, const CALENDAR_DATE& date)
+DECISIONS decisions_up_to(const PLAYER* player, int32_t league_id, const SCHEDULED_GAME& shown)
 {
     DECISIONS totals;
     for (int32_t k = 0; k < player->game_pitching_lines.count; ++k)
     {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->game_pitching_lines.items[k]);
         if (!line || (line->w == 0 && line->l == 0 && line->s == 0) ||
-            !counts_up_to(line->game_id, league_id, date))
+            !counts_up_to(line->game_id, league_id, shown))
             continue;
         totals.w += line->w;
         totals.l += line->l;
@@ -274,7 +278,7 @@ void append_pitcher_note(std::string& notes, const char* mark, int32_t id, const
     notes.append(translate(mark)).append(": ").append(pitcher->get_html_link_string().c_str());
     if (league->stats_detail > 0)
     {
-        const DECISIONS d = decisions_up_to(pitcher, league->league_id, game->get_date());
+        const DECISIONS d = decisions_up_to(pitcher, league->league_id, *game);
         if (saves)
             notes.append(" (").append(long_to_string(d.s)).append(")");
         else
@@ -314,7 +318,7 @@ std::string get_played_game_notes(const SCHEDULED_GAME* game, const LEAGUE* leag
                     list.append(long_to_string(entry.line->hr)).append(" ");
                 list.append("(")
                     .append(
-                        long_to_string(home_runs_up_to(entry.player, league->league_id, game->get_date())))
+                        long_to_string(home_runs_up_to(entry.player, league->league_id, *game)))
                     .append(")");
             }
     if (lists[0].empty() && lists[1].empty())

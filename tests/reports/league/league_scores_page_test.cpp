@@ -394,3 +394,48 @@ TEST_F(LeagueScoresPageTest, PagesOfAHeldScheduleEqualThePagesWithoutIt)
     EXPECT_NE(team_line(free_pages[1], teams[0]), "");
 }
 } // namespace league_scores_page_test
+
+namespace league_scores_page_test
+{
+// A regular-season game's pitchers of record carry their regular-season decisions up to
+// it: wins and losses of spring training games in the same league stay out.
+TEST_F(LeagueScoresPageTest, RecordsOfTheGameLeaveOutSpringTraining)
+{
+    league->stats_detail = 1;
+    PLAYER* winner = pitcher(0, 0);
+    PLAYER* loser = pitcher(1, 0);
+    const auto decide = [](PLAYER* p, const SCHEDULED_GAME* game, uint8_t w, uint8_t l)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->game_id = game->game_id;
+        line->league_id = 1;
+        line->team_id = p->team_id;
+        line->ip = 9;
+        line->w = w;
+        line->l = l;
+        p->game_pitching_lines.add(line);
+    };
+    SCHEDULED_GAME* spring = add_played_game(10, 3, 2011, {1}, {0});
+    spring->game_type = GAME_TYPE_SPRING_TRAINING;
+    decide(winner, spring, 1, 0);
+    decide(loser, spring, 0, 1);
+    SCHEDULED_GAME* earlier = add_played_game(14, 6, 2011, {0}, {2});
+    decide(winner, earlier, 0, 1);
+    decide(loser, earlier, 1, 0);
+    SCHEDULED_GAME* played = add_played_game(15, 6, 2011, {3}, {0});
+    played->winning_pitcher = winner->id;
+    played->losing_pitcher = loser->id;
+    decide(winner, played, 1, 0);
+    decide(loser, played, 0, 1);
+    const std::string page = page_of(0, 0, 0, "league_1_scores.html");
+    const auto noted = [&page](const char* mark, PLAYER* p)
+    {
+        const std::string link = std::string(mark) + ": <a href=\"../players/player_" + std::to_string(p->id) +
+                                 ".html\">" + p->get_short_name(true).c_str() + "</a> (";
+        const size_t at = page.find(link);
+        return at == std::string::npos ? std::string() : page.substr(at + link.size(), 3);
+    };
+    EXPECT_EQ(noted("W", winner), "1-1") << page;
+    EXPECT_EQ(noted("L", loser), "1-1") << page;
+}
+} // namespace league_scores_page_test
