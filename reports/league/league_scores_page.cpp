@@ -317,8 +317,7 @@ std::string get_played_game_notes(const SCHEDULED_GAME* game, const LEAGUE* leag
                 if (entry.line->hr > 1)
                     list.append(long_to_string(entry.line->hr)).append(" ");
                 list.append("(")
-                    .append(
-                        long_to_string(home_runs_up_to(entry.player, league->league_id, *game)))
+                    .append(long_to_string(home_runs_up_to(entry.player, league->league_id, *game)))
                     .append(")");
             }
     if (lists[0].empty() && lists[1].empty())

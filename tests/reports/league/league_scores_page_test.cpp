@@ -430,8 +430,9 @@ TEST_F(LeagueScoresPageTest, RecordsOfTheGameLeaveOutSpringTraining)
     const std::string page = page_of(0, 0, 0, "league_1_scores.html");
     const auto noted = [&page](const char* mark, PLAYER* p)
     {
-        const std::string link = std::string(mark) + ": <a href=\"../players/player_" + std::to_string(p->id) +
-                                 ".html\">" + p->get_short_name(true).c_str() + "</a> (";
+        const std::string link = std::string(mark) + ": <a href=\"../players/player_" +
+                                 std::to_string(p->id) + ".html\">" + p->get_short_name(true).c_str() +
+                                 "</a> (";
         const size_t at = page.find(link);
         return at == std::string::npos ? std::string() : page.substr(at + link.size(), 3);
     };
