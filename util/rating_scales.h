@@ -63,9 +63,8 @@ int32_t get_rating_scale_value(int16_t rating, int32_t scale);
 // The display text: the number as "%d", or the constant "-" for a rating of 0 and a
 // scale outside 1 to 6. Numbers below 256 are constant texts; a larger one (a rating
 // above 200 with no cut-off) lies in a buffer of the ring (null: the shared rating
-// ring). On
-// the 20 to 80 scale the text divides by 3.33 where the number divides by 3.3, so the
-// two may differ by one step of 5.
+// ring). On the 20 to 80 scale the text divides by 3.33 where the number divides by
+// 3.3, so the two may differ by one step of 5.
 const char* get_rating_scale_string(int16_t rating, int32_t scale, TEMP_STRING_RING* ring);
 // The number get_rating_scale_string writes (0 where it writes "-"), without the text.
 int32_t get_rating_scale_shown_value(int16_t rating, int32_t scale);

@@ -193,7 +193,6 @@ int32_t count_games_of_day(int32_t league_id, const CALENDAR_DATE& date)
     return found == index->games.end() ? 0 : static_cast<int32_t>(found->second.size());
 }
 
-// Whether the line's game is of the league and on or before the date.
 // A line counts toward the season up to the shown game when its game is of the league, on
 // or before that game's day and of the same kind: a regular-season record leaves out the
 // spring training games played before it, as the by-date totals do.
