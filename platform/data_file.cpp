@@ -4,9 +4,11 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/fatal_error.h"
 
@@ -99,11 +101,13 @@ int32_t DATA_FILE::write_stream(const void* source, int32_t length, int64_t raw_
         int count = gzwrite(gzip, source, static_cast<unsigned>(length));
         written = count > 0 ? count : 0;
     }
-    else if (in_place_size > raw_offset && holds_bytes(source, length, raw_offset))
+    else if (in_place_size >= 0)
     {
-        // The file holds these bytes already: the stream only moves past them.
-        written = fseeko(file, static_cast<off_t>(raw_offset + length), SEEK_SET) == 0 ? length : 0;
-        last_op_was_write = true;
+        // A block the file holds already is not written again (see hold_in_place_rewrites).
+        if (in_place_size > raw_offset && !in_place_size_changes && holds_bytes(source, length, raw_offset))
+            written = length;
+        else
+            written = write_at(source, length, raw_offset);
     }
     else
     {
@@ -128,22 +132,43 @@ bool DATA_FILE::holds_bytes(const void* source, int32_t length, int64_t raw_offs
 {
     if (raw_offset + length > in_place_size)
         return false;
-    // Bytes still in the stream's own buffer lie before raw_offset: what the file holds
-    // from there on is what it held when it was opened, or what was written since.
-    if (std::fflush(file) != 0)
-        return false;
-    const auto* wanted = static_cast<const uint8_t*>(source);
-    uint8_t block[16384];
+    // The old bytes are read to be compared, so that an unchanged page is not written and
+    // keeps its modification time. One read for the whole block: a page's block is its
+    // whole text. What the file holds from raw_offset on is what it held when it was
+    // opened, or what this file wrote there since (always by position, never buffered).
+    thread_local std::vector<uint8_t> held;
+    if (held.size() < static_cast<size_t>(length))
+        held.resize(static_cast<size_t>(length));
+    const int descriptor = fileno(file);
     for (int32_t done = 0; done < length;)
     {
-        const int32_t part = length - done < static_cast<int32_t>(sizeof block) ? length - done
-                                                                                 : static_cast<int32_t>(sizeof block);
-        if (pread(fileno(file), block, static_cast<size_t>(part), static_cast<off_t>(raw_offset + done)) != part ||
-            std::memcmp(block, wanted + done, static_cast<size_t>(part)) != 0)
+        const ssize_t got = pread(descriptor, held.data() + done, static_cast<size_t>(length - done),
+                                  static_cast<off_t>(raw_offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
             return false;
-        done += part;
+        done += static_cast<int32_t>(got);
     }
-    return true;
+    return std::memcmp(held.data(), source, static_cast<size_t>(length)) == 0;
+}
+
+int32_t DATA_FILE::write_at(const void* source, int32_t length, int64_t raw_offset)
+{
+    const auto* bytes = static_cast<const uint8_t*>(source);
+    const int descriptor = fileno(file);
+    int32_t done = 0;
+    while (done < length)
+    {
+        const ssize_t put = pwrite(descriptor, bytes + done, static_cast<size_t>(length - done),
+                                   static_cast<off_t>(raw_offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        done += static_cast<int32_t>(put);
+    }
+    return done;
 }
 
 bool DATA_FILE::rewrite_in_place()
@@ -153,7 +178,11 @@ bool DATA_FILE::rewrite_in_place()
     struct stat status;
     if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
+    // From here on every block goes to its own offset past the stream, which is never
+    // read or written: no positioning call, no buffer of its own (and so no second look
+    // at the file), and a page in one write instead of the stream's 4 KB pieces.
     in_place_size = status.st_size;
+    in_place_size_changes = false;
     return true;
 }
 
@@ -181,6 +210,8 @@ bool DATA_FILE::seek_stream(int64_t raw_offset)
     bool ok;
     if (gzip)
         ok = raw_offset >= 0 && gzseek(gzip, static_cast<z_off_t>(raw_offset), SEEK_SET) >= 0;
+    else if (in_place_size >= 0)
+        ok = raw_offset >= 0; // written by position
     else
         ok = raw_offset >= 0 && fseeko(file, static_cast<off_t>(raw_offset), SEEK_SET) == 0;
     if (!ok)
@@ -215,9 +246,11 @@ bool DATA_FILE::open_stream(FILE* stream, int32_t open_mode, int32_t byte_order,
     mode = open_mode;
     has_marker = marker;
     in_place_size = -1;
+    in_place_size_changes = false;
     write_watcher = nullptr;
     write_watcher_context = nullptr;
-    last_op_was_write = false;
+    // A stream made anew is never read: its first write needs no positioning call.
+    last_op_was_write = open_mode == DATA_FILE_CREATE;
     stream_error = false;
     cursor = 0;
     fill = 0;
@@ -562,8 +595,8 @@ bool DATA_FILE::flush_buffer()
         if (ok)
             ok = write_stream(buffer, fill, file_offset) == fill;
         // Hand the bytes to the system now, so a full disk shows up here and not
-        // only when the file is closed.
-        if (ok && !gzip && std::fflush(file) != 0)
+        // only when the file is closed (a file rewritten in place has done so).
+        if (ok && !gzip && in_place_size < 0 && std::fflush(file) != 0)
             ok = false;
         if (!ok)
         {
@@ -589,6 +622,10 @@ bool DATA_FILE::close_stream()
 {
     if (!file)
         return false;
+    // A page rewritten in place whose length changes is written whatever it holds: its
+    // file changes anyway, and reading the old bytes to compare would be a call more.
+    if (in_place_size >= 0 && get_logical_size() != in_place_size)
+        in_place_size_changes = true;
     bool ok = flush_buffer();
     if (gzip)
     {

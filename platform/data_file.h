@@ -85,8 +85,8 @@ class DATA_FILE : public DATA_DEVICE
 
     // Right after open_stream in create mode over a stream opened "r+b" on an existing
     // file (see hold_in_place_rewrites): the file's bytes stand until written over, and
-    // the close cuts what lies past the new end. False (nothing changed) for any other
-    // file.
+    // the close cuts what lies past the new end. Its blocks then go to their offsets by
+    // position, never through the stream. False (nothing changed) for any other file.
     bool rewrite_in_place();
 
   private:
@@ -125,8 +125,12 @@ class DATA_FILE : public DATA_DEVICE
     void* write_watcher_context = nullptr;
     // The size of the file rewritten in place when it was opened, or -1.
     int64_t in_place_size = -1;
+    // Set at the close of a file rewritten in place whose new length differs from the old.
+    bool in_place_size_changes = false;
     // A block the file already holds at that raw offset.
     bool holds_bytes(const void* source, int32_t length, int64_t raw_offset);
+    // Writes a block at its raw offset past the stream (a file rewritten in place).
+    int32_t write_at(const void* source, int32_t length, int64_t raw_offset);
 };
 
 // While held (a report run rewrites thousands of pages, most of them as they were), a

@@ -679,3 +679,63 @@ TEST_F(DataFileTest, AnUnchangedPageIsLeftAsItWas)
     EXPECT_NE(std::filesystem::last_write_time(path("page.html")), old_time);
 }
 } // namespace
+
+namespace
+{
+// A file rewritten in place goes to its offsets past the stream: a write after a seek
+// back (a count filled in once known) and large blocks that bypass the buffer land where
+// they would in a file written afresh, over an old file longer, shorter or as long.
+TEST_F(DataFileTest, HeldRewritesPutSeekedAndLargeWritesWhereAFreshFileHasThem)
+{
+    FOLDER at;
+    ASSERT_TRUE(at.set_from_absolute_path(folder.c_str()));
+    const auto write_page = [&](DATA_FILE* file)
+    {
+        const std::string head(700, 'h');
+        const std::string large(2500, 'L'); // more than the buffer: straight to the file
+        EXPECT_EQ(file->write(head.data(), 700), 700);
+        EXPECT_EQ(file->write(large.data(), 2500), 2500);
+        file->set_position(10, false);
+        EXPECT_EQ(file->write("COUNT", 5), 5);
+        file->set_position(0, true);
+        EXPECT_EQ(file->write("<end>", 5), 5);
+    };
+    DATA_FILE* fresh = new DATA_FILE(1024);
+    ASSERT_TRUE(at.open_data_file_into("fresh.html", DATA_FILE_CREATE, 0, fresh));
+    write_page(fresh);
+    ASSERT_TRUE(close_data_file(fresh));
+    const std::vector<uint8_t> expected = read_bytes(path("fresh.html"));
+    ASSERT_EQ(expected.size(), 3205u);
+
+    std::vector<uint8_t> same_length = expected;
+    same_length[3000] = 'x';
+    const std::vector<uint8_t> olds[] = {std::vector<uint8_t>(9000, 'o'), std::vector<uint8_t>(12, 'o'),
+                                         same_length, expected};
+    hold_in_place_rewrites(true);
+    for (const auto& old : olds)
+    {
+        write_bytes(path("page.html"), old);
+        DATA_FILE* file = new DATA_FILE(1024);
+        ASSERT_TRUE(at.open_data_file_into("page.html", DATA_FILE_CREATE, 0, file)) << old.size();
+        write_page(file);
+        EXPECT_TRUE(close_data_file(file)) << old.size();
+        EXPECT_EQ(read_bytes(path("page.html")), expected) << old.size();
+    }
+    hold_in_place_rewrites(false);
+}
+
+// A page rewritten in place over a descriptor that refuses writes fails its close and
+// the file keeps its old bytes.
+TEST_F(DataFileTest, AHeldRewriteThatIsRefusedFailsAndKeepsTheOldPage)
+{
+    write_bytes(path("page.html"), {'o', 'l', 'd'});
+    FILE* stream = std::fopen(path("page.html").c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    DATA_FILE* file = new DATA_FILE(-1);
+    ASSERT_TRUE(file->open_stream(stream, DATA_FILE_CREATE, 0, false));
+    ASSERT_TRUE(file->rewrite_in_place());
+    EXPECT_EQ(file->write("new", 3), 3);
+    EXPECT_FALSE(close_data_file(file));
+    EXPECT_EQ(read_bytes(path("page.html")), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+} // namespace
