@@ -53,16 +53,17 @@ void fill_info(const char* name, const struct stat& st, bool is_link, FILE_INFO*
     info->modified = static_cast<int32_t>(st.st_mtime);
 }
 
-// The status of an entry: a link reports its target's kind and size when the target
-// exists, and itself when it dangles; is_link tells either way.
-bool read_entry_status(const std::string& full, const char* name, FILE_INFO* info)
+// The status of an entry, at a path relative to the folder descriptor (AT_FDCWD for a
+// whole path): a link reports its target's kind and size when the target exists, and
+// itself when it dangles; is_link tells either way.
+bool read_entry_status(int folder, const char* at, const char* name, FILE_INFO* info)
 {
     struct stat link_status;
-    if (lstat(full.c_str(), &link_status) != 0)
+    if (fstatat(folder, at, &link_status, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     bool is_link = S_ISLNK(link_status.st_mode);
     struct stat st;
-    if (is_link && stat(full.c_str(), &st) == 0)
+    if (is_link && fstatat(folder, at, &st, 0) == 0)
         fill_info(name, st, true, info);
     else
         fill_info(name, link_status, is_link, info);
@@ -166,6 +167,8 @@ FOLDER_SCAN::~FOLDER_SCAN()
     for (int32_t i = 0; i < count; ++i)
         std::free(entries[i]);
     std::free(entries);
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 void FOLDER_SCAN::destroy()
@@ -178,11 +181,23 @@ bool FOLDER_SCAN::get_next_entry(FOLDER_SCAN_ENTRY* entry)
     using namespace folder_scan_impl;
     if (entry == nullptr || folder == nullptr)
         return false;
+    // Each entry's status is read by its name in the folder: a listing of thousands of
+    // game logs would otherwise walk the whole path from the root once per file.
+    if (descriptor == -1 && index < count)
+    {
+        descriptor = open(folder->path_text(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            descriptor = -2;
+    }
     while (index < count)
     {
         const char* name = entries[index++];
         FILE_INFO info;
-        if (!read_entry_status(join(folder->path_text(), name), name, &info))
+        const bool read =
+            descriptor >= 0
+                ? read_entry_status(descriptor, name, name, &info)
+                : read_entry_status(AT_FDCWD, join(folder->path_text(), name).c_str(), name, &info);
+        if (!read)
             continue;
         if (name[0] == '.' && !show_hidden)
             continue;
@@ -304,7 +319,7 @@ bool FOLDER::get_file_info(const char* name, FILE_INFO* info) const
     using namespace folder_scan_impl;
     if (info == nullptr || !is_plain_name(name))
         return false;
-    return read_entry_status(join(path_text(), name), name, info);
+    return read_entry_status(AT_FDCWD, join(path_text(), name).c_str(), name, info);
 }
 
 bool FOLDER::set_file_mode(const char* name, uint32_t mode) const

@@ -75,6 +75,7 @@ class FOLDER_SCAN
     int32_t match = 0;
     const FOLDER* folder = nullptr; // not owned
     bool filter_folders = false;    // false: every folder passes the filter
+    int descriptor = -1;            // the folder, opened at the first entry; -2 when it could not be
 };
 
 // Frees an entry array and sets the pointer to null.

@@ -155,6 +155,52 @@ TEST_F(FolderScanTest, FileInfoAndModes)
     EXPECT_EQ(text.find('\n'), std::string::npos);
 }
 
+// A scan reads each entry's status by its name in the folder: the same status a look-up
+// by its whole path gives, a link showing its target's kind and size, a dangling link
+// itself.
+TEST_F(FolderScanTest, AScanReadsEachEntryAsItsWholePathWouldBeRead)
+{
+    write_file(root + "/a.txt", "123");
+    fs::create_directory(root + "/sub");
+    fs::create_symlink(root + "/a.txt", root + "/to_file");
+    fs::create_directory_symlink(root + "/sub", root + "/to_folder");
+    fs::create_symlink(root + "/missing", root + "/broken");
+    const struct
+    {
+        const char* name;
+        bool is_folder;
+        bool is_link;
+        int32_t size; // -1: not checked (a folder's or a link's own size)
+    } cases[] = {
+        {"a.txt", false, false, 3},  {"broken", false, true, -1},   {"sub", true, false, -1},
+        {"to_file", false, true, 3}, {"to_folder", true, true, -1},
+    };
+    FOLDER_SCAN* s = folder.begin_scan(nullptr, false, 0, false);
+    ASSERT_NE(s, nullptr);
+    FOLDER_SCAN_ENTRY e;
+    size_t seen = 0;
+    while (s->get_next_entry(&e))
+    {
+        ASSERT_LT(seen, std::size(cases));
+        const auto& c = cases[seen++];
+        EXPECT_STREQ(e.name, c.name);
+        EXPECT_EQ(e.info.is_folder, c.is_folder) << c.name;
+        EXPECT_EQ(e.info.is_link, c.is_link) << c.name;
+        if (c.size >= 0)
+        {
+            EXPECT_EQ(e.info.size, c.size) << c.name;
+        }
+        FILE_INFO by_path;
+        ASSERT_TRUE(folder.get_file_info(c.name, &by_path)) << c.name;
+        EXPECT_EQ(by_path.size, e.info.size) << c.name;
+        EXPECT_EQ(by_path.modified, e.info.modified) << c.name;
+        EXPECT_EQ(by_path.permissions, e.info.permissions) << c.name;
+        EXPECT_EQ(by_path.is_folder, e.info.is_folder) << c.name;
+    }
+    s->destroy();
+    EXPECT_EQ(seen, std::size(cases));
+}
+
 TEST_F(FolderScanTest, ByteSizesAndDisplayNames)
 {
     struct SIZE_CASE
