@@ -103,11 +103,16 @@ int32_t DATA_FILE::write_stream(const void* source, int32_t length, int64_t raw_
     }
     else if (in_place_size >= 0)
     {
-        // A block the file holds already is not written again (see hold_in_place_rewrites).
-        if (in_place_size > raw_offset && !in_place_size_changes && holds_bytes(source, length, raw_offset))
-            written = length;
-        else
-            written = write_at(source, length, raw_offset);
+        // What the file holds already is not written again (see hold_in_place_rewrites):
+        // only the part from the first to the last byte that differs.
+        int32_t from = 0;
+        int32_t to = length;
+        if (in_place_size > raw_offset && !in_place_size_changes)
+            find_changed_bytes(source, length, raw_offset, &from, &to);
+        written = from == to || write_at(static_cast<const uint8_t*>(source) + from, to - from,
+                                         raw_offset + from) == to - from
+                      ? length
+                      : 0;
     }
     else
     {
@@ -128,29 +133,50 @@ int32_t DATA_FILE::write_stream(const void* source, int32_t length, int64_t raw_
     return written;
 }
 
-bool DATA_FILE::holds_bytes(const void* source, int32_t length, int64_t raw_offset)
+void DATA_FILE::find_changed_bytes(const void* source, int32_t length, int64_t raw_offset, int32_t* from,
+                                   int32_t* to)
 {
-    if (raw_offset + length > in_place_size)
-        return false;
+    *from = 0;
+    *to = length;
     // The old bytes are read to be compared, so that an unchanged page is not written and
-    // keeps its modification time. One read for the whole block: a page's block is its
-    // whole text. What the file holds from raw_offset on is what it held when it was
-    // opened, or what this file wrote there since (always by position, never buffered).
+    // keeps its modification time, and a changed one is written only where it changed.
+    // One read for the whole block: a page's block is its whole text. What the file holds
+    // from raw_offset on is what it held when it was opened, or what this file wrote
+    // there since (always by position, never buffered).
+    const int32_t old_length =
+        in_place_size - raw_offset < length ? static_cast<int32_t>(in_place_size - raw_offset) : length;
     thread_local std::vector<uint8_t> held;
-    if (held.size() < static_cast<size_t>(length))
-        held.resize(static_cast<size_t>(length));
+    if (held.size() < static_cast<size_t>(old_length))
+        held.resize(static_cast<size_t>(old_length));
     const int descriptor = fileno(file);
-    for (int32_t done = 0; done < length;)
+    for (int32_t done = 0; done < old_length;)
     {
-        const ssize_t got = pread(descriptor, held.data() + done, static_cast<size_t>(length - done),
+        const ssize_t got = pread(descriptor, held.data() + done, static_cast<size_t>(old_length - done),
                                   static_cast<off_t>(raw_offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return false;
+            return;
         done += static_cast<int32_t>(got);
     }
-    return std::memcmp(held.data(), source, static_cast<size_t>(length)) == 0;
+    const auto* wanted = static_cast<const uint8_t*>(source);
+    const uint8_t* old = held.data();
+    constexpr int32_t STEP = 64;
+    int32_t first = 0;
+    while (first + STEP <= old_length && std::memcmp(old + first, wanted + first, STEP) == 0)
+        first += STEP;
+    while (first < old_length && old[first] == wanted[first])
+        ++first;
+    *from = first;
+    // Past the old end everything is new.
+    if (old_length < length || first == old_length)
+        return;
+    int32_t last = old_length;
+    while (last - STEP >= first && std::memcmp(old + last - STEP, wanted + last - STEP, STEP) == 0)
+        last -= STEP;
+    while (last > first && old[last - 1] == wanted[last - 1])
+        --last;
+    *to = last;
 }
 
 int32_t DATA_FILE::write_at(const void* source, int32_t length, int64_t raw_offset)

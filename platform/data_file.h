@@ -127,8 +127,10 @@ class DATA_FILE : public DATA_DEVICE
     int64_t in_place_size = -1;
     // Set at the close of a file rewritten in place whose new length differs from the old.
     bool in_place_size_changes = false;
-    // A block the file already holds at that raw offset.
-    bool holds_bytes(const void* source, int32_t length, int64_t raw_offset);
+    // The part [*from, *to) of a block that differs from what the file holds at its raw
+    // offset: empty when it holds the block already, the whole block when it cannot tell.
+    void find_changed_bytes(const void* source, int32_t length, int64_t raw_offset, int32_t* from,
+                            int32_t* to);
     // Writes a block at its raw offset past the stream (a file rewritten in place).
     int32_t write_at(const void* source, int32_t length, int64_t raw_offset);
 };

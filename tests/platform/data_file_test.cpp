@@ -626,6 +626,11 @@ TEST_F(DataFileTest, HeldRewritesLeaveExactlyTheNewBytes)
         {"first block equal, then changed", block + "old end", block + "NEW END!", 1024},
         {"first block changed, then equal", "b" + block, "c" + block, 1024},
         {"emptied", "<html>gone</html>", "", -1},
+        {"changed in two places far apart", block + "1" + block + "2" + block,
+         block + "3" + block + "4" + block, -1},
+        {"changed in its first byte only", "x" + block, "y" + block, -1},
+        {"changed in its last byte only", block + "x", block + "y", -1},
+        {"longer, its old part changed", "12" + block, "13" + block + "more", -1},
     };
     hold_in_place_rewrites(true);
     for (const auto& c : cases)
