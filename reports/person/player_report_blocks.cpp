@@ -196,6 +196,7 @@ struct HELD_GAME_COLUMNS
 {
     uint32_t hold = 0;
     std::unordered_map<int64_t, GAME_COLUMNS> games;
+    std::unordered_map<int32_t, std::string> dates; // a day's games share its text
 };
 
 HELD_GAME_COLUMNS& held_game_columns()
@@ -204,12 +205,29 @@ HELD_GAME_COLUMNS& held_game_columns()
     return held;
 }
 
-void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team_id, GAME_COLUMNS& columns)
+std::string make_game_date(const SCHEDULED_GAME& game)
+{
+    return get_date_string_from_parts(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month),
+                                      game.year, DATE_FORM_NUMERIC)
+        .c_str();
+}
+
+void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team_id, GAME_COLUMNS& columns,
+                       std::unordered_map<int32_t, std::string>* dates)
 {
     columns.game_id = long_to_string(game_id);
-    columns.date = get_date_string_from_parts(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month),
-                                              game.year, DATE_FORM_NUMERIC)
-                       .c_str();
+    if (dates)
+    {
+        const int32_t day =
+            static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(game.year)) << 16 |
+                                 static_cast<uint32_t>(game.month) << 8 | game.day);
+        auto [at, fresh] = dates->try_emplace(day);
+        if (fresh)
+            at->second = make_game_date(game);
+        columns.date = at->second;
+    }
+    else
+        columns.date = make_game_date(game);
     columns.home = team_id == game.home_team;
     const int32_t opponent = columns.home ? game.away_team : game.home_team;
     const int32_t own_runs = columns.home ? game.runs1 : game.runs0;
@@ -241,16 +259,17 @@ bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
         if (held.hold != hold)
         {
             held.games.clear();
+            held.dates.clear();
             held.hold = hold;
         }
         const int64_t key = static_cast<int64_t>(game_id) << 32 | static_cast<uint32_t>(team_id);
         auto [at, fresh] = held.games.try_emplace(key);
         if (fresh)
-            make_game_columns(*game, game_id, team_id, at->second);
+            make_game_columns(*game, game_id, team_id, at->second, &held.dates);
         columns = &at->second;
     }
     else
-        make_game_columns(*game, game_id, team_id, made);
+        make_game_columns(*game, game_id, team_id, made, nullptr);
     row->clear_values();
     row->set_value("GAME_ID", columns->game_id.c_str());
     row->set_value("Date", columns->date.c_str());
