@@ -8,6 +8,7 @@
 #include "platform/platform_names.h"
 #include "platform/system_info.h"
 #include "util/list_texts.h"
+#include "util/number_texts.h"
 
 namespace size_texts_impl
 {
@@ -25,9 +26,11 @@ KWEL_STRING make_count_string(int16_t count, bool lower_case, const char* one_lo
         return KWEL_STRING("None");
     if (count == 1)
         return KWEL_STRING(lower_case ? one_lower : one_upper);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%hd%s", count, lower_case ? many_lower : many_upper);
-    return KWEL_STRING(buffer);
+    // Digits written directly: the player pages ask for these texts thousands of times
+    // per run.
+    KWEL_STRING text(short_to_string(count));
+    text.append(lower_case ? many_lower : many_upper);
+    return text;
 }
 }  // namespace size_texts_impl
 

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/people/scouting_tasks.h"
@@ -55,6 +57,120 @@ KWEL_STRING get_photo_url(PLAYER* player)
     if (picture.length() == 0 || std::string(url.c_str()) == "../images/pixel.gif")
         url = get_report_image_url(DEFAULT_PHOTO);
     return url;
+}
+
+// The personal block's values of his club, the same on every page of its players.
+struct TEAM_VALUES
+{
+    std::string team_id, team_url, team_name, nickname, logo;
+    bool league = false;
+    std::string league_id, league_url, league_abbr;
+};
+
+void make_team_values(const TEAM& team, TEAM_VALUES& values)
+{
+    values.team_id = long_to_string(team.team_id);
+    values.team_url = "../teams/team_" + std::to_string(team.team_id) + ".html";
+    values.team_name = team.get_name(false).c_str();
+    values.nickname = team.nickname.c_str();
+    if (LEAGUE* league = db->get_league(team.league_id))
+    {
+        values.league = true;
+        values.league_id = long_to_string(league->league_id);
+        values.league_url = "../leagues/league_" + std::to_string(league->league_id) + "_home.html";
+        values.league_abbr = league->abbr.c_str();
+    }
+    values.logo = get_report_image_url(team.logo_file.c_str()).c_str();
+}
+
+struct NAME_HASH
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The page parts a held run makes once (see hold_player_page_parts).
+struct HELD_PAGE_PARTS
+{
+    bool held = false;
+    bool subtitle_made = false;
+    std::string subtitle;
+    std::unordered_map<int32_t, std::string> headers; // by the league asked for
+    std::unordered_map<int32_t, TEAM_VALUES> teams;
+    // The cache's engines by name: they stay put for the whole run, which checks each
+    // template's file once, at its first request.
+    std::unordered_map<std::string, TEMPLATES_ENGINE*, NAME_HASH, std::equal_to<>> templates;
+};
+
+HELD_PAGE_PARTS& held_page_parts()
+{
+    static HELD_PAGE_PARTS held;
+    return held;
+}
+
+uint32_t holds_started = 0;
+uint32_t present_hold = 0;
+
+std::string get_page_subtitle()
+{
+    HELD_PAGE_PARTS& held = held_page_parts();
+    if (held.held && held.subtitle_made)
+        return held.subtitle;
+    std::string subtitle = db->world ? get_date_string(db->world->date, DATE_FORM_WEEKDAY_LONG).c_str() : "";
+    if (held.held)
+    {
+        held.subtitle = subtitle;
+        held.subtitle_made = true;
+    }
+    return subtitle;
+}
+
+std::string get_page_header(int32_t league_id)
+{
+    HELD_PAGE_PARTS& held = held_page_parts();
+    if (!held.held)
+        return make_page_header_wide(league_id).c_str();
+    auto [at, fresh] = held.headers.try_emplace(league_id);
+    if (fresh)
+        at->second = make_page_header_wide(league_id).c_str();
+    return at->second;
+}
+
+void set_team_values(TEMPLATES_ENGINE* t, const TEAM* team)
+{
+    // A player without a club links his team box to the top of his own page: no link of
+    // the site names a page that is not there.
+    if (!team)
+    {
+        t->set_value("TEAM_URL", "#top");
+        t->set_value("LEAGUE_URL", "#top");
+        t->set_value("TEAMLOGO", "../images/pixel.gif");
+        return;
+    }
+    TEAM_VALUES made;
+    const TEAM_VALUES* values = &made;
+    if (HELD_PAGE_PARTS& held = held_page_parts(); held.held)
+    {
+        auto [at, fresh] = held.teams.try_emplace(team->team_id);
+        if (fresh)
+            make_team_values(*team, at->second);
+        values = &at->second;
+    }
+    else
+        make_team_values(*team, made);
+    t->set_value("TEAM_ID", values->team_id.c_str());
+    t->set_value("TEAM_URL", values->team_url.c_str());
+    t->set_escaped_value("TEAMNAME", values->team_name.c_str());
+    t->set_escaped_value("TEAMNICK", values->nickname.c_str());
+    if (values->league)
+    {
+        t->set_value("LEAGUE_ID", values->league_id.c_str());
+        t->set_value("LEAGUE_URL", values->league_url.c_str());
+        t->set_escaped_value("LEAGUENAME", values->league_abbr.c_str());
+    }
+    else
+        t->set_value("LEAGUE_URL", "#top");
+    t->set_escaped_value("TEAMLOGO", values->logo.c_str());
 }
 
 void set_headline_stats(TEMPLATES_ENGINE* t, PLAYER* player, bool pitcher)
@@ -167,32 +283,11 @@ void set_service_values(TEMPLATES_ENGINE* t, PLAYER* player)
 
 void write_personal_block(PLAYER* player, int32_t player_id, bool pitcher, DATA_FILE* file)
 {
-    TEMPLATES_ENGINE* t = get_template("player_report_personal.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* t = get_player_page_template("player_report_personal.tpl");
     if (!t)
         return;
     t->clear_values();
-    TEAM* team = db->get_team(player->team_id);
-    KWEL_STRING logo;
-    // A player without a club links his team box to the top of his own page: no link of
-    // the site names a page that is not there.
-    t->set_value("TEAM_URL", "#top");
-    t->set_value("LEAGUE_URL", "#top");
-    if (team)
-    {
-        t->set_value("TEAM_ID", long_to_string(team->team_id));
-        t->set_value("TEAM_URL", ("../teams/team_" + std::to_string(team->team_id) + ".html").c_str());
-        t->set_escaped_value("TEAMNAME", team->get_name(false).c_str());
-        t->set_escaped_value("TEAMNICK", team->nickname.c_str());
-        if (LEAGUE* league = db->get_league(team->league_id))
-        {
-            t->set_value("LEAGUE_ID", long_to_string(league->league_id));
-            t->set_value("LEAGUE_URL",
-                         ("../leagues/league_" + std::to_string(league->league_id) + "_home.html").c_str());
-            t->set_escaped_value("LEAGUENAME", league->abbr.c_str());
-        }
-        logo = get_report_image_url(team->logo_file.c_str());
-    }
-    t->set_escaped_value("TEAMLOGO", team ? logo.c_str() : "../images/pixel.gif");
+    set_team_values(t, db->get_team(player->team_id));
     t->set_escaped_value("PLAYERPHOTO", get_photo_url(player).c_str());
     t->set_value("Player_ID", long_to_string(player_id));
     t->set_escaped_value("Name", player->get_full_name(false).c_str());
@@ -315,6 +410,37 @@ std::string get_option_years_text(int32_t options_used, bool used_this_year)
     return std::to_string(left) + translate(left == 1 ? " option year left" : " option years left");
 }
 
+TEMPLATES_ENGINE* get_player_page_template(const char* name)
+{
+    using namespace player_report_impl;
+    HELD_PAGE_PARTS& held = held_page_parts();
+    if (!held.held || !name)
+        return get_template(name, true, TEMPLATE_KIND_REPORT);
+    if (const auto at = held.templates.find(std::string_view(name)); at != held.templates.end())
+    {
+        at->second->clear_values();
+        return at->second;
+    }
+    TEMPLATES_ENGINE* engine = get_template(name, true, TEMPLATE_KIND_REPORT);
+    held.templates.emplace(name, engine);
+    return engine;
+}
+
+void hold_player_page_parts(bool hold)
+{
+    player_report_impl::held_page_parts() = player_report_impl::HELD_PAGE_PARTS{};
+    player_report_impl::held_page_parts().held = hold;
+    using player_report_impl::holds_started;
+    // The number skips 0 when it wraps.
+    holds_started = holds_started + 1 == 0 ? 1 : holds_started + 1;
+    player_report_impl::present_hold = hold ? holds_started : 0;
+}
+
+uint32_t get_player_page_parts_hold()
+{
+    return player_report_impl::present_hold;
+}
+
 KWEL_STRING make_player_report(int32_t player_id)
 {
     using namespace player_report_impl;
@@ -328,7 +454,7 @@ KWEL_STRING make_player_report(int32_t player_id)
         return file_name;
     }
     const bool pitcher = player->position == 1;
-    TEMPLATES_ENGINE* start = get_template("player_report_page_start.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* start = get_player_page_template("player_report_page_start.tpl");
     add_head_bits(start);
     DATA_FILE* file = start ? start->open_target_file(folder, name.c_str()) : nullptr;
     if (!file)
@@ -340,11 +466,10 @@ KWEL_STRING make_player_report(int32_t player_id)
     const std::string title =
         "Player Report for #" + std::to_string(player->uniform_number) + "  " + full_name.c_str();
     start->set_escaped_value("TITLE", title.c_str());
-    start->set_value("SUBTITLE",
-                     db->world ? get_date_string(db->world->date, DATE_FORM_WEEKDAY_LONG).c_str() : "");
+    start->set_value("SUBTITLE", get_page_subtitle().c_str());
     start->set_escaped_value("PLAYER_NAME", full_name.c_str());
     start->set_value("PLAYER_ID", long_to_string(player_id));
-    start->set_value("PAGE_HEADER_WIDE", make_page_header_wide(player->league_id).c_str());
+    start->set_value("PAGE_HEADER_WIDE", get_page_header(player->league_id).c_str());
     start->append_buffer_to_file(file);
     write_personal_block(player, player_id, pitcher, file);
 
@@ -359,7 +484,7 @@ KWEL_STRING make_player_report(int32_t player_id)
     write_player_history_block(player_id, file);
     write_player_leader_boards(player, file, shade);
 
-    if (TEMPLATES_ENGINE* end = get_template("player_report_page_end.tpl", true, TEMPLATE_KIND_REPORT))
+    if (TEMPLATES_ENGINE* end = get_player_page_template("player_report_page_end.tpl"))
     {
         end->clear_values();
         set_page_footer_and_bottom_line(end);

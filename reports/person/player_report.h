@@ -19,6 +19,13 @@ class PITCHING_STATS;
 // the file could not be written (then nothing is written).
 KWEL_STRING make_player_report(int32_t player_id);
 
+// Starts (true) or ends (false) a report run's hold of the parts many player pages share:
+// the page date, a league's page header and a game's log columns for each of its clubs
+// are then made once. Nothing of the run changes them (no game is played, no name is
+// changed, no box score is written or dropped). Every start and end forgets what was
+// made, so a run never shows what an earlier one made; outside a hold nothing is kept.
+void hold_player_page_parts(bool hold);
+
 // --- the blocks, each appending to the page's open file ---
 // The player's history file as dated rows (nothing at all without a file). Lines the
 // history cache still holds are flushed first. The file is user-editable: its text is
@@ -30,6 +37,11 @@ void write_batting_year_row(PLAYER* player, const BATTING_STATS& total, TEMPLATE
                             DATA_FILE* file, bool& shade, bool minor_level);
 void write_pitching_year_row(PLAYER* player, const PITCHING_STATS& total, TEMPLATES_ENGINE* row,
                              DATA_FILE* file, bool& shade, bool minor_level);
+// The cached report template of that name, values cleared; a held run finds each once.
+TEMPLATES_ENGINE* get_player_page_template(const char* name);
+// The hold the blocks' own shares go by: 0 outside a hold, else a number that no other
+// hold of the process has had (a share made under another number is forgotten).
+uint32_t get_player_page_parts_hold();
 void write_player_ratings_blocks(PLAYER* player, bool pitcher, DATA_FILE* file);
 void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool& shade);
 void write_player_season_blocks(PLAYER* player, bool pitcher, DATA_FILE* file, bool& shade);

@@ -1,5 +1,6 @@
 // The player report's ratings blocks, recent game logs and this season's statistics.
 #include <string>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -35,7 +36,7 @@ constexpr int8_t DATE_FORM_NUMERIC = 2;
 
 TEMPLATES_ENGINE* fetch(const char* name)
 {
-    return get_template(name, true, TEMPLATE_KIND_REPORT);
+    return get_player_page_template(name);
 }
 
 void append_cleared(const char* name, DATA_FILE* file)
@@ -83,24 +84,27 @@ void write_pitching_ratings(PLAYER* player, DATA_FILE* file)
     if (!t)
         return;
     t->clear_values();
+    // Each set's names written out: no name is put together page after page. The
+    // velocity columns of the sets stay empty, as clear_values leaves them, but the
+    // overall one below.
     const struct
     {
-        const char* prefix;
+        const char* stuff;
+        const char* control;
+        const char* movement;
         const PITCHING_RATINGS& ratings;
         bool talent;
-    } sets[] = {{"Ov", player->shown_pitching_overall, false},
-                {"VL", player->shown_pitching_vsl, false},
-                {"VR", player->shown_pitching_vsr, false},
-                {"Ta", player->shown_pitching_talent, true}};
+    } sets[] = {{"OvStuff", "OvControl", "OvMovement", player->shown_pitching_overall, false},
+                {"VLStuff", "VLControl", "VLMovement", player->shown_pitching_vsl, false},
+                {"VRStuff", "VRControl", "VRMovement", player->shown_pitching_vsr, false},
+                {"TaStuff", "TaControl", "TaMovement", player->shown_pitching_talent, true}};
     for (const auto& set : sets)
     {
         auto text = [&](uint8_t rating)
         { return set.talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating); };
-        const std::string p = set.prefix;
-        t->set_value((p + "Stuff").c_str(), text(set.ratings.stuff));
-        t->set_value((p + "Control").c_str(), text(set.ratings.control));
-        t->set_value((p + "Movement").c_str(), text(set.ratings.movement));
-        t->set_value((p + "Velocity").c_str(), "");
+        t->set_value(set.stuff, text(set.ratings.stuff));
+        t->set_value(set.control, text(set.ratings.control));
+        t->set_value(set.movement, text(set.ratings.movement));
     }
     // The speed range "< 75 Mph" carries markup characters.
     t->set_escaped_value("OvVelocity", get_velocity_string(player->shown_pitching_misc.velocity).c_str());
@@ -119,23 +123,27 @@ void write_batting_ratings(PLAYER* player, DATA_FILE* file)
     t->clear_values();
     const struct
     {
-        const char* prefix;
+        const char* names[5]; // contact, gap, power, eye, avoiding strikeouts
         const BATTING_RATINGS& ratings;
         bool talent;
-    } sets[] = {{"Ov", player->shown_batting_overall, false},
-                {"VL", player->shown_batting_vsl, false},
-                {"VR", player->shown_batting_vsr, false},
-                {"Ta", player->shown_batting_talent, true}};
+    } sets[] = {
+        {{"OvContact", "OvGap", "OvPower", "OvDisciplineEye", "OvAvoidKs"},
+         player->shown_batting_overall,
+         false},
+        {{"VLContact", "VLGap", "VLPower", "VLDisciplineEye", "VLAvoidKs"}, player->shown_batting_vsl, false},
+        {{"VRContact", "VRGap", "VRPower", "VRDisciplineEye", "VRAvoidKs"}, player->shown_batting_vsr, false},
+        {{"TaContact", "TaGap", "TaPower", "TaDisciplineEye", "TaAvoidKs"},
+         player->shown_batting_talent,
+         true}};
     for (const auto& set : sets)
     {
         auto text = [&](int16_t rating)
         { return set.talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating); };
-        const std::string p = set.prefix;
-        t->set_value((p + "Contact").c_str(), text(set.ratings.contact));
-        t->set_value((p + "Gap").c_str(), text(set.ratings.gap));
-        t->set_value((p + "Power").c_str(), text(set.ratings.power));
-        t->set_value((p + "DisciplineEye").c_str(), text(set.ratings.eye));
-        t->set_value((p + "AvoidKs").c_str(), text(set.ratings.strikeouts));
+        t->set_value(set.names[0], text(set.ratings.contact));
+        t->set_value(set.names[1], text(set.ratings.gap));
+        t->set_value(set.names[2], text(set.ratings.power));
+        t->set_value(set.names[3], text(set.ratings.eye));
+        t->set_value(set.names[4], text(set.ratings.strikeouts));
     }
     t->set_value("RunningSpeed", other(player->shown_running_ratings.speed));
     t->set_value("StealingAbility", other(player->shown_running_ratings.stealing));
@@ -145,46 +153,87 @@ void write_batting_ratings(PLAYER* player, DATA_FILE* file)
     t->set_value("HitterType", get_hitter_type_string(player->batting_ratings_misc.hitter_type).c_str());
     // One row per position he can play, in position order; each row names its position,
     // so no fixed label stands beside another position's value.
+    static constexpr const char* LINE_NAMES[] = {"FR_1", "FR_2", "FR_3", "FR_4", "FR_5",
+                                                 "FR_6", "FR_7", "FR_8", "FR_9"};
     TEMPLATES_ENGINE* row = fetch("player_report_fielding_rating_line.tpl");
-    int32_t line = 1;
+    int32_t line = 0;
+    std::string text;
     for (int16_t position = 1; row && position <= 9; ++position)
     {
         const int16_t rating = player->get_shown_fielding_rating_at(position, true);
         if (rating <= 0)
             continue;
-        std::string text = get_position_string(static_cast<uint8_t>(position), true, true).c_str();
+        text = get_position_string(static_cast<uint8_t>(position), true, true).c_str();
         text += " ";
         text += other(rating);
-        if (position >= 7)
-            text += std::string(" (Arm: ") + other(player->shown_fielding_ratings.outfield_arm) + ")";
-        else if (position == 2)
-            text += std::string(" (Arm: ") + other(player->shown_fielding_ratings.catcher_arm) + ")";
+        if (position >= 7 || position == 2)
+        {
+            text += " (Arm: ";
+            text += other(position == 2 ? player->shown_fielding_ratings.catcher_arm
+                                        : player->shown_fielding_ratings.outfield_arm);
+            text += ")";
+        }
         row->clear_values();
         row->set_value("FIELDING_RATING", text.c_str());
-        t->set_value(("FR_" + std::to_string(line++)).c_str(), row->get_work_buffer());
+        t->set_value(LINE_NAMES[line++], row->get_work_buffer());
     }
     t->append_buffer_to_file(file);
 }
 
-// The columns every game log row shares; false when the game is gone.
-bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
+// The columns a game's row shows for one of its clubs: the same for every player of
+// that club who played it, so a held run makes them once per game and club.
+struct GAME_COLUMNS
 {
-    const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
-    if (!game)
-        return false;
-    row->clear_values();
-    row->set_value("GAME_ID", long_to_string(game_id));
-    row->set_value("Date",
-                   get_date_string_from_parts(static_cast<int8_t>(game->day),
-                                              static_cast<int8_t>(game->month), game->year, DATE_FORM_NUMERIC)
-                       .c_str());
-    const bool home = team_id == game->home_team;
-    const int32_t opponent = home ? game->away_team : game->home_team;
-    const int32_t own_runs = home ? game->runs1 : game->runs0;
-    const int32_t other_runs = home ? game->runs0 : game->runs1;
-    row->set_value("Opponent_Prefix", home ? " " : "@");
-    row->set_value("Opponent_ID", long_to_string(opponent));
-    row->set_escaped_value("Opponent_Abbr", db->get_team_abbr(opponent).c_str());
+    std::string game_id;
+    std::string date;
+    std::string opponent_id;
+    std::string opponent_abbr; // as the world spells it; escaped when set
+    std::string result;
+    bool home = false;
+};
+
+struct HELD_GAME_COLUMNS
+{
+    uint32_t hold = 0;
+    std::unordered_map<int64_t, GAME_COLUMNS> games;
+    std::unordered_map<int32_t, std::string> dates; // a day's games share its text
+};
+
+HELD_GAME_COLUMNS& held_game_columns()
+{
+    static HELD_GAME_COLUMNS held;
+    return held;
+}
+
+std::string make_game_date(const SCHEDULED_GAME& game)
+{
+    return get_date_string_from_parts(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month),
+                                      game.year, DATE_FORM_NUMERIC)
+        .c_str();
+}
+
+void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team_id, GAME_COLUMNS& columns,
+                       std::unordered_map<int32_t, std::string>* dates)
+{
+    columns.game_id = long_to_string(game_id);
+    if (dates)
+    {
+        const int32_t day =
+            static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(game.year)) << 16 |
+                                 static_cast<uint32_t>(game.month) << 8 | game.day);
+        auto [at, fresh] = dates->try_emplace(day);
+        if (fresh)
+            at->second = make_game_date(game);
+        columns.date = at->second;
+    }
+    else
+        columns.date = make_game_date(game);
+    columns.home = team_id == game.home_team;
+    const int32_t opponent = columns.home ? game.away_team : game.home_team;
+    const int32_t own_runs = columns.home ? game.runs1 : game.runs0;
+    const int32_t other_runs = columns.home ? game.runs0 : game.runs1;
+    columns.opponent_id = long_to_string(opponent);
+    columns.opponent_abbr = db->get_team_abbr(opponent).c_str();
     // A tie is no win.
     std::string result = translate(own_runs > other_runs ? "Win" : "Loss");
     result += ", " + std::to_string(own_runs) + "-" + std::to_string(other_runs);
@@ -193,8 +242,42 @@ bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
     if (is_box_score_kept(game_id))
         result = std::string("<a href=\"../box_scores/") + get_box_score_file_name(game_id).c_str() + "\">" + result +
                  "</a>";
-    row->set_value("Result", result.c_str());
-    row->set_value("Comment", "");
+    columns.result = std::move(result);
+}
+
+// The columns every game log row shares; false when the game is gone.
+bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
+{
+    const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
+    if (!game)
+        return false;
+    GAME_COLUMNS made;
+    const GAME_COLUMNS* columns = &made;
+    HELD_GAME_COLUMNS& held = held_game_columns();
+    if (const uint32_t hold = get_player_page_parts_hold(); hold != 0)
+    {
+        if (held.hold != hold)
+        {
+            held.games.clear();
+            held.dates.clear();
+            held.hold = hold;
+        }
+        const int64_t key = static_cast<int64_t>(game_id) << 32 | static_cast<uint32_t>(team_id);
+        auto [at, fresh] = held.games.try_emplace(key);
+        if (fresh)
+            make_game_columns(*game, game_id, team_id, at->second, &held.dates);
+        columns = &at->second;
+    }
+    else
+        make_game_columns(*game, game_id, team_id, made, nullptr);
+    row->clear_values();
+    row->set_value("GAME_ID", columns->game_id.c_str());
+    row->set_value("Date", columns->date.c_str());
+    row->set_value("Opponent_Prefix", columns->home ? " " : "@");
+    row->set_value("Opponent_ID", columns->opponent_id.c_str());
+    row->set_escaped_value("Opponent_Abbr", columns->opponent_abbr.c_str());
+    row->set_value("Result", columns->result.c_str());
+    // "Comment" stays empty, as clear_values left it.
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
@@ -36,7 +37,7 @@ constexpr int32_t BOXES_PER_LINE = 5;
 
 TEMPLATES_ENGINE* fetch(const char* name)
 {
-    return get_template(name, true, TEMPLATE_KIND_REPORT);
+    return get_player_page_template(name);
 }
 
 bool is_major_level(int32_t level)
@@ -52,14 +53,42 @@ KWEL_STRING get_team_name_in_year(int32_t team_id, int32_t year)
     return db->get_team_name(team_id, false);
 }
 
+// Whether the history section holds the league's index. A held run asks the folder once
+// per league: the history group writes the section after the player pages.
+struct HELD_HISTORY_INDEXES
+{
+    uint32_t hold = 0;
+    std::unordered_map<int32_t, bool> present; // by league
+};
+
+bool is_history_index_there(int32_t league_id)
+{
+    static HELD_HISTORY_INDEXES held;
+    const uint32_t hold = get_player_page_parts_hold();
+    if (hold != 0 && held.hold == hold)
+        if (const auto at = held.present.find(league_id); at != held.present.end())
+            return at->second;
+    FOLDER history;
+    const std::string index = "league_" + std::to_string(league_id) + "_index.html";
+    const bool there =
+        get_report_folder(OPEN_GAME_FOLDER_HTML_HISTORY, &history) && does_file_exist(index.c_str(), history);
+    if (hold != 0)
+    {
+        if (held.hold != hold)
+        {
+            held.present.clear();
+            held.hold = hold;
+        }
+        held.present[league_id] = there;
+    }
+    return there;
+}
+
 // Season rows link into the history section only while it is there (the history
 // reports write it); otherwise the name leads to the top of the page.
 std::string get_history_link(const std::string& page, int32_t league_id)
 {
-    FOLDER history;
-    const std::string index = "league_" + std::to_string(league_id) + "_index.html";
-    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_HISTORY, &history) ||
-        !does_file_exist(index.c_str(), history))
+    if (!is_history_index_there(league_id))
         return "#top";
     return "../history/" + page;
 }
@@ -153,16 +182,22 @@ template <class RECORD, class TOTAL> void copy_keys(TOTAL& total, const RECORD* 
 
 // One career table of either kind. RECORD is the season record, TOTAL the row total.
 template <class RECORD, class TOTAL, bool BATTING>
-void write_career_table(PLAYER* player, const TABLE& table, const char* prefix, DATA_FILE* file, bool& shade)
+void write_career_table(PLAYER* player, const TABLE& table, DATA_FILE* file, bool& shade)
 {
-    const std::string kind = prefix;
-    if (TEMPLATES_ENGINE* start = fetch(("player_report_career_" + kind + "_stats_start.tpl").c_str()))
+    // The four templates' names, written out rather than put together page after page.
+    const char* const names[2][4] = {
+        {"player_report_career_pitching_stats_start.tpl", "player_report_career_pitching_stats_line.tpl",
+         "player_report_career_pitching_stats_totals.tpl", "player_report_career_pitching_stats_end.tpl"},
+        {"player_report_career_batting_stats_start.tpl", "player_report_career_batting_stats_line.tpl",
+         "player_report_career_batting_stats_totals.tpl", "player_report_career_batting_stats_end.tpl"}};
+    const char* const* name = names[BATTING ? 1 : 0];
+    if (TEMPLATES_ENGINE* start = fetch(name[0]))
     {
         start->clear_values();
         start->set_value("Title", table.title);
         start->append_buffer_to_file(file);
     }
-    TEMPLATES_ENGINE* line = fetch(("player_report_career_" + kind + "_stats_line.tpl").c_str());
+    TEMPLATES_ENGINE* line = fetch(name[1]);
     if (line)
     {
         shade = true;
@@ -223,7 +258,7 @@ void write_career_table(PLAYER* player, const TABLE& table, const char* prefix, 
         }
         close_group();
     }
-    if (TEMPLATES_ENGINE* totals = fetch(("player_report_career_" + kind + "_stats_totals.tpl").c_str()))
+    if (TEMPLATES_ENGINE* totals = fetch(name[2]))
     {
         const PTRARRAY& leagues = db->world->leagues;
         for (int32_t i = 0; i < leagues.count; ++i)
@@ -251,7 +286,7 @@ void write_career_table(PLAYER* player, const TABLE& table, const char* prefix, 
             totals->append_buffer_to_file(file);
         }
     }
-    if (TEMPLATES_ENGINE* end = fetch(("player_report_career_" + kind + "_stats_end.tpl").c_str()))
+    if (TEMPLATES_ENGINE* end = fetch(name[3]))
     {
         end->clear_values();
         end->append_buffer_to_file(file);
@@ -345,8 +380,7 @@ void write_player_career_tables(PLAYER* player, bool pitcher, DATA_FILE* file, b
              SPLIT_OVERALL, 2},
             {"Career Postseason Batting Stats", &PLAYER::collect_batting_records, false, SPLIT_PLAYOFFS, 0}};
         for (int32_t i = 0; i < (postseason ? 3 : 2); ++i)
-            write_career_table<BASIC_BATTING_STATS, BATTING_STATS, true>(player, tables[i], "batting", file,
-                                                                         shade);
+            write_career_table<BASIC_BATTING_STATS, BATTING_STATS, true>(player, tables[i], file, shade);
         return;
     }
     player->total_career_pitching_stats(0, SPLIT_PLAYOFFS, 0);
@@ -357,8 +391,7 @@ void write_player_career_tables(PLAYER* player, bool pitcher, DATA_FILE* file, b
          SPLIT_OVERALL, 2},
         {"Career Postseason Pitching Stats", &PLAYER::collect_pitching_records, false, SPLIT_PLAYOFFS, 0}};
     for (int32_t i = 0; i < (postseason ? 3 : 2); ++i)
-        write_career_table<BASIC_PITCHING_STATS, PITCHING_STATS, false>(player, tables[i], "pitching", file,
-                                                                        shade);
+        write_career_table<BASIC_PITCHING_STATS, PITCHING_STATS, false>(player, tables[i], file, shade);
 }
 
 void write_player_career_fielding(PLAYER* player, DATA_FILE* file, bool& shade)
@@ -425,10 +458,8 @@ void write_player_career_fielding(PLAYER* player, DATA_FILE* file, bool& shade)
     }
     if (TEMPLATES_ENGINE* end = fetch("player_report_career_fielding_stats_end.tpl"))
     {
+        // The table has no totals row: its columns stay empty, as clear_values leaves them.
         end->clear_values();
-        for (const char* name : {"TtG", "TtGS", "TtPO", "TtA", "TtDP", "TtTC", "TtE", "TtPCT", "TtINN",
-                                 "TtRANGE", "TtPB", "TtRSTA", "TtRTO", "TtRTO%"})
-            end->set_value(name, "");
         end->append_buffer_to_file(file);
     }
 }

@@ -115,12 +115,12 @@ void write_player_history_block(int32_t player_id, DATA_FILE* file)
     if (!text)
         return;
     text->line_limit = HISTORY_LINE_LIMIT;
-    if (TEMPLATES_ENGINE* start = get_template("player_report_history_start.tpl", true, TEMPLATE_KIND_REPORT))
+    if (TEMPLATES_ENGINE* start = get_player_page_template("player_report_history_start.tpl"))
     {
         start->clear_values();
         start->append_buffer_to_file(file);
     }
-    TEMPLATES_ENGINE* row = get_template("player_report_history_line.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* row = get_player_page_template("player_report_history_line.tpl");
     auto buffer = std::make_unique<char[]>(HISTORY_LINE_LIMIT);
     bool shade = true;
     while (row && text->read_line(buffer.get()))
@@ -149,7 +149,7 @@ void write_player_history_block(int32_t player_id, DATA_FILE* file)
         row->set_value("CLASS", next_line_class(shade));
         row->append_buffer_to_file(file);
     }
-    if (TEMPLATES_ENGINE* end = get_template("player_report_history_end.tpl", true, TEMPLATE_KIND_REPORT))
+    if (TEMPLATES_ENGINE* end = get_player_page_template("player_report_history_end.tpl"))
     {
         end->clear_values();
         end->append_buffer_to_file(file);

@@ -31,6 +31,7 @@
 #include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_scores_page.h"
 #include "reports/news/txt_news_pages.h"
+#include "reports/person/player_report.h"
 #include "reports/report_sets/report_history_group.h"
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_run_team_index.h"
@@ -742,6 +743,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     // Nothing of the run changes the schedule.
     hold_scores_schedule_index(true);
     hold_free_agent_tables(true);
+    hold_player_page_parts(true);
     run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
     run.list_line(CODE_SITE, "styles.css");
     if (site_has_script())
@@ -776,6 +778,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
 
     hold_scores_schedule_index(false);
     hold_free_agent_tables(false);
+    hold_player_page_parts(false);
     run.teams.clear();
     run.allstar_teams.clear();
     run.players.clear();

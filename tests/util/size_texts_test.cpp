@@ -18,10 +18,17 @@ TEST(SizeTexts, DaysAndYearsInWords)
         bool lower_case;
         const char* days;
         const char* years;
-    } cases[] = {{0, true, "0 days", "0 years"}, {0, false, "None", "None"},       {1, true, "1 day", "1 year"},
-                 {1, false, "1 Day", "1 Year"},  {5, true, "5 days", "5 years"},   {5, false, "5 Days", "5 Years"},
-                 {-3, true, "-3 days", "-3 years"}, {-1, false, "-1 Days", "-1 Years"},
-                 {32767, true, "32767 days", "32767 years"}};
+    } cases[] = {{0, true, "0 days", "0 years"},
+                 {0, false, "None", "None"},
+                 {1, true, "1 day", "1 year"},
+                 {1, false, "1 Day", "1 Year"},
+                 {5, true, "5 days", "5 years"},
+                 {5, false, "5 Days", "5 Years"},
+                 {-3, true, "-3 days", "-3 years"},
+                 {-1, false, "-1 Days", "-1 Years"},
+                 {10, false, "10 Days", "10 Years"},
+                 {32767, true, "32767 days", "32767 years"},
+                 {-32768, true, "-32768 days", "-32768 years"}};
     for (const auto& c : cases)
     {
         EXPECT_STREQ(get_days_string(c.value, c.lower_case).c_str(), c.days) << c.value;

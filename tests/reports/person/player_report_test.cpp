@@ -9,6 +9,7 @@
 #include "model/players/basic_fielding_stats.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "reports/frame/report_page_frame.h"
 #include "reports/person/player_report.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -242,6 +243,68 @@ TEST_F(PlayerReportTest, TheLastTenOfTwentyFiveGamesNewestFirstAndATieIsALoss)
     EXPECT_NE(log.find(">Loss, 4-4</a>"), std::string::npos) << log;
     EXPECT_NE(log.find(">Win, 3-1</a>"), std::string::npos) << log;
     EXPECT_NE(log.find("@<a href=\"../teams/team_" + std::to_string(teams[1]->team_id)), std::string::npos);
+}
+
+// A run makes a game's columns, the page date and the history links once for all its
+// pages: two teammates of one run show the same game alike, and the next run shows what
+// changed between the two (a result corrected, a box score kept, a new day, the history
+// section written), as a page made outside a run does.
+TEST_F(PlayerReportTest, AHeldRunSharesItsPartsAndTheNextRunShowsTheirChanges)
+{
+    PLAYER* first = hitters[0][0];
+    PLAYER* second = hitters[0][1];
+    ASSERT_EQ(first->team_id, second->team_id);
+    SCHEDULED_GAME* game = add_game(3, 2, 1);
+    for (PLAYER* player : {first, second})
+    {
+        give_batting(player, 1, 4, 1, 0)->level_id = 1;
+        auto* line = new BASIC_BATTING_STATS();
+        line->game_id = game->game_id;
+        line->league_id = league->league_id;
+        line->team_id = player->team_id;
+        player->game_batting_lines.add(line);
+    }
+    const std::string away = teams[0]->team_id == first->team_id ? "Win, 2-1" : "Loss, 1-2";
+    const std::string history_link =
+        "<a href=\"../history/team_year_" + std::to_string(first->team_id) + "_2011.html\">";
+    hold_player_page_parts(true);
+    const std::string before = write_page(first);
+    const std::string date_before = get_world_date_text(8).c_str();
+    EXPECT_NE(before.find(date_before), std::string::npos);
+    EXPECT_NE(before.find("<td>05-03-2011</td>"), std::string::npos) << before;
+    EXPECT_NE(before.find("<td>" + away + "</td>"), std::string::npos) << before;
+    EXPECT_EQ(before.find(history_link), std::string::npos);
+    const std::string teammate = between(write_page(second), "Recent Games", "</table>");
+    EXPECT_EQ(teammate, between(before, "Recent Games", "</table>"));
+    hold_player_page_parts(false);
+
+    // Between the runs: the result is corrected, its box score kept, the day moves on
+    // and the history section is written.
+    game->runs0 = 0;
+    game->runs1 = 5;
+    game->day = 4;
+    const std::string boxes = folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    std::filesystem::create_directories(boxes);
+    std::ofstream(boxes + "/game_box_" + std::to_string(game->game_id) + ".html") << "box";
+    const std::string history = folder_path(OPEN_GAME_FOLDER_HTML_HISTORY);
+    std::filesystem::create_directories(history);
+    std::ofstream(history + "/league_" + std::to_string(league->league_id) + "_index.html") << "index";
+    db->world->date.add_days(1);
+    const std::string date_after = get_world_date_text(8).c_str();
+    ASSERT_NE(date_after, date_before);
+    const std::string corrected = teams[0]->team_id == first->team_id ? "Loss, 0-5" : "Win, 5-0";
+    for (bool held : {true, false})
+    {
+        hold_player_page_parts(held);
+        const std::string after = write_page(first);
+        EXPECT_NE(after.find(date_after), std::string::npos) << held;
+        EXPECT_NE(after.find("<td>05-04-2011</td>"), std::string::npos) << after;
+        EXPECT_NE(after.find("game_box_" + std::to_string(game->game_id) + ".html\">" + corrected + "</a>"),
+                  std::string::npos)
+            << after;
+        EXPECT_NE(after.find(history_link), std::string::npos) << after;
+        hold_player_page_parts(false);
+    }
 }
 
 TEST_F(PlayerReportTest, SevenLeaderCategoriesMakeFiveAndTwoBoxes)
