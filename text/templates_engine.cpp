@@ -1,5 +1,6 @@
 #include "text/templates_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,17 +63,52 @@ bool ensure_capacity(char*& buffer, int32_t& capacity, int32_t needed)
 // Whether a text in the internal form is plain ASCII, the same bytes in UTF-8.
 bool is_plain_ascii(const char* text, int32_t length)
 {
-    // One pass without an early exit, which the compiler turns into wide steps.
-    unsigned char high = 0;
-    unsigned char runs = 0;
-    for (int32_t i = 0; i < length; ++i)
+    // Eight bytes a step: a byte from 0x80 has its top bit set, and an escape-run byte
+    // (0x01) is the one whose value less one borrows into the top bit while its own top
+    // bit is clear.
+    static_assert(TEXT_ESCAPE_RUN == 0x01);
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t tops = 0x8080808080808080ull;
+    uint64_t found = 0;
+    int32_t i = 0;
+    for (; i + 8 <= length; i += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, text + i, sizeof word);
+        const uint64_t runs = word ^ ones; // 0 where the byte was 0x01
+        found |= word | ((runs - ones) & ~runs);
+    }
+    unsigned char rest = 0;
+    for (; i < length; ++i)
     {
         const auto c = static_cast<unsigned char>(text[i]);
-        high |= c & 0x80;
-        runs |= c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 1 : 0;
+        rest |= (c & 0x80) | (c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 0x80 : 0);
     }
-    return high == 0 && runs == 0;
+    return (found & tops) == 0 && rest == 0;
 }
+
+// What set_value needs to know of a byte while it copies a value: bit 0, that it is not
+// plain ASCII (from 0x80, or the escape-run byte); bit 1, that set_escaped_value writes
+// it as an entity.
+constexpr uint8_t BYTE_NOT_PLAIN = 1;
+constexpr uint8_t BYTE_HTML_SIGN = 2;
+struct BYTE_CLASSES
+{
+    uint8_t of[256] = {};
+    constexpr BYTE_CLASSES()
+    {
+        for (int32_t c = 0x80; c < 256; ++c)
+            of[c] = BYTE_NOT_PLAIN;
+        of[static_cast<unsigned char>(TEXT_ESCAPE_RUN)] = BYTE_NOT_PLAIN;
+        for (const char sign : {'&', '<', '>', '"', '\''})
+            of[static_cast<unsigned char>(sign)] = BYTE_HTML_SIGN;
+    }
+};
+constexpr BYTE_CLASSES byte_classes;
+
+// Values up to this length are copied byte by byte while their end is looked for; the
+// rest of a longer one goes by strlen and memcpy.
+constexpr int32_t SHORT_VALUE = 32;
 
 // A name's hash as set_value matches names: ASCII letters folded to lower case, every
 // other byte as it is.
@@ -104,11 +140,12 @@ inline char* join_bytes(char* out, const char* out_end, const char* source, cons
 
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
 // which is what their heads declare.
-bool write_all(DATA_FILE* file, const char* text, int32_t length)
+// plain: the text is known to be plain ASCII.
+bool write_all(DATA_FILE* file, const char* text, int32_t length, bool plain)
 {
     if (length <= 0)
         return true;
-    if (is_plain_ascii(text, length))
+    if (plain || is_plain_ascii(text, length))
         return file->write(text, length) == length;
     const std::string utf8 = convert_internal_to_utf8(std::string(text, static_cast<size_t>(length)).c_str());
     const auto size = static_cast<int32_t>(utf8.size());
@@ -240,9 +277,11 @@ void TEMPLATES_ENGINE::free_template_text()
         // No value outlives its template: clear_values then needs to empty only the
         // placeholders the template has.
         value_lengths[i] = 0;
+        value_plain[i] = 1;
         if (values[i])
             values[i][0] = '\0';
     }
+    template_plain = 1;
     index_placeholders();
 }
 
@@ -252,6 +291,10 @@ void TEMPLATES_ENGINE::index_placeholders()
                   (NAME_BUCKETS & (NAME_BUCKETS - 1)) == 0);
     std::memset(bucket_first, 0, sizeof bucket_first);
     std::memset(bucket_next, 0, sizeof bucket_next);
+    std::memset(same_name_next, 0, sizeof same_name_next);
+    // The memos point into the placeholders of the text they were made for.
+    for (NAME_MEMO& memo : name_memos)
+        memo.name = nullptr;
     // Chained from the last placeholder back, so each chain runs in template order.
     for (int32_t i = placeholder_count - 1; i >= 0; --i)
     {
@@ -264,6 +307,14 @@ void TEMPLATES_ENGINE::index_placeholders()
         bucket_next[i] = first;
         first = static_cast<uint8_t>(i + 1);
     }
+    for (int32_t i = 0; i < placeholder_count; ++i)
+        for (int32_t later = i + 1; later < placeholder_count; ++later)
+            if (name_hashes[later] == name_hashes[i] && name_lengths[later] == name_lengths[i] &&
+                compare_no_case(placeholder_names[later], placeholder_names[i]) == 0)
+            {
+                same_name_next[i] = static_cast<uint8_t>(later + 1);
+                break;
+            }
 }
 
 bool TEMPLATES_ENGINE::fail_load(const KWEL_STRING& message)
@@ -383,11 +434,14 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
         }
     }
     leading_length = static_cast<int32_t>(std::strlen(leading_text));
+    template_plain = templates_engine_impl::is_plain_ascii(leading_text, leading_length) ? 1 : 0;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         segment_lengths[i] = segments[i] ? static_cast<int32_t>(std::strlen(segments[i])) : 0;
         if (segment_lengths[i] == 0)
             segments[i] = nullptr;
+        else if (!templates_engine_impl::is_plain_ascii(segments[i], segment_lengths[i]))
+            template_plain = 0;
     }
     index_placeholders();
     return true;
@@ -446,31 +500,121 @@ bool TEMPLATES_ENGINE::load_template_file(const char* file_name, TEMPLATE_KIND k
     return true;
 }
 
-bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
+int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
 {
-    if (!name || !text)
-        return false;
-    const int32_t length = static_cast<int32_t>(std::strlen(text));
+    const auto address = reinterpret_cast<uintptr_t>(name);
+    NAME_MEMO& memo = name_memos[((address >> 3) ^ (address >> 9)) & (NAME_MEMO_SLOTS - 1)];
+    if (memo.name == name)
+    {
+        // The memo's text ends within it, so the walk stops at the name's end or before.
+        const char* a = name;
+        const char* b = memo.text;
+        while (*a == *b)
+        {
+            if (*a == '\0')
+                return memo.first;
+            ++a;
+            ++b;
+        }
+    }
     size_t name_length = 0;
     const uint32_t hash = templates_engine_impl::hash_folded_name(name, &name_length);
+    int32_t found = 0;
     for (int32_t next = bucket_first[hash & (NAME_BUCKETS - 1)]; next != 0; next = bucket_next[next - 1])
     {
         const int32_t i = next - 1;
         // Names equal but for the case of ASCII letters have one length; most pages
         // write a name as its template does.
-        if (name_hashes[i] != hash || name_lengths[i] != name_length ||
-            (std::memcmp(placeholder_names[i], name, name_length) != 0 &&
-             compare_no_case(placeholder_names[i], name) != 0))
-            continue;
-        if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
+        if (name_hashes[i] == hash && name_lengths[i] == name_length &&
+            (std::memcmp(placeholder_names[i], name, name_length) == 0 ||
+             compare_no_case(placeholder_names[i], name) == 0))
+        {
+            found = next;
+            break;
+        }
+    }
+    if (name_length < static_cast<size_t>(NAME_MEMO_TEXT))
+    {
+        memo.name = name;
+        memo.first = static_cast<uint8_t>(found);
+        std::memcpy(memo.text, name, name_length + 1);
+    }
+    return found;
+}
+
+bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_signs)
+{
+    using templates_engine_impl::byte_classes;
+    const int32_t i = first;
+    char* out = values[i];
+    const int32_t room =
+        out != nullptr ? std::min(value_capacities[i], templates_engine_impl::SHORT_VALUE) : 0;
+    uint8_t classes = 0;
+    int32_t length = 0;
+    bool ended = false;
+    // Most values are a few digits or a name: copied while their end is looked for.
+    for (; length < room; ++length)
+    {
+        const char c = text[length];
+        if (c == '\0')
+        {
+            ended = true;
+            break;
+        }
+        out[length] = c;
+        classes |= byte_classes.of[static_cast<unsigned char>(c)];
+    }
+    if (escape_signs && (classes & templates_engine_impl::BYTE_HTML_SIGN) != 0)
+        return false;
+    if (!ended)
+    {
+        const char* rest = text + length;
+        if (escape_signs && std::strpbrk(rest, "&<>\"'") != nullptr)
+            return false;
+        const auto rest_length = static_cast<int32_t>(std::strlen(rest));
+        // Growing keeps the bytes copied so far.
+        if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + rest_length + 1))
+        {
+            error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+            value_lengths[i] = 0;
+            if (values[i])
+                values[i][0] = '\0';
+            needs_rebuild = 1;
+            return true;
+        }
+        std::memcpy(values[i] + length, rest, static_cast<size_t>(rest_length));
+        if (!templates_engine_impl::is_plain_ascii(rest, rest_length))
+            classes |= templates_engine_impl::BYTE_NOT_PLAIN;
+        length += rest_length;
+    }
+    values[i][length] = '\0';
+    value_lengths[i] = length;
+    const uint8_t plain = (classes & templates_engine_impl::BYTE_NOT_PLAIN) == 0 ? 1 : 0;
+    value_plain[i] = plain;
+    needs_rebuild = 1;
+    // A name that occurs again takes the same bytes.
+    for (int32_t next = same_name_next[i]; next != 0; next = same_name_next[next - 1])
+    {
+        const int32_t j = next - 1;
+        if (!templates_engine_impl::ensure_capacity(values[j], value_capacities[j], length + 1))
         {
             error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
             continue;
         }
-        std::memcpy(values[i], text, static_cast<size_t>(length) + 1);
-        value_lengths[i] = length;
-        needs_rebuild = 1;
+        std::memcpy(values[j], values[i], static_cast<size_t>(length) + 1);
+        value_lengths[j] = length;
+        value_plain[j] = plain;
     }
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
+{
+    if (!name || !text)
+        return false;
+    const int32_t first = find_first_placeholder(name);
+    if (first != 0)
+        store_value(first - 1, text, false);
     return true;
 }
 
@@ -478,12 +622,16 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 {
     if (!name || !text)
         return false;
+    const int32_t first = find_first_placeholder(name);
+    if (first == 0)
+        return true;
     // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
-    // such a text is its own escaped form.
-    if (std::strpbrk(text, "&<>\"'") == nullptr)
-        return set_value(name, text);
+    // such a text is its own escaped form, stored as it is copied.
+    if (store_value(first - 1, text, true))
+        return true;
     const KWEL_STRING escaped = get_html_escaped_string(KWEL_STRING(text));
-    return set_value(name, escaped.c_str());
+    store_value(first - 1, escaped.c_str(), false);
+    return true;
 }
 
 void TEMPLATES_ENGINE::clear_values()
@@ -494,6 +642,7 @@ void TEMPLATES_ENGINE::clear_values()
         if (values[i])
             values[i][0] = '\0';
         value_lengths[i] = 0;
+        value_plain[i] = 1;
     }
 }
 
@@ -525,16 +674,21 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
         out += leading_length;
     }
+    uint8_t plain = template_plain;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         if (value_lengths[i] > 0)
+        {
             out = templates_engine_impl::join_bytes(out, out_end, values[i], values[i] + value_capacities[i],
                                                     value_lengths[i]);
+            plain &= value_plain[i];
+        }
         if (segment_lengths[i] > 0)
             out = templates_engine_impl::join_bytes(out, out_end, segments[i], text_end, segment_lengths[i]);
     }
     *out = '\0';
     work_length = static_cast<int32_t>(out - work_buffer);
+    work_plain = plain;
     needs_rebuild = 0;
 }
 
@@ -579,7 +733,7 @@ bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
     const int32_t length = get_work_buffer_length();
     if (file)
     {
-        if (templates_engine_impl::write_all(file, text, length))
+        if (templates_engine_impl::write_all(file, text, length, work_plain != 0))
             return true;
         KWEL_STRING message("TEMPLATES_ENGINE::write_buffer_to_target_file - could not write data to file ");
         message.append(target_file_name);
@@ -592,7 +746,7 @@ bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
     bool written = false;
     if (own)
     {
-        written = templates_engine_impl::write_all(own, text, length);
+        written = templates_engine_impl::write_all(own, text, length, work_plain != 0);
         written = close_data_file(own) && written;
     }
     if (!written)
@@ -610,7 +764,7 @@ bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
         return false;
     const char* text = get_work_buffer();
     file->set_position(0, true);
-    return templates_engine_impl::write_all(file, text, get_work_buffer_length());
+    return templates_engine_impl::write_all(file, text, get_work_buffer_length(), work_plain != 0);
 }
 
 bool TEMPLATES_ENGINE::set_target_file(const char* name)

@@ -97,6 +97,13 @@ class TEMPLATES_ENGINE
     // The placeholders by the hash of their case-folded names, so a fill finds a name's
     // placeholders without comparing it with every other one.
     void index_placeholders();
+    // Placeholder index + 1 of the first placeholder of that name (case ignored), 0 for
+    // none.
+    int32_t find_first_placeholder(const char* name);
+    // Copies the text into the value of placeholder first and of every later one of the
+    // same name. escape_signs: false, nothing stored, when the text holds a sign
+    // set_escaped_value replaces.
+    bool store_value(int32_t first, const char* text, bool escape_signs);
 
     uint8_t needs_rebuild = 1;
     KWEL_STRING template_file_name;
@@ -116,6 +123,26 @@ class TEMPLATES_ENGINE
     // 0 ends the chain.
     uint8_t bucket_first[NAME_BUCKETS] = {};
     uint8_t bucket_next[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    // Placeholder index + 1 of the next placeholder of the same name; 0 ends the chain.
+    uint8_t same_name_next[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    // Pages pass their names as literals, the same ones row after row: a memo keeps,
+    // by the name's address, the name's text as it was passed and its first
+    // placeholder, and answers only when the text there is still the same (a buffer a
+    // page fills with other names never finds another name's placeholders).
+    static constexpr int32_t NAME_MEMO_SLOTS = 64;
+    static constexpr int32_t NAME_MEMO_TEXT = 31;
+    struct NAME_MEMO
+    {
+        const char* name = nullptr;
+        uint8_t first = 0;
+        char text[NAME_MEMO_TEXT] = {};
+    };
+    NAME_MEMO name_memos[NAME_MEMO_SLOTS];
+    // Whether a value, the leading text and every segment, and the joined text hold only
+    // plain ASCII (written as they are, without conversion to UTF-8).
+    uint8_t value_plain[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    uint8_t template_plain = 1;
+    uint8_t work_plain = 1;
     FOLDER template_folder;
     FOLDER target_folder;
     KWEL_STRING target_file_name;

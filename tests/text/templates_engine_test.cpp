@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "platform/data_file.h"
@@ -209,6 +210,44 @@ TEST_F(TemplatesEngineTest, ValuesAndSegmentsOfEveryShortLengthJoinExactly)
     }
 }
 
+// The engine remembers where a name passed before led: a buffer the page fills with
+// one name after another finds each name's own placeholders, every place of a name
+// that occurs again takes the value, a name the template lacks stays ignored after it
+// was remembered, and a template loaded into the same engine answers by its own
+// places. Values long and short, escaped or not, land whole.
+TEST_F(TemplatesEngineTest, NamesPassedAgainFindTheirOwnPlaceholders)
+{
+    write_template("names.tpl", "[%a]/[%bb]/[%A]/[%c]");
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("names.tpl", TEMPLATE_KIND_REPORT));
+    char name[8];
+    const std::string long_value(100, 'x');
+    for (int round = 0; round < 3; ++round)
+    {
+        engine.clear_values();
+        std::strcpy(name, "a");
+        engine.set_value(name, round == 1 ? long_value.c_str() : "1");
+        std::strcpy(name, "BB");
+        engine.set_escaped_value(name, round == 2 ? "<&>" : "2");
+        std::strcpy(name, "bbb");
+        engine.set_value(name, "none");
+        std::strcpy(name, "c");
+        engine.set_escaped_value(name, round == 1 ? (long_value + "'").c_str() : "3");
+        const std::string a = round == 1 ? long_value : "1";
+        const std::string b = round == 2 ? "&#060;&amp;&#062;" : "2";
+        const std::string c = round == 1 ? long_value + "&#039;" : "3";
+        EXPECT_EQ(fill(engine), a + "/" + b + "/" + a + "/" + c) << round;
+    }
+    write_template("moved.tpl", "[%c]+[%bb]+[%a]");
+    ASSERT_TRUE(engine.load_template_file("moved.tpl", TEMPLATE_KIND_REPORT));
+    engine.set_value(name, "C");
+    engine.set_value("a", "A");
+    std::strcpy(name, "bB");
+    engine.set_value(name, "B");
+    EXPECT_EQ(fill(engine), "C+B+A");
+}
+
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
 {
     write_template("big.tpl", "<p>[%v]</p>");
@@ -306,6 +345,42 @@ TEST_F(TemplatesEngineTest, PagesAreWrittenInUtf8)
         const std::string line = std::string("<p>Caf\xc3\xa9") + (compress ? " " : "  ") +
                                  "Jos\xc3\xa9 \xc5\x81\xc3\xb3" "d\xc2\xbc \xc3\xa9</p>";
         EXPECT_EQ(kwel_test::read_file(custom + "/out/utf8.html"), line + line) << compress;
+    }
+}
+
+// Whether a page needs converting is known from its parts: a plain template whose
+// value holds a character from 0x80 or an escape run (at the start, past the bytes
+// copied one by one, or in the second place of its name) is converted, and once the
+// value is plain again the page goes out as it is.
+TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf8)
+{
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    text_settings.compress_html = false;
+    write_template("plain.tpl", "<p>[%v]|[%w]|[%V]</p>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("plain.tpl", TEMPLATE_KIND_REPORT));
+    const std::string pad(40, '.');
+    const struct
+    {
+        std::string value;
+        std::string written;
+    } cases[] = {{"\xe9", "\xc3\xa9"},
+                 {pad + "\xe9", pad + "\xc3\xa9"},
+                 {pad + "\x01,0141\x01", pad + "\xc5\x81"},
+                 {"plain", "plain"},
+                 {pad, pad}};
+    for (const auto& c : cases)
+    {
+        engine.clear_values();
+        engine.set_value("w", "-");
+        engine.set_value("v", c.value.c_str());
+        DATA_FILE* file = engine.open_target_file(out, "plain.html");
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(engine.append_buffer_to_file(file));
+        EXPECT_TRUE(engine.close_target_file(file));
+        EXPECT_EQ(kwel_test::read_file(custom + "/out/plain.html"),
+                  "<p>" + c.written + "|-|" + c.written + "</p>")
+            << c.written;
     }
 }
 
