@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -110,12 +111,35 @@ TEST_F(NumberTexts, DecimalTextsAreTheFormattersDigits)
     }
     for (int32_t hits = 0; hits <= 700; ++hits)
         values.push_back(hits / 600.0);
+    // Averages of every count of at-bats a season holds (exact halves such as 1/16 at
+    // three decimals among them), halves of the last place at each precision in both
+    // signs, and both sides of the largest magnitude the digits are worked out for
+    // without the formatter.
+    for (int32_t at_bats = 1; at_bats <= 700; ++at_bats)
+        for (int32_t hits = 0; hits <= at_bats; hits += at_bats < 40 ? 1 : 7)
+            values.push_back(static_cast<double>(hits) / at_bats);
+    for (int32_t n = -4000; n <= 4000; ++n)
+    {
+        values.push_back((n + 0.5) / 10000.0);
+        values.push_back((n + 0.5) / 1000.0);
+        values.push_back(n / 16.0 + 1.0 / 32.0);
+        values.push_back(n * 250000.5);
+    }
+    for (const double edge : {1e9, 999999999.99995, 999999999.4999, 999999999.5, 4503599627370495.5,
+                              0.49999999999999994, 0.5, 1.5, 2.5, -0.5, 1e-300})
+    {
+        values.push_back(edge);
+        values.push_back(-edge);
+        values.push_back(std::nextafter(edge, 0.0));
+        values.push_back(std::nextafter(edge, 2e9));
+    }
     const struct
     {
         FORMATTER format;
         int decimals;
         bool lead_zero;
-    } formats[] = {{double_to_string_1, 1, true},
+    } formats[] = {{double_to_string_no_decimals, 0, true},
+                   {double_to_string_1, 1, true},
                    {double_to_string_2, 2, true},
                    {double_to_string_3, 3, true},
                    {double_to_string_4, 4, true},
