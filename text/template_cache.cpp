@@ -241,16 +241,22 @@ SOURCE_STAMP stamp_of(const char* file_name, TEMPLATE_KIND kind)
     return stamp;
 }
 
-void remember(const TEMPLATES_ENGINE* engine, TEMPLATE_KIND kind)
+void remember(TEMPLATES_ENGINE* engine, TEMPLATE_KIND kind)
 {
     stamps[engine] = stamp_of(engine->get_template_file_name(), kind);
+    engine->set_checked_round(check_round);
 }
 
 // Once per check round: the engine read again when its file changed or moved.
 void check_source(TEMPLATES_ENGINE* engine)
 {
+    if (engine->get_checked_round() == check_round)
+        return;
     auto it = stamps.find(engine);
-    if (it == stamps.end() || it->second.checked == check_round)
+    if (it == stamps.end())
+        return;
+    engine->set_checked_round(check_round);
+    if (it->second.checked == check_round)
         return;
     SOURCE_STAMP now;
     if (it->second.folders == current_folders() && !it->second.path.empty())

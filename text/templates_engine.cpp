@@ -1,6 +1,5 @@
 #include "text/templates_engine.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,28 +86,25 @@ bool is_plain_ascii(const char* text, int32_t length)
     return (found & tops) == 0 && rest == 0;
 }
 
-// What set_value needs to know of a byte while it copies a value: bit 0, that it is not
-// plain ASCII (from 0x80, or the escape-run byte); bit 1, that set_escaped_value writes
-// it as an entity.
-constexpr uint8_t BYTE_NOT_PLAIN = 1;
-constexpr uint8_t BYTE_HTML_SIGN = 2;
-struct BYTE_CLASSES
+// Whether the first length (at most 16) bytes of a buffer that holds 16 are plain
+// ASCII: two steps of is_plain_ascii's test, the bytes past length masked off (a zero
+// byte is never taken for an escape-run byte).
+bool is_short_plain_ascii(const char* buffer, int32_t length)
 {
-    uint8_t of[256] = {};
-    constexpr BYTE_CLASSES()
-    {
-        for (int32_t c = 0x80; c < 256; ++c)
-            of[c] = BYTE_NOT_PLAIN;
-        of[static_cast<unsigned char>(TEXT_ESCAPE_RUN)] = BYTE_NOT_PLAIN;
-        for (const char sign : {'&', '<', '>', '"', '\''})
-            of[static_cast<unsigned char>(sign)] = BYTE_HTML_SIGN;
-    }
-};
-constexpr BYTE_CLASSES byte_classes;
-
-// Values up to this length are copied byte by byte while their end is looked for; the
-// rest of a longer one goes by strlen and memcpy.
-constexpr int32_t SHORT_VALUE = 32;
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t tops = 0x8080808080808080ull;
+    uint64_t low;
+    uint64_t high;
+    std::memcpy(&low, buffer, sizeof low);
+    std::memcpy(&high, buffer + 8, sizeof high);
+    const int32_t low_bytes = length < 8 ? length : 8;
+    const int32_t high_bytes = length - low_bytes;
+    low &= low_bytes == 8 ? ~0ull : (1ull << (8 * low_bytes)) - 1;
+    high &= high_bytes == 8 ? ~0ull : (1ull << (8 * high_bytes)) - 1;
+    const uint64_t low_runs = low ^ ones;
+    const uint64_t high_runs = high ^ ones;
+    return ((low | high | ((low_runs - ones) & ~low_runs) | ((high_runs - ones) & ~high_runs)) & tops) == 0;
+}
 
 // A name's hash as set_value matches names: ASCII letters folded to lower case, every
 // other byte as it is.
@@ -544,52 +540,25 @@ int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
 
 bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_signs)
 {
-    using templates_engine_impl::byte_classes;
-    const int32_t i = first;
-    char* out = values[i];
-    const int32_t room =
-        out != nullptr ? std::min(value_capacities[i], templates_engine_impl::SHORT_VALUE) : 0;
-    uint8_t classes = 0;
-    int32_t length = 0;
-    bool ended = false;
-    // Most values are a few digits or a name: copied while their end is looked for.
-    for (; length < room; ++length)
-    {
-        const char c = text[length];
-        if (c == '\0')
-        {
-            ended = true;
-            break;
-        }
-        out[length] = c;
-        classes |= byte_classes.of[static_cast<unsigned char>(c)];
-    }
-    if (escape_signs && (classes & templates_engine_impl::BYTE_HTML_SIGN) != 0)
+    // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
+    // such a text is its own escaped form.
+    if (escape_signs && std::strpbrk(text, "&<>\"'") != nullptr)
         return false;
-    if (!ended)
+    const int32_t i = first;
+    const auto length = static_cast<int32_t>(std::strlen(text));
+    if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
     {
-        const char* rest = text + length;
-        if (escape_signs && std::strpbrk(rest, "&<>\"'") != nullptr)
-            return false;
-        const auto rest_length = static_cast<int32_t>(std::strlen(rest));
-        // Growing keeps the bytes copied so far.
-        if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + rest_length + 1))
-        {
-            error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
-            value_lengths[i] = 0;
-            if (values[i])
-                values[i][0] = '\0';
-            needs_rebuild = 1;
-            return true;
-        }
-        std::memcpy(values[i] + length, rest, static_cast<size_t>(rest_length));
-        if (!templates_engine_impl::is_plain_ascii(rest, rest_length))
-            classes |= templates_engine_impl::BYTE_NOT_PLAIN;
-        length += rest_length;
+        error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+        return true;
     }
-    values[i][length] = '\0';
+    std::memcpy(values[i], text, static_cast<size_t>(length) + 1);
     value_lengths[i] = length;
-    const uint8_t plain = (classes & templates_engine_impl::BYTE_NOT_PLAIN) == 0 ? 1 : 0;
+    // A value buffer holds at least SHORT_COPY bytes.
+    const uint8_t plain = (length <= templates_engine_impl::SHORT_COPY
+                               ? templates_engine_impl::is_short_plain_ascii(values[i], length)
+                               : templates_engine_impl::is_plain_ascii(values[i], length))
+                              ? 1
+                              : 0;
     value_plain[i] = plain;
     needs_rebuild = 1;
     // A name that occurs again takes the same bytes.
@@ -625,8 +594,6 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
     const int32_t first = find_first_placeholder(name);
     if (first == 0)
         return true;
-    // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
-    // such a text is its own escaped form, stored as it is copied.
     if (store_value(first - 1, text, true))
         return true;
     const KWEL_STRING escaped = get_html_escaped_string(KWEL_STRING(text));
@@ -637,20 +604,47 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 void TEMPLATES_ENGINE::clear_values()
 {
     needs_rebuild = 1;
+    // The join reads a value by its length alone (and an empty one as plain), so the
+    // lengths are all a fill needs emptied.
+    std::memset(value_lengths, 0, sizeof value_lengths[0] * static_cast<size_t>(placeholder_count));
+}
+
+int64_t TEMPLATES_ENGINE::get_joined_length(uint8_t* plain) const
+{
+    int64_t needed = leading_length;
+    uint8_t all_plain = template_plain;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
-        if (values[i])
-            values[i][0] = '\0';
-        value_lengths[i] = 0;
-        value_plain[i] = 1;
+        needed += value_lengths[i] + segment_lengths[i];
+        all_plain &= value_lengths[i] == 0 ? 1 : value_plain[i];
     }
+    *plain = all_plain;
+    return needed;
+}
+
+char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
+{
+    const char* text_end = template_text + template_text_size;
+    if (leading_length > 0)
+    {
+        std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
+        out += leading_length;
+    }
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        if (value_lengths[i] > 0)
+            out = templates_engine_impl::join_bytes(out, out_end, values[i], values[i] + value_capacities[i],
+                                                    value_lengths[i]);
+        if (segment_lengths[i] > 0)
+            out = templates_engine_impl::join_bytes(out, out_end, segments[i], text_end, segment_lengths[i]);
+    }
+    return out;
 }
 
 void TEMPLATES_ENGINE::rebuild_work_buffer()
 {
-    int64_t needed = leading_length;
-    for (int32_t i = 0; i < placeholder_count; ++i)
-        needed += value_lengths[i] + segment_lengths[i];
+    uint8_t plain = 1;
+    const int64_t needed = get_joined_length(&plain);
     if (needed >= work_buffer_capacity)
     {
         const int64_t grown = work_buffer_capacity +
@@ -666,26 +660,7 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         work_buffer = buffer;
         work_buffer_capacity = static_cast<int32_t>(grown);
     }
-    char* out = work_buffer;
-    const char* out_end = work_buffer + work_buffer_capacity;
-    const char* text_end = template_text + template_text_size;
-    if (leading_length > 0)
-    {
-        std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
-        out += leading_length;
-    }
-    uint8_t plain = template_plain;
-    for (int32_t i = 0; i < placeholder_count; ++i)
-    {
-        if (value_lengths[i] > 0)
-        {
-            out = templates_engine_impl::join_bytes(out, out_end, values[i], values[i] + value_capacities[i],
-                                                    value_lengths[i]);
-            plain &= value_plain[i];
-        }
-        if (segment_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes(out, out_end, segments[i], text_end, segment_lengths[i]);
-    }
+    char* out = join_parts(work_buffer, work_buffer + work_buffer_capacity);
     *out = '\0';
     work_length = static_cast<int32_t>(out - work_buffer);
     work_plain = plain;
@@ -762,8 +737,25 @@ bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
 {
     if (!file)
         return false;
-    const char* text = get_work_buffer();
     file->set_position(0, true);
+    if (needs_rebuild)
+    {
+        // A plain page that fits the room left in the file's buffer is joined right
+        // there: one copy of its bytes instead of one into the work buffer and one
+        // on into the file's. Otherwise it goes the way of every other write.
+        uint8_t plain = 0;
+        const int64_t needed = get_joined_length(&plain);
+        if (needed == 0)
+            return true;
+        if (plain && needed < INT32_MAX)
+            if (uint8_t* place = file->claim_write_window(static_cast<int32_t>(needed)))
+            {
+                char* out = reinterpret_cast<char*>(place);
+                join_parts(out, out + needed);
+                return true;
+            }
+    }
+    const char* text = get_work_buffer();
     return templates_engine_impl::write_all(file, text, get_work_buffer_length(), work_plain != 0);
 }
 

@@ -84,6 +84,12 @@ class TEMPLATES_ENGINE
 
     int32_t get_memory_size() const;
 
+    // The template cache's round in which this engine's file was last checked (see
+    // request_template_check), kept here so that the many requests within one round
+    // need no look-up.
+    uint32_t get_checked_round() const { return checked_round; }
+    void set_checked_round(uint32_t round) { checked_round = round; }
+
     // Basic template number from the numbered list (see template_cache.h), values
     // cleared; null for a number the list does not hold.
     static TEMPLATES_ENGINE* load_template_from_cache(int32_t number);
@@ -104,8 +110,14 @@ class TEMPLATES_ENGINE
     // same name. escape_signs: false, nothing stored, when the text holds a sign
     // set_escaped_value replaces.
     bool store_value(int32_t first, const char* text, bool escape_signs);
+    // The length of the joined text, and whether it is plain ASCII.
+    int64_t get_joined_length(uint8_t* plain) const;
+    // Joins the leading text, values and segments at out, which has room up to out_end
+    // for at least get_joined_length bytes; answers the end of the joined text.
+    char* join_parts(char* out, const char* out_end) const;
 
     uint8_t needs_rebuild = 1;
+    uint32_t checked_round = 0;
     KWEL_STRING template_file_name;
     const char* leading_text = nullptr;
     int32_t leading_length = 0;

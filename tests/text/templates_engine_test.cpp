@@ -382,6 +382,23 @@ TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf
                   "<p>" + c.written + "|-|" + c.written + "</p>")
             << c.written;
     }
+    // Pages of every size one after another in one file, plain ones and others, small
+    // and larger than the file's buffer: each lands whole after the one before.
+    DATA_FILE* file = engine.open_target_file(out, "rows.html");
+    ASSERT_NE(file, nullptr);
+    std::string expected;
+    for (int32_t row = 0; row < 60; ++row)
+    {
+        const std::string value(static_cast<size_t>(row * row * 3), static_cast<char>('a' + row % 26));
+        const bool other = row % 7 == 3;
+        engine.clear_values();
+        engine.set_value("v", (value + (other ? "\xe9" : "")).c_str());
+        EXPECT_TRUE(engine.append_buffer_to_file(file));
+        const std::string shown = value + (other ? "\xc3\xa9" : "");
+        expected += "<p>" + shown + "||" + shown + "</p>";
+    }
+    EXPECT_TRUE(engine.close_target_file(file));
+    EXPECT_EQ(kwel_test::read_file(custom + "/out/rows.html"), expected);
 }
 
 TEST_F(TemplatesEngineTest, TargetFileNamesCarryTheTime)
