@@ -40,35 +40,49 @@ char* next_buffer()
     return number_buffers[index];
 }
 
-// snprintf cuts an overlong text to 19 characters and always terminates it.
-template <typename... ARGS> const char* format_number(const char* format, ARGS... args)
-{
-    char* buffer = next_buffer();
-    std::snprintf(buffer, NUMBER_BUFFER_SIZE, format, args...);
-    return buffer;
-}
-
-// The decimal text of any signed or unsigned 32-bit number, as "%d" and its kin print
+// The decimal text of any signed or unsigned 32-bit number at buffer, as "%d" and its kin print
 // it: report pages print hundreds of thousands of counts per run, and the digits come
 // out the same without the formatter's machinery.
-const char* format_integer(int64_t n)
+char* write_integer(char* buffer, int64_t n)
 {
-    char* buffer = next_buffer();
-    char digits[12];
-    int32_t count = 0;
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     // Every such magnitude, the most negative number's too, fits 32 unsigned bits.
     uint32_t magnitude = static_cast<uint32_t>(n < 0 ? -n : n);
-    do
-    {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    int32_t count = 1;
+    for (uint32_t limit = 10; count < 10 && magnitude >= limit; limit *= 10)
+        ++count;
     char* out = buffer;
     if (n < 0)
         *out++ = '-';
-    while (count > 0)
-        *out++ = digits[--count];
-    *out = '\0';
+    char* const end = out + count;
+    char* at = end;
+    *at = '\0';
+    // Two digits a step from the end.
+    while (magnitude >= 100)
+    {
+        const uint32_t pair = magnitude % 100 * 2;
+        magnitude /= 100;
+        at -= 2;
+        at[0] = pairs[pair];
+        at[1] = pairs[pair + 1];
+    }
+    if (magnitude >= 10)
+    {
+        at[-2] = pairs[magnitude * 2];
+        at[-1] = pairs[magnitude * 2 + 1];
+    }
+    else
+        at[-1] = static_cast<char>('0' + magnitude);
+    return end;
+}
+
+const char* format_integer(int64_t n)
+{
+    char* buffer = next_buffer();
+    write_integer(buffer, n);
     return buffer;
 }
 
@@ -278,7 +292,10 @@ const char* double_to_string_4_no_lead_zero(double x) { return number_texts_impl
 
 const char* long_to_ordinal_string(int32_t n)
 {
-    return number_texts_impl::format_number("%" PRId32 "%s", n, number_texts_impl::ordinal_suffix(n));
+    // The longest, "-2147483648th", fits the buffer.
+    char* buffer = number_texts_impl::next_buffer();
+    std::strcpy(number_texts_impl::write_integer(buffer, n), number_texts_impl::ordinal_suffix(n));
+    return buffer;
 }
 
 const char* get_ordinal_suffix(int32_t n)
@@ -298,7 +315,8 @@ KWEL_STRING& long_to_temp_string(int32_t n)
 KWEL_STRING get_double_string(double x, int32_t precision)
 {
     char text[NUMBER_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(precision), x);
+    if (!number_texts_impl::print_fixed_fast(text, x, precision, true))
+        std::snprintf(text, sizeof text, "%.*f", static_cast<int>(precision), x);
     // Drop only the "0" of "0.xxx": a whole zero ("0" with no decimals) stays "0".
     if (precision != 2 && text[0] == '0' && text[1] == '.')
         return KWEL_STRING(text + 1);
@@ -349,7 +367,7 @@ char* get_order_string(int32_t n, TEMP_STRING_RING* ring)
         error_msgbox("UTILITY_FUNCTIONS::get_order_string - invalid order");
         return buffer;
     }
-    std::snprintf(buffer, TEMP_STRING_RING_SMALL_SIZE, "%" PRId32 "%s", n, number_texts_impl::ordinal_suffix(n));
+    std::strcpy(number_texts_impl::write_integer(buffer, n), number_texts_impl::ordinal_suffix(n));
     return buffer;
 }
 

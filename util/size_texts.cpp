@@ -25,9 +25,11 @@ KWEL_STRING make_count_string(int16_t count, bool lower_case, const char* one_lo
         return KWEL_STRING("None");
     if (count == 1)
         return KWEL_STRING(lower_case ? one_lower : one_upper);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%hd%s", count, lower_case ? many_lower : many_upper);
-    return KWEL_STRING(buffer);
+    // The count's digits as "%hd" writes them, without the formatter.
+    KWEL_STRING text;
+    text.set_short(count);
+    text.append(lower_case ? many_lower : many_upper);
+    return text;
 }
 }  // namespace size_texts_impl
 
