@@ -110,7 +110,9 @@ struct NAME_INDEX
         TEMPLATES_ENGINE* engine = nullptr;
         uint32_t generation = 0;
     };
-    static constexpr size_t RECENT_SLOTS = 256;
+    // A report run asks for a few hundred templates: enough slots that few of them
+    // share one.
+    static constexpr size_t RECENT_SLOTS = 1024;
     RECENT recent[RECENT_SLOTS];
     uint32_t generation = 1;
 
@@ -129,7 +131,7 @@ struct NAME_INDEX
         uint64_t hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xFF51AFD7ED558CCDull) ^ length;
         hash ^= hash >> 29;
         hash *= 0xC4CEB9FE1A85EC53ull;
-        return static_cast<size_t>(hash >> 56) % RECENT_SLOTS;
+        return static_cast<size_t>(hash >> 54) % RECENT_SLOTS;
     }
     void forget()
     {

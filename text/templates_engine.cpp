@@ -62,28 +62,62 @@ bool ensure_capacity(char*& buffer, int32_t& capacity, int32_t needed)
 // Whether a text in the internal form is plain ASCII, the same bytes in UTF-8.
 bool is_plain_ascii(const char* text, int32_t length)
 {
-    // Eight bytes a step: a byte from 0x80 has its top bit set, and an escape-run byte
-    // (0x01) is the one whose value less one borrows into the top bit while its own top
-    // bit is clear.
-    static_assert(TEXT_ESCAPE_RUN == 0x01);
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    constexpr uint64_t tops = 0x8080808080808080ull;
-    uint64_t found = 0;
-    int32_t i = 0;
-    for (; i + 8 <= length; i += 8)
-    {
-        uint64_t word;
-        std::memcpy(&word, text + i, sizeof word);
-        const uint64_t runs = word ^ ones; // 0 where the byte was 0x01
-        found |= word | ((runs - ones) & ~runs);
-    }
-    unsigned char rest = 0;
-    for (; i < length; ++i)
+    // One pass without an early exit, which the compiler turns into wide steps.
+    unsigned char high = 0;
+    unsigned char runs = 0;
+    for (int32_t i = 0; i < length; ++i)
     {
         const auto c = static_cast<unsigned char>(text[i]);
-        rest |= (c & 0x80) | (c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 0x80 : 0);
+        high |= c & 0x80;
+        runs |= c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 1 : 0;
     }
-    return (found & tops) == 0 && rest == 0;
+    return high == 0 && runs == 0;
+}
+
+// The texts the last few joins made: a page often passes one engine's joined text on as
+// a value of another, whose length and plainness are then known without a look at its
+// bytes. An engine's entry changes only when it joins again, the only time its text
+// changes, and goes with the engine.
+struct JOINED_TEXT
+{
+    const TEMPLATES_ENGINE* engine = nullptr;
+    const char* text = nullptr;
+    int32_t length = 0;
+    uint8_t plain = 0;
+};
+constexpr int32_t JOINED_TEXTS_KEPT = 4;
+JOINED_TEXT joined_texts[JOINED_TEXTS_KEPT];
+int32_t next_joined_text = 0;
+
+void remember_joined_text(const TEMPLATES_ENGINE* engine, const char* text, int32_t length, uint8_t plain)
+{
+    JOINED_TEXT* entry = nullptr;
+    for (JOINED_TEXT& kept : joined_texts)
+        if (kept.engine == engine)
+            entry = &kept;
+    if (entry == nullptr)
+    {
+        entry = &joined_texts[next_joined_text];
+        next_joined_text = (next_joined_text + 1) % JOINED_TEXTS_KEPT;
+    }
+    *entry = {engine, text, length, plain};
+}
+
+void forget_joined_text(const TEMPLATES_ENGINE* engine)
+{
+    for (JOINED_TEXT& kept : joined_texts)
+        if (kept.engine == engine)
+            kept = JOINED_TEXT();
+}
+
+// Whether a text of that length is plain ASCII, from the joins when it is one of their
+// texts.
+bool is_plain_text(const char* text, int32_t length)
+{
+    for (const JOINED_TEXT& kept : joined_texts)
+        if (kept.text == text && kept.engine != nullptr && kept.length == length)
+            return kept.plain != 0;
+    return is_plain_ascii(text, length);
 }
 
 // Whether the first length (at most 16) bytes of a buffer that holds 16 are plain
@@ -122,17 +156,22 @@ uint32_t hash_folded_name(const char* name, size_t* length)
 }
 
 // Joins length bytes at out. Most values and segments are a few bytes long: where both
-// buffers hold SHORT_COPY bytes from there, they go as one fixed move (the bytes past
-// length are written over by what follows), not a call of memcpy.
+// buffers hold MOVE bytes from there, they go as one fixed move (the bytes past length
+// are written over by what follows), not a call of memcpy.
+template <int32_t MOVE>
 inline char* join_bytes(char* out, const char* out_end, const char* source, const char* source_end,
                         int32_t length)
 {
-    if (length <= SHORT_COPY && source_end - source >= SHORT_COPY && out_end - out >= SHORT_COPY)
-        std::memcpy(out, source, SHORT_COPY);
+    if (length <= MOVE && source_end - source >= MOVE && out_end - out >= MOVE)
+        std::memcpy(out, source, MOVE);
     else
         std::memcpy(out, source, static_cast<size_t>(length));
     return out + length;
 }
+
+// Segments are the template's own text, kept with this many bytes to spare after it,
+// so every segment up to this long is joined by one fixed move.
+constexpr int32_t SEGMENT_MOVE = 32;
 
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
 // which is what their heads declare.
@@ -224,6 +263,7 @@ TEMPLATES_ENGINE::TEMPLATES_ENGINE()
 
 TEMPLATES_ENGINE::~TEMPLATES_ENGINE()
 {
+    templates_engine_impl::forget_joined_text(this);
     free_template_text();
     std::free(work_buffer);
     for (char* value : values)
@@ -262,6 +302,7 @@ void TEMPLATES_ENGINE::free_template_text()
     std::free(template_text);
     template_text = nullptr;
     template_text_size = 0;
+    template_text_room = 0;
     leading_text = nullptr;
     leading_length = 0;
     placeholder_count = 0;
@@ -401,6 +442,16 @@ bool TEMPLATES_ENGINE::read_template_text(DATA_FILE* file)
 
 bool TEMPLATES_ENGINE::cut_at_placeholders()
 {
+    // Room to spare after the text for the join's fixed moves; without it the join
+    // copies the last segments exactly.
+    template_text_room = template_text_size;
+    if (auto* roomier = static_cast<char*>(std::realloc(
+            template_text, static_cast<size_t>(template_text_size) + templates_engine_impl::SEGMENT_MOVE)))
+    {
+        std::memset(roomier + template_text_size, 0, templates_engine_impl::SEGMENT_MOVE);
+        template_text = roomier;
+        template_text_room = template_text_size + templates_engine_impl::SEGMENT_MOVE;
+    }
     char* text = template_text;
     const int32_t length = static_cast<int32_t>(std::strlen(text));
     leading_text = text;
@@ -500,19 +551,9 @@ int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
 {
     const auto address = reinterpret_cast<uintptr_t>(name);
     NAME_MEMO& memo = name_memos[((address >> 3) ^ (address >> 9)) & (NAME_MEMO_SLOTS - 1)];
-    if (memo.name == name)
-    {
-        // The memo's text ends within it, so the walk stops at the name's end or before.
-        const char* a = name;
-        const char* b = memo.text;
-        while (*a == *b)
-        {
-            if (*a == '\0')
-                return memo.first;
-            ++a;
-            ++b;
-        }
-    }
+    // The library's comparison takes many bytes a step (the memo's text ends within it).
+    if (memo.name == name && std::strcmp(name, memo.text) == 0)
+        return memo.first;
     size_t name_length = 0;
     const uint32_t hash = templates_engine_impl::hash_folded_name(name, &name_length);
     int32_t found = 0;
@@ -556,7 +597,7 @@ bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_
     // A value buffer holds at least SHORT_COPY bytes.
     const uint8_t plain = (length <= templates_engine_impl::SHORT_COPY
                                ? templates_engine_impl::is_short_plain_ascii(values[i], length)
-                               : templates_engine_impl::is_plain_ascii(values[i], length))
+                               : templates_engine_impl::is_plain_text(text, length))
                               ? 1
                               : 0;
     value_plain[i] = plain;
@@ -624,7 +665,7 @@ int64_t TEMPLATES_ENGINE::get_joined_length(uint8_t* plain) const
 
 char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
 {
-    const char* text_end = template_text + template_text_size;
+    const char* text_end = template_text + template_text_room;
     if (leading_length > 0)
     {
         std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
@@ -633,10 +674,11 @@ char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         if (value_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes(out, out_end, values[i], values[i] + value_capacities[i],
-                                                    value_lengths[i]);
+            out = templates_engine_impl::join_bytes<templates_engine_impl::SHORT_COPY>(
+                out, out_end, values[i], values[i] + value_capacities[i], value_lengths[i]);
         if (segment_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes(out, out_end, segments[i], text_end, segment_lengths[i]);
+            out = templates_engine_impl::join_bytes<templates_engine_impl::SEGMENT_MOVE>(
+                out, out_end, segments[i], text_end, segment_lengths[i]);
     }
     return out;
 }
@@ -665,6 +707,7 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
     work_length = static_cast<int32_t>(out - work_buffer);
     work_plain = plain;
     needs_rebuild = 0;
+    templates_engine_impl::remember_joined_text(this, work_buffer, work_length, plain);
 }
 
 const char* TEMPLATES_ENGINE::get_work_buffer()

@@ -160,6 +160,7 @@ class TEMPLATES_ENGINE
     KWEL_STRING target_file_name;
     char* template_text = nullptr;
     int32_t template_text_size = 0;
+    int32_t template_text_room = 0; // bytes allocated for it
     char* work_buffer = nullptr;
     int32_t work_buffer_capacity = 0;
     int32_t work_length = 0; // of the text in the work buffer

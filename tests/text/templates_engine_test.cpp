@@ -399,6 +399,30 @@ TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf
     }
     EXPECT_TRUE(engine.close_target_file(file));
     EXPECT_EQ(kwel_test::read_file(custom + "/out/rows.html"), expected);
+
+    // A value that is another engine's joined text, which changes in the same buffer
+    // from plain to not and back, is written as it is each time.
+    write_template("inner.tpl", "<b>[%x]</b> and some more text around it");
+    TEMPLATES_ENGINE inner;
+    ASSERT_TRUE(inner.load_template_file("inner.tpl", TEMPLATE_KIND_REPORT));
+    for (const char* x : {"plain", "Jos\xe9", "plain again", "\x01,0141\x01"})
+    {
+        inner.clear_values();
+        inner.set_value("x", x);
+        engine.clear_values();
+        engine.set_value("v", inner.get_work_buffer());
+        std::string shown = std::string("<b>") + x + "</b> and some more text around it";
+        if (shown.find('\xe9') != std::string::npos)
+            shown.replace(shown.find('\xe9'), 1, "\xc3\xa9");
+        if (shown.find('\x01') != std::string::npos)
+            shown.replace(shown.find('\x01'), 7, "\xc5\x81");
+        DATA_FILE* page = engine.open_target_file(out, "nested.html");
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(engine.append_buffer_to_file(page));
+        EXPECT_TRUE(engine.close_target_file(page));
+        EXPECT_EQ(kwel_test::read_file(custom + "/out/nested.html"), "<p>" + shown + "||" + shown + "</p>")
+            << x;
+    }
 }
 
 TEST_F(TemplatesEngineTest, TargetFileNamesCarryTheTime)
