@@ -120,10 +120,24 @@ bool is_plain_text(const char* text, int32_t length)
     return is_plain_ascii(text, length);
 }
 
+// The masks that keep the first n (0 to 16) bytes of two words.
+struct SHORT_MASKS
+{
+    uint64_t of[17][2] = {};
+    constexpr SHORT_MASKS()
+    {
+        for (int32_t n = 0; n <= 16; ++n)
+            for (int32_t byte = 0; byte < 16; ++byte)
+                if (byte < n)
+                    of[n][byte / 8] |= 0xFFull << (8 * (byte % 8));
+    }
+};
+constexpr SHORT_MASKS short_masks;
+
 // Whether the first length (at most 16) bytes of a buffer that holds 16 are plain
-// ASCII: two steps of is_plain_ascii's test, the bytes past length masked off (a zero
-// byte is never taken for an escape-run byte).
-bool is_short_plain_ascii(const char* buffer, int32_t length)
+// ASCII: two steps of is_plain_ascii's test on words, the bytes past length masked off
+// (a zero byte is never taken for an escape-run byte).
+inline bool is_short_plain_ascii(const char* buffer, int32_t length)
 {
     constexpr uint64_t ones = 0x0101010101010101ull;
     constexpr uint64_t tops = 0x8080808080808080ull;
@@ -131,10 +145,8 @@ bool is_short_plain_ascii(const char* buffer, int32_t length)
     uint64_t high;
     std::memcpy(&low, buffer, sizeof low);
     std::memcpy(&high, buffer + 8, sizeof high);
-    const int32_t low_bytes = length < 8 ? length : 8;
-    const int32_t high_bytes = length - low_bytes;
-    low &= low_bytes == 8 ? ~0ull : (1ull << (8 * low_bytes)) - 1;
-    high &= high_bytes == 8 ? ~0ull : (1ull << (8 * high_bytes)) - 1;
+    low &= short_masks.of[length][0];
+    high &= short_masks.of[length][1];
     const uint64_t low_runs = low ^ ones;
     const uint64_t high_runs = high ^ ones;
     return ((low | high | ((low_runs - ones) & ~low_runs) | ((high_runs - ones) & ~high_runs)) & tops) == 0;
@@ -547,13 +559,8 @@ bool TEMPLATES_ENGINE::load_template_file(const char* file_name, TEMPLATE_KIND k
     return true;
 }
 
-int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
+int32_t TEMPLATES_ENGINE::look_up_placeholder(const char* name, NAME_MEMO& memo)
 {
-    const auto address = reinterpret_cast<uintptr_t>(name);
-    NAME_MEMO& memo = name_memos[((address >> 3) ^ (address >> 9)) & (NAME_MEMO_SLOTS - 1)];
-    // The library's comparison takes many bytes a step (the memo's text ends within it).
-    if (memo.name == name && std::strcmp(name, memo.text) == 0)
-        return memo.first;
     size_t name_length = 0;
     const uint32_t hash = templates_engine_impl::hash_folded_name(name, &name_length);
     int32_t found = 0;
@@ -616,6 +623,19 @@ bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_
         value_plain[j] = plain;
     }
     return true;
+}
+
+inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
+{
+    // Literals lie close together: the address is mixed so that a row's names seldom
+    // share a slot.
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name));
+    static_assert(NAME_MEMO_SLOTS == 128);
+    NAME_MEMO& memo = name_memos[(address * 0x9E3779B97F4A7C15ull) >> 57];
+    // The library's comparison takes many bytes a step (the memo's text ends within it).
+    if (memo.name == name && std::strcmp(name, memo.text) == 0)
+        return memo.first;
+    return look_up_placeholder(name, memo);
 }
 
 bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)

@@ -103,9 +103,12 @@ class TEMPLATES_ENGINE
     // The placeholders by the hash of their case-folded names, so a fill finds a name's
     // placeholders without comparing it with every other one.
     void index_placeholders();
+    struct NAME_MEMO;
     // Placeholder index + 1 of the first placeholder of that name (case ignored), 0 for
-    // none.
+    // none: from the name's memo when it still holds the name, else looked up and
+    // remembered there.
     int32_t find_first_placeholder(const char* name);
+    int32_t look_up_placeholder(const char* name, NAME_MEMO& memo);
     // Copies the text into the value of placeholder first and of every later one of the
     // same name. escape_signs: false, nothing stored, when the text holds a sign
     // set_escaped_value replaces.
@@ -141,7 +144,7 @@ class TEMPLATES_ENGINE
     // by the name's address, the name's text as it was passed and its first
     // placeholder, and answers only when the text there is still the same (a buffer a
     // page fills with other names never finds another name's placeholders).
-    static constexpr int32_t NAME_MEMO_SLOTS = 64;
+    static constexpr int32_t NAME_MEMO_SLOTS = 128;
     static constexpr int32_t NAME_MEMO_TEXT = 31;
     struct NAME_MEMO
     {

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/data_file.h"
 #include "text_test_support.h"
@@ -360,15 +361,23 @@ TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf
     TEMPLATES_ENGINE engine;
     ASSERT_TRUE(engine.load_template_file("plain.tpl", TEMPLATE_KIND_REPORT));
     const std::string pad(40, '.');
-    const struct
+    struct CASE
     {
         std::string value;
         std::string written;
-    } cases[] = {{"\xe9", "\xc3\xa9"},
-                 {pad + "\xe9", pad + "\xc3\xa9"},
-                 {pad + "\x01,0141\x01", pad + "\xc5\x81"},
-                 {"plain", "plain"},
-                 {pad, pad}};
+    };
+    std::vector<CASE> cases = {{"\xe9", "\xc3\xa9"},
+                               {pad + "\xe9", pad + "\xc3\xa9"},
+                               {pad + "\x01,0141\x01", pad + "\xc5\x81"},
+                               {"plain", "plain"},
+                               {pad, pad}};
+    // The other character last in a short value of every length, and an escape run
+    // ending one.
+    for (size_t n = 0; n <= 16; ++n)
+    {
+        cases.push_back({std::string(n, 'a') + "\xe9", std::string(n, 'a') + "\xc3\xa9"});
+        cases.push_back({std::string(n, 'b') + "\x01,0141\x01", std::string(n, 'b') + "\xc5\x81"});
+    }
     for (const auto& c : cases)
     {
         engine.clear_values();
