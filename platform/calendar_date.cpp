@@ -1,6 +1,5 @@
 #include "platform/calendar_date.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -127,24 +126,60 @@ const char* const month_names[12] = {"January", "February", "March",     "April"
 const char* const short_month_names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// Appends printf-style text to a fixed buffer, cutting at its end.
+// Appends texts and numbers to a fixed buffer, cutting at its end. Pages show dates by
+// the thousand, so the pieces are put in directly rather than through printf, with the
+// digits "%d" and "%0<width>d" give.
 struct DATE_TEXT_WRITER
 {
     char* text;
     size_t size;
     size_t used = 0;
 
-    void add(const char* format, ...) __attribute__((format(printf, 2, 3)))
+    void add(const char* part)
     {
         if (used + 1 >= size)
             return;
-        va_list args;
-        va_start(args, format);
-        int written = vsnprintf(text + used, size - used, format, args);
-        va_end(args);
-        if (written > 0)
-            used += static_cast<size_t>(written) < size - used ? static_cast<size_t>(written)
-                                                               : size - used - 1;
+        while (*part != '\0' && used + 1 < size)
+            text[used++] = *part++;
+        text[used] = '\0';
+    }
+    // The width counts a minus sign, and zeros fill between it and the digits.
+    void add_number(int32_t n, int32_t width = 0)
+    {
+        char digits[12];
+        int32_t count = 0;
+        uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+        do
+        {
+            digits[count++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        char number[24];
+        int32_t length = 0;
+        if (n < 0)
+            number[length++] = '-';
+        for (int32_t pad = width - length - count; pad > 0; --pad)
+            number[length++] = '0';
+        while (count > 0)
+            number[length++] = digits[--count];
+        number[length] = '\0';
+        add(number);
+    }
+    // year-month-day as "%04d-%02d-%02d".
+    void add_iso_date(int32_t year, int32_t month, int32_t day)
+    {
+        add_number(year, 4);
+        add("-");
+        add_number(month, 2);
+        add("-");
+        add_number(day, 2);
+    }
+    // hour:minute as "%02d:%02d".
+    void add_clock(int32_t hour, int32_t minute)
+    {
+        add_number(hour, 2);
+        add(":");
+        add_number(minute, 2);
     }
 };
 
@@ -483,7 +518,11 @@ char* CALENDAR_DATE::get_text(int8_t format, const CALENDAR_DATE& reference, boo
 
     if (format == DATE_FORMAT_ISO_ALWAYS)
     {
-        out.add("%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+        out.add_iso_date(year, month, day);
+        out.add(" ");
+        out.add_clock(hour, minute);
+        out.add(":");
+        out.add_number(second, 2);
         return buffer;
     }
 
@@ -495,38 +534,62 @@ char* CALENDAR_DATE::get_text(int8_t format, const CALENDAR_DATE& reference, boo
                                          format == DATE_FORMAT_WEEKDAY_AT_TIME);
 
     if (relative != nullptr)
-        out.add("%s", relative);
+        out.add(relative);
     else if (format == DATE_FORMAT_DMY_DIGITS || format == DATE_FORMAT_MDY_DIGITS ||
              format == DATE_FORMAT_ISO_DATE || format == DATE_FORMAT_ISO_DATE_TIME)
     {
         if (!set)
             return buffer;
-        if (format == DATE_FORMAT_DMY_DIGITS)
-            out.add("%02d-%02d-%04d", day, month, year);
-        else if (format == DATE_FORMAT_MDY_DIGITS)
-            out.add("%02d-%02d-%04d", month, day, year);
-        else if (format == DATE_FORMAT_ISO_DATE)
-            out.add("%04d-%02d-%02d", year, month, day);
+        if (format == DATE_FORMAT_DMY_DIGITS || format == DATE_FORMAT_MDY_DIGITS)
+        {
+            out.add_number(format == DATE_FORMAT_DMY_DIGITS ? day : month, 2);
+            out.add("-");
+            out.add_number(format == DATE_FORMAT_DMY_DIGITS ? month : day, 2);
+            out.add("-");
+            out.add_number(year, 4);
+        }
         else
-            out.add("%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+        {
+            out.add_iso_date(year, month, day);
+            if (format == DATE_FORMAT_ISO_DATE_TIME)
+            {
+                out.add(" ");
+                out.add_clock(hour, minute);
+                out.add(":");
+                out.add_number(second, 2);
+            }
+        }
         return buffer;
     }
     else
     {
         bool valid_month = month >= 1 && month <= 12;
-        auto add_ordinal = [&](bool comma) {
+        auto add_ordinal = [&](bool comma)
+        {
             if (day == 0)
                 out.add(comma ? "----, " : "---- ");
             else
-                out.add(comma ? "%d%s, " : "%d%s ", day, get_ordinal_suffix(day));
+            {
+                out.add_number(day);
+                out.add(get_ordinal_suffix(day));
+                out.add(comma ? ", " : " ");
+            }
         };
-        auto add_short_month = [&]() { out.add("%s ", valid_month ? short_month_names[month - 1] : "---"); };
-        auto add_full_month = [&]() { out.add("%s ", valid_month ? month_names[month - 1] : "------"); };
+        auto add_short_month = [&]()
+        {
+            out.add(valid_month ? short_month_names[month - 1] : "---");
+            out.add(" ");
+        };
+        auto add_full_month = [&]()
+        {
+            out.add(valid_month ? month_names[month - 1] : "------");
+            out.add(" ");
+        };
         auto add_year = [&]() {
             if (year == 0)
                 out.add("----");
             else
-                out.add("%d", year);
+                out.add_number(year);
         };
         int32_t weekday = set ? get_weekday_index(day, month, year) : 0;
 
@@ -547,33 +610,49 @@ char* CALENDAR_DATE::get_text(int8_t format, const CALENDAR_DATE& reference, boo
             break;
         case DATE_FORMAT_WEEKDAY_FULL:
             if (set)
-                out.add("%s ", weekday_names[weekday]);
+            {
+                out.add(weekday_names[weekday]);
+                out.add(" ");
+            }
             add_ordinal(false);
             add_full_month();
             add_year();
             break;
         case DATE_FORMAT_WEEKDAY_COMMAS:
             if (set)
-                out.add("%s, ", weekday_names[weekday]);
+            {
+                out.add(weekday_names[weekday]);
+                out.add(", ");
+            }
             add_full_month();
             add_ordinal(true);
             add_year();
             break;
         case DATE_FORMAT_SHORT_WITH_TIME:
             if (set)
-                out.add("%s ", short_weekday_names[weekday]);
+            {
+                out.add(short_weekday_names[weekday]);
+                out.add(" ");
+            }
             add_ordinal(false);
             add_short_month();
             break;
         case DATE_FORMAT_ON_WEEKDAY_AT_TIME:
             if (set)
-                out.add("on %s ", weekday_names[weekday]);
+            {
+                out.add("on ");
+                out.add(weekday_names[weekday]);
+                out.add(" ");
+            }
             add_ordinal(false);
             add_full_month();
             break;
         case DATE_FORMAT_WEEKDAY_AT_TIME:
             if (set)
-                out.add("%s ", weekday_names[weekday]);
+            {
+                out.add(weekday_names[weekday]);
+                out.add(" ");
+            }
             add_ordinal(false);
             add_full_month();
             break;
@@ -591,14 +670,20 @@ char* CALENDAR_DATE::get_text(int8_t format, const CALENDAR_DATE& reference, boo
     if (format == DATE_FORMAT_SHORT_WITH_TIME)
     {
         if (set)
-            out.add(" %02d:%02d", hour, minute);
+        {
+            out.add(" ");
+            out.add_clock(hour, minute);
+        }
         else
             out.add(" --:--");
     }
     else if (format == DATE_FORMAT_ON_WEEKDAY_AT_TIME || format == DATE_FORMAT_WEEKDAY_AT_TIME)
     {
         if (set)
-            out.add(" at %02d:%02d", hour, minute);
+        {
+            out.add(" at ");
+            out.add_clock(hour, minute);
+        }
         else
             out.add(" at --:--");
     }

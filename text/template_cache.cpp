@@ -110,7 +110,9 @@ struct NAME_INDEX
         TEMPLATES_ENGINE* engine = nullptr;
         uint32_t generation = 0;
     };
-    static constexpr size_t RECENT_SLOTS = 256;
+    // A report run asks for a few hundred templates: enough slots that few of them
+    // share one.
+    static constexpr size_t RECENT_SLOTS = 1024;
     RECENT recent[RECENT_SLOTS];
     uint32_t generation = 1;
 
@@ -129,7 +131,7 @@ struct NAME_INDEX
         uint64_t hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xFF51AFD7ED558CCDull) ^ length;
         hash ^= hash >> 29;
         hash *= 0xC4CEB9FE1A85EC53ull;
-        return static_cast<size_t>(hash >> 56) % RECENT_SLOTS;
+        return static_cast<size_t>(hash >> 54) % RECENT_SLOTS;
     }
     void forget()
     {
@@ -241,16 +243,22 @@ SOURCE_STAMP stamp_of(const char* file_name, TEMPLATE_KIND kind)
     return stamp;
 }
 
-void remember(const TEMPLATES_ENGINE* engine, TEMPLATE_KIND kind)
+void remember(TEMPLATES_ENGINE* engine, TEMPLATE_KIND kind)
 {
     stamps[engine] = stamp_of(engine->get_template_file_name(), kind);
+    engine->set_checked_round(check_round);
 }
 
 // Once per check round: the engine read again when its file changed or moved.
 void check_source(TEMPLATES_ENGINE* engine)
 {
+    if (engine->get_checked_round() == check_round)
+        return;
     auto it = stamps.find(engine);
-    if (it == stamps.end() || it->second.checked == check_round)
+    if (it == stamps.end())
+        return;
+    engine->set_checked_round(check_round);
+    if (it->second.checked == check_round)
         return;
     SOURCE_STAMP now;
     if (it->second.folders == current_folders() && !it->second.path.empty())

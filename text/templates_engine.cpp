@@ -74,6 +74,84 @@ bool is_plain_ascii(const char* text, int32_t length)
     return high == 0 && runs == 0;
 }
 
+// The texts the last few joins made: a page often passes one engine's joined text on as
+// a value of another, whose length and plainness are then known without a look at its
+// bytes. An engine's entry changes only when it joins again, the only time its text
+// changes, and goes with the engine.
+struct JOINED_TEXT
+{
+    const TEMPLATES_ENGINE* engine = nullptr;
+    const char* text = nullptr;
+    int32_t length = 0;
+    uint8_t plain = 0;
+};
+constexpr int32_t JOINED_TEXTS_KEPT = 4;
+JOINED_TEXT joined_texts[JOINED_TEXTS_KEPT];
+int32_t next_joined_text = 0;
+
+void remember_joined_text(const TEMPLATES_ENGINE* engine, const char* text, int32_t length, uint8_t plain)
+{
+    JOINED_TEXT* entry = nullptr;
+    for (JOINED_TEXT& kept : joined_texts)
+        if (kept.engine == engine)
+            entry = &kept;
+    if (entry == nullptr)
+    {
+        entry = &joined_texts[next_joined_text];
+        next_joined_text = (next_joined_text + 1) % JOINED_TEXTS_KEPT;
+    }
+    *entry = {engine, text, length, plain};
+}
+
+void forget_joined_text(const TEMPLATES_ENGINE* engine)
+{
+    for (JOINED_TEXT& kept : joined_texts)
+        if (kept.engine == engine)
+            kept = JOINED_TEXT();
+}
+
+// Whether a text of that length is plain ASCII, from the joins when it is one of their
+// texts.
+bool is_plain_text(const char* text, int32_t length)
+{
+    for (const JOINED_TEXT& kept : joined_texts)
+        if (kept.text == text && kept.engine != nullptr && kept.length == length)
+            return kept.plain != 0;
+    return is_plain_ascii(text, length);
+}
+
+// The masks that keep the first n (0 to 16) bytes of two words.
+struct SHORT_MASKS
+{
+    uint64_t of[17][2] = {};
+    constexpr SHORT_MASKS()
+    {
+        for (int32_t n = 0; n <= 16; ++n)
+            for (int32_t byte = 0; byte < 16; ++byte)
+                if (byte < n)
+                    of[n][byte / 8] |= 0xFFull << (8 * (byte % 8));
+    }
+};
+constexpr SHORT_MASKS short_masks;
+
+// Whether the first length (at most 16) bytes of a buffer that holds 16 are plain
+// ASCII: two steps of is_plain_ascii's test on words, the bytes past length masked off
+// (a zero byte is never taken for an escape-run byte).
+inline bool is_short_plain_ascii(const char* buffer, int32_t length)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t tops = 0x8080808080808080ull;
+    uint64_t low;
+    uint64_t high;
+    std::memcpy(&low, buffer, sizeof low);
+    std::memcpy(&high, buffer + 8, sizeof high);
+    low &= short_masks.of[length][0];
+    high &= short_masks.of[length][1];
+    const uint64_t low_runs = low ^ ones;
+    const uint64_t high_runs = high ^ ones;
+    return ((low | high | ((low_runs - ones) & ~low_runs) | ((high_runs - ones) & ~high_runs)) & tops) == 0;
+}
+
 // A name's hash as set_value matches names: ASCII letters folded to lower case, every
 // other byte as it is.
 uint32_t hash_folded_name(const char* name, size_t* length)
@@ -90,25 +168,31 @@ uint32_t hash_folded_name(const char* name, size_t* length)
 }
 
 // Joins length bytes at out. Most values and segments are a few bytes long: where both
-// buffers hold SHORT_COPY bytes from there, they go as one fixed move (the bytes past
-// length are written over by what follows), not a call of memcpy.
+// buffers hold MOVE bytes from there, they go as one fixed move (the bytes past length
+// are written over by what follows), not a call of memcpy.
+template <int32_t MOVE>
 inline char* join_bytes(char* out, const char* out_end, const char* source, const char* source_end,
                         int32_t length)
 {
-    if (length <= SHORT_COPY && source_end - source >= SHORT_COPY && out_end - out >= SHORT_COPY)
-        std::memcpy(out, source, SHORT_COPY);
+    if (length <= MOVE && source_end - source >= MOVE && out_end - out >= MOVE)
+        std::memcpy(out, source, MOVE);
     else
         std::memcpy(out, source, static_cast<size_t>(length));
     return out + length;
 }
 
+// Segments are the template's own text, kept with this many bytes to spare after it,
+// so every segment up to this long is joined by one fixed move.
+constexpr int32_t SEGMENT_MOVE = 32;
+
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
 // which is what their heads declare.
-bool write_all(DATA_FILE* file, const char* text, int32_t length)
+// plain: the text is known to be plain ASCII.
+bool write_all(DATA_FILE* file, const char* text, int32_t length, bool plain)
 {
     if (length <= 0)
         return true;
-    if (is_plain_ascii(text, length))
+    if (plain || is_plain_ascii(text, length))
         return file->write(text, length) == length;
     const std::string utf8 = convert_internal_to_utf8(std::string(text, static_cast<size_t>(length)).c_str());
     const auto size = static_cast<int32_t>(utf8.size());
@@ -191,6 +275,7 @@ TEMPLATES_ENGINE::TEMPLATES_ENGINE()
 
 TEMPLATES_ENGINE::~TEMPLATES_ENGINE()
 {
+    templates_engine_impl::forget_joined_text(this);
     free_template_text();
     std::free(work_buffer);
     for (char* value : values)
@@ -229,6 +314,7 @@ void TEMPLATES_ENGINE::free_template_text()
     std::free(template_text);
     template_text = nullptr;
     template_text_size = 0;
+    template_text_room = 0;
     leading_text = nullptr;
     leading_length = 0;
     placeholder_count = 0;
@@ -240,9 +326,11 @@ void TEMPLATES_ENGINE::free_template_text()
         // No value outlives its template: clear_values then needs to empty only the
         // placeholders the template has.
         value_lengths[i] = 0;
+        value_plain[i] = 1;
         if (values[i])
             values[i][0] = '\0';
     }
+    template_plain = 1;
     index_placeholders();
 }
 
@@ -252,6 +340,10 @@ void TEMPLATES_ENGINE::index_placeholders()
                   (NAME_BUCKETS & (NAME_BUCKETS - 1)) == 0);
     std::memset(bucket_first, 0, sizeof bucket_first);
     std::memset(bucket_next, 0, sizeof bucket_next);
+    std::memset(same_name_next, 0, sizeof same_name_next);
+    // The memos point into the placeholders of the text they were made for.
+    for (NAME_MEMO& memo : name_memos)
+        memo.name = nullptr;
     // Chained from the last placeholder back, so each chain runs in template order.
     for (int32_t i = placeholder_count - 1; i >= 0; --i)
     {
@@ -264,6 +356,14 @@ void TEMPLATES_ENGINE::index_placeholders()
         bucket_next[i] = first;
         first = static_cast<uint8_t>(i + 1);
     }
+    for (int32_t i = 0; i < placeholder_count; ++i)
+        for (int32_t later = i + 1; later < placeholder_count; ++later)
+            if (name_hashes[later] == name_hashes[i] && name_lengths[later] == name_lengths[i] &&
+                compare_no_case(placeholder_names[later], placeholder_names[i]) == 0)
+            {
+                same_name_next[i] = static_cast<uint8_t>(later + 1);
+                break;
+            }
 }
 
 bool TEMPLATES_ENGINE::fail_load(const KWEL_STRING& message)
@@ -354,6 +454,16 @@ bool TEMPLATES_ENGINE::read_template_text(DATA_FILE* file)
 
 bool TEMPLATES_ENGINE::cut_at_placeholders()
 {
+    // Room to spare after the text for the join's fixed moves; without it the join
+    // copies the last segments exactly.
+    template_text_room = template_text_size;
+    if (auto* roomier = static_cast<char*>(std::realloc(
+            template_text, static_cast<size_t>(template_text_size) + templates_engine_impl::SEGMENT_MOVE)))
+    {
+        std::memset(roomier + template_text_size, 0, templates_engine_impl::SEGMENT_MOVE);
+        template_text = roomier;
+        template_text_room = template_text_size + templates_engine_impl::SEGMENT_MOVE;
+    }
     char* text = template_text;
     const int32_t length = static_cast<int32_t>(std::strlen(text));
     leading_text = text;
@@ -383,11 +493,14 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
         }
     }
     leading_length = static_cast<int32_t>(std::strlen(leading_text));
+    template_plain = templates_engine_impl::is_plain_ascii(leading_text, leading_length) ? 1 : 0;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         segment_lengths[i] = segments[i] ? static_cast<int32_t>(std::strlen(segments[i])) : 0;
         if (segment_lengths[i] == 0)
             segments[i] = nullptr;
+        else if (!templates_engine_impl::is_plain_ascii(segments[i], segment_lengths[i]))
+            template_plain = 0;
     }
     index_placeholders();
     return true;
@@ -446,31 +559,92 @@ bool TEMPLATES_ENGINE::load_template_file(const char* file_name, TEMPLATE_KIND k
     return true;
 }
 
-bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
+int32_t TEMPLATES_ENGINE::look_up_placeholder(const char* name, NAME_MEMO& memo)
 {
-    if (!name || !text)
-        return false;
-    const int32_t length = static_cast<int32_t>(std::strlen(text));
     size_t name_length = 0;
     const uint32_t hash = templates_engine_impl::hash_folded_name(name, &name_length);
+    int32_t found = 0;
     for (int32_t next = bucket_first[hash & (NAME_BUCKETS - 1)]; next != 0; next = bucket_next[next - 1])
     {
         const int32_t i = next - 1;
         // Names equal but for the case of ASCII letters have one length; most pages
         // write a name as its template does.
-        if (name_hashes[i] != hash || name_lengths[i] != name_length ||
-            (std::memcmp(placeholder_names[i], name, name_length) != 0 &&
-             compare_no_case(placeholder_names[i], name) != 0))
-            continue;
-        if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
+        if (name_hashes[i] == hash && name_lengths[i] == name_length &&
+            (std::memcmp(placeholder_names[i], name, name_length) == 0 ||
+             compare_no_case(placeholder_names[i], name) == 0))
+        {
+            found = next;
+            break;
+        }
+    }
+    if (name_length < static_cast<size_t>(NAME_MEMO_TEXT))
+    {
+        memo.name = name;
+        memo.first = static_cast<uint8_t>(found);
+        std::memcpy(memo.text, name, name_length + 1);
+    }
+    return found;
+}
+
+bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_signs)
+{
+    // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
+    // such a text is its own escaped form.
+    if (escape_signs && std::strpbrk(text, "&<>\"'") != nullptr)
+        return false;
+    const int32_t i = first;
+    const auto length = static_cast<int32_t>(std::strlen(text));
+    if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
+    {
+        error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+        return true;
+    }
+    std::memcpy(values[i], text, static_cast<size_t>(length) + 1);
+    value_lengths[i] = length;
+    // A value buffer holds at least SHORT_COPY bytes.
+    const uint8_t plain = (length <= templates_engine_impl::SHORT_COPY
+                               ? templates_engine_impl::is_short_plain_ascii(values[i], length)
+                               : templates_engine_impl::is_plain_text(text, length))
+                              ? 1
+                              : 0;
+    value_plain[i] = plain;
+    needs_rebuild = 1;
+    // A name that occurs again takes the same bytes.
+    for (int32_t next = same_name_next[i]; next != 0; next = same_name_next[next - 1])
+    {
+        const int32_t j = next - 1;
+        if (!templates_engine_impl::ensure_capacity(values[j], value_capacities[j], length + 1))
         {
             error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
             continue;
         }
-        std::memcpy(values[i], text, static_cast<size_t>(length) + 1);
-        value_lengths[i] = length;
-        needs_rebuild = 1;
+        std::memcpy(values[j], values[i], static_cast<size_t>(length) + 1);
+        value_lengths[j] = length;
+        value_plain[j] = plain;
     }
+    return true;
+}
+
+inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
+{
+    // Literals lie close together: the address is mixed so that a row's names seldom
+    // share a slot.
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name));
+    static_assert(NAME_MEMO_SLOTS == 128);
+    NAME_MEMO& memo = name_memos[(address * 0x9E3779B97F4A7C15ull) >> 57];
+    // The library's comparison takes many bytes a step (the memo's text ends within it).
+    if (memo.name == name && std::strcmp(name, memo.text) == 0)
+        return memo.first;
+    return look_up_placeholder(name, memo);
+}
+
+bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
+{
+    if (!name || !text)
+        return false;
+    const int32_t first = find_first_placeholder(name);
+    if (first != 0)
+        store_value(first - 1, text, false);
     return true;
 }
 
@@ -478,30 +652,61 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 {
     if (!name || !text)
         return false;
-    // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
-    // such a text is its own escaped form.
-    if (std::strpbrk(text, "&<>\"'") == nullptr)
-        return set_value(name, text);
+    const int32_t first = find_first_placeholder(name);
+    if (first == 0)
+        return true;
+    if (store_value(first - 1, text, true))
+        return true;
     const KWEL_STRING escaped = get_html_escaped_string(KWEL_STRING(text));
-    return set_value(name, escaped.c_str());
+    store_value(first - 1, escaped.c_str(), false);
+    return true;
 }
 
 void TEMPLATES_ENGINE::clear_values()
 {
     needs_rebuild = 1;
+    // The join reads a value by its length alone (and an empty one as plain), so the
+    // lengths are all a fill needs emptied.
+    std::memset(value_lengths, 0, sizeof value_lengths[0] * static_cast<size_t>(placeholder_count));
+}
+
+int64_t TEMPLATES_ENGINE::get_joined_length(uint8_t* plain) const
+{
+    int64_t needed = leading_length;
+    uint8_t all_plain = template_plain;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
-        if (values[i])
-            values[i][0] = '\0';
-        value_lengths[i] = 0;
+        needed += value_lengths[i] + segment_lengths[i];
+        all_plain &= value_lengths[i] == 0 ? 1 : value_plain[i];
     }
+    *plain = all_plain;
+    return needed;
+}
+
+char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
+{
+    const char* text_end = template_text + template_text_room;
+    if (leading_length > 0)
+    {
+        std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
+        out += leading_length;
+    }
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        if (value_lengths[i] > 0)
+            out = templates_engine_impl::join_bytes<templates_engine_impl::SHORT_COPY>(
+                out, out_end, values[i], values[i] + value_capacities[i], value_lengths[i]);
+        if (segment_lengths[i] > 0)
+            out = templates_engine_impl::join_bytes<templates_engine_impl::SEGMENT_MOVE>(
+                out, out_end, segments[i], text_end, segment_lengths[i]);
+    }
+    return out;
 }
 
 void TEMPLATES_ENGINE::rebuild_work_buffer()
 {
-    int64_t needed = leading_length;
-    for (int32_t i = 0; i < placeholder_count; ++i)
-        needed += value_lengths[i] + segment_lengths[i];
+    uint8_t plain = 1;
+    const int64_t needed = get_joined_length(&plain);
     if (needed >= work_buffer_capacity)
     {
         const int64_t grown = work_buffer_capacity +
@@ -517,25 +722,12 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         work_buffer = buffer;
         work_buffer_capacity = static_cast<int32_t>(grown);
     }
-    char* out = work_buffer;
-    const char* out_end = work_buffer + work_buffer_capacity;
-    const char* text_end = template_text + template_text_size;
-    if (leading_length > 0)
-    {
-        std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
-        out += leading_length;
-    }
-    for (int32_t i = 0; i < placeholder_count; ++i)
-    {
-        if (value_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes(out, out_end, values[i], values[i] + value_capacities[i],
-                                                    value_lengths[i]);
-        if (segment_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes(out, out_end, segments[i], text_end, segment_lengths[i]);
-    }
+    char* out = join_parts(work_buffer, work_buffer + work_buffer_capacity);
     *out = '\0';
     work_length = static_cast<int32_t>(out - work_buffer);
+    work_plain = plain;
     needs_rebuild = 0;
+    templates_engine_impl::remember_joined_text(this, work_buffer, work_length, plain);
 }
 
 const char* TEMPLATES_ENGINE::get_work_buffer()
@@ -579,7 +771,7 @@ bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
     const int32_t length = get_work_buffer_length();
     if (file)
     {
-        if (templates_engine_impl::write_all(file, text, length))
+        if (templates_engine_impl::write_all(file, text, length, work_plain != 0))
             return true;
         KWEL_STRING message("TEMPLATES_ENGINE::write_buffer_to_target_file - could not write data to file ");
         message.append(target_file_name);
@@ -592,7 +784,7 @@ bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
     bool written = false;
     if (own)
     {
-        written = templates_engine_impl::write_all(own, text, length);
+        written = templates_engine_impl::write_all(own, text, length, work_plain != 0);
         written = close_data_file(own) && written;
     }
     if (!written)
@@ -608,9 +800,26 @@ bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
 {
     if (!file)
         return false;
-    const char* text = get_work_buffer();
     file->set_position(0, true);
-    return templates_engine_impl::write_all(file, text, get_work_buffer_length());
+    if (needs_rebuild)
+    {
+        // A plain page that fits the room left in the file's buffer is joined right
+        // there: one copy of its bytes instead of one into the work buffer and one
+        // on into the file's. Otherwise it goes the way of every other write.
+        uint8_t plain = 0;
+        const int64_t needed = get_joined_length(&plain);
+        if (needed == 0)
+            return true;
+        if (plain && needed < INT32_MAX)
+            if (uint8_t* place = file->claim_write_window(static_cast<int32_t>(needed)))
+            {
+                char* out = reinterpret_cast<char*>(place);
+                join_parts(out, out + needed);
+                return true;
+            }
+    }
+    const char* text = get_work_buffer();
+    return templates_engine_impl::write_all(file, text, get_work_buffer_length(), work_plain != 0);
 }
 
 bool TEMPLATES_ENGINE::set_target_file(const char* name)

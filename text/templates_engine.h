@@ -84,6 +84,12 @@ class TEMPLATES_ENGINE
 
     int32_t get_memory_size() const;
 
+    // The template cache's round in which this engine's file was last checked (see
+    // request_template_check), kept here so that the many requests within one round
+    // need no look-up.
+    uint32_t get_checked_round() const { return checked_round; }
+    void set_checked_round(uint32_t round) { checked_round = round; }
+
     // Basic template number from the numbered list (see template_cache.h), values
     // cleared; null for a number the list does not hold.
     static TEMPLATES_ENGINE* load_template_from_cache(int32_t number);
@@ -97,8 +103,24 @@ class TEMPLATES_ENGINE
     // The placeholders by the hash of their case-folded names, so a fill finds a name's
     // placeholders without comparing it with every other one.
     void index_placeholders();
+    struct NAME_MEMO;
+    // Placeholder index + 1 of the first placeholder of that name (case ignored), 0 for
+    // none: from the name's memo when it still holds the name, else looked up and
+    // remembered there.
+    int32_t find_first_placeholder(const char* name);
+    int32_t look_up_placeholder(const char* name, NAME_MEMO& memo);
+    // Copies the text into the value of placeholder first and of every later one of the
+    // same name. escape_signs: false, nothing stored, when the text holds a sign
+    // set_escaped_value replaces.
+    bool store_value(int32_t first, const char* text, bool escape_signs);
+    // The length of the joined text, and whether it is plain ASCII.
+    int64_t get_joined_length(uint8_t* plain) const;
+    // Joins the leading text, values and segments at out, which has room up to out_end
+    // for at least get_joined_length bytes; answers the end of the joined text.
+    char* join_parts(char* out, const char* out_end) const;
 
     uint8_t needs_rebuild = 1;
+    uint32_t checked_round = 0;
     KWEL_STRING template_file_name;
     const char* leading_text = nullptr;
     int32_t leading_length = 0;
@@ -116,11 +138,32 @@ class TEMPLATES_ENGINE
     // 0 ends the chain.
     uint8_t bucket_first[NAME_BUCKETS] = {};
     uint8_t bucket_next[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    // Placeholder index + 1 of the next placeholder of the same name; 0 ends the chain.
+    uint8_t same_name_next[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    // Pages pass their names as literals, the same ones row after row: a memo keeps,
+    // by the name's address, the name's text as it was passed and its first
+    // placeholder, and answers only when the text there is still the same (a buffer a
+    // page fills with other names never finds another name's placeholders).
+    static constexpr int32_t NAME_MEMO_SLOTS = 128;
+    static constexpr int32_t NAME_MEMO_TEXT = 31;
+    struct NAME_MEMO
+    {
+        const char* name = nullptr;
+        uint8_t first = 0;
+        char text[NAME_MEMO_TEXT] = {};
+    };
+    NAME_MEMO name_memos[NAME_MEMO_SLOTS];
+    // Whether a value, the leading text and every segment, and the joined text hold only
+    // plain ASCII (written as they are, without conversion to UTF-8).
+    uint8_t value_plain[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    uint8_t template_plain = 1;
+    uint8_t work_plain = 1;
     FOLDER template_folder;
     FOLDER target_folder;
     KWEL_STRING target_file_name;
     char* template_text = nullptr;
     int32_t template_text_size = 0;
+    int32_t template_text_room = 0; // bytes allocated for it
     char* work_buffer = nullptr;
     int32_t work_buffer_capacity = 0;
     int32_t work_length = 0; // of the text in the work buffer

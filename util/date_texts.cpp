@@ -1,6 +1,7 @@
 #include "util/date_texts.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/calendar_date.h"
 #include "platform/temp_string_ring.h"
@@ -56,18 +57,27 @@ KWEL_STRING get_time_string(int16_t time, bool pad_hour)
     int32_t value = time < 0 ? 0 : time;
     int32_t hours = value / 100;
     int32_t minutes = value - 100 * hours;
-    char text[32];
-    int32_t used;
+    // Only a morning hour before ten is padded; an afternoon one counts from 1 unpadded.
+    const bool padded = pad_hour && hours >= 1 && hours <= 9;
     if (hours == 0)
-        used = snprintf(text, sizeof(text), "12");
+        hours = 12;
     else if (hours > 12)
-        used = snprintf(text, sizeof(text), "%d", hours - 12);
-    else
-        used = snprintf(text, sizeof(text), (pad_hour && hours <= 9) ? "%02d" : "%d", hours);
+        hours -= 12;
     if (minutes > 59)
         minutes = 59;
-    snprintf(text + used, sizeof(text) - static_cast<size_t>(used), ":%02d %s", minutes,
-             value >= 1200 ? "pm" : "am");
+    // Pages show times by the thousand: the digits go in directly, as "%d" and "%02d"
+    // write them (both numbers are from 0 to 315 here).
+    char text[32];
+    char* out = text;
+    if (hours >= 100)
+        *out++ = static_cast<char>('0' + hours / 100);
+    if (hours >= 10 || padded)
+        *out++ = static_cast<char>('0' + hours / 10 % 10);
+    *out++ = static_cast<char>('0' + hours % 10);
+    *out++ = ':';
+    *out++ = static_cast<char>('0' + minutes / 10);
+    *out++ = static_cast<char>('0' + minutes % 10);
+    std::memcpy(out, value >= 1200 ? " pm" : " am", 4);
     return KWEL_STRING(text);
 }
 

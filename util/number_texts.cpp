@@ -40,36 +40,112 @@ char* next_buffer()
     return number_buffers[index];
 }
 
-// snprintf cuts an overlong text to 19 characters and always terminates it.
-template <typename... ARGS> const char* format_number(const char* format, ARGS... args)
-{
-    char* buffer = next_buffer();
-    std::snprintf(buffer, NUMBER_BUFFER_SIZE, format, args...);
-    return buffer;
-}
-
-// The decimal text of any signed or unsigned 32-bit number, as "%d" and its kin print
+// The decimal text of any signed or unsigned 32-bit number at buffer, as "%d" and its kin print
 // it: report pages print hundreds of thousands of counts per run, and the digits come
 // out the same without the formatter's machinery.
-const char* format_integer(int64_t n)
+char* write_integer(char* buffer, int64_t n)
 {
-    char* buffer = next_buffer();
-    char digits[12];
-    int32_t count = 0;
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     // Every such magnitude, the most negative number's too, fits 32 unsigned bits.
     uint32_t magnitude = static_cast<uint32_t>(n < 0 ? -n : n);
-    do
-    {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    int32_t count = 1;
+    for (uint32_t limit = 10; count < 10 && magnitude >= limit; limit *= 10)
+        ++count;
     char* out = buffer;
     if (n < 0)
         *out++ = '-';
-    while (count > 0)
-        *out++ = digits[--count];
-    *out = '\0';
+    char* const end = out + count;
+    char* at = end;
+    *at = '\0';
+    // Two digits a step from the end.
+    while (magnitude >= 100)
+    {
+        const uint32_t pair = magnitude % 100 * 2;
+        magnitude /= 100;
+        at -= 2;
+        at[0] = pairs[pair];
+        at[1] = pairs[pair + 1];
+    }
+    if (magnitude >= 10)
+    {
+        at[-2] = pairs[magnitude * 2];
+        at[-1] = pairs[magnitude * 2 + 1];
+    }
+    else
+        at[-1] = static_cast<char>('0' + magnitude);
+    return end;
+}
+
+const char* format_integer(int64_t n)
+{
+    char* buffer = next_buffer();
+    write_integer(buffer, n);
     return buffer;
+}
+
+// The "%.<decimals>f" text of a number of at most four decimals below 1e9 into the
+// buffer, with the digits printf gives: the exact value of x times 10^decimals rounded
+// to the nearest whole number, an exact half to the even one. The product is hi + lo
+// exactly (fma gives the part the multiplication rounded away); hi's nearest whole
+// number is the answer unless hi lies exactly halfway, where lo's sign decides.
+// lead_zero false drops the "0" of a text that reads "0." without a sign. False, and
+// nothing written, for other numbers.
+bool print_fixed_fast(char* buffer, double x, int32_t decimals, bool lead_zero)
+{
+    static constexpr double scales[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    static constexpr uint64_t whole_scales[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 0 || decimals > 4 || !(std::fabs(x) < 1e9))
+        return false;
+    const double scale = scales[decimals];
+    const double hi = x * scale;
+    const double lo = std::fma(x, scale, -hi);
+    // Adding and taking away 1.5 * 2^52 rounds to a whole number, halves to even, for
+    // any magnitude below 2^51.
+    constexpr double round_shift = 6755399441055744.0;
+    double n = hi >= 0.0 ? (hi + round_shift) - round_shift : (hi - round_shift) + round_shift;
+    const double t = hi - n; // exact: both are multiples of hi's last place
+    if (t == 0.5 && lo > 0.0)
+        n += 1.0;
+    else if (t == -0.5 && lo < 0.0)
+        n -= 1.0;
+    const auto magnitude = static_cast<uint64_t>(n < 0.0 ? -n : n);
+    const uint64_t whole = magnitude / whole_scales[decimals];
+    uint64_t fraction = magnitude % whole_scales[decimals];
+    char* out = buffer;
+    // printf keeps the sign of a negative number that rounds to zero, and of -0.
+    if (std::signbit(x))
+        *out++ = '-';
+    // Only a text that still reads "0." lost nothing by rounding; 0.96 at one decimal
+    // reads "1.0" and keeps its digit.
+    const bool drop_zero = !lead_zero && out == buffer && whole == 0 && decimals > 0;
+    if (!drop_zero)
+    {
+        char digits[12];
+        int32_t count = 0;
+        uint64_t rest = whole;
+        do
+        {
+            digits[count++] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        while (count > 0)
+            *out++ = digits[--count];
+    }
+    if (decimals > 0)
+    {
+        *out++ = '.';
+        for (int32_t i = decimals - 1; i >= 0; --i)
+        {
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += decimals;
+    }
+    *out = '\0';
+    return true;
 }
 
 // The "%.<decimals>f" text of a number into the buffer. to_chars gives the very digits
@@ -77,6 +153,8 @@ const char* format_integer(int64_t n)
 // long for the buffer and the non-numbers take the formatter, which cuts and spells them.
 void print_fixed(char* buffer, double x, int32_t decimals)
 {
+    if (print_fixed_fast(buffer, x, decimals, true))
+        return;
     if (std::isfinite(x))
     {
         const auto [end, error] =
@@ -100,6 +178,8 @@ const char* format_fixed(double x, int32_t decimals)
 const char* format_no_lead_zero(double x, int32_t decimals)
 {
     char* buffer = next_buffer();
+    if (print_fixed_fast(buffer, x, decimals, false))
+        return buffer;
     print_fixed(buffer, x, decimals);
     // Only a text that still reads "0." lost nothing by rounding; 0.96 at one decimal
     // reads "1.0" and keeps its digit.
@@ -194,7 +274,13 @@ const char* short_to_string(int16_t n) { return number_texts_impl::format_intege
 const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_integer(n); }
 const char* char_to_string(int8_t n) { return number_texts_impl::format_integer(n); }
 const char* uchar_to_string(uint8_t n) { return number_texts_impl::format_integer(n); }
-const char* double_to_string_no_decimals(double x) { return number_texts_impl::format_number("%.f", x); }
+const char* double_to_string_no_decimals(double x)
+{
+    char* buffer = number_texts_impl::next_buffer();
+    if (!number_texts_impl::print_fixed_fast(buffer, x, 0, true))
+        std::snprintf(buffer, NUMBER_BUFFER_SIZE, "%.f", x);
+    return buffer;
+}
 const char* double_to_string_1(double x) { return number_texts_impl::format_fixed(x, 1); }
 const char* double_to_string_2(double x) { return number_texts_impl::format_fixed(x, 2); }
 const char* double_to_string_3(double x) { return number_texts_impl::format_fixed(x, 3); }
@@ -206,7 +292,10 @@ const char* double_to_string_4_no_lead_zero(double x) { return number_texts_impl
 
 const char* long_to_ordinal_string(int32_t n)
 {
-    return number_texts_impl::format_number("%" PRId32 "%s", n, number_texts_impl::ordinal_suffix(n));
+    // The longest, "-2147483648th", fits the buffer.
+    char* buffer = number_texts_impl::next_buffer();
+    std::strcpy(number_texts_impl::write_integer(buffer, n), number_texts_impl::ordinal_suffix(n));
+    return buffer;
 }
 
 const char* get_ordinal_suffix(int32_t n)
@@ -226,7 +315,8 @@ KWEL_STRING& long_to_temp_string(int32_t n)
 KWEL_STRING get_double_string(double x, int32_t precision)
 {
     char text[NUMBER_BUFFER_SIZE];
-    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(precision), x);
+    if (!number_texts_impl::print_fixed_fast(text, x, precision, true))
+        std::snprintf(text, sizeof text, "%.*f", static_cast<int>(precision), x);
     // Drop only the "0" of "0.xxx": a whole zero ("0" with no decimals) stays "0".
     if (precision != 2 && text[0] == '0' && text[1] == '.')
         return KWEL_STRING(text + 1);
@@ -277,7 +367,7 @@ char* get_order_string(int32_t n, TEMP_STRING_RING* ring)
         error_msgbox("UTILITY_FUNCTIONS::get_order_string - invalid order");
         return buffer;
     }
-    std::snprintf(buffer, TEMP_STRING_RING_SMALL_SIZE, "%" PRId32 "%s", n, number_texts_impl::ordinal_suffix(n));
+    std::strcpy(number_texts_impl::write_integer(buffer, n), number_texts_impl::ordinal_suffix(n));
     return buffer;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/platform_names.h"
 #include "platform/system_info.h"
 #include "util/list_texts.h"
-#include "util/number_texts.h"
 
 namespace size_texts_impl
 {
@@ -26,9 +25,9 @@ KWEL_STRING make_count_string(int16_t count, bool lower_case, const char* one_lo
         return KWEL_STRING("None");
     if (count == 1)
         return KWEL_STRING(lower_case ? one_lower : one_upper);
-    // Digits written directly: the player pages ask for these texts thousands of times
-    // per run.
-    KWEL_STRING text(short_to_string(count));
+    // The count's digits as "%hd" writes them, without the formatter.
+    KWEL_STRING text;
+    text.set_short(count);
     text.append(lower_case ? many_lower : many_upper);
     return text;
 }

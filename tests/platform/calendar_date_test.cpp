@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -521,6 +522,59 @@ TEST(CalendarDate, CalendarDateTextFormsOfASetAndAnUnsetDay)
 
     // Without a ring the text comes from the date module's own.
     EXPECT_STREQ(set.get_text(13, set, true, nullptr), "2007-04-03");
+}
+
+// The digits of every text form are printf's: widths with zeros for short years, days
+// and times, years of five digits, and the negative years day arithmetic can reach (the
+// minus sign counts in the width).
+TEST(CalendarDate, CalendarDateTextDigitsArePrintfs)
+{
+    TEMP_STRING_RING ring;
+    std::vector<CALENDAR_DATE> dates;
+    for (const int32_t year : {1, 9, 10, 99, 100, 999, 1000, 2007, 9999, 10000, 32767})
+        for (const int32_t clock : {0, 9, 10, 23})
+            dates.push_back(make_date(static_cast<int8_t>(1 + clock), static_cast<int8_t>(1 + clock % 12),
+                                      static_cast<int16_t>(year), static_cast<int8_t>(clock),
+                                      static_cast<int8_t>(clock * 2 + 13), static_cast<int8_t>(59 - clock)));
+    for (const int32_t days : {366, 800, 4000, 40000, 400000})
+    {
+        CALENDAR_DATE early = make_date(1, 1, 1, 5, 7, 3);
+        early.subtract_days(days);
+        dates.push_back(early);
+    }
+    const char* const short_months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (const CALENDAR_DATE& date : dates)
+    {
+        const int d = date.get_day();
+        const int m = date.get_month();
+        const int y = date.get_year();
+        const int h = date.get_hour();
+        const int mi = date.get_minute();
+        const int s = date.get_second();
+        char text[96];
+        const std::string at = std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
+        std::snprintf(text, sizeof text, "%02d-%02d-%04d", d, m, y);
+        EXPECT_STREQ(date.get_text(1, date, true, &ring), text) << at;
+        std::snprintf(text, sizeof text, "%02d-%02d-%04d", m, d, y);
+        EXPECT_STREQ(date.get_text(2, date, true, &ring), text) << at;
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, h, mi, s);
+        EXPECT_STREQ(date.get_text(12, date, true, &ring), text) << at;
+        EXPECT_STREQ(date.get_text(14, date, true, &ring), text) << at;
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+        EXPECT_STREQ(date.get_text(13, date, true, &ring), text) << at;
+        const char* suffix = d == 1 || d == 21 || d == 31 ? "st"
+                             : d == 2 || d == 22          ? "nd"
+                             : d == 3 || d == 23          ? "rd"
+                                                          : "th";
+        std::snprintf(text, sizeof text, "%d%s %s %d", d, suffix, short_months[m - 1], y);
+        EXPECT_STREQ(date.get_text(0, date, true, &ring), text) << at;
+        std::snprintf(text, sizeof text, "%d%s %s", d, suffix, short_months[m - 1]);
+        const std::string day_month = text;
+        std::snprintf(text, sizeof text, " %02d:%02d", h, mi);
+        const std::string with_time = date.get_text(9, date, true, &ring);
+        EXPECT_EQ(with_time.substr(4), day_month + text) << at;
+    }
 }
 
 TEST(CalendarDate, CalendarDateOrdinalDays)

@@ -1,4 +1,6 @@
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/data_file.h"
 #include "text_test_support.h"
@@ -209,6 +211,44 @@ TEST_F(TemplatesEngineTest, ValuesAndSegmentsOfEveryShortLengthJoinExactly)
     }
 }
 
+// The engine remembers where a name passed before led: a buffer the page fills with
+// one name after another finds each name's own placeholders, every place of a name
+// that occurs again takes the value, a name the template lacks stays ignored after it
+// was remembered, and a template loaded into the same engine answers by its own
+// places. Values long and short, escaped or not, land whole.
+TEST_F(TemplatesEngineTest, NamesPassedAgainFindTheirOwnPlaceholders)
+{
+    write_template("names.tpl", "[%a]/[%bb]/[%A]/[%c]");
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("names.tpl", TEMPLATE_KIND_REPORT));
+    char name[8];
+    const std::string long_value(100, 'x');
+    for (int round = 0; round < 3; ++round)
+    {
+        engine.clear_values();
+        std::strcpy(name, "a");
+        engine.set_value(name, round == 1 ? long_value.c_str() : "1");
+        std::strcpy(name, "BB");
+        engine.set_escaped_value(name, round == 2 ? "<&>" : "2");
+        std::strcpy(name, "bbb");
+        engine.set_value(name, "none");
+        std::strcpy(name, "c");
+        engine.set_escaped_value(name, round == 1 ? (long_value + "'").c_str() : "3");
+        const std::string a = round == 1 ? long_value : "1";
+        const std::string b = round == 2 ? "&#060;&amp;&#062;" : "2";
+        const std::string c = round == 1 ? long_value + "&#039;" : "3";
+        EXPECT_EQ(fill(engine), a + "/" + b + "/" + a + "/" + c) << round;
+    }
+    write_template("moved.tpl", "[%c]+[%bb]+[%a]");
+    ASSERT_TRUE(engine.load_template_file("moved.tpl", TEMPLATE_KIND_REPORT));
+    engine.set_value(name, "C");
+    engine.set_value("a", "A");
+    std::strcpy(name, "bB");
+    engine.set_value(name, "B");
+    EXPECT_EQ(fill(engine), "C+B+A");
+}
+
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
 {
     write_template("big.tpl", "<p>[%v]</p>");
@@ -306,6 +346,91 @@ TEST_F(TemplatesEngineTest, PagesAreWrittenInUtf8)
         const std::string line = std::string("<p>Caf\xc3\xa9") + (compress ? " " : "  ") +
                                  "Jos\xc3\xa9 \xc5\x81\xc3\xb3" "d\xc2\xbc \xc3\xa9</p>";
         EXPECT_EQ(kwel_test::read_file(custom + "/out/utf8.html"), line + line) << compress;
+    }
+}
+
+// Whether a page needs converting is known from its parts: a plain template whose
+// value holds a character from 0x80 or an escape run (at the start, past the bytes
+// copied one by one, or in the second place of its name) is converted, and once the
+// value is plain again the page goes out as it is.
+TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf8)
+{
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    text_settings.compress_html = false;
+    write_template("plain.tpl", "<p>[%v]|[%w]|[%V]</p>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("plain.tpl", TEMPLATE_KIND_REPORT));
+    const std::string pad(40, '.');
+    struct CASE
+    {
+        std::string value;
+        std::string written;
+    };
+    std::vector<CASE> cases = {{"\xe9", "\xc3\xa9"},
+                               {pad + "\xe9", pad + "\xc3\xa9"},
+                               {pad + "\x01,0141\x01", pad + "\xc5\x81"},
+                               {"plain", "plain"},
+                               {pad, pad}};
+    // The other character last in a short value of every length, and an escape run
+    // ending one.
+    for (size_t n = 0; n <= 16; ++n)
+    {
+        cases.push_back({std::string(n, 'a') + "\xe9", std::string(n, 'a') + "\xc3\xa9"});
+        cases.push_back({std::string(n, 'b') + "\x01,0141\x01", std::string(n, 'b') + "\xc5\x81"});
+    }
+    for (const auto& c : cases)
+    {
+        engine.clear_values();
+        engine.set_value("w", "-");
+        engine.set_value("v", c.value.c_str());
+        DATA_FILE* file = engine.open_target_file(out, "plain.html");
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(engine.append_buffer_to_file(file));
+        EXPECT_TRUE(engine.close_target_file(file));
+        EXPECT_EQ(kwel_test::read_file(custom + "/out/plain.html"),
+                  "<p>" + c.written + "|-|" + c.written + "</p>")
+            << c.written;
+    }
+    // Pages of every size one after another in one file, plain ones and others, small
+    // and larger than the file's buffer: each lands whole after the one before.
+    DATA_FILE* file = engine.open_target_file(out, "rows.html");
+    ASSERT_NE(file, nullptr);
+    std::string expected;
+    for (int32_t row = 0; row < 60; ++row)
+    {
+        const std::string value(static_cast<size_t>(row * row * 3), static_cast<char>('a' + row % 26));
+        const bool other = row % 7 == 3;
+        engine.clear_values();
+        engine.set_value("v", (value + (other ? "\xe9" : "")).c_str());
+        EXPECT_TRUE(engine.append_buffer_to_file(file));
+        const std::string shown = value + (other ? "\xc3\xa9" : "");
+        expected += "<p>" + shown + "||" + shown + "</p>";
+    }
+    EXPECT_TRUE(engine.close_target_file(file));
+    EXPECT_EQ(kwel_test::read_file(custom + "/out/rows.html"), expected);
+
+    // A value that is another engine's joined text, which changes in the same buffer
+    // from plain to not and back, is written as it is each time.
+    write_template("inner.tpl", "<b>[%x]</b> and some more text around it");
+    TEMPLATES_ENGINE inner;
+    ASSERT_TRUE(inner.load_template_file("inner.tpl", TEMPLATE_KIND_REPORT));
+    for (const char* x : {"plain", "Jos\xe9", "plain again", "\x01,0141\x01"})
+    {
+        inner.clear_values();
+        inner.set_value("x", x);
+        engine.clear_values();
+        engine.set_value("v", inner.get_work_buffer());
+        std::string shown = std::string("<b>") + x + "</b> and some more text around it";
+        if (shown.find('\xe9') != std::string::npos)
+            shown.replace(shown.find('\xe9'), 1, "\xc3\xa9");
+        if (shown.find('\x01') != std::string::npos)
+            shown.replace(shown.find('\x01'), 7, "\xc5\x81");
+        DATA_FILE* page = engine.open_target_file(out, "nested.html");
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(engine.append_buffer_to_file(page));
+        EXPECT_TRUE(engine.close_target_file(page));
+        EXPECT_EQ(kwel_test::read_file(custom + "/out/nested.html"), "<p>" + shown + "||" + shown + "</p>")
+            << x;
     }
 }
 

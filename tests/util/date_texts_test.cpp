@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace date_texts_test
@@ -83,6 +85,21 @@ TEST(DateTexts, DateTextsTwelveHourClock)
     };
     for (const Case& c : cases)
         EXPECT_STREQ(get_time_string(static_cast<int16_t>(c.time), c.pad).c_str(), c.text) << c.time;
+    // Every time of the day and beyond, to the largest a time can hold, reads as printf
+    // writes the hour and the minutes.
+    for (int32_t time = -5; time <= 32767; time += time < 2500 ? 1 : 97)
+        for (const bool pad : {false, true})
+        {
+            const int32_t value = time < 0 ? 0 : time;
+            const int32_t hours = value / 100;
+            const int32_t minutes = std::min(value - 100 * hours, 59);
+            const int32_t shown = hours == 0 ? 12 : hours > 12 ? hours - 12 : hours;
+            char text[32];
+            std::snprintf(text, sizeof text, pad && hours >= 1 && hours <= 9 ? "%02d:%02d %s" : "%d:%02d %s",
+                          shown, minutes, value >= 1200 ? "pm" : "am");
+            EXPECT_STREQ(get_time_string(static_cast<int16_t>(time), pad).c_str(), text)
+                << time << " " << pad;
+        }
 }
 
 TEST(DateTexts, DateTextsWeekdayNames)

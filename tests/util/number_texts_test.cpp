@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -65,6 +67,24 @@ TEST_F(NumberTexts, IntegerFormatters)
     EXPECT_STREQ(ushort_to_string(65535), "65535");
     EXPECT_STREQ(char_to_string(static_cast<int8_t>(255)), "-1");
     EXPECT_STREQ(uchar_to_string(255), "255");
+    // Every digit count on both sides of its powers of ten, in both signs, is printf's.
+    char expected[NUMBER_BUFFER_SIZE];
+    for (int64_t power = 1; power <= 10000000000LL; power *= 10)
+        for (const int64_t delta : {-2, -1, 0, 1, 7})
+        {
+            const int64_t n = power + delta;
+            if (n <= UINT32_MAX)
+            {
+                std::snprintf(expected, sizeof expected, "%" PRIu32, static_cast<uint32_t>(n));
+                EXPECT_STREQ(ulong_to_string(static_cast<uint32_t>(n)), expected);
+            }
+            if (n <= INT32_MAX)
+                for (const int64_t sign : {1, -1})
+                {
+                    std::snprintf(expected, sizeof expected, "%" PRId32, static_cast<int32_t>(sign * n));
+                    EXPECT_STREQ(long_to_string(static_cast<int32_t>(sign * n)), expected);
+                }
+        }
 }
 
 TEST_F(NumberTexts, DoubleFormatters)
@@ -110,12 +130,35 @@ TEST_F(NumberTexts, DecimalTextsAreTheFormattersDigits)
     }
     for (int32_t hits = 0; hits <= 700; ++hits)
         values.push_back(hits / 600.0);
+    // Averages of every count of at-bats a season holds (exact halves such as 1/16 at
+    // three decimals among them), halves of the last place at each precision in both
+    // signs, and both sides of the largest magnitude the digits are worked out for
+    // without the formatter.
+    for (int32_t at_bats = 1; at_bats <= 700; ++at_bats)
+        for (int32_t hits = 0; hits <= at_bats; hits += at_bats < 40 ? 1 : 7)
+            values.push_back(static_cast<double>(hits) / at_bats);
+    for (int32_t n = -4000; n <= 4000; ++n)
+    {
+        values.push_back((n + 0.5) / 10000.0);
+        values.push_back((n + 0.5) / 1000.0);
+        values.push_back(n / 16.0 + 1.0 / 32.0);
+        values.push_back(n * 250000.5);
+    }
+    for (const double edge : {1e9, 999999999.99995, 999999999.4999, 999999999.5, 4503599627370495.5,
+                              0.49999999999999994, 0.5, 1.5, 2.5, -0.5, 1e-300})
+    {
+        values.push_back(edge);
+        values.push_back(-edge);
+        values.push_back(std::nextafter(edge, 0.0));
+        values.push_back(std::nextafter(edge, 2e9));
+    }
     const struct
     {
         FORMATTER format;
         int decimals;
         bool lead_zero;
-    } formats[] = {{double_to_string_1, 1, true},
+    } formats[] = {{double_to_string_no_decimals, 0, true},
+                   {double_to_string_1, 1, true},
                    {double_to_string_2, 2, true},
                    {double_to_string_3, 3, true},
                    {double_to_string_4, 4, true},
@@ -193,6 +236,16 @@ TEST_F(NumberTexts, DoubleStringDropsTheLeadingZeroExceptWithTwoDecimals)
     };
     for (const CASE& c : cases)
         EXPECT_STREQ(get_double_string(c.x, c.precision).c_str(), c.expected) << c.x << " " << c.precision;
+    // The digits are printf's at every precision, halves and signs included.
+    for (int32_t precision = 0; precision <= 6; ++precision)
+        for (const double x : {0.0, -0.0, 0.0625, 0.0005, 0.00005, 2.5, -2.5, 0.125, 1.0 / 3.0, -7.0 / 16.0,
+                               123456.789, 999999999.99995, 1e12, -1e12})
+        {
+            char text[NUMBER_BUFFER_SIZE];
+            std::snprintf(text, sizeof text, "%.*f", static_cast<int>(precision), x);
+            const std::string expected = precision != 2 && text[0] == '0' && text[1] == '.' ? text + 1 : text;
+            EXPECT_EQ(get_double_string(x, precision).c_str(), expected) << x << " " << precision;
+        }
 }
 
 TEST_F(NumberTexts, StringToLong)
@@ -252,6 +305,15 @@ TEST_F(NumberTexts, OrderStringOfTheRing)
     {
         EXPECT_STREQ(get_order_string(c.n, &ring), c.expected) << c.n;
         EXPECT_STREQ(long_to_ordinal_string(c.n), c.expected) << c.n; // both agree
+    }
+    // Every sign and digit count, the extremes too, is printf's digits and the suffix.
+    char expected[64];
+    for (const int32_t n : {-2147483647 - 1, -1000001, -113, -21, -1, 5, 9, 10, 99, 100, 999, 1000, 12345,
+                            999999, 1000000, 2147483647})
+    {
+        std::snprintf(expected, sizeof expected, "%" PRId32 "%s", n, get_ordinal_suffix(n));
+        EXPECT_STREQ(get_order_string(n, &ring), expected) << n;
+        EXPECT_STREQ(long_to_ordinal_string(n), expected) << n;
     }
     EXPECT_TRUE(hooks.errors.empty());
 

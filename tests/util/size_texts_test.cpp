@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,17 @@ TEST(SizeTexts, DaysAndYearsInWords)
     {
         EXPECT_STREQ(get_days_string(c.value, c.lower_case).c_str(), c.days) << c.value;
         EXPECT_STREQ(get_years_string(c.value, c.lower_case).c_str(), c.years) << c.value;
+    }
+    // Every other count is printf's digits before the word.
+    for (int32_t value = -32768; value <= 32767; value += 331)
+    {
+        if (value == 0 || value == 1)
+            continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%hd%s", static_cast<int16_t>(value), " days");
+        EXPECT_STREQ(get_days_string(static_cast<int16_t>(value), true).c_str(), text) << value;
+        std::snprintf(text, sizeof text, "%hd%s", static_cast<int16_t>(value), " Years");
+        EXPECT_STREQ(get_years_string(static_cast<int16_t>(value), false).c_str(), text) << value;
     }
 }
 
