@@ -663,15 +663,16 @@ bool keeps_rate_tests_rising(const BASIC_PITCHING_STATS& line)
            int32_t{line.k} + line.hra <= line.ab;
 }
 
-// False for a game whose day is surely not in today's week: more than two months from
-// today in the current year's calendar (a day past its month's end still lands within
-// days of it). The week itself is worked out only for the games near today.
+// False for a game whose day is surely not in today's week: the days of a week lie
+// within six of today, which on a calendar of 32-day months is at most ten away (one
+// month's end between); a day past its month's end, which the date moves into the next,
+// stays as near. The week itself is worked out only for the games near today.
 bool may_be_this_week(const SCHEDULED_GAME& game, const CALENDAR_DATE& now, int32_t week)
 {
     if (week == 0 || game.month < 1 || game.month > 12 || game.day < 1 || game.day > 31)
         return true;
     const int32_t distance = (game.month * 32 + game.day) - (now.get_month() * 32 + now.get_day());
-    return distance >= -64 && distance <= 64;
+    return distance >= -16 && distance <= 16;
 }
 
 // Every code a game line answers, sorted in one walk of the lines in list order, so each
