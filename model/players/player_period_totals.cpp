@@ -4,6 +4,7 @@
 // needed; last year, two years ago and the career come from the yearly records. Every
 // total works on a temporary list of pointers into the player's own lists, which is
 // filtered in place and never owns a record.
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <vector>
@@ -704,6 +705,14 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         month_stop[month] = -1;
         month_year[month] = month <= now.get_month() ? now.get_year() : now.get_year() - 1;
     }
+    // The last line of each month of a year the lines hold, of any league.
+    struct MONTH_LINES
+    {
+        int16_t year;
+        uint8_t month;
+        int32_t last;
+    };
+    std::vector<MONTH_LINES> months_seen;
     for (int32_t i = 0; i < lines.count; ++i)
     {
         const auto* line = static_cast<const LINE*>(lines.items[i]);
@@ -714,14 +723,27 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
             continue;
         if (months)
         {
-            for (int32_t month = 1; month <= 12; ++month)
-                if (game->year < month_year[month] ||
-                    (game->year == month_year[month] && game->month < month))
-                    month_stop[month] = i;
+            // The lines run in date order, so a month's lines follow one another.
+            auto same = [game](const MONTH_LINES& lines_of)
+            { return lines_of.year == game->year && lines_of.month == game->month; };
+            if (months_seen.empty() || !same(months_seen.back()))
+            {
+                auto seen = std::find_if(months_seen.begin(), months_seen.end(), same);
+                if (seen == months_seen.end())
+                    months_seen.push_back({game->year, game->month, i});
+                else
+                    std::rotate(seen, seen + 1, months_seen.end());
+            }
+            months_seen.back().last = i;
         }
         if (league == 0 || line->league_id == league)
             items.push_back({line, game, i});
     }
+    for (const MONTH_LINES& lines_of : months_seen)
+        for (int32_t month = 1; month <= 12; ++month)
+            if (lines_of.year < month_year[month] ||
+                (lines_of.year == month_year[month] && lines_of.month < month))
+                month_stop[month] = std::max(month_stop[month], lines_of.last);
     const int32_t week = slots.asked(THIS_WEEK_CODE) ? now.get_week_of_year() : 0;
     // The rates follow the counts: while each line added keeps every count a rate tests
     // from falling, the rates derived once after the last line are those deriving after
