@@ -1,5 +1,6 @@
 // The player report's ratings blocks, recent game logs and this season's statistics.
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -220,6 +221,22 @@ void set_batting_columns(TEMPLATES_ENGINE* t, const BATTING_STATS& b)
     t->set_value("OPS", get_rate_text(b.ops, 3, true, text));
 }
 
+// A split's name as its rows show it: the names are fixed texts, made once rather than
+// for every row of every page.
+const char* get_split_name(int32_t code)
+{
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> all;
+        for (int32_t split = 0; split <= LAST_BATTING_SPLIT; ++split)
+            all.emplace_back(get_stats_split_string(static_cast<uint8_t>(split)).c_str());
+        return all;
+    }();
+    // As get_stats_split_string reads its table: a code past the last names split 0.
+    const uint8_t split = static_cast<uint8_t>(code);
+    return names[split <= LAST_BATTING_SPLIT ? split : 0].c_str();
+}
+
 std::string season_title(const LEAGUE* league, const char* what)
 {
     return std::string(league->name.c_str()) + " " + std::to_string(league->season_year) + what;
@@ -278,7 +295,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
         for (int32_t k = 0; k < 2; ++k)
         {
             line->clear_values();
-            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(codes[k])).c_str());
+            line->set_escaped_value("Split", get_split_name(codes[k]));
             set_batting_columns(line, totals[k]);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
@@ -294,7 +311,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
             if (s.g <= 0 && s.pa <= 0)
                 continue;
             line->clear_values();
-            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_escaped_value("Split", get_split_name(code));
             line->set_value("G", s.g > 0 ? long_to_string(s.g) : " ");
             set_batting_columns(line, s);
             line->set_value("CLASS", next_line_class(shade));
@@ -406,7 +423,7 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
             if (split.g <= 0)
                 continue;
             line->clear_values();
-            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_escaped_value("Split", get_split_name(code));
             set_pitching_split_columns(line, split);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
