@@ -4,6 +4,7 @@
 // needed; last year, two years ago and the career come from the yearly records. Every
 // total works on a temporary list of pointers into the player's own lists, which is
 // filtered in place and never owns a record.
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <vector>
@@ -602,57 +603,299 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
 
 namespace player_period_totals_impl
 {
-// Whether the total of a code (for any club, one split) sums the game lines that pass it
-// in list order: the codes that neither read the yearly records, the plate appearances
-// nor a run of the list from its end.
-bool is_game_line_code(int32_t code)
+// The codes one pass sorts a season's items into; any other code is totalled alone.
+constexpr int32_t SORTED_CODES = 64;
+constexpr int32_t FIRST_MONTH_CODE = 6;
+constexpr int32_t LAST_MONTH_CODE = 17;
+
+// Where each code's total goes among the totals asked for: the first slot that asks for
+// it, or -1. A code asked again takes a copy of the first slot's total at the end.
+struct SPLIT_SLOTS
 {
-    return code != LAST_YEAR_CODE && code != TWO_YEARS_AGO_CODE && code != CAREER_CODE &&
-           code != LAST_WEEK_CODE && !(code >= 6 && code <= 17) && code != VERSUS_LEFT_CODE &&
-           code != VERSUS_RIGHT_CODE && code <= LAST_GAME_CODE;
+    int32_t first[SORTED_CODES];
+
+    SPLIT_SLOTS(const int32_t* codes, int32_t count)
+    {
+        for (int32_t& slot : first)
+            slot = -1;
+        for (int32_t k = 0; k < count; ++k)
+            if (codes[k] >= 0 && codes[k] < SORTED_CODES && first[codes[k]] < 0)
+                first[codes[k]] = k;
+    }
+    bool asked(int32_t code) const { return first[code] >= 0; }
+    bool any_asked(int32_t from, int32_t to) const
+    {
+        for (int32_t code = from; code <= to; ++code)
+            if (asked(code))
+                return true;
+        return false;
+    }
+};
+
+// The code of a game type other than the regular season, or 0 for the regular season.
+int32_t game_type_code(const SCHEDULED_GAME& game)
+{
+    switch (game.game_type)
+    {
+    case 1:
+        return EXHIBITION_CODE;
+    case 2:
+        return SPRING_CODE;
+    case 3:
+        return PLAYOFF_CODE;
+    case 4:
+        return ALL_STAR_CODE;
+    default:
+        return 0;
+    }
 }
 
-// A league's game lines with their games, looked up once for all the codes that read
-// them, in list order. A line whose game is gone passes no code.
-template <typename LINE> struct LEAGUE_LINES
+// Whether adding the line can only raise the counts the derived rates test (at-bats,
+// outs, times on base, innings, batters faced, balls in play ...): true of every line a
+// game writes.
+bool keeps_rate_tests_rising(const BASIC_BATTING_STATS& line)
+{
+    return line.ab >= 0 && line.h <= line.ab && line.bb >= 0 && line.sb >= 0;
+}
+
+bool keeps_rate_tests_rising(const BASIC_PITCHING_STATS& line)
+{
+    return line.ip >= 0 && line.bf >= 0 && line.bb >= 0 && line.gb >= 0 && line.fb >= 0 && line.ab >= 0 &&
+           int32_t{line.k} + line.hra <= line.ab;
+}
+
+// False for a game whose day is surely not in today's week: the days of a week lie
+// within six of today, which on a calendar of 32-day months is at most ten away (one
+// month's end between); a day past its month's end, which the date moves into the next,
+// stays as near. The week itself is worked out only for the games near today.
+bool may_be_this_week(const SCHEDULED_GAME& game, const CALENDAR_DATE& now, int32_t week)
+{
+    if (week == 0 || game.month < 1 || game.month > 12 || game.day < 1 || game.day > 31)
+        return true;
+    const int32_t distance = (game.month * 32 + game.day) - (now.get_month() * 32 + now.get_day());
+    return distance >= -16 && distance <= 16;
+}
+
+// Every code a game line answers, sorted in one walk of the lines in list order, so each
+// total takes its lines in the order its own filter would (the value over replacement
+// is a floating-point sum). A code's total is the one total_game_lines or
+// total_month_lines gives it: the lines of the league whose game is known; a game of
+// another type counts for its type's code alone; a month counts the lines after the
+// last line, of any league, of a game before that month's first day in the month's
+// latest year up to today (the walk from the end stops there).
+template <typename LINE, typename TOTAL>
+void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS& slots, TOTAL* totals)
 {
     struct ITEM
     {
         const LINE* line;
         const SCHEDULED_GAME* game;
+        int32_t index;
     };
     std::vector<ITEM> items;
-    bool collected = false;
-
-    const std::vector<ITEM>& of(const PTRARRAY& lines, int32_t league)
+    items.reserve(static_cast<size_t>(lines.count));
+    const CALENDAR_DATE now = today();
+    const bool months = slots.any_asked(FIRST_MONTH_CODE, LAST_MONTH_CODE);
+    // The index of each month's last line before it, and the month's year, by month 1
+    // to 12.
+    int32_t month_stop[13];
+    int32_t month_year[13];
+    for (int32_t month = 1; month <= 12; ++month)
     {
-        if (collected)
-            return items;
-        collected = true;
-        items.reserve(static_cast<size_t>(lines.count));
-        for (int32_t i = 0; i < lines.count; ++i)
-            if (const auto* line = static_cast<const LINE*>(lines.items[i]);
-                line != nullptr && (league == 0 || line->league_id == league))
-                if (const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id))
-                    items.push_back({line, game});
-        return items;
+        month_stop[month] = -1;
+        month_year[month] = month <= now.get_month() ? now.get_year() : now.get_year() - 1;
     }
-};
+    // The last line of each month of a year the lines hold, of any league.
+    struct MONTH_LINES
+    {
+        int16_t year;
+        uint8_t month;
+        int32_t last;
+    };
+    std::vector<MONTH_LINES> months_seen;
+    for (int32_t i = 0; i < lines.count; ++i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr)
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+        if (game == nullptr)
+            continue;
+        if (months)
+        {
+            // The lines run in date order, so a month's lines follow one another.
+            auto same = [game](const MONTH_LINES& lines_of)
+            { return lines_of.year == game->year && lines_of.month == game->month; };
+            if (months_seen.empty() || !same(months_seen.back()))
+            {
+                auto seen = std::find_if(months_seen.begin(), months_seen.end(), same);
+                if (seen == months_seen.end())
+                    months_seen.push_back({game->year, game->month, i});
+                else
+                    std::rotate(seen, seen + 1, months_seen.end());
+            }
+            months_seen.back().last = i;
+        }
+        if (league == 0 || line->league_id == league)
+            items.push_back({line, game, i});
+    }
+    for (const MONTH_LINES& lines_of : months_seen)
+        for (int32_t month = 1; month <= 12; ++month)
+            if (lines_of.year < month_year[month] ||
+                (lines_of.year == month_year[month] && lines_of.month < month))
+                month_stop[month] = std::max(month_stop[month], lines_of.last);
+    const int32_t week = slots.asked(THIS_WEEK_CODE) ? now.get_week_of_year() : 0;
+    // The rates follow the counts: while each line added keeps every count a rate tests
+    // from falling, the rates derived once after the last line are those deriving after
+    // each line leaves. A line that breaks that is added as add_basic adds it, the rates
+    // derived just before and after it.
+    bool derive_pending[SORTED_CODES] = {};
+    auto add = [&slots, &derive_pending, totals](int32_t code, const LINE* line, bool rates_rise)
+    {
+        if (!slots.asked(code))
+            return;
+        TOTAL& total = totals[slots.first[code]];
+        if (rates_rise)
+        {
+            total.add_basic_counts(line);
+            derive_pending[code] = true;
+            return;
+        }
+        if (derive_pending[code])
+            total.derive_after_adding();
+        total.add_basic(line);
+        derive_pending[code] = false;
+    };
+    for (const ITEM& item : items)
+    {
+        const SCHEDULED_GAME& game = *item.game;
+        const LINE* line = item.line;
+        const bool rates_rise = keeps_rate_tests_rising(*line);
+        if (const int32_t type_code = game_type_code(game); type_code != 0)
+        {
+            add(type_code, line, rates_rise);
+            continue;
+        }
+        add(0, line, rates_rise);
+        add(1, line, rates_rise);
+        if (slots.asked(THIS_WEEK_CODE) && may_be_this_week(game, now, week) &&
+            week_of_game(game, now) == week)
+            add(THIS_WEEK_CODE, line, rates_rise);
+        if (game.month >= 1 && game.month <= 12 && item.index > month_stop[game.month])
+            add(FIRST_MONTH_CODE - 1 + game.month, line, rates_rise);
+        if (line->team_id == game.home_team)
+            add(25, line, rates_rise);
+        if (line->team_id == game.away_team)
+            add(26, line, rates_rise);
+        if (slots.asked(27) || slots.asked(28))
+        {
+            const TEAM* home = db != nullptr ? db->get_team(game.home_team) : nullptr;
+            if (const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr)
+                add(park->turf ? 28 : 27, line, rates_rise);
+        }
+        add(game.time < 1700 ? 29 : LAST_GAME_CODE, line, rates_rise);
+    }
+    for (int32_t code = 0; code < SORTED_CODES; ++code)
+        if (derive_pending[code])
+            totals[slots.first[code]].derive_after_adding();
+}
 
-// A code the game lines answer is totalled from them into the total and the player's
-// own stats; false for any other code.
-template <typename LINE, typename TOTAL>
-bool total_game_lines(LEAGUE_LINES<LINE>& lines, const PTRARRAY& list, int32_t league, int32_t code, TOTAL* total,
-                      TOTAL* player_stats)
+// The situation codes (31 to 63) of one plate appearance, as passes_situation gives
+// them; returns how many went into codes.
+int32_t get_situation_codes(const SHORT_BATTING_STATS& pa, int32_t* codes)
 {
-    if (!is_game_line_code(code))
-        return false;
-    *total = TOTAL{};
-    for (const auto& item : lines.of(list, league))
-        if (passes_game_type(*item.game, code, 0) && passes_game_code(*item.game, item.line->team_id, code, false))
-            total->add_basic(item.line);
-    *player_stats = *total;
-    return true;
+    int32_t count = 0;
+    if (pa.pinch_hit != 0)
+        codes[count++] = 31;
+    if (pa.close_game != 0 && pa.inning > 6)
+        codes[count++] = 32;
+    if (pa.inning >= 1 && pa.inning <= 3)
+        codes[count++] = 33;
+    else if (pa.inning >= 4 && pa.inning <= 6)
+        codes[count++] = 34;
+    else if (pa.inning >= 7 && pa.inning <= 9)
+        codes[count++] = 35;
+    else if (pa.inning > 9)
+        codes[count++] = 36;
+    if (pa.outs <= 2)
+        codes[count++] = 37 + pa.outs;
+    const bool first = pa.runner_on_first != 0;
+    const bool second = pa.runner_on_second != 0;
+    const bool third = pa.runner_on_third != 0;
+    if (second || third)
+        codes[count++] = 40;
+    // Empty, first, second, first and second, third, first and third, second and third,
+    // loaded.
+    static constexpr int32_t bases[8] = {41, 42, 43, 45, 44, 46, 47, 48};
+    codes[count++] = bases[(first ? 1 : 0) + (second ? 2 : 0) + (third ? 4 : 0)];
+    if (pa.strikes == 2)
+        codes[count++] = 49;
+    if (pa.balls == 0 && pa.strikes == 0)
+        codes[count++] = 50;
+    else if (pa.balls <= 3 && pa.strikes <= 2)
+        codes[count++] = 50 + pa.balls * 3 + pa.strikes;
+    if (pa.balls < pa.strikes)
+        codes[count++] = 62;
+    if (pa.strikes < pa.balls && pa.strikes != 2)
+        codes[count++] = 63;
+    return count;
+}
+
+// Every code the plate appearances answer (the opposing hand, 2 and 3, and the
+// situations) in one walk: only regular-season games of the league count for them.
+void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, const SPLIT_SLOTS& slots,
+                                   BATTING_STATS* totals)
+{
+    const bool hands = slots.asked(VERSUS_LEFT_CODE) || slots.asked(VERSUS_RIGHT_CODE);
+    const bool situations = slots.any_asked(LAST_GAME_CODE + 1, SORTED_CODES - 1);
+    if (!hands && !situations)
+        return;
+    for (int32_t i = 0; i < records.count; ++i)
+    {
+        const auto* pa = static_cast<const SHORT_BATTING_STATS*>(records.items[i]);
+        if (pa == nullptr)
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
+        if (game == nullptr || !passes_league(*game, league, 0) || game_type_code(*game) != 0)
+            continue;
+        if (hands)
+        {
+            const int8_t throws = get_throws(pa->pitcher_id);
+            const int32_t code = throws == 2 ? VERSUS_LEFT_CODE : throws == 1 ? VERSUS_RIGHT_CODE : -1;
+            if (code > 0 && slots.asked(code))
+                sum_plate_appearance(totals[slots.first[code]], *pa);
+        }
+        if (situations)
+        {
+            int32_t codes[16];
+            const int32_t count = get_situation_codes(*pa, codes);
+            for (int32_t c = 0; c < count; ++c)
+                if (slots.asked(codes[c]))
+                    sum_plate_appearance(totals[slots.first[codes[c]]], *pa);
+        }
+    }
+    for (int32_t code = 0; code < SORTED_CODES; ++code)
+        if (slots.asked(code) &&
+            (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || code > LAST_GAME_CODE))
+            finish_plate_appearance_total(totals[slots.first[code]]);
+}
+
+// Whether a code's total comes from the yearly records or a run of the lines from their
+// end rather than from the one walk.
+bool is_totalled_alone(int32_t code)
+{
+    return code < 0 || code >= SORTED_CODES || code == LAST_WEEK_CODE || code == LAST_YEAR_CODE ||
+           code == TWO_YEARS_AGO_CODE || code == CAREER_CODE;
+}
+
+// The totals of the codes the walks answer start empty, and a code asked again copies
+// its first slot's total.
+template <typename TOTAL>
+void copy_repeated_codes(const int32_t* codes, int32_t count, const SPLIT_SLOTS& slots, TOTAL* totals)
+{
+    for (int32_t k = 0; k < count; ++k)
+        if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] != k)
+            totals[k] = totals[slots.first[codes[k]]];
 }
 } // namespace player_period_totals_impl
 
@@ -660,61 +903,60 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
                                     BATTING_STATS* totals)
 {
     using namespace player_period_totals_impl;
-    // The plate appearances of the league's games with their games, looked up once for
-    // all the splits that read them, in the order the player holds them.
-    struct LEAGUE_PLATE_APPEARANCE
-    {
-        const SHORT_BATTING_STATS* pa;
-        const SCHEDULED_GAME* game;
-    };
-    std::vector<LEAGUE_PLATE_APPEARANCE> in_league;
-    bool collected = false;
-    LEAGUE_LINES<BASIC_BATTING_STATS> lines;
+    if (count <= 0)
+        return;
+    const SPLIT_SLOTS slots(codes, count);
     for (int32_t k = 0; k < count; ++k)
     {
         const int32_t code = codes[k];
-        if (total_game_lines(lines, player.game_batting_lines, league, code, &totals[k], &player.batting_stats))
-            continue;
-        if (code <= LAST_GAME_CODE && code != VERSUS_LEFT_CODE && code != VERSUS_RIGHT_CODE)
+        if (!is_totalled_alone(code))
         {
-            player.total_batting_stats_for_period(code, league, 0, 0, 0);
-            totals[k] = player.batting_stats;
+            totals[k] = BATTING_STATS{};
             continue;
         }
-        if (!collected)
+        if (code == LAST_WEEK_CODE)
         {
-            collected = true;
-            const PTRARRAY& records = player.plate_appearance_records;
-            in_league.reserve(static_cast<size_t>(records.count));
-            for (int32_t i = 0; i < records.count; ++i)
-                if (const auto* pa = static_cast<const SHORT_BATTING_STATS*>(records.items[i]))
-                    if (const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
-                        game != nullptr && passes_league(*game, league, 0))
-                        in_league.push_back({pa, game});
+            totals[k] = BATTING_STATS{};
+            total_last_week_lines<BASIC_BATTING_STATS>(player.game_batting_lines, league, 0, &totals[k]);
+            continue;
         }
-        BATTING_STATS total{};
-        for (const LEAGUE_PLATE_APPEARANCE& item : in_league)
-            if (passes_plate_appearance_in(*item.pa, *item.game, code, 0, false, false))
-                sum_plate_appearance(total, *item.pa);
-        finish_plate_appearance_total(total);
-        totals[k] = total;
-        player.batting_stats = total;
+        player.total_batting_stats_for_period(code, league, 0, 0, 0);
+        totals[k] = player.batting_stats;
     }
+    total_line_splits<BASIC_BATTING_STATS>(player.game_batting_lines, league, slots, totals);
+    total_plate_appearance_splits(player.plate_appearance_records, league, slots, totals);
+    copy_repeated_codes(codes, count, slots, totals);
+    player.batting_stats = totals[count - 1];
 }
 
 void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
                                      PITCHING_STATS* totals)
 {
     using namespace player_period_totals_impl;
-    LEAGUE_LINES<BASIC_PITCHING_STATS> lines;
+    if (count <= 0)
+        return;
+    // A pitcher's own lines answer no opposing hand nor situation: those totals stay empty.
+    const SPLIT_SLOTS slots(codes, count);
     for (int32_t k = 0; k < count; ++k)
     {
         const int32_t code = codes[k];
-        if (total_game_lines(lines, player.game_pitching_lines, league, code, &totals[k], &player.pitching_stats))
+        if (!is_totalled_alone(code))
+        {
+            totals[k] = PITCHING_STATS{};
             continue;
+        }
+        if (code == LAST_WEEK_CODE)
+        {
+            totals[k] = PITCHING_STATS{};
+            total_last_week_lines<BASIC_PITCHING_STATS>(player.game_pitching_lines, league, 0, &totals[k]);
+            continue;
+        }
         player.total_pitching_stats_for_period(code, league, 0, 0, 0);
         totals[k] = player.pitching_stats;
     }
+    total_line_splits<BASIC_PITCHING_STATS>(player.game_pitching_lines, league, slots, totals);
+    copy_repeated_codes(codes, count, slots, totals);
+    player.pitching_stats = totals[count - 1];
 }
 
 void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,

@@ -3,8 +3,10 @@
 // as a page of his season lists them. Each total is the one
 // PLAYER::total_batting_stats_for_period (total_pitching_stats_for_period) gives for
 // (code, league, 0, 0, 0), and the player's batting_stats (pitching_stats) is left as
-// that call leaves it for the last code; the game lines and plate appearances of the
-// league's games are looked up once for all the codes that read them.
+// that call leaves it for the last code. One walk of the game lines and one of the plate
+// appearances sort each item into every split it belongs to, each split taking its items
+// in the order its own filter would; only last week and the yearly codes are totalled
+// alone.
 #include <cstdint>
 
 class BATTING_STATS;

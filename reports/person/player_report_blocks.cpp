@@ -1,6 +1,7 @@
 // The player report's ratings blocks, recent game logs and this season's statistics.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -15,6 +16,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
 #include "reports/person/player_report.h"
+#include "reports/person/season_rate_text.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -295,10 +297,27 @@ void set_batting_columns(TEMPLATES_ENGINE* t, const BATTING_STATS& b)
     t->set_value("SH", long_to_string(b.sh));
     t->set_value("SF", long_to_string(b.sf));
     t->set_value("HP", long_to_string(b.hp));
-    t->set_value("AVG", double_to_string_3_no_lead_zero(b.avg));
-    t->set_value("OBP", double_to_string_3_no_lead_zero(b.obp));
-    t->set_value("SLG", double_to_string_3_no_lead_zero(b.slg));
-    t->set_value("OPS", double_to_string_3_no_lead_zero(b.ops));
+    char text[RATE_TEXT_SIZE];
+    t->set_value("AVG", get_rate_text(b.avg, 3, true, text));
+    t->set_value("OBP", get_rate_text(b.obp, 3, true, text));
+    t->set_value("SLG", get_rate_text(b.slg, 3, true, text));
+    t->set_value("OPS", get_rate_text(b.ops, 3, true, text));
+}
+
+// A split's name as its rows show it: the names are fixed texts, made once rather than
+// for every row of every page.
+const char* get_split_name(int32_t code)
+{
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> all;
+        for (int32_t split = 0; split <= LAST_BATTING_SPLIT; ++split)
+            all.emplace_back(get_stats_split_string(static_cast<uint8_t>(split)).c_str());
+        return all;
+    }();
+    // As get_stats_split_string reads its table: a code past the last names split 0.
+    const uint8_t split = static_cast<uint8_t>(code);
+    return names[split <= LAST_BATTING_SPLIT ? split : 0].c_str();
 }
 
 std::string season_title(const LEAGUE* league, const char* what)
@@ -347,7 +366,9 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
     int32_t codes[SPLITS] = {SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT};
     for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_BATTING_SPLIT; ++code)
         codes[2 + code - FIRST_PERIOD_SPLIT] = code;
-    BATTING_STATS totals[SPLITS];
+    // Every entry is set anew for each page: kept from page to page rather than built
+    // empty (a few kilobytes) for each.
+    static thread_local BATTING_STATS totals[SPLITS];
     if (line)
         total_batting_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
     append_cleared("player_report_batting_stats2_header.tpl", file);
@@ -357,7 +378,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
         for (int32_t k = 0; k < 2; ++k)
         {
             line->clear_values();
-            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(codes[k])).c_str());
+            line->set_escaped_value("Split", get_split_name(codes[k]));
             set_batting_columns(line, totals[k]);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
@@ -373,7 +394,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
             if (s.g <= 0 && s.pa <= 0)
                 continue;
             line->clear_values();
-            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_escaped_value("Split", get_split_name(code));
             line->set_value("G", s.g > 0 ? long_to_string(s.g) : " ");
             set_batting_columns(line, s);
             line->set_value("CLASS", next_line_class(shade));
@@ -390,7 +411,8 @@ void set_pitching_split_columns(TEMPLATES_ENGINE* t, const PITCHING_STATS& p)
     t->set_value("W", long_to_string(p.w));
     t->set_value("L", long_to_string(p.l));
     t->set_value("SV", long_to_string(p.s));
-    t->set_value("ERA", double_to_string_2(p.era));
+    char text[RATE_TEXT_SIZE];
+    t->set_value("ERA", get_rate_text(p.era, 2, false, text));
     t->set_value("IP", get_innings_text(p.ip, p.ipf).c_str());
     t->set_value("HA", long_to_string(p.ha));
     t->set_value("R", long_to_string(p.r));
@@ -439,28 +461,27 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
     if (TEMPLATES_ENGINE* t = fetch("player_report_pitching_stats2.tpl"))
     {
         t->clear_values();
-        for (int32_t code : {SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT})
+        static constexpr struct
         {
-            player->total_pitching_stats_this_season(league->league_id, 0, 0, code, -1);
+            int32_t code;
+            const char* names[15];
+        } sides[] = {{SPLIT_VERSUS_LEFT,
+                      {"vL_AB", "vL_H", "vL_2B", "vL_3B", "vL_HR", "vL_R", "vL_BB", "vL_K", "vL_SF", "vL_SH",
+                       "vL_HP", "vL_AVG", "vL_OBP", "vL_SLG", "vL_OPS"}},
+                     {SPLIT_VERSUS_RIGHT,
+                      {"vR_AB", "vR_H", "vR_2B", "vR_3B", "vR_HR", "vR_R", "vR_BB", "vR_K", "vR_SF", "vR_SH",
+                       "vR_HP", "vR_AVG", "vR_OBP", "vR_SLG", "vR_OPS"}}};
+        for (const auto& side : sides)
+        {
+            player->total_pitching_stats_this_season(league->league_id, 0, 0, side.code, -1);
             const PITCHING_STATS& s = player->pitching_stats;
-            const std::string prefix = code == SPLIT_VERSUS_LEFT ? "vL_" : "vR_";
-            auto put = [&](const char* name, const char* value)
-            { t->set_value((prefix + name).c_str(), value); };
-            put("AB", long_to_string(s.ab));
-            put("H", long_to_string(s.ha));
-            put("2B", long_to_string(s.da));
-            put("3B", long_to_string(s.ta));
-            put("HR", long_to_string(s.hra));
-            put("R", long_to_string(s.r));
-            put("BB", long_to_string(s.bb));
-            put("K", long_to_string(s.k));
-            put("SF", long_to_string(s.sf));
-            put("SH", long_to_string(s.sh));
-            put("HP", long_to_string(s.hp));
-            put("AVG", double_to_string_3_no_lead_zero(s.avg));
-            put("OBP", double_to_string_3_no_lead_zero(s.obp));
-            put("SLG", double_to_string_3_no_lead_zero(s.slg));
-            put("OPS", double_to_string_3_no_lead_zero(s.ops));
+            const int32_t counts[] = {s.ab, s.ha, s.da, s.ta, s.hra, s.r, s.bb, s.k, s.sf, s.sh, s.hp};
+            int32_t n = 0;
+            for (int32_t count : counts)
+                t->set_value(side.names[n++], long_to_string(count));
+            char text[RATE_TEXT_SIZE];
+            for (double rate : {s.avg, s.obp, s.slg, s.ops})
+                t->set_value(side.names[n++], get_rate_text(rate, 3, true, text));
         }
         t->append_buffer_to_file(file);
     }
@@ -476,7 +497,7 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
         int32_t codes[SPLITS];
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
             codes[code - FIRST_PERIOD_SPLIT] = code;
-        PITCHING_STATS totals[SPLITS];
+        static thread_local PITCHING_STATS totals[SPLITS];
         total_pitching_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
@@ -485,7 +506,7 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
             if (split.g <= 0)
                 continue;
             line->clear_values();
-            line->set_escaped_value("Split", get_stats_split_string(static_cast<uint8_t>(code)).c_str());
+            line->set_escaped_value("Split", get_split_name(code));
             set_pitching_split_columns(line, split);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "model/database/database.h"
@@ -672,5 +674,231 @@ TEST_F(PeriodTotals, PeriodsReadFromTheEndEqualTheWholeListFilters)
     }
     EXPECT_GT(week_sums, 150);
     EXPECT_GT(month_sums, 2000);
+}
+
+// A total's keys, counts and rates, the rates bit for bit: the page prints them, and the
+// value over replacement is a floating-point sum whose digits follow the order of adding.
+template <typename TOTAL> std::vector<int64_t> get_total_words(const TOTAL& total)
+{
+    std::vector<int64_t> words = {total.year,      total.team_id,  total.game_id,
+                                  total.league_id, total.level_id, total.split_id};
+    const int32_t* first_count = nullptr;
+    const int32_t* last_count = nullptr;
+    const double* first_rate = nullptr;
+    const double* last_rate = nullptr;
+    if constexpr (std::is_same_v<TOTAL, BATTING_STATS>)
+    {
+        first_count = &total.pa;
+        last_count = &total.pitches_seen;
+        first_rate = &total.avg;
+        last_rate = &total.vorp;
+    }
+    else
+    {
+        first_count = &total.ab;
+        last_count = &total.hld;
+        first_rate = &total.r9;
+        last_rate = &total.vorp;
+    }
+    for (const int32_t* count = first_count; count <= last_count; ++count)
+        words.push_back(*count);
+    for (const double* rate = first_rate; rate <= last_rate; ++rate)
+    {
+        int64_t bits = 0;
+        std::memcpy(&bits, rate, sizeof bits);
+        words.push_back(bits);
+    }
+    return words;
+}
+
+// A season page's one pass over a player's lines and plate appearances gives each split
+// the total that split's own filter gives, over a season of every game type (spring
+// training, exhibitions, playoffs, an all-star game), both hands, home and road and
+// neither, turf, grass and a park nobody knows, day and night, this week and last week,
+// months of the season and of last year, another league's games in between and games
+// nobody knows: asked as the batting page, the pitching page and a list in any order
+// with codes asked twice and codes of no split.
+TEST_F(PeriodTotals, OnePassOverTheSeasonGivesEverySplitItsOwnTotal)
+{
+    PLAYER* hitter = add_player(1, 1);
+    PLAYER* thrower = add_player(1, 2);
+    PLAYER* nobody_knows_his_hand = add_player(1, 0);
+    std::mt19937 draw(11);
+    auto pick = [&draw](int32_t n) { return static_cast<int32_t>(draw() % static_cast<uint32_t>(n)); };
+    // From August of last year to today, in date order.
+    for (int32_t serial = 0; serial < 200; ++serial)
+    {
+        CALENDAR_DATE date;
+        date.set_date(1, 8, WORLD_YEAR - 1);
+        // August and September, then 1 March on.
+        date.add_days(serial < 60 ? serial : 213 + serial - 60);
+        if (serial >= 60 && (date.get_year() > WORLD_YEAR || date.get_month() > 6 ||
+                             (date.get_month() == 6 && date.get_day() > 20)))
+            break;
+        auto* game = new SCHEDULED_GAME();
+        game->game_id = db->world->scheduled_games.count + 1;
+        game->league_id = pick(6) == 0 ? LEAGUE_ID + 1 : LEAGUE_ID;
+        // The first two games are the season's only exhibitions: their lines (below) make
+        // a rate's test fall, which a pass deriving the rates once must not lose.
+        const bool exhibition = serial < 2;
+        static constexpr int16_t types[] = {0, 0, 0, 0, 0, 0, 0, 2, 3, 4};
+        const int16_t type = types[pick(10)];
+        game->game_type = exhibition ? 1 : date.get_month() == 3 ? 2 : type;
+        // Yesterday's and today's games are of the season and the league, so this week
+        // holds some.
+        const bool of_this_week = date.get_month() == 6 && date.get_day() >= 19;
+        if (of_this_week)
+        {
+            game->game_type = 0;
+            game->league_id = LEAGUE_ID;
+        }
+        game->day = static_cast<uint8_t>(date.get_day());
+        game->month = static_cast<uint8_t>(date.get_month());
+        game->year = static_cast<int16_t>(date.get_year());
+        game->home_team = pick(8) == 0 ? 4 : 1 + pick(2);
+        game->away_team = game->home_team == 1 ? 2 : 1;
+        static constexpr int16_t times[] = {1305, 1659, 1700, 1905};
+        game->time = times[pick(4)];
+        db->world->scheduled_games.add(game);
+        const int32_t game_id = pick(25) == 0 && !exhibition && !of_this_week ? 9999 : game->game_id;
+        auto* line = new BASIC_BATTING_STATS();
+        line->game_id = game_id;
+        line->team_id = static_cast<int16_t>(pick(10) == 0 ? 3 : 1 + pick(2));
+        line->league_id = game->league_id;
+        line->level_id = 1;
+        line->year = game->year;
+        line->g = 1;
+        line->gs = static_cast<uint8_t>(pick(2));
+        line->ab = static_cast<int16_t>(pick(6));
+        line->h = static_cast<int16_t>(pick(line->ab + 1));
+        line->d = static_cast<uint8_t>(pick(line->h + 1));
+        line->hr = static_cast<uint8_t>(line->h > line->d ? pick(2) : 0);
+        line->bb = static_cast<uint8_t>(pick(3));
+        line->k = static_cast<uint8_t>(pick(line->ab - line->h + 1));
+        line->sb = static_cast<uint8_t>(pick(2));
+        line->r = static_cast<uint8_t>(pick(3));
+        line->rbi = static_cast<uint8_t>(pick(4));
+        line->vorp = (pick(2001) - 1000) / 7000.0;
+        hitter->game_batting_lines.add(line);
+        auto* pitching = new BASIC_PITCHING_STATS();
+        pitching->game_id = game_id;
+        pitching->team_id = line->team_id;
+        pitching->league_id = game->league_id;
+        pitching->level_id = 1;
+        pitching->year = game->year;
+        pitching->g = 1;
+        pitching->gs = static_cast<uint8_t>(pick(2));
+        pitching->ip = static_cast<int16_t>(pick(9));
+        pitching->ipf = static_cast<uint8_t>(pick(3));
+        pitching->bf = static_cast<int16_t>(3 * pitching->ip + pitching->ipf + pick(8));
+        pitching->ab = static_cast<int16_t>(pitching->bf - pick(3));
+        pitching->ha = static_cast<int16_t>(pick(8));
+        pitching->r = static_cast<int16_t>(pick(6));
+        pitching->er = static_cast<int16_t>(pick(pitching->r + 1));
+        pitching->bb = static_cast<int16_t>(pick(4));
+        pitching->k = static_cast<int16_t>(pick(9));
+        pitching->w = static_cast<uint8_t>(pick(3) == 0);
+        pitching->s = static_cast<uint8_t>(pitching->w == 0 && pick(4) == 0);
+        pitching->vorp = (pick(2001) - 1000) / 3000.0;
+        if (exhibition)
+        {
+            // Outs and balls in play first rise above 0, then fall below: the runs created
+            // per 27 outs and the average on balls in play keep the first line's values.
+            line->ab = static_cast<int16_t>(serial == 0 ? 3 : 0);
+            line->h = static_cast<int16_t>(serial == 0 ? 1 : 5);
+            pitching->ab = static_cast<int16_t>(serial == 0 ? 4 : 0);
+            pitching->ha = static_cast<int16_t>(serial == 0 ? 2 : 0);
+            pitching->k = static_cast<int16_t>(serial == 0 ? 1 : 6);
+        }
+        thrower->game_pitching_lines.add(pitching);
+        const PLAYER* pitchers[] = {lefty, righty, nobody_knows_his_hand};
+        for (int32_t n = pick(6); n > 0; --n)
+        {
+            SHORT_BATTING_STATS* record = pa(hitter, game_id, pitchers[pick(3)],
+                                             static_cast<uint8_t>(pick(12)), pick(5) == 0, pick(2), pick(2));
+            record->runner_on_first = static_cast<uint8_t>(pick(2));
+            record->balls = static_cast<uint8_t>(pick(5));
+            record->strikes = static_cast<uint8_t>(pick(4));
+            record->inning = static_cast<uint8_t>(pick(13));
+            record->outs = static_cast<uint8_t>(pick(4));
+            record->close_game = static_cast<uint8_t>(pick(2));
+            record->pinch_hit = static_cast<uint8_t>(pick(6) == 0);
+            record->sb = static_cast<uint8_t>(pick(2));
+            record->rbi = static_cast<uint8_t>(pick(3));
+        }
+    }
+    std::vector<int32_t> batting_page = {2, 3};
+    for (int32_t code = 4; code <= 63; ++code)
+        batting_page.push_back(code);
+    std::vector<int32_t> pitching_page;
+    for (int32_t code = 4; code <= 30; ++code)
+        pitching_page.push_back(code);
+    const std::vector<int32_t> any_order = {63, 30, 5,  5,  11, 11, 0,  1,  14, 9,
+                                            64, -1, 22, 24, 2,  3,  41, 41, 19, 4};
+    const struct
+    {
+        const char* what;
+        bool pitcher;
+        int32_t league;
+        const std::vector<int32_t>& codes;
+    } rows[] = {
+        {"batting page", false, LEAGUE_ID, batting_page},
+        {"batting page, any league", false, 0, batting_page},
+        {"batting, any order", false, LEAGUE_ID, any_order},
+        {"pitching page", true, LEAGUE_ID, pitching_page},
+        {"pitching page, any league", true, 0, pitching_page},
+        {"pitching, any order", true, LEAGUE_ID, any_order},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const int32_t count = static_cast<int32_t>(row.codes.size());
+        std::vector<std::vector<int64_t>> together;
+        std::vector<int64_t> left_after;
+        if (row.pitcher)
+        {
+            std::vector<PITCHING_STATS> totals(row.codes.size());
+            total_pitching_stats_for_splits(*thrower, row.league, row.codes.data(), count, totals.data());
+            for (const PITCHING_STATS& total : totals)
+                together.push_back(get_total_words(total));
+            left_after = get_total_words(thrower->pitching_stats);
+        }
+        else
+        {
+            std::vector<BATTING_STATS> totals(row.codes.size());
+            total_batting_stats_for_splits(*hitter, row.league, row.codes.data(), count, totals.data());
+            for (const BATTING_STATS& total : totals)
+                together.push_back(get_total_words(total));
+            left_after = get_total_words(hitter->batting_stats);
+        }
+        for (int32_t k = 0; k < count; ++k)
+        {
+            const int32_t code = row.codes[k];
+            std::vector<int64_t> alone;
+            bool has_items = false;
+            if (row.pitcher)
+            {
+                thrower->total_pitching_stats_for_period(code, row.league, 0, 0, 0);
+                alone = get_total_words(thrower->pitching_stats);
+                has_items = thrower->pitching_stats.g > 0;
+            }
+            else
+            {
+                hitter->total_batting_stats_for_period(code, row.league, 0, 0, 0);
+                alone = get_total_words(hitter->batting_stats);
+                has_items = hitter->batting_stats.g > 0 || hitter->batting_stats.pa > 0;
+            }
+            // Every split held some of the season's items but the years (no yearly
+            // records), the months without a regular-season game, the codes of no split
+            // and a pitcher's hands and situations.
+            const bool empty = code < 0 || code > 63 || (code >= 22 && code <= 24) || code == 6 ||
+                               code == 7 || code == 8 || code == 12 || (code >= 15 && code <= 17) ||
+                               (row.pitcher && (code == 2 || code == 3 || code > 30));
+            EXPECT_EQ(has_items, !empty) << "code " << code;
+            EXPECT_EQ(together[static_cast<size_t>(k)], alone) << "code " << code;
+        }
+        // The player's own total is the last code's, as after asking them one by one.
+        EXPECT_EQ(left_after, together.back());
+    }
 }
 } // namespace period_totals_test

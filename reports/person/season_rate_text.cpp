@@ -1,0 +1,82 @@
+#include "reports/person/season_rate_text.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "util/number_texts.h"
+
+namespace season_rate_text_impl
+{
+const char* get_formatter_text(double x, int32_t decimals, bool no_lead_zero)
+{
+    switch (decimals)
+    {
+    case 1:
+        return no_lead_zero ? double_to_string_1_no_lead_zero(x) : double_to_string_1(x);
+    case 2:
+        return no_lead_zero ? double_to_string_2_no_lead_zero(x) : double_to_string_2(x);
+    default:
+        return no_lead_zero ? double_to_string_3_no_lead_zero(x) : double_to_string_3(x);
+    }
+}
+
+// x scaled by 10^decimals and rounded to the nearest whole number, a tie to the even one:
+// x is mantissa * 2^-shift, so the scaled value's whole part and remainder come exactly
+// from a 128-bit product.
+uint64_t get_scaled_units(double x, uint32_t scale)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int32_t exponent = static_cast<int32_t>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    int32_t shift = 1074; // subnormal numbers
+    if (exponent != 0)
+    {
+        mantissa |= uint64_t{1} << 52;
+        shift = 1075 - exponent;
+    }
+    // Below a billion the shift is at least 22; past 127 the product (under 2^63) is less
+    // than half a unit.
+    if (shift > 127)
+        return 0;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;
+    const unsigned __int128 one = static_cast<unsigned __int128>(1) << shift;
+    uint64_t units = static_cast<uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled & (one - 1);
+    const unsigned __int128 half = one >> 1;
+    if (rest > half || (rest == half && (units & 1) != 0))
+        ++units;
+    return units;
+}
+} // namespace season_rate_text_impl
+
+const char* get_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer)
+{
+    using namespace season_rate_text_impl;
+    if (decimals < 1 || decimals > 3 || !(x >= 0.0) || std::signbit(x) || !(x < 1e9))
+        return get_formatter_text(x, decimals, no_lead_zero);
+    static constexpr uint32_t scales[] = {1, 10, 100, 1000};
+    const uint64_t units = get_scaled_units(x, scales[decimals]);
+    uint64_t whole = units / scales[decimals];
+    uint64_t fraction = units % scales[decimals];
+    char digits[24];
+    int32_t count = 0;
+    for (int32_t i = 0; i < decimals; ++i)
+    {
+        digits[count++] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    digits[count++] = '.';
+    // Only a text that still reads "0." loses its zero; 0.9996 reads "1.000".
+    if (whole != 0 || !no_lead_zero)
+        do
+        {
+            digits[count++] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+    char* out = buffer;
+    while (count > 0)
+        *out++ = digits[--count];
+    *out = '\0';
+    return buffer;
+}
