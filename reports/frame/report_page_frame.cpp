@@ -56,6 +56,13 @@ KWEL_STRING get_report_version_line()
 {
     using namespace report_page_frame_impl;
     const time_t seconds = get_wall_clock_seconds();
+    // Every page's bottom line asks within the same few seconds: the line of the last
+    // second asked is kept.
+    static time_t last_seconds = 0;
+    static bool last_kept = false;
+    static KWEL_STRING last_line;
+    if (last_kept && seconds == last_seconds)
+        return last_line;
     struct tm local;
     CALENDAR_DATE now;
     if (localtime_r(&seconds, &local) != nullptr)
@@ -65,6 +72,9 @@ KWEL_STRING get_report_version_line()
     KWEL_STRING line = get_date_string(now, DATE_FORM_WEEKDAY_LONG);
     line.append(" - VORN ");
     line.append(PRODUCT_VERSION_TEXT);
+    last_line = line;
+    last_seconds = seconds;
+    last_kept = true;
     return line;
 }
 
