@@ -99,7 +99,19 @@ std::string escaped(const char* text)
     return get_html_escaped_string(KWEL_STRING(text)).c_str();
 }
 
-void make_row_values(const PLAYER* player, ROW_VALUES* values)
+// The club's linked name, kept with the rows for the run: every player of the club shows it.
+std::string team_link(const TEAM* team, std::unordered_map<const TEAM*, std::string>* kept)
+{
+    if (!kept)
+        return team->get_html_link(true).c_str();
+    auto at = kept->find(team);
+    if (at == kept->end())
+        at = kept->emplace(team, team->get_html_link(true).c_str()).first;
+    return at->second;
+}
+
+void make_row_values(const PLAYER* player, ROW_VALUES* values,
+                     std::unordered_map<const TEAM*, std::string>* links)
 {
     ROW_VALUES& v = *values;
     v[0] = percent_encode_file_name(player->get_html_file_name()).c_str();
@@ -108,7 +120,7 @@ void make_row_values(const PLAYER* player, ROW_VALUES* values)
     v[1] = escaped(name.c_str());
     v[2] = get_player_row_position_text(player).c_str();
     const TEAM* team = player->team_id != 0 ? db->get_team(player->team_id) : nullptr;
-    v[3] = team ? team->get_html_link(true).c_str() : "Free Agent";
+    v[3] = team ? team_link(team, links) : "Free Agent";
     v[4] = long_to_string(player->age);
     v[5] = get_date_string(player->date_of_birth, PLAYERS_DATE_FORM).c_str();
     v[6] = escaped(player->get_birth_city_text(false).c_str());
@@ -129,6 +141,7 @@ struct KEPT_ROWS
     int64_t run_serial = 0;
     ROW_VALUES scratch;
     std::unordered_map<const PLAYER*, ROW_VALUES> of_player;
+    std::unordered_map<const TEAM*, std::string> team_links;
 };
 
 KEPT_ROWS& kept_rows()
@@ -144,18 +157,19 @@ const ROW_VALUES& row_values(const PLAYER* player)
     if (serial != kept.run_serial)
     {
         kept.of_player.clear();
+        kept.team_links.clear();
         kept.run_serial = serial;
     }
     if (serial == 0)
     {
-        make_row_values(player, &kept.scratch);
+        make_row_values(player, &kept.scratch, nullptr);
         return kept.scratch;
     }
     const auto found = kept.of_player.find(player);
     if (found != kept.of_player.end())
         return found->second;
     ROW_VALUES& values = kept.of_player[player];
-    make_row_values(player, &values);
+    make_row_values(player, &values, &kept.team_links);
     return values;
 }
 // The league's listed players by the letter of their last names, in database order,
