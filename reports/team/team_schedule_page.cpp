@@ -277,6 +277,7 @@ std::string day_text(DAY_TEMPLATES& templates, const SCHEDULE_DAY_CELL& cell, in
     }
     return t->get_work_buffer();
 }
+
 void make_month_links(int32_t team_id, MONTH_LINKS* out)
 {
     for (int32_t m = 1; m <= 12; ++m)
