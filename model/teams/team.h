@@ -644,9 +644,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // The same list (kind 0, every position) of a year (0 the current season) from
     // candidates whose working batting or pitching totals already hold their overall
     // totals with the club for that year: a page that shows many codes totals each
-    // player once. Past years ask the minimums of the league's schedule.
+    // player once. Past years ask the minimums of the league's schedule. With keep_top
+    // above 0 only the first keep_top places are sorted (as the whole sort places them);
+    // the rest follow.
     void select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code,
-                                    int32_t year = 0) const;
+                                    int32_t year = 0, int32_t keep_top = 0) const;
     // One new PLAYER_LEAGUE_LEADER (player id, year, value) per qualifying season with
     // the club, sorted; the caller deletes the entries. Fielding codes give none.
     // `players`, when given, are the club's players (collect_players_with_record) the

@@ -177,7 +177,8 @@ void TEAM::build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t positio
     sort_players(list, code);
 }
 
-void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code, int32_t year) const
+void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code, int32_t year,
+                                      int32_t keep_top) const
 {
     using namespace team_leaders_impl;
     if (list == nullptr)
@@ -210,7 +211,13 @@ void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates
             continue;
         list->add(player);
     }
-    sort_players(list, code);
+    if (keep_top <= 0)
+    {
+        sort_players(list, code);
+        return;
+    }
+    if (const STAT_COMPARATOR comparator = get_player_stat_comparator(code))
+        list->sort_head(comparator, get_leader_sort_argument(code), keep_top);
 }
 
 void TEAM::collect_players_with_record(PTRARRAY* players) const

@@ -250,9 +250,33 @@ void build_league_list(const LEAGUE* league, int32_t code, PTRARRAY* list)
     auto found = store.lists.find(key);
     if (found == store.lists.end())
     {
-        PTRARRAY all(64);
-        league->build_leader_list(&all, code, -1, 0, 0, 0, false);
-        found = store.lists.emplace(key, std::vector<void*>(all.items, all.items + all.count)).first;
+        // The boxes of a page come one after another: one walk of the league's players
+        // builds the lists of every category, each as its own walk would.
+        bool boxed = false;
+        for (const CATEGORY& category : CATEGORIES)
+            boxed = boxed || category.code == code;
+        if (boxed)
+        {
+            std::vector<PTRARRAY> all(CATEGORY_COUNT);
+            PTRARRAY* lists[CATEGORY_COUNT];
+            int32_t codes[CATEGORY_COUNT];
+            for (int32_t c = 0; c < CATEGORY_COUNT; ++c)
+            {
+                lists[c] = &all[static_cast<size_t>(c)];
+                codes[c] = CATEGORIES[c].code;
+            }
+            league->build_leader_lists(lists, codes, CATEGORY_COUNT, -1, 0, 0, 0, false, nullptr);
+            for (int32_t c = 0; c < CATEGORY_COUNT; ++c)
+                store.lists.emplace(std::make_pair(league->league_id, codes[c]),
+                                    std::vector<void*>(lists[c]->items, lists[c]->items + lists[c]->count));
+            found = store.lists.find(key);
+        }
+        else
+        {
+            PTRARRAY one(64);
+            league->build_leader_list(&one, code, -1, 0, 0, 0, false);
+            found = store.lists.emplace(key, std::vector<void*>(one.items, one.items + one.count)).first;
+        }
     }
     for (void* item : found->second)
         list->add(item);

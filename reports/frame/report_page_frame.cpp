@@ -7,6 +7,7 @@
 #include <ctime>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
@@ -18,6 +19,7 @@
 #include "platform/folder.h"
 #include "platform/platform_clock.h"
 #include "platform/ptrarray.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "text/text_settings.h"
@@ -29,6 +31,7 @@
 #include "util/open_game.h"
 #include "util/product_version.h"
 #include "util/rating_scales.h"
+#include "util/tagged_text.h"
 
 namespace report_page_frame_impl
 {
@@ -53,6 +56,13 @@ KWEL_STRING get_report_version_line()
 {
     using namespace report_page_frame_impl;
     const time_t seconds = get_wall_clock_seconds();
+    // Every page's bottom line asks within the same few seconds: the line of the last
+    // second asked is kept.
+    static time_t last_seconds = 0;
+    static bool last_kept = false;
+    static KWEL_STRING last_line;
+    if (last_kept && seconds == last_seconds)
+        return last_line;
     struct tm local;
     CALENDAR_DATE now;
     if (localtime_r(&seconds, &local) != nullptr)
@@ -62,6 +72,9 @@ KWEL_STRING get_report_version_line()
     KWEL_STRING line = get_date_string(now, DATE_FORM_WEEKDAY_LONG);
     line.append(" - VORN ");
     line.append(PRODUCT_VERSION_TEXT);
+    last_line = line;
+    last_seconds = seconds;
+    last_kept = true;
     return line;
 }
 
@@ -241,23 +254,91 @@ KWEL_STRING get_report_team_name(const TEAM* team)
     return name;
 }
 
+namespace report_page_frame_impl
+{
+// What a team's page head shows beside its title, each as the head takes it (escaped
+// where the text may hold a sign of HTML).
+struct TEAM_HEAD
+{
+    std::string name;
+    std::string background;
+    std::string text;
+    std::string date;
+    std::string logo;
+    std::string id;
+};
+
+std::string escaped_text(const char* text)
+{
+    if (std::strpbrk(text, "&<>\"'") == nullptr)
+        return text;
+    return get_html_escaped_string(KWEL_STRING(text)).c_str();
+}
+
+std::string colour_text(int32_t colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06lX", static_cast<unsigned long>(colour) & 0xFFFFFFUL);
+    return text;
+}
+
+void make_team_head(const TEAM* team, TEAM_HEAD* head)
+{
+    head->name = escaped_text(get_report_team_name(team).c_str());
+    head->background = colour_text(team->get_background_color());
+    head->text = colour_text(team->get_text_color());
+    head->date = escaped_text(get_world_date_text(2).c_str());
+    head->logo = get_report_image_url(team->logo_file.c_str()).c_str();
+    head->id = long_to_string(team->team_id);
+}
+
+// Each club has some twenty-five pages a run, every one with the same head but its title:
+// the head is made once per club and run (the world's date and the club stand still
+// during one).
+struct KEPT_TEAM_HEADS
+{
+    int64_t run_serial = 0;
+    TEAM_HEAD scratch;
+    std::unordered_map<const TEAM*, TEAM_HEAD> of_team;
+};
+
+const TEAM_HEAD& team_head(const TEAM* team)
+{
+    static KEPT_TEAM_HEADS kept;
+    const int64_t serial = get_report_run_serial();
+    if (serial != kept.run_serial)
+    {
+        kept.of_team.clear();
+        kept.run_serial = serial;
+    }
+    if (serial == 0)
+    {
+        make_team_head(team, &kept.scratch);
+        return kept.scratch;
+    }
+    const auto found = kept.of_team.find(team);
+    if (found != kept.of_team.end())
+        return found->second;
+    TEAM_HEAD& head = kept.of_team[team];
+    make_team_head(team, &head);
+    return head;
+}
+} // namespace report_page_frame_impl
+
 void set_team_page_head(TEMPLATES_ENGINE* page, const TEAM* team, const char* title)
 {
+    using namespace report_page_frame_impl;
     if (!page || !team)
         return;
-    page->set_escaped_value("TEAM_NAME", get_report_team_name(team).c_str());
+    const TEAM_HEAD& head = team_head(team);
+    page->set_value("TEAM_NAME", head.name.c_str());
     page->set_escaped_value("TITLE", title ? title : "");
-    char colour[16];
-    std::snprintf(colour, sizeof colour, "#%06lX",
-                  static_cast<unsigned long>(team->get_background_color()) & 0xFFFFFFUL);
-    page->set_value("TEAM_BG_COLOR", colour);
-    std::snprintf(colour, sizeof colour, "#%06lX",
-                  static_cast<unsigned long>(team->get_text_color()) & 0xFFFFFFUL);
-    page->set_value("TEAM_FG_COLOR", colour);
-    page->set_escaped_value("DATE", get_world_date_text(2).c_str());
+    page->set_value("TEAM_BG_COLOR", head.background.c_str());
+    page->set_value("TEAM_FG_COLOR", head.text.c_str());
+    page->set_value("DATE", head.date.c_str());
     // Only a logo the site holds: no page asks the browser for a missing file.
-    page->set_value("TEAM_LOGO", get_report_image_url(team->logo_file.c_str()).c_str());
-    page->set_value("TEAM_ID", long_to_string(team->team_id));
+    page->set_value("TEAM_LOGO", head.logo.c_str());
+    page->set_value("TEAM_ID", head.id.c_str());
 }
 
 namespace report_page_frame_impl

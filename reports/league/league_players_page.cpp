@@ -1,8 +1,12 @@
 #include "reports/league/league_players_page.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/people/person.h"
@@ -14,6 +18,7 @@
 #include "platform/ptrarray.h"
 #include "platform/text_codecs.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -22,6 +27,7 @@
 #include "util/number_texts.h"
 #include "util/open_game.h"
 #include "util/rating_scales.h"
+#include "util/tagged_text.h"
 #include "util/utility_functions.h"
 #include "util/vocabulary_texts.h"
 
@@ -76,31 +82,159 @@ char get_player_list_letter(const char* last_name)
     return spelling[0] >= 'A' && spelling[0] <= 'Z' ? spelling[0] : 0;
 }
 
+namespace league_players_page_impl
+{
+// The row's values in the order the row sets them, each as the line takes it (escaped
+// where the text may hold a sign of HTML).
+constexpr const char* ROW_NAMES[] = {"PLAYER_URL", "PLAYER_NAME", "Pos",         "Team", "Age",
+                                     "DOB",        "POB",         "Nationality", "Bats", "Throws",
+                                     "Height",     "Weight",      "Salary"};
+constexpr size_t ROW_FIELDS = std::size(ROW_NAMES);
+using ROW_VALUES = std::array<std::string, ROW_FIELDS>;
+
+std::string escaped(const char* text)
+{
+    if (std::strpbrk(text, "&<>\"'") == nullptr)
+        return text;
+    return get_html_escaped_string(KWEL_STRING(text)).c_str();
+}
+
+// The club's linked name, kept with the rows for the run: every player of the club shows it.
+std::string team_link(const TEAM* team, std::unordered_map<const TEAM*, std::string>* kept)
+{
+    if (!kept)
+        return team->get_html_link(true).c_str();
+    auto at = kept->find(team);
+    if (at == kept->end())
+        at = kept->emplace(team, team->get_html_link(true).c_str()).first;
+    return at->second;
+}
+
+void make_row_values(const PLAYER* player, ROW_VALUES* values,
+                     std::unordered_map<const TEAM*, std::string>* links)
+{
+    ROW_VALUES& v = *values;
+    v[0] = percent_encode_file_name(player->get_html_file_name()).c_str();
+    std::string name = player->get_last_name();
+    name.append(", ").append(player->get_first_name());
+    v[1] = escaped(name.c_str());
+    v[2] = get_player_row_position_text(player).c_str();
+    const TEAM* team = player->team_id != 0 ? db->get_team(player->team_id) : nullptr;
+    v[3] = team ? team_link(team, links) : "Free Agent";
+    v[4] = long_to_string(player->age);
+    v[5] = get_date_string(player->date_of_birth, PLAYERS_DATE_FORM).c_str();
+    v[6] = escaped(player->get_birth_city_text(false).c_str());
+    v[7] = escaped(db->get_nation_abbr(player->nation_id).c_str());
+    v[8] = get_hand_string(player->bats, true).c_str();
+    v[9] = get_hand_string(player->throws, true).c_str();
+    TEMP_STRING_RING& ring = get_rating_text_ring();
+    v[10] = escaped(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height), &ring,
+                                                                height_unit));
+    v[11] = escaped(UTILITY_FUNCTIONS::get_player_weight_string(player->weight, &ring, weight_unit));
+    v[12] = get_salary_text(player).c_str();
+}
+
+// A player's row shows on his team's roster page and on his league's list of players:
+// its values are made once per run (nothing they show changes during one).
+struct KEPT_ROWS
+{
+    int64_t run_serial = 0;
+    ROW_VALUES scratch;
+    std::unordered_map<const PLAYER*, ROW_VALUES> of_player;
+    std::unordered_map<const TEAM*, std::string> team_links;
+};
+
+KEPT_ROWS& kept_rows()
+{
+    static KEPT_ROWS kept;
+    return kept;
+}
+
+const ROW_VALUES& row_values(const PLAYER* player)
+{
+    KEPT_ROWS& kept = kept_rows();
+    const int64_t serial = get_report_run_serial();
+    if (serial != kept.run_serial)
+    {
+        kept.of_player.clear();
+        kept.team_links.clear();
+        kept.run_serial = serial;
+    }
+    if (serial == 0)
+    {
+        make_row_values(player, &kept.scratch, nullptr);
+        return kept.scratch;
+    }
+    const auto found = kept.of_player.find(player);
+    if (found != kept.of_player.end())
+        return found->second;
+    ROW_VALUES& values = kept.of_player[player];
+    make_row_values(player, &values, &kept.team_links);
+    return values;
+}
+// The league's listed players by the letter of their last names, in database order,
+// and how many are listed: one walk of the players serves all 27 pages of a league in a
+// run, where each page walked them all.
+struct LISTED
+{
+    int32_t count = 0;
+    std::vector<PLAYER*> of_letter[26];
+};
+
+void collect_listed(int32_t league_id, LISTED* out)
+{
+    *out = LISTED{};
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        if (!is_listed(player, league_id))
+            continue;
+        ++out->count;
+        const char c = get_player_list_letter(player->get_last_name());
+        if (c >= 'A' && c <= 'Z')
+            out->of_letter[c - 'A'].push_back(player);
+    }
+}
+
+struct KEPT_LISTS
+{
+    int64_t run_serial = 0;
+    LISTED scratch;
+    std::unordered_map<int32_t, LISTED> of_league;
+};
+
+const LISTED& listed_players(int32_t league_id)
+{
+    static KEPT_LISTS kept;
+    const int64_t serial = get_report_run_serial();
+    if (serial != kept.run_serial)
+    {
+        kept.of_league.clear();
+        kept.run_serial = serial;
+    }
+    if (serial == 0)
+    {
+        collect_listed(league_id, &kept.scratch);
+        return kept.scratch;
+    }
+    const auto found = kept.of_league.find(league_id);
+    if (found != kept.of_league.end())
+        return found->second;
+    LISTED& listed = kept.of_league[league_id];
+    collect_listed(league_id, &listed);
+    return listed;
+}
+} // namespace league_players_page_impl
+
 void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
 {
     using namespace league_players_page_impl;
     line->clear_values();
     line->set_value("LINE", first_kind ? "1" : "2");
     first_kind = !first_kind;
-    line->set_value("PLAYER_URL", percent_encode_file_name(player->get_html_file_name()).c_str());
-    std::string name = player->get_last_name();
-    name.append(", ").append(player->get_first_name());
-    line->set_escaped_value("PLAYER_NAME", name.c_str());
-    line->set_value("Pos", get_player_row_position_text(player).c_str());
-    const TEAM* team = player->team_id != 0 ? db->get_team(player->team_id) : nullptr;
-    line->set_value("Team", team ? team->get_html_link(true).c_str() : "Free Agent");
-    line->set_value("Age", long_to_string(player->age));
-    line->set_value("DOB", get_date_string(player->date_of_birth, PLAYERS_DATE_FORM).c_str());
-    line->set_escaped_value("POB", player->get_birth_city_text(false).c_str());
-    line->set_escaped_value("Nationality", db->get_nation_abbr(player->nation_id).c_str());
-    line->set_value("Bats", get_hand_string(player->bats, true).c_str());
-    line->set_value("Throws", get_hand_string(player->throws, true).c_str());
-    TEMP_STRING_RING& ring = get_rating_text_ring();
-    line->set_escaped_value("Height", UTILITY_FUNCTIONS::get_player_height_string(
-                                          static_cast<uint8_t>(player->height), &ring, height_unit));
-    line->set_escaped_value("Weight",
-                            UTILITY_FUNCTIONS::get_player_weight_string(player->weight, &ring, weight_unit));
-    line->set_value("Salary", get_salary_text(player).c_str());
+    const ROW_VALUES& values = row_values(player);
+    for (size_t i = 0; i < ROW_FIELDS; ++i)
+        line->set_value(ROW_NAMES[i], values[i].c_str());
 }
 
 KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
@@ -151,17 +285,12 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
         TEMPLATES_ENGINE* link = get_template("player_sub_menu_link.tpl", true, TEMPLATE_KIND_REPORT);
         TEMPLATES_ENGINE* delimiter = get_template("player_sub_menu_delim.tpl", true, TEMPLATE_KIND_REPORT);
 
-        int32_t listed = 0;
+        const LISTED& kept = listed_players(league_id);
+        const int32_t listed = kept.count;
         PTRARRAY letter_list(64);
-        for (int32_t i = 0; i < db->active_players.count; ++i)
-        {
-            PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
-            if (!is_listed(player, league_id))
-                continue;
-            ++listed;
-            if (letter && get_player_list_letter(player->get_last_name()) == letter)
+        if (letter)
+            for (PLAYER* player : kept.of_letter[letter - 'A'])
                 letter_list.add(player);
-        }
 
         KWEL_STRING content("", 16384);
         PTRARRAY letters(26);

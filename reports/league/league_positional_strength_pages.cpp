@@ -129,13 +129,36 @@ std::string colour_text(int32_t colour)
 void set_player(TEMPLATES_ENGINE* line, TEAM* team, int32_t mode, int32_t code, const char* url,
                 const char* name)
 {
-    const PLAYER* player = team->build_sorted_player_list(mode, code);
-    if (!player)
+    const TEAM_STRENGTH_LEADER& leader = get_team_strength_leader(*team, mode, code);
+    if (!leader.player)
         return;
-    const std::string file = player->get_html_file_name();
-    line->set_escaped_value(url, file.c_str());
-    line->set_value(name,
-                    make_site_link("players", file.c_str(), player->get_full_name(false).c_str()).c_str());
+    line->set_escaped_value(url, leader.file.c_str());
+    line->set_value(name, leader.link.c_str());
+}
+
+struct KEPT_LEADERS
+{
+    TEAM_STRENGTH_LEADER scratch;
+    int64_t run_serial = 0;
+    std::unordered_map<int64_t, TEAM_STRENGTH_LEADER> of_team; // by team, mode and code
+};
+
+KEPT_LEADERS& kept_leaders()
+{
+    static KEPT_LEADERS kept;
+    return kept;
+}
+
+void find_leader(TEAM& team, int32_t mode, int32_t code, TEAM_STRENGTH_LEADER* leader)
+{
+    leader->player = team.build_sorted_player_list(mode, code);
+    leader->file.clear();
+    leader->link.clear();
+    if (!leader->player)
+        return;
+    leader->file = leader->player->get_html_file_name();
+    leader->link =
+        make_site_link("players", leader->file.c_str(), leader->player->get_full_name(false).c_str());
 }
 
 void set_rankings(TEMPLATES_ENGINE* line, const STRENGTHS& strengths, int32_t p, size_t t)
@@ -224,6 +247,32 @@ const LEAGUE_POSITION_STRENGTHS& get_league_position_strengths(LEAGUE& league)
     compute(table, league);
     table.run_serial = serial;
     return table;
+}
+
+const TEAM_STRENGTH_LEADER& get_team_strength_leader(TEAM& team, int32_t mode, int32_t code)
+{
+    using namespace league_positional_strength_pages_impl;
+    KEPT_LEADERS& kept = kept_leaders();
+    const int64_t serial = get_report_run_serial();
+    if (serial == 0)
+    {
+        kept.of_team.clear();
+        find_leader(team, mode, code, &kept.scratch);
+        return kept.scratch;
+    }
+    if (kept.run_serial != serial)
+    {
+        kept.of_team.clear();
+        kept.run_serial = serial;
+    }
+    const int64_t key = (static_cast<int64_t>(team.team_id) << 16) |
+                        (static_cast<int64_t>(mode & 0xFF) << 8) | static_cast<int64_t>(code & 0xFF);
+    const auto found = kept.of_team.find(key);
+    if (found != kept.of_team.end())
+        return found->second;
+    TEAM_STRENGTH_LEADER& leader = kept.of_team[key];
+    find_leader(team, mode, code, &leader);
+    return leader;
 }
 
 int64_t get_league_position_strengths_computed()

@@ -10,6 +10,7 @@
 #include "platform/kwel_string.h"
 
 class LEAGUE;
+class PLAYER;
 class TEAM;
 
 // Every team's strength of a league at the eleven positions (catcher to closer, no
@@ -32,6 +33,19 @@ struct LEAGUE_POSITION_STRENGTHS
 const LEAGUE_POSITION_STRENGTHS& get_league_position_strengths(LEAGUE& league);
 // Counts for the benchmarks: tables worked out.
 int64_t get_league_position_strengths_computed();
+
+// The team's best player (mode 0) or best prospect (mode 1) at the position or role as
+// TEAM::build_sorted_player_list finds him, with his page's file name and his linked full
+// name; player null when the team has none. Within a report run found once for each team,
+// mode and code (the league's two overviews and the team's own page show the same man),
+// outside a run found anew for each call.
+struct TEAM_STRENGTH_LEADER
+{
+    const PLAYER* player = nullptr;
+    std::string file;
+    std::string link;
+};
+const TEAM_STRENGTH_LEADER& get_team_strength_leader(TEAM& team, int32_t mode, int32_t code);
 
 // league_<id>_positional_strength_overview_positions.html. With show_progress a
 // progress bar of its own (one step per box) keeps the window alive; the report run

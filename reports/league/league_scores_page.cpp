@@ -51,10 +51,16 @@ TEMPLATES_ENGINE* take(const char* name)
     return get_template(name, true, TEMPLATE_KIND_REPORT);
 }
 
+// "%02d" without the formatter: the strip writes four of these for each of its days.
 std::string two_digits(int32_t n)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", static_cast<int>(n));
+    if (n < 0 || n > 99)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d", static_cast<int>(n));
+        return text;
+    }
+    const char text[3] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), '\0'};
     return text;
 }
 
@@ -72,6 +78,10 @@ struct HOME_RUN_INDEX
     int32_t games = -1;
     int32_t played = -1;
     std::unordered_map<int32_t, std::vector<HOME_RUN_ENTRY>> by_game;
+    // While a run holds the schedule no game is played: the index found current at the
+    // run's first look stays so, and the count of played games is not walked again.
+    bool held = false;
+    bool current_in_hold = false;
 };
 
 HOME_RUN_INDEX& home_run_index()
@@ -95,8 +105,10 @@ int32_t count_played_games()
 const std::vector<HOME_RUN_ENTRY>* get_home_runs_of_game(int32_t game_id)
 {
     HOME_RUN_INDEX& index = home_run_index();
-    const int32_t games = db->world->scheduled_games.count;
-    const int32_t played = count_played_games();
+    const bool checked = index.held && index.current_in_hold && index.database == db;
+    const int32_t games = checked ? index.games : db->world->scheduled_games.count;
+    const int32_t played = checked ? index.played : count_played_games();
+    index.current_in_hold = index.held;
     if (index.database != db || index.games != games || index.played != played)
     {
         index.by_game.clear();
@@ -121,6 +133,14 @@ const std::vector<HOME_RUN_ENTRY>* get_home_runs_of_game(int32_t game_id)
     return found == index.by_game.end() ? nullptr : &found->second;
 }
 
+// The filled weekday, date and game-count cells of one day of the strip.
+struct STRIP_CELLS
+{
+    std::string weekday;
+    std::string date;
+    std::string games;
+};
+
 // The schedule by league and day while a run holds it: the games that are not deleted,
 // in the schedule's order, and each league's last year.
 struct SCHEDULE_DAY_INDEX
@@ -133,6 +153,13 @@ struct SCHEDULE_DAY_INDEX
     // is played during a run) and the day, month and year lists (the templates are held).
     std::unordered_map<int64_t, std::string> split_records;
     std::map<std::tuple<int32_t, int32_t, int32_t, bool>, std::string> options;
+    // Each day of a league shows in the strips of fifteen pages: its three cells are
+    // filled once, apart for the page of the day itself.
+    std::unordered_map<int64_t, STRIP_CELLS> strip_cells;
+    // What every game of a club repeats: its logo's address, its linked name.
+    std::unordered_map<int32_t, std::string> logos;
+    std::unordered_map<int32_t, std::string> team_links;
+    std::unordered_map<int32_t, std::string> times;
 };
 
 SCHEDULE_DAY_INDEX& schedule_day_index()
@@ -266,6 +293,41 @@ std::string split_record(const TEAM* team, int32_t split)
     return at->second;
 }
 
+// A text of the run's pages kept under its key, or made now outside a run.
+template <typename MAKE>
+std::string held_text(std::unordered_map<int32_t, std::string> SCHEDULE_DAY_INDEX::*map, int32_t key,
+                      MAKE make)
+{
+    SCHEDULE_DAY_INDEX& index = schedule_day_index();
+    if (!index.held)
+        return make();
+    std::unordered_map<int32_t, std::string>& kept = index.*map;
+    auto at = kept.find(key);
+    if (at == kept.end())
+        at = kept.emplace(key, make()).first;
+    return at->second;
+}
+
+std::string team_logo_url(const TEAM* team)
+{
+    if (!team)
+        return get_report_image_url("").c_str();
+    return held_text(&SCHEDULE_DAY_INDEX::logos, team->team_id,
+                     [team] { return std::string(get_report_image_url(team->logo_file.c_str()).c_str()); });
+}
+
+std::string team_link(const TEAM* team)
+{
+    return held_text(&SCHEDULE_DAY_INDEX::team_links, team->team_id,
+                     [team] { return std::string(team->get_html_link(true).c_str()); });
+}
+
+std::string game_time_text(int16_t time)
+{
+    return held_text(&SCHEDULE_DAY_INDEX::times, time,
+                     [time] { return std::string(get_time_string(time, false).c_str()); });
+}
+
 // --- one played game ---
 
 void append_pitcher_note(std::string& notes, const char* mark, int32_t id, const SCHEDULED_GAME* game,
@@ -343,6 +405,23 @@ std::string inning_text(const SCHEDULED_GAME* game, int32_t side, int32_t k)
     return long_to_string(line[k]);
 }
 
+// The place names of the shown innings' columns.
+struct INNING_NAME
+{
+    const char* css;
+    const char* runs;
+    const char* title;
+};
+constexpr INNING_NAME INNING_NAMES[SHOWN_INNINGS] = {
+    {"INNING_C_1", "INNING_1", "INNING_T_1"},    {"INNING_C_2", "INNING_2", "INNING_T_2"},
+    {"INNING_C_3", "INNING_3", "INNING_T_3"},    {"INNING_C_4", "INNING_4", "INNING_T_4"},
+    {"INNING_C_5", "INNING_5", "INNING_T_5"},    {"INNING_C_6", "INNING_6", "INNING_T_6"},
+    {"INNING_C_7", "INNING_7", "INNING_T_7"},    {"INNING_C_8", "INNING_8", "INNING_T_8"},
+    {"INNING_C_9", "INNING_9", "INNING_T_9"},    {"INNING_C_10", "INNING_10", "INNING_T_10"},
+    {"INNING_C_11", "INNING_11", "INNING_T_11"}, {"INNING_C_12", "INNING_12", "INNING_T_12"},
+    {"INNING_C_13", "INNING_13", "INNING_T_13"},
+};
+
 void fill_played_game(TEMPLATES_ENGINE* table, TEMPLATES_ENGINE* inning_line, const SCHEDULED_GAME* game,
                       const LEAGUE* league)
 {
@@ -356,8 +435,7 @@ void fill_played_game(TEMPLATES_ENGINE* table, TEMPLATES_ENGINE* inning_line, co
     {
         const TEAM* team = db->get_team(side == 0 ? game->away_team : game->home_team);
         const std::string word = SIDE_WORDS[side];
-        table->set_escaped_value(("TEAM_LOGO_" + word).c_str(),
-                                 get_report_image_url(team ? team->logo_file.c_str() : "").c_str());
+        table->set_escaped_value(("TEAM_LOGO_" + word).c_str(), team_logo_url(team).c_str());
         if (!inning_line)
             continue;
         inning_line->clear_values();
@@ -365,10 +443,9 @@ void fill_played_game(TEMPLATES_ENGINE* table, TEMPLATES_ENGINE* inning_line, co
         inning_line->set_escaped_value("TEAM_ABBR", team ? team->name.c_str() : "");
         for (int32_t c = 1; c <= SHOWN_INNINGS; ++c)
         {
-            const std::string column = std::to_string(c);
             const int32_t k = first + c - 1;
-            inning_line->set_value(("INNING_C_" + column).c_str(), "ic");
-            inning_line->set_value(("INNING_" + column).c_str(),
+            inning_line->set_value(INNING_NAMES[c - 1].css, "ic");
+            inning_line->set_value(INNING_NAMES[c - 1].runs,
                                    k <= n ? inning_text(game, side, k).c_str() : "&#160;");
         }
         inning_line->set_value("INNING_C_R", "icgb");
@@ -382,7 +459,7 @@ void fill_played_game(TEMPLATES_ENGINE* table, TEMPLATES_ENGINE* inning_line, co
     for (int32_t c = 1; c <= SHOWN_INNINGS; ++c)
     {
         const int32_t k = first + c - 1;
-        table->set_value(("INNING_T_" + std::to_string(c)).c_str(), k <= n ? long_to_string(k) : "&#160;");
+        table->set_value(INNING_NAMES[c - 1].title, k <= n ? long_to_string(k) : "&#160;");
     }
     table->set_value("INNING_T_R", "R");
     table->set_value("INNING_T_H", "H");
@@ -406,7 +483,7 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
                          std::map<int32_t, int32_t>& looked_up)
 {
     table->clear_values();
-    table->set_escaped_value("GAME_TIME", get_time_string(game->time, false).c_str());
+    table->set_escaped_value("GAME_TIME", game_time_text(game->time).c_str());
     // Only today's games show their probable starters: on every other day's page the
     // rotation look-ups and the starters' season totals would be made for nothing.
     const CALENDAR_DATE today = db->world->date;
@@ -418,11 +495,10 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
     {
         TEAM* team = db->get_team(side == 0 ? game->away_team : game->home_team);
         const std::string word = SIDE_WORDS[side];
-        table->set_escaped_value(("TEAM_LOGO_" + word).c_str(),
-                                 get_report_image_url(team ? team->logo_file.c_str() : "").c_str());
+        table->set_escaped_value(("TEAM_LOGO_" + word).c_str(), team_logo_url(team).c_str());
         if (!team)
             continue;
-        table->set_value(("TEAM_NAME_" + word).c_str(), team->get_html_link(true).c_str());
+        table->set_value(("TEAM_NAME_" + word).c_str(), team_link(team).c_str());
         std::string stats =
             std::string(short_to_string(team->record.w)) + "-" + short_to_string(team->record.l);
         stats.append(translate(side == 0 ? ", On Road: " : ", At Home: "))
@@ -566,6 +642,27 @@ void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR
 
 // --- the strip and the lists ---
 
+// Fills the three cells of one day of the strip; false when a template is missing.
+bool fill_strip_cells(TEMPLATES_ENGINE* const (&cells)[3], const LEAGUE* league, const CALENDAR_DATE& day,
+                      bool current, bool linked)
+{
+    if (!cells[0] || !cells[1] || !cells[2])
+        return false;
+    for (TEMPLATES_ENGINE* cell : cells)
+        cell->clear_values();
+    cells[0]->set_value("DAY_OF_WEEK", get_weekday_string(day, false).c_str());
+    cells[1]->set_value("DATE_VALUE", long_to_string(day.get_day()));
+    if (!current && linked)
+    {
+        cells[1]->set_value("LEAGUE_ID", long_to_string(league->league_id));
+        cells[1]->set_value("YEAR", short_to_string(day.get_year()));
+        cells[1]->set_value("MONTH", two_digits(day.get_month()).c_str());
+        cells[1]->set_value("DAY", two_digits(day.get_day()).c_str());
+    }
+    cells[2]->set_value("GAMES_VALUE", long_to_string(count_games_of_day(league->league_id, day)));
+    return true;
+}
+
 void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE& page_date)
 {
     // Days outside the years the site has pages for are shown, not linked.
@@ -578,6 +675,7 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
     TEMPLATES_ENGINE* weekday_now = take("league_scores_page_day_of_week_line_current.tpl");
     TEMPLATES_ENGINE* date_now = take("league_scores_page_date_line_current.tpl");
     TEMPLATES_ENGINE* games_now = take("league_scores_page_games_line_current.tpl");
+    SCHEDULE_DAY_INDEX& index = schedule_day_index();
     KWEL_STRING weekdays("", 1024);
     KWEL_STRING dates("", 1024);
     KWEL_STRING counts("", 1024);
@@ -587,26 +685,33 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
     {
         const bool current = i == STRIP_BEFORE;
         const bool linked = day.get_year() >= first_year && day.get_year() <= last_year;
-        TEMPLATES_ENGINE* cells[3] = {current ? weekday_now : weekday,
-                                      current ? date_now : (linked ? date_cell : date_outside),
-                                      current ? games_now : games_cell};
-        if (!cells[0] || !cells[1] || !cells[2])
-            continue;
-        for (TEMPLATES_ENGINE* cell : cells)
-            cell->clear_values();
-        cells[0]->set_value("DAY_OF_WEEK", get_weekday_string(day, false).c_str());
-        cells[1]->set_value("DATE_VALUE", long_to_string(day.get_day()));
-        if (!current && linked)
+        TEMPLATES_ENGINE* const cells[3] = {current ? weekday_now : weekday,
+                                            current ? date_now : (linked ? date_cell : date_outside),
+                                            current ? games_now : games_cell};
+        if (!index.held)
         {
-            cells[1]->set_value("LEAGUE_ID", long_to_string(league->league_id));
-            cells[1]->set_value("YEAR", short_to_string(day.get_year()));
-            cells[1]->set_value("MONTH", two_digits(day.get_month()).c_str());
-            cells[1]->set_value("DAY", two_digits(day.get_day()).c_str());
+            if (!fill_strip_cells(cells, league, day, current, linked))
+                continue;
+            append_report_filled(weekdays, cells[0]);
+            append_report_filled(dates, cells[1]);
+            append_report_filled(counts, cells[2]);
+            continue;
         }
-        cells[2]->set_value("GAMES_VALUE", long_to_string(count_games_of_day(league->league_id, day)));
-        append_report_filled(weekdays, cells[0]);
-        append_report_filled(dates, cells[1]);
-        append_report_filled(counts, cells[2]);
+        const int64_t key = day_key(league->league_id, day.get_year(), day.get_month(), day.get_day()) |
+                            (current ? static_cast<int64_t>(1) << 62 : 0);
+        auto at = index.strip_cells.find(key);
+        if (at == index.strip_cells.end())
+        {
+            if (!fill_strip_cells(cells, league, day, current, linked))
+                continue;
+            at = index.strip_cells
+                     .emplace(key, STRIP_CELLS{cells[0]->get_work_buffer(), cells[1]->get_work_buffer(),
+                                               cells[2]->get_work_buffer()})
+                     .first;
+        }
+        weekdays.append(at->second.weekday.c_str());
+        dates.append(at->second.date.c_str());
+        counts.append(at->second.games.c_str());
     }
     page->set_value("DAY_OF_WEEK_LINE", weekdays.c_str());
     page->set_value("DATE_LINE", dates.c_str());
@@ -824,6 +929,8 @@ void reset_scores_home_run_index()
 
 void hold_scores_schedule_index(bool hold)
 {
+    league_scores_page_impl::home_run_index().held = hold;
+    league_scores_page_impl::home_run_index().current_in_hold = false;
     league_scores_page_impl::schedule_day_index() = league_scores_page_impl::SCHEDULE_DAY_INDEX{};
     league_scores_page_impl::schedule_day_index().held = hold;
 }

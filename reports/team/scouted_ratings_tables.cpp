@@ -1,6 +1,8 @@
 #include "reports/team/scouted_ratings_tables.h"
 
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
@@ -10,6 +12,7 @@
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
 #include "util/number_texts.h"
@@ -137,6 +140,47 @@ void set_format(TEMPLATES_ENGINE* line, SCOUTED_ROW_FORMAT format, PLAYER* p)
         break;
     }
 }
+// A player's address and escaped name as the rows take them. He shows in several tables
+// of his club's two ratings pages: within a report run each is made once per player.
+struct ROW_NAME
+{
+    std::string url;
+    std::string name;
+};
+
+void make_row_name(const PLAYER* player, ROW_NAME* row)
+{
+    row->url = percent_encode_file_name(player->get_html_file_name()).c_str();
+    const KWEL_STRING name = player->get_full_name(false);
+    if (std::strpbrk(name.c_str(), "&<>\"'") == nullptr)
+        row->name = name.c_str();
+    else
+        row->name = get_html_escaped_string(name).c_str();
+}
+
+const ROW_NAME& row_name(const PLAYER* player)
+{
+    static int64_t run_serial = 0;
+    static ROW_NAME scratch;
+    static std::unordered_map<const PLAYER*, ROW_NAME> of_player;
+    const int64_t serial = get_report_run_serial();
+    if (serial != run_serial)
+    {
+        of_player.clear();
+        run_serial = serial;
+    }
+    if (serial == 0)
+    {
+        make_row_name(player, &scratch);
+        return scratch;
+    }
+    const auto found = of_player.find(player);
+    if (found != of_player.end())
+        return found->second;
+    ROW_NAME& row = of_player[player];
+    make_row_name(player, &row);
+    return row;
+}
 } // namespace scouted_ratings_tables_impl
 
 SHOWN_RATINGS_KEEPER::SHOWN_RATINGS_KEEPER(PLAYER* player)
@@ -209,8 +253,9 @@ KWEL_STRING make_scouted_ratings_table(TEMPLATES_ENGINE* header, TEMPLATES_ENGIN
             line->clear_values();
             line->set_value("LINE", first_kind ? "1" : "2");
             first_kind = !first_kind;
-            line->set_value("PLAYER_URL", percent_encode_file_name(player->get_html_file_name()).c_str());
-            line->set_escaped_value("PLAYER_NAME", player->get_full_name(false).c_str());
+            const ROW_NAME& names = row_name(player);
+            line->set_value("PLAYER_URL", names.url.c_str());
+            line->set_value("PLAYER_NAME", names.name.c_str());
             set_format(line, format, player);
             if (extra)
                 extra(line, player);

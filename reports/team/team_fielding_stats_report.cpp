@@ -150,11 +150,14 @@ KWEL_STRING make_team_fielding_stats_report(int32_t team_id)
         if (TEMPLATES_ENGINE* header = headers[catcher ? 1 : 0])
             table.append(header->get_work_buffer());
         players.clear();
+        // Only a player with a game at the position has a row: the others are left out
+        // before the sort, which is stable, so the rows keep the order of the whole sort.
         for (int32_t i = 0; i < season_players.count; ++i)
         {
             PLAYER* player = static_cast<PLAYER*>(season_players.items[i]);
             player->total_fielding_stats_this_season(0, 0, team_id, position, -1);
-            players.add(player);
+            if (player->fielding_stats.g > 0)
+                players.add(player);
         }
         players.sort(compare_players_by_position_games, 0);
         bool first_kind = true;

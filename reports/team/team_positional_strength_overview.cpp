@@ -30,12 +30,11 @@ TEMPLATES_ENGINE* fetch(const char* name)
 void set_player(TEMPLATES_ENGINE* line, TEAM* team, int32_t mode, int32_t position, const char* url,
                 const char* name)
 {
-    const PLAYER* player = team->build_sorted_player_list(mode, position);
-    if (!player)
+    const TEAM_STRENGTH_LEADER& leader = get_team_strength_leader(*team, mode, position);
+    if (!leader.player)
         return;
-    const std::string file = player->get_html_file_name();
-    line->set_value(url, percent_encode_file_name(file.c_str()).c_str());
-    line->set_value(name, make_site_link("players", file.c_str(), player->get_full_name(false).c_str()).c_str());
+    line->set_value(url, percent_encode_file_name(leader.file.c_str()).c_str());
+    line->set_value(name, leader.link.c_str());
 }
 } // namespace team_positional_strength_overview_impl
 

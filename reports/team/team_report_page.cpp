@@ -1,7 +1,10 @@
 #include "reports/team/team_report_page.h"
 #include "reports/league/league_news_article_page.h"
 
+#include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/database/injury.h"
@@ -16,6 +19,7 @@
 #include "platform/translation.h"
 #include "reports/frame/report_boxes.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -235,6 +239,74 @@ KWEL_STRING get_team_record_box(const TEAM* team)
     return fill_info_box("Team Information", lines);
 }
 
+namespace team_report_page_impl
+{
+// A club's value of a statistic and its place among its sub-league's clubs.
+struct TEAM_RANK
+{
+    double value = 0.0;
+    int32_t rank = 0;
+    bool tied = false;
+};
+
+// Every club of a sub-league ranks the same clubs by the same statistics: within a run
+// each ranking is sorted once, not once per club's page.
+struct KEPT_RANKINGS
+{
+    int64_t run_serial = 0;
+    std::map<std::tuple<int32_t, int32_t, int32_t>, std::unordered_map<int32_t, TEAM_RANK>> of_ranking;
+};
+
+void rank_one(const LEAGUE* league, const TEAM* team, int32_t code, PTRARRAY* ranking, TEAM_RANK* out)
+{
+    league->sort_teams_by_stat(ranking, code, team->sub_league_id);
+    out->tied = false;
+    out->rank = league->set_leader_sort_values(ranking, team->team_id, code, &out->tied);
+    out->value = team->sort_value;
+}
+
+TEAM_RANK team_rank(const LEAGUE* league, const TEAM* team, int32_t code, PTRARRAY* ranking)
+{
+    static KEPT_RANKINGS kept;
+    TEAM_RANK answer;
+    const int64_t serial = get_report_run_serial();
+    if (serial != kept.run_serial)
+    {
+        kept.of_ranking.clear();
+        kept.run_serial = serial;
+    }
+    if (serial == 0)
+    {
+        rank_one(league, team, code, ranking, &answer);
+        return answer;
+    }
+    const auto key = std::make_tuple(league->league_id, static_cast<int32_t>(team->sub_league_id), code);
+    auto at = kept.of_ranking.find(key);
+    if (at == kept.of_ranking.end())
+    {
+        std::unordered_map<int32_t, TEAM_RANK> ranks;
+        league->sort_teams_by_stat(ranking, code, team->sub_league_id);
+        for (int32_t i = 0; i < ranking->count; ++i)
+        {
+            const auto* listed = static_cast<const TEAM*>(ranking->items[i]);
+            if (!listed || ranks.count(listed->team_id))
+                continue;
+            TEAM_RANK& rank = ranks[listed->team_id];
+            rank.rank = league->set_leader_sort_values(ranking, listed->team_id, code, &rank.tied);
+            rank.value = listed->sort_value;
+        }
+        at = kept.of_ranking.emplace(key, std::move(ranks)).first;
+    }
+    const auto found = at->second.find(team->team_id);
+    // A club outside its own ranking shows what its own look-up gives.
+    if (found == at->second.end())
+        rank_one(league, team, code, ranking, &answer);
+    else
+        answer = found->second;
+    return answer;
+}
+} // namespace team_report_page_impl
+
 KWEL_STRING get_team_rankings_box(const TEAM* team, bool batting)
 {
     using namespace team_report_page_impl;
@@ -250,12 +322,11 @@ KWEL_STRING get_team_rankings_box(const TEAM* team, bool batting)
     const int32_t count = batting ? 11 : 10;
     for (int32_t i = 0; i < count; ++i)
     {
-        league->sort_teams_by_stat(&ranking, stats[i].code, team->sub_league_id);
-        bool tied = false;
-        const int32_t rank = league->set_leader_sort_values(&ranking, team->team_id, stats[i].code, &tied);
-        std::string value = stats[i].decimals > 0
-                                ? get_double_string(team->sort_value, stats[i].decimals).c_str()
-                                : std::to_string(static_cast<int64_t>(team->sort_value));
+        const TEAM_RANK ranked = team_rank(league, team, stats[i].code, &ranking);
+        const bool tied = ranked.tied;
+        const int32_t rank = ranked.rank;
+        std::string value = stats[i].decimals > 0 ? get_double_string(ranked.value, stats[i].decimals).c_str()
+                                                  : std::to_string(static_cast<int64_t>(ranked.value));
         value += " - ";
         if (tied)
             value += " tied for ";

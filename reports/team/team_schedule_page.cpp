@@ -63,6 +63,18 @@ void index_month(int32_t year, int32_t month, MONTH_GAMES* out)
     }
 }
 
+// A club's links to its twelve months: each month's link as the other months' pages show
+// it and as its own page does, and whether the delimiter template is there.
+struct MONTH_LINKS
+{
+    std::string other[12];
+    std::string current[12];
+    bool has_other[12] = {};
+    bool has_current[12] = {};
+    std::string delimiter;
+    bool has_delimiter = false;
+};
+
 // What the schedule pages of one report run share: the month indexes and each club's
 // logo address (the images folder does not change during a run, and looking a logo up
 // asks the file system). Kept while the run's serial matches.
@@ -72,6 +84,8 @@ struct RUN_KEPT
     std::map<int32_t, MONTH_GAMES> months; // by year * 100 + month
     std::unordered_map<int32_t, std::string> logos;
     std::unordered_map<int32_t, KWEL_STRING> times; // by the game's start time
+    std::unordered_map<int32_t, std::string> off_days; // a day without a game, by its number
+    std::unordered_map<int32_t, MONTH_LINKS> links;    // by team
 };
 
 RUN_KEPT& run_kept()
@@ -90,6 +104,8 @@ const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch
         kept.months.clear();
         kept.logos.clear();
         kept.times.clear();
+        kept.off_days.clear();
+        kept.links.clear();
         kept.serial = serial;
     }
     if (serial == 0)
@@ -169,29 +185,72 @@ void record(SCHEDULE_DAY_CELL& cell, const SCHEDULED_GAME& game, int32_t team_id
     cell.result.append(line.c_str());
 }
 
+// The day templates of a page, each looked up when first needed.
+struct DAY_TEMPLATES
+{
+    const char* names[7] = {
+        "team_scheduler_page_day_table_off.tpl",  "team_scheduler_page_day_table_asg_played.tpl",
+        "team_scheduler_page_day_table_asg.tpl",  "team_scheduler_page_day_table_won.tpl",
+        "team_scheduler_page_day_table_lost.tpl", "team_scheduler_page_day_table_away.tpl",
+        "team_scheduler_page_day_table_home.tpl"};
+    TEMPLATES_ENGINE* engines[7] = {};
+    bool fetched[7] = {};
+    TEMPLATES_ENGINE* get(int32_t kind)
+    {
+        if (!fetched[kind])
+        {
+            engines[kind] = fetch(names[kind]);
+            fetched[kind] = true;
+        }
+        return engines[kind];
+    }
+};
+
+// The text of a day without a game: the same on every club's page of the month.
+std::string off_day_text(DAY_TEMPLATES& templates, int16_t day)
+{
+    RUN_KEPT& kept = run_kept();
+    const bool held = kept.serial != 0 && kept.serial == get_report_run_serial();
+    if (held)
+    {
+        const auto found = kept.off_days.find(day);
+        if (found != kept.off_days.end())
+            return found->second;
+    }
+    TEMPLATES_ENGINE* t = templates.get(0);
+    if (!t)
+        return "";
+    t->clear_values();
+    t->set_value("DAY", long_to_string(day));
+    std::string text = t->get_work_buffer();
+    if (held)
+        kept.off_days.emplace(day, text);
+    return text;
+}
+
 // The filled text of one day of the grid.
-std::string day_text(const SCHEDULE_DAY_CELL& cell, int32_t team_id)
+std::string day_text(DAY_TEMPLATES& templates, const SCHEDULE_DAY_CELL& cell, int32_t team_id)
 {
     const bool played = cell.result.length() > 0;
     const bool away = cell.away_team_id == team_id;
     const bool home = cell.home_team_id == team_id;
-    const char* name = "team_scheduler_page_day_table_off.tpl";
+    const bool off = !cell.all_star && !played && !away && !home;
+    if (off)
+        return off_day_text(templates, cell.day);
+    int32_t kind = 0;
     if (cell.all_star)
-        name = played ? "team_scheduler_page_day_table_asg_played.tpl" : "team_scheduler_page_day_table_asg.tpl";
+        kind = played ? 1 : 2;
     else if (played)
-        name = cell.won ? "team_scheduler_page_day_table_won.tpl" : "team_scheduler_page_day_table_lost.tpl";
+        kind = cell.won ? 3 : 4;
     else if (away)
-        name = "team_scheduler_page_day_table_away.tpl";
+        kind = 5;
     else if (home)
-        name = "team_scheduler_page_day_table_home.tpl";
-    TEMPLATES_ENGINE* t = fetch(name);
+        kind = 6;
+    TEMPLATES_ENGINE* t = templates.get(kind);
     if (!t)
         return "";
     t->clear_values();
     t->set_value("DAY", long_to_string(cell.day));
-    const bool off = !cell.all_star && !played && !away && !home;
-    if (off)
-        return t->get_work_buffer();
     const std::string suffix = cell.second_game ? " (2)" : "";
     if (cell.all_star)
     {
@@ -218,6 +277,54 @@ std::string day_text(const SCHEDULE_DAY_CELL& cell, int32_t team_id)
     }
     return t->get_work_buffer();
 }
+
+void make_month_links(int32_t team_id, MONTH_LINKS* out)
+{
+    for (int32_t m = 1; m <= 12; ++m)
+    {
+        const size_t i = static_cast<size_t>(m - 1);
+        for (const bool current : {false, true})
+        {
+            TEMPLATES_ENGINE* link = fetch(current ? "team_scheduler_page_link_current.tpl"
+                                                   : "team_scheduler_page_link_other.tpl");
+            if (!link)
+                continue;
+            link->clear_values();
+            link->set_value("TEAM_ID", long_to_string(team_id));
+            link->set_value("MONTH", long_to_string(m));
+            link->set_value("MONTH_STRING", get_month_string(static_cast<uint8_t>(m), false).c_str());
+            (current ? out->current : out->other)[i] = link->get_work_buffer();
+            (current ? out->has_current : out->has_other)[i] = true;
+        }
+    }
+    if (TEMPLATES_ENGINE* delimiter = fetch("team_scheduler_page_link_delimiter.tpl"))
+    {
+        delimiter->clear_values();
+        out->delimiter = delimiter->get_work_buffer();
+        out->has_delimiter = true;
+    }
+}
+
+// The club's month links: made once per club and run, each page taking its own month's
+// link in the current form.
+const MONTH_LINKS& team_month_links(int32_t team_id, MONTH_LINKS* scratch)
+{
+    RUN_KEPT& kept = run_kept();
+    if (kept.serial == 0 || kept.serial != get_report_run_serial())
+    {
+        make_month_links(team_id, scratch);
+        return *scratch;
+    }
+    const auto found = kept.links.find(team_id);
+    if (found != kept.links.end())
+        return found->second;
+    MONTH_LINKS& links = kept.links[team_id];
+    make_month_links(team_id, &links);
+    return links;
+}
+
+constexpr const char* DAY_NAMES[7] = {"DAY_1", "DAY_2", "DAY_3", "DAY_4", "DAY_5", "DAY_6", "DAY_7"};
+constexpr const char* LINE_NAMES[WEEKS] = {"LINE_1", "LINE_2", "LINE_3", "LINE_4", "LINE_5", "LINE_6"};
 } // namespace team_schedule_page_impl
 
 KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
@@ -258,25 +365,16 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
                               std::to_string(year);
     set_team_page_head(page, team, title.c_str());
 
+    MONTH_LINKS scratch_links;
+    const MONTH_LINKS& month_links = team_month_links(team_id, &scratch_links);
     std::string links;
     for (int32_t m = 1; m <= 12; ++m)
     {
-        TEMPLATES_ENGINE* link =
-            fetch(m == month ? "team_scheduler_page_link_current.tpl" : "team_scheduler_page_link_other.tpl");
-        if (link)
-        {
-            link->clear_values();
-            link->set_value("TEAM_ID", long_to_string(team_id));
-            link->set_value("MONTH", long_to_string(m));
-            link->set_value("MONTH_STRING", get_month_string(static_cast<uint8_t>(m), false).c_str());
-            links += link->get_work_buffer();
-        }
-        TEMPLATES_ENGINE* delimiter = fetch("team_scheduler_page_link_delimiter.tpl");
-        if (m < 12 && delimiter)
-        {
-            delimiter->clear_values();
-            links += delimiter->get_work_buffer();
-        }
+        const size_t i = static_cast<size_t>(m - 1);
+        if (m == month ? month_links.has_current[i] : month_links.has_other[i])
+            links += m == month ? month_links.current[i] : month_links.other[i];
+        if (m < 12 && month_links.has_delimiter)
+            links += month_links.delimiter;
     }
     page->set_value("LINKS", links.c_str());
 
@@ -313,30 +411,37 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     const int32_t n = get_days_in_month(month, year);
     TEMPLATES_ENGINE* line = fetch("team_scheduler_page_line.tpl");
     TEMPLATES_ENGINE* empty = fetch("team_scheduler_page_day_table_empty.tpl");
+    std::string empty_text;
+    if (empty)
+    {
+        empty->clear_values();
+        empty_text = empty->get_work_buffer();
+    }
+    DAY_TEMPLATES day_templates;
+    std::string texts[7];
     for (int32_t r = 1; line && r <= WEEKS; ++r)
     {
-        std::vector<std::string> texts(7);
         bool any_day = false;
         for (int32_t k = 1; k <= 7; ++k)
         {
             const int32_t c = 7 * (r - 1) + k;
+            std::string& text = texts[k - 1];
             if (c > w0 && c <= w0 + n)
             {
                 any_day = true;
-                texts[static_cast<size_t>(k - 1)] = day_text(cells[c - w0 - 1], team_id);
+                text = day_text(day_templates, cells[c - w0 - 1], team_id);
             }
             else if (empty)
-            {
-                empty->clear_values();
-                texts[static_cast<size_t>(k - 1)] = empty->get_work_buffer();
-            }
+                text = empty_text;
+            else
+                text.clear();
         }
         if (!any_day)
             continue;
         line->clear_values();
         for (int32_t k = 1; k <= 7; ++k)
-            line->set_value(("DAY_" + std::to_string(k)).c_str(), texts[static_cast<size_t>(k - 1)].c_str());
-        page->set_value(("LINE_" + std::to_string(r)).c_str(), line->get_work_buffer());
+            line->set_value(DAY_NAMES[k - 1], texts[k - 1].c_str());
+        page->set_value(LINE_NAMES[r - 1], line->get_work_buffer());
     }
     page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
     set_page_footer_and_bottom_line(page);

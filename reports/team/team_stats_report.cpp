@@ -215,7 +215,8 @@ void append_section(KWEL_STRING& content, TEMPLATES& t, TEAM* team, const char* 
             t.line->clear_values();
             next_box = 1;
         }
-        team->select_season_stat_leaders(&leaders, candidates, categories[i].code);
+        // A box shows the first five: only they are put in order.
+        team->select_season_stat_leaders(&leaders, candidates, categories[i].code, 0, LEADERS_PER_BOX);
         fill_box(t.box, categories[i], leaders, year, links);
         t.line->set_value(("Box" + std::to_string(next_box)).c_str(), t.box->get_work_buffer());
         if (++next_box > BOXES_PER_ROW)

@@ -163,6 +163,15 @@ TEST_F(TeamLeaders, APickAmongTheYearsPlayersIsTheFullWalksList)
             ASSERT_EQ(picked.count, walked.count);
             for (int32_t i = 0; i < picked.count; ++i)
                 EXPECT_EQ(picked.items[i], walked.items[i]) << i;
+            // Sorting only the head keeps the same first places and the same players.
+            for (const int32_t keep : {1, 2, 5})
+            {
+                PTRARRAY head;
+                club->select_season_stat_leaders(&head, candidates, code, year, keep);
+                ASSERT_EQ(head.count, walked.count);
+                for (int32_t i = 0; i < keep && i < head.count; ++i)
+                    EXPECT_EQ(head.items[i], walked.items[i]) << "keep " << keep << " place " << i;
+            }
         }
     }
     // The past season asks 502 plate appearances of its batting average: E and G, not

@@ -9,6 +9,7 @@
 #include "model/teams/team.h"
 #include "reports/league/league_players_page.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/strict_html.h"
@@ -139,6 +140,35 @@ TEST_F(LeaguePlayersPageTest, TheRowShowsRoleSalaryAndDateAsListed)
     EXPECT_NE(reliever_row.find("<td>MR</td>"), std::string::npos) << reliever_row;
     EXPECT_NE(reliever_row.find("<td></td>"), std::string::npos) << reliever_row;
     EXPECT_EQ(reliever_row.rfind("<td>-</td>"), reliever_row.size() - 10) << reliever_row;
+}
+
+// A run keeps the letters' lists and each row's values for its other pages; the next
+// run lists a player who came since and shows what changed on a kept row.
+TEST_F(LeaguePlayersPageTest, ANextRunListsANewNameAndARowsNewValues)
+{
+    PLAYER* catcher = hitter(0, 0);
+    catcher->set_last_name("Abbot", database);
+    catcher->age = 27;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        const std::string a = write("a", "league_1_players_a.html");
+        EXPECT_NE(a.find("<td>27</td>"), std::string::npos) << a;
+        EXPECT_EQ(write("b", "league_1_players_b.html").find(pitcher(0, 0)->get_html_file_name()),
+                  std::string::npos);
+        EXPECT_NE(write(nullptr, "league_1_players.html").find("Found " + std::to_string(all.size())),
+                  std::string::npos);
+    }
+    catcher->age = 28;
+    pitcher(0, 0)->set_last_name("Baker", database);
+    all[3]->retired = 1;
+    REPORT_RUN_TEAM_INDEX_SCOPE run;
+    const std::string a = write("a", "league_1_players_a.html");
+    EXPECT_EQ(a.find("<td>27</td>"), std::string::npos) << a;
+    EXPECT_NE(a.find("<td>28</td>"), std::string::npos) << a;
+    EXPECT_NE(write("b", "league_1_players_b.html").find(pitcher(0, 0)->get_html_file_name()),
+              std::string::npos);
+    EXPECT_NE(write(nullptr, "league_1_players.html").find("Found " + std::to_string(all.size() - 1)),
+              std::string::npos);
 }
 
 TEST_F(LeaguePlayersPageTest, AnythingButOneLetterWritesNothing)

@@ -354,6 +354,28 @@ TEST_F(LeagueScoresPageTest, EachRunShowsTheRecordsAsTheyAreAtItsStart)
     EXPECT_NE(after.find("On Road: 0-1"), std::string::npos);
 }
 
+// A run keeps the strip's cells and each club's logo and linked name for its other pages;
+// the next run counts a game added since and shows a logo the site has now.
+TEST_F(LeagueScoresPageTest, ANextRunShowsTheGamesAndLogosThatCameSinceTheLastOne)
+{
+    scheduled->day = 16;
+    teams[0]->logo_file = "own.png";
+    hold_scores_schedule_index(true);
+    const std::string before = page_of(2011, 6, 16, "league_1_scores_2011_06_16.html");
+    EXPECT_EQ(page_of(2011, 6, 15, "league_1_scores_2011_06_15.html").find("own.png"), std::string::npos);
+    hold_scores_schedule_index(false);
+    EXPECT_EQ(count_of(before, "<td class=\"games\">0</td>"), 14);
+    EXPECT_EQ(before.find("own.png"), std::string::npos);
+    add_played_game(14, 6, 2011, {0}, {1});
+    kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_IMAGES) + "/own.png", "png");
+    hold_scores_schedule_index(true);
+    const std::string after = page_of(2011, 6, 16, "league_1_scores_2011_06_16.html");
+    hold_scores_schedule_index(false);
+    EXPECT_EQ(count_of(after, "<td class=\"games\">0</td>"), 13);
+    EXPECT_EQ(count_of(after, "<td class=\"games\">1</td>"), 1);
+    EXPECT_NE(after.find("../images/own.png"), std::string::npos);
+}
+
 // A run holds the schedule's index of leagues and days: its pages are the pages written
 // without it, the deleted games left out, another league's games not counted, and the
 // years the lists offer the same.

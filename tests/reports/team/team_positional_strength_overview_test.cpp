@@ -127,6 +127,22 @@ TEST_F(TeamPositionalStrengthOverviewTest, ARunWorksOutTheLeaguesTableOnce)
     EXPECT_EQ(get_league_position_strengths_computed(), before + 3);
 }
 
+// The run keeps each club's best man at a position for the league's views too; the next
+// run finds him again, so a catcher moved off the position since is no longer named.
+TEST_F(TeamPositionalStrengthOverviewTest, ANextRunNamesTheBestManAsTheRosterIsNow)
+{
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        make_league_positional_strength_overview_positions(league->league_id, false);
+        EXPECT_EQ(lines_of(write())[0], "g|Catchers|player");
+    }
+    for (PLAYER* player : hitters[0])
+        if (player->position == 2)
+            player->position = 3;
+    REPORT_RUN_TEAM_INDEX_SCOPE run;
+    EXPECT_EQ(lines_of(write())[0], "g|Catchers|none");
+}
+
 TEST_F(TeamPositionalStrengthOverviewTest, AWrongTeamWritesNothingHostileNamesStayTextAndTheRunHasTheMaker)
 {
     reset_report_page_errors();

@@ -249,6 +249,37 @@ TEST_F(TeamSchedulePageTest, ANextRunShowsTheResultAndTheLogoThatCameSinceTheLas
     EXPECT_EQ(after.find("pixel.gif"), std::string::npos) << after;
 }
 
+// The head, the month links and the days off are kept for a run's other pages: a page of
+// the next run shows what the club is now.
+TEST_F(TeamSchedulePageTest, ANextRunShowsTheClubsNewNameColoursAndDate)
+{
+    teams[0]->name = "Old Town";
+    teams[0]->background_color = 0x123456;
+    std::string first;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        first = write(6, name(6));
+        EXPECT_NE(write(7, name(7)).find("bgcolor=\"#123456\""), std::string::npos);
+    }
+    EXPECT_NE(first.find("Old Town"), std::string::npos);
+    EXPECT_NE(first.find("bgcolor=\"#123456\""), std::string::npos);
+
+    teams[0]->name = "New Town";
+    teams[0]->background_color = 0xABCDEF;
+    const std::string old_date = get_world_date_text(2).c_str();
+    database->world->date.add_days(1);
+    const std::string new_date = get_world_date_text(2).c_str();
+    ASSERT_NE(old_date, new_date);
+    REPORT_RUN_TEAM_INDEX_SCOPE run;
+    const std::string after = write(6, name(6));
+    EXPECT_EQ(after.find("Old Town"), std::string::npos);
+    EXPECT_NE(after.find("New Town"), std::string::npos);
+    EXPECT_NE(after.find("bgcolor=\"#ABCDEF\""), std::string::npos);
+    EXPECT_EQ(after.find(old_date), std::string::npos);
+    EXPECT_NE(after.find(new_date), std::string::npos);
+    EXPECT_EQ(cell_of(after, 10), cell_of(first, 10));
+}
+
 TEST_F(TeamSchedulePageTest, AWrongTeamWritesNothingAndHostileAbbreviationsStayText)
 {
     reset_report_page_errors();
