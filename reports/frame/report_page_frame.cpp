@@ -295,33 +295,10 @@ void make_team_head(const TEAM* team, TEAM_HEAD* head)
 // Each club has some twenty-five pages a run, every one with the same head but its title:
 // the head is made once per club and run (the world's date and the club stand still
 // during one).
-struct KEPT_TEAM_HEADS
-{
-    int64_t run_serial = 0;
-    TEAM_HEAD scratch;
-    std::unordered_map<const TEAM*, TEAM_HEAD> of_team;
-};
-
 const TEAM_HEAD& team_head(const TEAM* team)
 {
-    static KEPT_TEAM_HEADS kept;
-    const int64_t serial = get_report_run_serial();
-    if (serial != kept.run_serial)
-    {
-        kept.of_team.clear();
-        kept.run_serial = serial;
-    }
-    if (serial == 0)
-    {
-        make_team_head(team, &kept.scratch);
-        return kept.scratch;
-    }
-    const auto found = kept.of_team.find(team);
-    if (found != kept.of_team.end())
-        return found->second;
-    TEAM_HEAD& head = kept.of_team[team];
-    make_team_head(team, &head);
-    return head;
+    static REPORT_RUN_KEPT<const TEAM*, TEAM_HEAD> kept;
+    return kept.get(team, make_team_head);
 }
 } // namespace report_page_frame_impl
 

@@ -196,33 +196,10 @@ void collect_listed(int32_t league_id, LISTED* out)
     }
 }
 
-struct KEPT_LISTS
-{
-    int64_t run_serial = 0;
-    LISTED scratch;
-    std::unordered_map<int32_t, LISTED> of_league;
-};
-
 const LISTED& listed_players(int32_t league_id)
 {
-    static KEPT_LISTS kept;
-    const int64_t serial = get_report_run_serial();
-    if (serial != kept.run_serial)
-    {
-        kept.of_league.clear();
-        kept.run_serial = serial;
-    }
-    if (serial == 0)
-    {
-        collect_listed(league_id, &kept.scratch);
-        return kept.scratch;
-    }
-    const auto found = kept.of_league.find(league_id);
-    if (found != kept.of_league.end())
-        return found->second;
-    LISTED& listed = kept.of_league[league_id];
-    collect_listed(league_id, &listed);
-    return listed;
+    static REPORT_RUN_KEPT<int32_t, LISTED> kept;
+    return kept.get(league_id, collect_listed);
 }
 } // namespace league_players_page_impl
 

@@ -6,6 +6,7 @@
 // browser) nothing is kept and each page collects and totals for itself.
 #include <cstdint>
 
+#include <unordered_map>
 #include <vector>
 
 class PLAYER;
@@ -61,3 +62,36 @@ struct REPORT_RUN_TEAM_INDEX_COUNTS
     int64_t record_walks = 0;
 };
 REPORT_RUN_TEAM_INDEX_COUNTS get_report_run_team_index_counts();
+
+// What a page family makes once per run and key, for the run's other pages: a new run
+// forgets what the last one made, and outside a run every call makes the value afresh.
+// make(key, VALUE*) must fill the whole value.
+template <class KEY, class VALUE> class REPORT_RUN_KEPT
+{
+  public:
+    template <class MAKE> const VALUE& get(const KEY& key, MAKE&& make)
+    {
+        const int64_t serial = get_report_run_serial();
+        if (serial != run_serial)
+        {
+            of_key.clear();
+            run_serial = serial;
+        }
+        if (serial == 0)
+        {
+            make(key, &scratch);
+            return scratch;
+        }
+        const auto found = of_key.find(key);
+        if (found != of_key.end())
+            return found->second;
+        VALUE& value = of_key[key];
+        make(key, &value);
+        return value;
+    }
+
+  private:
+    int64_t run_serial = 0;
+    VALUE scratch;
+    std::unordered_map<KEY, VALUE> of_key;
+};
