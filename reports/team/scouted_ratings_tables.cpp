@@ -160,26 +160,8 @@ void make_row_name(const PLAYER* player, ROW_NAME* row)
 
 const ROW_NAME& row_name(const PLAYER* player)
 {
-    static int64_t run_serial = 0;
-    static ROW_NAME scratch;
-    static std::unordered_map<const PLAYER*, ROW_NAME> of_player;
-    const int64_t serial = get_report_run_serial();
-    if (serial != run_serial)
-    {
-        of_player.clear();
-        run_serial = serial;
-    }
-    if (serial == 0)
-    {
-        make_row_name(player, &scratch);
-        return scratch;
-    }
-    const auto found = of_player.find(player);
-    if (found != of_player.end())
-        return found->second;
-    ROW_NAME& row = of_player[player];
-    make_row_name(player, &row);
-    return row;
+    static REPORT_RUN_KEPT<const PLAYER*, ROW_NAME> kept;
+    return kept.get(player, make_row_name);
 }
 } // namespace scouted_ratings_tables_impl
 
