@@ -97,6 +97,35 @@ TEST_F(FilePresenceTest, TheFoldersOwnOperationsKeepTheAnswersTrue)
     EXPECT_EQ(ask("late.png"), 1);
 }
 
+// A folder of many files (a report site's box scores) answers for each of them, for
+// names that only begin or end like one of them, and for names removed and made again.
+TEST_F(FilePresenceTest, AFolderOfManyFilesAnswersForEachName)
+{
+    constexpr int COUNT = 700;
+    for (int i = 0; i < COUNT; ++i)
+        write(("box_score_" + std::to_string(i) + ".html").c_str());
+    hold_file_presence(true);
+    for (int i = 0; i < COUNT; ++i)
+    {
+        const std::string name = "box_score_" + std::to_string(i) + ".html";
+        ASSERT_EQ(ask(name.c_str()), 1) << name;
+        ASSERT_EQ(ask((name + "x").c_str()), 0) << name;
+        ASSERT_EQ(ask(name.substr(0, name.size() - 1).c_str()), 0) << name;
+        ASSERT_EQ(ask(("box_score_" + std::to_string(i + COUNT) + ".html").c_str()), 0) << name;
+    }
+    ASSERT_TRUE(folder.delete_file("box_score_7.html"));
+    EXPECT_EQ(ask("box_score_7.html"), 0) << "deleted";
+    EXPECT_EQ(ask("box_score_70.html"), 1) << "its neighbour stays";
+    FILE* made = folder.open_file("box_score_7.html", "wb");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    EXPECT_EQ(ask("box_score_7.html"), 1) << "made again";
+    made = folder.open_file("box_score_9999.html", "wb");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    EXPECT_EQ(ask("box_score_9999.html"), 1) << "made new";
+}
+
 // A folder emptied or removed is listed again.
 TEST_F(FilePresenceTest, AnEmptiedFolderIsListedAgain)
 {
