@@ -1,11 +1,16 @@
 // League leader lists and team rankings: every call walks the player array, totals
 // each player afresh into his working totals and sorts by the code's comparator.
+#include "model/world/league_leaders.h"
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_comparators.h"
 #include "model/players/season_player_index.h"
@@ -14,6 +19,7 @@
 #include "model/teams/team_comparators.h"
 #include "model/world/league.h"
 #include "model/world/league_season_pool.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace league_leaders_impl
@@ -162,11 +168,19 @@ void LEAGUE::build_leader_lists(PTRARRAY* const lists[], const int32_t codes[], 
     std::vector<const STAT_CODE*> rows(static_cast<size_t>(count));
     for (int32_t c = 0; c < count; ++c)
         rows[static_cast<size_t>(c)] = find_stat_code(codes[c]);
-    const int32_t walked = candidates != nullptr ? static_cast<int32_t>(candidates->size()) : pool->count;
+    // Without candidates only those of the pool who played for the league that season
+    // can pass the first test: the players the season's walk found, when it answers.
+    const std::vector<int32_t>* season_players =
+        candidates == nullptr ? find_league_season_players(*pool, league, year) : nullptr;
+    const int32_t walked = candidates != nullptr       ? static_cast<int32_t>(candidates->size())
+                           : season_players != nullptr ? static_cast<int32_t>(season_players->size())
+                                                       : pool->count;
     for (int32_t i = 0; i < walked; ++i)
     {
         PLAYER* player = candidates != nullptr ? candidate_at(*candidates, static_cast<size_t>(i), year_given)
-                                               : player_at(*pool, i);
+                         : season_players != nullptr
+                             ? player_at(*pool, (*season_players)[static_cast<size_t>(i)])
+                             : player_at(*pool, i);
         if (player == nullptr || !player->has_played_for_league_in_year(league, year, sub_league))
             continue;
         // The gates of each side first: the rookie test totals too, so it goes before the
@@ -390,9 +404,156 @@ const std::vector<PLAYER*>& get_season_pool(const PTRARRAY& pool, int32_t league
 }
 } // namespace league_leaders_impl
 
+namespace league_leaders_impl
+{
+// The positions of a pool's players with a record of each league's season, as one walk
+// found them, and what the finding read (as the season pool's memo above). One memo for
+// the active players (the season's leader lists) and one for every player (pages that
+// count retired players' lines too).
+struct SEASON_PLAYERS_MEMO
+{
+    struct SEASON
+    {
+        int32_t league_id;
+        int32_t year;
+        std::vector<int32_t> positions;
+    };
+    const DATABASE* game = nullptr;
+    uint64_t serial = 0;
+    // The pool's slots as walked: a player moved, come or gone shows in them.
+    std::vector<void*> slots;
+    uint64_t clock = 0;
+    std::vector<SEASON> seasons;
+};
+
+constexpr size_t SEASON_PLAYERS_POOLS = 2;
+
+int32_t& season_players_holds()
+{
+    static int32_t holds = 0;
+    return holds;
+}
+
+bool season_players_memo_holds(const SEASON_PLAYERS_MEMO& memo, const PTRARRAY& pool)
+{
+    return memo.game == db && memo.serial == db->instance_serial && memo.clock == season_line_clock().now() &&
+           memo.slots.size() == static_cast<size_t>(pool.count) &&
+           std::equal(memo.slots.begin(), memo.slots.end(), pool.items);
+}
+
+SEASON_PLAYERS_MEMO& season_players_memo(size_t pool_index)
+{
+    static SEASON_PLAYERS_MEMO memos[SEASON_PLAYERS_POOLS];
+    return memos[pool_index];
+}
+
+SEASON_PLAYERS_MEMO::SEASON* find_season(SEASON_PLAYERS_MEMO& memo, int32_t league_id, int32_t year)
+{
+    for (SEASON_PLAYERS_MEMO::SEASON& season : memo.seasons)
+        if (season.league_id == league_id && season.year == year)
+            return &season;
+    return nullptr;
+}
+
+void want_season(SEASON_PLAYERS_MEMO& memo, int32_t league_id, int32_t year)
+{
+    if (find_season(memo, league_id, year) == nullptr)
+        memo.seasons.push_back(SEASON_PLAYERS_MEMO::SEASON{league_id, year, {}});
+}
+
+// Files the player's position under every wanted season the list holds a record of,
+// answering as PLAYER::has_played_for_league_in_year does for each: from the newest
+// record back, a season's records count until the first record of an earlier year.
+template <typename LINE>
+void note_seasons(SEASON_PLAYERS_MEMO& memo, const PTRARRAY& list, int32_t position, int32_t least_year)
+{
+    int32_t earliest_seen = INT32_MAX;
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        const auto* record = static_cast<const LINE*>(list.items[i]);
+        if (record == nullptr)
+            continue;
+        const int32_t year = record->year;
+        if (year < least_year)
+            break;
+        SEASON_PLAYERS_MEMO::SEASON* season =
+            year <= earliest_seen ? find_season(memo, record->league_id, year) : nullptr;
+        if (season != nullptr && (season->positions.empty() || season->positions.back() != position))
+            season->positions.push_back(position);
+        earliest_seen = std::min(earliest_seen, year);
+    }
+}
+
+void walk_season_players(SEASON_PLAYERS_MEMO& memo, const PTRARRAY& pool, int32_t league_id, int32_t year)
+{
+    memo.seasons.clear();
+    want_season(memo, league_id, year);
+    if (db->world != nullptr)
+        for (int32_t l = 0; l < db->world->leagues.count; ++l)
+            if (const LEAGUE* league = static_cast<const LEAGUE*>(db->world->leagues.items[l]))
+                want_season(memo, league->league_id, db->get_league_season_year(league->league_id));
+    int32_t least_year = INT32_MAX;
+    for (const SEASON_PLAYERS_MEMO::SEASON& season : memo.seasons)
+        least_year = std::min(least_year, season.year);
+    for (int32_t i = 0; i < pool.count; ++i)
+    {
+        PLAYER* player = player_at(pool, i);
+        if (player == nullptr)
+            continue;
+        player->load_records_if_needed();
+        note_seasons<BASIC_BATTING_STATS>(memo, player->yearly_batting_records, i, least_year);
+        note_seasons<BASIC_PITCHING_STATS>(memo, player->yearly_pitching_records, i, least_year);
+    }
+    // Reading retired players' records moves the clock: the memo is taken as things
+    // stand after the walk.
+    memo.game = db;
+    memo.serial = db->instance_serial;
+    memo.slots.assign(pool.items, pool.items + pool.count);
+    memo.clock = season_line_clock().now();
+}
+} // namespace league_leaders_impl
+
+const std::vector<int32_t>* find_league_season_players(const PTRARRAY& pool, int32_t league_id, int32_t year)
+{
+    using namespace league_leaders_impl;
+    if (season_players_holds() == 0 || db == nullptr || year != db->get_league_season_year(league_id))
+        return nullptr;
+    size_t pool_index = 0;
+    if (&pool == &db->active_players)
+        pool_index = 0;
+    else if (&pool == &db->players)
+        pool_index = 1;
+    else
+        return nullptr;
+    SEASON_PLAYERS_MEMO& memo = season_players_memo(pool_index);
+    SEASON_PLAYERS_MEMO::SEASON* season =
+        season_players_memo_holds(memo, pool) ? find_season(memo, league_id, year) : nullptr;
+    if (season == nullptr)
+    {
+        walk_season_players(memo, pool, league_id, year);
+        season = find_season(memo, league_id, year);
+    }
+    return season != nullptr ? &season->positions : nullptr;
+}
+
+void hold_league_season_players(bool hold)
+{
+    using namespace league_leaders_impl;
+    int32_t& holds = season_players_holds();
+    if (hold)
+        ++holds;
+    else if (holds > 0)
+        --holds;
+    for (size_t i = 0; i < SEASON_PLAYERS_POOLS; ++i)
+        season_players_memo(i) = SEASON_PLAYERS_MEMO{};
+}
+
 void reset_season_pool_memo()
 {
-    league_leaders_impl::season_pool_memo() = league_leaders_impl::SEASON_POOL_MEMO{};
+    using namespace league_leaders_impl;
+    season_pool_memo() = SEASON_POOL_MEMO{};
+    for (size_t i = 0; i < SEASON_PLAYERS_POOLS; ++i)
+        season_players_memo(i) = SEASON_PLAYERS_MEMO{};
 }
 
 void LEAGUE::build_qualified_player_list(PTRARRAY* list, int32_t type, bool rookies_only, int32_t split) const

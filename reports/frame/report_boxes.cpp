@@ -12,6 +12,7 @@
 #include "model/teams/team_comparators.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
+#include "model/world/league_leaders.h"
 #include "model/world/sub_league.h"
 #include "platform/app_hooks.h"
 #include "platform/ptrarray.h"
@@ -333,6 +334,9 @@ void hold_leader_lists(bool hold)
     else if (store.holds > 0)
         --store.holds;
     store.lists.clear();
+    // The run's other leader lists and pages find each league's season players in one
+    // walk while the boxes' lists are held.
+    hold_league_season_players(hold);
 }
 
 void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& result)

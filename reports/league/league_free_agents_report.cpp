@@ -47,11 +47,25 @@ const PAGE_TABLE* table_of(int32_t type)
     return type >= 0 && type <= 3 ? &tables[type] : nullptr;
 }
 
-// The rows a run made, by format, scout and the players in the order they were listed.
+// A league's eligible free agents as a run first listed them, with the players' slots
+// they were found in: a player who comes or goes is listed at the next page.
+struct HELD_FREE_AGENTS
+{
+    const DATABASE* game = nullptr;
+    uint64_t serial = 0;
+    uint64_t additions = 0;
+    void* const* slots = nullptr;
+    int32_t slot_count = 0;
+    std::vector<PLAYER*> players;
+};
+
+// The rows a run made, by format, scout and the players in the order they were listed;
+// each league's list of free agents, whose four pages read it in turn.
 struct HELD_TABLES
 {
     bool held = false;
     std::map<std::tuple<int32_t, int32_t, std::vector<int32_t>>, std::string> rows;
+    std::map<int32_t, HELD_FREE_AGENTS> free_agents;
 };
 
 HELD_TABLES& held_tables()
@@ -81,6 +95,41 @@ std::string rows_of(const PAGE_TABLE& table, PTRARRAY& list, int32_t scout_id, T
                     make_scouted_ratings_table(nullptr, line, nullptr, table.format, &list, scout_id).c_str())
                 .first;
     return at->second;
+}
+// The league's eligible free agents, as LEAGUE::get_eligible_free_agents lists them and
+// leaves each one's best position; held, the walk of every player is made once a run.
+void list_eligible_free_agents(LEAGUE* league, PTRARRAY* all)
+{
+    HELD_TABLES& held = held_tables();
+    if (!held.held)
+    {
+        league->get_eligible_free_agents(all);
+        return;
+    }
+    const PTRARRAY& pool = db->active_players;
+    auto at = held.free_agents.find(league->league_id);
+    if (at != held.free_agents.end() && at->second.game == db && at->second.serial == db->instance_serial &&
+        at->second.additions == db->player_additions && at->second.slots == pool.items &&
+        at->second.slot_count == pool.count)
+    {
+        all->clear();
+        for (PLAYER* player : at->second.players)
+        {
+            player->best_position_work = player->get_best_position();
+            all->add(player);
+        }
+        return;
+    }
+    league->get_eligible_free_agents(all);
+    HELD_FREE_AGENTS& kept = held.free_agents[league->league_id];
+    kept.game = db;
+    kept.serial = db->instance_serial;
+    kept.additions = db->player_additions;
+    kept.slots = pool.items;
+    kept.slot_count = pool.count;
+    kept.players.clear();
+    for (int32_t i = 0; i < all->count; ++i)
+        kept.players.push_back(static_cast<PLAYER*>(all->items[i]));
 }
 } // namespace league_free_agents_report_impl
 
@@ -165,7 +214,7 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
             if (upcoming)
                 get_league_upcoming_free_agents(league, &all, &marks);
             else
-                league->get_eligible_free_agents(&all);
+                list_eligible_free_agents(league, &all);
             std::set<const PLAYER*> minor_league;
             PTRARRAY list(256);
             for (int32_t i = 0; i < all.count; ++i)

@@ -22,6 +22,8 @@ void get_league_upcoming_free_agents(LEAGUE* league, PTRARRAY* players, PTRARRAY
 
 // A report run writes the free agents' pages of every league, and the leagues of a world
 // mostly share their free agents: held, the rows of a table are made once for each list
-// of players, format and scout, and the other leagues' pages take them as made. Released
-// (and outside a run), each page makes its rows. The world must not change while held.
+// of players, format and scout, and the other leagues' pages take them as made; each
+// league's eligible free agents are listed once for its pages (again when a player comes
+// or goes). Released (and outside a run), each page makes its rows and its list. The
+// world must not change while held.
 void hold_free_agent_tables(bool hold);

@@ -10,6 +10,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/league_leaders.h"
 #include "model/world/scheduled_game.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
@@ -57,8 +58,15 @@ template <typename LINE, typename SCORE>
 std::vector<PERFORMANCE> collect(int32_t league_id, PTRARRAY PLAYER::*lines, SCORE score_of)
 {
     std::vector<PERFORMANCE> performances;
-    for (int32_t i = 0; i < db->players.count; ++i)
+    // Only who played for the league this season can have a line to count: the season's
+    // walk of every player names them, each asked again below.
+    const std::vector<int32_t>* season_players =
+        find_league_season_players(db->players, league_id, db->get_league_season_year(league_id));
+    const int32_t walked =
+        season_players != nullptr ? static_cast<int32_t>(season_players->size()) : db->players.count;
+    for (int32_t n = 0; n < walked; ++n)
     {
+        const int32_t i = season_players != nullptr ? (*season_players)[static_cast<size_t>(n)] : n;
         PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
         if (!player || player->is_deleted() || !player->has_played_for_league_this_season(league_id, false))
             continue;
@@ -67,8 +75,10 @@ std::vector<PERFORMANCE> collect(int32_t league_id, PTRARRAY PLAYER::*lines, SCO
         {
             const LINE* line = static_cast<const LINE*>(list.items[k]);
             int16_t score = 0;
-            if (line && line->league_id == league_id && counted_game(line->game_id) &&
-                score_of(*line, &score))
+            // The line's own test first: few lines pass it, and the game is looked up
+            // only for those.
+            if (line && line->league_id == league_id && score_of(*line, &score) &&
+                counted_game(line->game_id))
                 performances.push_back(PERFORMANCE{player, line->game_id, score});
         }
     }

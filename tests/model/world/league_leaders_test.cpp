@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
+#include "model/world/league_leaders.h"
 #include "model/world/league_season_pool.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
@@ -185,6 +187,68 @@ TEST_F(LeagueLeaders, TheSeasonsListFollowsNewLinesNewPlayersAndDeletions)
     // A new season: last season's lines no longer count.
     league->season_year = YEAR + 1;
     EXPECT_TRUE(listed().empty());
+}
+
+// Held (as a report run holds it), the season's leader lists of every league come from
+// one walk of the players, kept while nobody can have come into a season: a record of
+// the season told to the clock (as game recording tells it) lists its player at the next
+// asking, in his league only; players moved in their slots are found where they are; a
+// league's new season drops last season's players.
+TEST_F(LeagueLeaders, TheSeasonsLeadersOfEveryLeagueFollowNewRecordsAndNewSeasons)
+{
+    constexpr int32_t OTHER_ID = 200;
+    constexpr int32_t HOME_RUNS = 511;
+    auto* other = new LEAGUE();
+    other->league_id = OTHER_ID;
+    other->season_year = YEAR;
+    other->league_level = 1;
+    other->rules_schedule_games_per_team = 162;
+    db->world->leagues.add(other);
+    const auto season_line = [&](PLAYER* player, int32_t league_id, int32_t year, int16_t home_runs)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = static_cast<int16_t>(year);
+        line->team_id = clubs[0]->team_id;
+        line->league_id = league_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = 5;
+        line->pa = line->ab = 20;
+        line->hr = home_runs;
+        player->yearly_batting_records.add(line);
+        season_line_clock().note_change(player->id);
+    };
+    const auto leaders = [&](const LEAGUE* of)
+    {
+        PTRARRAY list;
+        of->build_leader_list(&list, HOME_RUNS, -1, 0, 0, 0, false);
+        return std::vector<void*>(list.items, list.items + list.count);
+    };
+    hold_league_season_players(true);
+    PLAYER* able = add_player("Able");
+    PLAYER* baker = add_player("Baker");
+    PLAYER* charlie = add_player("Charlie");
+    season_line(able, LEAGUE_ID, YEAR, 3);
+    season_line(baker, OTHER_ID, YEAR, 4);
+    season_line(charlie, LEAGUE_ID, PAST, 9);
+    EXPECT_EQ(leaders(league), std::vector<void*>{able});
+    EXPECT_EQ(leaders(other), std::vector<void*>{baker});
+
+    season_line(charlie, LEAGUE_ID, YEAR, 5);
+    EXPECT_EQ(leaders(league), (std::vector<void*>{charlie, able}));
+    // A record of a second league in the same season: he is listed in both.
+    season_line(baker, LEAGUE_ID, YEAR, 1);
+    EXPECT_EQ(leaders(league), (std::vector<void*>{charlie, able, baker}));
+    EXPECT_EQ(leaders(other), std::vector<void*>{baker});
+    // The players moved in their slots: the walk is made again.
+    PTRARRAY& walk = db->active_players;
+    std::rotate(walk.items, walk.items + 1, walk.items + walk.count);
+    EXPECT_EQ(leaders(other), std::vector<void*>{baker});
+
+    other->season_year = YEAR + 1;
+    EXPECT_TRUE(leaders(other).empty());
+    EXPECT_EQ(leaders(league), (std::vector<void*>{charlie, able, baker}));
+    hold_league_season_players(false);
 }
 
 TEST_F(LeagueLeaders, QualifyingMinimums)

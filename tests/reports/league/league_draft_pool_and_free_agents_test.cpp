@@ -253,6 +253,36 @@ TEST_F(LeagueDraftPoolAndFreeAgentsTest, HeldRowsFollowTheListAndGoWithTheRun)
     EXPECT_NE(name_on(page, first).find("Renamed"), std::string::npos) << name_on(page, first);
 }
 
+// Held, a league's four pages read one listing of its free agents: the batter and the
+// pitcher each on his own table. The next run lists them afresh: one who signed since is
+// gone.
+TEST_F(LeagueDraftPoolAndFreeAgentsTest, HeldFreeAgentsServeEveryTableAndGoWithTheRun)
+{
+    PLAYER* batter = add("Abbot", 0, 1980);
+    PLAYER* pitcher = add("Baker", 0, 1981);
+    pitcher->position = POSITION_PITCHER;
+    for (PLAYER* player : {batter, pitcher})
+    {
+        player->free_agent = 1;
+        player->last_league_id = 1;
+    }
+    hold_free_agent_tables(true);
+    make_league_free_agents_report(1, -1, 0, 0);
+    make_league_free_agents_report(1, -1, 0, 1);
+    const std::string batters = read("league_1_free_agents_report_0.html");
+    const std::string pitchers = read("league_1_free_agents_report_1.html");
+    EXPECT_TRUE(lists(batters, batter));
+    EXPECT_FALSE(lists(batters, pitcher));
+    EXPECT_TRUE(lists(pitchers, pitcher));
+    EXPECT_FALSE(lists(pitchers, batter));
+    hold_free_agent_tables(false);
+    batter->free_agent = 0;
+    hold_free_agent_tables(true);
+    make_league_free_agents_report(1, -1, 0, 0);
+    hold_free_agent_tables(false);
+    EXPECT_FALSE(lists(read("league_1_free_agents_report_0.html"), batter)) << "signed since";
+}
+
 TEST_F(LeagueDraftPoolAndFreeAgentsTest, HostileNamesAndTheRegistry)
 {
     give_hostile_names();

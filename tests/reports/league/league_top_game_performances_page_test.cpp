@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "model/players/season_player_index.h"
+#include "model/world/league_leaders.h"
 #include "model/world/world.h"
 #include "reports/league/league_top_game_performances_page.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -126,6 +128,24 @@ TEST_F(LeagueTopGamePerformancesPageTest, WhichGamesCount)
     EXPECT_NE(pitchers.find("<td>67</td>"), std::string::npos);
     EXPECT_NE(pitchers.find("<tr class=\"g\"><td>1</td>"), std::string::npos)
         << "the shading runs on after two";
+}
+
+// The page is made again after a game within a report run's hold: a player's first line
+// of the season (his season record told to the clock, as game recording tells it) shows.
+TEST_F(LeagueTopGamePerformancesPageTest, ANewPerformerShowsWhenThePageIsMadeAgain)
+{
+    hold_league_season_players(true);
+    const SCHEDULED_GAME* first = add_game(0, 10);
+    give_game_batting(hitter(0, 0), first, 4, 2, 0);
+    const std::string newcomer = "player_" + std::to_string(hitter(1, 3)->id) + ".html";
+    EXPECT_EQ(table_of(write_page(), false).find(newcomer), std::string::npos);
+    const SCHEDULED_GAME* second = add_game(0, 11);
+    give_game_batting(hitter(1, 3), second, 5, 4, 2);
+    season_line_clock().note_change(hitter(1, 3)->id);
+    const std::string batters = table_of(write_page(), false);
+    hold_league_season_players(false);
+    EXPECT_EQ(count_of(batters, "<tr class="), 2);
+    EXPECT_NE(batters.find(newcomer), std::string::npos);
 }
 
 // Twenty-five lines at most; after 25 batting lines the first pitching line is unshaded,
