@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/database/database.h"
@@ -88,7 +87,28 @@ INDEX& index()
     return kept;
 }
 
-template <typename LINE> void add_teams(const PTRARRAY& lines, std::unordered_set<int32_t>& teams)
+// The few teams a player's records name. A player's lines run team after team, so the
+// last team added answers most asks, and a short list beats hashing every line: each
+// team's players come out in the walk's order whatever order the teams are in.
+struct NAMED_TEAMS
+{
+    std::vector<int32_t> ids;
+
+    void clear() { ids.clear(); }
+    void insert(int32_t team_id)
+    {
+        if (!ids.empty() && ids.back() == team_id)
+            return;
+        for (const int32_t id : ids)
+            if (id == team_id)
+                return;
+        ids.push_back(team_id);
+    }
+    auto begin() const { return ids.begin(); }
+    auto end() const { return ids.end(); }
+};
+
+template <typename LINE> void add_teams(const PTRARRAY& lines, NAMED_TEAMS& teams)
 {
     for (int32_t i = 0; i < lines.count; ++i)
         if (const auto* line = static_cast<const LINE*>(lines.items[i]))
@@ -103,7 +123,7 @@ void walk_active_players(INDEX& kept)
     ++counts.walks;
     if (db == nullptr)
         return;
-    std::unordered_set<int32_t> teams;
+    NAMED_TEAMS teams;
     std::vector<int32_t> ordered;
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
@@ -122,8 +142,7 @@ void walk_active_players(INDEX& kept)
     }
 }
 
-template <typename RECORD>
-void add_teams_of_year(const PTRARRAY& records, int32_t year, std::unordered_set<int32_t>& teams)
+template <typename RECORD> void add_teams_of_year(const PTRARRAY& records, int32_t year, NAMED_TEAMS& teams)
 {
     for (int32_t i = 0; i < records.count; ++i)
         if (const auto* record = static_cast<const RECORD*>(records.items[i]); record && record->year == year)
@@ -138,7 +157,7 @@ void walk_record_players(INDEX& kept, int32_t year)
     ++counts.record_walks;
     if (db == nullptr)
         return;
-    std::unordered_set<int32_t> teams;
+    NAMED_TEAMS teams;
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         auto* player = static_cast<PLAYER*>(db->players.items[i]);

@@ -133,6 +133,9 @@ KWEL_STRING make_team_fielding_stats_report(int32_t team_id)
     collect_team_season_players(team_id, &season_players);
     PTRARRAY players(64);
     PAGE_PLAYER_TEXTS page_texts;
+    // Every total of the page is of the same season: its year is looked up once, not once
+    // per player and position.
+    const int32_t season_year = db->get_league_season_year(0);
     for (int32_t position = FIRST_POSITION; position <= LAST_POSITION; ++position)
     {
         const bool catcher = position == CATCHER;
@@ -155,7 +158,7 @@ KWEL_STRING make_team_fielding_stats_report(int32_t team_id)
         for (int32_t i = 0; i < season_players.count; ++i)
         {
             PLAYER* player = static_cast<PLAYER*>(season_players.items[i]);
-            player->total_fielding_stats_this_season(0, 0, team_id, position, -1);
+            player->total_fielding_stats_this_season(0, 0, team_id, position, -1, season_year);
             if (player->fielding_stats.g > 0)
                 players.add(player);
         }

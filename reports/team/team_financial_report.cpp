@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/database/database.h"
-#include "model/players/player.h"
 #include "model/people/person_comparators.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "platform/folder.h"
@@ -14,6 +14,7 @@
 #include "platform/translation.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
@@ -61,6 +62,15 @@ void set_season(TEMPLATES_ENGINE* t, const TEAM_FINANCES& f, const char* suffix,
     t->set_value(("PlayerExpenses" + s).c_str(), money(f.player_expenses).c_str());
     t->set_value(("StaffExpenses" + s).c_str(), money(f.staff_expenses).c_str());
     set_money_and_colour(t, ("BALANCE" + s).c_str(), balance);
+}
+
+// The league's average walks every organisation of the league: within a run each
+// league's is worked out once for all its clubs' pages.
+int32_t league_average_salary(const LEAGUE* league)
+{
+    static REPORT_RUN_KEPT<int32_t, int32_t> kept;
+    return kept.get(league->league_id,
+                    [league](int32_t, int32_t* average) { *average = league->get_average_salary(); });
 }
 } // namespace team_financial_report_impl
 
@@ -118,7 +128,7 @@ void add_team_financial_block(TEAM* team, const LEAGUE* league, KWEL_STRING& tex
     content->set_value("CurrentBudget", money(team->finances.budget).c_str());
     set_money_and_colour(content, "ProjectedBalance", team->compute_available_budget(nullptr, true));
     content->set_value("AveragePlayerSalary", money(team->get_average_salary()).c_str());
-    content->set_value("LeagueAverageSalary", money(league->get_average_salary()).c_str());
+    content->set_value("LeagueAverageSalary", money(league_average_salary(league)).c_str());
 
     team->build_organization_player_list();
     team->player_list.sort(compare_players_by_current_salary, 0);

@@ -1,6 +1,8 @@
 #include "reports/team/team_personnel_page.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
@@ -11,6 +13,7 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
@@ -36,6 +39,40 @@ std::string job_text(uint8_t occupation)
     if (occupation < 1 || occupation > LAST_JOB)
         return "-";
     return get_staff_job_string(occupation).c_str();
+}
+
+// Every club's coaches in database order, from one walk of the coaches per run, not one
+// walk of all of them per club's page.
+using CLUB_COACHES = std::unordered_map<int32_t, std::vector<COACH*>>;
+
+void collect_club_coaches(int32_t, CLUB_COACHES* of_club)
+{
+    of_club->clear();
+    for (int32_t i = 0; i < db->coaches.count; ++i)
+        if (auto* coach = static_cast<COACH*>(db->coaches.items[i]))
+            (*of_club)[coach->team_id].push_back(coach);
+}
+
+void add_if_listed(PTRARRAY* staff, COACH* coach, int32_t team_id)
+{
+    if (coach && !coach->is_deleted() && coach->team_id == team_id && is_listed(*coach, *db->world))
+        staff->add(coach);
+}
+
+void collect_staff(int32_t team_id, PTRARRAY* staff)
+{
+    if (get_report_run_serial() == 0)
+    {
+        for (int32_t i = 0; i < db->coaches.count; ++i)
+            add_if_listed(staff, static_cast<COACH*>(db->coaches.items[i]), team_id);
+        return;
+    }
+    static REPORT_RUN_KEPT<int32_t, CLUB_COACHES> kept;
+    const CLUB_COACHES& of_club = kept.get(0, collect_club_coaches);
+    const auto found = of_club.find(team_id);
+    if (found != of_club.end())
+        for (COACH* coach : found->second)
+            add_if_listed(staff, coach, team_id);
 }
 } // namespace team_personnel_page_impl
 
@@ -91,12 +128,7 @@ KWEL_STRING make_team_personnel_report(int32_t team_id)
         content.append(manager_line->get_work_buffer());
     }
     PTRARRAY staff(32);
-    for (int32_t i = 0; i < db->coaches.count; ++i)
-    {
-        auto* coach = static_cast<COACH*>(db->coaches.items[i]);
-        if (coach && !coach->is_deleted() && coach->team_id == team_id && is_listed(*coach, *db->world))
-            staff.add(coach);
-    }
+    collect_staff(team_id, &staff);
     staff.sort(compare_coaches_by_role, 1);
     for (int32_t i = 0; staff_line && i < staff.count; ++i)
     {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/people/scouting_tasks.h"
@@ -12,6 +14,7 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/team/prospect_tables.h"
 #include "reports/team/scouted_ratings_tables.h"
 #include "text/template_cache.h"
@@ -84,6 +87,43 @@ void append_farm_row(KWEL_STRING& rows, TEMPLATES_ENGINE* line, PLAYER* player, 
     rows.append(line->get_work_buffer());
     player->values = values;
 }
+
+// Every organisation's players in database order, from one walk of the players per run:
+// each club's prospects page would otherwise walk the whole database for its own few.
+using ORGANISATION_PLAYERS = std::unordered_map<int32_t, std::vector<PLAYER*>>;
+
+void collect_organisation_players(int32_t, ORGANISATION_PLAYERS* of_organisation)
+{
+    of_organisation->clear();
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(db->players.items[i]))
+            (*of_organisation)[player->organization_id].push_back(player);
+}
+
+void add_prospect(PTRARRAY* list, PLAYER* player, int32_t team_id)
+{
+    if (player == nullptr || player->organization_id != team_id || !is_prospect_candidate(player))
+        return;
+    const LEAGUE* own = db->get_league(player->league_id);
+    player->list_level = own ? own->league_level : 0;
+    list->add(player);
+}
+
+void collect_prospect_candidates(int32_t team_id, PTRARRAY* list)
+{
+    if (get_report_run_serial() == 0)
+    {
+        for (int32_t i = 0; i < db->players.count; ++i)
+            add_prospect(list, static_cast<PLAYER*>(db->players.items[i]), team_id);
+        return;
+    }
+    static REPORT_RUN_KEPT<int32_t, ORGANISATION_PLAYERS> kept;
+    const ORGANISATION_PLAYERS& of_organisation = kept.get(0, collect_organisation_players);
+    const auto found = of_organisation.find(team_id);
+    if (found != of_organisation.end())
+        for (PLAYER* player : found->second)
+            add_prospect(list, player, team_id);
+}
 } // namespace team_prospect_pages_impl
 
 KWEL_STRING make_team_top_prospects_page(int32_t team_id)
@@ -108,15 +148,7 @@ KWEL_STRING make_team_top_prospects_page(int32_t team_id)
         page->set_value("LEAGUE_ID", long_to_string(team->league_id));
         const LEAGUE* league = db->get_league(team->league_id);
         PTRARRAY list(64);
-        for (int32_t i = 0; i < db->players.count; ++i)
-        {
-            auto* player = static_cast<PLAYER*>(db->players.items[i]);
-            if (player == nullptr || player->organization_id != team_id || !is_prospect_candidate(player))
-                continue;
-            const LEAGUE* own = db->get_league(player->league_id);
-            player->list_level = own ? own->league_level : 0;
-            list.add(player);
-        }
+        collect_prospect_candidates(team_id, &list);
         // Without its league the team has no season to rank by: the world's year stands in.
         order_prospect_list(&list, league ? league->season_year : db->get_league_season_year(team->league_id));
         KWEL_STRING batters, pitchers;

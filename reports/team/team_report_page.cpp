@@ -462,7 +462,8 @@ KWEL_STRING get_team_pitching_staff_table(TEAM* team)
         PLAYER* player = slot.id > 0 && row ? db->get_player(slot.id) : nullptr;
         if (!player)
             continue;
-        player->total_pitching_stats_this_season(0, 0, team->team_id, 1, -1);
+        // The season's total with the club, as the club's pitching page of the run reads it.
+        fill_team_pitching_total(player, team->team_id, 1);
         const PITCHING_STATS& p = player->pitching_stats;
         row->clear_values();
         row->set_value("Player_ID", long_to_string(player->id));

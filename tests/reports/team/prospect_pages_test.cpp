@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "reports/league/league_top_prospects_page.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/prospect_tables.h"
 #include "reports/team/team_prospect_pages.h"
@@ -199,6 +200,34 @@ TEST_F(ProspectPagesTest, TheTeamPageShowsTwentyPlacesAcrossBothTables)
     const std::string empty = team_page("team_" + std::to_string(teams[0]->team_id) + "_top_prospects.html");
     EXPECT_TRUE(rows_of(table_after(empty, ">Batters<")).empty());
     EXPECT_TRUE(rows_of(table_after(empty, ">Pitchers<")).empty());
+}
+
+TEST_F(ProspectPagesTest, ARunsTeamPagesListWhatTheyListAloneAndTheNextRunSeesAMove)
+{
+    TEAM* double_a = add_affiliate(0, 3, "Farm");
+    PLAYER* moved = prospect(double_a, 6, 1);
+    PLAYER* stays = prospect(double_a, 1, 2);
+    const auto page_of = [&](const TEAM* team)
+    {
+        make_team_top_prospects_page(team->team_id);
+        return team_page("team_" + std::to_string(team->team_id) + "_top_prospects.html");
+    };
+    const std::string alone[2] = {page_of(teams[0]), page_of(teams[1])};
+    EXPECT_NE(alone[0].find(id_of(moved) + ".html"), std::string::npos);
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        EXPECT_EQ(page_of(teams[0]), alone[0]);
+        EXPECT_EQ(page_of(teams[1]), alone[1]);
+    }
+    // Traded to the other organisation between runs: the next run's pages follow him.
+    moved->organization_id = teams[1]->team_id;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        const std::string first = page_of(teams[0]);
+        EXPECT_EQ(first.find(id_of(moved) + ".html"), std::string::npos);
+        EXPECT_NE(first.find(id_of(stays) + ".html"), std::string::npos);
+        EXPECT_NE(page_of(teams[1]).find(id_of(moved) + ".html"), std::string::npos);
+    }
 }
 
 TEST_F(ProspectPagesTest, TheLeaguePageShowsAHundredPlacesOfItsOrganisationsOnly)

@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/team_financial_report.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -131,6 +132,35 @@ TEST_F(TeamFinancialReportTest, FocusLevelHighestPaidAndTheCoefficient)
 
     teams[0]->level = 3;
     EXPECT_NE(write().find(std::string(teams[0]->get_name(true).c_str()) + " (AA)"), std::string::npos);
+}
+
+TEST_F(TeamFinancialReportTest, TheLeagueAverageSalaryOfARunIsTheOneOutsideAndANewRunSeesARaise)
+{
+    for (PLAYER* player : hitters[0])
+    {
+        player->contract.clear();
+        player->contract.years = 0;
+    }
+    PLAYER* paid = hitters[0][0];
+    paid->contract.years = 1;
+    paid->contract.current_year = 0;
+    paid->contract.set_salary(0, 100000);
+    const std::string alone = value_of(write(), "League average salary");
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        EXPECT_EQ(value_of(write(), "League average salary"), alone);
+        // The other club's page of the run reads the same league.
+        make_team_financial_report(teams[1]->team_id);
+        EXPECT_EQ(value_of(write(), "League average salary"), alone);
+    }
+    // A raise between runs shows on the next run's pages.
+    paid->contract.set_salary(0, 3000000);
+    const std::string raised = value_of(write(), "League average salary");
+    EXPECT_NE(raised, alone);
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        EXPECT_EQ(value_of(write(), "League average salary"), raised);
+    }
 }
 
 TEST_F(TeamFinancialReportTest, AWrongTeamWritesNothingHostileNamesStayTextAndTheRunHasTheMaker)

@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/team_personnel_page.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -104,6 +105,31 @@ TEST_F(TeamPersonnelPageTest, ManagersThenStaffByRoleAndNameUnderTheWorldsOption
     }
     const std::string page = read_page(OPEN_GAME_FOLDER_HTML_TEAMS, name());
     EXPECT_NE(page.find("human_manager_" + std::to_string(manager->id) + ".html"), std::string::npos);
+}
+
+TEST_F(TeamPersonnelPageTest, ARunListsTheStaffAsAPageAloneAndTheNextRunSeesAHireAway)
+{
+    database->world->complete_scouting_system = 1;
+    database->world->complete_coaching_system = 1;
+    hire("Boss", 1, 2, teams[0]->team_id);
+    COACH* hired_away = hire("Chief", 6, 6, teams[0]->team_id);
+    hire("Elsewhere", 1, 2, teams[1]->team_id);
+    const std::vector<std::string> alone = lines();
+    EXPECT_EQ(alone, (std::vector<std::string>{"g|Al Boss|Manager", "|Al Chief|Scouting Director"}));
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        make_team_personnel_report(teams[1]->team_id);
+        EXPECT_EQ(lines(), alone);
+    }
+    hired_away->team_id = teams[1]->team_id;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        EXPECT_EQ(lines(), (std::vector<std::string>{"g|Al Boss|Manager"}));
+        make_team_personnel_report(teams[1]->team_id);
+        const std::string other = read_page(OPEN_GAME_FOLDER_HTML_TEAMS,
+                                            "team_" + std::to_string(teams[1]->team_id) + "_personnel.html");
+        EXPECT_NE(other.find("Al Chief"), std::string::npos);
+    }
 }
 
 TEST_F(TeamPersonnelPageTest, AWrongTeamWritesNothingHostileNamesStayTextAndTheRunHasTheMaker)

@@ -5,6 +5,7 @@
 
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/team/team_report_page.h"
 #include "tests/reports/league/league_pages_fixture.h"
 
@@ -149,6 +150,31 @@ TEST_F(TeamReportPageTest, InjuriesLineupsAndStaff)
                          std::to_string(pitchers[0][5]->id)),
               std::string::npos)
         << staff;
+}
+
+TEST_F(TeamReportPageTest, TheStaffsSeasonOfARunIsTheOneAloneAndTheNextRunSeesAWin)
+{
+    TEAM* team = teams[0];
+    team->pitching_staff = TEAM_PITCHING_STAFF{};
+    PLAYER* starter = pitchers[0][0];
+    team->pitching_staff.rotation[0] = starter->id;
+    BASIC_PITCHING_STATS* line = give_pitching(starter, 3, 18, 4);
+    line->w = 1;
+    const std::string alone = get_team_pitching_staff_table(team).c_str();
+    EXPECT_NE(alone.find("<td>1</td><td>0</td><td>0</td><td>2.00</td>"), std::string::npos) << alone;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        EXPECT_EQ(get_team_pitching_staff_table(team).c_str(), alone);
+        EXPECT_EQ(get_team_pitching_staff_table(team).c_str(), alone);
+    }
+    // A win and more innings between runs: the next run's table shows them.
+    line->w = 2;
+    line->ip = 27;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        const std::string next = get_team_pitching_staff_table(team).c_str();
+        EXPECT_NE(next.find("<td>2</td><td>0</td><td>0</td><td>1.33</td>"), std::string::npos) << next;
+    }
 }
 
 TEST_F(TeamReportPageTest, HostileNamesGiveACleanPage)
