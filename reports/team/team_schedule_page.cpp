@@ -1,7 +1,12 @@
 #include "reports/team/team_schedule_page.h"
 
+#include <sys/stat.h>
+
+#include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -86,6 +91,10 @@ struct RUN_KEPT
     std::unordered_map<int32_t, KWEL_STRING> times; // by the game's start time
     std::unordered_map<int32_t, std::string> off_days; // a day without a game, by its number
     std::unordered_map<int32_t, MONTH_LINKS> links;    // by team
+    // The print of every template the pages fill, taken once the run's template checks
+    // have read each file again if it changed.
+    bool templates_printed = false;
+    uint64_t templates = 0;
 };
 
 RUN_KEPT& run_kept()
@@ -94,8 +103,8 @@ RUN_KEPT& run_kept()
     return kept;
 }
 
-// The month's index of the run, or *scratch filled now outside a run.
-const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch)
+// What the run keeps, forgotten when another run (or none) is open.
+RUN_KEPT& current_kept()
 {
     RUN_KEPT& kept = run_kept();
     const int64_t serial = get_report_run_serial();
@@ -106,8 +115,17 @@ const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch
         kept.times.clear();
         kept.off_days.clear();
         kept.links.clear();
+        kept.templates_printed = false;
         kept.serial = serial;
     }
+    return kept;
+}
+
+// The month's index of the run, or *scratch filled now outside a run.
+const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch)
+{
+    RUN_KEPT& kept = current_kept();
+    const int64_t serial = kept.serial;
     if (serial == 0)
     {
         index_month(year, month, scratch);
@@ -323,6 +341,156 @@ const MONTH_LINKS& team_month_links(int32_t team_id, MONTH_LINKS* scratch)
     return links;
 }
 
+// A print of what a page shows: every input folded in with its length, so no two
+// different sequences of inputs run together. Two independent 64-bit hashes of the
+// bytes make a false match of a changed page beyond any practical chance.
+class PAGE_PRINT
+{
+  public:
+    void clear() { bytes.clear(); }
+    void add(int64_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    void add(std::string_view text)
+    {
+        add(static_cast<int64_t>(text.size()));
+        bytes.append(text.data(), text.size());
+    }
+    void add(const char* text) { add(std::string_view(text ? text : "")); }
+    void finish(uint64_t* out) const
+    {
+        out[0] = std::hash<std::string_view>{}(bytes);
+        uint64_t fnv = 14695981039346656037ULL;
+        for (const char c : bytes)
+        {
+            fnv ^= static_cast<unsigned char>(c);
+            fnv *= 1099511628211ULL;
+        }
+        out[1] = fnv;
+    }
+
+  private:
+    std::string bytes;
+};
+
+// What the last run of a set that wrote the page left: its print, and the file as that
+// writing left it.
+struct PAGE_MARK
+{
+    uint64_t print[2] = {};
+    int64_t size = -1;
+    int64_t modified_ns = -1;
+    int64_t changed_ns = -1;
+    uint64_t inode = 0;
+    bool same_file(const PAGE_MARK& o) const
+    {
+        return size == o.size && modified_ns == o.modified_ns && changed_ns == o.changed_ns &&
+               inode == o.inode;
+    }
+};
+
+struct SET_MARKS
+{
+    uint64_t database = 0;
+    std::string folder;
+    std::unordered_map<int64_t, PAGE_MARK> pages; // by team id * 16 + month
+};
+
+struct MARKS
+{
+    std::map<std::string, SET_MARKS> of_set;
+    SET_MARKS* held = nullptr;
+    bool update = false;
+    int64_t left = 0;
+};
+
+MARKS& marks()
+{
+    static MARKS kept;
+    return kept;
+}
+
+bool read_file_state(const char* path, PAGE_MARK* mark)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path, &info) != 0)
+        return false;
+    mark->size = static_cast<int64_t>(info.st_size);
+    mark->modified_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    mark->changed_ns = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+    mark->inode = static_cast<uint64_t>(info.st_ino);
+    return true;
+}
+
+// The template's text as it stands in the cache: its pieces with every placeholder
+// marked by a byte no template holds, and the placeholders' names in order, tell one
+// template from any other.
+void add_template(PAGE_PRINT& print, TEMPLATES_ENGINE* engine)
+{
+    if (!engine)
+    {
+        print.add(int64_t{-1});
+        return;
+    }
+    const int16_t count = engine->get_placeholder_count();
+    print.add(int64_t{count});
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const char* name = engine->get_placeholder_name(i);
+        print.add(name);
+        engine->set_value(name ? name : "", "\x01");
+    }
+    print.add(
+        std::string_view(engine->get_work_buffer(), static_cast<size_t>(engine->get_work_buffer_length())));
+    engine->clear_values();
+}
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "team_scheduler_page.tpl",
+    "team_scheduler_page_line.tpl",
+    "team_scheduler_page_day_table_empty.tpl",
+    "team_scheduler_page_day_table_off.tpl",
+    "team_scheduler_page_day_table_asg_played.tpl",
+    "team_scheduler_page_day_table_asg.tpl",
+    "team_scheduler_page_day_table_won.tpl",
+    "team_scheduler_page_day_table_lost.tpl",
+    "team_scheduler_page_day_table_away.tpl",
+    "team_scheduler_page_day_table_home.tpl",
+    "team_scheduler_page_link_current.tpl",
+    "team_scheduler_page_link_other.tpl",
+    "team_scheduler_page_link_delimiter.tpl",
+    "head_bits.tpl",
+};
+
+// The print of every template a page may fill (the frame's numbered ones among them),
+// once per run: the run's first request of each has checked its file already.
+uint64_t templates_print()
+{
+    RUN_KEPT& kept = run_kept();
+    if (kept.templates_printed)
+        return kept.templates;
+    PAGE_PRINT print;
+    for (const char* name : PAGE_TEMPLATES)
+    {
+        // One the installation lacks is not asked for: that would report it missing on
+        // a run whose pages never need it.
+        if (TEMPLATES_ENGINE::locate_template_file(name, TEMPLATE_KIND_REPORT).empty())
+        {
+            print.add(name);
+            print.add(int64_t{-2});
+            continue;
+        }
+        add_template(print, fetch(name));
+    }
+    for (int32_t n = 0; n < BASIC_TEMPLATE_COUNT; ++n)
+        add_template(print, TEMPLATES_ENGINE::load_template_from_cache(n));
+    uint64_t both[2];
+    print.finish(both);
+    kept.templates = both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
+    kept.templates_printed = true;
+    return kept.templates;
+}
+
 constexpr const char* DAY_NAMES[7] = {"DAY_1", "DAY_2", "DAY_3", "DAY_4", "DAY_5", "DAY_6", "DAY_7"};
 constexpr const char* LINE_NAMES[WEEKS] = {"LINE_1", "LINE_2", "LINE_3", "LINE_4", "LINE_5", "LINE_6"};
 } // namespace team_schedule_page_impl
@@ -348,23 +516,21 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         return file_name;
     }
     FOLDER folder;
-    TEMPLATES_ENGINE* page = fetch("team_scheduler_page.tpl");
-    if (page)
-        page->clear_values();
-    add_head_bits(page);
-    DATA_FILE* file = page && get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder)
-                          ? page->open_target_file(folder, name.c_str())
-                          : nullptr;
-    if (!file)
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
     {
         finish_report_maker();
         return file_name;
     }
+    // Marks belong to a run: outside one every page is written.
+    MARKS& held = marks();
+    SET_MARKS* set_marks = current_kept().serial != 0 ? held.held : nullptr;
+    uint64_t templates = 0;
+    if (set_marks)
+        templates = templates_print();
+
     const std::string title = std::string(team->get_name(true).c_str()) + " Schedule " +
                               get_month_string(static_cast<uint8_t>(month), true).c_str() + " " +
                               std::to_string(year);
-    set_team_page_head(page, team, title.c_str());
-
     MONTH_LINKS scratch_links;
     const MONTH_LINKS& month_links = team_month_links(team_id, &scratch_links);
     std::string links;
@@ -376,7 +542,6 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         if (m < 12 && month_links.has_delimiter)
             links += month_links.delimiter;
     }
-    page->set_value("LINKS", links.c_str());
 
     SCHEDULE_DAY_CELL cells[DAYS];
     for (int32_t d = 0; d < DAYS; ++d)
@@ -404,11 +569,80 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         else if (all_star && (plays || game->league_id == team->league_id) && cell.away_team_id == -1)
             record(cell, *game, team_id, true);
     }
+    const KWEL_STRING header = make_page_header_wide(team->league_id);
+    const int32_t n = get_days_in_month(month, year);
+
+    std::string path;
+    PAGE_MARK mark;
+    const int64_t key = static_cast<int64_t>(team_id) * 16 + month;
+    if (set_marks)
+    {
+        // Everything the page shows but the world's date in its title bar.
+        static PAGE_PRINT print;
+        print.clear();
+        print.add(int64_t{team_id});
+        print.add(int64_t{month});
+        print.add(int64_t{year});
+        print.add(static_cast<int64_t>(templates));
+        print.add(title);
+        print.add(get_report_team_name(team).c_str());
+        print.add(int64_t{team->get_background_color()});
+        print.add(int64_t{team->get_text_color()});
+        print.add(logo_url(team));
+        print.add(links);
+        print.add(header.c_str());
+        print.add(get_report_version_line().c_str());
+        for (int32_t d = 0; d < n; ++d)
+        {
+            const SCHEDULE_DAY_CELL& cell = cells[d];
+            print.add(int64_t{cell.game_id});
+            print.add(int64_t{cell.home_team_id});
+            print.add(int64_t{cell.away_team_id});
+            print.add(int64_t{cell.won} << 16 | int64_t{cell.second_game} << 8 | cell.all_star);
+            if (cell.game_id == -1)
+                continue;
+            print.add(cell.home_abbr.c_str());
+            print.add(cell.away_abbr.c_str());
+            print.add(cell.time.c_str());
+            print.add(cell.result.c_str());
+            if (!cell.all_star && (cell.home_team_id == team_id || cell.away_team_id == team_id))
+                print.add(logo_url(cell.away_team_id == team_id ? cell.home_team : cell.away_team));
+        }
+        print.finish(mark.print);
+        path = folder.get_path(name.c_str());
+        if (held.update)
+        {
+            const auto found = set_marks->pages.find(key);
+            PAGE_MARK now;
+            if (found != set_marks->pages.end() &&
+                std::memcmp(found->second.print, mark.print, sizeof mark.print) == 0 &&
+                read_file_state(path.c_str(), &now) && now.same_file(found->second))
+            {
+                ++held.left;
+                finish_report_maker();
+                return file_name;
+            }
+        }
+    }
+
+    TEMPLATES_ENGINE* page = fetch("team_scheduler_page.tpl");
+    if (page)
+        page->clear_values();
+    add_head_bits(page);
+    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    if (!file)
+    {
+        if (set_marks)
+            set_marks->pages.erase(key);
+        finish_report_maker();
+        return file_name;
+    }
+    set_team_page_head(page, team, title.c_str());
+    page->set_value("LINKS", links.c_str());
 
     CALENDAR_DATE first;
     first.set_date(1, static_cast<int8_t>(month), static_cast<int16_t>(year));
     const int32_t w0 = first.get_day_of_week() - 1;
-    const int32_t n = get_days_in_month(month, year);
     TEMPLATES_ENGINE* line = fetch("team_scheduler_page_line.tpl");
     TEMPLATES_ENGINE* empty = fetch("team_scheduler_page_day_table_empty.tpl");
     std::string empty_text;
@@ -443,10 +677,55 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             line->set_value(DAY_NAMES[k - 1], texts[k - 1].c_str());
         page->set_value(LINE_NAMES[r - 1], line->get_work_buffer());
     }
-    page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
+    page->set_value("PAGE_HEADER_WIDE", header.c_str());
     set_page_footer_and_bottom_line(page);
-    page->write_buffer_to_target_file(file);
+    const bool written = page->write_buffer_to_target_file(file);
     page->close_target_file(file);
+    if (set_marks)
+    {
+        // A page whose writing failed is made again next time.
+        if (written && read_file_state(path.c_str(), &mark))
+            set_marks->pages[key] = mark;
+        else
+            set_marks->pages.erase(key);
+    }
     finish_report_maker();
     return file_name;
+}
+
+void hold_team_schedule_page_marks(const char* set_name, bool update)
+{
+    using namespace team_schedule_page_impl;
+    MARKS& held = marks();
+    SET_MARKS& set = held.of_set[set_name ? set_name : ""];
+    FOLDER folder;
+    const std::string path = get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder) ? folder.get_path() : "";
+    const uint64_t database = db ? db->instance_serial : 0;
+    // Another game, or the same set's site in another place, has other pages; a full run
+    // remembers every page as it writes it.
+    if (!update || set.database != database || set.folder != path)
+        set.pages.clear();
+    set.database = database;
+    set.folder = path;
+    held.held = &set;
+    held.update = update;
+}
+
+void release_team_schedule_page_marks()
+{
+    team_schedule_page_impl::marks().held = nullptr;
+    team_schedule_page_impl::marks().update = false;
+}
+
+void forget_team_schedule_page_marks()
+{
+    using namespace team_schedule_page_impl;
+    marks().of_set.clear();
+    marks().held = nullptr;
+    marks().update = false;
+}
+
+int64_t get_team_schedule_pages_left()
+{
+    return team_schedule_page_impl::marks().left;
 }
