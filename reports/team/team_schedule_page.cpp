@@ -68,6 +68,43 @@ void index_month(int32_t year, int32_t month, MONTH_GAMES* out)
     }
 }
 
+// A print of what a page shows: every input folded in with its length, so no two
+// different sequences of inputs run together. Two independent 64-bit hashes of the
+// bytes make a false match of a changed page beyond any practical chance.
+class PAGE_PRINT
+{
+  public:
+    void clear() { bytes.clear(); }
+    void add(int64_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    void add(std::string_view text)
+    {
+        add(static_cast<int64_t>(text.size()));
+        bytes.append(text.data(), text.size());
+    }
+    void add(const char* text) { add(std::string_view(text ? text : "")); }
+    void finish(uint64_t* out) const
+    {
+        out[0] = std::hash<std::string_view>{}(bytes);
+        // The second of another kind, eight bytes a step.
+        uint64_t mixed = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+        size_t at = 0;
+        uint64_t word = 0;
+        for (; at + sizeof word <= bytes.size(); at += sizeof word)
+        {
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            mixed = (mixed ^ word) * 0xFF51AFD7ED558CCDULL;
+            mixed ^= mixed >> 32;
+        }
+        word = 0;
+        std::memcpy(&word, bytes.data() + at, bytes.size() - at);
+        mixed = (mixed ^ word) * 0xC4CEB9FE1A85EC53ULL;
+        out[1] = mixed ^ (mixed >> 29);
+    }
+
+  private:
+    std::string bytes;
+};
+
 // A club's links to its twelve months: each month's link as the other months' pages show
 // it and as its own page does, and whether the delimiter template is there.
 struct MONTH_LINKS
@@ -78,6 +115,7 @@ struct MONTH_LINKS
     bool has_current[12] = {};
     std::string delimiter;
     bool has_delimiter = false;
+    uint64_t print = 0; // of all the above, for the pages' prints
 };
 
 // What the schedule pages of one report run share: the month indexes and each club's
@@ -95,6 +133,8 @@ struct RUN_KEPT
     // have read each file again if it changed.
     bool templates_printed = false;
     uint64_t templates = 0;
+    std::unordered_map<int32_t, std::string> headers; // the league's wide header, by league
+    std::unordered_map<int32_t, bool> box_kept;       // by game
 };
 
 RUN_KEPT& run_kept()
@@ -116,6 +156,8 @@ RUN_KEPT& current_kept()
         kept.off_days.clear();
         kept.links.clear();
         kept.templates_printed = false;
+        kept.headers.clear();
+        kept.box_kept.clear();
         kept.serial = serial;
     }
     return kept;
@@ -161,6 +203,38 @@ KWEL_STRING time_text(int16_t time)
     if (found != kept.times.end())
         return found->second;
     return kept.times[time] = get_time_string(time, false);
+}
+
+// The start time's text of the open run.
+const char* run_time_text(int16_t time)
+{
+    RUN_KEPT& kept = run_kept();
+    const auto found = kept.times.find(time);
+    if (found != kept.times.end())
+        return found->second.c_str();
+    return kept.times.emplace(time, get_time_string(time, false)).first->second.c_str();
+}
+
+// Whether the site keeps the game's box score, asked once per game in the open run.
+bool run_box_kept(int32_t game_id)
+{
+    RUN_KEPT& kept = run_kept();
+    const auto found = kept.box_kept.find(game_id);
+    if (found != kept.box_kept.end())
+        return found->second;
+    return kept.box_kept[game_id] = is_box_score_kept(game_id);
+}
+
+// The league's wide header: the same on every page of its clubs in a run.
+std::string league_header(int32_t league_id)
+{
+    RUN_KEPT& kept = run_kept();
+    if (kept.serial == 0 || kept.serial != get_report_run_serial())
+        return make_page_header_wide(league_id).c_str();
+    const auto found = kept.headers.find(league_id);
+    if (found != kept.headers.end())
+        return found->second;
+    return kept.headers[league_id] = make_page_header_wide(league_id).c_str();
 }
 
 // Puts the game on its day; a later game of the day replaces what the earlier one left,
@@ -321,6 +395,18 @@ void make_month_links(int32_t team_id, MONTH_LINKS* out)
         out->delimiter = delimiter->get_work_buffer();
         out->has_delimiter = true;
     }
+    PAGE_PRINT print;
+    for (int32_t i = 0; i < 12; ++i)
+    {
+        print.add(int64_t{out->has_other[i]} << 1 | int64_t{out->has_current[i]});
+        print.add(out->other[i]);
+        print.add(out->current[i]);
+    }
+    print.add(int64_t{out->has_delimiter});
+    print.add(out->delimiter);
+    uint64_t both[2];
+    print.finish(both);
+    out->print = both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
 }
 
 // The club's month links: made once per club and run, each page taking its own month's
@@ -340,36 +426,6 @@ const MONTH_LINKS& team_month_links(int32_t team_id, MONTH_LINKS* scratch)
     make_month_links(team_id, &links);
     return links;
 }
-
-// A print of what a page shows: every input folded in with its length, so no two
-// different sequences of inputs run together. Two independent 64-bit hashes of the
-// bytes make a false match of a changed page beyond any practical chance.
-class PAGE_PRINT
-{
-  public:
-    void clear() { bytes.clear(); }
-    void add(int64_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
-    void add(std::string_view text)
-    {
-        add(static_cast<int64_t>(text.size()));
-        bytes.append(text.data(), text.size());
-    }
-    void add(const char* text) { add(std::string_view(text ? text : "")); }
-    void finish(uint64_t* out) const
-    {
-        out[0] = std::hash<std::string_view>{}(bytes);
-        uint64_t fnv = 14695981039346656037ULL;
-        for (const char c : bytes)
-        {
-            fnv ^= static_cast<unsigned char>(c);
-            fnv *= 1099511628211ULL;
-        }
-        out[1] = fnv;
-    }
-
-  private:
-    std::string bytes;
-};
 
 // What the last run of a set that wrote the page left: its print, and the file as that
 // writing left it.
@@ -533,26 +589,16 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
                               std::to_string(year);
     MONTH_LINKS scratch_links;
     const MONTH_LINKS& month_links = team_month_links(team_id, &scratch_links);
-    std::string links;
-    for (int32_t m = 1; m <= 12; ++m)
-    {
-        const size_t i = static_cast<size_t>(m - 1);
-        if (m == month ? month_links.has_current[i] : month_links.has_other[i])
-            links += m == month ? month_links.current[i] : month_links.other[i];
-        if (m < 12 && month_links.has_delimiter)
-            links += month_links.delimiter;
-    }
 
-    SCHEDULE_DAY_CELL cells[DAYS];
-    for (int32_t d = 0; d < DAYS; ++d)
-        cells[d].day = static_cast<int16_t>(d + 1);
     MONTH_GAMES scratch;
     const MONTH_GAMES& month_index = month_games(year, month, &scratch);
     static const std::vector<int32_t> none;
     const auto own_found = month_index.of_team.find(team_id);
     const std::vector<int32_t>& own = own_found != month_index.of_team.end() ? own_found->second : none;
     const std::vector<int32_t>& all_star_games = month_index.all_star;
-    // The club's games and the all-star games merged back into stored order.
+    // The club's games and the all-star games it may show merged back into stored order.
+    std::vector<const SCHEDULED_GAME*> shown;
+    shown.reserve(own.size() + all_star_games.size());
     size_t a = 0;
     size_t b = 0;
     while (a < own.size() || b < all_star_games.size())
@@ -560,16 +606,12 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         const bool take_own = b >= all_star_games.size() || (a < own.size() && own[a] < all_star_games[b]);
         const SCHEDULED_GAME* game =
             month_index.games[static_cast<size_t>(take_own ? own[a++] : all_star_games[b++])];
-        SCHEDULE_DAY_CELL& cell = cells[game->day - 1];
         const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
         const bool plays = game->home_team == team_id || game->away_team == team_id;
-        // The all-star game of the league shows only on a day the team has no game of its own.
-        if (plays && !all_star)
-            record(cell, *game, team_id, false);
-        else if (all_star && (plays || game->league_id == team->league_id) && cell.away_team_id == -1)
-            record(cell, *game, team_id, true);
+        if ((plays && !all_star) || (all_star && (plays || game->league_id == team->league_id)))
+            shown.push_back(game);
     }
-    const KWEL_STRING header = make_page_header_wide(team->league_id);
+    const std::string header = league_header(team->league_id);
     const int32_t n = get_days_in_month(month, year);
 
     std::string path;
@@ -577,36 +619,44 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     const int64_t key = static_cast<int64_t>(team_id) * 16 + month;
     if (set_marks)
     {
-        // Everything the page shows but the world's date in its title bar.
+        // Everything the page shows but the world's date in its title bar; of the days,
+        // what their cells are made of.
         static PAGE_PRINT print;
         print.clear();
         print.add(int64_t{team_id});
         print.add(int64_t{month});
         print.add(int64_t{year});
+        print.add(int64_t{team->league_id});
         print.add(static_cast<int64_t>(templates));
         print.add(title);
         print.add(get_report_team_name(team).c_str());
         print.add(int64_t{team->get_background_color()});
         print.add(int64_t{team->get_text_color()});
         print.add(logo_url(team));
-        print.add(links);
-        print.add(header.c_str());
+        print.add(static_cast<int64_t>(month_links.print));
+        print.add(header);
         print.add(get_report_version_line().c_str());
-        for (int32_t d = 0; d < n; ++d)
+        for (const SCHEDULED_GAME* game : shown)
         {
-            const SCHEDULE_DAY_CELL& cell = cells[d];
-            print.add(int64_t{cell.game_id});
-            print.add(int64_t{cell.home_team_id});
-            print.add(int64_t{cell.away_team_id});
-            print.add(int64_t{cell.won} << 16 | int64_t{cell.second_game} << 8 | cell.all_star);
-            if (cell.game_id == -1)
-                continue;
-            print.add(cell.home_abbr.c_str());
-            print.add(cell.away_abbr.c_str());
-            print.add(cell.time.c_str());
-            print.add(cell.result.c_str());
-            if (!cell.all_star && (cell.home_team_id == team_id || cell.away_team_id == team_id))
-                print.add(logo_url(cell.away_team_id == team_id ? cell.home_team : cell.away_team));
+            const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
+            print.add(int64_t{game->game_id});
+            print.add(int64_t{game->day});
+            print.add(int64_t{game->home_team});
+            print.add(int64_t{game->away_team});
+            print.add(int64_t{all_star} << 8 | int64_t{game->played != 0});
+            print.add(run_time_text(game->time));
+            if (game->played)
+            {
+                print.add(int64_t{game->runs0});
+                print.add(int64_t{game->runs1});
+                print.add(int64_t{run_box_kept(game->game_id)});
+            }
+            const TEAM* home = db->get_team(game->home_team);
+            const TEAM* away = db->get_team(game->away_team);
+            print.add(home ? home->abbr.c_str() : "");
+            print.add(away ? away->abbr.c_str() : "");
+            if (!all_star)
+                print.add(logo_url(game->away_team == team_id ? home : away));
         }
         print.finish(mark.print);
         path = folder.get_path(name.c_str());
@@ -623,6 +673,28 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
                 return file_name;
             }
         }
+    }
+
+    std::string links;
+    for (int32_t m = 1; m <= 12; ++m)
+    {
+        const size_t i = static_cast<size_t>(m - 1);
+        if (m == month ? month_links.has_current[i] : month_links.has_other[i])
+            links += m == month ? month_links.current[i] : month_links.other[i];
+        if (m < 12 && month_links.has_delimiter)
+            links += month_links.delimiter;
+    }
+    SCHEDULE_DAY_CELL cells[DAYS];
+    for (int32_t d = 0; d < DAYS; ++d)
+        cells[d].day = static_cast<int16_t>(d + 1);
+    for (const SCHEDULED_GAME* game : shown)
+    {
+        SCHEDULE_DAY_CELL& cell = cells[game->day - 1];
+        // The all-star game of the league shows only on a day the team has no game of its own.
+        if (game->game_type != GAME_TYPE_ALL_STAR)
+            record(cell, *game, team_id, false);
+        else if (cell.away_team_id == -1)
+            record(cell, *game, team_id, true);
     }
 
     TEMPLATES_ENGINE* page = fetch("team_scheduler_page.tpl");
