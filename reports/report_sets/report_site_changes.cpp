@@ -16,6 +16,7 @@
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
 #include "reports/person/player_report.h"
+#include "reports/team/team_schedule_page.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
 
@@ -429,4 +430,5 @@ REPORT_SITE_SNAPSHOT& get_report_site_snapshot(const char* set_name)
 void reset_report_site_snapshots()
 {
     report_site_changes_impl::snapshots.clear();
+    forget_team_schedule_page_marks();
 }

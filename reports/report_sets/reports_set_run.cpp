@@ -40,6 +40,7 @@
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "reports/team/team_batting_stats_report.h"
+#include "reports/team/team_schedule_page.h"
 #include "text/template_cache.h"
 #include "text/text_settings.h"
 #include "util/file_operations.h"
@@ -744,6 +745,8 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     hold_scores_schedule_index(true);
     hold_free_agent_tables(true);
     hold_player_page_parts(true);
+    // An update leaves the schedule months that would show nothing new but the date.
+    hold_team_schedule_page_marks(name.c_str(), changes != nullptr);
     run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
     run.list_line(CODE_SITE, "styles.css");
     if (site_has_script())
@@ -779,6 +782,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     hold_scores_schedule_index(false);
     hold_free_agent_tables(false);
     hold_player_page_parts(false);
+    release_team_schedule_page_marks();
     run.teams.clear();
     run.allstar_teams.clear();
     run.players.clear();

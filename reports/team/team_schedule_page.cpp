@@ -1,7 +1,12 @@
 #include "reports/team/team_schedule_page.h"
 
+#include <sys/stat.h>
+
+#include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +68,43 @@ void index_month(int32_t year, int32_t month, MONTH_GAMES* out)
     }
 }
 
+// A print of what a page shows: every input folded in with its length, so no two
+// different sequences of inputs run together. Two independent 64-bit hashes of the
+// bytes make a false match of a changed page beyond any practical chance.
+class PAGE_PRINT
+{
+  public:
+    void clear() { bytes.clear(); }
+    void add(int64_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    void add(std::string_view text)
+    {
+        add(static_cast<int64_t>(text.size()));
+        bytes.append(text.data(), text.size());
+    }
+    void add(const char* text) { add(std::string_view(text ? text : "")); }
+    void finish(uint64_t* out) const
+    {
+        out[0] = std::hash<std::string_view>{}(bytes);
+        // The second of another kind, eight bytes a step.
+        uint64_t mixed = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+        size_t at = 0;
+        uint64_t word = 0;
+        for (; at + sizeof word <= bytes.size(); at += sizeof word)
+        {
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            mixed = (mixed ^ word) * 0xFF51AFD7ED558CCDULL;
+            mixed ^= mixed >> 32;
+        }
+        word = 0;
+        std::memcpy(&word, bytes.data() + at, bytes.size() - at);
+        mixed = (mixed ^ word) * 0xC4CEB9FE1A85EC53ULL;
+        out[1] = mixed ^ (mixed >> 29);
+    }
+
+  private:
+    std::string bytes;
+};
+
 // A club's links to its twelve months: each month's link as the other months' pages show
 // it and as its own page does, and whether the delimiter template is there.
 struct MONTH_LINKS
@@ -73,6 +115,7 @@ struct MONTH_LINKS
     bool has_current[12] = {};
     std::string delimiter;
     bool has_delimiter = false;
+    uint64_t print = 0; // of all the above, for the pages' prints
 };
 
 // What the schedule pages of one report run share: the month indexes and each club's
@@ -86,6 +129,12 @@ struct RUN_KEPT
     std::unordered_map<int32_t, KWEL_STRING> times; // by the game's start time
     std::unordered_map<int32_t, std::string> off_days; // a day without a game, by its number
     std::unordered_map<int32_t, MONTH_LINKS> links;    // by team
+    // The print of every template the pages fill, taken once the run's template checks
+    // have read each file again if it changed.
+    bool templates_printed = false;
+    uint64_t templates = 0;
+    std::unordered_map<int32_t, std::string> headers; // the league's wide header, by league
+    std::unordered_map<int32_t, bool> box_kept;       // by game
 };
 
 RUN_KEPT& run_kept()
@@ -94,8 +143,8 @@ RUN_KEPT& run_kept()
     return kept;
 }
 
-// The month's index of the run, or *scratch filled now outside a run.
-const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch)
+// What the run keeps, forgotten when another run (or none) is open.
+RUN_KEPT& current_kept()
 {
     RUN_KEPT& kept = run_kept();
     const int64_t serial = get_report_run_serial();
@@ -106,8 +155,19 @@ const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch
         kept.times.clear();
         kept.off_days.clear();
         kept.links.clear();
+        kept.templates_printed = false;
+        kept.headers.clear();
+        kept.box_kept.clear();
         kept.serial = serial;
     }
+    return kept;
+}
+
+// The month's index of the run, or *scratch filled now outside a run.
+const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch)
+{
+    RUN_KEPT& kept = current_kept();
+    const int64_t serial = kept.serial;
     if (serial == 0)
     {
         index_month(year, month, scratch);
@@ -143,6 +203,38 @@ KWEL_STRING time_text(int16_t time)
     if (found != kept.times.end())
         return found->second;
     return kept.times[time] = get_time_string(time, false);
+}
+
+// The start time's text of the open run.
+const char* run_time_text(int16_t time)
+{
+    RUN_KEPT& kept = run_kept();
+    const auto found = kept.times.find(time);
+    if (found != kept.times.end())
+        return found->second.c_str();
+    return kept.times.emplace(time, get_time_string(time, false)).first->second.c_str();
+}
+
+// Whether the site keeps the game's box score, asked once per game in the open run.
+bool run_box_kept(int32_t game_id)
+{
+    RUN_KEPT& kept = run_kept();
+    const auto found = kept.box_kept.find(game_id);
+    if (found != kept.box_kept.end())
+        return found->second;
+    return kept.box_kept[game_id] = is_box_score_kept(game_id);
+}
+
+// The league's wide header: the same on every page of its clubs in a run.
+std::string league_header(int32_t league_id)
+{
+    RUN_KEPT& kept = run_kept();
+    if (kept.serial == 0 || kept.serial != get_report_run_serial())
+        return make_page_header_wide(league_id).c_str();
+    const auto found = kept.headers.find(league_id);
+    if (found != kept.headers.end())
+        return found->second;
+    return kept.headers[league_id] = make_page_header_wide(league_id).c_str();
 }
 
 // Puts the game on its day; a later game of the day replaces what the earlier one left,
@@ -303,6 +395,18 @@ void make_month_links(int32_t team_id, MONTH_LINKS* out)
         out->delimiter = delimiter->get_work_buffer();
         out->has_delimiter = true;
     }
+    PAGE_PRINT print;
+    for (int32_t i = 0; i < 12; ++i)
+    {
+        print.add(int64_t{out->has_other[i]} << 1 | int64_t{out->has_current[i]});
+        print.add(out->other[i]);
+        print.add(out->current[i]);
+    }
+    print.add(int64_t{out->has_delimiter});
+    print.add(out->delimiter);
+    uint64_t both[2];
+    print.finish(both);
+    out->print = both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
 }
 
 // The club's month links: made once per club and run, each page taking its own month's
@@ -321,6 +425,126 @@ const MONTH_LINKS& team_month_links(int32_t team_id, MONTH_LINKS* scratch)
     MONTH_LINKS& links = kept.links[team_id];
     make_month_links(team_id, &links);
     return links;
+}
+
+// What the last run of a set that wrote the page left: its print, and the file as that
+// writing left it.
+struct PAGE_MARK
+{
+    uint64_t print[2] = {};
+    int64_t size = -1;
+    int64_t modified_ns = -1;
+    int64_t changed_ns = -1;
+    uint64_t inode = 0;
+    bool same_file(const PAGE_MARK& o) const
+    {
+        return size == o.size && modified_ns == o.modified_ns && changed_ns == o.changed_ns &&
+               inode == o.inode;
+    }
+};
+
+struct SET_MARKS
+{
+    uint64_t database = 0;
+    std::string folder;
+    std::unordered_map<int64_t, PAGE_MARK> pages; // by team id * 16 + month
+};
+
+struct MARKS
+{
+    std::map<std::string, SET_MARKS> of_set;
+    SET_MARKS* held = nullptr;
+    bool update = false;
+    int64_t left = 0;
+};
+
+MARKS& marks()
+{
+    static MARKS kept;
+    return kept;
+}
+
+bool read_file_state(const char* path, PAGE_MARK* mark)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path, &info) != 0)
+        return false;
+    mark->size = static_cast<int64_t>(info.st_size);
+    mark->modified_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    mark->changed_ns = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+    mark->inode = static_cast<uint64_t>(info.st_ino);
+    return true;
+}
+
+// The template's text as it stands in the cache: its pieces with every placeholder
+// marked by a byte no template holds, and the placeholders' names in order, tell one
+// template from any other.
+void add_template(PAGE_PRINT& print, TEMPLATES_ENGINE* engine)
+{
+    if (!engine)
+    {
+        print.add(int64_t{-1});
+        return;
+    }
+    const int16_t count = engine->get_placeholder_count();
+    print.add(int64_t{count});
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const char* name = engine->get_placeholder_name(i);
+        print.add(name);
+        engine->set_value(name ? name : "", "\x01");
+    }
+    print.add(
+        std::string_view(engine->get_work_buffer(), static_cast<size_t>(engine->get_work_buffer_length())));
+    engine->clear_values();
+}
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "team_scheduler_page.tpl",
+    "team_scheduler_page_line.tpl",
+    "team_scheduler_page_day_table_empty.tpl",
+    "team_scheduler_page_day_table_off.tpl",
+    "team_scheduler_page_day_table_asg_played.tpl",
+    "team_scheduler_page_day_table_asg.tpl",
+    "team_scheduler_page_day_table_won.tpl",
+    "team_scheduler_page_day_table_lost.tpl",
+    "team_scheduler_page_day_table_away.tpl",
+    "team_scheduler_page_day_table_home.tpl",
+    "team_scheduler_page_link_current.tpl",
+    "team_scheduler_page_link_other.tpl",
+    "team_scheduler_page_link_delimiter.tpl",
+    "head_bits.tpl",
+};
+
+// The print of every template a page may fill (the frame's numbered ones among them),
+// once per run: the run's first request of each has checked its file already.
+uint64_t templates_print()
+{
+    RUN_KEPT& kept = run_kept();
+    if (kept.templates_printed)
+        return kept.templates;
+    PAGE_PRINT print;
+    for (const char* name : PAGE_TEMPLATES)
+    {
+        // One the installation lacks is not asked for: that would report it missing on
+        // a run whose pages never need it.
+        if (TEMPLATES_ENGINE::locate_template_file(name, TEMPLATE_KIND_REPORT).empty())
+        {
+            print.add(name);
+            print.add(int64_t{-2});
+            continue;
+        }
+        add_template(print, fetch(name));
+    }
+    for (int32_t n = 0; n < BASIC_TEMPLATE_COUNT; ++n)
+        add_template(print, TEMPLATES_ENGINE::load_template_from_cache(n));
+    uint64_t both[2];
+    print.finish(both);
+    kept.templates = both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
+    kept.templates_printed = true;
+    return kept.templates;
 }
 
 constexpr const char* DAY_NAMES[7] = {"DAY_1", "DAY_2", "DAY_3", "DAY_4", "DAY_5", "DAY_6", "DAY_7"};
@@ -348,25 +572,109 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         return file_name;
     }
     FOLDER folder;
-    TEMPLATES_ENGINE* page = fetch("team_scheduler_page.tpl");
-    if (page)
-        page->clear_values();
-    add_head_bits(page);
-    DATA_FILE* file = page && get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder)
-                          ? page->open_target_file(folder, name.c_str())
-                          : nullptr;
-    if (!file)
+    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
     {
         finish_report_maker();
         return file_name;
     }
+    // Marks belong to a run: outside one every page is written.
+    MARKS& held = marks();
+    SET_MARKS* set_marks = current_kept().serial != 0 ? held.held : nullptr;
+    uint64_t templates = 0;
+    if (set_marks)
+        templates = templates_print();
+
     const std::string title = std::string(team->get_name(true).c_str()) + " Schedule " +
                               get_month_string(static_cast<uint8_t>(month), true).c_str() + " " +
                               std::to_string(year);
-    set_team_page_head(page, team, title.c_str());
-
     MONTH_LINKS scratch_links;
     const MONTH_LINKS& month_links = team_month_links(team_id, &scratch_links);
+
+    MONTH_GAMES scratch;
+    const MONTH_GAMES& month_index = month_games(year, month, &scratch);
+    static const std::vector<int32_t> none;
+    const auto own_found = month_index.of_team.find(team_id);
+    const std::vector<int32_t>& own = own_found != month_index.of_team.end() ? own_found->second : none;
+    const std::vector<int32_t>& all_star_games = month_index.all_star;
+    // The club's games and the all-star games it may show merged back into stored order.
+    std::vector<const SCHEDULED_GAME*> shown;
+    shown.reserve(own.size() + all_star_games.size());
+    size_t a = 0;
+    size_t b = 0;
+    while (a < own.size() || b < all_star_games.size())
+    {
+        const bool take_own = b >= all_star_games.size() || (a < own.size() && own[a] < all_star_games[b]);
+        const SCHEDULED_GAME* game =
+            month_index.games[static_cast<size_t>(take_own ? own[a++] : all_star_games[b++])];
+        const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
+        const bool plays = game->home_team == team_id || game->away_team == team_id;
+        if ((plays && !all_star) || (all_star && (plays || game->league_id == team->league_id)))
+            shown.push_back(game);
+    }
+    const std::string header = league_header(team->league_id);
+    const int32_t n = get_days_in_month(month, year);
+
+    std::string path;
+    PAGE_MARK mark;
+    const int64_t key = static_cast<int64_t>(team_id) * 16 + month;
+    if (set_marks)
+    {
+        // Everything the page shows but the world's date in its title bar; of the days,
+        // what their cells are made of.
+        static PAGE_PRINT print;
+        print.clear();
+        print.add(int64_t{team_id});
+        print.add(int64_t{month});
+        print.add(int64_t{year});
+        print.add(int64_t{team->league_id});
+        print.add(static_cast<int64_t>(templates));
+        print.add(title);
+        print.add(get_report_team_name(team).c_str());
+        print.add(int64_t{team->get_background_color()});
+        print.add(int64_t{team->get_text_color()});
+        print.add(logo_url(team));
+        print.add(static_cast<int64_t>(month_links.print));
+        print.add(header);
+        print.add(get_report_version_line().c_str());
+        for (const SCHEDULED_GAME* game : shown)
+        {
+            const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
+            print.add(int64_t{game->game_id});
+            print.add(int64_t{game->day});
+            print.add(int64_t{game->home_team});
+            print.add(int64_t{game->away_team});
+            print.add(int64_t{all_star} << 8 | int64_t{game->played != 0});
+            print.add(run_time_text(game->time));
+            if (game->played)
+            {
+                print.add(int64_t{game->runs0});
+                print.add(int64_t{game->runs1});
+                print.add(int64_t{run_box_kept(game->game_id)});
+            }
+            const TEAM* home = db->get_team(game->home_team);
+            const TEAM* away = db->get_team(game->away_team);
+            print.add(home ? home->abbr.c_str() : "");
+            print.add(away ? away->abbr.c_str() : "");
+            if (!all_star)
+                print.add(logo_url(game->away_team == team_id ? home : away));
+        }
+        print.finish(mark.print);
+        path = folder.get_path(name.c_str());
+        if (held.update)
+        {
+            const auto found = set_marks->pages.find(key);
+            PAGE_MARK now;
+            if (found != set_marks->pages.end() &&
+                std::memcmp(found->second.print, mark.print, sizeof mark.print) == 0 &&
+                read_file_state(path.c_str(), &now) && now.same_file(found->second))
+            {
+                ++held.left;
+                finish_report_maker();
+                return file_name;
+            }
+        }
+    }
+
     std::string links;
     for (int32_t m = 1; m <= 12; ++m)
     {
@@ -376,39 +684,37 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         if (m < 12 && month_links.has_delimiter)
             links += month_links.delimiter;
     }
-    page->set_value("LINKS", links.c_str());
-
     SCHEDULE_DAY_CELL cells[DAYS];
     for (int32_t d = 0; d < DAYS; ++d)
         cells[d].day = static_cast<int16_t>(d + 1);
-    MONTH_GAMES scratch;
-    const MONTH_GAMES& month_index = month_games(year, month, &scratch);
-    static const std::vector<int32_t> none;
-    const auto own_found = month_index.of_team.find(team_id);
-    const std::vector<int32_t>& own = own_found != month_index.of_team.end() ? own_found->second : none;
-    const std::vector<int32_t>& all_star_games = month_index.all_star;
-    // The club's games and the all-star games merged back into stored order.
-    size_t a = 0;
-    size_t b = 0;
-    while (a < own.size() || b < all_star_games.size())
+    for (const SCHEDULED_GAME* game : shown)
     {
-        const bool take_own = b >= all_star_games.size() || (a < own.size() && own[a] < all_star_games[b]);
-        const SCHEDULED_GAME* game =
-            month_index.games[static_cast<size_t>(take_own ? own[a++] : all_star_games[b++])];
         SCHEDULE_DAY_CELL& cell = cells[game->day - 1];
-        const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
-        const bool plays = game->home_team == team_id || game->away_team == team_id;
         // The all-star game of the league shows only on a day the team has no game of its own.
-        if (plays && !all_star)
+        if (game->game_type != GAME_TYPE_ALL_STAR)
             record(cell, *game, team_id, false);
-        else if (all_star && (plays || game->league_id == team->league_id) && cell.away_team_id == -1)
+        else if (cell.away_team_id == -1)
             record(cell, *game, team_id, true);
     }
+
+    TEMPLATES_ENGINE* page = fetch("team_scheduler_page.tpl");
+    if (page)
+        page->clear_values();
+    add_head_bits(page);
+    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    if (!file)
+    {
+        if (set_marks)
+            set_marks->pages.erase(key);
+        finish_report_maker();
+        return file_name;
+    }
+    set_team_page_head(page, team, title.c_str());
+    page->set_value("LINKS", links.c_str());
 
     CALENDAR_DATE first;
     first.set_date(1, static_cast<int8_t>(month), static_cast<int16_t>(year));
     const int32_t w0 = first.get_day_of_week() - 1;
-    const int32_t n = get_days_in_month(month, year);
     TEMPLATES_ENGINE* line = fetch("team_scheduler_page_line.tpl");
     TEMPLATES_ENGINE* empty = fetch("team_scheduler_page_day_table_empty.tpl");
     std::string empty_text;
@@ -443,10 +749,55 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             line->set_value(DAY_NAMES[k - 1], texts[k - 1].c_str());
         page->set_value(LINE_NAMES[r - 1], line->get_work_buffer());
     }
-    page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
+    page->set_value("PAGE_HEADER_WIDE", header.c_str());
     set_page_footer_and_bottom_line(page);
-    page->write_buffer_to_target_file(file);
+    const bool written = page->write_buffer_to_target_file(file);
     page->close_target_file(file);
+    if (set_marks)
+    {
+        // A page whose writing failed is made again next time.
+        if (written && read_file_state(path.c_str(), &mark))
+            set_marks->pages[key] = mark;
+        else
+            set_marks->pages.erase(key);
+    }
     finish_report_maker();
     return file_name;
+}
+
+void hold_team_schedule_page_marks(const char* set_name, bool update)
+{
+    using namespace team_schedule_page_impl;
+    MARKS& held = marks();
+    SET_MARKS& set = held.of_set[set_name ? set_name : ""];
+    FOLDER folder;
+    const std::string path = get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder) ? folder.get_path() : "";
+    const uint64_t database = db ? db->instance_serial : 0;
+    // Another game, or the same set's site in another place, has other pages; a full run
+    // remembers every page as it writes it.
+    if (!update || set.database != database || set.folder != path)
+        set.pages.clear();
+    set.database = database;
+    set.folder = path;
+    held.held = &set;
+    held.update = update;
+}
+
+void release_team_schedule_page_marks()
+{
+    team_schedule_page_impl::marks().held = nullptr;
+    team_schedule_page_impl::marks().update = false;
+}
+
+void forget_team_schedule_page_marks()
+{
+    using namespace team_schedule_page_impl;
+    marks().of_set.clear();
+    marks().held = nullptr;
+    marks().update = false;
+}
+
+int64_t get_team_schedule_pages_left()
+{
+    return team_schedule_page_impl::marks().left;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/report_site_changes.h"
 #include "reports/team/team_schedule_page.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -302,5 +304,104 @@ TEST_F(TeamSchedulePageTest, AWrongTeamWritesNothingAndHostileAbbreviationsStayT
     args.a = 13;
     EXPECT_STREQ(make_report_page(REPORT_TEAM_SCHEDULE_PAGE, args).c_str(), name(6).c_str());
     reset_report_makers();
+}
+// A run of a site's set over the club's June and July pages: a full one, or an update a
+// day later (so a page written again shows the new date, one left as it stood the old).
+class TeamScheduleMarksTest : public TeamSchedulePageTest
+{
+  protected:
+    void TearDown() override
+    {
+        forget_team_schedule_page_marks();
+        TeamSchedulePageTest::TearDown();
+    }
+    void run(bool update)
+    {
+        if (update)
+            database->world->date.add_days(1);
+        REPORT_RUN_TEAM_INDEX_SCOPE scope;
+        hold_team_schedule_page_marks("site", update);
+        for (const int32_t month : {6, 7})
+            make_team_schedule_page(own(), month);
+        release_team_schedule_page_marks();
+    }
+    std::string stored(int32_t month) const { return read_page(OPEN_GAME_FOLDER_HTML_TEAMS, name(month)); }
+    // Whether the stored page is the one a page made now, outside any run, is.
+    bool is_current(int32_t month)
+    {
+        const std::string before = stored(month);
+        return write(month, name(month)) == before;
+    }
+    static bool shows_date(const std::string& page, const std::string& date)
+    {
+        return page.find("<td class=\"date\">" + date + "</td>") != std::string::npos;
+    }
+};
+
+TEST_F(TeamScheduleMarksTest, AnUpdateRemakesTheMonthWhoseGameWasPlayedAndLeavesTheOther)
+{
+    SCHEDULED_GAME* june = add_game(opp(), own(), 10, 6, 2011, 1305);
+    add_game(own(), opp(), 12, 7, 2011, 1305);
+    run(false);
+    const std::string old_date = get_world_date_text(2).c_str();
+    const std::string july = stored(7);
+    play(june, 3, 5);
+    const int64_t left = get_team_schedule_pages_left();
+    run(true);
+    const std::string new_date = get_world_date_text(2).c_str();
+    ASSERT_NE(old_date, new_date);
+    EXPECT_NE(cell_of(stored(6), 10).find(">WIN, 5-3<"), std::string::npos);
+    EXPECT_TRUE(shows_date(stored(6), new_date));
+    EXPECT_TRUE(is_current(6));
+    // July stands as it was, and differs from a page made now only by the date.
+    EXPECT_EQ(get_team_schedule_pages_left(), left + 1);
+    EXPECT_EQ(stored(7), july);
+    std::string made_now = write(7, name(7));
+    const size_t at = made_now.find(new_date);
+    ASSERT_NE(at, std::string::npos);
+    made_now.replace(at, new_date.size(), old_date);
+    EXPECT_EQ(made_now, july);
+}
+
+TEST_F(TeamScheduleMarksTest, WhatThePageShowsChangingMakesItAgain)
+{
+    SCHEDULED_GAME* game = add_game(opp(), own(), 10, 6, 2011, 1305);
+    play(game, 3, 5);
+    add_game(own(), opp(), 12, 6, 2011, 1835);
+    const std::string box =
+        folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES) + "/" + get_box_score_file_name(game->game_id).c_str();
+    kwel_test::write_file(box, "box");
+    const std::string away_template = paths.custom + "/templates/team_scheduler_page_day_table_away.tpl";
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the box score is no longer kept", [&] { std::filesystem::remove(box); }},
+        {"the opponent is renamed", [&] { teams[1]->abbr = "NEW"; }},
+        {"a day's template is edited", [&]
+         { kwel_test::write_file(away_template, kwel_test::read_file(away_template) + "<!-- edited -->"); }},
+        {"the page file was deleted",
+         [&] { std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML_TEAMS) + "/" + name(6)); }},
+        {"something else wrote the page",
+         [&] { kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_TEAMS) + "/" + name(6), "other"); }},
+        {"the sites' snapshots were reset", [&] { reset_report_site_snapshots(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        run(false);
+        // Nothing changed: the update leaves the page.
+        const std::string before = stored(6);
+        run(true);
+        ASSERT_EQ(stored(6), before);
+        c.make();
+        run(true);
+        EXPECT_TRUE(shows_date(stored(6), get_world_date_text(2).c_str()));
+        EXPECT_TRUE(is_current(6));
+    }
+    EXPECT_NE(stored(6).find("<!-- edited -->"), std::string::npos);
+    EXPECT_NE(cell_of(stored(6), 12).find("NEW"), std::string::npos);
+    EXPECT_EQ(cell_of(stored(6), 10).find("box_scores"), std::string::npos);
 }
 } // namespace team_schedule_page_test
