@@ -10,11 +10,12 @@
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
 #include "platform/text_file.h"
+#include "text/text_settings.h"
 #include "util/file_operations.h"
 #include "util/log_file.h"
+#include "util/number_texts.h"
 #include "util/open_game.h"
 #include "util/tagged_text.h"
-#include "text/text_settings.h"
 
 namespace templates_engine_impl
 {
@@ -592,21 +593,33 @@ bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_
     // such a text is its own escaped form.
     if (escape_signs && std::strpbrk(text, "&<>\"'") != nullptr)
         return false;
+    store_value_bytes(first, text, static_cast<int32_t>(std::strlen(text)));
+    return true;
+}
+
+void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_t length)
+{
     const int32_t i = first;
-    const auto length = static_cast<int32_t>(std::strlen(text));
     if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
     {
         error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
-        return true;
+        return;
     }
-    std::memcpy(values[i], text, static_cast<size_t>(length) + 1);
-    value_lengths[i] = length;
+    std::memcpy(values[i], text, static_cast<size_t>(length));
+    values[i][length] = '\0';
     // A value buffer holds at least SHORT_COPY bytes.
     const uint8_t plain = (length <= templates_engine_impl::SHORT_COPY
                                ? templates_engine_impl::is_short_plain_ascii(values[i], length)
                                : templates_engine_impl::is_plain_text(text, length))
                               ? 1
                               : 0;
+    copy_to_same_names(i, length, plain);
+}
+
+void TEMPLATES_ENGINE::copy_to_same_names(int32_t first, int32_t length, uint8_t plain)
+{
+    const int32_t i = first;
+    value_lengths[i] = length;
     value_plain[i] = plain;
     needs_rebuild = 1;
     // A name that occurs again takes the same bytes.
@@ -622,7 +635,6 @@ bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_
         value_lengths[j] = length;
         value_plain[j] = plain;
     }
-    return true;
 }
 
 inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
@@ -632,9 +644,20 @@ inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
     const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name));
     static_assert(NAME_MEMO_SLOTS == 128);
     NAME_MEMO& memo = name_memos[(address * 0x9E3779B97F4A7C15ull) >> 57];
-    // The library's comparison takes many bytes a step (the memo's text ends within it).
-    if (memo.name == name && std::strcmp(name, memo.text) == 0)
-        return memo.first;
+    if (memo.name == name)
+    {
+        // Names are a few letters long: compared here byte by byte rather than by a
+        // call of the library (the memo's text ends within it, so the walk stops there).
+        const char* a = name;
+        const char* b = memo.text;
+        while (*a == *b && *a != '\0')
+        {
+            ++a;
+            ++b;
+        }
+        if (*a == *b)
+            return memo.first;
+    }
     return look_up_placeholder(name, memo);
 }
 
@@ -645,6 +668,36 @@ bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
     const int32_t first = find_first_placeholder(name);
     if (first != 0)
         store_value(first - 1, text, false);
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_value(const char* name, const char* text, int32_t length)
+{
+    if (!name || !text || length < 0)
+        return false;
+    const int32_t first = find_first_placeholder(name);
+    if (first != 0)
+        store_value_bytes(first - 1, text, length);
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_number(const char* name, int32_t n)
+{
+    if (!name)
+        return false;
+    const int32_t first = find_first_placeholder(name);
+    if (first == 0)
+        return true;
+    const int32_t i = first - 1;
+    // Room for any 32-bit number's text and its terminator.
+    if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], LONG_TEXT_SIZE))
+    {
+        error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+        return true;
+    }
+    const char* end = write_long_text(values[i], n);
+    // Digits and a sign are plain ASCII.
+    copy_to_same_names(i, static_cast<int32_t>(end - values[i]), 1);
     return true;
 }
 
