@@ -639,15 +639,12 @@ void TEMPLATES_ENGINE::copy_to_same_names(int32_t first, int32_t length, uint8_t
 
 inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
 {
-    // Literals lie close together: the address is mixed so that a row's names seldom
-    // share a slot.
-    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name));
-    static_assert(NAME_MEMO_SLOTS == 128);
-    NAME_MEMO& memo = name_memos[(address * 0x9E3779B97F4A7C15ull) >> 57];
-    if (memo.name == name)
+    // Names are a few letters long: compared here byte by byte rather than by a call of
+    // the library (the memo's text ends within it, so the walk stops there).
+    auto holds = [name](const NAME_MEMO& memo)
     {
-        // Names are a few letters long: compared here byte by byte rather than by a
-        // call of the library (the memo's text ends within it, so the walk stops there).
+        if (memo.name != name)
+            return false;
         const char* a = name;
         const char* b = memo.text;
         while (*a == *b && *a != '\0')
@@ -655,8 +652,27 @@ inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
             ++a;
             ++b;
         }
-        if (*a == *b)
-            return memo.first;
+        return *a == *b;
+    };
+    // Literals lie close together: the address is mixed so that a row's names seldom
+    // share a slot. A row sets twenty names or so, and two of them often do share one:
+    // each name has a second slot, where the one it displaces goes, so two names that
+    // meet in a slot do not push each other out row after row.
+    static_assert(NAME_MEMO_SLOTS == 128);
+    auto mix = [](const char* address)
+    { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address)) * 0x9E3779B97F4A7C15ull; };
+    const uint64_t mixed = mix(name);
+    NAME_MEMO& memo = name_memos[mixed >> 57];
+    if (holds(memo))
+        return memo.first;
+    const NAME_MEMO& second = name_memos[(mixed >> 50) & (NAME_MEMO_SLOTS - 1)];
+    if (holds(second))
+        return second.first;
+    if (memo.name != nullptr)
+    {
+        NAME_MEMO& displaced = name_memos[(mix(memo.name) >> 50) & (NAME_MEMO_SLOTS - 1)];
+        if (&displaced != &memo)
+            displaced = memo;
     }
     return look_up_placeholder(name, memo);
 }

@@ -249,6 +249,40 @@ TEST_F(TemplatesEngineTest, NamesPassedAgainFindTheirOwnPlaceholders)
     EXPECT_EQ(fill(engine), "C+B+A");
 }
 
+// A full template's names passed again and again from the same places, many sharing
+// memo slots: every round finds each name's own placeholder, also after two of the
+// places swapped their names (the same address now holds another name).
+TEST_F(TemplatesEngineTest, ManyNamesFromFixedPlacesFindTheirOwnPlaceholders)
+{
+    std::string text;
+    std::vector<std::string> names;
+    for (int i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+    {
+        names.push_back("n" + std::to_string(100 + i));
+        text += "[%" + names.back() + "],";
+    }
+    write_template("many.tpl", text);
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("many.tpl", TEMPLATE_KIND_REPORT));
+    for (int round = 0; round < 4; ++round)
+    {
+        if (round == 2)
+            for (int i = 0; i + 1 < TEMPLATE_MAX_PLACEHOLDERS; i += 2)
+                std::swap(names[i], names[i + 1]); // short texts: each keeps its own buffer
+        engine.clear_values();
+        for (int k = 0; k < TEMPLATE_MAX_PLACEHOLDERS; ++k)
+        {
+            const int i = round % 2 == 0 ? k : TEMPLATE_MAX_PLACEHOLDERS - 1 - k;
+            engine.set_number(names[i].c_str(), std::stoi(names[i].substr(1)) * 10 + round);
+        }
+        std::string expected;
+        for (int i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+            expected += std::to_string((100 + i) * 10 + round) + ",";
+        EXPECT_EQ(fill(engine), expected) << round;
+    }
+}
+
 // Numbers and texts of known length land as set_value lands their text: every place of
 // a name that occurs again, a value shorter than the one before in the same buffer, a
 // count's edges, only the given bytes of a longer text, and a plain number after a text
