@@ -597,6 +597,35 @@ bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_
     return true;
 }
 
+// Inline: every value passes here, and few names occur twice.
+inline void TEMPLATES_ENGINE::copy_to_same_names(int32_t first, int32_t length, uint8_t plain)
+{
+    value_lengths[first] = length;
+    value_plain[first] = plain;
+    needs_rebuild = 1;
+    if (same_name_next[first] != 0)
+        copy_to_later_places(first);
+}
+
+void TEMPLATES_ENGINE::copy_to_later_places(int32_t first)
+{
+    const int32_t i = first;
+    const int32_t length = value_lengths[i];
+    // A name that occurs again takes the same bytes.
+    for (int32_t next = same_name_next[i]; next != 0; next = same_name_next[next - 1])
+    {
+        const int32_t j = next - 1;
+        if (!templates_engine_impl::ensure_capacity(values[j], value_capacities[j], length + 1))
+        {
+            error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+            continue;
+        }
+        std::memcpy(values[j], values[i], static_cast<size_t>(length) + 1);
+        value_lengths[j] = length;
+        value_plain[j] = value_plain[i];
+    }
+}
+
 void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_t length)
 {
     const int32_t i = first;
@@ -614,27 +643,6 @@ void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_
                               ? 1
                               : 0;
     copy_to_same_names(i, length, plain);
-}
-
-void TEMPLATES_ENGINE::copy_to_same_names(int32_t first, int32_t length, uint8_t plain)
-{
-    const int32_t i = first;
-    value_lengths[i] = length;
-    value_plain[i] = plain;
-    needs_rebuild = 1;
-    // A name that occurs again takes the same bytes.
-    for (int32_t next = same_name_next[i]; next != 0; next = same_name_next[next - 1])
-    {
-        const int32_t j = next - 1;
-        if (!templates_engine_impl::ensure_capacity(values[j], value_capacities[j], length + 1))
-        {
-            error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
-            continue;
-        }
-        std::memcpy(values[j], values[i], static_cast<size_t>(length) + 1);
-        value_lengths[j] = length;
-        value_plain[j] = plain;
-    }
 }
 
 inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)

@@ -124,6 +124,8 @@ class TEMPLATES_ENGINE
     // Gives placeholder first's value (length bytes, plainness known) to every later
     // placeholder of the same name.
     void copy_to_same_names(int32_t first, int32_t length, uint8_t plain);
+    // The value of placeholder first to every later placeholder of the same name.
+    void copy_to_later_places(int32_t first);
     // The length of the joined text, and whether it is plain ASCII.
     int64_t get_joined_length(uint8_t* plain) const;
     // Joins the leading text, values and segments at out, which has room up to out_end
