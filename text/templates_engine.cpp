@@ -10,11 +10,12 @@
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
 #include "platform/text_file.h"
+#include "text/text_settings.h"
 #include "util/file_operations.h"
 #include "util/log_file.h"
+#include "util/number_texts.h"
 #include "util/open_game.h"
 #include "util/tagged_text.h"
-#include "text/text_settings.h"
 
 namespace templates_engine_impl
 {
@@ -592,23 +593,24 @@ bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_
     // such a text is its own escaped form.
     if (escape_signs && std::strpbrk(text, "&<>\"'") != nullptr)
         return false;
-    const int32_t i = first;
-    const auto length = static_cast<int32_t>(std::strlen(text));
-    if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
-    {
-        error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
-        return true;
-    }
-    std::memcpy(values[i], text, static_cast<size_t>(length) + 1);
-    value_lengths[i] = length;
-    // A value buffer holds at least SHORT_COPY bytes.
-    const uint8_t plain = (length <= templates_engine_impl::SHORT_COPY
-                               ? templates_engine_impl::is_short_plain_ascii(values[i], length)
-                               : templates_engine_impl::is_plain_text(text, length))
-                              ? 1
-                              : 0;
-    value_plain[i] = plain;
+    store_value_bytes(first, text, static_cast<int32_t>(std::strlen(text)));
+    return true;
+}
+
+// Inline: every value passes here, and few names occur twice.
+inline void TEMPLATES_ENGINE::copy_to_same_names(int32_t first, int32_t length, uint8_t plain)
+{
+    value_lengths[first] = length;
+    value_plain[first] = plain;
     needs_rebuild = 1;
+    if (same_name_next[first] != 0)
+        copy_to_later_places(first);
+}
+
+void TEMPLATES_ENGINE::copy_to_later_places(int32_t first)
+{
+    const int32_t i = first;
+    const int32_t length = value_lengths[i];
     // A name that occurs again takes the same bytes.
     for (int32_t next = same_name_next[i]; next != 0; next = same_name_next[next - 1])
     {
@@ -620,21 +622,66 @@ bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_
         }
         std::memcpy(values[j], values[i], static_cast<size_t>(length) + 1);
         value_lengths[j] = length;
-        value_plain[j] = plain;
+        value_plain[j] = value_plain[i];
     }
-    return true;
+}
+
+void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_t length)
+{
+    const int32_t i = first;
+    if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
+    {
+        error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+        return;
+    }
+    std::memcpy(values[i], text, static_cast<size_t>(length));
+    values[i][length] = '\0';
+    // A value buffer holds at least SHORT_COPY bytes.
+    const uint8_t plain = (length <= templates_engine_impl::SHORT_COPY
+                               ? templates_engine_impl::is_short_plain_ascii(values[i], length)
+                               : templates_engine_impl::is_plain_text(text, length))
+                              ? 1
+                              : 0;
+    copy_to_same_names(i, length, plain);
 }
 
 inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
 {
+    // Names are a few letters long: compared here byte by byte rather than by a call of
+    // the library (the memo's text ends within it, so the walk stops there).
+    auto holds = [name](const NAME_MEMO& memo)
+    {
+        if (memo.name != name)
+            return false;
+        const char* a = name;
+        const char* b = memo.text;
+        while (*a == *b && *a != '\0')
+        {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    };
     // Literals lie close together: the address is mixed so that a row's names seldom
-    // share a slot.
-    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name));
+    // share a slot. A row sets twenty names or so, and two of them often do share one:
+    // each name has a second slot, where the one it displaces goes, so two names that
+    // meet in a slot do not push each other out row after row.
     static_assert(NAME_MEMO_SLOTS == 128);
-    NAME_MEMO& memo = name_memos[(address * 0x9E3779B97F4A7C15ull) >> 57];
-    // The library's comparison takes many bytes a step (the memo's text ends within it).
-    if (memo.name == name && std::strcmp(name, memo.text) == 0)
+    auto mix = [](const char* address)
+    { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address)) * 0x9E3779B97F4A7C15ull; };
+    const uint64_t mixed = mix(name);
+    NAME_MEMO& memo = name_memos[mixed >> 57];
+    if (holds(memo))
         return memo.first;
+    const NAME_MEMO& second = name_memos[(mixed >> 50) & (NAME_MEMO_SLOTS - 1)];
+    if (holds(second))
+        return second.first;
+    if (memo.name != nullptr)
+    {
+        NAME_MEMO& displaced = name_memos[(mix(memo.name) >> 50) & (NAME_MEMO_SLOTS - 1)];
+        if (&displaced != &memo)
+            displaced = memo;
+    }
     return look_up_placeholder(name, memo);
 }
 
@@ -645,6 +692,36 @@ bool TEMPLATES_ENGINE::set_value(const char* name, const char* text)
     const int32_t first = find_first_placeholder(name);
     if (first != 0)
         store_value(first - 1, text, false);
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_value(const char* name, const char* text, int32_t length)
+{
+    if (!name || !text || length < 0)
+        return false;
+    const int32_t first = find_first_placeholder(name);
+    if (first != 0)
+        store_value_bytes(first - 1, text, length);
+    return true;
+}
+
+bool TEMPLATES_ENGINE::set_number(const char* name, int32_t n)
+{
+    if (!name)
+        return false;
+    const int32_t first = find_first_placeholder(name);
+    if (first == 0)
+        return true;
+    const int32_t i = first - 1;
+    // Room for any 32-bit number's text and its terminator.
+    if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], LONG_TEXT_SIZE))
+    {
+        error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
+        return true;
+    }
+    const char* end = write_long_text(values[i], n);
+    // Digits and a sign are plain ASCII.
+    copy_to_same_names(i, static_cast<int32_t>(end - values[i]), 1);
     return true;
 }
 

@@ -57,6 +57,11 @@ class TEMPLATES_ENGINE
     // The value of every placeholder of that name (case ignored). False only for a null
     // argument; a name no placeholder has changes nothing.
     bool set_value(const char* name, const char* text);
+    // The same for a text whose length the caller knows (its formatter answered it):
+    // the length bytes at text, no terminator needed there.
+    bool set_value(const char* name, const char* text, int32_t length);
+    // The decimal text of n, as long_to_string writes it, made straight in the value.
+    bool set_number(const char* name, int32_t n);
     // The same for plain text: & < > " ' are written as HTML entities first.
     bool set_escaped_value(const char* name, const char* text);
     // Every value empty; the buffers stay for the next fill.
@@ -113,6 +118,14 @@ class TEMPLATES_ENGINE
     // same name. escape_signs: false, nothing stored, when the text holds a sign
     // set_escaped_value replaces.
     bool store_value(int32_t first, const char* text, bool escape_signs);
+    // Copies length bytes of text into the value of placeholder first, ends them there,
+    // and gives the value to every later placeholder of the same name.
+    void store_value_bytes(int32_t first, const char* text, int32_t length);
+    // Gives placeholder first's value (length bytes, plainness known) to every later
+    // placeholder of the same name.
+    void copy_to_same_names(int32_t first, int32_t length, uint8_t plain);
+    // The value of placeholder first to every later placeholder of the same name.
+    void copy_to_later_places(int32_t first);
     // The length of the joined text, and whether it is plain ASCII.
     int64_t get_joined_length(uint8_t* plain) const;
     // Joins the leading text, values and segments at out, which has room up to out_end

@@ -269,6 +269,10 @@ char* get_number_buffer(int32_t index)
 }
 
 const char* long_to_string(int32_t n) { return number_texts_impl::format_integer(n); }
+char* write_long_text(char* buffer, int32_t n)
+{
+    return number_texts_impl::write_integer(buffer, n);
+}
 const char* ulong_to_string(uint32_t n) { return number_texts_impl::format_integer(n); }
 const char* short_to_string(int16_t n) { return number_texts_impl::format_integer(n); }
 const char* ushort_to_string(uint16_t n) { return number_texts_impl::format_integer(n); }

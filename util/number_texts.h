@@ -32,6 +32,12 @@ void next_number_buffer_index(int32_t* index_out);
 // The number buffer of that index (wrapped into 0..9).
 char* get_number_buffer(int32_t index);
 
+// Bytes write_long_text may need: the sign, ten digits and the terminator.
+constexpr int32_t LONG_TEXT_SIZE = 12;
+// The text long_to_string gives for n, written at buffer (LONG_TEXT_SIZE bytes) with its
+// terminator; answers the terminator's address, so the caller knows the length.
+char* write_long_text(char* buffer, int32_t n);
+
 // Rotating formatters. Texts longer than 19 characters are cut to 19.
 const char* long_to_string(int32_t n);
 const char* ulong_to_string(uint32_t n);

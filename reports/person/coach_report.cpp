@@ -59,14 +59,14 @@ void set_person_head(TEMPLATES_ENGINE* page, PERSON* person, const char* title_s
     page->set_escaped_value("TITLE", (std::string(title_start) + person->get_full_name(true).c_str()).c_str());
     page->set_escaped_value("SUBTITLE", get_date_string(today(), DATE_FORM_WEEKDAY_LONG).c_str());
     page->set_escaped_value("COACH_NAME", person->get_full_name(false).c_str());
-    page->set_value("COACH_ID", long_to_string(person->id));
+    page->set_number("COACH_ID", person->id);
     page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(person->league_id).c_str());
     const TEAM* team = db->get_team(person->team_id);
     page->set_value("TEAMLOGO", "../images/pixel.gif");
     if (team)
     {
         const std::string file = "team_" + std::to_string(team->team_id) + ".html";
-        page->set_value("TEAM_ID", long_to_string(team->team_id));
+        page->set_number("TEAM_ID", team->team_id);
         page->set_escaped_value("TEAMNAME", team->get_name(false).c_str());
         page->set_value("TEAM_NAME", make_site_link("teams", file.c_str(), team->get_name(true).c_str()).c_str());
         page->set_escaped_value("TEAMNICK", team->nickname.c_str());
@@ -74,7 +74,7 @@ void set_person_head(TEMPLATES_ENGINE* page, PERSON* person, const char* title_s
         if (const LEAGUE* league = db->get_league(team->league_id))
         {
             const std::string home = "league_" + std::to_string(league->league_id) + "_home.html";
-            page->set_value("LEAGUE_ID", long_to_string(league->league_id));
+            page->set_number("LEAGUE_ID", league->league_id);
             page->set_value("LEAGUENAME",
                             make_site_link("leagues", home.c_str(), db->get_league_abbr(league->league_id).c_str())
                                 .c_str());
@@ -83,7 +83,7 @@ void set_person_head(TEMPLATES_ENGINE* page, PERSON* person, const char* title_s
     page->set_escaped_value("FirstName", person->get_first_name());
     page->set_escaped_value("LastName", person->get_last_name());
     page->set_escaped_value("Nickname", person->get_nick_name());
-    page->set_value("Age", long_to_string(person->get_age_at(today())));
+    page->set_number("Age", person->get_age_at(today()));
     page->set_escaped_value("Nationality", db->get_nationality_name(person->nation_id).c_str());
 }
 
@@ -132,9 +132,9 @@ std::string make_managing_history_rows(const PTRARRAY& history)
         if (!season)
             continue;
         row->clear_values();
-        row->set_value("Year", long_to_string(season->year));
-        row->set_value("League_ID", long_to_string(season->league_id));
-        row->set_value("Team_ID", long_to_string(season->team_id));
+        row->set_number("Year", season->year);
+        row->set_number("League_ID", season->league_id);
+        row->set_number("Team_ID", season->team_id);
         if (db->get_league(season->league_id))
         {
             const std::string home = "league_" + std::to_string(season->league_id) + "_home.html";
@@ -151,9 +151,9 @@ std::string make_managing_history_rows(const PTRARRAY& history)
                            make_site_link("teams", file.c_str(), team->get_name_in_year(season->year, false).c_str())
                                .c_str());
         }
-        row->set_value("G", long_to_string(season->record.g));
-        row->set_value("W", long_to_string(season->record.w));
-        row->set_value("L", long_to_string(season->record.l));
+        row->set_number("G", season->record.g);
+        row->set_number("W", season->record.w);
+        row->set_number("L", season->record.l);
         row->set_value("WPct", get_managing_history_pct_text(season->record.pct).c_str());
         // A season still running has no finish yet.
         row->set_value("Finish", season->position_in_division > 0

@@ -83,7 +83,7 @@ void fill_person(TEMPLATES_ENGINE* page, PERSON* person, const char* title, cons
         const std::string file = "team_" + std::to_string(team->team_id) + ".html";
         page->set_value("TEAM_BG_COLOR", colour_text(team->get_background_color()).c_str());
         page->set_value("TEAM_FG_COLOR", colour_text(team->get_text_color()).c_str());
-        page->set_value("Team_ID", long_to_string(team->team_id));
+        page->set_number("Team_ID", team->team_id);
         // The team's link only for a team there is.
         page->set_value("TEAM_NAME_NICK",
                         make_site_link("teams", file.c_str(), team->get_name(true).c_str()).c_str());
@@ -125,7 +125,7 @@ void set_batting(TEMPLATES_ENGINE* t, const BATTING_STATS& s, const char* suffix
         int32_t value;
     } counts[] = {{"G", s.g}, {"AB", s.ab}, {"R", s.r}, {"H", s.h}, {"HR", s.hr}, {"RBI", s.rbi}, {"SB", s.sb}};
     for (const auto& c : counts)
-        t->set_value((c.name + x).c_str(), long_to_string(c.value));
+        t->set_number((c.name + x).c_str(), c.value);
     t->set_value(("AVG" + x).c_str(), double_to_string_3_no_lead_zero(s.avg));
     t->set_value(("OBP" + x).c_str(), double_to_string_3_no_lead_zero(s.obp));
     t->set_value(("SLG" + x).c_str(), double_to_string_3_no_lead_zero(s.slg));
@@ -140,7 +140,7 @@ void set_pitching(TEMPLATES_ENGINE* t, const PITCHING_STATS& s, const char* suff
         int32_t value;
     } counts[] = {{"G", s.g}, {"W", s.w}, {"L", s.l}, {"SV", s.s}, {"H", s.ha}, {"HR", s.hra}, {"BB", s.bb}, {"K", s.k}};
     for (const auto& c : counts)
-        t->set_value((c.name + x).c_str(), long_to_string(c.value));
+        t->set_number((c.name + x).c_str(), c.value);
     t->set_value(("IP" + x).c_str(), (std::to_string(s.ip) + "." + std::to_string(s.ipf)).c_str());
     t->set_value(("ERA" + x).c_str(), double_to_string_2(s.era));
 }
@@ -167,7 +167,7 @@ void fill_career(TEMPLATES_ENGINE* page, PLAYER* player)
     for (const int32_t year : years)
     {
         line->clear_values();
-        line->set_value("YEAR", long_to_string(year));
+        line->set_number("YEAR", year);
         if (pitcher)
         {
             player->total_pitching_stats_for_year(year, 0, 0, 1, -1, 0);
@@ -264,7 +264,7 @@ KWEL_STRING make_player_card(int32_t player_id)
     if (DATA_FILE* file = open_card("card_player.tpl", name, &page))
     {
         fill_person(page, player, "Player card", get_card_player_picture_file_name(player_id).c_str());
-        page->set_value("AGE", long_to_string(player->age));
+        page->set_number("AGE", player->age);
         page->set_value("BORN", get_date_string(player->date_of_birth, DATE_FORM_NUMERIC).c_str());
         fill_career(page, player);
         finish_card(page, file);

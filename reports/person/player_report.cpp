@@ -192,19 +192,19 @@ void set_headline_stats(TEMPLATES_ENGINE* t, PLAYER* player, bool pitcher)
         t->set_value("Stat3name", "IP");
         t->set_value("Stat3", get_innings_text(p.ip, p.ipf).c_str());
         t->set_value("Stat4name", "BB");
-        t->set_value("Stat4", long_to_string(p.bb));
+        t->set_number("Stat4", p.bb);
         t->set_value("Stat5name", "K");
-        t->set_value("Stat5", long_to_string(p.k));
+        t->set_number("Stat5", p.k);
         return;
     }
     player->total_batting_stats_this_season(league, 0, 0, SPLIT_OVERALL, -1);
     const BATTING_STATS& b = player->batting_stats;
     t->set_value("Stat1name", "AB");
-    t->set_value("Stat1", long_to_string(b.ab));
+    t->set_number("Stat1", b.ab);
     t->set_value("Stat2name", "HR");
-    t->set_value("Stat2", long_to_string(b.hr));
+    t->set_number("Stat2", b.hr);
     t->set_value("Stat3name", "RBI");
-    t->set_value("Stat3", long_to_string(b.rbi));
+    t->set_number("Stat3", b.rbi);
     t->set_value("Stat4name", "AVG");
     t->set_value("Stat4", double_to_string_3_no_lead_zero(b.avg));
     t->set_value("Stat5name", "OPS");
@@ -289,11 +289,11 @@ void write_personal_block(PLAYER* player, int32_t player_id, bool pitcher, DATA_
     t->clear_values();
     set_team_values(t, db->get_team(player->team_id));
     t->set_escaped_value("PLAYERPHOTO", get_photo_url(player).c_str());
-    t->set_value("Player_ID", long_to_string(player_id));
+    t->set_number("Player_ID", player_id);
     t->set_escaped_value("Name", player->get_full_name(false).c_str());
     t->set_escaped_value("Nickname", player->get_nick_name());
     t->set_value("Birthday", get_date_string(player->date_of_birth, DATE_FORM_NUMERIC).c_str());
-    t->set_value("Age", long_to_string(player->age));
+    t->set_number("Age", player->age);
     t->set_escaped_value("BornIn", player->get_birth_city_text(true).c_str());
     t->set_escaped_value("Nation", db->get_nationality_name(player->nation_id).c_str());
     TEMP_STRING_RING& ring = get_rating_text_ring();
@@ -468,7 +468,7 @@ KWEL_STRING make_player_report(int32_t player_id)
     start->set_escaped_value("TITLE", title.c_str());
     start->set_value("SUBTITLE", get_page_subtitle().c_str());
     start->set_escaped_value("PLAYER_NAME", full_name.c_str());
-    start->set_value("PLAYER_ID", long_to_string(player_id));
+    start->set_number("PLAYER_ID", player_id);
     start->set_value("PAGE_HEADER_WIDE", get_page_header(player->league_id).c_str());
     start->append_buffer_to_file(file);
     write_personal_block(player, player_id, pitcher, file);

@@ -112,7 +112,7 @@ void write_pitching_ratings(PLAYER* player, DATA_FILE* file)
     t->set_escaped_value("OvVelocity", get_velocity_string(player->shown_pitching_misc.velocity).c_str());
     t->set_value("Pitches", get_pitches_text(player->pitching_ratings_misc).c_str());
     t->set_value("Endurance", other(player->shown_pitching_misc.endurance));
-    t->set_value("GroundballPct", long_to_string(player->shown_pitching_misc.ground_fly));
+    t->set_number("GroundballPct", player->shown_pitching_misc.ground_fly);
     t->set_value("HoldingRunners", other(player->shown_pitching_misc.hold));
     t->append_buffer_to_file(file);
 }
@@ -273,35 +273,37 @@ bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
     else
         make_game_columns(*game, game_id, team_id, made, nullptr);
     row->clear_values();
-    row->set_value("GAME_ID", columns->game_id.c_str());
-    row->set_value("Date", columns->date.c_str());
-    row->set_value("Opponent_Prefix", columns->home ? " " : "@");
-    row->set_value("Opponent_ID", columns->opponent_id.c_str());
+    auto set_text = [row](const char* name, const std::string& text)
+    { row->set_value(name, text.data(), static_cast<int32_t>(text.size())); };
+    set_text("GAME_ID", columns->game_id);
+    set_text("Date", columns->date);
+    row->set_value("Opponent_Prefix", columns->home ? " " : "@", 1);
+    set_text("Opponent_ID", columns->opponent_id);
     row->set_escaped_value("Opponent_Abbr", columns->opponent_abbr.c_str());
-    row->set_value("Result", columns->result.c_str());
+    set_text("Result", columns->result);
     // "Comment" stays empty, as clear_values left it.
     return true;
 }
 
 void set_batting_columns(TEMPLATES_ENGINE* t, const BATTING_STATS& b)
 {
-    t->set_value("AB", long_to_string(b.ab));
-    t->set_value("H", long_to_string(b.h));
-    t->set_value("2B", long_to_string(b.d));
-    t->set_value("3B", long_to_string(b.t));
-    t->set_value("HR", long_to_string(b.hr));
-    t->set_value("RBI", long_to_string(b.rbi));
-    t->set_value("R", long_to_string(b.r));
-    t->set_value("BB", long_to_string(b.bb));
-    t->set_value("K", long_to_string(b.k));
-    t->set_value("SH", long_to_string(b.sh));
-    t->set_value("SF", long_to_string(b.sf));
-    t->set_value("HP", long_to_string(b.hp));
+    t->set_number("AB", b.ab);
+    t->set_number("H", b.h);
+    t->set_number("2B", b.d);
+    t->set_number("3B", b.t);
+    t->set_number("HR", b.hr);
+    t->set_number("RBI", b.rbi);
+    t->set_number("R", b.r);
+    t->set_number("BB", b.bb);
+    t->set_number("K", b.k);
+    t->set_number("SH", b.sh);
+    t->set_number("SF", b.sf);
+    t->set_number("HP", b.hp);
     char text[RATE_TEXT_SIZE];
-    t->set_value("AVG", get_rate_text(b.avg, 3, true, text));
-    t->set_value("OBP", get_rate_text(b.obp, 3, true, text));
-    t->set_value("SLG", get_rate_text(b.slg, 3, true, text));
-    t->set_value("OPS", get_rate_text(b.ops, 3, true, text));
+    t->set_value("AVG", text, write_rate_text(b.avg, 3, true, text));
+    t->set_value("OBP", text, write_rate_text(b.obp, 3, true, text));
+    t->set_value("SLG", text, write_rate_text(b.slg, 3, true, text));
+    t->set_value("OPS", text, write_rate_text(b.ops, 3, true, text));
 }
 
 // A split's name as its rows show it: the names are fixed texts, made once rather than
@@ -346,7 +348,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
                       {"Ov2SH", b.sh}, {"Ov2SF", b.sf},  {"Ov2TB", b.tb},   {"Ov2EBH", b.ebh},
                       {"Ov2SB", b.sb}, {"Ov2CS", b.cs}};
         for (const auto& c : counts)
-            t->set_value(c.name, long_to_string(c.value));
+            t->set_number(c.name, c.value);
         t->set_value("Ov1AVG", double_to_string_3_no_lead_zero(b.avg));
         t->set_value("Ov1OBP", double_to_string_3_no_lead_zero(b.obp));
         t->set_value("Ov1SLG", double_to_string_3_no_lead_zero(b.slg));
@@ -395,7 +397,10 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
                 continue;
             line->clear_values();
             line->set_escaped_value("Split", get_split_name(code));
-            line->set_value("G", s.g > 0 ? long_to_string(s.g) : " ");
+            if (s.g > 0)
+                line->set_number("G", s.g);
+            else
+                line->set_value("G", " ");
             set_batting_columns(line, s);
             line->set_value("CLASS", next_line_class(shade));
             line->append_buffer_to_file(file);
@@ -406,20 +411,20 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
 
 void set_pitching_split_columns(TEMPLATES_ENGINE* t, const PITCHING_STATS& p)
 {
-    t->set_value("G", long_to_string(p.g));
-    t->set_value("GS", long_to_string(p.gs));
-    t->set_value("W", long_to_string(p.w));
-    t->set_value("L", long_to_string(p.l));
-    t->set_value("SV", long_to_string(p.s));
+    t->set_number("G", p.g);
+    t->set_number("GS", p.gs);
+    t->set_number("W", p.w);
+    t->set_number("L", p.l);
+    t->set_number("SV", p.s);
     char text[RATE_TEXT_SIZE];
-    t->set_value("ERA", get_rate_text(p.era, 2, false, text));
+    t->set_value("ERA", text, write_rate_text(p.era, 2, false, text));
     t->set_value("IP", get_innings_text(p.ip, p.ipf).c_str());
-    t->set_value("HA", long_to_string(p.ha));
-    t->set_value("R", long_to_string(p.r));
-    t->set_value("ER", long_to_string(p.er));
-    t->set_value("HR", long_to_string(p.hra));
-    t->set_value("BB", long_to_string(p.bb));
-    t->set_value("K", long_to_string(p.k));
+    t->set_number("HA", p.ha);
+    t->set_number("R", p.r);
+    t->set_number("ER", p.er);
+    t->set_number("HR", p.hra);
+    t->set_number("BB", p.bb);
+    t->set_number("K", p.k);
 }
 
 void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file, bool& shade)
@@ -442,7 +447,7 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
                       {"Ov1SHO", p.sho}, {"Ov1QS", p.qs}, {"Ov2SVO", p.svo}, {"Ov2BS", p.bs},
                       {"Ov2RA", p.ra},   {"Ov2GF", p.gf}};
         for (const auto& c : counts)
-            t->set_value(c.name, long_to_string(c.value));
+            t->set_number(c.name, c.value);
         t->set_value("Ov1ERA", double_to_string_2(p.era));
         t->set_value("Ov1IP", get_innings_text(p.ip, p.ipf).c_str());
         t->set_value("Ov1CGPct", double_to_string_1(p.cgp * 100.0));
@@ -478,10 +483,10 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
             const int32_t counts[] = {s.ab, s.ha, s.da, s.ta, s.hra, s.r, s.bb, s.k, s.sf, s.sh, s.hp};
             int32_t n = 0;
             for (int32_t count : counts)
-                t->set_value(side.names[n++], long_to_string(count));
+                t->set_number(side.names[n++], count);
             char text[RATE_TEXT_SIZE];
             for (double rate : {s.avg, s.obp, s.slg, s.ops})
-                t->set_value(side.names[n++], get_rate_text(rate, 3, true, text));
+                t->set_value(side.names[n++], text, write_rate_text(rate, 3, true, text));
         }
         t->append_buffer_to_file(file);
     }
@@ -549,11 +554,11 @@ void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool&
                 continue;
             row->set_value("Start", p->gs ? "X" : "");
             row->set_value("IP", get_innings_text(p->ip, p->ipf).c_str());
-            row->set_value("H", long_to_string(p->ha));
-            row->set_value("R", long_to_string(p->r));
-            row->set_value("ER", long_to_string(p->er));
-            row->set_value("BB", long_to_string(p->bb));
-            row->set_value("K", long_to_string(p->k));
+            row->set_number("H", p->ha);
+            row->set_number("R", p->r);
+            row->set_number("ER", p->er);
+            row->set_number("BB", p->bb);
+            row->set_number("K", p->k);
             row->set_value("Dec", p->w   ? translate("Win")
                                   : p->l ? translate("Loss")
                                   : p->s ? translate("Save")
@@ -564,14 +569,14 @@ void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool&
             const auto* b = static_cast<const BASIC_BATTING_STATS*>(lines.items[i]);
             if (!b || !set_game_columns(row, b->game_id, b->team_id))
                 continue;
-            row->set_value("AB", long_to_string(b->ab));
-            row->set_value("R", long_to_string(b->r));
-            row->set_value("H", long_to_string(b->h));
-            row->set_value("BI", long_to_string(b->rbi));
-            row->set_value("HR", long_to_string(b->hr));
-            row->set_value("BB", long_to_string(b->bb));
-            row->set_value("K", long_to_string(b->k));
-            row->set_value("SB", long_to_string(b->sb));
+            row->set_number("AB", b->ab);
+            row->set_number("R", b->r);
+            row->set_number("H", b->h);
+            row->set_number("BI", b->rbi);
+            row->set_number("HR", b->hr);
+            row->set_number("BB", b->bb);
+            row->set_number("K", b->k);
+            row->set_number("SB", b->sb);
         }
         row->set_value("CLASS", next_line_class(shade));
         row->append_buffer_to_file(file);

@@ -96,10 +96,10 @@ std::string get_history_link(const std::string& page, int32_t league_id)
 template <class TOTAL>
 void set_year_columns(PLAYER* player, const TOTAL& total, TEMPLATES_ENGINE* row, bool minor_level)
 {
-    row->set_value("Year", long_to_string(total.year));
+    row->set_number("Year", total.year);
     if (total.year > 0 && total.team_id != 0)
     {
-        row->set_value("Team_ID", long_to_string(total.team_id));
+        row->set_number("Team_ID", total.team_id);
         row->set_escaped_value("Team_Abbr", get_team_name_in_year(total.team_id, total.year).c_str());
         const std::string page =
             "team_year_" + std::to_string(total.team_id) + "_" + std::to_string(total.year) + ".html";
@@ -115,7 +115,7 @@ void set_year_columns(PLAYER* player, const TOTAL& total, TEMPLATES_ENGINE* row,
         row->set_value("League", get_league_level_string(total.level_id, false).c_str());
     else
         row->set_escaped_value("League", db->get_league_abbr(total.league_id).c_str());
-    row->set_value("AGE", long_to_string(player->get_age_on_june_first(total.year)));
+    row->set_number("AGE", player->get_age_on_june_first(total.year));
 }
 
 struct TABLE
@@ -145,7 +145,7 @@ void set_batting_totals(TEMPLATES_ENGINE* t, const BATTING_STATS& b)
                   {"TtHR", b.hr}, {"TtRBI", b.rbi}, {"TtR", b.r},   {"TtBB", b.bb}, {"TtK", b.k},
                   {"TtSH", b.sh}, {"TtSF", b.sf},   {"TtSB", b.sb}, {"TtCS", b.cs}, {"TtHP", b.hp}};
     for (const auto& c : counts)
-        t->set_value(c.name, long_to_string(c.value));
+        t->set_number(c.name, c.value);
     t->set_value("TtAVG", double_to_string_3_no_lead_zero(b.avg));
     t->set_value("TtOBP", double_to_string_3_no_lead_zero(b.obp));
     t->set_value("TtSLG", double_to_string_3_no_lead_zero(b.slg));
@@ -163,7 +163,7 @@ void set_pitching_totals(TEMPLATES_ENGINE* t, const PITCHING_STATS& p)
                   {"TtHA", p.ha}, {"TtR", p.r},   {"TtER", p.er},  {"TtHR", p.hra}, {"TtBB", p.bb},
                   {"TtK", p.k},   {"TtCG", p.cg}, {"TtSHO", p.sho}};
     for (const auto& c : counts)
-        t->set_value(c.name, long_to_string(c.value));
+        t->set_number(c.name, c.value);
     t->set_value("TtERA", double_to_string_2(p.era));
     t->set_value("TtIP", get_innings_text(p.ip, p.ipf).c_str());
     t->set_value("TtWHIP", double_to_string_2(p.whip));
@@ -329,7 +329,7 @@ void write_batting_year_row(PLAYER* player, const BATTING_STATS& total, TEMPLATE
                   {"HR", total.hr}, {"RBI", total.rbi}, {"R", total.r},   {"BB", total.bb}, {"K", total.k},
                   {"SH", total.sh}, {"SF", total.sf},   {"SB", total.sb}, {"CS", total.cs}, {"HP", total.hp}};
     for (const auto& c : counts)
-        row->set_value(c.name, long_to_string(c.value));
+        row->set_number(c.name, c.value);
     row->set_value("AVG", double_to_string_3_no_lead_zero(total.avg));
     row->set_value("OBP", double_to_string_3_no_lead_zero(total.obp));
     row->set_value("SLG", double_to_string_3_no_lead_zero(total.slg));
@@ -355,7 +355,7 @@ void write_pitching_year_row(PLAYER* player, const PITCHING_STATS& total, TEMPLA
                   {"HA", total.ha}, {"R", total.r},   {"ER", total.er},  {"HR", total.hra}, {"BB", total.bb},
                   {"K", total.k},   {"CG", total.cg}, {"SHO", total.sho}};
     for (const auto& c : counts)
-        row->set_value(c.name, long_to_string(c.value));
+        row->set_number(c.name, c.value);
     row->set_value("ERA", double_to_string_2(total.era));
     row->set_value("WHIP", double_to_string_2(total.whip));
     row->set_value("IP", get_innings_text(total.ip, total.ipf).c_str());
@@ -429,8 +429,8 @@ void write_player_career_fielding(PLAYER* player, DATA_FILE* file, bool& shade)
             f.pct = f.tc > 0 ? static_cast<double>(f.tc - f.e) / f.tc : 0.0;
             f.rtop = f.sba > 0 ? static_cast<double>(f.rto) / f.sba : 0.0;
             line->clear_values();
-            line->set_value("Year", long_to_string(f.year));
-            line->set_value("Team_ID", long_to_string(f.team_id));
+            line->set_number("Year", f.year);
+            line->set_number("Team_ID", f.team_id);
             line->set_escaped_value("Team_Abbr", get_team_name_in_year(f.team_id, f.year).c_str());
             line->set_value("League", get_league_level_string(f.level_id, false).c_str());
             line->set_value("POS", get_position_string(static_cast<uint8_t>(f.position), false).c_str());
@@ -441,15 +441,15 @@ void write_player_career_fielding(PLAYER* player, DATA_FILE* file, bool& shade)
             } counts[] = {{"G", f.g},   {"GS", f.gs}, {"PO", f.po}, {"A", f.a},
                           {"DP", f.dp}, {"TC", f.tc}, {"E", f.e}};
             for (const auto& c : counts)
-                line->set_value(c.name, long_to_string(c.value));
+                line->set_number(c.name, c.value);
             line->set_value("PCT", double_to_string_3_no_lead_zero(f.pct));
             line->set_value("INN", get_innings_text(f.ip, f.ipf).c_str());
             line->set_value("RANGE", double_to_string_2(f.range));
             if (f.position == 2)
             {
-                line->set_value("PB", long_to_string(f.pb));
-                line->set_value("RSTA", long_to_string(f.sba));
-                line->set_value("RTO", long_to_string(f.rto));
+                line->set_number("PB", f.pb);
+                line->set_number("RSTA", f.sba);
+                line->set_number("RTO", f.rto);
                 line->set_value("RTO%", double_to_string_1(f.rtop * 100.0));
             }
             line->set_value("CLASS", next_line_class(shade));
@@ -488,13 +488,13 @@ void write_player_leader_boards(PLAYER* player, DATA_FILE* file, bool& shade)
             if (!leader || leader->category != k || !box_line)
                 continue;
             box_line->clear_values();
-            box_line->set_value("Year", long_to_string(leader->year));
+            box_line->set_number("Year", leader->year);
             double value = leader->amount;
             if (LEADER_CATEGORIES[k].decimals > 0)
                 box_line->set_value("Value", get_double_string(value, LEADER_CATEGORIES[k].decimals).c_str());
             else
-                box_line->set_value("Value", long_to_string(round_to_long(&value)));
-            box_line->set_value("Rank", long_to_string(leader->place));
+                box_line->set_number("Value", round_to_long(&value));
+            box_line->set_number("Rank", leader->place);
             box_line->set_value("CLASS", next_line_class(shade));
             box_line->set_value("BOLD", leader->place == 1 ? "b" : "");
             rows += box_line->get_work_buffer();

@@ -50,11 +50,17 @@ uint64_t get_scaled_units(double x, uint32_t scale)
 }
 } // namespace season_rate_text_impl
 
-const char* get_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer)
+int32_t write_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer)
 {
     using namespace season_rate_text_impl;
     if (decimals < 1 || decimals > 3 || !(x >= 0.0) || std::signbit(x) || !(x < 1e9))
-        return get_formatter_text(x, decimals, no_lead_zero);
+    {
+        // The formatter's texts end within its 20-byte buffers, well inside this one.
+        const char* text = get_formatter_text(x, decimals, no_lead_zero);
+        const auto length = static_cast<int32_t>(std::strlen(text));
+        std::memcpy(buffer, text, static_cast<size_t>(length) + 1);
+        return length;
+    }
     static constexpr uint32_t scales[] = {1, 10, 100, 1000};
     const uint64_t units = get_scaled_units(x, scales[decimals]);
     uint64_t whole = units / scales[decimals];
@@ -74,9 +80,16 @@ const char* get_rate_text(double x, int32_t decimals, bool no_lead_zero, char* b
             digits[count++] = static_cast<char>('0' + whole % 10);
             whole /= 10;
         } while (whole != 0);
+    const int32_t length = count;
     char* out = buffer;
     while (count > 0)
         *out++ = digits[--count];
     *out = '\0';
+    return length;
+}
+
+const char* get_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer)
+{
+    write_rate_text(x, decimals, no_lead_zero, buffer);
     return buffer;
 }

@@ -12,3 +12,6 @@ constexpr int32_t RATE_TEXT_SIZE = 32;
 // non-number, one of a billion or more); no_lead_zero drops the "0" before the point of
 // a number that prints as less than one.
 const char* get_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer);
+// The same text, always in buffer; answers its length, so a page sets it without
+// measuring it again.
+int32_t write_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer);

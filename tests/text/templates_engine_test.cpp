@@ -249,6 +249,92 @@ TEST_F(TemplatesEngineTest, NamesPassedAgainFindTheirOwnPlaceholders)
     EXPECT_EQ(fill(engine), "C+B+A");
 }
 
+// A full template's names passed again and again from the same places, many sharing
+// memo slots: every round finds each name's own placeholder, also after two of the
+// places swapped their names (the same address now holds another name).
+TEST_F(TemplatesEngineTest, ManyNamesFromFixedPlacesFindTheirOwnPlaceholders)
+{
+    std::string text;
+    std::vector<std::string> names;
+    for (int i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+    {
+        names.push_back("n" + std::to_string(100 + i));
+        text += "[%" + names.back() + "],";
+    }
+    write_template("many.tpl", text);
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("many.tpl", TEMPLATE_KIND_REPORT));
+    for (int round = 0; round < 4; ++round)
+    {
+        if (round == 2)
+            for (int i = 0; i + 1 < TEMPLATE_MAX_PLACEHOLDERS; i += 2)
+                std::swap(names[i], names[i + 1]); // short texts: each keeps its own buffer
+        engine.clear_values();
+        for (int k = 0; k < TEMPLATE_MAX_PLACEHOLDERS; ++k)
+        {
+            const int i = round % 2 == 0 ? k : TEMPLATE_MAX_PLACEHOLDERS - 1 - k;
+            engine.set_number(names[i].c_str(), std::stoi(names[i].substr(1)) * 10 + round);
+        }
+        std::string expected;
+        for (int i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
+            expected += std::to_string((100 + i) * 10 + round) + ",";
+        EXPECT_EQ(fill(engine), expected) << round;
+    }
+}
+
+// Numbers and texts of known length land as set_value lands their text: every place of
+// a name that occurs again, a value shorter than the one before in the same buffer, a
+// count's edges, only the given bytes of a longer text, and a plain number after a text
+// that needed conversion (the page is written in UTF-8 by what it holds now).
+TEST_F(TemplatesEngineTest, NumbersAndMeasuredTextsLandAsTheirTexts)
+{
+    write_template("numbers.tpl", "[%n]|[%t]|[%N]");
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("numbers.tpl", TEMPLATE_KIND_REPORT));
+    const std::string long_text(40, 'L');
+    const struct
+    {
+        int32_t n;
+        const char* text;
+        int32_t length;
+        const char* expected;
+    } cases[] = {
+        {7, long_text.c_str(), 40, "7|LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL|7"},
+        {INT32_MIN, "abcdef", 3, "-2147483648|abc|-2147483648"},
+        {INT32_MAX, "x", 0, "2147483647||2147483647"},
+        {0, "Jos\xe9", 4, "0|Jos\xe9|0"},
+        {-1, "12", 2, "-1|12|-1"},
+    };
+    for (const auto& c : cases)
+    {
+        engine.clear_values();
+        engine.set_value("n", long_text.c_str());
+        EXPECT_TRUE(engine.set_number("N", c.n));
+        EXPECT_TRUE(engine.set_value("T", c.text, c.length));
+        EXPECT_EQ(fill(engine), c.expected) << c.n;
+        EXPECT_EQ(engine.get_work_buffer_length(), static_cast<int32_t>(std::strlen(c.expected))) << c.n;
+    }
+    EXPECT_FALSE(engine.set_number(nullptr, 1));
+    EXPECT_FALSE(engine.set_value("t", nullptr, 1));
+    EXPECT_FALSE(engine.set_value("t", "x", -1));
+    EXPECT_TRUE(engine.set_number("missing", 1));
+
+    // The page's bytes: a number written after a value with a character beyond ASCII is
+    // plain again, and the text beside it is still converted.
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    engine.clear_values();
+    engine.set_value("n", "\xe9");
+    engine.set_number("n", 42);
+    engine.set_value("t", "\xe9!", 1);
+    DATA_FILE* file = engine.open_target_file(out, "numbers.html");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(engine.write_buffer_to_target_file(file));
+    EXPECT_TRUE(engine.close_target_file(file));
+    EXPECT_EQ(kwel_test::read_file(custom + "/out/numbers.html"), "42|\xc3\xa9|42");
+}
+
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
 {
     write_template("big.tpl", "<p>[%v]</p>");

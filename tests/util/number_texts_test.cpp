@@ -87,6 +87,30 @@ TEST_F(NumberTexts, IntegerFormatters)
         }
 }
 
+// A page writes a count's digits straight where they go: the very text long_to_string
+// gives, ended there, and the end answered, for every digit count of both signs.
+TEST_F(NumberTexts, WrittenLongTextsAreLongToStringsText)
+{
+    std::vector<int32_t> numbers = {0,  1,   -1,   9,         -9,        10,           -10,
+                                    99, 100, -100, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+    for (int64_t power = 10; power <= 1000000000LL; power *= 10)
+        for (const int64_t delta : {-1, 0, 1})
+        {
+            numbers.push_back(static_cast<int32_t>(power + delta));
+            numbers.push_back(static_cast<int32_t>(-(power + delta)));
+        }
+    for (const int32_t n : numbers)
+    {
+        char buffer[LONG_TEXT_SIZE + 4];
+        std::memset(buffer, 'z', sizeof buffer);
+        const char* end = write_long_text(buffer, n);
+        const std::string expected = long_to_string(n);
+        EXPECT_EQ(std::string(buffer), expected) << n;
+        EXPECT_EQ(end - buffer, static_cast<std::ptrdiff_t>(expected.size())) << n;
+        EXPECT_LE(end - buffer, LONG_TEXT_SIZE - 1) << n;
+    }
+}
+
 TEST_F(NumberTexts, DoubleFormatters)
 {
     struct CASE

@@ -33,7 +33,9 @@ int32_t count_differences(double x, int32_t& reported)
             char buffer[RATE_TEXT_SIZE];
             const std::string text = get_rate_text(x, decimals, no_lead_zero, buffer);
             const std::string old = get_old_text(x, decimals, no_lead_zero);
-            if (text == old)
+            char written[RATE_TEXT_SIZE];
+            const int32_t length = write_rate_text(x, decimals, no_lead_zero, written);
+            if (text == old && std::string(written) == old && length == static_cast<int32_t>(old.size()))
                 continue;
             ++differences;
             if (reported++ < 10)
