@@ -78,14 +78,19 @@ std::map<std::string, REPORT_SITE_SNAPSHOT::FILE_STATE> REPORT_SITE_SNAPSHOT::re
         const FOLDER* folder = get_open_game_folder(which);
         if (folder == nullptr)
             continue;
-        FOLDER_ENTRY* entries = nullptr;
-        int32_t count = 0;
-        folder->get_entry_list(false, false, false, &entries, &count, nullptr, 0, 1000, 1000);
-        // The listing read each file's status already: a second look per file would
-        // double the calls for thousands of game logs on every update.
-        for (int32_t i = 0; i < count; ++i)
-            files[entries[i].name] = FILE_STATE{entries[i].size, entries[i].modified};
-        free_entry_list(&entries);
+        // The scan reads each file's status already: a second look per file would double
+        // the calls for thousands of game logs on every update. Its entries are taken as
+        // they come, with no copy of the folder's path into each; they come in name order,
+        // so each goes in at the end.
+        FOLDER_SCAN* scan = folder->begin_scan(nullptr, false, 0, false);
+        if (scan == nullptr)
+            continue;
+        FOLDER_SCAN_ENTRY entry;
+        while (scan->get_next_entry(&entry))
+            if (!entry.info.is_folder)
+                files.insert_or_assign(files.end(), entry.name,
+                                       FILE_STATE{entry.info.size, entry.info.modified});
+        scan->destroy();
     }
     return files;
 }
