@@ -337,13 +337,23 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) cons
         }
     // Any history file that grew, shrank, appeared or went away.
     const std::map<std::string, FILE_STATE> files = read_text_files();
+    // Both listings are in name order: one walk side by side finds them, with no search
+    // of one listing for each of the thousands of names of the other.
     std::set<std::string> changed_files;
-    for (const auto& [name, state] : files)
-        if (auto at = text_files.find(name); at == text_files.end() || !(at->second == state))
-            changed_files.insert(name);
-    for (const auto& [name, state] : text_files)
-        if (files.find(name) == files.end())
-            changed_files.insert(name);
+    auto now = files.begin();
+    auto before = text_files.begin();
+    while (now != files.end() || before != text_files.end())
+        if (before == text_files.end() || (now != files.end() && now->first < before->first))
+            changed_files.insert((now++)->first);
+        else if (now == files.end() || before->first < now->first)
+            changed_files.insert((before++)->first);
+        else
+        {
+            if (!(now->second == before->second))
+                changed_files.insert(now->first);
+            ++now;
+            ++before;
+        }
     for (const std::string& name : changed_files)
     {
         std::string kind;

@@ -292,11 +292,14 @@ TEST_F(ReportSiteUpdateTest, HistoryFilesChangedOutsideTheGameMarkTheirOwners)
     std::filesystem::create_directories(folder_name);
     EXPECT_TRUE(snapshot.compare(*db).players.empty());
 
-    kwel_test::write_file(club_news, "20110402\tNew file\n");
+    // (A club's changed file marks its league, which marks every club of it.)
     std::filesystem::remove(other_news);
+    EXPECT_EQ(snapshot.compare(*db).teams.count(other_club->team_id), 1u);
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+    kwel_test::write_file(club_news, "20110402\tNew file\n");
     changes = snapshot.compare(*db);
     EXPECT_EQ(changes.teams.count(club->team_id), 1u);
-    EXPECT_EQ(changes.teams.count(other_club->team_id), 1u);
     EXPECT_EQ(changes.leagues.count(top), 1u);
     snapshot.take(*db);
     EXPECT_TRUE(snapshot.compare(*db).teams.empty());
