@@ -79,14 +79,19 @@ std::map<std::string, REPORT_SITE_SNAPSHOT::FILE_STATE> REPORT_SITE_SNAPSHOT::re
         const FOLDER* folder = get_open_game_folder(which);
         if (folder == nullptr)
             continue;
-        FOLDER_ENTRY* entries = nullptr;
-        int32_t count = 0;
-        folder->get_entry_list(false, false, false, &entries, &count, nullptr, 0, 1000, 1000);
-        // The listing read each file's status already: a second look per file would
-        // double the calls for thousands of game logs on every update.
-        for (int32_t i = 0; i < count; ++i)
-            files[entries[i].name] = FILE_STATE{entries[i].size, entries[i].modified};
-        free_entry_list(&entries);
+        // The scan reads each file's status already: a second look per file would double
+        // the calls for thousands of game logs on every update. Its entries are taken as
+        // they come, with no copy of the folder's path into each; they come in name order,
+        // so each goes in at the end.
+        FOLDER_SCAN* scan = folder->begin_scan(nullptr, false, 0, false);
+        if (scan == nullptr)
+            continue;
+        FOLDER_SCAN_ENTRY entry;
+        while (scan->get_next_entry(&entry))
+            if (!entry.info.is_folder)
+                files.insert_or_assign(files.end(), entry.name,
+                                       FILE_STATE{entry.info.size, entry.info.modified});
+        scan->destroy();
     }
     return files;
 }
@@ -333,13 +338,23 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) cons
         }
     // Any history file that grew, shrank, appeared or went away.
     const std::map<std::string, FILE_STATE> files = read_text_files();
+    // Both listings are in name order: one walk side by side finds them, with no search
+    // of one listing for each of the thousands of names of the other.
     std::set<std::string> changed_files;
-    for (const auto& [name, state] : files)
-        if (auto at = text_files.find(name); at == text_files.end() || !(at->second == state))
-            changed_files.insert(name);
-    for (const auto& [name, state] : text_files)
-        if (files.find(name) == files.end())
-            changed_files.insert(name);
+    auto now = files.begin();
+    auto before = text_files.begin();
+    while (now != files.end() || before != text_files.end())
+        if (before == text_files.end() || (now != files.end() && now->first < before->first))
+            changed_files.insert((now++)->first);
+        else if (now == files.end() || before->first < now->first)
+            changed_files.insert((before++)->first);
+        else
+        {
+            if (!(now->second == before->second))
+                changed_files.insert(now->first);
+            ++now;
+            ++before;
+        }
     for (const std::string& name : changed_files)
     {
         std::string kind;

@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -72,6 +77,9 @@ constexpr int32_t PITCHING_SPLIT_GROUPS = 4, PITCHING_SPLITS = 30;
 
 // A scores page shows the games of its day and a strip of the days around it.
 constexpr int32_t SCORES_STRIP_HALF = 7;
+
+// The game type of a spring training game.
+constexpr int32_t GAME_TYPE_SPRING = 2;
 
 // Days from 1 January 1970 (the civil calendar's day count).
 int32_t days_since_epoch(int32_t year, int32_t month, int32_t day)
@@ -185,6 +193,8 @@ class REPORT_RUN
     void collect_box_score_players();
     void team_group();
     void player_group();
+    // Lists the player's page once, in the order first asked.
+    void add_player(PLAYER* player);
     void person_group(const PTRARRAY& people, const char* building, const char* progress, int32_t key);
     void person_pages(const PTRARRAY& people, const char* progress, int32_t key, char code);
     void game_group();
@@ -197,6 +207,7 @@ class REPORT_RUN
     PTRARRAY teams{100};
     PTRARRAY allstar_teams{10};
     PTRARRAY players{1000};
+    std::unordered_set<const PLAYER*> listed_players; // those in players
     PTRARRAY coaches{100};
     PTRARRAY managers{10};
     // The players the box scores of the run name: their pages are written whoever they
@@ -481,16 +492,118 @@ void REPORT_RUN::team_group()
              args_of(static_cast<const TEAM*>(allstar_teams.items[i])->team_id));
 }
 
+// Which of the set's player leagues a player's records or spring games put him in.
+// The run asks it of every player for every such league; each question would walk all
+// his yearly records and game lines again (lines all over memory), so one walk of them
+// answers for every league at once, the first time he is asked.
+class PLAYER_LEAGUE_LINES
+{
+  public:
+    PLAYER_LEAGUE_LINES(std::vector<int32_t> league_ids, int32_t player_count)
+        : league_ids(std::move(league_ids)), walked(static_cast<size_t>(player_count), 0),
+          found(static_cast<size_t>(player_count) * this->league_ids.size(), 0)
+    {
+    }
+
+    // Whether the player at `index` of the database's players has a yearly record of
+    // the set's league at `slot` or a line of one of its spring games.
+    bool played_in(int32_t index, PLAYER& player, size_t slot)
+    {
+        uint8_t* marks = &found[static_cast<size_t>(index) * league_ids.size()];
+        if (walked[static_cast<size_t>(index)] == 0)
+        {
+            walked[static_cast<size_t>(index)] = 1;
+            walk(player, marks);
+        }
+        return marks[slot] != 0;
+    }
+
+  private:
+    int32_t slot_of(int32_t league_id) const
+    {
+        for (size_t k = 0; k < league_ids.size(); ++k)
+            if (league_ids[k] == league_id)
+                return static_cast<int32_t>(k);
+        return -1;
+    }
+
+    void walk(PLAYER& player, uint8_t* marks) const
+    {
+        // A retired player's records are read from retired.dat first, as every
+        // question about his leagues does.
+        player.load_records_if_needed();
+        const auto mark_record = [&](int32_t league_id)
+        {
+            if (const int32_t slot = slot_of(league_id); slot >= 0)
+                marks[slot] = 1;
+        };
+        for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
+            if (const auto* record =
+                    static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]))
+                mark_record(record->league_id);
+        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+            if (const auto* record =
+                    static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]))
+                mark_record(record->league_id);
+        // A line's game is looked up only while its league is still open: his own
+        // league and the leagues his records name need no look-up.
+        const auto mark_line = [&](int32_t league_id, int32_t game_id)
+        {
+            const int32_t slot = slot_of(league_id);
+            if (slot < 0 || marks[slot] != 0 || league_id == player.league_id)
+                return;
+            const SCHEDULED_GAME* scheduled = game_recording::get_scheduled_game(game_id);
+            if (scheduled != nullptr && scheduled->game_type == GAME_TYPE_SPRING)
+                marks[slot] = 1;
+        };
+        for (int32_t i = 0; i < player.game_batting_lines.count; ++i)
+        {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(player.game_batting_lines.items[i]);
+            mark_line(line->league_id, line->game_id);
+        }
+        for (int32_t i = 0; i < player.game_pitching_lines.count; ++i)
+        {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player.game_pitching_lines.items[i]);
+            mark_line(line->league_id, line->game_id);
+        }
+    }
+
+    std::vector<int32_t> league_ids;
+    std::vector<uint8_t> walked; // by player index
+    std::vector<uint8_t> found;  // by player index, then league slot
+};
+
+void REPORT_RUN::add_player(PLAYER* player)
+{
+    if (player != nullptr && listed_players.insert(player).second)
+        players.add(static_cast<PERSON*>(player));
+}
+
 void REPORT_RUN::player_group()
 {
     app_hooks().set_progress_bar_message("Building List of Players");
     const bool with_retired = set.get_profile()->get_value(REPORT_INCLUDE_RETIRED_PLAYERS) == 1;
+    // The entries that take players, and for each the slot of its league among them.
+    std::vector<const REPORTS_SET_LEAGUE*> entries;
+    std::vector<int32_t> league_ids;
+    std::vector<size_t> slots;
+    for (int32_t e = 0; e < set.get_league_count(); ++e)
+    {
+        const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
+        if (!entry->has_flag(REPORTS_SET_FLAG_PLAYERS))
+            continue;
+        const int32_t league_id = entry->league->league_id;
+        const auto at = std::find(league_ids.begin(), league_ids.end(), league_id);
+        slots.push_back(static_cast<size_t>(at - league_ids.begin()));
+        if (at == league_ids.end())
+            league_ids.push_back(league_id);
+        entries.push_back(entry);
+    }
+    PLAYER_LEAGUE_LINES lines(league_ids, db->players.count);
     if (set.check_escape())
-        for (int32_t e = 0; e < set.get_league_count(); ++e)
+        for (size_t e = 0; e < entries.size(); ++e)
         {
-            const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
-            if (!entry->has_flag(REPORTS_SET_FLAG_PLAYERS))
-                continue;
+            const REPORTS_SET_LEAGUE* entry = entries[e];
             const int32_t league_id = entry->league->league_id;
             for (int32_t i = 0; i < db->players.count; ++i)
             {
@@ -500,15 +613,14 @@ void REPORT_RUN::player_group()
                 // Who played in the league's spring games is in its game logs too.
                 const bool in_league = player->league_id == league_id ||
                                        (player->draft_eligible && player->draft_league_id == league_id) ||
-                                       player->has_played_in_league(league_id) ||
-                                       player->played_in_spring_training(league_id);
+                                       lines.played_in(i, *player, slots[e]);
                 // A player who retired after playing this season is named by the box
                 // scores and game logs of his games, so his page is written whatever
                 // the set says of the retired.
                 const bool shown = !player->retired || with_retired ||
                                    (in_league && played_this_season(*player, *entry->league));
                 if (in_league && shown && (changes == nullptr || changes->players.count(player->id) != 0))
-                    add_once(players, static_cast<PERSON*>(player));
+                    add_player(player);
             }
             PTRARRAY free_agents(100);
             entry->league->get_eligible_free_agents(&free_agents);
@@ -517,14 +629,14 @@ void REPORT_RUN::player_group()
                 auto* player = static_cast<PLAYER*>(free_agents.items[i]);
                 if (player != nullptr && (with_retired || !player->retired) &&
                     (changes == nullptr || changes->players.count(player->id) != 0))
-                    add_once(players, static_cast<PERSON*>(player));
+                    add_player(player);
             }
         }
     for (const int32_t id : box_score_players)
     {
         PLAYER* player = db->get_player(id);
         if (player != nullptr && !player->is_deleted())
-            add_once(players, static_cast<PERSON*>(player));
+            add_player(player);
     }
     person_pages(players, "Player Report ", REPORT_PLAYER_REPORT, CODE_PLAYERS);
 }
@@ -580,6 +692,14 @@ void REPORT_RUN::game_group()
     const FOLDER* texts = get_open_game_folder(OPEN_GAME_FOLDER_TXT_LEAGUES);
     const CALENDAR_DATE since = set.get_since_date();
     const PTRARRAY& games = db->world->scheduled_games;
+    // Every played game of every league is asked whether it is new: a sorted copy of
+    // the day's games answers without a walk of them each time.
+    std::vector<int32_t> new_games;
+    if (changes != nullptr)
+    {
+        new_games = changes->games;
+        std::sort(new_games.begin(), new_games.end());
+    }
     for (int32_t e = 0; e < set.get_league_count(); ++e)
     {
         const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e);
@@ -597,8 +717,7 @@ void REPORT_RUN::game_group()
                 continue;
             // An update writes the logs of the games played since; box scores are only
             // listed, and only a full run lists.
-            if (changes != nullptr && std::find(changes->games.begin(), changes->games.end(),
-                                                game->game_id) == changes->games.end())
+            if (changes != nullptr && !std::binary_search(new_games.begin(), new_games.end(), game->game_id))
                 continue;
             if (!is_in_days_back(*game, set.get_days_back(), since))
                 continue;
@@ -786,6 +905,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     run.teams.clear();
     run.allstar_teams.clear();
     run.players.clear();
+    run.listed_players.clear();
     run.coaches.clear();
     run.managers.clear();
     text_settings.cache_templates = keep_templates;

@@ -11,16 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "model/people/coach.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_setting_ids.h"
+#include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/report_sets/simulated_league.h"
-#include "model/teams/team.h"
-#include "model/world/scheduled_game.h"
-#include "model/people/coach.h"
-#include "reports/report_sets/report_site_changes.h"
+#include "util/open_game.h"
 #include "util/settings_profile.h"
 
 namespace report_site_update_test
@@ -247,6 +249,62 @@ TEST_F(ReportSiteUpdateTest, BooksStaffAndStartingTimesMarkWhatTheyMove)
     game->time = static_cast<int16_t>(game->time == 1905 ? 1305 : 1905);
     EXPECT_EQ(snapshot.compare(*db).schedules.count(top), 1u);
 }
+// A history file edited, added or removed outside the game marks the pages that show it;
+// a folder among the files is no history file, and an untouched listing marks nothing.
+TEST_F(ReportSiteUpdateTest, HistoryFilesChangedOutsideTheGameMarkTheirOwners)
+{
+    make_league_on_opening_day(2);
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    const auto* club = static_cast<const TEAM*>(clubs.items[0]);
+    const auto* other_club = static_cast<const TEAM*>(clubs.items[1]);
+    const PLAYER* player = nullptr;
+    for (int32_t i = 0; i < db->players.count && player == nullptr; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]); p != nullptr && p->team_id != 0)
+            player = p;
+    ASSERT_NE(player, nullptr);
+    const std::string players = get_open_game_folder(OPEN_GAME_FOLDER_TXT_PLAYERS)->get_path();
+    const std::string teams = get_open_game_folder(OPEN_GAME_FOLDER_TXT_TEAMS)->get_path();
+    const std::string history = players + "/player_" + std::to_string(player->id) + "_history.txt";
+    const std::string club_news = teams + "/team_" + std::to_string(club->team_id) + "_news.txt";
+    const std::string other_news = teams + "/team_" + std::to_string(other_club->team_id) + "_news.txt";
+    kwel_test::write_file(other_news, "20110401\tOld news\n");
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    ASSERT_TRUE(snapshot.compare(*db).players.empty());
+    ASSERT_TRUE(snapshot.compare(*db).teams.empty());
+
+    kwel_test::write_file(history, kwel_test::read_file(history) + "20110402\tEdited by hand\n");
+    REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+    EXPECT_EQ(changes.players.count(player->id), 1u);
+    EXPECT_EQ(changes.teams.count(player->team_id), 1u);
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    // A folder under the name of another player's history file.
+    std::string folder_name;
+    for (int32_t i = 0; i < db->players.count && folder_name.empty(); ++i)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]); p != nullptr && p != player)
+            if (const std::string name = players + "/player_" + std::to_string(p->id) + "_history.txt";
+                !std::filesystem::exists(name))
+                folder_name = name;
+    ASSERT_FALSE(folder_name.empty());
+    std::filesystem::create_directories(folder_name);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+
+    // (A club's changed file marks its league, which marks every club of it.)
+    std::filesystem::remove(other_news);
+    EXPECT_EQ(snapshot.compare(*db).teams.count(other_club->team_id), 1u);
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+    kwel_test::write_file(club_news, "20110402\tNew file\n");
+    changes = snapshot.compare(*db);
+    EXPECT_EQ(changes.teams.count(club->team_id), 1u);
+    EXPECT_EQ(changes.leagues.count(top), 1u);
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+}
+
 // The clubs a new game makes have their logos among the site's pictures, and their pages
 // show them. A run asks for each picture once, and a logo the pictures gain after one
 // run is on the pages the next update writes.

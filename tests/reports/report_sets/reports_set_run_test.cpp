@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/recording_hooks.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -20,6 +22,7 @@
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
+#include "sim/engine/game_recording_answers.h"
 #include "tests/reports/report_page_fixture.h"
 #include "util/season_almanac.h"
 #include "util/settings_profile.h"
@@ -275,6 +278,70 @@ TEST_F(ReportsSetRunTest, PlayersAreListedOnceAndRetiredOnlyOnRequest)
     EXPECT_FALSE(holds(run(), retired_line));
     set.get_profile()->set_value(REPORT_INCLUDE_RETIRED_PLAYERS, 1);
     EXPECT_TRUE(holds(run(), retired_line));
+}
+
+// A player of no league of the set is listed for one by his yearly record of it or by
+// a line of its spring games, not by a line of its regular season; the players of the
+// first league come before those the second one brings.
+TEST_F(ReportsSetRunTest, OtherLeaguesBringPlayersByTheirRecordsAndSpringGames)
+{
+    only_keys({REPORT_PLAYER_REPORT});
+    set.copy_images = 0;
+    install_game_recording_answers();
+    auto* second = new LEAGUE();
+    second->league_id = 2;
+    second->name = "Second";
+    database->world->leagues.add(second);
+    database->clear_league_cache();
+    auto* extra = new REPORTS_SET_LEAGUE();
+    extra->league = second;
+    set.add_league_entry(extra);
+    const auto add_game = [&](int16_t game_type)
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = 2;
+        game->game_type = game_type;
+        game->year = 2011;
+        game->month = 3;
+        game->day = 10;
+        database->world->scheduled_games.add(game);
+        game->game_id = database->world->scheduled_games.count;
+        return game->game_id;
+    };
+    const int32_t spring_game = add_game(2);
+    const int32_t regular_game = add_game(0);
+    const auto line = [](int32_t league_id, int32_t game_id)
+    {
+        auto* stats = new BASIC_BATTING_STATS();
+        stats->year = 2011;
+        stats->league_id = league_id;
+        stats->game_id = game_id;
+        return stats;
+    };
+    // Four players of a league outside the set, the first three with lines of the second.
+    PLAYER* by_record = hitter(1, 0);
+    PLAYER* by_spring = hitter(1, 1);
+    PLAYER* by_regular = hitter(1, 2);
+    PLAYER* by_nothing = hitter(1, 3);
+    for (PLAYER* player : {by_record, by_spring, by_regular, by_nothing})
+        player->league_id = 3;
+    by_record->yearly_batting_records.add(line(2, 0));
+    by_spring->game_batting_lines.add(line(2, regular_game)); // looked up, then passed over
+    by_spring->game_batting_lines.add(line(2, spring_game));
+    by_regular->game_batting_lines.add(line(2, regular_game));
+    const auto line_of = [](const PLAYER* player)
+    { return "d\tplayer_" + std::to_string(player->id) + ".html"; };
+
+    const auto lines = run();
+    reset_game_recording_lookup();
+    const auto at = [&](const PLAYER* player)
+    { return std::find(lines.begin(), lines.end(), line_of(player)); };
+    EXPECT_NE(at(by_record), lines.end());
+    EXPECT_NE(at(by_spring), lines.end());
+    EXPECT_EQ(at(by_regular), lines.end());
+    EXPECT_EQ(at(by_nothing), lines.end());
+    EXPECT_LT(at(hitter(0, 0)), at(by_record));
+    EXPECT_LT(at(by_record), at(by_spring));
 }
 
 // A player a stored box score of the run names gets his page, retired since or in no
