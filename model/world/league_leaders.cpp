@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/player_pool_stamp.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
@@ -346,11 +347,7 @@ namespace league_leaders_impl
 // the league ask for the list at every visit.
 struct SEASON_POOL_MEMO
 {
-    const DATABASE* game = nullptr;
-    uint64_t serial = 0;
-    uint64_t additions = 0;
-    void* const* slots = nullptr;
-    int32_t slot_count = 0;
+    PLAYER_POOL_STAMP stamp;
     uint64_t clock = 0;
     int32_t league_id = 0;
     int32_t year = 0;
@@ -365,9 +362,8 @@ SEASON_POOL_MEMO& season_pool_memo()
 
 bool season_pool_memo_holds(const SEASON_POOL_MEMO& memo, const PTRARRAY& pool, int32_t league_id, int32_t year)
 {
-    return db != nullptr && memo.game == db && memo.serial == db->instance_serial &&
-           memo.additions == db->player_additions && memo.slots == pool.items && memo.slot_count == pool.count &&
-           memo.clock == season_line_clock().now() && memo.league_id == league_id && memo.year == year;
+    return memo.stamp.matches(db, pool) && memo.clock == season_line_clock().now() &&
+           memo.league_id == league_id && memo.year == year;
 }
 
 // The players of the pool, in its order, who played for the league this season.
@@ -392,11 +388,7 @@ const std::vector<PLAYER*>& get_season_pool(const PTRARRAY& pool, int32_t league
     // Asking may read retired players' records and so move the clock: the memo is taken
     // as things stand after the walk.
     memo.players = std::move(found);
-    memo.game = db;
-    memo.serial = db->instance_serial;
-    memo.additions = db->player_additions;
-    memo.slots = pool.items;
-    memo.slot_count = pool.count;
+    memo.stamp.take(db, pool);
     memo.clock = season_line_clock().now();
     memo.league_id = league_id;
     memo.year = db->get_league_season_year(league_id);

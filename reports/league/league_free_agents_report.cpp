@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/player_pool_stamp.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -51,11 +52,7 @@ const PAGE_TABLE* table_of(int32_t type)
 // they were found in: a player who comes or goes is listed at the next page.
 struct HELD_FREE_AGENTS
 {
-    const DATABASE* game = nullptr;
-    uint64_t serial = 0;
-    uint64_t additions = 0;
-    void* const* slots = nullptr;
-    int32_t slot_count = 0;
+    PLAYER_POOL_STAMP stamp;
     std::vector<PLAYER*> players;
 };
 
@@ -108,9 +105,7 @@ void list_eligible_free_agents(LEAGUE* league, PTRARRAY* all)
     }
     const PTRARRAY& pool = db->active_players;
     auto at = held.free_agents.find(league->league_id);
-    if (at != held.free_agents.end() && at->second.game == db && at->second.serial == db->instance_serial &&
-        at->second.additions == db->player_additions && at->second.slots == pool.items &&
-        at->second.slot_count == pool.count)
+    if (at != held.free_agents.end() && at->second.stamp.matches(db, pool))
     {
         all->clear();
         for (PLAYER* player : at->second.players)
@@ -122,11 +117,7 @@ void list_eligible_free_agents(LEAGUE* league, PTRARRAY* all)
     }
     league->get_eligible_free_agents(all);
     HELD_FREE_AGENTS& kept = held.free_agents[league->league_id];
-    kept.game = db;
-    kept.serial = db->instance_serial;
-    kept.additions = db->player_additions;
-    kept.slots = pool.items;
-    kept.slot_count = pool.count;
+    kept.stamp.take(db, pool);
     kept.players.clear();
     for (int32_t i = 0; i < all->count; ++i)
         kept.players.push_back(static_cast<PLAYER*>(all->items[i]));
