@@ -897,6 +897,26 @@ void copy_repeated_codes(const int32_t* codes, int32_t count, const SPLIT_SLOTS&
         if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] != k)
             totals[k] = totals[slots.first[codes[k]]];
 }
+
+// The totals of the splits that are not walked together: empty for those the walks fill,
+// last week's from the game lines, any other from its period total.
+template <typename LINE, typename STATS, typename PERIOD_TOTAL>
+void total_alone_splits(const PTRARRAY& lines, int32_t league, const int32_t* codes, int32_t count,
+                        STATS* totals, PERIOD_TOTAL period_total)
+{
+    for (int32_t k = 0; k < count; ++k)
+    {
+        const int32_t code = codes[k];
+        if (is_totalled_alone(code) && code != LAST_WEEK_CODE)
+        {
+            totals[k] = period_total(code);
+            continue;
+        }
+        totals[k] = STATS{};
+        if (code == LAST_WEEK_CODE)
+            total_last_week_lines<LINE>(lines, league, 0, &totals[k]);
+    }
+}
 } // namespace player_period_totals_impl
 
 void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
@@ -906,23 +926,12 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
     if (count <= 0)
         return;
     const SPLIT_SLOTS slots(codes, count);
-    for (int32_t k = 0; k < count; ++k)
-    {
-        const int32_t code = codes[k];
-        if (!is_totalled_alone(code))
-        {
-            totals[k] = BATTING_STATS{};
-            continue;
-        }
-        if (code == LAST_WEEK_CODE)
-        {
-            totals[k] = BATTING_STATS{};
-            total_last_week_lines<BASIC_BATTING_STATS>(player.game_batting_lines, league, 0, &totals[k]);
-            continue;
-        }
-        player.total_batting_stats_for_period(code, league, 0, 0, 0);
-        totals[k] = player.batting_stats;
-    }
+    total_alone_splits<BASIC_BATTING_STATS>(player.game_batting_lines, league, codes, count, totals,
+                                            [&](int32_t code)
+                                            {
+                                                player.total_batting_stats_for_period(code, league, 0, 0, 0);
+                                                return player.batting_stats;
+                                            });
     total_line_splits<BASIC_BATTING_STATS>(player.game_batting_lines, league, slots, totals);
     total_plate_appearance_splits(player.plate_appearance_records, league, slots, totals);
     copy_repeated_codes(codes, count, slots, totals);
@@ -937,23 +946,13 @@ void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32
         return;
     // A pitcher's own lines answer no opposing hand nor situation: those totals stay empty.
     const SPLIT_SLOTS slots(codes, count);
-    for (int32_t k = 0; k < count; ++k)
-    {
-        const int32_t code = codes[k];
-        if (!is_totalled_alone(code))
-        {
-            totals[k] = PITCHING_STATS{};
-            continue;
-        }
-        if (code == LAST_WEEK_CODE)
-        {
-            totals[k] = PITCHING_STATS{};
-            total_last_week_lines<BASIC_PITCHING_STATS>(player.game_pitching_lines, league, 0, &totals[k]);
-            continue;
-        }
-        player.total_pitching_stats_for_period(code, league, 0, 0, 0);
-        totals[k] = player.pitching_stats;
-    }
+    total_alone_splits<BASIC_PITCHING_STATS>(player.game_pitching_lines, league, codes, count, totals,
+                                             [&](int32_t code)
+                                             {
+                                                 player.total_pitching_stats_for_period(code, league, 0, 0,
+                                                                                        0);
+                                                 return player.pitching_stats;
+                                             });
     total_line_splits<BASIC_PITCHING_STATS>(player.game_pitching_lines, league, slots, totals);
     copy_repeated_codes(codes, count, slots, totals);
     player.pitching_stats = totals[count - 1];

@@ -100,6 +100,13 @@ class PAGE_PRINT
         mixed = (mixed ^ word) * 0xC4CEB9FE1A85EC53ULL;
         out[1] = mixed ^ (mixed >> 29);
     }
+    // Both hashes folded into one, for a print that is itself an input of others.
+    uint64_t finish_one() const
+    {
+        uint64_t both[2];
+        finish(both);
+        return both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
+    }
 
   private:
     std::string bytes;
@@ -404,9 +411,7 @@ void make_month_links(int32_t team_id, MONTH_LINKS* out)
     }
     print.add(int64_t{out->has_delimiter});
     print.add(out->delimiter);
-    uint64_t both[2];
-    print.finish(both);
-    out->print = both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
+    out->print = print.finish_one();
 }
 
 // The club's month links: made once per club and run, each page taking its own month's
@@ -455,7 +460,6 @@ struct MARKS
     std::map<std::string, SET_MARKS> of_set;
     SET_MARKS* held = nullptr;
     bool update = false;
-    int64_t left = 0;
 };
 
 MARKS& marks()
@@ -540,9 +544,7 @@ uint64_t templates_print()
     }
     for (int32_t n = 0; n < BASIC_TEMPLATE_COUNT; ++n)
         add_template(print, TEMPLATES_ENGINE::load_template_from_cache(n));
-    uint64_t both[2];
-    print.finish(both);
-    kept.templates = both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
+    kept.templates = print.finish_one();
     kept.templates_printed = true;
     return kept.templates;
 }
@@ -668,7 +670,6 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
                 std::memcmp(found->second.print, mark.print, sizeof mark.print) == 0 &&
                 read_file_state(path.c_str(), &now) && now.same_file(found->second))
             {
-                ++held.left;
                 finish_report_maker();
                 return file_name;
             }
@@ -795,9 +796,4 @@ void forget_team_schedule_page_marks()
     marks().of_set.clear();
     marks().held = nullptr;
     marks().update = false;
-}
-
-int64_t get_team_schedule_pages_left()
-{
-    return team_schedule_page_impl::marks().left;
 }

@@ -45,5 +45,3 @@ void hold_team_schedule_page_marks(const char* set_name, bool update);
 void release_team_schedule_page_marks();
 // Forgets the marks of every set (the sites' snapshots reset, tests).
 void forget_team_schedule_page_marks();
-// Pages an update left as they stood since the process began (tests).
-int64_t get_team_schedule_pages_left();

@@ -346,7 +346,6 @@ TEST_F(TeamScheduleMarksTest, AnUpdateRemakesTheMonthWhoseGameWasPlayedAndLeaves
     const std::string old_date = get_world_date_text(2).c_str();
     const std::string july = stored(7);
     play(june, 3, 5);
-    const int64_t left = get_team_schedule_pages_left();
     run(true);
     const std::string new_date = get_world_date_text(2).c_str();
     ASSERT_NE(old_date, new_date);
@@ -354,7 +353,6 @@ TEST_F(TeamScheduleMarksTest, AnUpdateRemakesTheMonthWhoseGameWasPlayedAndLeaves
     EXPECT_TRUE(shows_date(stored(6), new_date));
     EXPECT_TRUE(is_current(6));
     // July stands as it was, and differs from a page made now only by the date.
-    EXPECT_EQ(get_team_schedule_pages_left(), left + 1);
     EXPECT_EQ(stored(7), july);
     std::string made_now = write(7, name(7));
     const size_t at = made_now.find(new_date);
