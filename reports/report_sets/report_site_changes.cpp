@@ -16,7 +16,7 @@
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
 #include "reports/person/player_report.h"
-#include "reports/team/team_schedule_page.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
 
@@ -445,5 +445,5 @@ REPORT_SITE_SNAPSHOT& get_report_site_snapshot(const char* set_name)
 void reset_report_site_snapshots()
 {
     report_site_changes_impl::snapshots.clear();
-    forget_team_schedule_page_marks();
+    forget_report_page_marks();
 }

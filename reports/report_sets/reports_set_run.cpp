@@ -39,13 +39,13 @@
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_history_group.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "reports/team/team_batting_stats_report.h"
-#include "reports/team/team_schedule_page.h"
 #include "text/template_cache.h"
 #include "text/text_settings.h"
 #include "util/file_operations.h"
@@ -865,7 +865,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     hold_free_agent_tables(true);
     hold_player_page_parts(true);
     // An update leaves the schedule months that would show nothing new but the date.
-    hold_team_schedule_page_marks(name.c_str(), changes != nullptr);
+    hold_report_page_marks(name.c_str(), changes != nullptr);
     run.page(REPORT_RVX_HOME_PAGE, CODE_SITE, REPORT_MAKER_ARGS());
     run.list_line(CODE_SITE, "styles.css");
     if (site_has_script())
@@ -901,7 +901,7 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
     hold_scores_schedule_index(false);
     hold_free_agent_tables(false);
     hold_player_page_parts(false);
-    release_team_schedule_page_marks();
+    release_report_page_marks();
     run.teams.clear();
     run.allstar_teams.clear();
     run.players.clear();

@@ -18,7 +18,9 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -68,50 +70,6 @@ void index_month(int32_t year, int32_t month, MONTH_GAMES* out)
     }
 }
 
-// A print of what a page shows: every input folded in with its length, so no two
-// different sequences of inputs run together. Two independent 64-bit hashes of the
-// bytes make a false match of a changed page beyond any practical chance.
-class PAGE_PRINT
-{
-  public:
-    void clear() { bytes.clear(); }
-    void add(int64_t value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
-    void add(std::string_view text)
-    {
-        add(static_cast<int64_t>(text.size()));
-        bytes.append(text.data(), text.size());
-    }
-    void add(const char* text) { add(std::string_view(text ? text : "")); }
-    void finish(uint64_t* out) const
-    {
-        out[0] = std::hash<std::string_view>{}(bytes);
-        // The second of another kind, eight bytes a step.
-        uint64_t mixed = 0x9E3779B97F4A7C15ULL ^ bytes.size();
-        size_t at = 0;
-        uint64_t word = 0;
-        for (; at + sizeof word <= bytes.size(); at += sizeof word)
-        {
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            mixed = (mixed ^ word) * 0xFF51AFD7ED558CCDULL;
-            mixed ^= mixed >> 32;
-        }
-        word = 0;
-        std::memcpy(&word, bytes.data() + at, bytes.size() - at);
-        mixed = (mixed ^ word) * 0xC4CEB9FE1A85EC53ULL;
-        out[1] = mixed ^ (mixed >> 29);
-    }
-    // Both hashes folded into one, for a print that is itself an input of others.
-    uint64_t finish_one() const
-    {
-        uint64_t both[2];
-        finish(both);
-        return both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
-    }
-
-  private:
-    std::string bytes;
-};
-
 // A club's links to its twelve months: each month's link as the other months' pages show
 // it and as its own page does, and whether the delimiter template is there.
 struct MONTH_LINKS
@@ -136,10 +94,6 @@ struct RUN_KEPT
     std::unordered_map<int32_t, KWEL_STRING> times; // by the game's start time
     std::unordered_map<int32_t, std::string> off_days; // a day without a game, by its number
     std::unordered_map<int32_t, MONTH_LINKS> links;    // by team
-    // The print of every template the pages fill, taken once the run's template checks
-    // have read each file again if it changed.
-    bool templates_printed = false;
-    uint64_t templates = 0;
     std::unordered_map<int32_t, std::string> headers; // the league's wide header, by league
     std::unordered_map<int32_t, bool> box_kept;       // by game
 };
@@ -162,7 +116,6 @@ RUN_KEPT& current_kept()
         kept.times.clear();
         kept.off_days.clear();
         kept.links.clear();
-        kept.templates_printed = false;
         kept.headers.clear();
         kept.box_kept.clear();
         kept.serial = serial;
@@ -432,79 +385,6 @@ const MONTH_LINKS& team_month_links(int32_t team_id, MONTH_LINKS* scratch)
     return links;
 }
 
-// What the last run of a set that wrote the page left: its print, and the file as that
-// writing left it.
-struct PAGE_MARK
-{
-    uint64_t print[2] = {};
-    int64_t size = -1;
-    int64_t modified_ns = -1;
-    int64_t changed_ns = -1;
-    uint64_t inode = 0;
-    bool same_file(const PAGE_MARK& o) const
-    {
-        return size == o.size && modified_ns == o.modified_ns && changed_ns == o.changed_ns &&
-               inode == o.inode;
-    }
-};
-
-struct SET_MARKS
-{
-    uint64_t database = 0;
-    std::string folder;
-    std::unordered_map<int64_t, PAGE_MARK> pages; // by team id * 16 + month
-};
-
-struct MARKS
-{
-    std::map<std::string, SET_MARKS> of_set;
-    SET_MARKS* held = nullptr;
-    bool update = false;
-};
-
-MARKS& marks()
-{
-    static MARKS kept;
-    return kept;
-}
-
-bool read_file_state(const char* path, PAGE_MARK* mark)
-{
-    struct stat info
-    {
-    };
-    if (::stat(path, &info) != 0)
-        return false;
-    mark->size = static_cast<int64_t>(info.st_size);
-    mark->modified_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-    mark->changed_ns = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
-    mark->inode = static_cast<uint64_t>(info.st_ino);
-    return true;
-}
-
-// The template's text as it stands in the cache: its pieces with every placeholder
-// marked by a byte no template holds, and the placeholders' names in order, tell one
-// template from any other.
-void add_template(PAGE_PRINT& print, TEMPLATES_ENGINE* engine)
-{
-    if (!engine)
-    {
-        print.add(int64_t{-1});
-        return;
-    }
-    const int16_t count = engine->get_placeholder_count();
-    print.add(int64_t{count});
-    for (int32_t i = 0; i < count; ++i)
-    {
-        const char* name = engine->get_placeholder_name(i);
-        print.add(name);
-        engine->set_value(name ? name : "", "\x01");
-    }
-    print.add(
-        std::string_view(engine->get_work_buffer(), static_cast<size_t>(engine->get_work_buffer_length())));
-    engine->clear_values();
-}
-
 constexpr const char* PAGE_TEMPLATES[] = {
     "team_scheduler_page.tpl",
     "team_scheduler_page_line.tpl",
@@ -526,27 +406,7 @@ constexpr const char* PAGE_TEMPLATES[] = {
 // once per run: the run's first request of each has checked its file already.
 uint64_t templates_print()
 {
-    RUN_KEPT& kept = run_kept();
-    if (kept.templates_printed)
-        return kept.templates;
-    PAGE_PRINT print;
-    for (const char* name : PAGE_TEMPLATES)
-    {
-        // One the installation lacks is not asked for: that would report it missing on
-        // a run whose pages never need it.
-        if (TEMPLATES_ENGINE::locate_template_file(name, TEMPLATE_KIND_REPORT).empty())
-        {
-            print.add(name);
-            print.add(int64_t{-2});
-            continue;
-        }
-        add_template(print, fetch(name));
-    }
-    for (int32_t n = 0; n < BASIC_TEMPLATE_COUNT; ++n)
-        add_template(print, TEMPLATES_ENGINE::load_template_from_cache(n));
-    kept.templates = print.finish_one();
-    kept.templates_printed = true;
-    return kept.templates;
+    return get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)));
 }
 
 constexpr const char* DAY_NAMES[7] = {"DAY_1", "DAY_2", "DAY_3", "DAY_4", "DAY_5", "DAY_6", "DAY_7"};
@@ -580,8 +440,7 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         return file_name;
     }
     // Marks belong to a run: outside one every page is written.
-    MARKS& held = marks();
-    SET_MARKS* set_marks = current_kept().serial != 0 ? held.held : nullptr;
+    const bool set_marks = current_kept().serial != 0 && report_page_marks_held();
     uint64_t templates = 0;
     if (set_marks)
         templates = templates_print();
@@ -617,8 +476,9 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     const int32_t n = get_days_in_month(month, year);
 
     std::string path;
-    PAGE_MARK mark;
-    const int64_t key = static_cast<int64_t>(team_id) * 16 + month;
+    uint64_t page_print[2] = {};
+    const int64_t key =
+        get_report_page_key(REPORT_TEAM_SCHEDULE_PAGE, static_cast<int64_t>(team_id) * 16 + month);
     if (set_marks)
     {
         // Everything the page shows but the world's date in its title bar; of the days,
@@ -660,19 +520,12 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             if (!all_star)
                 print.add(logo_url(game->away_team == team_id ? home : away));
         }
-        print.finish(mark.print);
+        print.finish(page_print);
         path = folder.get_path(name.c_str());
-        if (held.update)
+        if (report_page_stands(key, page_print, path))
         {
-            const auto found = set_marks->pages.find(key);
-            PAGE_MARK now;
-            if (found != set_marks->pages.end() &&
-                std::memcmp(found->second.print, mark.print, sizeof mark.print) == 0 &&
-                read_file_state(path.c_str(), &now) && now.same_file(found->second))
-            {
-                finish_report_maker();
-                return file_name;
-            }
+            finish_report_maker();
+            return file_name;
         }
     }
 
@@ -706,7 +559,7 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     if (!file)
     {
         if (set_marks)
-            set_marks->pages.erase(key);
+            remember_report_page(key, page_print, path, false);
         finish_report_maker();
         return file_name;
     }
@@ -754,46 +607,9 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     set_page_footer_and_bottom_line(page);
     const bool written = page->write_buffer_to_target_file(file);
     page->close_target_file(file);
+    // A page whose writing failed is made again next time.
     if (set_marks)
-    {
-        // A page whose writing failed is made again next time.
-        if (written && read_file_state(path.c_str(), &mark))
-            set_marks->pages[key] = mark;
-        else
-            set_marks->pages.erase(key);
-    }
+        remember_report_page(key, page_print, path, written);
     finish_report_maker();
     return file_name;
-}
-
-void hold_team_schedule_page_marks(const char* set_name, bool update)
-{
-    using namespace team_schedule_page_impl;
-    MARKS& held = marks();
-    SET_MARKS& set = held.of_set[set_name ? set_name : ""];
-    FOLDER folder;
-    const std::string path = get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder) ? folder.get_path() : "";
-    const uint64_t database = db ? db->instance_serial : 0;
-    // Another game, or the same set's site in another place, has other pages; a full run
-    // remembers every page as it writes it.
-    if (!update || set.database != database || set.folder != path)
-        set.pages.clear();
-    set.database = database;
-    set.folder = path;
-    held.held = &set;
-    held.update = update;
-}
-
-void release_team_schedule_page_marks()
-{
-    team_schedule_page_impl::marks().held = nullptr;
-    team_schedule_page_impl::marks().update = false;
-}
-
-void forget_team_schedule_page_marks()
-{
-    using namespace team_schedule_page_impl;
-    marks().of_set.clear();
-    marks().held = nullptr;
-    marks().update = false;
 }

@@ -5,12 +5,8 @@
 // twelve months of the world's current year link to each other.
 //
 // A daily update would otherwise make all twelve pages of every club again, most of them
-// differing from yesterday's only by the world's date in the title bar. While a report
-// run of a set holds the marks, every page it writes is remembered with a print of all
-// it shows but that date, and with the file's state after the writing; an update of the
-// set leaves a page as it stands when the print is the same and the file is still the
-// one its last run left (nobody wrote, moved or deleted it since). A full run writes
-// every page and remembers them anew.
+// differing from yesterday's only by the world's date in the title bar: the pages take
+// part in the run's page marks (report_page_marks.h).
 #include <cstdint>
 
 #include "platform/kwel_string.h"
@@ -38,10 +34,3 @@ struct SCHEDULE_DAY_CELL
 // Writes the page of the month (1 to 12; any other number means the world's current
 // month) and answers its file name, named by the page month, in every case.
 KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month);
-
-// From here until the release, the pages are the run of that set: an update (or a full
-// run, which forgets the set's marks first). Marks of another game are forgotten here.
-void hold_team_schedule_page_marks(const char* set_name, bool update);
-void release_team_schedule_page_marks();
-// Forgets the marks of every set (the sites' snapshots reset, tests).
-void forget_team_schedule_page_marks();

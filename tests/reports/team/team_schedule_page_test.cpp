@@ -12,6 +12,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/box_score_page.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
@@ -312,7 +313,7 @@ class TeamScheduleMarksTest : public TeamSchedulePageTest
   protected:
     void TearDown() override
     {
-        forget_team_schedule_page_marks();
+        forget_report_page_marks();
         TeamSchedulePageTest::TearDown();
     }
     void run(bool update)
@@ -320,10 +321,10 @@ class TeamScheduleMarksTest : public TeamSchedulePageTest
         if (update)
             database->world->date.add_days(1);
         REPORT_RUN_TEAM_INDEX_SCOPE scope;
-        hold_team_schedule_page_marks("site", update);
+        hold_report_page_marks("site", update);
         for (const int32_t month : {6, 7})
             make_team_schedule_page(own(), month);
-        release_team_schedule_page_marks();
+        release_report_page_marks();
     }
     std::string stored(int32_t month) const { return read_page(OPEN_GAME_FOLDER_HTML_TEAMS, name(month)); }
     // Whether the stored page is the one a page made now, outside any run, is.

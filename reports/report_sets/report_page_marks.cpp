@@ -1,0 +1,225 @@
+#include "reports/report_sets/report_page_marks.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include "model/database/database.h"
+#include "platform/folder.h"
+#include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_run_team_index.h"
+#include "text/template_cache.h"
+#include "text/templates_engine.h"
+#include "util/open_game.h"
+
+namespace report_page_marks_impl
+{
+// What the last run of a set that wrote the page left: its print, and the file as that
+// writing left it.
+struct PAGE_MARK
+{
+    uint64_t print[2] = {};
+    int64_t size = -1;
+    int64_t modified_ns = -1;
+    int64_t changed_ns = -1;
+    uint64_t inode = 0;
+    bool same_file(const PAGE_MARK& o) const
+    {
+        return size == o.size && modified_ns == o.modified_ns && changed_ns == o.changed_ns &&
+               inode == o.inode;
+    }
+};
+
+struct SET_MARKS
+{
+    uint64_t database = 0;
+    std::string folder;
+    std::unordered_map<int64_t, PAGE_MARK> pages; // by get_report_page_key
+};
+
+struct MARKS
+{
+    std::map<std::string, SET_MARKS> of_set;
+    SET_MARKS* held = nullptr;
+    bool update = false;
+};
+
+MARKS& marks()
+{
+    static MARKS kept;
+    return kept;
+}
+
+bool read_file_state(const char* path, PAGE_MARK* mark)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path, &info) != 0)
+        return false;
+    mark->size = static_cast<int64_t>(info.st_size);
+    mark->modified_ns = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    mark->changed_ns = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+    mark->inode = static_cast<uint64_t>(info.st_ino);
+    return true;
+}
+
+// The templates' prints of the open run, by the address of the names they print.
+struct TEMPLATE_PRINTS
+{
+    int64_t serial = 0;
+    std::unordered_map<const void*, uint64_t> prints;
+};
+
+TEMPLATE_PRINTS& template_prints()
+{
+    static TEMPLATE_PRINTS kept;
+    return kept;
+}
+} // namespace report_page_marks_impl
+
+void PAGE_PRINT::finish(uint64_t* out) const
+{
+    out[0] = std::hash<std::string_view>{}(bytes);
+    // The second of another kind, eight bytes a step.
+    uint64_t mixed = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+    size_t at = 0;
+    uint64_t word = 0;
+    for (; at + sizeof word <= bytes.size(); at += sizeof word)
+    {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        mixed = (mixed ^ word) * 0xFF51AFD7ED558CCDULL;
+        mixed ^= mixed >> 32;
+    }
+    word = 0;
+    std::memcpy(&word, bytes.data() + at, bytes.size() - at);
+    mixed = (mixed ^ word) * 0xC4CEB9FE1A85EC53ULL;
+    out[1] = mixed ^ (mixed >> 29);
+}
+
+uint64_t PAGE_PRINT::finish_one() const
+{
+    uint64_t both[2];
+    finish(both);
+    return both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
+}
+
+void add_template_to_print(PAGE_PRINT& print, TEMPLATES_ENGINE* engine)
+{
+    if (!engine)
+    {
+        print.add(int64_t{-1});
+        return;
+    }
+    // The pieces with every placeholder marked by a byte no template holds, and the
+    // placeholders' names in order, tell one template from any other.
+    const int16_t count = engine->get_placeholder_count();
+    print.add(int64_t{count});
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const char* name = engine->get_placeholder_name(i);
+        print.add(name);
+        engine->set_value(name ? name : "", "\x01");
+    }
+    print.add(
+        std::string_view(engine->get_work_buffer(), static_cast<size_t>(engine->get_work_buffer_length())));
+    engine->clear_values();
+}
+
+uint64_t get_report_templates_print(const char* const* names, int32_t count)
+{
+    using namespace report_page_marks_impl;
+    TEMPLATE_PRINTS& kept = template_prints();
+    const int64_t serial = get_report_run_serial();
+    if (kept.serial != serial)
+    {
+        kept.prints.clear();
+        kept.serial = serial;
+    }
+    if (serial != 0)
+        if (const auto found = kept.prints.find(names); found != kept.prints.end())
+            return found->second;
+    PAGE_PRINT print;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const char* name = names[i];
+        if (TEMPLATES_ENGINE::locate_template_file(name, TEMPLATE_KIND_REPORT).empty())
+        {
+            print.add(name);
+            print.add(int64_t{-2});
+            continue;
+        }
+        add_template_to_print(print, get_template(name, true, TEMPLATE_KIND_REPORT));
+    }
+    for (int32_t n = 0; n < BASIC_TEMPLATE_COUNT; ++n)
+        add_template_to_print(print, TEMPLATES_ENGINE::load_template_from_cache(n));
+    const uint64_t result = print.finish_one();
+    if (serial != 0)
+        kept.prints[names] = result;
+    return result;
+}
+
+void hold_report_page_marks(const char* set_name, bool update)
+{
+    using namespace report_page_marks_impl;
+    MARKS& held = marks();
+    SET_MARKS& set = held.of_set[set_name ? set_name : ""];
+    FOLDER folder;
+    const std::string path = get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder) ? folder.get_path() : "";
+    const uint64_t database = db ? db->instance_serial : 0;
+    if (!update || set.database != database || set.folder != path)
+        set.pages.clear();
+    set.database = database;
+    set.folder = path;
+    held.held = &set;
+    held.update = update;
+}
+
+void release_report_page_marks()
+{
+    report_page_marks_impl::marks().held = nullptr;
+    report_page_marks_impl::marks().update = false;
+}
+
+void forget_report_page_marks()
+{
+    using namespace report_page_marks_impl;
+    marks().of_set.clear();
+    marks().held = nullptr;
+    marks().update = false;
+}
+
+bool report_page_marks_held()
+{
+    return report_page_marks_impl::marks().held != nullptr;
+}
+
+bool report_page_stands(int64_t key, const uint64_t print[2], const std::string& path)
+{
+    using namespace report_page_marks_impl;
+    const MARKS& held = marks();
+    if (held.held == nullptr || !held.update)
+        return false;
+    const auto found = held.held->pages.find(key);
+    PAGE_MARK now;
+    return found != held.held->pages.end() &&
+           std::memcmp(found->second.print, print, sizeof found->second.print) == 0 &&
+           read_file_state(path.c_str(), &now) && now.same_file(found->second);
+}
+
+void remember_report_page(int64_t key, const uint64_t print[2], const std::string& path, bool written)
+{
+    using namespace report_page_marks_impl;
+    SET_MARKS* set = marks().held;
+    if (set == nullptr)
+        return;
+    PAGE_MARK mark;
+    std::memcpy(mark.print, print, sizeof mark.print);
+    if (written && read_file_state(path.c_str(), &mark))
+        set->pages[key] = mark;
+    else
+        set->pages.erase(key);
+}
