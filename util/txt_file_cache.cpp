@@ -27,6 +27,21 @@
 int32_t max_txt_file_cache_size = TXT_FILE_CACHE_DEFAULT_SIZE;
 TXT_FILE_CACHE* txt_file_cache = nullptr;
 
+namespace
+{
+uint64_t history_writes = 0;
+}
+
+uint64_t get_history_write_count()
+{
+    return history_writes;
+}
+
+void count_history_write()
+{
+    ++history_writes;
+}
+
 namespace txt_file_cache_impl
 {
 constexpr TXT_FILE_TYPE first_kind = TXT_FILE_LEAGUE_TRANSACTIONS;
@@ -422,6 +437,7 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
     using namespace txt_file_cache_impl;
     if (count < 0)
         return;
+    count_history_write();
 
     // Chain the items of each file in queue order, so each group is found without
     // walking the whole queue again.
@@ -603,6 +619,7 @@ bool add_line_to_txt_file(TXT_FILE_TYPE type, int32_t id, int32_t year)
     const FOLDER* folder = get_txt_file_folder(type);
     if (folder == nullptr)
         return true;
+    count_history_write();
     TEXT_FILE* file = folder->open_text_file(name.c_str(), 1, false);
     close_text_file(file);
     return true;
@@ -621,6 +638,7 @@ bool rename_txt_file(TXT_FILE_TYPE type, int32_t id, int32_t year)
     const FOLDER* folder = get_txt_file_folder(type);
     if (folder == nullptr || !does_file_exist(current.c_str(), *folder))
         return true;
+    count_history_write();
 
     KWEL_STRING archived(txt_file_cache_impl::make_archived_name(current.c_str(), year).c_str());
     if (does_file_exist(archived.c_str(), *folder) && !folder->delete_file(archived.c_str()))
@@ -764,6 +782,7 @@ bool write_player_history(int32_t person_id, const char* text)
     get_txt_file_name(TXT_FILE_PLAYER_HISTORY, person_id, 0, name);
     const FOLDER* folder = get_txt_file_folder(TXT_FILE_PLAYER_HISTORY);
     TEXT_FILE* file = folder != nullptr ? begin_replacing_text_file(*folder, name.c_str()) : nullptr;
+    count_history_write();
     bool ok = file != nullptr;
     // The text file writes the internal text as UTF-8, like the lines the cache appends.
     if (ok && text != nullptr && *text != '\0')

@@ -152,6 +152,14 @@ void flush_txt_file_cache();
 // Deletes txt_file_cache (flushing it) and puts the setting back to 3000 (tests).
 void reset_txt_file_cache();
 
+// The writes into the history folders so far: every flush that had lines, every file
+// made, emptied, archived or replaced here, every game log. A listing of the folders read
+// at one count still holds at the same count, as far as the game's own writes go; what
+// else changes a file there must be found by listing again.
+uint64_t get_history_write_count();
+// A writer outside this file (the game log) has written into a history folder.
+void count_history_write();
+
 // Creates the file of that kind and id empty (or empties it), under the archived name
 // of year when year is not 0 (the year is ignored for kind 14). A file that cannot be
 // created is passed over. False only for a kind outside 4..14.

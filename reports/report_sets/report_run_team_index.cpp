@@ -1,5 +1,6 @@
 #include "reports/report_sets/report_run_team_index.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/batting_stats.h"
+#include "model/players/game_recording_lookup.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/world/scheduled_game.h"
@@ -42,12 +44,20 @@ template <typename TOTAL> struct TEAM_TOTALS
 
 extern REPORT_RUN_TEAM_INDEX_COUNTS counts;
 
+// Ids up to this are kept in a table of who was walked; a player with a higher one is
+// walked again by whoever asks.
+constexpr int32_t WALKED_ID_LIMIT = 1 << 22;
+// The game type of a spring training game.
+constexpr int32_t GAME_TYPE_SPRING = 2;
+
 struct INDEX
 {
     int32_t depth = 0;
     int64_t serial = 0;
     bool walked = false;
     std::unordered_map<int32_t, std::vector<PLAYER*>> players_of_team;
+    std::vector<const PLAYER*> walked_by_id; // the player of each id the walk took
+    std::unordered_map<const PLAYER*, std::vector<int32_t>> spring_leagues; // only those with any
     TEAM_TOTALS<BATTING_STATS> batting;
     TEAM_TOTALS<PITCHING_STATS> pitching;
     int32_t record_year = -1; // the year of players_with_record; -1 before the first walk
@@ -115,6 +125,27 @@ template <typename LINE> void add_teams(const PTRARRAY& lines, NAMED_TEAMS& team
             teams.insert(line->team_id);
 }
 
+// The game lines' teams, and the leagues other than his own whose spring games they are
+// of: the lines are far apart in memory, so both come from one pass.
+template <typename LINE>
+void add_teams_and_spring_leagues(const PTRARRAY& lines, int32_t own_league, NAMED_TEAMS& teams,
+                                  std::vector<int32_t>& spring)
+{
+    for (int32_t i = 0; i < lines.count; ++i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr)
+            continue;
+        teams.insert(line->team_id);
+        if (line->league_id == own_league ||
+            std::find(spring.begin(), spring.end(), line->league_id) != spring.end())
+            continue;
+        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
+        if (game != nullptr && game->game_type == GAME_TYPE_SPRING)
+            spring.push_back(line->league_id);
+    }
+}
+
 // One walk: a player can only have played for a team his records or game lines name,
 // so only those teams are asked about him.
 void walk_active_players(INDEX& kept)
@@ -124,7 +155,7 @@ void walk_active_players(INDEX& kept)
     if (db == nullptr)
         return;
     NAMED_TEAMS teams;
-    std::vector<int32_t> ordered;
+    std::vector<int32_t> spring;
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
         auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
@@ -132,13 +163,23 @@ void walk_active_players(INDEX& kept)
             continue;
         player->load_records_if_needed();
         teams.clear();
+        spring.clear();
         add_teams<BASIC_BATTING_STATS>(player->yearly_batting_records, teams);
         add_teams<BASIC_PITCHING_STATS>(player->yearly_pitching_records, teams);
-        add_teams<BASIC_BATTING_STATS>(player->game_batting_lines, teams);
-        add_teams<BASIC_PITCHING_STATS>(player->game_pitching_lines, teams);
+        add_teams_and_spring_leagues<BASIC_BATTING_STATS>(player->game_batting_lines, player->league_id,
+                                                          teams, spring);
+        add_teams_and_spring_leagues<BASIC_PITCHING_STATS>(player->game_pitching_lines, player->league_id,
+                                                           teams, spring);
         for (const int32_t team : teams)
             if (team > 0 && player->has_played_for_team_in_year(team, 0))
                 kept.players_of_team[team].push_back(player);
+        if (player->id <= 0 || player->id >= WALKED_ID_LIMIT)
+            continue;
+        if (kept.walked_by_id.size() <= static_cast<size_t>(player->id))
+            kept.walked_by_id.resize(static_cast<size_t>(player->id) + 1, nullptr);
+        kept.walked_by_id[static_cast<size_t>(player->id)] = player;
+        if (!spring.empty())
+            kept.spring_leagues[player] = spring;
     }
 }
 
@@ -226,6 +267,8 @@ REPORT_RUN_TEAM_INDEX_SCOPE::~REPORT_RUN_TEAM_INDEX_SCOPE()
     {
         kept.walked = false;
         kept.players_of_team.clear();
+        kept.walked_by_id.clear();
+        kept.spring_leagues.clear();
         kept.batting.by_player.clear();
         kept.batting.team_id = 0;
         kept.pitching.by_player.clear();
@@ -260,6 +303,22 @@ bool get_report_run_team_players(int32_t team_id, PTRARRAY* players)
     if (found != kept.players_of_team.end())
         for (PLAYER* player : found->second)
             players->add(player);
+    return true;
+}
+
+bool get_report_run_spring_leagues(const PLAYER* player, std::vector<int32_t>* leagues)
+{
+    using namespace report_run_team_index_impl;
+    const INDEX& kept = index();
+    if (kept.depth == 0 || !kept.walked || player == nullptr || leagues == nullptr || player->id <= 0 ||
+        static_cast<size_t>(player->id) >= kept.walked_by_id.size() ||
+        kept.walked_by_id[static_cast<size_t>(player->id)] != player)
+        return false;
+    const auto found = kept.spring_leagues.find(player);
+    if (found != kept.spring_leagues.end())
+        *leagues = found->second;
+    else
+        leagues->clear();
     return true;
 }
 

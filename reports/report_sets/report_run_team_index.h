@@ -35,6 +35,13 @@ int64_t get_report_run_serial();
 // from the index; false, and nothing appended, when no index is open.
 bool get_report_run_team_players(int32_t team_id, PTRARRAY* players);
 
+// Sets *leagues to the leagues other than his own in whose spring games the player has
+// a game line, in the order his lines first show them, from the walk of the active
+// players the team pages' ask made: the player pages ask the same of his lines, and one
+// walk of them per run is enough. False, and *leagues left alone, when the run has not
+// walked him (no index open, no team page asked yet, or not an active player then).
+bool get_report_run_spring_leagues(const PLAYER* player, std::vector<int32_t>* leagues);
+
 // Appends every player of the database, retired ones included, who has a batting or
 // pitching record with the team in the year, in database order, from one walk of the
 // players per run and year; false, and nothing appended, when no index is open.

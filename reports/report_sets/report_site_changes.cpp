@@ -284,7 +284,14 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
             }
         world_day = day_number(database.world->date);
     }
-    text_files = read_text_files();
+    flush_txt_file_cache();
+    if (compared && compared_serial == database.instance_serial &&
+        compared_writes == get_history_write_count())
+        text_files = std::move(compared_text_files);
+    else
+        text_files = read_text_files();
+    compared_text_files.clear();
+    compared = false;
     messages = read_messages(database);
     players = read_players(database);
     schedules = read_schedules(database);
@@ -292,7 +299,7 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     history_seasons = read_history_seasons(database);
 }
 
-REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) const
+REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
     REPORT_SITE_CHANGES changes;
@@ -337,7 +344,8 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) cons
             changes.archived_seasons.insert(league_id);
         }
     // Any history file that grew, shrank, appeared or went away.
-    const std::map<std::string, FILE_STATE> files = read_text_files();
+    std::map<std::string, FILE_STATE> files = read_text_files();
+    const uint64_t writes = get_history_write_count();
     // Both listings are in name order: one walk side by side finds them, with no search
     // of one listing for each of the thousands of names of the other.
     std::set<std::string> changed_files;
@@ -355,6 +363,10 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database) cons
             ++now;
             ++before;
         }
+    compared_text_files = std::move(files);
+    compared_serial = database.instance_serial;
+    compared_writes = writes;
+    compared = true;
     for (const std::string& name : changed_files)
     {
         std::string kind;

@@ -39,8 +39,10 @@ class REPORT_SITE_SNAPSHOT
     bool is_of(const DATABASE* database) const;
     // Remembers the open game as the run just written it.
     void take(const DATABASE& database);
-    // What differs between the open game and the snapshot.
-    REPORT_SITE_CHANGES compare(const DATABASE& database) const;
+    // What differs between the open game and the snapshot. The listing of the history
+    // files it reads is kept for the take() after the run: a run that wrote none of them
+    // needs no second listing of thousands of files.
+    REPORT_SITE_CHANGES compare(const DATABASE& database);
     void clear();
 
   private:
@@ -64,6 +66,14 @@ class REPORT_SITE_SNAPSHOT
     bool taken = false;
     std::vector<uint8_t> played; // by game id - 1
     std::map<std::string, FILE_STATE> text_files;
+    // The listing compare() read last, with the game and the count of history writes it
+    // was read at; take() uses it only while both are unchanged. Anything that writes a
+    // history file behind that count is still found: the next compare() lists the folders
+    // afresh and sees it against the older listing.
+    std::map<std::string, FILE_STATE> compared_text_files;
+    uint64_t compared_serial = 0;
+    uint64_t compared_writes = 0;
+    bool compared = false;
     std::map<int32_t, uint64_t> messages;
     std::map<int32_t, uint64_t> players;
     std::map<int32_t, uint64_t> schedules; // by league

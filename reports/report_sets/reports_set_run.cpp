@@ -527,7 +527,7 @@ class PLAYER_LEAGUE_LINES
         return -1;
     }
 
-    void walk(PLAYER& player, uint8_t* marks) const
+    void walk(PLAYER& player, uint8_t* marks)
     {
         // A retired player's records are read from retired.dat first, as every
         // question about his leagues does.
@@ -545,6 +545,13 @@ class PLAYER_LEAGUE_LINES
             if (const auto* record =
                     static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]))
                 mark_record(record->league_id);
+        // The walk of the active players for the team pages has read his lines already.
+        if (get_report_run_spring_leagues(&player, &spring))
+        {
+            for (const int32_t league_id : spring)
+                mark_record(league_id);
+            return;
+        }
         // A line's game is looked up only while its league is still open: his own
         // league and the leagues his records name need no look-up.
         const auto mark_line = [&](int32_t league_id, int32_t game_id)
@@ -571,6 +578,7 @@ class PLAYER_LEAGUE_LINES
     std::vector<int32_t> league_ids;
     std::vector<uint8_t> walked; // by player index
     std::vector<uint8_t> found;  // by player index, then league slot
+    std::vector<int32_t> spring; // the leagues of one player's spring lines
 };
 
 void REPORT_RUN::add_player(PLAYER* player)

@@ -7,6 +7,7 @@
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
+#include "util/txt_file_cache.h"
 #include "util/vocabulary_texts.h"
 
 #include <string>
@@ -50,6 +51,8 @@ void GAME::write_game_log()
     // One file object for every game of the run: a season writes thousands of logs,
     // and a fresh half-megabyte buffer for each would cost more than the writing.
     static DATA_FILE file(LOG_FILE_BUFFER_SIZE);
+    // The report site's change snapshot learns from this that its listing is out of date.
+    count_history_write();
     if (!open_data_file_savely_into(*folder, name.c_str(), SAVELY_CREATE, true, &file))
         return;
     // The log is held as the file's lines already; text files on disk are UTF-8, and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "model/database/scouting_report_index.h"
@@ -42,9 +43,9 @@ class ScoutingReportIndex : public ::testing::Test
         }
         return nullptr;
     }
-    void expect_agrees(const char* step)
+    void expect_agrees(const char* step, std::vector<int32_t> players = {1, 2, 3, 4, 5, 6})
     {
-        for (int32_t player = 1; player <= 6; ++player)
+        for (int32_t player : players)
             for (int32_t scout : {0, 7, 8})
                 EXPECT_EQ(find_report_in_list(list, player, scout), walk(player, scout))
                     << step << ": player " << player << ", scout " << scout;
@@ -95,5 +96,51 @@ TEST_F(ScoutingReportIndex, TheFirstDeletedSlotFollowsReusesAndAppends)
     note_report_put(list, 3);
     EXPECT_EQ(find_first_deleted_report(list), 5);
     expect_agrees("after the reuses");
+}
+// Ids at the edges of the table by id, and far past it (a stray id the list's size does
+// not cover), answer as the walk does, whether the list was read or put in report by
+// report, and a put of a nearer slot for such an id moves its answer.
+TEST_F(ScoutingReportIndex, IdsFarPastTheListAnswerAsTheWalkDoes)
+{
+    const std::vector<int32_t> ids = {0, -5, 1, 2, 1 << 30, INT32_MAX, 65575, 65576, 262149};
+    for (int32_t id : ids)
+        list.add(make(id, 7));
+    list.add(make(1 << 30, 8));
+    expect_agrees("read", ids);
+    for (int32_t id : {INT32_MAX - 1, 1 << 29, 3})
+    {
+        list.add(make(id, 8));
+        note_report_put(list, list.count - 1);
+    }
+    expect_agrees("put in", {0, -5, 1, 2, 3, 1 << 29, 1 << 30, INT32_MAX - 1, INT32_MAX, 65575, 65576});
+    // The stray id's first report goes and a later slot takes its place.
+    static_cast<SCOUTING_REPORT*>(list.items[4])->deleted = 1;
+    expect_agrees("marked deleted", {1 << 30});
+    list.items[4] = make(1 << 30, 8);
+    note_report_put(list, 4);
+    EXPECT_EQ(find_report_in_list(list, 1 << 30, 8), list.items[4]);
+    expect_agrees("slot reused", ids);
+}
+// A list the database fills report by report from empty, a stray id among the first:
+// as the list grows past it the index keeps answering as the walk does.
+TEST_F(ScoutingReportIndex, AListFilledReportByReportAnswersAsTheWalkDoes)
+{
+    EXPECT_EQ(find_report_in_list(list, 1, 0), nullptr);
+    const auto put = [&](int32_t player_id, int32_t scout_id)
+    {
+        list.add(make(player_id, scout_id));
+        note_report_put(list, list.count - 1);
+    };
+    put(70000, 7);
+    put(-5, 7);
+    put(3, 7);
+    expect_agrees("a few", {70000, -5, 3, 69999, 70001});
+    for (int32_t player = 100; player < 1400; ++player)
+        put(player, 7);
+    put(70000, 8);
+    put(69999, 8);
+    expect_agrees("grown past the stray id", {70000, -5, 3, 69999, 70001, 100, 1399, 1400});
+    static_cast<SCOUTING_REPORT*>(list.items[0])->deleted = 1;
+    expect_agrees("its first report gone", {70000});
 }
 } // namespace

@@ -24,6 +24,7 @@
 #include "tests/reports/report_sets/simulated_league.h"
 #include "util/open_game.h"
 #include "util/settings_profile.h"
+#include "util/txt_file_cache.h"
 
 namespace report_site_update_test
 {
@@ -303,6 +304,59 @@ TEST_F(ReportSiteUpdateTest, HistoryFilesChangedOutsideTheGameMarkTheirOwners)
     EXPECT_EQ(changes.leagues.count(top), 1u);
     snapshot.take(*db);
     EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+}
+
+// An update keeps the listing of the history files its compare read for the snapshot it
+// takes after the run. Whatever changes a history file after that listing is still seen
+// by the next compare: a line the run itself queued, a file changed again after the
+// take, a file written by hand while the run was going.
+TEST_F(ReportSiteUpdateTest, HistoryFilesWrittenDuringOrAfterARunAreSeenByTheNextCompare)
+{
+    make_league_on_opening_day(2);
+    const bool own_cache = txt_file_cache == nullptr;
+    if (own_cache)
+        txt_file_cache = new TXT_FILE_CACHE(50);
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    const auto* club = static_cast<const TEAM*>(clubs.items[0]);
+    const auto* other_club = static_cast<const TEAM*>(clubs.items[1]);
+    const std::string teams = get_open_game_folder(OPEN_GAME_FOLDER_TXT_TEAMS)->get_path();
+    const std::string club_news = teams + "/team_" + std::to_string(club->team_id) + "_news.txt";
+    const std::string other_news = teams + "/team_" + std::to_string(other_club->team_id) + "_news.txt";
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    ASSERT_TRUE(snapshot.compare(*db).teams.empty());
+
+    // The run queues a line of the club's news between its compare and its take: the
+    // take holds the file as written, so the next compare finds nothing new ...
+    txt_file_cache->add_line_to_txt_file(TXT_FILE_TEAM_NEWS, club->team_id, db->world->date,
+                                         "Written by the run");
+    snapshot.take(*db);
+    ASSERT_TRUE(std::filesystem::exists(club_news));
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+    // ... and the same file changed again after the take is seen.
+    kwel_test::write_file(club_news, kwel_test::read_file(club_news) + "20110402\tAnd again by hand\n");
+    EXPECT_EQ(snapshot.compare(*db).teams.count(club->team_id), 1u);
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+
+    // A file the game's writers do not count, written between the compare and the take,
+    // is seen by the next compare, and by the one after the next take no more.
+    ASSERT_TRUE(snapshot.compare(*db).teams.empty());
+    const std::string before = std::filesystem::exists(other_news) ? kwel_test::read_file(other_news) : "";
+    kwel_test::write_file(other_news, before + "20110402\tWritten while the run was going\n");
+    snapshot.take(*db);
+    EXPECT_EQ(snapshot.compare(*db).teams.count(other_club->team_id), 1u);
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).teams.empty());
+
+    // A history file written after a take that followed a compare (no listing of its own).
+    kwel_test::write_file(other_news,
+                          kwel_test::read_file(other_news) + "20110403\tWritten after the take\n");
+    EXPECT_EQ(snapshot.compare(*db).teams.count(other_club->team_id), 1u);
+    if (own_cache)
+        reset_txt_file_cache();
 }
 
 // The clubs a new game makes have their logos among the site's pictures, and their pages

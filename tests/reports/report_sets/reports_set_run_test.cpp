@@ -18,6 +18,7 @@
 #include "platform/keyboard_handler.h"
 #include "platform/platform_clock.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
@@ -332,16 +333,34 @@ TEST_F(ReportsSetRunTest, OtherLeaguesBringPlayersByTheirRecordsAndSpringGames)
     const auto line_of = [](const PLAYER* player)
     { return "d\tplayer_" + std::to_string(player->id) + ".html"; };
 
-    const auto lines = run();
+    const auto expect_listed = [&](const std::vector<std::string>& lines, const char* step)
+    {
+        const auto at = [&](const PLAYER* player)
+        { return std::find(lines.begin(), lines.end(), line_of(player)); };
+        EXPECT_NE(at(by_record), lines.end()) << step;
+        EXPECT_NE(at(by_spring), lines.end()) << step;
+        EXPECT_EQ(at(by_regular), lines.end()) << step;
+        EXPECT_EQ(at(by_nothing), lines.end()) << step;
+        EXPECT_LT(at(hitter(0, 0)), at(by_record)) << step;
+        EXPECT_LT(at(by_record), at(by_spring)) << step;
+    };
+    expect_listed(run(), "lines walked by the players");
+    // The same when the team pages' walk of the active players read the lines first.
+    database->rebuild_active_players();
+    {
+        const REPORT_RUN_TEAM_INDEX_SCOPE team_pages;
+        PTRARRAY ignored{10};
+        ASSERT_TRUE(get_report_run_team_players(0, &ignored));
+        std::vector<int32_t> spring;
+        ASSERT_TRUE(get_report_run_spring_leagues(by_spring, &spring));
+        EXPECT_EQ(spring, std::vector<int32_t>{2});
+        ASSERT_TRUE(get_report_run_spring_leagues(by_regular, &spring));
+        EXPECT_TRUE(spring.empty());
+        expect_listed(run(), "lines walked for the team pages");
+    }
+    std::vector<int32_t> spring;
+    EXPECT_FALSE(get_report_run_spring_leagues(by_spring, &spring)) << "kept past the run";
     reset_game_recording_lookup();
-    const auto at = [&](const PLAYER* player)
-    { return std::find(lines.begin(), lines.end(), line_of(player)); };
-    EXPECT_NE(at(by_record), lines.end());
-    EXPECT_NE(at(by_spring), lines.end());
-    EXPECT_EQ(at(by_regular), lines.end());
-    EXPECT_EQ(at(by_nothing), lines.end());
-    EXPECT_LT(at(hitter(0, 0)), at(by_record));
-    EXPECT_LT(at(by_record), at(by_spring));
 }
 
 // A player a stored box score of the run names gets his page, retired since or in no
