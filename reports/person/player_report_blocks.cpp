@@ -542,6 +542,10 @@ void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool&
     TEMPLATES_ENGINE* row = fetch(pitcher ? "player_report_pitching_game_log_line.tpl"
                                           : "player_report_batting_game_log_line.tpl");
     const PTRARRAY& lines = pitcher ? player->game_pitching_lines : player->game_batting_lines;
+    // The page reads his lines here first, and they lie apart in memory: the rows' lines
+    // are all asked for at once rather than each waited for in turn.
+    for (int32_t i = lines.count - 1; i >= 0 && i >= lines.count - GAME_LOG_ROWS; --i)
+        __builtin_prefetch(lines.items[i]);
     shade = true;
     int32_t written = 0;
     for (int32_t i = lines.count - 1; row && i >= 0 && written < GAME_LOG_ROWS; --i)
