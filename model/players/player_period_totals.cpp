@@ -791,6 +791,9 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         total.add_basic(line);
         derive_pending[code] = false;
     };
+    int32_t park_team = 0;
+    int32_t park_code = -1;
+    bool park_known = false;
     for (const ITEM& item : items)
     {
         const SCHEDULED_GAME& game = *item.game;
@@ -814,9 +817,18 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
             add(26, line, rates_rise);
         if (slots.asked(27) || slots.asked(28))
         {
-            const TEAM* home = db != nullptr ? db->get_team(game.home_team) : nullptr;
-            if (const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr)
-                add(park->turf ? 28 : 27, line, rates_rise);
+            // A home stand's games share their park: it is looked up when the home club
+            // changes.
+            if (!park_known || game.home_team != park_team)
+            {
+                const TEAM* home = db != nullptr ? db->get_team(game.home_team) : nullptr;
+                const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr;
+                park_code = park == nullptr ? -1 : park->turf ? 28 : 27;
+                park_team = game.home_team;
+                park_known = true;
+            }
+            if (park_code > 0)
+                add(park_code, line, rates_rise);
         }
         add(game.time < 1700 ? 29 : LAST_GAME_CODE, line, rates_rise);
     }
