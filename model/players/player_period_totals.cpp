@@ -603,6 +603,17 @@ void PLAYER::total_batting_stats_for_period(int32_t code, int32_t league, int32_
 
 namespace player_period_totals_impl
 {
+// How many items ahead a walk of a player's lists asks for the next record.
+constexpr int32_t PREFETCH_AHEAD = 8;
+// Asks for the memory of a record that may lie across two cache lines; nothing for none.
+template <typename RECORD> void prefetch_whole(const RECORD* record)
+{
+    if (record == nullptr)
+        return;
+    __builtin_prefetch(record);
+    __builtin_prefetch(reinterpret_cast<const char*>(record) + sizeof(RECORD) - 1);
+}
+
 // The codes one pass sorts a season's items into; any other code is totalled alone.
 constexpr int32_t SORTED_CODES = 64;
 constexpr int32_t FIRST_MONTH_CODE = 6;
@@ -713,14 +724,27 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         int32_t last;
     };
     std::vector<MONTH_LINES> months_seen;
+    // The lines and their games lie apart in memory: first every line's game is found
+    // and asked for, the lines asked for well ahead, then the games are read.
     for (int32_t i = 0; i < lines.count; ++i)
     {
+        if (i + PREFETCH_AHEAD < lines.count)
+            prefetch_whole(static_cast<const LINE*>(lines.items[i + PREFETCH_AHEAD]));
         const auto* line = static_cast<const LINE*>(lines.items[i]);
         if (line == nullptr)
             continue;
         const SCHEDULED_GAME* game = game_recording::get_scheduled_game(line->game_id);
         if (game == nullptr)
             continue;
+        prefetch_whole(game);
+        items.push_back({line, game, i});
+    }
+    size_t kept = 0;
+    for (const ITEM& item : items)
+    {
+        const LINE* line = item.line;
+        const SCHEDULED_GAME* game = item.game;
+        const int32_t i = item.index;
         if (months)
         {
             // The lines run in date order, so a month's lines follow one another.
@@ -737,8 +761,9 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
             months_seen.back().last = i;
         }
         if (league == 0 || line->league_id == league)
-            items.push_back({line, game, i});
+            items[kept++] = item;
     }
+    items.resize(kept);
     for (const MONTH_LINES& lines_of : months_seen)
         for (int32_t month = 1; month <= 12; ++month)
             if (lines_of.year < month_year[month] ||
@@ -766,6 +791,9 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         total.add_basic(line);
         derive_pending[code] = false;
     };
+    int32_t park_team = 0;
+    int32_t park_code = -1;
+    bool park_known = false;
     for (const ITEM& item : items)
     {
         const SCHEDULED_GAME& game = *item.game;
@@ -789,9 +817,18 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
             add(26, line, rates_rise);
         if (slots.asked(27) || slots.asked(28))
         {
-            const TEAM* home = db != nullptr ? db->get_team(game.home_team) : nullptr;
-            if (const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr)
-                add(park->turf ? 28 : 27, line, rates_rise);
+            // A home stand's games share their park: it is looked up when the home club
+            // changes.
+            if (!park_known || game.home_team != park_team)
+            {
+                const TEAM* home = db != nullptr ? db->get_team(game.home_team) : nullptr;
+                const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr;
+                park_code = park == nullptr ? -1 : park->turf ? 28 : 27;
+                park_team = game.home_team;
+                park_known = true;
+            }
+            if (park_code > 0)
+                add(park_code, line, rates_rise);
         }
         add(game.time < 1700 ? 29 : LAST_GAME_CODE, line, rates_rise);
     }
@@ -850,20 +887,43 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
     const bool situations = slots.any_asked(LAST_GAME_CODE + 1, SORTED_CODES - 1);
     if (!hands && !situations)
         return;
+    // A game's plate appearances follow one another, mostly against one pitcher: the
+    // game's test and the pitcher's hand are asked again only when they change.
+    int32_t last_game_id = 0;
+    bool last_game_counts = false;
+    bool game_known = false;
+    int32_t last_pitcher_id = 0;
+    int32_t hand_code = -1;
+    bool pitcher_known = false;
     for (int32_t i = 0; i < records.count; ++i)
     {
+        // The records lie apart in memory: each is asked for well before it is read.
+        if (i + PREFETCH_AHEAD < records.count)
+            __builtin_prefetch(records.items[i + PREFETCH_AHEAD]);
         const auto* pa = static_cast<const SHORT_BATTING_STATS*>(records.items[i]);
         if (pa == nullptr)
             continue;
-        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
-        if (game == nullptr || !passes_league(*game, league, 0) || game_type_code(*game) != 0)
+        if (!game_known || pa->game_id != last_game_id)
+        {
+            const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
+            last_game_counts =
+                game != nullptr && passes_league(*game, league, 0) && game_type_code(*game) == 0;
+            last_game_id = pa->game_id;
+            game_known = true;
+        }
+        if (!last_game_counts)
             continue;
         if (hands)
         {
-            const int8_t throws = get_throws(pa->pitcher_id);
-            const int32_t code = throws == 2 ? VERSUS_LEFT_CODE : throws == 1 ? VERSUS_RIGHT_CODE : -1;
-            if (code > 0 && slots.asked(code))
-                sum_plate_appearance(totals[slots.first[code]], *pa);
+            if (!pitcher_known || pa->pitcher_id != last_pitcher_id)
+            {
+                const int8_t throws = get_throws(pa->pitcher_id);
+                hand_code = throws == 2 ? VERSUS_LEFT_CODE : throws == 1 ? VERSUS_RIGHT_CODE : -1;
+                last_pitcher_id = pa->pitcher_id;
+                pitcher_known = true;
+            }
+            if (hand_code > 0 && slots.asked(hand_code))
+                sum_plate_appearance(totals[slots.first[hand_code]], *pa);
         }
         if (situations)
         {

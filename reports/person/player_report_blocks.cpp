@@ -1,4 +1,5 @@
 // The player report's ratings blocks, recent game logs and this season's statistics.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -194,10 +195,21 @@ struct GAME_COLUMNS
     bool home = false;
 };
 
+// A game's columns differ between its clubs only by which side is at home, so they are
+// found by the game's id (the ids of a world's games run from 1 up) and that side. The
+// home club is kept beside them: the game itself is read only to make them.
+struct HELD_GAME
+{
+    int32_t home_team = 0;
+    int32_t columns[2] = {-1, -1}; // away, home: the index in the held columns, or -1
+    int8_t box_kept = -1;
+};
+
 struct HELD_GAME_COLUMNS
 {
     uint32_t hold = 0;
-    std::unordered_map<int64_t, GAME_COLUMNS> games;
+    std::vector<HELD_GAME> games; // by game id
+    std::vector<GAME_COLUMNS> columns;
     std::unordered_map<int32_t, std::string> dates; // a day's games share its text
 };
 
@@ -214,8 +226,10 @@ std::string make_game_date(const SCHEDULED_GAME& game)
         .c_str();
 }
 
+// box_kept, when given, holds whether the game's box score was written (-1 not known yet):
+// both clubs' rows link the same page, so a held run asks the folder once a game.
 void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team_id, GAME_COLUMNS& columns,
-                       std::unordered_map<int32_t, std::string>* dates)
+                       std::unordered_map<int32_t, std::string>* dates, int8_t* box_kept)
 {
     columns.game_id = long_to_string(game_id);
     if (dates)
@@ -241,7 +255,16 @@ void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team
     result += ", " + std::to_string(own_runs) + "-" + std::to_string(other_runs);
     // The result links the game's box score only where one was written: the world keeps
     // box scores of the games its setting names, and a site never links a missing page.
-    if (is_box_score_kept(game_id))
+    bool kept = false;
+    if (box_kept != nullptr && *box_kept >= 0)
+        kept = *box_kept != 0;
+    else
+    {
+        kept = is_box_score_kept(game_id);
+        if (box_kept != nullptr)
+            *box_kept = kept ? 1 : 0;
+    }
+    if (kept)
         result = std::string("<a href=\"../box_scores/") + get_box_score_file_name(game_id).c_str() + "\">" + result +
                  "</a>";
     columns.result = std::move(result);
@@ -261,17 +284,28 @@ bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
         if (held.hold != hold)
         {
             held.games.clear();
+            held.columns.clear();
             held.dates.clear();
             held.hold = hold;
         }
-        const int64_t key = static_cast<int64_t>(game_id) << 32 | static_cast<uint32_t>(team_id);
-        auto [at, fresh] = held.games.try_emplace(key);
-        if (fresh)
-            make_game_columns(*game, game_id, team_id, at->second, &held.dates);
-        columns = &at->second;
+        // A game that is found has an id of at least 1.
+        const size_t id = static_cast<size_t>(game_id);
+        if (id >= held.games.size())
+            held.games.resize(std::max(id + 1, held.games.size() * 2));
+        HELD_GAME& kept = held.games[id];
+        if (kept.columns[0] < 0 && kept.columns[1] < 0)
+            kept.home_team = game->home_team;
+        int32_t& index = kept.columns[team_id == kept.home_team ? 1 : 0];
+        if (index < 0)
+        {
+            index = static_cast<int32_t>(held.columns.size());
+            make_game_columns(*game, game_id, team_id, held.columns.emplace_back(), &held.dates,
+                              &kept.box_kept);
+        }
+        columns = &held.columns[static_cast<size_t>(index)];
     }
     else
-        make_game_columns(*game, game_id, team_id, made, nullptr);
+        make_game_columns(*game, game_id, team_id, made, nullptr, nullptr);
     row->clear_values();
     auto set_text = [row](const char* name, const std::string& text)
     { row->set_value(name, text.data(), static_cast<int32_t>(text.size())); };
@@ -542,6 +576,17 @@ void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool&
     TEMPLATES_ENGINE* row = fetch(pitcher ? "player_report_pitching_game_log_line.tpl"
                                           : "player_report_batting_game_log_line.tpl");
     const PTRARRAY& lines = pitcher ? player->game_pitching_lines : player->game_batting_lines;
+    // The page reads his lines here first, and they lie apart in memory: the rows' lines
+    // are all asked for at once rather than each waited for in turn.
+    for (int32_t i = lines.count - 1; i >= 0 && i >= lines.count - GAME_LOG_ROWS; --i)
+    {
+        // A line may lie across two cache lines.
+        const char* line = static_cast<const char*>(lines.items[i]);
+        if (line == nullptr)
+            continue;
+        __builtin_prefetch(line);
+        __builtin_prefetch(line + (pitcher ? sizeof(BASIC_PITCHING_STATS) : sizeof(BASIC_BATTING_STATS)) - 1);
+    }
     shade = true;
     int32_t written = 0;
     for (int32_t i = lines.count - 1; row && i >= 0 && written < GAME_LOG_ROWS; --i)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -409,6 +411,66 @@ TEST_F(PeriodTotals, SplitsAskedTogetherEqualEachAskedAlone)
     total_batting_stats_for_splits(*batter, LEAGUE_ID, probe_codes, 2, probe.data());
     EXPECT_GT(probe[0].pa, 0);
     EXPECT_GT(probe[1].pa, 0);
+}
+
+// A season's plate appearances come in runs, a game's one after another and mostly
+// against one pitcher: each keeps its own game's test and its own pitcher's hand where
+// the pitcher changes within a game, the game changes under the same pitcher, and a
+// spring game, a game of another league and one no longer kept lie between.
+TEST_F(PeriodTotals, SplitsFollowEachPlateAppearancesGameAndPitcherThroughRuns)
+{
+    auto* foreign = new SCHEDULED_GAME();
+    foreign->game_id = db->world->scheduled_games.count + 1;
+    foreign->league_id = LEAGUE_ID + 1;
+    foreign->day = 19;
+    foreign->month = 6;
+    foreign->year = WORLD_YEAR;
+    foreign->home_team = 1;
+    foreign->away_team = 2;
+    db->world->scheduled_games.add(foreign);
+    PLAYER* hitter = add_player(1, 1);
+    const struct
+    {
+        int32_t game;
+        const PLAYER* pitcher;
+        uint8_t result;
+    } runs[] = {{1, lefty, PA_RESULT_SINGLE},
+                {1, lefty, PA_RESULT_WALK},
+                {1, righty, PA_RESULT_HOME_RUN},
+                {3, righty, PA_RESULT_DOUBLE},
+                {3, lefty, PA_RESULT_SINGLE},
+                {2, lefty, PA_RESULT_STRIKEOUT},
+                {foreign->game_id, lefty, PA_RESULT_SINGLE},
+                {6, lefty, PA_RESULT_TRIPLE},
+                {99, righty, PA_RESULT_SINGLE},
+                {6, righty, PA_RESULT_WALK}};
+    for (const auto& run : runs)
+        pa(hitter, run.game, run.pitcher, run.result, 0, 0, 0);
+    const int32_t codes[] = {2, 3, 41, 33};
+    constexpr int32_t COUNT = static_cast<int32_t>(std::size(codes));
+    // code, league: plate appearances, at-bats, hits, walks.
+    const struct
+    {
+        int32_t league;
+        int32_t code;
+        int32_t pa, ab, h, bb;
+    } cases[] = {{LEAGUE_ID, 2, 4, 3, 2, 1},  {LEAGUE_ID, 3, 2, 1, 1, 1}, {LEAGUE_ID, 41, 6, 4, 3, 2},
+                 {LEAGUE_ID, 33, 6, 4, 3, 2}, {0, 2, 5, 4, 3, 1},         {0, 3, 2, 1, 1, 1}};
+    for (const auto& c : cases)
+    {
+        std::vector<BATTING_STATS> together(COUNT);
+        total_batting_stats_for_splits(*hitter, c.league, codes, COUNT, together.data());
+        const int32_t k = static_cast<int32_t>(std::find(codes, codes + COUNT, c.code) - codes);
+        const BATTING_STATS& t = together[static_cast<size_t>(k)];
+        EXPECT_EQ(t.pa, c.pa) << "code " << c.code << " league " << c.league;
+        EXPECT_EQ(t.ab, c.ab) << "code " << c.code << " league " << c.league;
+        EXPECT_EQ(t.h, c.h) << "code " << c.code << " league " << c.league;
+        EXPECT_EQ(t.bb, c.bb) << "code " << c.code << " league " << c.league;
+        hitter->total_batting_stats_for_period(c.code, c.league, 0, 0, 0);
+        EXPECT_EQ(t.pa, hitter->batting_stats.pa) << "code " << c.code << " league " << c.league;
+        EXPECT_EQ(t.h, hitter->batting_stats.h) << "code " << c.code << " league " << c.league;
+        EXPECT_EQ(t.avg, hitter->batting_stats.avg) << "code " << c.code << " league " << c.league;
+    }
 }
 
 TEST_F(PeriodTotals, TotalsUpToAGameSkipSpringGames)

@@ -307,6 +307,67 @@ TEST_F(PlayerReportTest, AHeldRunSharesItsPartsAndTheNextRunShowsTheirChanges)
     }
 }
 
+// A run shares a game's columns between the pages of both its clubs: each club's page
+// shows its own side of the game (where it was played, the opponent, its own result)
+// whichever club's page came first, and both link the box score only where it was kept,
+// as pages made outside a run show them.
+TEST_F(PlayerReportTest, AHeldRunShowsEachClubItsOwnSideOfAGame)
+{
+    PLAYER* visitor = hitters[0][0];
+    PLAYER* host = hitters[1][0];
+    ASSERT_EQ(visitor->team_id, teams[0]->team_id);
+    ASSERT_EQ(host->team_id, teams[1]->team_id);
+    const SCHEDULED_GAME* kept = add_game(3, 5, 2);
+    const SCHEDULED_GAME* dropped = add_game(4, 1, 6);
+    const std::string boxes = folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    std::filesystem::create_directories(boxes);
+    std::ofstream(boxes + "/game_box_" + std::to_string(kept->game_id) + ".html") << "box";
+    for (PLAYER* player : {visitor, host})
+    {
+        give_batting(player, 2, 8, 2, 0)->level_id = 1;
+        for (const SCHEDULED_GAME* game : {kept, dropped})
+        {
+            auto* line = new BASIC_BATTING_STATS();
+            line->game_id = game->game_id;
+            line->league_id = league->league_id;
+            line->team_id = player->team_id;
+            player->game_batting_lines.add(line);
+        }
+    }
+    auto log_of = [this](const PLAYER* player)
+    { return between(write_page(player), "Recent Games", "</table>"); };
+    const std::string visitor_log = log_of(visitor);
+    const std::string host_log = log_of(host);
+    const std::string box_link = "box_scores/game_box_" + std::to_string(kept->game_id) + ".html\">";
+    const struct
+    {
+        const std::string& log;
+        std::string opponent;
+    } sides[] = {{visitor_log, "@<a href=\"../teams/team_" + std::to_string(teams[1]->team_id)},
+                 {host_log, "> <a href=\"../teams/team_" + std::to_string(teams[0]->team_id)}};
+    for (const auto& side : sides)
+    {
+        EXPECT_EQ(count(side.log, side.opponent), 2) << side.log;
+        EXPECT_EQ(count(side.log, box_link), 1) << side.log;
+        EXPECT_EQ(count(side.log, "box_scores/game_box_"), 1) << side.log;
+    }
+    EXPECT_NE(visitor_log.find(box_link + "Win, 5-2</a>"), std::string::npos) << visitor_log;
+    EXPECT_NE(visitor_log.find("<td>Loss, 1-6</td>"), std::string::npos) << visitor_log;
+    EXPECT_NE(host_log.find(box_link + "Loss, 2-5</a>"), std::string::npos) << host_log;
+    EXPECT_NE(host_log.find("<td>Win, 6-1</td>"), std::string::npos) << host_log;
+    for (bool host_first : {false, true})
+    {
+        hold_player_page_parts(true);
+        const PLAYER* order[] = {host_first ? host : visitor, host_first ? visitor : host};
+        std::string held[2];
+        for (int32_t k = 0; k < 2; ++k)
+            held[k] = log_of(order[k]);
+        EXPECT_EQ(held[host_first ? 1 : 0], visitor_log) << host_first;
+        EXPECT_EQ(held[host_first ? 0 : 1], host_log) << host_first;
+        hold_player_page_parts(false);
+    }
+}
+
 TEST_F(PlayerReportTest, SevenLeaderCategoriesMakeFiveAndTwoBoxes)
 {
     PLAYER* player = hitters[0][0];
