@@ -18,7 +18,9 @@
 #include "platform/ptrarray.h"
 #include "platform/text_codecs.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -201,6 +203,40 @@ const LISTED& listed_players(int32_t league_id)
     static REPORT_RUN_KEPT<int32_t, LISTED> kept;
     return kept.get(league_id, collect_listed);
 }
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "league_players_page.tpl",
+    "player_list_data_header.tpl",
+    "player_list_data_line.tpl",
+    "player_list_data_footer.tpl",
+    "player_sub_menu_link.tpl",
+    "player_sub_menu_delim.tpl",
+    "head_bits.tpl",
+};
+
+// Everything a page shows but the world's date in its title bar: the league's frame, the
+// count of listed players, and the rows of the letter's players in the page's order,
+// each as its line shows it.
+void make_page_print(const LEAGUE& league, char letter, int32_t listed, const PTRARRAY& players,
+                     uint64_t out[2])
+{
+    static PAGE_PRINT print;
+    print.clear();
+    print.add(int64_t{league.league_id});
+    print.add(int64_t{letter});
+    print.add(static_cast<int64_t>(
+        get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))));
+    print.add(league.name.c_str());
+    print.add(league.logo_file.c_str());
+    print.add(make_page_header_wide(league.league_id).c_str());
+    print.add(get_report_version_line().c_str());
+    print.add(int64_t{listed});
+    print.add(int64_t{players.count});
+    for (int32_t i = 0; i < players.count; ++i)
+        for (const std::string& value : row_values(static_cast<const PLAYER*>(players.items[i])))
+            print.add(value);
+    print.finish(out);
+}
 } // namespace league_players_page_impl
 
 void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
@@ -241,9 +277,37 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
         finish_report_maker();
         return file_name;
     }
+    const LISTED& kept = listed_players(league_id);
+    PTRARRAY letter_list(64);
+    if (letter)
+    {
+        for (PLAYER* player : kept.of_letter[letter - 'A'])
+            letter_list.add(player);
+        letter_list.sort(compare_players_by_name, 0);
+    }
+    // Within a run holding marks, a page whose print is the one its file was last
+    // written with is left as it stands.
+    const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
+    uint64_t page_print[2] = {};
+    const int64_t key =
+        get_report_page_key(letter ? REPORT_LEAGUE_PLAYERS_PAGE_LETTER : REPORT_LEAGUE_PLAYERS_PAGE,
+                            static_cast<int64_t>(league_id) * 32 + (letter ? letter - 'A' + 1 : 0));
+    std::string path;
+    if (set_marks)
+    {
+        make_page_print(*league, letter, kept.count, letter_list, page_print);
+        path = folder.get_path(name);
+        if (report_page_stands(key, page_print, path))
+        {
+            finish_report_maker();
+            return file_name;
+        }
+    }
     TEMPLATES_ENGINE* page = get_template("league_players_page.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
     DATA_FILE* file = page ? page->open_target_file(folder, name) : nullptr;
+    if (!file && set_marks)
+        remember_report_page(key, page_print, path, false);
     if (file)
     {
         std::string title = "Players List";
@@ -262,12 +326,7 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
         TEMPLATES_ENGINE* link = get_template("player_sub_menu_link.tpl", true, TEMPLATE_KIND_REPORT);
         TEMPLATES_ENGINE* delimiter = get_template("player_sub_menu_delim.tpl", true, TEMPLATE_KIND_REPORT);
 
-        const LISTED& kept = listed_players(league_id);
         const int32_t listed = kept.count;
-        PTRARRAY letter_list(64);
-        if (letter)
-            for (PLAYER* player : kept.of_letter[letter - 'A'])
-                letter_list.add(player);
 
         KWEL_STRING content("", 16384);
         PTRARRAY letters(26);
@@ -314,7 +373,6 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
                 header->set_value("LETTER", letter_string);
                 rows.append(header->get_work_buffer());
             }
-            letter_list.sort(compare_players_by_name, 0);
             bool first_kind = true;
             for (int32_t i = 0; line && i < letter_list.count; ++i)
             {
@@ -328,8 +386,10 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
             }
             page->set_value("CONTENT", rows.c_str());
         }
-        page->write_buffer_to_target_file(file);
+        const bool written = page->write_buffer_to_target_file(file);
         page->close_target_file(file);
+        if (set_marks)
+            remember_report_page(key, page_print, path, written);
     }
     finish_report_maker();
     return file_name;
