@@ -793,6 +793,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // free agents free to sign with the league, highest overall value first (equal
     // values: higher id first), and stores each one's best position as his work position.
     void get_eligible_free_agents(PTRARRAY* list);
+    // The same list made from candidates: the active players, in their order, who pass
+    // every test that does not ask the league, as collect_free_agent_candidates gives
+    // them. One walk of the players then serves every league.
+    void get_eligible_free_agents(PTRARRAY* list, const std::vector<class PLAYER*>& candidates);
+    static void collect_free_agent_candidates(std::vector<class PLAYER*>* candidates);
 
     // --- the first-year draft's pool (league_draft_pool.cpp) ---
     // Adds generated prospects to the league's first-year draft: rules_draft_pool_rounds

@@ -63,6 +63,8 @@ struct HELD_TABLES
     bool held = false;
     std::map<std::tuple<int32_t, int32_t, std::vector<int32_t>>, std::string> rows;
     std::map<int32_t, HELD_FREE_AGENTS> free_agents;
+    // Who may sign with some league, from one walk of the players for every league.
+    HELD_FREE_AGENTS candidates;
 };
 
 HELD_TABLES& held_tables()
@@ -94,7 +96,8 @@ std::string rows_of(const PAGE_TABLE& table, PTRARRAY& list, int32_t scout_id, T
     return at->second;
 }
 // The league's eligible free agents, as LEAGUE::get_eligible_free_agents lists them and
-// leaves each one's best position; held, the walk of every player is made once a run.
+// leaves each one's best position; held, the walk of every player is made once a run
+// for all leagues.
 void list_eligible_free_agents(LEAGUE* league, PTRARRAY* all)
 {
     HELD_TABLES& held = held_tables();
@@ -115,7 +118,12 @@ void list_eligible_free_agents(LEAGUE* league, PTRARRAY* all)
         }
         return;
     }
-    league->get_eligible_free_agents(all);
+    if (!held.candidates.stamp.matches(db, pool))
+    {
+        LEAGUE::collect_free_agent_candidates(&held.candidates.players);
+        held.candidates.stamp.take(db, pool);
+    }
+    league->get_eligible_free_agents(all, held.candidates.players);
     HELD_FREE_AGENTS& kept = held.free_agents[league->league_id];
     kept.stamp.take(db, pool);
     kept.players.clear();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -18,7 +19,9 @@
 #include "platform/ptrarray.h"
 #include "platform/text_codecs.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -136,11 +139,13 @@ void make_row_values(const PLAYER* player, ROW_VALUES* values,
 
 // A player's row shows on his team's roster page and on his league's list of players:
 // its values are made once per run (nothing they show changes during one).
+// The rows lie apart from the index of players, so a look-up walks small entries only.
 struct KEPT_ROWS
 {
     int64_t run_serial = 0;
     ROW_VALUES scratch;
-    std::unordered_map<const PLAYER*, ROW_VALUES> of_player;
+    std::unordered_map<const PLAYER*, size_t> of_player;
+    std::deque<ROW_VALUES> rows;
     std::unordered_map<const TEAM*, std::string> team_links;
 };
 
@@ -157,6 +162,7 @@ const ROW_VALUES& row_values(const PLAYER* player)
     if (serial != kept.run_serial)
     {
         kept.of_player.clear();
+        kept.rows.clear();
         kept.team_links.clear();
         kept.run_serial = serial;
     }
@@ -165,10 +171,10 @@ const ROW_VALUES& row_values(const PLAYER* player)
         make_row_values(player, &kept.scratch, nullptr);
         return kept.scratch;
     }
-    const auto found = kept.of_player.find(player);
-    if (found != kept.of_player.end())
-        return found->second;
-    ROW_VALUES& values = kept.of_player[player];
+    const auto [found, added] = kept.of_player.emplace(player, kept.rows.size());
+    if (!added)
+        return kept.rows[found->second];
+    ROW_VALUES& values = kept.rows.emplace_back();
     make_row_values(player, &values, &kept.team_links);
     return values;
 }
@@ -201,17 +207,58 @@ const LISTED& listed_players(int32_t league_id)
     static REPORT_RUN_KEPT<int32_t, LISTED> kept;
     return kept.get(league_id, collect_listed);
 }
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "league_players_page.tpl",
+    "player_list_data_header.tpl",
+    "player_list_data_line.tpl",
+    "player_list_data_footer.tpl",
+    "player_sub_menu_link.tpl",
+    "player_sub_menu_delim.tpl",
+    "head_bits.tpl",
+};
+
+// Everything a page shows but the world's date in its title bar: the league's frame, the
+// count of listed players, and the rows of the letter's players in the page's order,
+// each as its line shows it.
+void make_page_print(const LEAGUE& league, char letter, int32_t listed,
+                     const std::vector<const ROW_VALUES*>& rows, uint64_t out[2])
+{
+    static PAGE_PRINT print;
+    print.clear();
+    print.add(int64_t{league.league_id});
+    print.add(int64_t{letter});
+    print.add(static_cast<int64_t>(
+        get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))));
+    print.add(league.name.c_str());
+    print.add(league.logo_file.c_str());
+    print.add(make_page_header_wide(league.league_id).c_str());
+    print.add(get_report_version_line().c_str());
+    print.add(int64_t{listed});
+    print.add(static_cast<int64_t>(rows.size()));
+    for (const ROW_VALUES* values : rows)
+        for (const std::string& value : *values)
+            print.add(value);
+    print.finish(out);
+}
+} // namespace league_players_page_impl
+
+namespace league_players_page_impl
+{
+void set_row(TEMPLATES_ENGINE* line, const ROW_VALUES& values, bool& first_kind)
+{
+    line->clear_values();
+    line->set_value("LINE", first_kind ? "1" : "2");
+    first_kind = !first_kind;
+    for (size_t i = 0; i < ROW_FIELDS; ++i)
+        line->set_value(ROW_NAMES[i], values[i].c_str());
+}
 } // namespace league_players_page_impl
 
 void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
 {
     using namespace league_players_page_impl;
-    line->clear_values();
-    line->set_value("LINE", first_kind ? "1" : "2");
-    first_kind = !first_kind;
-    const ROW_VALUES& values = row_values(player);
-    for (size_t i = 0; i < ROW_FIELDS; ++i)
-        line->set_value(ROW_NAMES[i], values[i].c_str());
+    set_row(line, row_values(player), first_kind);
 }
 
 KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
@@ -241,9 +288,46 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
         finish_report_maker();
         return file_name;
     }
+    const LISTED& kept = listed_players(league_id);
+    PTRARRAY letter_list(64);
+    if (letter)
+    {
+        for (PLAYER* player : kept.of_letter[letter - 'A'])
+            letter_list.add(player);
+        letter_list.sort(compare_players_by_name, 0);
+    }
+    // Within a run holding marks, a page whose print is the one its file was last
+    // written with is left as it stands.
+    const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
+    // Each row's values, found once for the print and the writing (within a run they are
+    // the run's, so both see the same).
+    std::vector<const ROW_VALUES*> shown_rows;
+    if (set_marks)
+    {
+        shown_rows.reserve(static_cast<size_t>(letter_list.count));
+        for (int32_t i = 0; i < letter_list.count; ++i)
+            shown_rows.push_back(&row_values(static_cast<const PLAYER*>(letter_list.items[i])));
+    }
+    uint64_t page_print[2] = {};
+    const int64_t key =
+        get_report_page_key(letter ? REPORT_LEAGUE_PLAYERS_PAGE_LETTER : REPORT_LEAGUE_PLAYERS_PAGE,
+                            static_cast<int64_t>(league_id) * 32 + (letter ? letter - 'A' + 1 : 0));
+    std::string path;
+    if (set_marks)
+    {
+        make_page_print(*league, letter, kept.count, shown_rows, page_print);
+        path = folder.get_path(name);
+        if (report_page_stands(key, page_print, path))
+        {
+            finish_report_maker();
+            return file_name;
+        }
+    }
     TEMPLATES_ENGINE* page = get_template("league_players_page.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
     DATA_FILE* file = page ? page->open_target_file(folder, name) : nullptr;
+    if (!file && set_marks)
+        remember_report_page(key, page_print, path, false);
     if (file)
     {
         std::string title = "Players List";
@@ -262,12 +346,7 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
         TEMPLATES_ENGINE* link = get_template("player_sub_menu_link.tpl", true, TEMPLATE_KIND_REPORT);
         TEMPLATES_ENGINE* delimiter = get_template("player_sub_menu_delim.tpl", true, TEMPLATE_KIND_REPORT);
 
-        const LISTED& kept = listed_players(league_id);
         const int32_t listed = kept.count;
-        PTRARRAY letter_list(64);
-        if (letter)
-            for (PLAYER* player : kept.of_letter[letter - 'A'])
-                letter_list.add(player);
 
         KWEL_STRING content("", 16384);
         PTRARRAY letters(26);
@@ -314,11 +393,13 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
                 header->set_value("LETTER", letter_string);
                 rows.append(header->get_work_buffer());
             }
-            letter_list.sort(compare_players_by_name, 0);
             bool first_kind = true;
             for (int32_t i = 0; line && i < letter_list.count; ++i)
             {
-                set_player_list_row(line, static_cast<PLAYER*>(letter_list.items[i]), first_kind);
+                if (set_marks)
+                    set_row(line, *shown_rows[static_cast<size_t>(i)], first_kind);
+                else
+                    set_player_list_row(line, static_cast<PLAYER*>(letter_list.items[i]), first_kind);
                 rows.append(line->get_work_buffer());
             }
             if (footer)
@@ -328,8 +409,10 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
             }
             page->set_value("CONTENT", rows.c_str());
         }
-        page->write_buffer_to_target_file(file);
+        const bool written = page->write_buffer_to_target_file(file);
         page->close_target_file(file);
+        if (set_marks)
+            remember_report_page(key, page_print, path, written);
     }
     finish_report_maker();
     return file_name;

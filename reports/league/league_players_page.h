@@ -2,7 +2,9 @@
 // The players list of a league: an index page, league_<id>_players.html, with the
 // number of players and a link per letter, and one page per letter A to Z,
 // league_<id>_players_<letter>.html, of the players whose last name starts with it.
-// The player row filled here is the team roster page's row as well.
+// The player row filled here is the team roster page's row as well. Within a run
+// holding marks, a page whose rows and frame are as its file was last written with is
+// left as it stands.
 #include <cstdint>
 
 #include "platform/kwel_string.h"

@@ -174,7 +174,34 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& category, const PTRARRAY& l
     }
 }
 
-void append_leader_boards(KWEL_STRING& content, STATS_TEMPLATES& t, const LEAGUE* league, int32_t sub_league,
+// The sub-league's lists of both boards, batting's first: one walk over the players
+// fills all 50; only the boxes' five places need order.
+struct BOARD_LISTS
+{
+    PTRARRAY storage[2 * CATEGORY_COUNT];
+    PTRARRAY* const* batting() const { return lists; }
+    PTRARRAY* const* pitching() const { return lists + CATEGORY_COUNT; }
+    PTRARRAY* lists[2 * CATEGORY_COUNT] = {};
+};
+
+void build_board_lists(const LEAGUE* league, int32_t sub_league, BOARD_LISTS* out)
+{
+    int32_t codes[2 * CATEGORY_COUNT];
+    for (int32_t c = 0; c < CATEGORY_COUNT; ++c)
+    {
+        codes[c] = BATTING[c].code;
+        codes[CATEGORY_COUNT + c] = PITCHING[c].code;
+    }
+    for (int32_t c = 0; c < 2 * CATEGORY_COUNT; ++c)
+    {
+        out->storage[c].clear();
+        out->lists[c] = &out->storage[c];
+    }
+    league->build_leader_lists(out->lists, codes, 2 * CATEGORY_COUNT, sub_league, 0, 0, 0, false, nullptr,
+                               BOX_PLAYERS);
+}
+
+void append_leader_boards(KWEL_STRING& content, STATS_TEMPLATES& t, PTRARRAY* const* lists,
                           const CATEGORY (&categories)[CATEGORY_COUNT], const char* title)
 {
     if (t.leaders_start)
@@ -183,17 +210,6 @@ void append_leader_boards(KWEL_STRING& content, STATS_TEMPLATES& t, const LEAGUE
         t.leaders_start->set_value("Title", title);
         append_report_filled(content, t.leaders_start);
     }
-    // One walk over the players fills all 25 lists; only the boxes' five places need order.
-    PTRARRAY lists_storage[CATEGORY_COUNT];
-    PTRARRAY* lists[CATEGORY_COUNT];
-    int32_t codes[CATEGORY_COUNT];
-    for (int32_t c = 0; c < CATEGORY_COUNT; ++c)
-    {
-        lists[c] = &lists_storage[c];
-        codes[c] = categories[c].code;
-    }
-    league->build_leader_lists(lists, codes, CATEGORY_COUNT, sub_league, 0, 0, 0, false, nullptr,
-                               BOX_PLAYERS);
     for (int32_t c = 0; c < CATEGORY_COUNT; ++c)
     {
         const int32_t place = c % BOXES_PER_LINE;
@@ -408,6 +424,7 @@ KWEL_STRING make_league_stats_page(int32_t league_id)
         const std::string title = std::string("League Stats Page for ") + league->name.c_str();
         set_league_page_titles(page, league, "League Stats Page", title.c_str());
         STATS_TEMPLATES t;
+        BOARD_LISTS boards;
         KWEL_STRING content("", REPORT_CONTENT_RESERVE);
         for (int32_t i = 0; i < league->sub_leagues.count; ++i)
         {
@@ -418,10 +435,11 @@ KWEL_STRING make_league_stats_page(int32_t league_id)
             t.sub_league->set_escaped_value("SUBLEAGUE_TITLE", sub_league->name.c_str());
             const std::vector<TEAM*> teams = get_teams_of(league, i);
             content.assign("");
-            append_leader_boards(content, t, league, i, BATTING, "League Batting Leaderboards");
+            build_board_lists(league, i, &boards);
+            append_leader_boards(content, t, boards.batting(), BATTING, "League Batting Leaderboards");
             t.sub_league->set_value("BATTING_LEADERS", content.c_str());
             content.assign("");
-            append_leader_boards(content, t, league, i, PITCHING, "League Pitching Leaderboards");
+            append_leader_boards(content, t, boards.pitching(), PITCHING, "League Pitching Leaderboards");
             t.sub_league->set_value("PITCHING_LEADERS", content.c_str());
             content.assign("");
             append_batting_table(content, t, teams);

@@ -54,10 +54,28 @@ template <typename LINE> const LINE* find_line(const PTRARRAY& lines, int32_t ga
     return nullptr;
 }
 
+// The counted lines of one kind of a player that pass the kind's test, in his order.
 template <typename LINE, typename SCORE>
-std::vector<PERFORMANCE> collect(int32_t league_id, PTRARRAY PLAYER::*lines, SCORE score_of)
+void collect_lines(int32_t league_id, PLAYER* player, const PTRARRAY& list, SCORE score_of,
+                   std::vector<PERFORMANCE>* performances)
 {
-    std::vector<PERFORMANCE> performances;
+    for (int32_t k = 0; k < list.count; ++k)
+    {
+        const LINE* line = static_cast<const LINE*>(list.items[k]);
+        int16_t score = 0;
+        // The line's own test first: few lines pass it, and the game is looked up
+        // only for those.
+        if (line && line->league_id == league_id && score_of(*line, &score) && counted_game(line->game_id))
+            performances->push_back(PERFORMANCE{player, line->game_id, score});
+    }
+}
+
+// The batting and the pitching performances of the league's season, each best first
+// (equal scores in the players' and their lines' order): one walk of the players for both.
+template <typename BATTING_SCORE, typename PITCHING_SCORE>
+void collect(int32_t league_id, BATTING_SCORE batting_score, PITCHING_SCORE pitching_score,
+             std::vector<PERFORMANCE>* batting, std::vector<PERFORMANCE>* pitching)
+{
     // Only who played for the league this season can have a line to count: the season's
     // walk of every player names them, each asked again below.
     const std::vector<int32_t>* season_players =
@@ -70,21 +88,14 @@ std::vector<PERFORMANCE> collect(int32_t league_id, PTRARRAY PLAYER::*lines, SCO
         PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
         if (!player || player->is_deleted() || !player->has_played_for_league_this_season(league_id, false))
             continue;
-        const PTRARRAY& list = player->*lines;
-        for (int32_t k = 0; k < list.count; ++k)
-        {
-            const LINE* line = static_cast<const LINE*>(list.items[k]);
-            int16_t score = 0;
-            // The line's own test first: few lines pass it, and the game is looked up
-            // only for those.
-            if (line && line->league_id == league_id && score_of(*line, &score) &&
-                counted_game(line->game_id))
-                performances.push_back(PERFORMANCE{player, line->game_id, score});
-        }
+        collect_lines<BASIC_BATTING_STATS>(league_id, player, player->game_batting_lines, batting_score,
+                                           batting);
+        collect_lines<BASIC_PITCHING_STATS>(league_id, player, player->game_pitching_lines, pitching_score,
+                                            pitching);
     }
-    std::stable_sort(performances.begin(), performances.end(),
-                     [](const PERFORMANCE& a, const PERFORMANCE& b) { return a.score > b.score; });
-    return performances;
+    for (std::vector<PERFORMANCE>* performances : {batting, pitching})
+        std::stable_sort(performances->begin(), performances->end(),
+                         [](const PERFORMANCE& a, const PERFORMANCE& b) { return a.score > b.score; });
 }
 
 void set_common(TEMPLATES_ENGINE* line, size_t rank, const PLAYER* player, const SCHEDULED_GAME* game,
@@ -148,13 +159,21 @@ KWEL_STRING make_league_top_game_performances_page(int32_t league_id)
             get_template("league_top_game_performances_pitchers_line.tpl", true, TEMPLATE_KIND_REPORT);
         KWEL_STRING content("", REPORT_CONTENT_RESERVE);
         bool shade = true;
-        const std::vector<PERFORMANCE> batting = collect<BASIC_BATTING_STATS>(
-            league_id, &PLAYER::game_batting_lines,
+        std::vector<PERFORMANCE> batting;
+        std::vector<PERFORMANCE> pitching;
+        collect(
+            league_id,
             [](const BASIC_BATTING_STATS& l, int16_t* score)
             {
                 *score = get_top_batting_game_score(l.ab, l.h, l.r, l.hr, l.rbi, l.bb);
                 return l.h >= MIN_HITS;
-            });
+            },
+            [](const BASIC_PITCHING_STATS& l, int16_t* score)
+            {
+                *score = get_top_pitching_game_score(l.ip, l.ipf, l.k, l.bb, l.ha, l.r, l.er);
+                return l.ip >= MIN_INNINGS;
+            },
+            &batting, &pitching);
         for (size_t i = 0; batter_line && i < batting.size() && i < SHOWN; ++i)
         {
             const PERFORMANCE& p = batting[i];
@@ -174,13 +193,6 @@ KWEL_STRING make_league_top_game_performances_page(int32_t league_id)
         }
         page.page->set_value("LINES_BATTERS", content.c_str());
         content.assign("");
-        const std::vector<PERFORMANCE> pitching = collect<BASIC_PITCHING_STATS>(
-            league_id, &PLAYER::game_pitching_lines,
-            [](const BASIC_PITCHING_STATS& l, int16_t* score)
-            {
-                *score = get_top_pitching_game_score(l.ip, l.ipf, l.k, l.bb, l.ha, l.r, l.er);
-                return l.ip >= MIN_INNINGS;
-            });
         for (size_t i = 0; pitcher_line && i < pitching.size() && i < SHOWN; ++i)
         {
             const PERFORMANCE& p = pitching[i];

@@ -1,6 +1,7 @@
 #include "reports/league/schedule_evaluation_page.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,9 +14,13 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
@@ -36,27 +41,147 @@ TEMPLATES_ENGINE* fetch(const char* name)
     return get_template(name, true, TEMPLATE_KIND_REPORT);
 }
 
-const char* sub_league_name(const LEAGUE& league, int32_t index, const char* missing)
+// The names the page shows for a sub-league and a division of the league; null for one
+// the league does not hold.
+const char* find_sub_league_name(const LEAGUE& league, int32_t index)
 {
     if (index < 0 || index >= league.sub_leagues.count || !league.sub_leagues.items[index])
-    {
-        report_page_error(missing);
-        return "";
-    }
+        return nullptr;
     return static_cast<const SUB_LEAGUE*>(league.sub_leagues.items[index])->name.c_str();
 }
 
-const char* division_name(const LEAGUE& league, int32_t sub_league, int32_t division, const char* missing)
+const char* find_division_name(const LEAGUE& league, int32_t sub_league, int32_t division)
 {
     const auto* sub = sub_league >= 0 && sub_league < league.sub_leagues.count
                           ? static_cast<const SUB_LEAGUE*>(league.sub_leagues.items[sub_league])
                           : nullptr;
     if (!sub || division < 0 || division >= sub->divisions.count || !sub->divisions.items[division])
+        return nullptr;
+    return static_cast<const DIVISION*>(sub->divisions.items[division])->name.c_str();
+}
+
+const char* sub_league_name(const LEAGUE& league, int32_t index, const char* missing)
+{
+    const char* name = find_sub_league_name(league, index);
+    if (!name)
     {
         report_page_error(missing);
         return "";
     }
-    return static_cast<const DIVISION*>(sub->divisions.items[division])->name.c_str();
+    return name;
+}
+
+const char* division_name(const LEAGUE& league, int32_t sub_league, int32_t division, const char* missing)
+{
+    const char* name = find_division_name(league, sub_league, division);
+    if (!name)
+    {
+        report_page_error(missing);
+        return "";
+    }
+    return name;
+}
+
+// The places of the world's scheduled games that are not deleted, by each of their two
+// teams, and of the empty entries: from one walk of the schedule per run, so each
+// league's page reads its own teams' games only.
+struct SCHEDULE_INDEX
+{
+    std::unordered_map<int32_t, std::vector<int32_t>> of_team;
+    std::vector<int32_t> missing;
+};
+
+const SCHEDULE_INDEX& schedule_index()
+{
+    static REPORT_RUN_KEPT<int32_t, SCHEDULE_INDEX> kept;
+    return kept.get(0,
+                    [](int32_t, SCHEDULE_INDEX* out)
+                    {
+                        out->of_team.clear();
+                        out->missing.clear();
+                        const PTRARRAY& schedule = db->world->scheduled_games;
+                        for (int32_t i = 0; i < schedule.count; ++i)
+                        {
+                            const auto* game = static_cast<const SCHEDULED_GAME*>(schedule.items[i]);
+                            if (!game)
+                                out->missing.push_back(i);
+                            else if (!game->deleted)
+                            {
+                                out->of_team[game->away_team].push_back(i);
+                                if (game->home_team != game->away_team)
+                                    out->of_team[game->home_team].push_back(i);
+                            }
+                        }
+                    });
+}
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "league_schedule_evaluation_page_header.tpl",
+    "league_schedule_evaluation_games_team_header.tpl",
+    "league_schedule_evaluation_games_team_line.tpl",
+    "league_schedule_evaluation_games_team_footer.tpl",
+    "league_schedule_evaluation_data.tpl",
+    "league_schedule_evaluation_data_header.tpl",
+    "league_schedule_evaluation_data_line.tpl",
+    "league_schedule_evaluation_data_total.tpl",
+    "league_schedule_evaluation_data_footer.tpl",
+    "league_schedule_evaluation_page_footer.tpl",
+    "head_bits.tpl",
+};
+
+// Everything the page shows but the world's date in its title bar: the league's frame,
+// then what the counting found, as the page writes it. False when the page would report
+// a missing sub-league, division or team: such a page is always made, so the report is
+// not lost with it.
+bool make_page_print(const LEAGUE& league, const std::vector<SCHEDULE_TEAM_EVALUATION>& evaluations,
+                     const std::vector<GAME_COUNTS>& games, const std::vector<size_t>& order, uint64_t out[2])
+{
+    static PAGE_PRINT print;
+    print.clear();
+    print.add(int64_t{league.league_id});
+    print.add(static_cast<int64_t>(
+        get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))));
+    print.add(league.name.c_str());
+    print.add(league.logo_file.c_str());
+    print.add(make_page_header_wide(league.league_id).c_str());
+    print.add(get_report_version_line().c_str());
+    print.add(static_cast<int64_t>(evaluations.size()));
+    for (size_t i = 0; i < evaluations.size(); ++i)
+    {
+        const SCHEDULE_TEAM_EVALUATION& e = evaluations[i];
+        print.add(int64_t{e.team_id});
+        print.add(int64_t{e.sub_league_index});
+        print.add(e.team->get_name(false).c_str());
+        for (int32_t t = 0; t < GAME_TYPES; ++t)
+            print.add(int64_t{games[i].by_type[t][0]} << 32 | int64_t{games[i].by_type[t][1]});
+    }
+    for (const size_t i : order)
+    {
+        const SCHEDULE_TEAM_EVALUATION& e = evaluations[i];
+        const char* sub = find_sub_league_name(league, e.sub_league_index);
+        const char* division = find_division_name(league, e.sub_league_index, e.division_index);
+        if (!sub || !division)
+            return false;
+        print.add(int64_t{e.team_id});
+        print.add(sub);
+        print.add(division);
+        print.add(static_cast<int64_t>(e.opponents.size()));
+        for (const SCHEDULE_OPPONENT_COUNTS& o : e.opponents)
+        {
+            const TEAM* other = db->get_team(o.team_id);
+            const char* other_sub = find_sub_league_name(league, o.sub_league_index);
+            const char* other_division = find_division_name(league, o.sub_league_index, o.division_index);
+            if (!other || !other_sub || !other_division)
+                return false;
+            print.add(other_sub);
+            print.add(other_division);
+            print.add(other->get_name(false).c_str());
+            for (int32_t k = 1; k <= 7; ++k)
+                print.add(int64_t{o.away[k]} << 32 | int64_t{o.home[k]});
+        }
+    }
+    print.finish(out);
+    return true;
 }
 
 void set_weekdays(TEMPLATES_ENGINE* t, const int32_t away[8], const int32_t home[8])
@@ -89,7 +214,7 @@ KWEL_STRING evaluate_schedule(int32_t league_id)
     }
     KWEL_STRING file_name = make_league_page_file_name(league_id, "_schedule_evaluation");
 
-    // Counting: one pass over the world's schedule for every team of the league at once.
+    // Counting: one pass over the league's games for every team of the league at once.
     PTRARRAY list(64);
     league->get_teams(&list);
     std::vector<SCHEDULE_TEAM_EVALUATION> evaluations;
@@ -110,7 +235,18 @@ KWEL_STRING evaluate_schedule(int32_t league_id)
     std::vector<GAME_COUNTS> games(evaluations.size());
     std::vector<std::unordered_map<int32_t, size_t>> opponent_of(evaluations.size());
     const PTRARRAY& schedule = db->world->scheduled_games;
-    for (int32_t i = 0; i < schedule.count; ++i)
+    const SCHEDULE_INDEX& index = schedule_index();
+    std::vector<int32_t> positions = index.missing;
+    for (const auto& [team_id, at] : index_of)
+    {
+        (void)at;
+        if (const auto found = index.of_team.find(team_id); found != index.of_team.end())
+            positions.insert(positions.end(), found->second.begin(), found->second.end());
+    }
+    // The league's games in stored order, a game between two of its teams once.
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (const int32_t i : positions)
     {
         const auto* game = static_cast<const SCHEDULED_GAME*>(schedule.items[i]);
         if (!game)
@@ -159,8 +295,13 @@ KWEL_STRING evaluate_schedule(int32_t league_id)
                 report_page_error("evaluate_schedule - could not load other_team!");
                 continue;
             }
-            counts.sub_league_index = other->sub_league_id;
-            counts.division_index = std::max(0, league->get_division_of_team(opponent_id, other->sub_league_id));
+            // The opponent's place is the same in each of its games: looked up once.
+            if (added)
+            {
+                counts.sub_league_index = other->sub_league_id;
+                counts.division_index =
+                    std::max(0, league->get_division_of_team(opponent_id, other->sub_league_id));
+            }
             if (!dated)
                 continue;
             ++counts.games[weekday];
@@ -178,16 +319,37 @@ KWEL_STRING evaluate_schedule(int32_t league_id)
     std::sort(order.begin(), order.end(),
               [&](size_t a, size_t b) { return compare_schedule_evaluations(&evaluations[a], &evaluations[b], 1) < 0; });
 
+    // Within a run holding marks, a page whose print is the one its file was last
+    // written with is left as it stands.
+    const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
+    uint64_t page_print[2] = {};
+    const int64_t key = get_report_page_key(REPORT_EVALUATE_SCHEDULE, league_id);
+    std::string path;
+    FOLDER folder;
+    if (set_marks && make_page_print(*league, evaluations, games, order, page_print) &&
+        get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &folder))
+    {
+        path = folder.get_path(file_name.c_str());
+        if (report_page_stands(key, page_print, path))
+        {
+            finish_report_maker();
+            return file_name;
+        }
+    }
+
     // Writing, piece by piece.
     LEAGUE_PAGE page = open_league_page(league, "league_schedule_evaluation_page_header.tpl", file_name.c_str());
     if (!page.is_open())
     {
+        if (!path.empty())
+            remember_report_page(key, page_print, path, false);
         finish_report_maker();
         return KWEL_STRING("");
     }
+    bool complete = true;
     page.page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
     set_league_page_titles(page, league, "Schedule Evaluation", "Schedule Evaluation");
-    page.page->write_buffer_to_target_file(page.file);
+    complete = page.page->write_buffer_to_target_file(page.file) && complete;
     TEMPLATES_ENGINE* parts[] = {fetch("league_schedule_evaluation_games_team_header.tpl"),
                                  fetch("league_schedule_evaluation_games_team_line.tpl"),
                                  fetch("league_schedule_evaluation_games_team_footer.tpl"),
@@ -202,7 +364,7 @@ KWEL_STRING evaluate_schedule(int32_t league_id)
         auto [games_header, games_line, games_footer, data, data_header, data_line, data_total, data_footer,
               footer] = parts;
         games_header->clear_values();
-        games_header->write_buffer_to_target_file(page.file);
+        complete = games_header->write_buffer_to_target_file(page.file) && complete;
         bool shade = true;
         static const struct
         {
@@ -233,10 +395,10 @@ KWEL_STRING evaluate_schedule(int32_t league_id)
             if (shade)
                 games_line->set_value("CLASS", "g");
             shade = !shade;
-            games_line->write_buffer_to_target_file(page.file);
+            complete = games_line->write_buffer_to_target_file(page.file) && complete;
         }
         games_footer->clear_values();
-        games_footer->write_buffer_to_target_file(page.file);
+        complete = games_footer->write_buffer_to_target_file(page.file) && complete;
 
         std::string block;
         block.reserve(32768);
@@ -282,13 +444,17 @@ KWEL_STRING evaluate_schedule(int32_t league_id)
             data_footer->clear_values();
             block += data_footer->get_work_buffer();
             data->set_value("CONTENT", block.c_str());
-            data->write_buffer_to_target_file(page.file);
+            complete = data->write_buffer_to_target_file(page.file) && complete;
         }
         footer->clear_values();
         set_page_footer_and_bottom_line(footer);
-        footer->write_buffer_to_target_file(page.file);
+        complete = footer->write_buffer_to_target_file(page.file) && complete;
     }
-    page.page->close_target_file(page.file);
+    // The page is made of several writes; whether the file holds them all shows in
+    // the close, so the page is remembered only once it is closed whole.
+    const bool written = page.page->close_target_file(page.file) && complete;
+    if (!path.empty())
+        remember_report_page(key, page_print, path, written);
     finish_report_maker();
     return file_name;
 }

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/world.h"
+#include "reports/frame/report_page_frame.h"
 #include "reports/league/league_players_page.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
+#include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/strict_html.h"
 
@@ -214,6 +219,98 @@ TEST_F(LeaguePlayersPageTest, TheRegistryWritesTheRealPages)
     EXPECT_EQ(page.find("stand-in"), std::string::npos);
     EXPECT_EQ(count_of(page, "<tr class=\"line"), static_cast<int32_t>(all.size()));
     reset_report_makers();
+}
+
+// A run of the site's set over the league's index and its "A" page: a full one, or an
+// update a day later (a page made again shows the new date, one left alone the old).
+class LeaguePlayersMarksTest : public LeaguePlayersPageTest
+{
+  protected:
+    const std::string index = "league_1_players.html";
+    const std::string letter = "league_1_players_a.html";
+    void TearDown() override
+    {
+        forget_report_page_marks();
+        LeaguePlayersPageTest::TearDown();
+    }
+    void run(bool update)
+    {
+        if (update)
+            database->world->date.add_days(1);
+        REPORT_RUN_TEAM_INDEX_SCOPE scope;
+        hold_report_page_marks("site", update);
+        make_league_players_page(1, "a");
+        make_league_players_page(1, nullptr);
+        release_report_page_marks();
+    }
+    std::string stored(const std::string& name) const
+    {
+        return read_page(OPEN_GAME_FOLDER_HTML_LEAGUES, name);
+    }
+    // Whether the stored page is the one a page made now, outside any run, is.
+    bool is_current(const std::string& name)
+    {
+        const std::string before = stored(name);
+        return write(name == index ? nullptr : "a", name) == before;
+    }
+    static bool shows_date(const std::string& page)
+    {
+        return page.find(std::string("<td class=\"date\">") + get_world_date_text(2).c_str() + "</td>") !=
+               std::string::npos;
+    }
+};
+
+TEST_F(LeaguePlayersMarksTest, WhatAPageShowsChangingMakesItAgain)
+{
+    PLAYER* catcher = hitter(0, 0);
+    catcher->set_last_name("Abbot", database);
+    catcher->age = 27;
+    const std::string line_template = paths.custom + "/templates/player_list_data_line.tpl";
+    const struct
+    {
+        const char* change;
+        bool index_too;
+        std::function<void()> make;
+    } cases[] = {
+        {"a birthday passes", false, [&] { ++catcher->age; }},
+        {"a contract is signed", false,
+         [&]
+         {
+             catcher->contract.is_major = 1;
+             catcher->contract.set_salary(catcher->contract.current_year, 2750000);
+         }},
+        {"a player's name now starts with the letter", false,
+         [&] { pitcher(1, 0)->set_last_name("Adams", database); }},
+        {"the player's club is renamed", false, [&] { teams[0]->nickname = "Renamed"; }},
+        {"a player of the letter retires", true, [&] { pitcher(1, 0)->retired = 1; }},
+        {"the league is renamed", true, [&] { league->name = "Other League"; }},
+        {"the row's template is edited", true,
+         [&]
+         { kwel_test::write_file(line_template, kwel_test::read_file(line_template) + "<!-- edited -->"); }},
+        {"the page file was deleted", false,
+         [&] { std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/" + letter); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        run(false);
+        // Nothing changed but the date: the update leaves both pages.
+        const std::string letter_before = stored(letter);
+        const std::string index_before = stored(index);
+        run(true);
+        ASSERT_EQ(stored(letter), letter_before);
+        ASSERT_EQ(stored(index), index_before);
+        c.make();
+        run(true);
+        EXPECT_TRUE(shows_date(stored(letter)));
+        EXPECT_TRUE(is_current(letter));
+        EXPECT_EQ(shows_date(stored(index)), c.index_too);
+        EXPECT_TRUE(c.index_too ? is_current(index) : stored(index) == index_before);
+    }
+    EXPECT_NE(stored(letter).find("<td>28</td>"), std::string::npos);
+    EXPECT_NE(stored(letter).find("$2,750,000"), std::string::npos);
+    EXPECT_NE(stored(letter).find("Renamed"), std::string::npos);
+    EXPECT_NE(stored(letter).find("<!-- edited -->"), std::string::npos);
 }
 
 TEST(PlayerListLetter, FirstCharacterFoldsToOneCapitalOrNone)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/schedule_evaluation_page.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
+#include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/strict_html.h"
 
@@ -142,6 +146,75 @@ TEST(ScheduleEvaluationOrders, SubLeagueDivisionThenId)
     q.team_id = 5;
     EXPECT_GT(compare_schedule_opponents(&p, &q, 1), 0);
     EXPECT_EQ(compare_schedule_opponents(&p, &p, 1), 0);
+}
+
+// A run of the site's set over the page: a full one, or an update a day later (a page
+// made again shows the new date, one left alone the old).
+class ScheduleEvaluationMarksTest : public ScheduleEvaluationPageTest
+{
+  protected:
+    void TearDown() override
+    {
+        forget_report_page_marks();
+        ScheduleEvaluationPageTest::TearDown();
+    }
+    std::string name() const
+    {
+        return "league_" + std::to_string(league->league_id) + "_schedule_evaluation.html";
+    }
+    void run(bool update)
+    {
+        if (update)
+            database->world->date.add_days(1);
+        REPORT_RUN_TEAM_INDEX_SCOPE scope;
+        hold_report_page_marks("site", update);
+        evaluate_schedule(league->league_id);
+        release_report_page_marks();
+    }
+    std::string stored() const { return read_page(OPEN_GAME_FOLDER_HTML_LEAGUES, name()); }
+};
+
+TEST_F(ScheduleEvaluationMarksTest, WhatThePageShowsChangingMakesItAgain)
+{
+    const int32_t a = teams[0]->team_id, b = teams[1]->team_id;
+    add(b, a, 4);
+    SCHEDULED_GAME* monday = add(a, b, 6);
+    const std::string data_line = paths.custom + "/templates/league_schedule_evaluation_data_line.tpl";
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a game is added", [&] { add(a, b, 11); }},
+        {"a game moves to another weekday", [&] { monday->day = 7; }},
+        {"a game becomes an exhibition", [&] { monday->game_type = 1; }},
+        {"a game is deleted", [&] { monday->deleted = 1; }},
+        {"a club is renamed", [&] { teams[1]->name = "Renamed"; }},
+        {"a division is renamed", [&] { division->name = "North"; }},
+        {"a line's template is edited",
+         [&] { kwel_test::write_file(data_line, kwel_test::read_file(data_line) + "<!-- edited -->"); }},
+        {"the page file was deleted",
+         [&] { std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/" + name()); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        run(false);
+        // Nothing changed but the date: the update leaves the page.
+        const std::string before = stored();
+        run(true);
+        ASSERT_EQ(stored(), before);
+        c.make();
+        run(true);
+        const std::string after = stored();
+        EXPECT_NE(after.find(std::string("<td class=\"date\">") + get_world_date_text(2).c_str() + "</td>"),
+                  std::string::npos);
+        EXPECT_EQ(write(), after);
+    }
+    EXPECT_NE(stored().find("Renamed"), std::string::npos);
+    EXPECT_NE(stored().find("North"), std::string::npos);
+    EXPECT_NE(stored().find("<!-- edited -->"), std::string::npos);
+    EXPECT_TRUE(hooks.errors.empty());
 }
 
 TEST_F(ScheduleEvaluationPageTest, HostileNamesStayTextAndTheRunHasTheMaker)
