@@ -192,6 +192,13 @@ bool FOLDER_SCAN::get_next_entry(FOLDER_SCAN_ENTRY* entry)
     while (index < count)
     {
         const char* name = entries[index++];
+        if (name[0] == '.' && !show_hidden)
+            continue;
+        // A filter that holds for folders too is decided by the name alone: the names it
+        // refuses (the game logs beside a few history files) need no status.
+        const bool filtered = filter[0] != '\0' && !name_matches(name, filter, match);
+        if (filtered && filter_folders)
+            continue;
         FILE_INFO info;
         const bool read =
             descriptor >= 0
@@ -199,9 +206,7 @@ bool FOLDER_SCAN::get_next_entry(FOLDER_SCAN_ENTRY* entry)
                 : read_entry_status(AT_FDCWD, join(folder->path_text(), name).c_str(), name, &info);
         if (!read)
             continue;
-        if (name[0] == '.' && !show_hidden)
-            continue;
-        if (filter[0] != '\0' && (filter_folders || !info.is_folder) && !name_matches(name, filter, match))
+        if (filtered && !info.is_folder)
             continue;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;

@@ -73,17 +73,25 @@ std::map<std::string, REPORT_SITE_SNAPSHOT::FILE_STATE> REPORT_SITE_SNAPSHOT::re
 {
     std::map<std::string, FILE_STATE> files;
     flush_txt_file_cache();
-    for (OPEN_GAME_FOLDER which :
-         {OPEN_GAME_FOLDER_TXT_LEAGUES, OPEN_GAME_FOLDER_TXT_TEAMS, OPEN_GAME_FOLDER_TXT_PLAYERS})
+    // Each folder's history files are named for its kind. The game logs beside the
+    // league files (thousands by mid-season) mark nothing, so the scan passes over them
+    // by name without reading their status.
+    static constexpr struct
+    {
+        OPEN_GAME_FOLDER folder;
+        const char* prefix;
+    } FOLDERS[] = {{OPEN_GAME_FOLDER_TXT_LEAGUES, "league_"},
+                   {OPEN_GAME_FOLDER_TXT_TEAMS, "team_"},
+                   {OPEN_GAME_FOLDER_TXT_PLAYERS, "player_"}};
+    for (const auto& [which, prefix] : FOLDERS)
     {
         const FOLDER* folder = get_open_game_folder(which);
         if (folder == nullptr)
             continue;
         // The scan reads each file's status already: a second look per file would double
-        // the calls for thousands of game logs on every update. Its entries are taken as
-        // they come, with no copy of the folder's path into each; they come in name order,
-        // so each goes in at the end.
-        FOLDER_SCAN* scan = folder->begin_scan(nullptr, false, 0, false);
+        // the calls on every update. Its entries are taken as they come, with no copy of
+        // the folder's path into each; they come in name order, so each goes in at the end.
+        FOLDER_SCAN* scan = folder->begin_scan(prefix, false, FOLDER_MATCH_BEGIN, true);
         if (scan == nullptr)
             continue;
         FOLDER_SCAN_ENTRY entry;
