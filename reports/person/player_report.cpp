@@ -3,6 +3,7 @@
 #include "reports/person/player_report.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -100,6 +101,17 @@ struct HELD_PAGE_PARTS
     // The cache's engines by name: they stay put for the whole run, which checks each
     // template's file once, at its first request.
     std::unordered_map<std::string, TEMPLATES_ENGINE*, NAME_HASH, std::equal_to<>> templates;
+    // The pages ask for their templates by the same few constant names many times a
+    // page: a name found before at the same address is compared with the kept name
+    // rather than hashed (a caller's buffer may hold another name the next time).
+    struct RECENT_NAME
+    {
+        const char* address = nullptr;
+        const std::string* name = nullptr;
+        TEMPLATES_ENGINE* engine = nullptr;
+    };
+    static constexpr size_t RECENT_NAMES = 128;
+    RECENT_NAME recent[RECENT_NAMES];
 };
 
 HELD_PAGE_PARTS& held_page_parts()
@@ -416,14 +428,22 @@ TEMPLATES_ENGINE* get_player_page_template(const char* name)
     HELD_PAGE_PARTS& held = held_page_parts();
     if (!held.held || !name)
         return get_template(name, true, TEMPLATE_KIND_REPORT);
-    if (const auto at = held.templates.find(std::string_view(name)); at != held.templates.end())
+    HELD_PAGE_PARTS::RECENT_NAME& recent =
+        held.recent[(reinterpret_cast<uintptr_t>(name) >> 3) % HELD_PAGE_PARTS::RECENT_NAMES];
+    if (recent.address == name && std::strcmp(recent.name->c_str(), name) == 0)
     {
-        at->second->clear_values();
-        return at->second;
+        recent.engine->clear_values();
+        return recent.engine;
     }
-    TEMPLATES_ENGINE* engine = get_template(name, true, TEMPLATE_KIND_REPORT);
-    held.templates.emplace(name, engine);
-    return engine;
+    auto at = held.templates.find(std::string_view(name));
+    if (at == held.templates.end())
+        at = held.templates.emplace(name, get_template(name, true, TEMPLATE_KIND_REPORT)).first;
+    else
+        at->second->clear_values();
+    // The map's names stay where they are while it grows.
+    if (at->second != nullptr)
+        recent = {name, &at->first, at->second};
+    return at->second;
 }
 
 void hold_player_page_parts(bool hold)

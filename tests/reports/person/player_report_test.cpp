@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -366,6 +367,31 @@ TEST_F(PlayerReportTest, AHeldRunShowsEachClubItsOwnSideOfAGame)
         EXPECT_EQ(held[host_first ? 0 : 1], host_log) << host_first;
         hold_player_page_parts(false);
     }
+}
+
+// A held run finds a template again by the address its name was given at, but a
+// caller's buffer that holds another name the next time gets that name's template.
+TEST_F(PlayerReportTest, AHeldRunFindsTheTemplateTheNameSaysWhereverTheNameLies)
+{
+    const char* start = "player_report_page_start.tpl";
+    const char* end = "player_report_page_end.tpl";
+    hold_player_page_parts(true);
+    TEMPLATES_ENGINE* start_engine = get_player_page_template(start);
+    TEMPLATES_ENGINE* end_engine = get_player_page_template(end);
+    ASSERT_NE(start_engine, nullptr);
+    ASSERT_NE(end_engine, nullptr);
+    ASSERT_NE(start_engine, end_engine);
+    char name[64];
+    for (int32_t round = 0; round < 2; ++round)
+    {
+        std::strcpy(name, start);
+        EXPECT_EQ(get_player_page_template(name), start_engine) << round;
+        std::strcpy(name, end);
+        EXPECT_EQ(get_player_page_template(name), end_engine) << round;
+    }
+    EXPECT_EQ(get_player_page_template(start), start_engine);
+    EXPECT_EQ(get_player_page_template(end), end_engine);
+    hold_player_page_parts(false);
 }
 
 TEST_F(PlayerReportTest, SevenLeaderCategoriesMakeFiveAndTwoBoxes)
