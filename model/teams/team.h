@@ -634,6 +634,10 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // any other code count nothing. Opponent 0 means any. A tie counts as a loss; only
     // g, w, l and pct are set, every other field is zeroed.
     void compute_record_split(TEAM_RECORD* out, int32_t game_type, int32_t split, int32_t opponent_id) const;
+    // The records of several splits at once (out[i] of splits[i]) from one walk of the
+    // club's games, each as compute_record_split gives it.
+    void compute_record_splits(TEAM_RECORD* out, int32_t game_type, const int32_t* splits, int32_t count,
+                               int32_t opponent_id) const;
 
     // --- leaders, year totals and the league record (team_leaders.cpp) ---
     // The club's leaders of a statistic code in a year (0 the current season, then of

@@ -2,6 +2,8 @@
 // schedule every time (over the club's own games, which the world's index of the
 // schedule finds): the schedule is the only place that knows dates, innings and
 // starters of past games.
+#include <algorithm>
+
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/world/scheduled_game.h"
@@ -65,17 +67,40 @@ bool is_counted_in_split(const SCHEDULED_GAME& game, bool at_home, int32_t split
 
 void TEAM::compute_record_split(TEAM_RECORD* out, int32_t game_type, int32_t split, int32_t opponent_id) const
 {
-    if (out == nullptr)
+    compute_record_splits(out, game_type, &split, 1, opponent_id);
+}
+
+void TEAM::compute_record_splits(TEAM_RECORD* out, int32_t game_type, const int32_t* splits, int32_t count,
+                                 int32_t opponent_id) const
+{
+    using namespace team_record_split_impl;
+    if (out == nullptr || splits == nullptr || count <= 0)
         return;
-    *out = TEAM_RECORD();
+    for (int32_t s = 0; s < count; ++s)
+        out[s] = TEAM_RECORD();
     if (db == nullptr || db->world == nullptr)
         return;
+    // The walk ends once every split asked for is one of the newest games' and those
+    // games are behind it.
+    int32_t newest_games = 0;
+    bool any_other = false;
+    bool by_starter = false;
+    for (int32_t s = 0; s < count; ++s)
+    {
+        if (splits[s] == SPLIT_LAST_TEN)
+            newest_games = std::max(newest_games, 10);
+        else if (splits[s] == SPLIT_LAST_GAME)
+            newest_games = std::max(newest_games, 1);
+        else
+            any_other = true;
+        by_starter = by_starter || splits[s] == SPLIT_VS_LEFT_STARTER || splits[s] == SPLIT_VS_RIGHT_STARTER;
+    }
     const PTRARRAY& games = db->world->scheduled_games;
     // Only the club's own games are walked, newest first as they sit in the list.
     const std::vector<int32_t>* own = db->world->schedule_team_index.get_positions(games, team_id);
     const int32_t walked = own != nullptr ? static_cast<int32_t>(own->size()) : games.count;
     int32_t k = 0;
-    for (int32_t n = walked - 1; n >= 0; --n)
+    for (int32_t n = walked - 1; n >= 0 && (any_other || k < newest_games); --n)
     {
         const int32_t i = own != nullptr ? (*own)[static_cast<size_t>(n)] : n;
         const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
@@ -86,22 +111,37 @@ void TEAM::compute_record_split(TEAM_RECORD* out, int32_t game_type, int32_t spl
         if (!at_home && game->away_team != team_id)
             continue;
         const int32_t other_team = at_home ? game->away_team : game->home_team;
-        if ((opponent_id == 0 || other_team == opponent_id) &&
-            team_record_split_impl::is_counted_in_split(*game, at_home, split, k))
+        if (opponent_id == 0 || other_team == opponent_id)
         {
-            ++out->g;
             const int32_t own_runs = at_home ? game->runs1 : game->runs0;
             const int32_t other_runs = at_home ? game->runs0 : game->runs1;
-            if (own_runs > other_runs)
-                ++out->w;
-            else
-                ++out->l;
-            if (split == team_record_split_impl::SPLIT_LAST_GAME)
-                break;
+            const bool won = own_runs > other_runs;
+            // The starter's hand is looked up once for both splits that read it.
+            const int32_t throws =
+                by_starter ? get_starter_throws(at_home ? game->starter0 : game->starter1) : 0;
+            for (int32_t s = 0; s < count; ++s)
+            {
+                const int32_t split = splits[s];
+                const bool counted = split == SPLIT_VS_LEFT_STARTER ? throws == THROWS_LEFT
+                                     : split == SPLIT_VS_RIGHT_STARTER
+                                         ? throws == THROWS_RIGHT
+                                         : is_counted_in_split(*game, at_home, split, k);
+                if (!counted)
+                    continue;
+                TEAM_RECORD& record = out[s];
+                ++record.g;
+                if (won)
+                    ++record.w;
+                else
+                    ++record.l;
+            }
         }
         ++k;
     }
-    const int32_t decided = out->w + out->l;
-    if (decided > 0)
-        out->pct = static_cast<double>(out->w) / decided;
+    for (int32_t s = 0; s < count; ++s)
+    {
+        const int32_t decided = out[s].w + out[s].l;
+        if (decided > 0)
+            out[s].pct = static_cast<double>(out[s].w) / decided;
+    }
 }

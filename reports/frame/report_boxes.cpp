@@ -238,15 +238,10 @@ LEADER_LIST_STORE& leader_lists()
     return store;
 }
 
-void build_league_list(const LEAGUE* league, int32_t code, PTRARRAY* list)
+// The held list of the league's leaders of a code, built now when the run has none yet.
+const std::vector<void*>& held_league_list(const LEAGUE* league, int32_t code)
 {
     LEADER_LIST_STORE& store = leader_lists();
-    list->clear();
-    if (store.holds == 0)
-    {
-        league->build_leader_list(list, code, -1, 0, 0, 0, false);
-        return;
-    }
     const auto key = std::make_pair(league->league_id, code);
     auto found = store.lists.find(key);
     if (found == store.lists.end())
@@ -279,7 +274,18 @@ void build_league_list(const LEAGUE* league, int32_t code, PTRARRAY* list)
             found = store.lists.emplace(key, std::vector<void*>(one.items, one.items + one.count)).first;
         }
     }
-    for (void* item : found->second)
+    return found->second;
+}
+
+void build_league_list(const LEAGUE* league, int32_t code, PTRARRAY* list)
+{
+    list->clear();
+    if (leader_lists().holds == 0)
+    {
+        league->build_leader_list(list, code, -1, 0, 0, 0, false);
+        return;
+    }
+    for (void* item : held_league_list(league, code))
         list->add(item);
 }
 
@@ -289,12 +295,23 @@ void build_team_list(const TEAM* team, int32_t code, PTRARRAY* list)
     const LEAGUE* league = db->get_league(team->league_id);
     if (!league)
         return;
+    const auto add_own = [&](void* item)
+    {
+        if (const PLAYER* player = static_cast<const PLAYER*>(item);
+            player && player->team_id == team->team_id)
+            list->add(item);
+    };
+    // A held list is read where it is kept: every club of the league filters the same one.
+    if (leader_lists().holds > 0)
+    {
+        for (void* item : held_league_list(league, code))
+            add_own(item);
+        return;
+    }
     PTRARRAY all(64);
     build_league_list(league, code, &all);
     for (int32_t i = 0; i < all.count; ++i)
-        if (const PLAYER* player = static_cast<const PLAYER*>(all.items[i]);
-            player && player->team_id == team->team_id)
-            list->add(all.items[i]);
+        add_own(all.items[i]);
 }
 } // namespace report_boxes_impl
 

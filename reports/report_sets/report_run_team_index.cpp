@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -22,11 +23,12 @@ constexpr int32_t LAST_SEASON_RECORD_SPLIT = 3; // splits 1 to 3 are kept in the
 constexpr int32_t SPLIT_CODES = 256;
 
 // The totals of one team's players by split; only the team whose pages are being
-// written is kept, so the store stays the size of one roster.
+// written is kept, so the store stays the size of one roster. A run asks a player for a
+// split or two, so each keeps a short list of the splits he was totalled for.
 template <typename TOTAL> struct TEAM_TOTALS
 {
     int32_t team_id = 0;
-    std::unordered_map<const PLAYER*, std::vector<std::unique_ptr<TOTAL>>> by_player;
+    std::unordered_map<const PLAYER*, std::vector<std::pair<int32_t, std::unique_ptr<TOTAL>>>> by_player;
 
     std::unique_ptr<TOTAL>& slot(const PLAYER* player, int32_t team, int32_t split)
     {
@@ -35,10 +37,13 @@ template <typename TOTAL> struct TEAM_TOTALS
             by_player.clear();
             team_id = team;
         }
-        std::vector<std::unique_ptr<TOTAL>>& splits = by_player[player];
-        if (splits.empty())
-            splits.resize(SPLIT_CODES);
-        return splits[static_cast<size_t>(split) & 0xFF];
+        const int32_t code = split & (SPLIT_CODES - 1);
+        auto& splits = by_player[player];
+        for (auto& kept : splits)
+            if (kept.first == code)
+                return kept.second;
+        splits.emplace_back(code, nullptr);
+        return splits.back().second;
     }
 };
 

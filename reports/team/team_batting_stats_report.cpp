@@ -1,5 +1,6 @@
 #include "reports/team/team_batting_stats_report.h"
 
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
@@ -18,6 +19,7 @@
 #include "util/file_operations.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
+#include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
 namespace team_batting_stats_report_impl
@@ -40,11 +42,9 @@ void set_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
 {
     const BATTING_STATS& s = player->batting_stats;
     line->clear_values();
-    line->set_value("LINE", first_kind ? "1" : "2");
+    line->set_value("LINE", first_kind ? "1" : "2", 1);
     first_kind = !first_kind;
-    line->set_value("PLAYER_URL", percent_encode_file_name(player->get_html_file_name()).c_str());
-    line->set_escaped_value("PLAYER_NAME", player->get_full_name(false).c_str());
-    line->set_value("PLAYER_POSITION", get_player_row_position_text(player).c_str());
+    set_team_stats_row_player(line, player, true);
     const struct
     {
         const char* name;
@@ -58,7 +58,7 @@ void set_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
                   {"GDP", s.gdp}, {"TPA", s.pa},  {"NP", s.pitches_seen},
                   {"XBH", s.ebh}};
     for (const auto& count : counts)
-        line->set_value(count.name, long_to_string(count.value));
+        line->set_number(count.name, count.value);
     line->set_value("SBP", double_to_string_1_no_lead_zero(s.sbp));
     line->set_value("TAVG", double_to_string_3_no_lead_zero(s.tavg));
     line->set_value("ISO", double_to_string_3_no_lead_zero(s.iso));
@@ -70,6 +70,25 @@ void set_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
     line->set_value("OBP", double_to_string_3_no_lead_zero(s.obp));
     line->set_value("SLG", double_to_string_3_no_lead_zero(s.slg));
     line->set_value("OPS", double_to_string_3_no_lead_zero(s.ops));
+}
+
+// A player's address, name (as the page writes it) and row position are the same on
+// every statistics page of his club: within a run they are made once.
+struct ROW_PLAYER_TEXTS
+{
+    std::string url;
+    std::string name_html;
+    std::string position;
+};
+
+void make_row_player_texts(const PLAYER* player, ROW_PLAYER_TEXTS* texts)
+{
+    texts->url = percent_encode_file_name(player->get_html_file_name()).c_str();
+    const KWEL_STRING name = player->get_full_name(false);
+    // What set_escaped_value would store: a name without signs is its own escaped form.
+    texts->name_html = std::strpbrk(name.c_str(), "&<>\"'") != nullptr ? get_html_escaped_string(name).c_str()
+                                                                       : name.c_str();
+    texts->position = get_player_row_position_text(player).c_str();
 }
 } // namespace team_batting_stats_report_impl
 
@@ -157,6 +176,27 @@ void collect_team_season_players(int32_t team_id, PTRARRAY* players)
         if (player && !player->retired && !player->is_deleted() && player->has_played_for_team_in_year(team_id, 0))
             players->add(player);
     }
+}
+
+void set_team_stats_row_player(TEMPLATES_ENGINE* line, const PLAYER* player, bool with_position)
+{
+    using namespace team_batting_stats_report_impl;
+    static REPORT_RUN_KEPT<const PLAYER*, ROW_PLAYER_TEXTS> kept;
+    const ROW_PLAYER_TEXTS& texts = kept.get(player, make_row_player_texts);
+    line->set_value("PLAYER_URL", texts.url.data(), static_cast<int32_t>(texts.url.size()));
+    line->set_value("PLAYER_NAME", texts.name_html.data(), static_cast<int32_t>(texts.name_html.size()));
+    if (with_position)
+        line->set_value("PLAYER_POSITION", texts.position.data(),
+                        static_cast<int32_t>(texts.position.size()));
+}
+
+void set_innings_value(TEMPLATES_ENGINE* line, const char* name, int32_t whole, int32_t thirds)
+{
+    char text[2 * LONG_TEXT_SIZE];
+    char* end = write_long_text(text, whole);
+    *end++ = '.';
+    end = write_long_text(end, thirds);
+    line->set_value(name, text, static_cast<int32_t>(end - text));
 }
 
 KWEL_STRING get_player_row_position_text(const PLAYER* player)

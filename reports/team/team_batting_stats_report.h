@@ -26,6 +26,12 @@ bool get_stats_pages_own_options_only();
 // "MR", "CL"); "-" for anything else.
 KWEL_STRING get_player_row_position_text(const PLAYER* player);
 
+// The player's cells of a statistics row: PLAYER_URL, PLAYER_NAME (escaped) and, when
+// asked, PLAYER_POSITION; made once per player within a report run.
+void set_team_stats_row_player(TEMPLATES_ENGINE* line, const PLAYER* player, bool with_position);
+// Innings as "<whole>.<thirds>", each part's decimal text.
+void set_innings_value(TEMPLATES_ENGINE* line, const char* name, int32_t whole, int32_t thirds);
+
 // The chooser row of a team statistics page (family "batting" or "pitching"): its
 // COLSPAN, the two page addresses with TOKEN where the chosen number goes, and the set
 // and split options (sets 0 and 1 and splits 1 to 63 for batting, sets 0 to 3 and

@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <string>
-#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/players/fielding_stats.h"
@@ -31,36 +30,15 @@ constexpr const char* ANCHORS[] = {"Pitcher",    "Catcher",   "First_Base",     
                                    "Rightfield", "Designated Hitter", "Starting Pitcher", "Reliever",
                                    "Closer",     "All Batters"};
 
-// A player fields at several positions of the page: his address and name are made once
-// per page.
-struct PLAYER_TEXTS
-{
-    std::string url;
-    std::string name;
-};
-using PAGE_PLAYER_TEXTS = std::unordered_map<const PLAYER*, PLAYER_TEXTS>;
-
-const PLAYER_TEXTS& player_texts(PAGE_PLAYER_TEXTS& kept, const PLAYER* player)
-{
-    const auto found = kept.find(player);
-    if (found != kept.end())
-        return found->second;
-    PLAYER_TEXTS& texts = kept[player];
-    texts.url = percent_encode_file_name(player->get_html_file_name()).c_str();
-    texts.name = player->get_full_name(false).c_str();
-    return texts;
-}
-
-void set_row(TEMPLATES_ENGINE* line, const PLAYER* player, bool catcher, bool& first_kind,
-             PAGE_PLAYER_TEXTS& kept)
+void set_row(TEMPLATES_ENGINE* line, const PLAYER* player, bool catcher, bool& first_kind)
 {
     const FIELDING_STATS& s = player->fielding_stats;
     line->clear_values();
-    line->set_value("LINE", first_kind ? "1" : "2");
+    line->set_value("LINE", first_kind ? "1" : "2", 1);
     first_kind = !first_kind;
-    const PLAYER_TEXTS& texts = player_texts(kept, player);
-    line->set_value("PLAYER_URL", texts.url.c_str());
-    line->set_escaped_value("PLAYER_NAME", texts.name.c_str());
+    // A player fields at several positions of the page: his address and name are made
+    // once in the run.
+    set_team_stats_row_player(line, player, false);
     const struct
     {
         const char* name;
@@ -68,14 +46,14 @@ void set_row(TEMPLATES_ENGINE* line, const PLAYER* player, bool catcher, bool& f
     } counts[] = {{"G", s.g},   {"GS", s.gs}, {"PO", s.po},   {"A", s.a},  {"DP", s.dp},
                   {"TC", s.tc}, {"E", s.e},   {"SBA", s.sba}, {"CS", s.rto}};
     for (const auto& count : counts)
-        line->set_value(count.name, long_to_string(count.value));
+        line->set_number(count.name, count.value);
     line->set_value("CSP", double_to_string_1(s.rtop * 100.0));
     line->set_value("PCT", double_to_string_3_no_lead_zero(s.pct));
-    line->set_value("IP", (std::to_string(s.ip) + "." + std::to_string(s.ipf)).c_str());
+    set_innings_value(line, "IP", s.ip, s.ipf);
     line->set_value("RANGE", double_to_string_2(s.range));
     line->set_value("CERA", double_to_string_2(s.cera));
     if (catcher)
-        line->set_value("PB", long_to_string(s.pb));
+        line->set_number("PB", s.pb);
 }
 } // namespace team_fielding_stats_report_impl
 
@@ -132,7 +110,6 @@ KWEL_STRING make_team_fielding_stats_report(int32_t team_id)
     PTRARRAY season_players(64);
     collect_team_season_players(team_id, &season_players);
     PTRARRAY players(64);
-    PAGE_PLAYER_TEXTS page_texts;
     // Every total of the page is of the same season: its year is looked up once, not once
     // per player and position.
     const int32_t season_year = db->get_league_season_year(0);
@@ -170,7 +147,7 @@ KWEL_STRING make_team_fielding_stats_report(int32_t team_id)
             const PLAYER* player = static_cast<const PLAYER*>(players.items[i]);
             if (player->fielding_stats.g <= 0)
                 continue;
-            set_row(line, player, catcher, first_kind, page_texts);
+            set_row(line, player, catcher, first_kind);
             table.append(line->get_work_buffer());
         }
         if (footer)

@@ -51,11 +51,9 @@ void set_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
 {
     const PITCHING_STATS& s = player->pitching_stats;
     line->clear_values();
-    line->set_value("LINE", first_kind ? "1" : "2");
+    line->set_value("LINE", first_kind ? "1" : "2", 1);
     first_kind = !first_kind;
-    line->set_value("PLAYER_URL", percent_encode_file_name(player->get_html_file_name()).c_str());
-    line->set_escaped_value("PLAYER_NAME", player->get_full_name(false).c_str());
-    line->set_value("PLAYER_POSITION", get_player_row_position_text(player).c_str());
+    set_team_stats_row_player(line, player, true);
     const struct
     {
         const char* name;
@@ -68,8 +66,8 @@ void set_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind)
                   {"SB", s.sb},   {"CS", s.cs},   {"GS", s.gs},   {"SF", s.sf},   {"SH", s.sh},
                   {"HBP", s.hp},  {"IBB", s.iw},  {"GDP", s.dp},  {"BF", s.bf}};
     for (const auto& count : counts)
-        line->set_value(count.name, long_to_string(count.value));
-    line->set_value("IP", (std::to_string(s.ip) + "." + std::to_string(s.ipf)).c_str());
+        line->set_number(count.name, count.value);
+    set_innings_value(line, "IP", s.ip, s.ipf);
     const struct
     {
         const char* name;

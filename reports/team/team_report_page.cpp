@@ -1,6 +1,7 @@
 #include "reports/team/team_report_page.h"
 #include "reports/league/league_news_article_page.h"
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -43,13 +44,6 @@ std::string record_text(const TEAM_RECORD& record)
 {
     return std::to_string(record.w) + "-" + std::to_string(record.l) + ", " +
            get_double_string(record.pct, 3).c_str() + " PCT";
-}
-
-std::string record_text(const TEAM* team, int32_t split)
-{
-    TEAM_RECORD record;
-    team->compute_record_split(&record, REGULAR_SEASON, split, 0);
-    return record_text(record);
 }
 
 void add_info_line(KWEL_STRING& lines, const char* label, const std::string& value, bool shaded)
@@ -132,23 +126,29 @@ KWEL_STRING get_affiliates_box(const TEAM* team)
 // Rows of a table between its start and end templates.
 struct TABLE_TEXT
 {
-    KWEL_STRING text{"", 16384};
+    std::string text;
     explicit TABLE_TEXT(const char* start)
     {
+        text.reserve(16384);
         if (TEMPLATES_ENGINE* t = fetch(start))
         {
             t->clear_values();
-            text.append(t->get_work_buffer());
+            append(t);
         }
+    }
+    void append(TEMPLATES_ENGINE* t)
+    {
+        const char* joined = t->get_work_buffer();
+        text.append(joined, static_cast<size_t>(t->get_work_buffer_length()));
     }
     KWEL_STRING finish(const char* end)
     {
         if (TEMPLATES_ENGINE* t = fetch(end))
         {
             t->clear_values();
-            text.append(t->get_work_buffer());
+            append(t);
         }
-        return text;
+        return KWEL_STRING(text.c_str());
     }
 };
 } // namespace team_report_page_impl
@@ -205,12 +205,6 @@ KWEL_STRING get_team_record_box(const TEAM* team)
     KWEL_STRING lines("", 4096);
     if (!team)
         return lines;
-    add_info_line(lines, translate("Record overall"), record_text(team, 0), true);
-    std::string place = get_ordinal_number_string(team->record.pos).c_str();
-    place += ", ";
-    place += team->record.gb != 0.0 ? get_double_string(team->record.gb, 1).c_str() : "-";
-    place += " GB";
-    add_info_line(lines, translate("Position in Division"), place, false);
     const struct
     {
         const char* label;
@@ -218,17 +212,36 @@ KWEL_STRING get_team_record_box(const TEAM* team)
     } splits[] = {{"Record at home", 1},          {"Record on the road", 2}, {"Record in X-inning games", 3},
                   {"Record in one-run games", 4}, {"Record versus LHP", 19}, {"Record versus RHP", 20},
                   {"Record last 10 games", 21}};
-    bool shaded = true;
+    constexpr int32_t SITUATIONS = static_cast<int32_t>(std::size(splits));
+    constexpr int32_t FIRST_MONTH = 5;
+    constexpr int32_t LAST_MONTH = 16;
+    // Every record of the box comes from one walk of the club's games: the whole season,
+    // the situations, then the months.
+    int32_t codes[1 + SITUATIONS + LAST_MONTH - FIRST_MONTH + 1];
+    int32_t asked = 0;
+    codes[asked++] = 0;
     for (const auto& s : splits)
+        codes[asked++] = s.split;
+    for (int32_t split = FIRST_MONTH; split <= LAST_MONTH; ++split)
+        codes[asked++] = split;
+    TEAM_RECORD records[std::size(codes)];
+    team->compute_record_splits(records, REGULAR_SEASON, codes, asked, 0);
+    add_info_line(lines, translate("Record overall"), record_text(records[0]), true);
+    std::string place = get_ordinal_number_string(team->record.pos).c_str();
+    place += ", ";
+    place += team->record.gb != 0.0 ? get_double_string(team->record.gb, 1).c_str() : "-";
+    place += " GB";
+    add_info_line(lines, translate("Position in Division"), place, false);
+    bool shaded = true;
+    for (int32_t i = 0; i < SITUATIONS; ++i)
     {
-        add_info_line(lines, translate(s.label), record_text(team, s.split), shaded);
+        add_info_line(lines, translate(splits[i].label), record_text(records[1 + i]), shaded);
         shaded = !shaded;
     }
     bool month_shaded = false;
-    for (int32_t split = 5; split <= 16; ++split)
+    for (int32_t split = FIRST_MONTH; split <= LAST_MONTH; ++split)
     {
-        TEAM_RECORD record;
-        team->compute_record_split(&record, REGULAR_SEASON, split, 0);
+        const TEAM_RECORD& record = records[1 + SITUATIONS + split - FIRST_MONTH];
         if (record.w + record.l <= 0)
             continue;
         const std::string label = std::string(translate("Record in ")) +
@@ -304,6 +317,24 @@ TEAM_RANK team_rank(const LEAGUE* league, const TEAM* team, int32_t code, PTRARR
     else
         answer = found->second;
     return answer;
+}
+// Every club of a division shows the same standings box: within a run it is made once
+// per division (and recomputes the league's games behind once, not once per club).
+const std::string& division_standings(const TEAM* team)
+{
+    static REPORT_RUN_KEPT<int64_t, std::string> kept;
+    const LEAGUE* league = db->get_league(team->league_id);
+    const int32_t division = league ? league->get_division_of_team(team->team_id, team->sub_league_id) : -1;
+    const int64_t key = (static_cast<int64_t>(team->league_id) << 32) |
+                        (static_cast<int64_t>(team->sub_league_id & 0xFFFF) << 16) |
+                        static_cast<int64_t>(division & 0xFFFF);
+    return kept.get(key,
+                    [team](int64_t, std::string* text)
+                    {
+                        KWEL_STRING made;
+                        add_team_standings_box(team->team_id, made);
+                        text->assign(made.c_str());
+                    });
 }
 } // namespace team_report_page_impl
 
@@ -382,7 +413,7 @@ KWEL_STRING get_team_injuries_table(TEAM* team)
             dl = translate("Not on DL");
         row->set_value("DLS", dl.c_str());
         row->set_value("CLASS", next_line_class(shade));
-        table.text.append(row->get_work_buffer());
+        table.append(row);
     }
     return table.finish("team_injuries_report_table_end.tpl");
 }
@@ -395,6 +426,22 @@ KWEL_STRING get_team_lineups_table(TEAM* team)
     team->build_roster_player_list();
     TABLE_TEXT table("team_lineups_overview_table_start.tpl");
     TEMPLATES_ENGINE* row = fetch("team_lineups_overview_line.tpl");
+    // The cells' names by lineup, as literals the engine knows from row to row.
+    struct LINEUP_NAMES
+    {
+        const char* player_id;
+        const char* player_name;
+        const char* number;
+        const char* bats;
+        const char* position;
+    };
+    static constexpr LINEUP_NAMES NAMES[TEAM_CHART_COUNT] = {
+        {"PLAYER_ID1", "PLAYER_NAME1", "Nr1", "B1", "POS1"},
+        {"PLAYER_ID2", "PLAYER_NAME2", "Nr2", "B2", "POS2"},
+        {"PLAYER_ID3", "PLAYER_NAME3", "Nr3", "B3", "POS3"},
+        {"PLAYER_ID4", "PLAYER_NAME4", "Nr4", "B4", "POS4"}};
+    // Most players stand in every lineup: each one's name link is made once.
+    std::unordered_map<const PLAYER*, std::string> links;
     bool shade = true;
     for (int32_t spot = 0; row && spot < TEAM_LINEUP_SPOTS; ++spot)
     {
@@ -403,22 +450,22 @@ KWEL_STRING get_team_lineups_table(TEAM* team)
         {
             const TEAM_LINEUP_SPOT& entry = team->lineups[lineup][spot];
             const PLAYER* player = entry.player_id > 0 ? db->get_player(entry.player_id) : nullptr;
-            const std::string n = std::to_string(lineup + 1);
             if (!player)
                 continue; // an empty spot leaves all five of its cells empty
-            row->set_value(("PLAYER_ID" + n).c_str(), long_to_string(player->id));
+            const LINEUP_NAMES& names = NAMES[lineup];
+            row->set_number(names.player_id, player->id);
             // The name carries its own link, so an empty spot shows none.
-            const std::string link = "<a href=\"../players/player_" + std::to_string(player->id) +
-                                     ".html\">" +
-                                     get_html_escaped_string(player->get_full_name(false)).c_str() + "</a>";
-            row->set_value(("PLAYER_NAME" + n).c_str(), link.c_str());
-            row->set_value(("Nr" + n).c_str(), long_to_string(spot + 1));
-            row->set_value(("B" + n).c_str(),
-                           get_hand_string(static_cast<uint8_t>(player->bats), false).c_str());
-            row->set_value(("POS" + n).c_str(), get_position_string(entry.position, false).c_str());
+            std::string& link = links[player];
+            if (link.empty())
+                link = "<a href=\"../players/player_" + std::to_string(player->id) + ".html\">" +
+                       get_html_escaped_string(player->get_full_name(false)).c_str() + "</a>";
+            row->set_value(names.player_name, link.data(), static_cast<int32_t>(link.size()));
+            row->set_number(names.number, spot + 1);
+            row->set_value(names.bats, get_hand_string(static_cast<uint8_t>(player->bats), false).c_str());
+            row->set_value(names.position, get_position_string(entry.position, false).c_str());
         }
         row->set_value("CLASS", next_line_class(shade));
-        table.text.append(row->get_work_buffer());
+        table.append(row);
     }
     return table.finish("team_lineups_overview_table_end.tpl");
 }
@@ -466,16 +513,16 @@ KWEL_STRING get_team_pitching_staff_table(TEAM* team)
         fill_team_pitching_total(player, team->team_id, 1);
         const PITCHING_STATS& p = player->pitching_stats;
         row->clear_values();
-        row->set_value("Player_ID", long_to_string(player->id));
+        row->set_number("Player_ID", player->id);
         row->set_escaped_value("Player_Name", player->get_full_name(false).c_str());
         row->set_value("Role", slot.role);
         row->set_value("Throws", get_hand_string(static_cast<uint8_t>(player->throws), false).c_str());
-        row->set_value("W", long_to_string(p.w));
-        row->set_value("L", long_to_string(p.l));
-        row->set_value("SV", long_to_string(p.s));
+        row->set_number("W", p.w);
+        row->set_number("L", p.l);
+        row->set_number("SV", p.s);
         row->set_value("ERA", double_to_string_2(p.era));
         row->set_value("CLASS", next_line_class(shade));
-        table.text.append(row->get_work_buffer());
+        table.append(row);
     }
     return table.finish("team_pitching_staff_table_end.tpl");
 }
@@ -506,11 +553,11 @@ KWEL_STRING make_team_report(int32_t team_id)
         set_leader_slots(page, false, team_id);
         int32_t box = set_headlines_box(page, messages, articles, team->league_id, 1);
         box = set_links_box(page, get_team_home_page_links(team), box);
-        KWEL_STRING standings;
-        add_team_standings_box(team_id, standings);
+        const std::string& standings = division_standings(team);
         const auto put_box = [&](const KWEL_STRING& text)
         { page->set_value(("BOX_" + std::to_string(box++)).c_str(), text.c_str()); };
-        put_box(standings);
+        page->set_value(("BOX_" + std::to_string(box++)).c_str(), standings.data(),
+                        static_cast<int32_t>(standings.size()));
         put_box(get_team_record_box(team));
         put_box(get_team_rankings_box(team, true));
         put_box(get_team_rankings_box(team, false));

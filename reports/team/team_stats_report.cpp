@@ -165,9 +165,34 @@ const std::string& name_link(NAME_LINKS (&links)[2], const PLAYER* player, bool 
                                          player->get_short_name(true).c_str(), best ? "bold" : "a1");
 }
 
+// A box's leaders nearly all played for the page's club: the last club's abbreviation
+// is kept for the next leader.
+struct LAST_ABBREVIATION
+{
+    int32_t team_id = -1;
+    std::string text;
+};
+
+const std::string& abbreviation(LAST_ABBREVIATION& last, int32_t team_id, int32_t year)
+{
+    if (team_id != last.team_id)
+    {
+        const TEAM* team = db->get_team(team_id);
+        last.team_id = team_id;
+        last.text = team ? team->get_abbr_in_year(year).c_str() : " ";
+    }
+    return last.text;
+}
+
+void append_buffer(std::string& content, TEMPLATES_ENGINE* t)
+{
+    const char* text = t->get_work_buffer();
+    content.append(text, static_cast<size_t>(t->get_work_buffer_length()));
+}
+
 // The box of one category from its leader list.
 void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders, int32_t year,
-              NAME_LINKS (&links)[2])
+              NAME_LINKS (&links)[2], LAST_ABBREVIATION& last_abbreviation)
 {
     box->clear_values();
     box->set_value("Title", c.title);
@@ -187,26 +212,31 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders,
         }
         const bool best = distinct == 1;
         if (best)
-            box->set_value(keys.css, "b");
-        box->set_value(keys.link_class, best ? "bold" : "a1");
-        box->set_value(keys.player_id, long_to_string(player->id));
+            box->set_value(keys.css, "b", 1);
+        if (best)
+            box->set_value(keys.link_class, "bold", 4);
+        else
+            box->set_value(keys.link_class, "a1", 2);
+        box->set_number(keys.player_id, player->id);
         // The link is written only for a leader there is, so an empty place links nowhere.
-        box->set_value(keys.player_name, name_link(links, player, best).c_str());
+        const std::string& link = name_link(links, player, best);
+        box->set_value(keys.player_name, link.data(), static_cast<int32_t>(link.size()));
         const int32_t team_id = c.batting ? player->batting_stats.team_id : player->pitching_stats.team_id;
-        const TEAM* team = db->get_team(team_id);
-        box->set_escaped_value(keys.team_name, team ? team->get_abbr_in_year(year).c_str() : " ");
-        box->set_value(keys.value, value.c_str());
+        box->set_escaped_value(keys.team_name, abbreviation(last_abbreviation, team_id, year).c_str());
+        box->set_value(keys.value, value.data(), static_cast<int32_t>(value.size()));
     }
 }
 
-void append_section(KWEL_STRING& content, TEMPLATES& t, TEAM* team, const char* title,
+void append_section(std::string& content, TEMPLATES& t, TEAM* team, const char* title,
                     const CATEGORY* categories, size_t count, const PTRARRAY& candidates, int32_t year,
                     NAME_LINKS (&links)[2])
 {
+    static constexpr const char* BOX_NAMES[BOXES_PER_ROW + 1] = {"", "Box1", "Box2", "Box3", "Box4"};
     t.table_start->clear_values();
     t.table_start->set_value("Title", title);
-    content.append(t.table_start->get_work_buffer());
+    append_buffer(content, t.table_start);
     PTRARRAY leaders(64);
+    LAST_ABBREVIATION last_abbreviation;
     int32_t next_box = 0; // 0: no row open
     for (size_t i = 0; i < count; ++i)
     {
@@ -217,19 +247,20 @@ void append_section(KWEL_STRING& content, TEMPLATES& t, TEAM* team, const char* 
         }
         // A box shows the first five: only they are put in order.
         team->select_season_stat_leaders(&leaders, candidates, categories[i].code, 0, LEADERS_PER_BOX);
-        fill_box(t.box, categories[i], leaders, year, links);
-        t.line->set_value(("Box" + std::to_string(next_box)).c_str(), t.box->get_work_buffer());
+        fill_box(t.box, categories[i], leaders, year, links, last_abbreviation);
+        const char* box_text = t.box->get_work_buffer();
+        t.line->set_value(BOX_NAMES[next_box], box_text, t.box->get_work_buffer_length());
         if (++next_box > BOXES_PER_ROW)
         {
-            content.append(t.line->get_work_buffer());
+            append_buffer(content, t.line);
             next_box = 0;
         }
     }
     if (next_box != 0)
-        content.append(t.line->get_work_buffer());
+        append_buffer(content, t.line);
     leaders.clear();
     t.table_end->clear_values();
-    content.append(t.table_end->get_work_buffer());
+    append_buffer(content, t.table_end);
 }
 
 // Every player with a record for the team in the year, retired ones included, in
@@ -275,7 +306,8 @@ KWEL_STRING make_team_stats_report(int32_t team_id)
     }
     set_team_page_head(page, team, "Team Leaders");
     TEMPLATES t;
-    KWEL_STRING content("", REPORT_CONTENT_RESERVE);
+    std::string content;
+    content.reserve(REPORT_CONTENT_RESERVE);
     const LEAGUE* league = db->get_league(team->league_id);
     const int32_t year = league ? league->season_year : 0;
     if (t.complete())
@@ -295,7 +327,7 @@ KWEL_STRING make_team_stats_report(int32_t team_id)
                        candidates, year, links);
         candidates.clear();
     }
-    page->set_value("CONTENT", content.c_str());
+    page->set_value("CONTENT", content.data(), static_cast<int32_t>(content.size()));
     page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
     set_page_footer_and_bottom_line(page);
     page->write_buffer_to_target_file(file);

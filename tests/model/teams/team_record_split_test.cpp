@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -129,6 +131,37 @@ TEST_F(TeamRecordSplitTest, SplitsOfASeason)
         {"spring training", 2, 0, 0, 1, 1, 0},
         {"playoffs", 3, 0, 0, 0, 0, 0},
     };
+    // Every case again from one walk of the club's games per game type and opponent, each
+    // split among all the others, the newest games' splits first and last.
+    for (const auto& c : cases)
+    {
+        std::vector<int32_t> splits = {22, 21};
+        std::vector<const std::remove_reference_t<decltype(c)>*> asked;
+        for (const auto& other : cases)
+            if (other.game_type == c.game_type && other.opponent == c.opponent)
+            {
+                splits.push_back(other.split);
+                asked.push_back(&other);
+            }
+        splits.push_back(22);
+        std::vector<TEAM_RECORD> records(splits.size());
+        records[1].w = 99;
+        a->compute_record_splits(records.data(), c.game_type, splits.data(),
+                                 static_cast<int32_t>(splits.size()), c.opponent);
+        for (size_t i = 0; i < asked.size(); ++i)
+        {
+            const TEAM_RECORD& record = records[i + 2];
+            EXPECT_EQ(record.g, asked[i]->g) << asked[i]->what << " among " << splits.size();
+            EXPECT_EQ(record.w, asked[i]->w) << asked[i]->what;
+            EXPECT_EQ(record.l, asked[i]->l) << asked[i]->what;
+        }
+        TEAM_RECORD last_game, last_ten;
+        a->compute_record_split(&last_game, c.game_type, 22, c.opponent);
+        a->compute_record_split(&last_ten, c.game_type, 21, c.opponent);
+        EXPECT_EQ(records[0].w * 100 + records[0].l, last_game.w * 100 + last_game.l) << c.what;
+        EXPECT_EQ(records.back().w * 100 + records.back().l, last_game.w * 100 + last_game.l) << c.what;
+        EXPECT_EQ(records[1].w * 100 + records[1].l, last_ten.w * 100 + last_ten.l) << c.what;
+    }
     for (const auto& c : cases)
     {
         TEAM_RECORD record;

@@ -9,6 +9,7 @@
 #include "model/teams/team.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "tests/reports/league/league_pages_fixture.h"
@@ -158,6 +159,50 @@ TEST_F(TeamBattingStatsReportTest, PeriodSplitsListOnlyThisSeasonsPlayers)
     const std::string overall = write(0, 1, name_of(0, 1));
     EXPECT_EQ(overall.find(gone->get_html_file_name()), std::string::npos);
     EXPECT_NE(overall.find(stayed->get_html_file_name()), std::string::npos);
+}
+
+// A run makes each player's name, address and position once for all his club's pages:
+// two players keep their own, and the next run shows a rename and a new position.
+TEST_F(TeamBattingStatsReportTest, ARunKeepsEachPlayersRowAndTheNextRunSeesARename)
+{
+    PLAYER* first = hitter(0, 0);
+    PLAYER* second = hitter(0, 1);
+    first->set_first_name("Sam");
+    first->set_last_name("Lee");
+    second->set_first_name("Ann");
+    second->set_last_name("Orr");
+    give_batting(first, 10, 40, 12, 2);
+    give_batting(second, 8, 20, 5, 0);
+    const std::string first_url = first->get_html_file_name();
+    const auto cells_of = [&](const std::string& page)
+    {
+        // The name and position cells of the first player's row.
+        const size_t at = page.find(first_url + "\">");
+        if (at == std::string::npos)
+            return std::string();
+        const size_t from = at + first_url.size() + 2;
+        return page.substr(from, page.find("</td><td>", page.find("</a></td><td>", from) + 13) - from);
+    };
+    first->position = 3;
+    std::string page;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        page = write(0, 1, name_of(0, 1));
+        EXPECT_EQ(write(0, 1, name_of(0, 1)), page);
+    }
+    EXPECT_EQ(rows_of(page), (std::vector<std::string>{"1 Sam Lee", "2 Ann Orr"}));
+    EXPECT_EQ(cells_of(page),
+              "Sam Lee</a></td><td>" + std::string(get_player_row_position_text(first).c_str()));
+    first->set_last_name("O'Ray & Co");
+    first->position = 6;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        page = write(0, 1, name_of(0, 1));
+    }
+    EXPECT_EQ(cells_of(page), "Sam O&#039;Ray &amp; Co</a></td><td>" +
+                                  std::string(get_player_row_position_text(first).c_str()))
+        << page;
+    EXPECT_NE(page.find("Ann Orr</a>"), std::string::npos);
 }
 
 TEST_F(TeamBattingStatsReportTest, AWrongTeamReportsOnceAndWritesNothing)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
+#include "model/world/division.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "reports/report_sets/report_run_team_index.h"
@@ -175,6 +177,51 @@ TEST_F(TeamReportPageTest, TheStaffsSeasonOfARunIsTheOneAloneAndTheNextRunSeesAW
         const std::string next = get_team_pitching_staff_table(team).c_str();
         EXPECT_NE(next.find("<td>2</td><td>0</td><td>0</td><td>1.33</td>"), std::string::npos) << next;
     }
+}
+
+// A run makes each division's standings once for its clubs' pages: a club of another
+// division shows its own, and the next run shows the wins won since.
+TEST_F(TeamReportPageTest, StandingsAreEachDivisionsOwnAndTheNextRunShowsNewWins)
+{
+    const std::string first_page = "team_" + std::to_string(teams[0]->team_id) + ".html";
+    const std::string second_page = "team_" + std::to_string(teams[1]->team_id) + ".html";
+    // The second club's standings row with its wins.
+    const std::regex second_row("team_" + std::to_string(teams[1]->team_id) +
+                                "\\.html\">[^<]*</a></td><td>([0-9]+)</td>");
+    const auto wins_shown = [&](const std::string& page)
+    {
+        std::smatch found;
+        return std::regex_search(page, found, second_row) ? found[1].str() : std::string("none");
+    };
+    teams[1]->record.w = 7;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        make_team_report(teams[0]->team_id);
+        make_team_report(teams[1]->team_id);
+    }
+    EXPECT_EQ(wins_shown(read_page(OPEN_GAME_FOLDER_HTML_TEAMS, first_page)), "7");
+    EXPECT_EQ(wins_shown(read_page(OPEN_GAME_FOLDER_HTML_TEAMS, second_page)), "7");
+
+    // The second club moves to a division of its own and wins twice more.
+    division->free_teams();
+    division->add_team_id(teams[0]->team_id);
+    auto* north = new DIVISION();
+    north->name = "North";
+    north->add_team_id(teams[1]->team_id);
+    sub_league->divisions.add(north);
+    teams[1]->record.w = 9;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        make_team_report(teams[0]->team_id);
+        make_team_report(teams[1]->team_id);
+    }
+    const std::string first = read_page(OPEN_GAME_FOLDER_HTML_TEAMS, first_page);
+    const std::string second = read_page(OPEN_GAME_FOLDER_HTML_TEAMS, second_page);
+    EXPECT_EQ(wins_shown(first), "none") << first;
+    EXPECT_NE(first.find(">Central</td>"), std::string::npos);
+    EXPECT_EQ(wins_shown(second), "9") << second;
+    EXPECT_NE(second.find(">North</td>"), std::string::npos);
+    EXPECT_EQ(second.find(">Central</td>"), std::string::npos);
 }
 
 TEST_F(TeamReportPageTest, HostileNamesGiveACleanPage)
