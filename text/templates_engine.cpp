@@ -5,6 +5,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
@@ -111,46 +114,91 @@ void forget_joined_text(const TEMPLATES_ENGINE* engine)
             kept = JOINED_TEXT();
 }
 
-// Whether a text of that length is plain ASCII, from the joins when it is one of their
-// texts.
-bool is_plain_text(const char* text, int32_t length)
-{
-    for (const JOINED_TEXT& kept : joined_texts)
-        if (kept.text == text && kept.engine != nullptr && kept.length == length)
-            return kept.plain != 0;
-    return is_plain_ascii(text, length);
-}
-
-// The masks that keep the first n (0 to 16) bytes of two words.
-struct SHORT_MASKS
-{
-    uint64_t of[17][2] = {};
-    constexpr SHORT_MASKS()
-    {
-        for (int32_t n = 0; n <= 16; ++n)
-            for (int32_t byte = 0; byte < 16; ++byte)
-                if (byte < n)
-                    of[n][byte / 8] |= 0xFFull << (8 * (byte % 8));
-    }
-};
-constexpr SHORT_MASKS short_masks;
-
-// Whether the first length (at most 16) bytes of a buffer that holds 16 are plain
-// ASCII: two steps of is_plain_ascii's test on words, the bytes past length masked off
-// (a zero byte is never taken for an escape-run byte).
-inline bool is_short_plain_ascii(const char* buffer, int32_t length)
+// The top bit of each byte of a word that is from 0x80 or an escape-run byte, none for a
+// plain word (is_plain_ascii's test, eight bytes at a time).
+inline uint64_t impure_bytes(uint64_t word)
 {
     constexpr uint64_t ones = 0x0101010101010101ull;
     constexpr uint64_t tops = 0x8080808080808080ull;
-    uint64_t low;
-    uint64_t high;
-    std::memcpy(&low, buffer, sizeof low);
-    std::memcpy(&high, buffer + 8, sizeof high);
-    low &= short_masks.of[length][0];
-    high &= short_masks.of[length][1];
-    const uint64_t low_runs = low ^ ones;
-    const uint64_t high_runs = high ^ ones;
-    return ((low | high | ((low_runs - ones) & ~low_runs) | ((high_runs - ones) & ~high_runs)) & tops) == 0;
+    const uint64_t runs = word ^ (ones * static_cast<unsigned char>(TEXT_ESCAPE_RUN));
+    return (word | ((runs - ones) & ~runs)) & tops;
+}
+
+// Copies length (0 to 16) bytes and answers whether they are plain ASCII, tested in the
+// registers the bytes pass through: a test of the copy read back at once waits for its
+// stores to land. The two loads of each size overlap, so that between them they hold
+// every byte of the text and none past it.
+inline bool copy_short_plain(char* out, const char* in, int32_t length)
+{
+    if (length >= 8)
+    {
+        uint64_t head;
+        uint64_t tail;
+        std::memcpy(&head, in, sizeof head);
+        std::memcpy(&tail, in + length - 8, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + length - 8, &tail, sizeof tail);
+        return (impure_bytes(head) | impure_bytes(tail)) == 0;
+    }
+    if (length >= 4)
+    {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, in, sizeof head);
+        std::memcpy(&tail, in + length - 4, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + length - 4, &tail, sizeof tail);
+        return impure_bytes(head | static_cast<uint64_t>(tail) << 32) == 0;
+    }
+    if (length <= 0)
+        return true;
+    const auto first = static_cast<unsigned char>(in[0]);
+    const auto middle = static_cast<unsigned char>(in[length / 2]);
+    const auto last = static_cast<unsigned char>(in[length - 1]);
+    out[0] = static_cast<char>(first);
+    out[length / 2] = static_cast<char>(middle);
+    out[length - 1] = static_cast<char>(last);
+    // The word's other bytes stay zero, which is neither high nor an escape run.
+    return impure_bytes(first | static_cast<uint64_t>(middle) << 8 | static_cast<uint64_t>(last) << 16) == 0;
+}
+
+// Copies length (at least 16) bytes and answers whether they are plain ASCII, in one
+// pass: the long values are the tables of a page, which a copy and a second look at
+// them would each read from afar.
+inline bool copy_long_plain(char* out, const char* in, int32_t length)
+{
+#if defined(__SSE2__)
+    const __m128i run = _mm_set1_epi8(TEXT_ESCAPE_RUN);
+    __m128i seen = _mm_setzero_si128();
+    auto take = [&](int32_t at)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), block);
+        seen = _mm_or_si128(seen, _mm_or_si128(block, _mm_cmpeq_epi8(block, run)));
+    };
+    int32_t at = 0;
+    for (; at + 16 <= length; at += 16)
+        take(at);
+    // The last bytes as the block that ends with them (it overlaps the one before).
+    if (at < length)
+        take(length - 16);
+    return _mm_movemask_epi8(seen) == 0;
+#else
+    std::memcpy(out, in, static_cast<size_t>(length));
+    return is_plain_ascii(in, length);
+#endif
+}
+
+// Whether a text is one of the last joins' and what it was found to be.
+bool find_joined_text(const char* text, int32_t length, uint8_t* plain)
+{
+    for (const JOINED_TEXT& kept : joined_texts)
+        if (kept.text == text && kept.engine != nullptr && kept.length == length)
+        {
+            *plain = kept.plain;
+            return true;
+        }
+    return false;
 }
 
 // A name's hash as set_value matches names: ASCII letters folded to lower case, every
@@ -634,14 +682,14 @@ void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_
         error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
         return;
     }
-    std::memcpy(values[i], text, static_cast<size_t>(length));
+    uint8_t plain;
+    if (length <= templates_engine_impl::SHORT_COPY)
+        plain = templates_engine_impl::copy_short_plain(values[i], text, length) ? 1 : 0;
+    else if (templates_engine_impl::find_joined_text(text, length, &plain))
+        std::memcpy(values[i], text, static_cast<size_t>(length));
+    else
+        plain = templates_engine_impl::copy_long_plain(values[i], text, length) ? 1 : 0;
     values[i][length] = '\0';
-    // A value buffer holds at least SHORT_COPY bytes.
-    const uint8_t plain = (length <= templates_engine_impl::SHORT_COPY
-                               ? templates_engine_impl::is_short_plain_ascii(values[i], length)
-                               : templates_engine_impl::is_plain_text(text, length))
-                              ? 1
-                              : 0;
     copy_to_same_names(i, length, plain);
 }
 

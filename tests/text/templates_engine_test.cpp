@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/data_file.h"
+#include "platform/text_file.h"
 #include "text_test_support.h"
 #include "util/fake_open_game.h"
 
@@ -517,6 +518,59 @@ TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf
         EXPECT_TRUE(engine.close_target_file(page));
         EXPECT_EQ(kwel_test::read_file(custom + "/out/nested.html"), "<p>" + shown + "||" + shown + "</p>")
             << x;
+    }
+}
+
+// A value is copied and judged plain in one go, a short one through overlapping words,
+// a longer one in blocks that end with one overlapping the block before: a character
+// from 0x80 or an escape-run byte at any place of a value of any length up to a few
+// blocks makes the page go out converted, its other bytes exactly as given, whether
+// the value is measured here or its length is passed in.
+TEST_F(TemplatesEngineTest, OtherCharactersAnywhereInAValueAreConverted)
+{
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    text_settings.compress_html = false;
+    write_template("short.tpl", "<[%v]>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("short.tpl", TEMPLATE_KIND_REPORT));
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (size_t length = 1; length <= 40; ++length)
+        for (size_t place = 0; place < length; ++place)
+            for (const std::string other : {"\xe9", "\x01,0141\x01"})
+            {
+                if (place + other.size() > length)
+                    continue;
+                std::string value = letters.substr(0, length);
+                value.replace(place, other.size(), other);
+                const std::string written = convert_internal_to_utf8(value.c_str());
+                ASSERT_NE(written, value);
+                for (const bool measured : {true, false})
+                {
+                    engine.clear_values();
+                    if (measured)
+                        engine.set_value("v", value.c_str());
+                    else
+                        engine.set_value("v", value.data(), static_cast<int32_t>(length));
+                    DATA_FILE* file = engine.open_target_file(out, "short.html");
+                    ASSERT_NE(file, nullptr);
+                    EXPECT_TRUE(engine.append_buffer_to_file(file));
+                    EXPECT_TRUE(engine.close_target_file(file));
+                    EXPECT_EQ(kwel_test::read_file(custom + "/out/short.html"), "<" + written + ">")
+                        << length << " " << place << " " << measured;
+                }
+            }
+    // Plain values of every length, after the ones that were not, go out as they are and
+    // end where they end.
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        engine.clear_values();
+        engine.set_value("v", letters.substr(0, length).c_str());
+        EXPECT_EQ(fill(engine), "<" + letters.substr(0, length) + ">");
+        DATA_FILE* file = engine.open_target_file(out, "short.html");
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(engine.append_buffer_to_file(file));
+        EXPECT_TRUE(engine.close_target_file(file));
+        EXPECT_EQ(kwel_test::read_file(custom + "/out/short.html"), "<" + letters.substr(0, length) + ">");
     }
 }
 
