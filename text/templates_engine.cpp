@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <link.h>
+#endif
 
 #include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
@@ -200,6 +203,48 @@ bool find_joined_text(const char* text, int32_t length, uint8_t* plain)
         }
     return false;
 }
+
+// The program's read-only segments, where its literals lie: a text there never changes,
+// so a name passed from there is known by its address alone.
+struct READ_ONLY_SPANS
+{
+    static constexpr int32_t MOST = 8;
+    uintptr_t begin[MOST] = {};
+    uintptr_t end[MOST] = {};
+    int32_t count = 0;
+
+    READ_ONLY_SPANS()
+    {
+#if defined(__linux__)
+        // The first object dl_iterate_phdr reports is the program itself.
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* data)
+            {
+                auto* spans = static_cast<READ_ONLY_SPANS*>(data);
+                for (int32_t i = 0; i < info->dlpi_phnum && spans->count < MOST; ++i)
+                {
+                    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                    if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0)
+                        continue;
+                    spans->begin[spans->count] = info->dlpi_addr + segment.p_vaddr;
+                    spans->end[spans->count] = info->dlpi_addr + segment.p_vaddr + segment.p_memsz;
+                    ++spans->count;
+                }
+                return 1;
+            },
+            this);
+#endif
+    }
+    bool hold(const char* text) const
+    {
+        const auto address = reinterpret_cast<uintptr_t>(text);
+        for (int32_t i = 0; i < count; ++i)
+            if (address >= begin[i] && address < end[i])
+                return true;
+        return false;
+    }
+};
+const READ_ONLY_SPANS read_only_spans;
 
 // A name's hash as set_value matches names: ASCII letters folded to lower case, every
 // other byte as it is.
@@ -696,11 +741,14 @@ void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_
 inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
 {
     // Names are a few letters long: compared here byte by byte rather than by a call of
-    // the library (the memo's text ends within it, so the walk stops there).
+    // the library (the memo's text ends within it, so the walk stops there). Most are
+    // literals, whose text cannot have changed since the memo was made.
     auto holds = [name](const NAME_MEMO& memo)
     {
         if (memo.name != name)
             return false;
+        if (templates_engine_impl::read_only_spans.hold(name))
+            return true;
         const char* a = name;
         const char* b = memo.text;
         while (*a == *b && *a != '\0')

@@ -250,6 +250,30 @@ TEST_F(TemplatesEngineTest, NamesPassedAgainFindTheirOwnPlaceholders)
     EXPECT_EQ(fill(engine), "C+B+A");
 }
 
+// Names the program holds in writable memory beside its own image (a global buffer) are
+// told by their text, as those on the stack and the heap are; only literals, which
+// cannot change, are known by their place alone. A literal of the same text as the
+// buffer had finds the same placeholder.
+char global_name[8];
+TEST_F(TemplatesEngineTest, NamesInAWritableGlobalBufferAreToldByTheirText)
+{
+    write_template("global.tpl", "[%x]|[%y]|[%z]");
+    TEMPLATES_ENGINE engine;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(engine.load_template_file("global.tpl", TEMPLATE_KIND_REPORT));
+    for (int round = 0; round < 3; ++round)
+    {
+        engine.clear_values();
+        for (const char* name : {"x", "y", "z"})
+        {
+            std::strcpy(global_name, name);
+            engine.set_number(global_name, round * 10 + (name[0] - 'x'));
+        }
+        engine.set_value("y", "Y");
+        EXPECT_EQ(fill(engine), std::to_string(round * 10) + "|Y|" + std::to_string(round * 10 + 2)) << round;
+    }
+}
+
 // A full template's names passed again and again from the same places, many sharing
 // memo slots: every round finds each name's own placeholder, also after two of the
 // places swapped their names (the same address now holds another name).
