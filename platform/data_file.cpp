@@ -201,13 +201,16 @@ bool DATA_FILE::rewrite_in_place()
 {
     if (!file || gzip || has_marker || mode != DATA_FILE_CREATE || dirty || high_water != 0)
         return false;
-    struct stat status;
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
+    // The file's end is its size, asked of the descriptor (cheaper than its status); a
+    // stream that cannot seek is not a page. The descriptor's own position is never used
+    // again: every block goes by position.
+    const off_t size = ::lseek(fileno(file), 0, SEEK_END);
+    if (size < 0)
         return false;
     // From here on every block goes to its own offset past the stream, which is never
     // read or written: no positioning call, no buffer of its own (and so no second look
     // at the file), and a page in one write instead of the stream's 4 KB pieces.
-    in_place_size = status.st_size;
+    in_place_size = static_cast<int64_t>(size);
     in_place_size_changes = false;
     return true;
 }
