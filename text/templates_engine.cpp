@@ -683,10 +683,11 @@ int32_t TEMPLATES_ENGINE::look_up_placeholder(const char* name, NAME_MEMO& memo)
 bool TEMPLATES_ENGINE::store_value(int32_t first, const char* text, bool escape_signs)
 {
     // Names, numbers and dates hold none of the signs get_html_escaped_string replaces:
-    // such a text is its own escaped form.
-    if (escape_signs && std::strpbrk(text, "&<>\"'") != nullptr)
+    // such a text is its own escaped form. The look for them measures the text as well.
+    const size_t length = escape_signs ? std::strcspn(text, "&<>\"'") : std::strlen(text);
+    if (text[length] != '\0')
         return false;
-    store_value_bytes(first, text, static_cast<int32_t>(std::strlen(text)));
+    store_value_bytes(first, text, static_cast<int32_t>(length));
     return true;
 }
 
