@@ -18,6 +18,7 @@
 #include "platform/ptrarray.h"
 #include "platform/text_codecs.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/team/team_batting_stats_report.h"
 #include "text/template_cache.h"
@@ -212,6 +213,13 @@ void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kin
     const ROW_VALUES& values = row_values(player);
     for (size_t i = 0; i < ROW_FIELDS; ++i)
         line->set_value(ROW_NAMES[i], values[i].c_str());
+}
+
+void add_player_list_row_to_print(PAGE_PRINT& print, PLAYER* player)
+{
+    using namespace league_players_page_impl;
+    for (const std::string& value : row_values(player))
+        print.add(value);
 }
 
 KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
