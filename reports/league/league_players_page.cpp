@@ -261,6 +261,13 @@ void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kin
     set_row(line, row_values(player), first_kind);
 }
 
+void add_player_list_row_to_print(PAGE_PRINT& print, PLAYER* player)
+{
+    using namespace league_players_page_impl;
+    for (const std::string& value : row_values(player))
+        print.add(value);
+}
+
 KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
 {
     using namespace league_players_page_impl;

@@ -9,6 +9,7 @@
 
 #include "platform/kwel_string.h"
 
+class PAGE_PRINT;
 class PLAYER;
 class TEMPLATES_ENGINE;
 
@@ -21,6 +22,9 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter);
 // over): PLAYER_URL, PLAYER_NAME, Pos, Team, Age, DOB, POB, Nationality, Bats, Throws,
 // Height, Weight and Salary. Names are escaped.
 void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kind);
+// What set_player_list_row shows of the player (all but LINE), for the print of a page
+// that may be left as it stands.
+void add_player_list_row_to_print(PAGE_PRINT& print, PLAYER* player);
 
 // The letter A to Z under which the last name is listed, or 0: its first character,
 // ASCII letters upper-cased and an accented capital read as its plain letter; a small

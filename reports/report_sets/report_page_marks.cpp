@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "model/database/database.h"
+#include "model/teams/team.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_run_team_index.h"
@@ -105,6 +106,57 @@ uint64_t PAGE_PRINT::finish_one() const
     uint64_t both[2];
     finish(both);
     return both[0] ^ (both[1] * 0x9E3779B97F4A7C15ULL);
+}
+
+void PAGE_VALUES::set_value(const char* name, const char* text)
+{
+    if (engine)
+        engine->set_value(name, text);
+    else if (print)
+    {
+        print->add(name);
+        print->add(text);
+    }
+}
+
+void PAGE_VALUES::set_escaped_value(const char* name, const char* text)
+{
+    if (engine)
+        engine->set_escaped_value(name, text);
+    else if (print)
+    {
+        // Told from a plain value of the same text, which the page would show otherwise.
+        print->add(int64_t{-3});
+        print->add(name);
+        print->add(text);
+    }
+}
+
+void PAGE_VALUES::set_number(const char* name, int32_t n)
+{
+    if (engine)
+        engine->set_number(name, n);
+    else if (print)
+    {
+        print->add(int64_t{-4});
+        print->add(name);
+        print->add(int64_t{n});
+    }
+}
+
+void add_team_head_to_print(PAGE_PRINT& print, const TEAM* team, const char* title)
+{
+    print.add(title);
+    if (!team)
+    {
+        print.add(int64_t{-1});
+        return;
+    }
+    print.add(int64_t{team->team_id});
+    print.add(get_report_team_name(team).c_str());
+    print.add(int64_t{team->get_background_color()});
+    print.add(int64_t{team->get_text_color()});
+    print.add(get_report_image_url(team->logo_file.c_str()).c_str());
 }
 
 void add_template_to_print(PAGE_PRINT& print, TEMPLATES_ENGINE* engine)

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class TEAM;
 class TEMPLATES_ENGINE;
 
 // A print of what a page shows: every input folded in with its length, so no two
@@ -34,6 +35,29 @@ class PAGE_PRINT
   private:
     std::string bytes;
 };
+
+// Where a page's values go: into its template, or into the print of a page that may be
+// left as it stands. One piece of code then sets both, so the print holds every value
+// the page shows.
+class PAGE_VALUES
+{
+  public:
+    explicit PAGE_VALUES(TEMPLATES_ENGINE* engine) : engine(engine) {}
+    explicit PAGE_VALUES(PAGE_PRINT* print) : print(print) {}
+    void set_value(const char* name, const char* text);
+    void set_escaped_value(const char* name, const char* text);
+    void set_number(const char* name, int32_t n);
+    // The print the values go to, null for a page: a value made by a pure formatter of a
+    // number can fold the number alone (with what the formatter reads, once per page).
+    PAGE_PRINT* get_print() const { return print; }
+
+  private:
+    TEMPLATES_ENGINE* engine = nullptr;
+    PAGE_PRINT* print = nullptr;
+};
+
+// What the head of a team page (set_team_page_head) shows but the world's date.
+void add_team_head_to_print(PAGE_PRINT& print, const TEAM* team, const char* title);
 
 // The template as it stands in the cache (its pieces and placeholders' names, so an
 // edited template file makes its pages again), or that there is none.

@@ -9,6 +9,7 @@
 #include "platform/kwel_string.h"
 
 class LEAGUE;
+class PAGE_PRINT;
 class PLAYER;
 class PTRARRAY;
 class TEAM;
@@ -45,3 +46,9 @@ KWEL_STRING get_level_suggestion_string(PLAYER* player, const LEAGUE* organisati
 // level, his performance score this season and whether the affiliate is the lowest.
 KWEL_STRING get_level_suggestion_text(int32_t suggested, bool tentative, int32_t level, double performance,
                                       bool lowest_affiliate);
+// What make_prospect_tables shows (the same rows, the same working totals left behind),
+// folded into the print of a page that may be left as it stands; the line templates
+// only tell whether a table has rows.
+void add_prospect_tables_to_print(PAGE_PRINT& print, PTRARRAY* list, int32_t places,
+                                  TEMPLATES_ENGINE* batter_line, TEMPLATES_ENGINE* pitcher_line,
+                                  const PROSPECT_TEAM_OF& team_of);

@@ -12,10 +12,12 @@
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
 #include "util/number_texts.h"
+#include "util/rating_scales.h"
 #include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
@@ -23,23 +25,34 @@ namespace scouted_ratings_tables_impl
 {
 constexpr int32_t VSA = -1;
 constexpr int32_t TABLE_RESERVE = 32768;
+constexpr int32_t SCOUTED_ROW_FORMATS = SCOUTED_ROW_POTENTIAL_PITCHING + 1;
 
 bool scouting_on()
 {
     return db != nullptr && db->world != nullptr && db->world->complete_scouting_system != 0;
 }
 
-void set_actual(TEMPLATES_ENGINE* line, const char* name, int32_t rating)
+// A rating's text is made from the number its scale shows it as alone: a print takes that
+// number, with no text made.
+void set_rating(PAGE_VALUES line, const char* name, int32_t rating, int32_t scale,
+                const char* (*text)(int16_t))
 {
-    line->set_value(name, get_actual_rating_text(static_cast<int16_t>(rating)));
+    if (PAGE_PRINT* print = line.get_print())
+        print->add(int64_t{get_rating_scale_shown_value(static_cast<int16_t>(rating), scale)});
+    else
+        line.set_value(name, text(static_cast<int16_t>(rating)));
 }
-void set_potential(TEMPLATES_ENGINE* line, const char* name, int32_t rating)
+void set_actual(PAGE_VALUES line, const char* name, int32_t rating)
 {
-    line->set_value(name, get_potential_rating_text(static_cast<int16_t>(rating)));
+    set_rating(line, name, rating, rating_display_settings.player_actual_scale, get_actual_rating_text);
 }
-void set_other(TEMPLATES_ENGINE* line, const char* name, int32_t rating)
+void set_potential(PAGE_VALUES line, const char* name, int32_t rating)
 {
-    line->set_value(name, get_rating_display_text(static_cast<int16_t>(rating)));
+    set_rating(line, name, rating, rating_display_settings.player_potential_scale, get_potential_rating_text);
+}
+void set_other(PAGE_VALUES line, const char* name, int32_t rating)
+{
+    set_rating(line, name, rating, rating_display_settings.other_player_scale, get_rating_display_text);
 }
 
 KWEL_STRING role_text(const PLAYER* player)
@@ -51,19 +64,21 @@ KWEL_STRING position_text(const PLAYER* player)
     return get_position_string(player->position, false);
 }
 
-void set_velocity_and_endurance(TEMPLATES_ENGINE* line, const PLAYER* player)
+void set_velocity_and_endurance(PAGE_VALUES line, const PLAYER* player)
 {
-    line->set_value("Velocity", get_html_escaped_string(get_velocity_string(player->shown_pitching_misc.velocity)).c_str());
+    line.set_value(
+        "Velocity",
+        get_html_escaped_string(get_velocity_string(player->shown_pitching_misc.velocity)).c_str());
     set_other(line, "Endurance", player->shown_pitching_misc.endurance);
 }
 
-void set_format(TEMPLATES_ENGINE* line, SCOUTED_ROW_FORMAT format, PLAYER* p)
+void set_format(PAGE_VALUES line, SCOUTED_ROW_FORMAT format, PLAYER* p)
 {
     switch (format)
     {
     case SCOUTED_ROW_CURRENT_BATTING:
-        line->set_value("Age", long_to_string(p->age));
-        line->set_value("Pos", position_text(p).c_str());
+        line.set_value("Age", long_to_string(p->age));
+        line.set_value("Pos", position_text(p).c_str());
         set_actual(line, "Contact", p->shown_batting_overall.contact);
         set_actual(line, "Gap", p->shown_batting_overall.gap);
         set_actual(line, "Power", p->shown_batting_overall.power);
@@ -79,8 +94,8 @@ void set_format(TEMPLATES_ENGINE* line, SCOUTED_ROW_FORMAT format, PLAYER* p)
         set_actual(line, "Eye vsR", p->shown_batting_vsr.eye);
         break;
     case SCOUTED_ROW_CURRENT_PITCHING:
-        line->set_value("Age", long_to_string(p->age));
-        line->set_value("Role", role_text(p).c_str());
+        line.set_value("Age", long_to_string(p->age));
+        line.set_value("Role", role_text(p).c_str());
         set_actual(line, "Stuff", p->shown_pitching_overall.stuff);
         set_actual(line, "Control", p->shown_pitching_overall.control);
         set_actual(line, "Movement", p->shown_pitching_overall.movement);
@@ -95,7 +110,7 @@ void set_format(TEMPLATES_ENGINE* line, SCOUTED_ROW_FORMAT format, PLAYER* p)
     case SCOUTED_ROW_FIELDING:
     {
         const FIELDING_RATINGS& f = p->shown_fielding_ratings;
-        line->set_value("Pos", (p->position == POSITION_PITCHER ? role_text(p) : position_text(p)).c_str());
+        line.set_value("Pos", (p->position == POSITION_PITCHER ? role_text(p) : position_text(p)).c_str());
         set_other(line, "C Ability", f.catcher_ability);
         set_other(line, "C Arm", f.catcher_arm);
         set_other(line, "INF Range", f.infield_range);
@@ -120,8 +135,8 @@ void set_format(TEMPLATES_ENGINE* line, SCOUTED_ROW_FORMAT format, PLAYER* p)
         break;
     }
     case SCOUTED_ROW_POTENTIAL_BATTING:
-        line->set_value("Age", long_to_string(p->age));
-        line->set_value("Pos", position_text(p).c_str());
+        line.set_value("Age", long_to_string(p->age));
+        line.set_value("Pos", position_text(p).c_str());
         set_potential(line, "Contact", p->shown_batting_talent.contact);
         set_potential(line, "Gap", p->shown_batting_talent.gap);
         set_potential(line, "Power", p->shown_batting_talent.power);
@@ -131,8 +146,8 @@ void set_format(TEMPLATES_ENGINE* line, SCOUTED_ROW_FORMAT format, PLAYER* p)
         set_other(line, "Stealing", p->shown_running_ratings.stealing);
         break;
     case SCOUTED_ROW_POTENTIAL_PITCHING:
-        line->set_value("Age", long_to_string(p->age));
-        line->set_value("Role", role_text(p).c_str());
+        line.set_value("Age", long_to_string(p->age));
+        line.set_value("Role", role_text(p).c_str());
         set_potential(line, "Stuff", p->shown_pitching_talent.stuff);
         set_potential(line, "Control", p->shown_pitching_talent.control);
         set_potential(line, "Movement", p->shown_pitching_talent.movement);
@@ -162,6 +177,16 @@ const ROW_NAME& row_name(const PLAYER* player)
 {
     static REPORT_RUN_KEPT<const PLAYER*, ROW_NAME> kept;
     return kept.get(player, make_row_name);
+}
+
+// What a row sets but a page's extra.
+void set_row(PAGE_VALUES line, SCOUTED_ROW_FORMAT format, PLAYER* player, bool first_kind)
+{
+    line.set_value("LINE", first_kind ? "1" : "2");
+    const ROW_NAME& names = row_name(player);
+    line.set_value("PLAYER_URL", names.url.c_str());
+    line.set_value("PLAYER_NAME", names.name.c_str());
+    set_format(line, format, player);
 }
 } // namespace scouted_ratings_tables_impl
 
@@ -233,12 +258,8 @@ KWEL_STRING make_scouted_ratings_table(TEMPLATES_ENGINE* header, TEMPLATES_ENGIN
             const SHOWN_RATINGS_KEEPER keep(player);
             apply_scouting_report(player->id, scout);
             line->clear_values();
-            line->set_value("LINE", first_kind ? "1" : "2");
+            set_row(PAGE_VALUES(line), format, player, first_kind);
             first_kind = !first_kind;
-            const ROW_NAME& names = row_name(player);
-            line->set_value("PLAYER_URL", names.url.c_str());
-            line->set_value("PLAYER_NAME", names.name.c_str());
-            set_format(line, format, player);
             if (extra)
                 extra(line, player);
             table.append(line->get_work_buffer(), static_cast<size_t>(line->get_work_buffer_length()));
@@ -250,4 +271,82 @@ KWEL_STRING make_scouted_ratings_table(TEMPLATES_ENGINE* header, TEMPLATES_ENGIN
         table.append(footer->get_work_buffer(), static_cast<size_t>(footer->get_work_buffer_length()));
     }
     return KWEL_STRING(table.c_str(), TABLE_RESERVE);
+}
+
+namespace scouted_ratings_tables_impl
+{
+// A player in each row format as the scout sees him, and what names and orders his rows,
+// folded once per run: his club's two ratings pages print him in six tables, all from
+// one view of the scout's report.
+struct SCOUTED_PRINTS
+{
+    uint64_t names = 0;
+    uint64_t of_format[SCOUTED_ROW_FORMATS] = {};
+};
+
+void make_scouted_prints(PLAYER* player, int32_t scout, SCOUTED_PRINTS* out)
+{
+    static PAGE_PRINT print;
+    print.clear();
+    ROW_NAME row;
+    make_row_name(player, &row);
+    print.add(row.url);
+    print.add(row.name);
+    // The rows go by last name, first name and id.
+    print.add(player->get_last_name());
+    print.add(player->get_first_name());
+    out->names = print.finish_one();
+    const SHOWN_RATINGS_KEEPER keep(player);
+    apply_scouting_report(player->id, scout);
+    for (int32_t f = 0; f < SCOUTED_ROW_FORMATS; ++f)
+    {
+        print.clear();
+        set_format(PAGE_VALUES(&print), static_cast<SCOUTED_ROW_FORMAT>(f), player);
+        out->of_format[f] = print.finish_one();
+    }
+}
+
+const SCOUTED_PRINTS& scouted_prints(PLAYER* player, int32_t scout)
+{
+    static REPORT_RUN_KEPT<int64_t, SCOUTED_PRINTS> kept;
+    const int64_t key = static_cast<int64_t>(player->id) << 32 | static_cast<uint32_t>(scout);
+    return kept.get(key, [&](int64_t, SCOUTED_PRINTS* out) { make_scouted_prints(player, scout, out); });
+}
+} // namespace scouted_ratings_tables_impl
+
+bool is_in_scouted_table(const PLAYER* player, SCOUTED_TABLE_PLAYERS players)
+{
+    return players == SCOUTED_TABLE_EVERYONE ||
+           (players == SCOUTED_TABLE_PITCHERS) == (player->position == POSITION_PITCHER);
+}
+
+void add_scouted_players_to_print(PAGE_PRINT& print, PTRARRAY* players, int32_t scout_id,
+                                  const SCOUTED_TABLE_KIND* tables, int32_t count)
+{
+    using namespace scouted_ratings_tables_impl;
+    const int32_t scout = get_report_scout_id(scout_id);
+    print.add(int64_t{scout});
+    print.add(int64_t{scouting_on()});
+    print.add(int64_t{rating_display_settings.player_actual_scale});
+    print.add(int64_t{rating_display_settings.player_potential_scale});
+    print.add(int64_t{rating_display_settings.other_player_scale});
+    for (int32_t k = 0; k < count; ++k)
+        print.add(int64_t{tables[k].format} << 8 | int64_t{tables[k].players});
+    // In the tables' order: the order the list came in shows nowhere.
+    players->sort(compare_players_by_name, 0);
+    for (int32_t i = 0; i < players->count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(players->items[i]);
+        print.add(int64_t{player != nullptr});
+        if (player == nullptr)
+            continue;
+        const SCOUTED_PRINTS& prints = scouted_prints(player, scout);
+        print.add(int64_t{player->id});
+        print.add(int64_t{player->position});
+        print.add(static_cast<int64_t>(prints.names));
+        // Only the tables he is in: what another would show of him is no part of the page.
+        for (int32_t k = 0; k < count; ++k)
+            if (is_in_scouted_table(player, tables[k].players))
+                print.add(static_cast<int64_t>(prints.of_format[tables[k].format]));
+    }
 }

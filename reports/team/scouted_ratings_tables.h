@@ -11,6 +11,7 @@
 #include "model/players/player_ratings.h"
 #include "platform/kwel_string.h"
 
+class PAGE_PRINT;
 class PLAYER;
 class PTRARRAY;
 class TEMPLATES_ENGINE;
@@ -62,3 +63,23 @@ using SCOUTED_ROW_EXTRA = std::function<void(TEMPLATES_ENGINE* line, PLAYER* pla
 KWEL_STRING make_scouted_ratings_table(TEMPLATES_ENGINE* header, TEMPLATES_ENGINE* line,
                                        TEMPLATES_ENGINE* footer, SCOUTED_ROW_FORMAT format, PTRARRAY* players,
                                        int32_t scout_id, const SCOUTED_ROW_EXTRA& extra = nullptr);
+// Who of a club's players a table lists: who is not a pitcher, who is, or everyone.
+enum SCOUTED_TABLE_PLAYERS : int32_t
+{
+    SCOUTED_TABLE_BATTERS = 0,
+    SCOUTED_TABLE_PITCHERS,
+    SCOUTED_TABLE_EVERYONE,
+};
+struct SCOUTED_TABLE_KIND
+{
+    SCOUTED_ROW_FORMAT format;
+    SCOUTED_TABLE_PLAYERS players;
+};
+bool is_in_scouted_table(const PLAYER* player, SCOUTED_TABLE_PLAYERS players);
+
+// What make_scouted_ratings_table shows (without an extra of the page) in each of the
+// tables of those players, folded into the print of a page that may be left as it
+// stands, no row filled: each table of its players in name order follows from it. The
+// list is sorted in place.
+void add_scouted_players_to_print(PAGE_PRINT& print, PTRARRAY* players, int32_t scout_id,
+                                  const SCOUTED_TABLE_KIND* tables, int32_t count);

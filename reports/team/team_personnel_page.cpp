@@ -13,7 +13,9 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
@@ -74,6 +76,81 @@ void collect_staff(int32_t team_id, PTRARRAY* staff)
         for (COACH* coach : found->second)
             add_if_listed(staff, coach, team_id);
 }
+
+// The club's human managers, then its listed staff by role: the page's lines in order.
+void collect_lines(int32_t team_id, std::vector<const HUMAN_MANAGER*>* managers, PTRARRAY* staff)
+{
+    for (int32_t i = 0; i < db->human_managers.count; ++i)
+    {
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(db->human_managers.items[i]);
+        if (manager && !manager->is_deleted() && manager->team_id == team_id)
+            managers->push_back(manager);
+    }
+    collect_staff(team_id, staff);
+    staff->sort(compare_coaches_by_role, 1);
+}
+
+void set_manager_line(PAGE_VALUES line, const HUMAN_MANAGER& manager, bool shade, const CALENDAR_DATE& today)
+{
+    if (shade)
+        line.set_value("CLASS", "g");
+    line.set_value("HM_ID", long_to_string(manager.id));
+    line.set_escaped_value("HM_Name", manager.get_full_name(false).c_str());
+    line.set_escaped_value("Occupation", get_staff_job_string(JOB_GENERAL_MANAGER).c_str());
+    line.set_value("Age", long_to_string(manager.get_age_at(today)));
+    line.set_value("Exp", long_to_string(manager.experience));
+    // A human manager holds no contract of the game: no salary, no years.
+    line.set_value("Salary", "-");
+    line.set_value("YearsLeft", "-");
+}
+
+void set_staff_line(PAGE_VALUES line, const COACH& coach, bool shade, const CALENDAR_DATE& today)
+{
+    if (shade)
+        line.set_value("CLASS", "g");
+    line.set_value("Coach_ID", long_to_string(coach.id));
+    line.set_escaped_value("Coach_Name", coach.get_full_name(false).c_str());
+    line.set_escaped_value("Occupation", job_text(coach.occupation).c_str());
+    line.set_value("Age", long_to_string(coach.get_age_at(today)));
+    line.set_value("Exp", long_to_string(coach.experience));
+    line.set_escaped_value("Salary", db->format_money(coach.contract_salary, true).c_str());
+    line.set_value("YearsLeft", long_to_string(coach.contract_years));
+}
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "team_personnel_page.tpl",
+    "team_personnel_line_hm.tpl",
+    "team_personnel_line.tpl",
+    "head_bits.tpl",
+};
+
+// All the page shows but the world's date in its head.
+void make_print(const TEAM* team, const std::vector<const HUMAN_MANAGER*>& managers, const PTRARRAY& staff,
+                uint64_t out[2])
+{
+    static PAGE_PRINT print;
+    print.clear();
+    print.add(static_cast<int64_t>(
+        get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))));
+    add_team_head_to_print(print, team, "Team Personnel");
+    const CALENDAR_DATE today = db->world->date;
+    bool shade = true;
+    print.add(static_cast<int64_t>(managers.size()));
+    for (const HUMAN_MANAGER* manager : managers)
+    {
+        set_manager_line(PAGE_VALUES(&print), *manager, shade, today);
+        shade = !shade;
+    }
+    print.add(int64_t{staff.count});
+    for (int32_t i = 0; i < staff.count; ++i)
+    {
+        set_staff_line(PAGE_VALUES(&print), *static_cast<const COACH*>(staff.items[i]), shade, today);
+        shade = !shade;
+    }
+    print.add(make_page_header_wide(team->league_id).c_str());
+    print.add(get_report_version_line().c_str());
+    print.finish(out);
+}
 } // namespace team_personnel_page_impl
 
 KWEL_STRING make_team_personnel_report(int32_t team_id)
@@ -91,14 +168,35 @@ KWEL_STRING make_team_personnel_report(int32_t team_id)
         finish_report_maker();
         return file_name;
     }
+    std::vector<const HUMAN_MANAGER*> managers;
+    PTRARRAY staff(32);
+    collect_lines(team_id, &managers, &staff);
     FOLDER folder;
+    const bool has_folder = get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder);
+    // Marks belong to a run: outside one every page is written.
+    const bool set_marks = has_folder && get_report_run_serial() != 0 && report_page_marks_held();
+    const int64_t key = get_report_page_key(REPORT_TEAM_PERSONNEL_REPORT, team_id);
+    uint64_t page_print[2] = {};
+    std::string path;
+    if (set_marks)
+    {
+        make_print(team, managers, staff, page_print);
+        path = folder.get_path(name.c_str());
+        if (report_page_stands(key, page_print, path))
+        {
+            staff.clear();
+            finish_report_maker();
+            return file_name;
+        }
+    }
     TEMPLATES_ENGINE* page = get_template("team_personnel_page.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
-    DATA_FILE* file = page && get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder)
-                          ? page->open_target_file(folder, name.c_str())
-                          : nullptr;
+    DATA_FILE* file = page && has_folder ? page->open_target_file(folder, name.c_str()) : nullptr;
     if (!file)
     {
+        if (set_marks)
+            remember_report_page(key, page_print, path, false);
+        staff.clear();
         finish_report_maker();
         return file_name;
     }
@@ -108,50 +206,29 @@ KWEL_STRING make_team_personnel_report(int32_t team_id)
     const CALENDAR_DATE today = db->world->date;
     KWEL_STRING content("", 16384);
     bool shade = true;
-    for (int32_t i = 0; manager_line && i < db->human_managers.count; ++i)
+    for (size_t i = 0; manager_line && i < managers.size(); ++i)
     {
-        auto* manager = static_cast<HUMAN_MANAGER*>(db->human_managers.items[i]);
-        if (!manager || manager->is_deleted() || manager->team_id != team_id)
-            continue;
         manager_line->clear_values();
-        if (shade)
-            manager_line->set_value("CLASS", "g");
+        set_manager_line(PAGE_VALUES(manager_line), *managers[i], shade, today);
         shade = !shade;
-        manager_line->set_value("HM_ID", long_to_string(manager->id));
-        manager_line->set_escaped_value("HM_Name", manager->get_full_name(false).c_str());
-        manager_line->set_escaped_value("Occupation", get_staff_job_string(JOB_GENERAL_MANAGER).c_str());
-        manager_line->set_value("Age", long_to_string(manager->get_age_at(today)));
-        manager_line->set_value("Exp", long_to_string(manager->experience));
-        // A human manager holds no contract of the game: no salary, no years.
-        manager_line->set_value("Salary", "-");
-        manager_line->set_value("YearsLeft", "-");
         content.append(manager_line->get_work_buffer());
     }
-    PTRARRAY staff(32);
-    collect_staff(team_id, &staff);
-    staff.sort(compare_coaches_by_role, 1);
     for (int32_t i = 0; staff_line && i < staff.count; ++i)
     {
-        const auto* coach = static_cast<const COACH*>(staff.items[i]);
         staff_line->clear_values();
-        if (shade)
-            staff_line->set_value("CLASS", "g");
+        set_staff_line(PAGE_VALUES(staff_line), *static_cast<const COACH*>(staff.items[i]), shade, today);
         shade = !shade;
-        staff_line->set_value("Coach_ID", long_to_string(coach->id));
-        staff_line->set_escaped_value("Coach_Name", coach->get_full_name(false).c_str());
-        staff_line->set_escaped_value("Occupation", job_text(coach->occupation).c_str());
-        staff_line->set_value("Age", long_to_string(coach->get_age_at(today)));
-        staff_line->set_value("Exp", long_to_string(coach->experience));
-        staff_line->set_escaped_value("Salary", db->format_money(coach->contract_salary, true).c_str());
-        staff_line->set_value("YearsLeft", long_to_string(coach->contract_years));
         content.append(staff_line->get_work_buffer());
     }
     staff.clear();
     page->set_value("CONTENT", content.c_str());
     page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
     set_page_footer_and_bottom_line(page);
-    page->write_buffer_to_target_file(file);
+    const bool written = page->write_buffer_to_target_file(file);
     page->close_target_file(file);
+    // A page whose writing failed is made again next time.
+    if (set_marks)
+        remember_report_page(key, page_print, path, written);
     finish_report_maker();
     return file_name;
 }

@@ -14,7 +14,9 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/prospect_tables.h"
 #include "reports/team/scouted_ratings_tables.h"
 #include "text/template_cache.h"
@@ -124,6 +126,18 @@ void collect_prospect_candidates(int32_t team_id, PTRARRAY* list)
         for (PLAYER* player : found->second)
             add_prospect(list, player, team_id);
 }
+
+constexpr const char* TOP_PROSPECTS_TEMPLATES[] = {
+    "team_top_prospects.tpl",
+    "team_top_prospects_batters_line.tpl",
+    "team_top_prospects_pitchers_line.tpl",
+    "head_bits.tpl",
+};
+
+const TEAM* team_of_player(const PLAYER* player)
+{
+    return db->get_team(player->team_id);
+}
 } // namespace team_prospect_pages_impl
 
 KWEL_STRING make_team_top_prospects_page(int32_t team_id)
@@ -139,31 +153,63 @@ KWEL_STRING make_team_top_prospects_page(int32_t team_id)
         finish_report_maker();
         return file_name;
     }
+    const LEAGUE* league = db->get_league(team->league_id);
+    PTRARRAY list(64);
+    collect_prospect_candidates(team_id, &list);
+    // Without its league the team has no season to rank by: the world's year stands in.
+    order_prospect_list(&list, league ? league->season_year : db->get_league_season_year(team->league_id));
+    TEMPLATES_ENGINE* batter_line =
+        get_template("team_top_prospects_batters_line.tpl", true, TEMPLATE_KIND_REPORT);
+    TEMPLATES_ENGINE* pitcher_line =
+        get_template("team_top_prospects_pitchers_line.tpl", true, TEMPLATE_KIND_REPORT);
+    // Marks belong to a run: outside one every page is written.
+    const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
+    const int64_t key = get_report_page_key(REPORT_TEAM_TOP_PROSPECTS_PAGE, team_id);
+    uint64_t page_print[2] = {};
+    std::string path;
+    if (set_marks)
+    {
+        // All the page shows but the world's date in its head.
+        static PAGE_PRINT print;
+        print.clear();
+        print.add(static_cast<int64_t>(get_report_templates_print(
+            TOP_PROSPECTS_TEMPLATES, static_cast<int32_t>(std::size(TOP_PROSPECTS_TEMPLATES)))));
+        add_team_head_to_print(print, team, "VSA Top Prospects");
+        print.add(int64_t{team->league_id});
+        add_prospect_tables_to_print(print, &list, TEAM_PLACES, batter_line, pitcher_line, team_of_player);
+        print.add(make_page_header_wide(team->league_id).c_str());
+        print.add(get_report_version_line().c_str());
+        print.finish(page_print);
+        path = folder.get_path(name.c_str());
+        if (report_page_stands(key, page_print, path))
+        {
+            list.clear();
+            finish_report_maker();
+            return file_name;
+        }
+    }
     TEMPLATES_ENGINE* page = get_template("team_top_prospects.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
     DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    bool written = false;
     if (file)
     {
         set_team_page_head(page, team, "VSA Top Prospects");
         page->set_value("LEAGUE_ID", long_to_string(team->league_id));
-        const LEAGUE* league = db->get_league(team->league_id);
-        PTRARRAY list(64);
-        collect_prospect_candidates(team_id, &list);
-        // Without its league the team has no season to rank by: the world's year stands in.
-        order_prospect_list(&list, league ? league->season_year : db->get_league_season_year(team->league_id));
         KWEL_STRING batters, pitchers;
-        make_prospect_tables(&list, TEAM_PLACES,
-                             get_template("team_top_prospects_batters_line.tpl", true, TEMPLATE_KIND_REPORT),
-                             get_template("team_top_prospects_pitchers_line.tpl", true, TEMPLATE_KIND_REPORT),
-                             [](const PLAYER* player) -> const TEAM* { return db->get_team(player->team_id); },
-                             &batters, &pitchers);
+        make_prospect_tables(&list, TEAM_PLACES, batter_line, pitcher_line, team_of_player, &batters,
+                             &pitchers);
         page->set_value("LINES_BATTERS", batters.c_str());
         page->set_value("LINES_PITCHERS", pitchers.c_str());
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
         set_page_footer_and_bottom_line(page);
-        page->write_buffer_to_target_file(file);
+        written = page->write_buffer_to_target_file(file);
         page->close_target_file(file);
     }
+    list.clear();
+    // A page whose writing failed is made again next time.
+    if (set_marks)
+        remember_report_page(key, page_print, path, written);
     finish_report_maker();
     return file_name;
 }

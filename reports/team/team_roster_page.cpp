@@ -11,6 +11,9 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_players_page.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
@@ -102,6 +105,43 @@ KWEL_STRING make_block(TEAM* team, const ROSTER_TEMPLATES& t, const char* title,
     }
     return text;
 }
+
+// What make_block shows of a block, folded into the page's print: its title, its
+// headings and its players' rows.
+void add_block_to_print(PAGE_PRINT& print, TEAM* team, const char* title, void (TEAM::*build)(), bool grouped)
+{
+    print.add(title);
+    (team->*build)();
+    team->player_list.sort(compare_players_by_position, 1);
+    ROSTER_GROUP group = GROUP_NONE;
+    for (int32_t i = 0; i < team->player_list.count; ++i)
+    {
+        PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
+        if (player == nullptr)
+            continue;
+        if (grouped)
+        {
+            const ROSTER_GROUP now = group_of(player, group);
+            if (now != GROUP_NONE && now != group)
+                print.add(GROUP_TITLES[now]);
+            group = now;
+        }
+        else if (i == 0)
+            print.add("Player");
+        print.add(int64_t{i});
+        add_player_list_row_to_print(print, player);
+        print.add(int64_t{player->uniform_number});
+    }
+}
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "team_roster_page.tpl",
+    "team_roster_page_data_block_header.tpl",
+    "team_roster_page_data_header.tpl",
+    "team_roster_page_data_line.tpl",
+    "team_roster_page_data_footer.tpl",
+    "head_bits.tpl",
+};
 } // namespace team_roster_page_impl
 
 KWEL_STRING make_team_roster_page(int32_t team_id)
@@ -125,9 +165,45 @@ KWEL_STRING make_team_roster_page(int32_t team_id)
         finish_report_maker();
         return file_name;
     }
+    const LEAGUE* league = db->get_league(team->league_id);
+    // The secondary limit of a league with a parent is the parent's.
+    const LEAGUE* rules =
+        league && league->parent_league_id > 0 ? db->get_league(league->parent_league_id) : league;
+    const bool own_players =
+        team->parent_team_id == 0 && (league == nullptr || league->feeder_league_id == 0);
+    const bool forty_men = own_players && rules && rules->rules_secondary_roster_limit != 0;
+    // Marks belong to a run: outside one every page is written.
+    const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
+    const int64_t key = get_report_page_key(REPORT_TEAM_ROSTER_PAGE, team_id);
+    uint64_t page_print[2] = {};
+    std::string path;
+    if (set_marks)
+    {
+        // All the page shows but the world's date in its head.
+        static PAGE_PRINT print;
+        print.clear();
+        print.add(static_cast<int64_t>(
+            get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))));
+        add_team_head_to_print(print, team, "Roster Page");
+        add_block_to_print(print, team, "Active Roster", &TEAM::build_active_roster_player_list, true);
+        if (forty_men)
+            add_block_to_print(print, team, "40-Man Roster", &TEAM::build_40_man_player_list, true);
+        if (own_players)
+            add_block_to_print(print, team, "Disabled List", &TEAM::build_disabled_list_player_list, false);
+        print.add(make_page_header_wide(team->league_id).c_str());
+        print.add(get_report_version_line().c_str());
+        print.finish(page_print);
+        path = folder.get_path(name.c_str());
+        if (report_page_stands(key, page_print, path))
+        {
+            finish_report_maker();
+            return file_name;
+        }
+    }
     TEMPLATES_ENGINE* page = get_template("team_roster_page.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
     DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    bool written = false;
     if (file)
     {
         const ROSTER_TEMPLATES t = {
@@ -137,16 +213,10 @@ KWEL_STRING make_team_roster_page(int32_t team_id)
             get_template("team_roster_page_data_footer.tpl", true, TEMPLATE_KIND_REPORT),
         };
         set_team_page_head(page, team, "Roster Page");
-        const LEAGUE* league = db->get_league(team->league_id);
-        // The secondary limit of a league with a parent is the parent's.
-        const LEAGUE* rules =
-            league && league->parent_league_id > 0 ? db->get_league(league->parent_league_id) : league;
-        const bool own_players =
-            team->parent_team_id == 0 && (league == nullptr || league->feeder_league_id == 0);
         page->set_value(
             "Active_Roster",
             make_block(team, t, "Active Roster", &TEAM::build_active_roster_player_list, true).c_str());
-        if (own_players && rules && rules->rules_secondary_roster_limit != 0)
+        if (forty_men)
             page->set_value(
                 "40_Men_Roster",
                 make_block(team, t, "40-Man Roster", &TEAM::build_40_man_player_list, true).c_str());
@@ -156,9 +226,12 @@ KWEL_STRING make_team_roster_page(int32_t team_id)
                 make_block(team, t, "Disabled List", &TEAM::build_disabled_list_player_list, false).c_str());
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
         set_page_footer_and_bottom_line(page);
-        page->write_buffer_to_target_file(file);
+        written = page->write_buffer_to_target_file(file);
         page->close_target_file(file);
     }
+    // A page whose writing failed is made again next time.
+    if (set_marks)
+        remember_report_page(key, page_print, path, written);
     finish_report_maker();
     return file_name;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,14 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
+#include "model/world/world.h"
+#include "reports/frame/report_page_frame.h"
 #include "reports/person/coach_report.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
+#include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/strict_html.h"
 
@@ -189,6 +195,108 @@ TEST_F(CoachReportTest, HostileNamesAndAPathLikeNameStayText)
     // The file names come from the ids alone.
     EXPECT_TRUE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_HTML_COACHES) + "/coach_" +
                                         std::to_string(coach->id) + ".html"));
+}
+
+// A run of a site's set over one coach's page: a full one, or an update a day later (so a
+// page written again shows the new date under its title, one left as it stood the old).
+class CoachReportMarksTest : public CoachReportTest
+{
+  protected:
+    COACH* coach = nullptr;
+    void SetUp() override
+    {
+        CoachReportTest::SetUp();
+        coach = add_coach("Sam", "Rivers", teams[0]->team_id);
+        coach->teach_hitting = 60;
+        coach->contract_salary = 450000;
+        coach->contract_years = 3;
+        coach->date_of_birth.set_date(10, 3, 1960);
+        season(coach->history, teams[0]->team_id, league->league_id, 2010, 81, 81, 2, 1, 0);
+    }
+    void TearDown() override
+    {
+        forget_report_page_marks();
+        CoachReportTest::TearDown();
+    }
+    std::string name() const { return "coach_" + std::to_string(coach->id) + ".html"; }
+    std::string stored() const { return read_page(OPEN_GAME_FOLDER_HTML_COACHES, name()); }
+    void run(bool update)
+    {
+        if (update)
+            database->world->date.add_days(1);
+        REPORT_RUN_TEAM_INDEX_SCOPE scope;
+        hold_report_page_marks("site", update);
+        make_coach_report(coach->id);
+        release_report_page_marks();
+    }
+    // Whether the stored page is the one a page made now, outside any run, is.
+    bool is_current()
+    {
+        const std::string before = stored();
+        make_coach_report(coach->id);
+        return stored() == before;
+    }
+    static std::string subtitle()
+    {
+        return "<span class=\"subtitle\">" + std::string(get_world_date_text(8).c_str());
+    }
+};
+
+TEST_F(CoachReportMarksTest, AnUpdateLeavesThePageUntilWhatItShowsChanges)
+{
+    const std::string page_template = paths.custom + "/templates/coach_report_page.tpl";
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a rating", [&] { coach->teach_hitting = 80; }},
+        {"the salary", [&] { coach->contract_salary = 900000; }},
+        {"the years left", [&] { coach->contract_years = 1; }},
+        {"his name", [&] { coach->set_last_name("Lake", database); }},
+        {"a season of his history",
+         [&] { static_cast<TEAM_HISTORY*>(coach->history.items[0])->record.w = 90; }},
+        {"a season added to his history",
+         [&] { season(coach->history, teams[1]->team_id, league->league_id, 2011, 1, 0, 0, 0, 0); }},
+        {"his club renamed", [&] { teams[0]->nickname = "Renamed"; }},
+        {"a move to the other club", [&] { coach->team_id = teams[1]->team_id; }},
+        {"the league's abbreviation", [&] { league->abbr = "NEW"; }},
+        {"the computer's date", [&] { set_wall_clock(report_page_fixture::FIXED_WALL_CLOCK + 2 * 86400); }},
+        {"the page template edited", [&]
+         { kwel_test::write_file(page_template, kwel_test::read_file(page_template) + "<!-- edited -->"); }},
+        {"the page file was deleted",
+         [&] { std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML_COACHES) + "/" + name()); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        run(false);
+        const std::string before = stored();
+        run(true);
+        // Nothing changed: the page stands, with the date it was made on.
+        ASSERT_EQ(stored(), before);
+        ASSERT_EQ(stored().find(subtitle()), std::string::npos);
+        c.make();
+        run(true);
+        EXPECT_NE(stored().find(subtitle()), std::string::npos);
+        EXPECT_TRUE(is_current());
+    }
+    EXPECT_NE(stored().find("<!-- edited -->"), std::string::npos);
+
+    // Fifty on the day after tomorrow: the age changes with the date alone.
+    CALENDAR_DATE birthday = database->world->date;
+    birthday.add_days(2);
+    coach->date_of_birth.set_date(birthday.get_day(), birthday.get_month(),
+                                  static_cast<int16_t>(birthday.get_year() - 50));
+    const std::string age_50 = "<td class=\"l b\">Age</td><td class=\"l\">50</td>";
+    run(false);
+    const std::string before = stored();
+    EXPECT_EQ(before.find(age_50), std::string::npos);
+    run(true);
+    EXPECT_EQ(stored(), before);
+    run(true);
+    EXPECT_NE(stored().find(age_50), std::string::npos);
+    EXPECT_TRUE(is_current());
 }
 
 TEST(ManagingHistoryTexts, PercentagesAndPostSeason)
