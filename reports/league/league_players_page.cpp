@@ -232,8 +232,7 @@ void make_page_print(const LEAGUE& league, char letter, int32_t listed,
         get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))));
     print.add(league.name.c_str());
     print.add(league.logo_file.c_str());
-    print.add(make_page_header_wide(league.league_id).c_str());
-    print.add(get_report_version_line().c_str());
+    add_page_frame_to_print(print, league.league_id);
     print.add(int64_t{listed});
     print.add(static_cast<int64_t>(rows.size()));
     for (const ROW_VALUES* values : rows)

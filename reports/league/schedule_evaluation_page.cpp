@@ -143,8 +143,7 @@ bool make_page_print(const LEAGUE& league, const std::vector<SCHEDULE_TEAM_EVALU
         get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))));
     print.add(league.name.c_str());
     print.add(league.logo_file.c_str());
-    print.add(make_page_header_wide(league.league_id).c_str());
-    print.add(get_report_version_line().c_str());
+    add_page_frame_to_print(print, league.league_id);
     print.add(static_cast<int64_t>(evaluations.size()));
     for (size_t i = 0; i < evaluations.size(); ++i)
     {

@@ -159,6 +159,12 @@ void add_team_head_to_print(PAGE_PRINT& print, const TEAM* team, const char* tit
     print.add(get_report_image_url(team->logo_file.c_str()).c_str());
 }
 
+void add_page_frame_to_print(PAGE_PRINT& print, int32_t league_id)
+{
+    print.add(make_page_header_wide(league_id).c_str());
+    print.add(get_report_version_line().c_str());
+}
+
 void add_template_to_print(PAGE_PRINT& print, TEMPLATES_ENGINE* engine)
 {
     if (!engine)

@@ -58,6 +58,9 @@ class PAGE_VALUES
 
 // What the head of a team page (set_team_page_head) shows but the world's date.
 void add_team_head_to_print(PAGE_PRINT& print, const TEAM* team, const char* title);
+// What the frame of a page of the league's shows but the world's date: the league's wide
+// header and the version line at its foot.
+void add_page_frame_to_print(PAGE_PRINT& print, int32_t league_id);
 
 // The template as it stands in the cache (its pieces and placeholders' names, so an
 // edited template file makes its pages again), or that there is none.

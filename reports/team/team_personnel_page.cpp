@@ -147,8 +147,7 @@ void make_print(const TEAM* team, const std::vector<const HUMAN_MANAGER*>& manag
         set_staff_line(PAGE_VALUES(&print), *static_cast<const COACH*>(staff.items[i]), shade, today);
         shade = !shade;
     }
-    print.add(make_page_header_wide(team->league_id).c_str());
-    print.add(get_report_version_line().c_str());
+    add_page_frame_to_print(print, team->league_id);
     print.finish(out);
 }
 } // namespace team_personnel_page_impl

@@ -78,8 +78,7 @@ void make_print(TEAM* team, LEAGUE& league, uint64_t out[2])
         print.add(int64_t{p});
         set_line(PAGE_VALUES(&print), team, strengths, p);
     }
-    print.add(make_page_header_wide(team->league_id).c_str());
-    print.add(get_report_version_line().c_str());
+    add_page_frame_to_print(print, team->league_id);
     print.finish(out);
 }
 } // namespace team_positional_strength_overview_impl

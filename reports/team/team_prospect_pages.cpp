@@ -177,8 +177,7 @@ KWEL_STRING make_team_top_prospects_page(int32_t team_id)
         add_team_head_to_print(print, team, "VSA Top Prospects");
         print.add(int64_t{team->league_id});
         add_prospect_tables_to_print(print, &list, TEAM_PLACES, batter_line, pitcher_line, team_of_player);
-        print.add(make_page_header_wide(team->league_id).c_str());
-        print.add(get_report_version_line().c_str());
+        add_page_frame_to_print(print, team->league_id);
         print.finish(page_print);
         path = folder.get_path(name.c_str());
         if (report_page_stands(key, page_print, path))

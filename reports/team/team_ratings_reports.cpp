@@ -116,8 +116,7 @@ KWEL_STRING make_page(int32_t team_id, int32_t scout_id, const char* page_name, 
         }
         collect(team, SCOUTED_TABLE_EVERYONE, &players);
         add_scouted_players_to_print(print, &players, scout_id, kinds, static_cast<int32_t>(N));
-        print.add(make_page_header_wide(team->league_id).c_str());
-        print.add(get_report_version_line().c_str());
+        add_page_frame_to_print(print, team->league_id);
         print.finish(page_print);
         path = folder.get_path(name.c_str());
         if (report_page_stands(key, page_print, path))

@@ -69,18 +69,15 @@ void append_heading(KWEL_STRING& text, TEMPLATES_ENGINE* heading, const char* ti
     text.append(heading->get_work_buffer());
 }
 
-// One block: its header, the team's working list sorted by position, the lines under
-// their group headings (one "Player" heading on the disabled list), the footer.
-KWEL_STRING make_block(TEAM* team, const ROSTER_TEMPLATES& t, const char* title, void (TEAM::*build)(),
-                       bool grouped)
+// The team's working list of a block sorted by position, each player in turn after the
+// group heading he opens, if any (one "Player" heading on the disabled list).
+template <typename HEADING, typename ROW>
+void walk_block(TEAM* team, void (TEAM::*build)(), bool grouped, HEADING heading, ROW row)
 {
-    KWEL_STRING text("", 16384);
-    append_heading(text, t.block_header, title);
     (team->*build)();
     team->player_list.sort(compare_players_by_position, 1);
     ROSTER_GROUP group = GROUP_NONE;
-    bool first_kind = true;
-    for (int32_t i = 0; t.line && i < team->player_list.count; ++i)
+    for (int32_t i = 0; i < team->player_list.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
         if (player == nullptr)
@@ -89,14 +86,35 @@ KWEL_STRING make_block(TEAM* team, const ROSTER_TEMPLATES& t, const char* title,
         {
             const ROSTER_GROUP now = group_of(player, group);
             if (now != GROUP_NONE && now != group)
-                append_heading(text, t.group_header, GROUP_TITLES[now]);
+                heading(GROUP_TITLES[now]);
             group = now;
         }
         else if (i == 0)
-            append_heading(text, t.group_header, "Player");
-        set_player_list_row(t.line, player, first_kind);
-        t.line->set_value("Uniform Number", long_to_string(player->uniform_number));
-        text.append(t.line->get_work_buffer());
+            heading("Player");
+        row(i, player);
+    }
+}
+
+// One block: its header, the lines under their group headings, the footer.
+KWEL_STRING make_block(TEAM* team, const ROSTER_TEMPLATES& t, const char* title, void (TEAM::*build)(),
+                       bool grouped)
+{
+    KWEL_STRING text("", 16384);
+    append_heading(text, t.block_header, title);
+    bool first_kind = true;
+    if (t.line)
+        walk_block(
+            team, build, grouped, [&](const char* heading) { append_heading(text, t.group_header, heading); },
+            [&](int32_t, PLAYER* player)
+            {
+                set_player_list_row(t.line, player, first_kind);
+                t.line->set_value("Uniform Number", long_to_string(player->uniform_number));
+                text.append(t.line->get_work_buffer());
+            });
+    else
+    {
+        (team->*build)();
+        team->player_list.sort(compare_players_by_position, 1);
     }
     if (t.footer)
     {
@@ -111,27 +129,14 @@ KWEL_STRING make_block(TEAM* team, const ROSTER_TEMPLATES& t, const char* title,
 void add_block_to_print(PAGE_PRINT& print, TEAM* team, const char* title, void (TEAM::*build)(), bool grouped)
 {
     print.add(title);
-    (team->*build)();
-    team->player_list.sort(compare_players_by_position, 1);
-    ROSTER_GROUP group = GROUP_NONE;
-    for (int32_t i = 0; i < team->player_list.count; ++i)
-    {
-        PLAYER* player = static_cast<PLAYER*>(team->player_list.items[i]);
-        if (player == nullptr)
-            continue;
-        if (grouped)
+    walk_block(
+        team, build, grouped, [&](const char* heading) { print.add(heading); },
+        [&](int32_t i, PLAYER* player)
         {
-            const ROSTER_GROUP now = group_of(player, group);
-            if (now != GROUP_NONE && now != group)
-                print.add(GROUP_TITLES[now]);
-            group = now;
-        }
-        else if (i == 0)
-            print.add("Player");
-        print.add(int64_t{i});
-        add_player_list_row_to_print(print, player);
-        print.add(int64_t{player->uniform_number});
-    }
+            print.add(int64_t{i});
+            add_player_list_row_to_print(print, player);
+            print.add(int64_t{player->uniform_number});
+        });
 }
 
 constexpr const char* PAGE_TEMPLATES[] = {
@@ -190,8 +195,7 @@ KWEL_STRING make_team_roster_page(int32_t team_id)
             add_block_to_print(print, team, "40-Man Roster", &TEAM::build_40_man_player_list, true);
         if (own_players)
             add_block_to_print(print, team, "Disabled List", &TEAM::build_disabled_list_player_list, false);
-        print.add(make_page_header_wide(team->league_id).c_str());
-        print.add(get_report_version_line().c_str());
+        add_page_frame_to_print(print, team->league_id);
         print.finish(page_print);
         path = folder.get_path(name.c_str());
         if (report_page_stands(key, page_print, path))
