@@ -3,8 +3,10 @@
 // them, and log5 against the league's reference line gives the odds of each class.
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "model/players/player.h"
 #include "model/world/league.h"
@@ -107,7 +109,10 @@ double get_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_
 namespace game_pa_outcome_impl
 {
 // One kept conversion: the ratings and the speed it was asked with, and its answer.
-struct KEPT_BATTING_RATES
+// Each slot starts a cache line of its own, so that one spans two lines, not three:
+// the tables are far larger than the cache, and a league's players come back to a slot
+// only after it has gone from the cache.
+struct alignas(64) KEPT_BATTING_RATES
 {
     uint64_t ratings = 0;
     uint8_t speed = 0;
@@ -148,8 +153,9 @@ void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING
 namespace game_pa_outcome_impl
 {
 // One kept pitching conversion: what it was asked with, and its answer. The conversion
-// sets the ERA only when its line has innings; otherwise the caller's stays.
-struct KEPT_PITCHING_RATES
+// sets the ERA only when its line has innings; otherwise the caller's stays. On lines of
+// its own, as the batter's.
+struct alignas(64) KEPT_PITCHING_RATES
 {
     uint64_t ratings = 0; // the six working ratings, the ground-fly rating, the knuckleball flag
     uint64_t babip = 0;   // the bits of the league BABIP
@@ -306,7 +312,8 @@ static_assert(KEPT_LINE_SLOTS == uint64_t{1} << (64 - KEPT_LINE_SHIFT));
 
 // A batter's line: his working ratings, his speed (the conversion reads both), whether
 // he is a pitcher (no strikeout ceiling) and the side he bats from (the park's factors).
-struct KEPT_BATTER_LINE
+// Two whole cache lines, as the conversions' slots.
+struct alignas(64) KEPT_BATTER_LINE
 {
     uint64_t ratings = 0;
     uint32_t rest = 0;
@@ -343,17 +350,44 @@ KEPT_BATTER_LINE& find_kept_batter_line(const BATTING_RATINGS& working, uint8_t 
 // A pitcher's line: what his conversion reads (the working ratings, his ground-fly
 // rating, whether he throws only the knuckleball, his height), whether he started, and
 // is held to a historical pitcher's home runs, the batter's side, and the designated
-// hitter.
-struct KEPT_PITCHER_LINE
+// hitter. Three whole cache lines.
+constexpr size_t RATES_TO_AVERAGE = offsetof(PITCHING_RATES, unused1) / sizeof(double);
+constexpr size_t RATES_FROM_HOME_RUNS =
+    (sizeof(PITCHING_RATES) - offsetof(PITCHING_RATES, home_runs)) / sizeof(double);
+static_assert(
+    offsetof(PITCHING_RATES, average) == (RATES_TO_AVERAGE - 1) * sizeof(double) &&
+        offsetof(PITCHING_RATES, unused2) + sizeof(double) == offsetof(PITCHING_RATES, home_runs) &&
+        offsetof(PITCHING_RATES, babip) + sizeof(double) == sizeof(PITCHING_RATES),
+    "the kept rates are the line's from the at-bats to the average and from the home runs to the BABIP");
+static_assert(std::is_trivially_copyable_v<PITCHING_RATES>, "the kept rates are copied as bytes");
+struct alignas(64) KEPT_PITCHER_LINE
 {
     uint64_t ratings = 0;
     uint32_t rest = 0;
     uint32_t epoch = 0;
-    PITCHING_RATES rates;
+    // The line's rates but the two unused ones, which nothing writes (they stay as the
+    // game's line has them, 0): so the slot fills three cache lines, not four.
+    double rates_to_average[RATES_TO_AVERAGE] = {};
+    double rates_from_home_runs[RATES_FROM_HOME_RUNS] = {};
     // The rates of the line the plate appearance's odds read as they are (no situation
     // tilts them), made ready for log5: walks and hit batters a batter faced, home runs
     // an at-bat.
     LOG5_RATE walks, hit_batters, home_runs;
+
+    void keep_rates(const PITCHING_RATES& rates)
+    {
+        const char* from = reinterpret_cast<const char*>(&rates);
+        std::memcpy(rates_to_average, from, sizeof rates_to_average);
+        std::memcpy(rates_from_home_runs, from + offsetof(PITCHING_RATES, home_runs),
+                    sizeof rates_from_home_runs);
+    }
+    void give_rates(PITCHING_RATES& rates) const
+    {
+        char* to = reinterpret_cast<char*>(&rates);
+        std::memcpy(to, rates_to_average, sizeof rates_to_average);
+        std::memcpy(to + offsetof(PITCHING_RATES, home_runs), rates_from_home_runs,
+                    sizeof rates_from_home_runs);
+    }
 
     static uint64_t ratings_of(const PLAYER& pitcher, const PITCHING_RATINGS& working)
     {
@@ -377,6 +411,8 @@ struct KEPT_PITCHER_LINE
     }
 };
 static_assert(sizeof(PITCHING_RATINGS) == 6, "the ratings fill six bytes of the key");
+static_assert(sizeof(KEPT_PITCHER_LINE) == 192, "a pitcher's kept line fills three cache lines");
+static_assert(sizeof(KEPT_BATTER_LINE) == 128, "a batter's kept line fills two cache lines");
 thread_local KEPT_PITCHER_LINE kept_pitcher_lines[KEPT_LINE_SLOTS];
 
 // Inline like the batter's: every plate appearance looks its pitcher up.
@@ -478,7 +514,7 @@ struct KEPT_LINE_INPUTS
         rates.home_runs *= 0.97;
         rates.walks *= 0.97;
     }
-    kept.rates = rates;
+    kept.keep_rates(rates);
     kept.walks = prepare_log5_rate(ratio(rates.walks, rates.batters_faced));
     kept.hit_batters = prepare_log5_rate(ratio(rates.hit_batters, rates.batters_faced));
     kept.home_runs = prepare_log5_rate(ratio(rates.home_runs, rates.at_bats));
@@ -627,7 +663,7 @@ int32_t GAME::draw_pa_outcome()
     KEPT_PITCHER_LINE& kept_pitcher =
         find_kept_pitcher_line(*pitcher, pitcher_ratings, starter, historical, bats_left, dh_in_use != 0, epoch);
     if (kept_pitcher.epoch == epoch) [[likely]]
-        pitcher_rates = kept_pitcher.rates;
+        kept_pitcher.give_rates(pitcher_rates);
     else
         work_out_pitcher_line(*this, *pitcher, inputs(), kept_pitcher);
     // Nothing below tilts the pitcher's walks, hit batters or home runs.
