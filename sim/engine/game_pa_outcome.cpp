@@ -106,105 +106,20 @@ double get_average_pitcher_babip(const PLAYER& pitcher, double home_runs_per_at_
     return kept.babip;
 }
 
-namespace game_pa_outcome_impl
-{
-// One kept conversion: the ratings and the speed it was asked with, and its answer.
-// Each slot starts a cache line of its own, so that one spans two lines, not three:
-// the tables are far larger than the cache, and a league's players come back to a slot
-// only after it has gone from the cache.
-struct alignas(64) KEPT_BATTING_RATES
-{
-    uint64_t ratings = 0;
-    uint8_t speed = 0;
-    uint8_t used = 0;
-    uint8_t babip_after = 0;
-    BATTING_RATES rates;
-};
-// A line not kept for the park is mostly one whose ratings were converted in another
-// park lately: enough slots for a league's batters, each against both hands.
-constexpr uint32_t KEPT_BATTING_SLOTS = 2048;
-thread_local KEPT_BATTING_RATES kept_batting_rates[KEPT_BATTING_SLOTS];
-static_assert(sizeof(BATTING_RATINGS) == sizeof(uint64_t), "the ratings are kept as one word");
-} // namespace game_pa_outcome_impl
-
+// The conversions are asked only for a line the plate appearance has not kept (see
+// below), mostly that of a batter or pitcher met in another park lately, and they are
+// not kept themselves: under half of such asks found their answer kept, the look at a
+// slot cost as many instructions as the conversions it spared, and the slots, two or
+// three cache lines each and hardly ever in the cache, pushed other data out of it.
 void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING_RATINGS* ratings)
 {
-    using namespace game_pa_outcome_impl;
-    uint64_t key = 0;
-    std::memcpy(&key, ratings, sizeof key);
-    const uint8_t speed = batter.running_ratings.speed;
-    const uint64_t mixed = (key ^ speed) * 0x9e3779b97f4a7c15ULL;
-    static_assert(KEPT_BATTING_SLOTS == 2048, "the slot is the top eleven bits of the mixed key");
-    KEPT_BATTING_RATES& kept = kept_batting_rates[mixed >> 53];
-    if (kept.used && kept.ratings == key && kept.speed == speed)
-    {
-        *rates = kept.rates;
-        ratings->babip = kept.babip_after;
-        return;
-    }
     batter.batting_ratings_to_rates(rates, ratings, 550, false);
-    kept.ratings = key;
-    kept.speed = speed;
-    kept.used = 1;
-    kept.babip_after = ratings->babip;
-    kept.rates = *rates;
 }
-
-namespace game_pa_outcome_impl
-{
-// One kept pitching conversion: what it was asked with, and its answer. The conversion
-// sets the ERA only when its line has innings; otherwise the caller's stays. On lines of
-// its own, as the batter's.
-struct alignas(64) KEPT_PITCHING_RATES
-{
-    uint64_t ratings = 0; // the six working ratings, the ground-fly rating, the knuckleball flag
-    uint64_t babip = 0;   // the bits of the league BABIP
-    int16_t height = 0;
-    uint8_t used = 0;
-    uint8_t sets_era = 0;
-    PITCHING_RATES rates;
-};
-constexpr uint32_t KEPT_PITCHING_SLOTS = 2048;
-thread_local KEPT_PITCHING_RATES kept_pitching_rates[KEPT_PITCHING_SLOTS];
-static_assert(sizeof(PITCHING_RATINGS) == 6, "the ratings fill six bytes of the key");
-} // namespace game_pa_outcome_impl
 
 void convert_pitching_ratings(const PLAYER& pitcher, PITCHING_RATES* rates, const PITCHING_RATINGS* ratings,
                               double base_babip)
 {
-    using namespace game_pa_outcome_impl;
-    const PITCHING_MISC_RATINGS& misc = pitcher.pitching_ratings_misc;
-    uint64_t key = 0;
-    std::memcpy(&key, ratings, sizeof *ratings);
-    const bool knuckleballer = misc.knuckleball > 0 && misc.fastball == 0;
-    key |= static_cast<uint64_t>(misc.ground_fly) << 48 | static_cast<uint64_t>(knuckleballer) << 56;
-    uint64_t babip = 0;
-    std::memcpy(&babip, &base_babip, sizeof babip);
-    const int16_t height = pitcher.height;
-    const uint64_t mixed =
-        (key ^ (babip * 0xff51afd7ed558ccdULL) ^ static_cast<uint16_t>(height)) * 0x9e3779b97f4a7c15ULL;
-    static_assert(KEPT_PITCHING_SLOTS == 2048, "the slot is the top eleven bits of the mixed key");
-    KEPT_PITCHING_RATES& kept = kept_pitching_rates[mixed >> 53];
-    if (kept.used && kept.ratings == key && kept.babip == babip && kept.height == height)
-    {
-        const double era = rates->era;
-        const double unused1 = rates->unused1;
-        const double unused2 = rates->unused2;
-        *rates = kept.rates;
-        if (!kept.sets_era)
-            rates->era = era;
-        rates->unused1 = unused1;
-        rates->unused2 = unused2;
-        return;
-    }
-    // The conversion's own test of whether its line has an ERA.
-    const int32_t innings = pitcher.pitching_ratings_to_rates(rates, ratings, base_babip, 550, false);
-    kept.sets_era = innings > 0 && rates->batters_faced > 0.0 ? 1 : 0;
-    kept.ratings = key;
-    kept.babip = babip;
-    kept.height = height;
-    kept.used = 1;
-    kept.rates = *rates;
+    pitcher.pitching_ratings_to_rates(rates, ratings, base_babip, 550, false);
 }
 
 namespace game_pa_outcome_impl
@@ -312,7 +227,8 @@ static_assert(KEPT_LINE_SLOTS == uint64_t{1} << (64 - KEPT_LINE_SHIFT));
 
 // A batter's line: his working ratings, his speed (the conversion reads both), whether
 // he is a pitcher (no strikeout ceiling) and the side he bats from (the park's factors).
-// Two whole cache lines, as the conversions' slots.
+// Each slot starts a cache line of its own and fills two whole ones: the table is far
+// larger than the cache, and a batter comes back to his slot only after it has left it.
 struct alignas(64) KEPT_BATTER_LINE
 {
     uint64_t ratings = 0;

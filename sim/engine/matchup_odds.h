@@ -188,20 +188,16 @@ struct BATTING_RATES;
 struct BATTING_RATINGS;
 // The batter's expected line per 550 at-bats from his working ratings, as
 // PLAYER::batting_ratings_to_rates gives it (a set without a BABIP rating gets the one its
-// contact implies written into it). It reads only the ratings and his speed, so the
-// answers of the last batters are kept by those and handed out again bit for bit: a
-// batter comes up some four times a game with the same working ratings.
+// contact implies written into it): the conversion of a line the plate appearance has not
+// kept.
 void convert_batting_ratings(const PLAYER& batter, BATTING_RATES* rates, BATTING_RATINGS* ratings);
 
 struct PITCHING_RATES;
 struct PITCHING_RATINGS;
 // The pitcher's expected line per 550 at-bats from his working ratings against a league
-// BABIP, as PLAYER::pitching_ratings_to_rates gives it with his personal adjustments.
-// It reads only the ratings, the BABIP, his height, his ground-fly rating and whether he
-// is a knuckleballer without a fastball, so the answers of the last pitchers are kept by
-// those and handed out again bit for bit: a pitcher faces each side of the plate for
-// innings with the same working ratings. Parts the conversion leaves alone stay as they
-// were in `rates`.
+// BABIP, as PLAYER::pitching_ratings_to_rates gives it with his personal adjustments: the
+// conversion of a line the plate appearance has not kept. Parts the conversion leaves
+// alone stay as they were in `rates`.
 void convert_pitching_ratings(const PLAYER& pitcher, PITCHING_RATES* rates, const PITCHING_RATINGS* ratings,
                               double base_babip);
 

@@ -595,10 +595,10 @@ TEST_F(PaOutcome, KeptAveragePitcherBabipEqualsTheConversion)
     }
 }
 
-// The kept batting conversion hands out the fresh conversion's answer bit for bit, and
-// the BABIP rating it writes into a set without one, over random working ratings drawn
-// from a small pool (asked again soon, long after, and crowding each other out of their
-// slots), with the batter's speed changing under the same ratings.
+// The plate appearance's batting conversion hands out the fresh conversion's answer bit
+// for bit, and the BABIP rating it writes into a set without one, over random working
+// ratings drawn from a small pool (asked again soon and long after, as any answers it
+// kept would be), with the batter's speed changing under the same ratings.
 TEST_F(PaOutcome, KeptBattingConversionEqualsTheFreshOne)
 {
     seed_random_generator(77);
@@ -631,11 +631,11 @@ TEST_F(PaOutcome, KeptBattingConversionEqualsTheFreshOne)
         ASSERT_EQ(std::memcmp(&kept_ratings, &fresh_ratings, sizeof kept_ratings), 0) << i;
     }
 }
-// The kept pitching conversion hands out the fresh conversion's answer bit for bit over
-// random working ratings from a small pool, with the league BABIP, the pitcher's height,
-// ground-fly rating and knuckleball changing under the same ratings; a line without
-// innings (a BABIP far past any league's) leaves the caller's ERA and the unused parts
-// as they were, as the fresh conversion does.
+// The plate appearance's pitching conversion hands out the fresh conversion's answer bit
+// for bit over random working ratings from a small pool, with the league BABIP, the
+// pitcher's height, ground-fly rating and knuckleball changing under the same ratings; a
+// line without innings (a BABIP far past any league's) leaves the caller's ERA and the
+// unused parts as they were, as the fresh conversion does.
 TEST_F(PaOutcome, KeptPitchingConversionEqualsTheFreshOne)
 {
     seed_random_generator(78);
