@@ -58,10 +58,16 @@ void add_event(PLAYER& player, int32_t kind)
 // An unhappy veteran of a losing club run by a person may ask to be traded.
 void check_trade_demand(PLAYER& player, int32_t kind)
 {
-    const int32_t morale = player.calculate_morale();
+    // The club and the player's temper are asked before his morale: nearly every club
+    // is the computer's, and the morale reads every one of his dated events. The
+    // components are kept in range as the morale's look at them keeps them either way.
+    clamp_components(player);
     const int32_t w = player.personality_play_for_winner;
     TEAM* team = contract_support::find_team(player.team_id);
-    if (morale >= 30 || w <= 100 || team == nullptr || team->human_id == 0 || team->record.g <= 40 || team->record.pct >= 0.450)
+    if (w <= 100 || team == nullptr || team->human_id == 0 || team->record.g <= 40 ||
+        team->record.pct >= 0.450)
+        return;
+    if (player.calculate_morale() >= 30)
         return;
     if (player.get_team_attachment(team->team_id) > 59 || player.mlb_service_years <= 5)
         return;

@@ -339,6 +339,7 @@ void GAME::finish_game()
     if (scoring_log_on)
         write_game_log();
     scoring_log.delete_all();
+    LEADER_RANK_CACHE& ranks = leader_rank_cache();
     for (TEAM* team : teams)
     {
         if (team == nullptr)
@@ -357,7 +358,7 @@ void GAME::finish_game()
                 player->clear_game_links();
                 player->game = PLAYER_GAME_BLOCK{};
                 if (played && league != nullptr)
-                    leader_rank_cache().take_after_game(*league, *player);
+                    ranks.take_after_game(*league, *player);
             }
         // A game off for every suspended player; exhibitions do not count.
         const int16_t type = get_game_type();

@@ -20,6 +20,33 @@
 
 namespace game_helpers
 {
+namespace
+{
+// Where the walk below last found a club's home game, by team id: its step along the
+// walk and the game. A club asks before each of its home games, and its first home game
+// of the season lies several of its games into the list, each game its own allocation.
+struct HOME_GAME_FOUND
+{
+    int32_t step = -1;
+    const SCHEDULED_GAME* game = nullptr;
+};
+// Team ids beyond this are walked every time.
+constexpr int32_t HOME_GAMES_FOUND_MOST = 1 << 16;
+
+// Each thread keeps its own, as the engine's other kept values are.
+std::vector<HOME_GAME_FOUND>& home_games_found()
+{
+    thread_local std::vector<HOME_GAME_FOUND> found;
+    return found;
+}
+
+bool counts_as_home_game(const SCHEDULED_GAME* game, const TEAM& team)
+{
+    return game != nullptr && game->played != 0 && game->deleted == 0 && game->league_id == team.league_id &&
+           game->game_type == GAME_TYPE_REGULAR_SEASON && game->home_team == team.team_id;
+}
+} // namespace
+
 bool has_played_regular_home_game(const TEAM& team)
 {
     if (db == nullptr || db->world == nullptr)
@@ -27,17 +54,42 @@ bool has_played_regular_home_game(const TEAM& team)
     const PTRARRAY& games = db->world->scheduled_games;
     const std::vector<int32_t>* own = db->world->schedule_team_index.get_positions(games, team.team_id);
     const int32_t walked = own != nullptr ? static_cast<int32_t>(own->size()) : games.count;
+    const auto position = [&](int32_t n) { return own != nullptr ? (*own)[static_cast<size_t>(n)] : n; };
+    // The game found last time, when it still counts at the same step of the walk: the
+    // walk would come to it, if to no other first, so the answer is the walk's.
+    HOME_GAME_FOUND* found = nullptr;
+    if (team.team_id >= 0 && team.team_id < HOME_GAMES_FOUND_MOST)
+    {
+        std::vector<HOME_GAME_FOUND>& all = home_games_found();
+        if (static_cast<size_t>(team.team_id) >= all.size())
+            all.resize(static_cast<size_t>(team.team_id) + 1);
+        found = &all[static_cast<size_t>(team.team_id)];
+        if (found->step >= 0 && found->step < walked)
+        {
+            const int32_t i = position(found->step);
+            if (i >= 0 && i < games.count && games.items[i] == found->game &&
+                counts_as_home_game(found->game, team))
+                return true;
+        }
+    }
     // Oldest first: once the season is under way its first home games lie near the
     // front, while the newest end of the list holds the games still to come.
     for (int32_t n = 0; n < walked; ++n)
     {
-        const int32_t i = own != nullptr ? (*own)[static_cast<size_t>(n)] : n;
-        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
-        if (game != nullptr && game->played != 0 && game->deleted == 0 && game->league_id == team.league_id &&
-            game->game_type == GAME_TYPE_REGULAR_SEASON && game->home_team == team.team_id)
+        const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(games.items[position(n)]);
+        if (counts_as_home_game(game, team))
+        {
+            if (found != nullptr)
+                *found = HOME_GAME_FOUND{n, game};
             return true;
+        }
     }
     return false;
+}
+
+void forget_home_games_found()
+{
+    home_games_found().clear();
 }
 } // namespace game_helpers
 

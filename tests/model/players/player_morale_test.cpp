@@ -77,6 +77,48 @@ TEST_F(ContractTest, MoraleEventArithmetic)
     EXPECT_FALSE(p->has_recent_morale_event(3));
 }
 
+// A loss of a club losing its season may bring an unhappy veteran to demand a trade: only
+// of a club a person runs, only while his morale is low, and the draw that decides it is
+// taken only then. The loss keeps his components in range whoever runs the club.
+TEST_F(ContractTest, TradeDemandOnlyOfAnUnhappyVeteranOfAPersonsLosingClub)
+{
+    struct CASE
+    {
+        bool run_by_a_person;
+        int16_t mood;
+        bool demands;
+    } cases[] = {{false, -3000, false}, {true, -3000, true}, {true, 3000, false}};
+    constexpr int32_t TRADE_DEMAND = 2;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "person " << c.run_by_a_person << " mood " << c.mood);
+        reset_random_generator();
+        PLAYER* p = database->get_player(6);
+        for (int32_t i = 0; i < p->events.count; ++i)
+            delete static_cast<PLAYER_EVENT*>(p->events.items[i]);
+        p->events.clear();
+        p->team_id = top->team_id;
+        p->personality_play_for_winner = 200;
+        p->personality_loyalty = 1; // no attachment to the club
+        p->mlb_service_years = 8;
+        p->contract.years = 4;
+        p->contract.current_year = 0;
+        p->morale = c.mood;
+        p->morale_team_transactions = 800; // out of range, as a stored value may be
+        top->human_id = c.run_by_a_person ? 7 : 0;
+        top->record.g = 100;
+        top->record.pct = 0.3;
+        script_random_draws({0});
+        p->apply_morale_event(13);
+        EXPECT_EQ(p->morale_team_transactions, 500);
+        EXPECT_EQ(p->has_recent_morale_event(TRADE_DEMAND), c.demands);
+        // The unhappy veteran of a person's club is the only one the draw is taken for.
+        EXPECT_EQ(count_scripted_random_draws(), c.run_by_a_person && c.mood < 0 ? 0 : 1);
+    }
+    top->human_id = 0;
+    reset_random_generator();
+}
+
 TEST_F(ContractTest, AwardsRecordAndMoveMorale)
 {
     PLAYER* p = database->get_player(5);

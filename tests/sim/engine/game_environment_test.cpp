@@ -444,6 +444,7 @@ namespace
 // gaps in the list, and clubs with none of their own games in it.
 TEST_F(EnvironmentTest, HomeOpenerAnswersAsTheHomeRecord)
 {
+    game_helpers::forget_home_games_found();
     PTRARRAY& games = database->world->scheduled_games;
     const int32_t club_ids[] = {teams[0]->team_id, teams[1]->team_id};
     // The fixture's own games are put aside and back.
@@ -482,13 +483,38 @@ TEST_F(EnvironmentTest, HomeOpenerAnswersAsTheHomeRecord)
             games.add(one);
         }
         database->world->note_schedule_changed();
-        for (const TEAM* club : teams)
+        // Asked again after a game of the list changed in place (the list and its
+        // positions as they were): an answer kept from the first ask must not outlive
+        // the game it came from.
+        for (int32_t ask = 0; ask < 2; ++ask)
         {
-            TEAM_RECORD at_home;
-            club->compute_record_split(&at_home, GAME_TYPE_REGULAR_SEASON, 1, 0);
-            const bool opener = at_home.w == 0 && at_home.l == 0;
-            openers += opener ? 1 : 0;
-            ASSERT_EQ(game_helpers::has_played_regular_home_game(*club), !opener) << "round " << round;
+            for (const TEAM* club : teams)
+            {
+                TEAM_RECORD at_home;
+                club->compute_record_split(&at_home, GAME_TYPE_REGULAR_SEASON, 1, 0);
+                const bool opener = at_home.w == 0 && at_home.l == 0;
+                openers += opener ? 1 : 0;
+                ASSERT_EQ(game_helpers::has_played_regular_home_game(*club), !opener)
+                    << "round " << round << " ask " << ask;
+            }
+            if (games.count == 0)
+                break;
+            if (auto* changed = static_cast<SCHEDULED_GAME*>(games.items[draw() % games.count]))
+                switch (draw() % 4)
+                {
+                case 0:
+                    changed->played = 0;
+                    break;
+                case 1:
+                    changed->deleted = 1;
+                    break;
+                case 2:
+                    changed->home_team = 99;
+                    break;
+                default:
+                    changed->game_type = GAME_TYPE_PLAYOFF;
+                    break;
+                }
         }
     }
     drop_games();
@@ -496,7 +522,7 @@ TEST_F(EnvironmentTest, HomeOpenerAnswersAsTheHomeRecord)
         games.add(kept);
     database->world->note_schedule_changed();
     // Both answers came up often.
-    EXPECT_GT(openers, 100);
-    EXPECT_LT(openers, 500);
+    EXPECT_GT(openers, 200);
+    EXPECT_LT(openers, 1000);
 }
 } // namespace
