@@ -723,6 +723,22 @@ void TEMPLATES_ENGINE::copy_to_later_places(int32_t first)
 void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_t length)
 {
     const int32_t i = first;
+    // Most values are a few bytes into a buffer that holds them already: that way alone
+    // stays short, with the growing and the long copies apart from it.
+    if (length <= templates_engine_impl::SHORT_COPY && values[i] != nullptr && value_capacities[i] > length)
+        [[likely]]
+    {
+        const uint8_t plain = templates_engine_impl::copy_short_plain(values[i], text, length) ? 1 : 0;
+        values[i][length] = '\0';
+        copy_to_same_names(i, length, plain);
+        return;
+    }
+    store_value_bytes_grown(first, text, length);
+}
+
+void TEMPLATES_ENGINE::store_value_bytes_grown(int32_t first, const char* text, int32_t length)
+{
+    const int32_t i = first;
     if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
     {
         error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
@@ -806,20 +822,36 @@ bool TEMPLATES_ENGINE::set_number(const char* name, int32_t n)
 {
     if (!name)
         return false;
-    const int32_t first = find_first_placeholder(name);
-    if (first == 0)
-        return true;
-    const int32_t i = first - 1;
+    set_number_at(find_first_placeholder(name), n);
+    return true;
+}
+
+int32_t TEMPLATES_ENGINE::find_slot(const char* name)
+{
+    return name ? find_first_placeholder(name) : 0;
+}
+
+void TEMPLATES_ENGINE::set_number_at(int32_t slot, int32_t n)
+{
+    if (slot <= 0 || slot > placeholder_count)
+        return;
+    const int32_t i = slot - 1;
     // Room for any 32-bit number's text and its terminator.
     if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], LONG_TEXT_SIZE))
     {
         error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
-        return true;
+        return;
     }
     const char* end = write_long_text(values[i], n);
     // Digits and a sign are plain ASCII.
     copy_to_same_names(i, static_cast<int32_t>(end - values[i]), 1);
-    return true;
+}
+
+void TEMPLATES_ENGINE::set_value_at(int32_t slot, const char* text, int32_t length)
+{
+    if (slot <= 0 || slot > placeholder_count || !text || length < 0)
+        return;
+    store_value_bytes(slot - 1, text, length);
 }
 
 bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
