@@ -728,15 +728,50 @@ void write_player_season_blocks(PLAYER* player, bool pitcher, DATA_FILE* file, b
     using namespace player_report_blocks_impl;
     if (!player || !file || !db || !db->world)
         return;
+    // A league that none of his yearly records names has no season of his, and its block
+    // shows nothing: the leagues they name are found in one walk of them, rather than the
+    // records walked again for each of the world's leagues.
+    player->load_records_if_needed();
+    const PTRARRAY& records = pitcher ? player->yearly_pitching_records : player->yearly_batting_records;
+    // Batting and pitching records share their keys.
+    auto league_of = [pitcher](const void* record) -> int32_t
+    {
+        if (record == nullptr)
+            return 0;
+        return pitcher ? static_cast<const BASIC_PITCHING_STATS*>(record)->league_id
+                       : static_cast<const BASIC_BATTING_STATS*>(record)->league_id;
+    };
+    std::vector<int32_t> named;
+    for (int32_t i = 0; i < records.count; ++i)
+        if (const int32_t league_id = league_of(records.items[i]);
+            std::find(named.begin(), named.end(), league_id) == named.end())
+            named.push_back(league_id);
     const PTRARRAY& leagues = db->world->leagues;
+    const LEAGUE* last_passed = nullptr;
     for (int32_t i = 0; i < leagues.count; ++i)
     {
         const LEAGUE* league = static_cast<const LEAGUE*>(leagues.items[i]);
         if (!league)
             continue;
+        // (A league id of 0 would ask for every league: never passed.)
+        if (league->league_id != 0 && std::find(named.begin(), named.end(), league->league_id) == named.end())
+        {
+            last_passed = league;
+            continue;
+        }
+        last_passed = nullptr;
         if (pitcher)
             write_pitching_season(player, league, file, shade);
         else
             write_batting_season(player, league, file, shade);
+    }
+    // His season totals as the last league's question leaves them, as when every league
+    // was asked.
+    if (last_passed != nullptr)
+    {
+        if (pitcher)
+            player->total_pitching_stats_this_season(last_passed->league_id, 0, 0, SPLIT_OVERALL, -1);
+        else
+            player->total_batting_stats_this_season(last_passed->league_id, 0, 0, SPLIT_OVERALL, -1);
     }
 }
