@@ -675,6 +675,7 @@ int32_t TEMPLATES_ENGINE::look_up_placeholder(const char* name, NAME_MEMO& memo)
     {
         memo.name = name;
         memo.first = static_cast<uint8_t>(found);
+        memo.read_only = templates_engine_impl::read_only_spans.hold(name) ? 1 : 0;
         std::memcpy(memo.text, name, name_length + 1);
     }
     return found;
@@ -764,7 +765,7 @@ inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
     {
         if (memo.name != name)
             return false;
-        if (templates_engine_impl::read_only_spans.hold(name))
+        if (memo.read_only != 0)
             return true;
         const char* a = name;
         const char* b = memo.text;

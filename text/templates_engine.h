@@ -168,11 +168,14 @@ class TEMPLATES_ENGINE
     // placeholder, and answers only when the text there is still the same (a buffer a
     // page fills with other names never finds another name's placeholders).
     static constexpr int32_t NAME_MEMO_SLOTS = 128;
-    static constexpr int32_t NAME_MEMO_TEXT = 31;
+    static constexpr int32_t NAME_MEMO_TEXT = 30;
     struct NAME_MEMO
     {
         const char* name = nullptr;
         uint8_t first = 0;
+        // The name lies in the program's read-only segments, found when the memo was
+        // made: its text there cannot have changed since.
+        uint8_t read_only = 0;
         char text[NAME_MEMO_TEXT] = {};
     };
     NAME_MEMO name_memos[NAME_MEMO_SLOTS];
