@@ -898,14 +898,42 @@ char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
         std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
         out += leading_length;
     }
+    // A value that holds anything has a buffer of at least SHORT_COPY bytes, and with the
+    // room after the template's text every segment has SEGMENT_MOVE bytes after its start:
+    // then only the room left for the page is asked of each part.
+    using templates_engine_impl::SEGMENT_MOVE;
+    using templates_engine_impl::SHORT_COPY;
+    if (template_text_room - template_text_size >= SEGMENT_MOVE)
+    {
+        for (int32_t i = 0; i < placeholder_count; ++i)
+        {
+            if (const int32_t length = value_lengths[i]; length > 0)
+            {
+                if (length <= SHORT_COPY && out_end - out >= SHORT_COPY)
+                    std::memcpy(out, values[i], SHORT_COPY);
+                else
+                    std::memcpy(out, values[i], static_cast<size_t>(length));
+                out += length;
+            }
+            if (const int32_t length = segment_lengths[i]; length > 0)
+            {
+                if (length <= SEGMENT_MOVE && out_end - out >= SEGMENT_MOVE)
+                    std::memcpy(out, segments[i], SEGMENT_MOVE);
+                else
+                    std::memcpy(out, segments[i], static_cast<size_t>(length));
+                out += length;
+            }
+        }
+        return out;
+    }
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         if (value_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes<templates_engine_impl::SHORT_COPY>(
+            out = templates_engine_impl::join_bytes<SHORT_COPY>(
                 out, out_end, values[i], values[i] + value_capacities[i], value_lengths[i]);
         if (segment_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes<templates_engine_impl::SEGMENT_MOVE>(
-                out, out_end, segments[i], text_end, segment_lengths[i]);
+            out = templates_engine_impl::join_bytes<SEGMENT_MOVE>(out, out_end, segments[i], text_end,
+                                                                  segment_lengths[i]);
     }
     return out;
 }

@@ -212,6 +212,40 @@ TEST_F(TemplatesEngineTest, ValuesAndSegmentsOfEveryShortLengthJoinExactly)
     }
 }
 
+// Segments and values of every length around the fixed moves join exactly, into the
+// work buffer and straight into a file's buffer, where the page's last bytes end the
+// room the join has.
+TEST_F(TemplatesEngineTest, SegmentsAndValuesJoinExactlyUpToTheEndOfTheRoom)
+{
+    text_settings.compress_html = false;
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    for (const size_t segment : {1, 31, 32, 33, 64, 100})
+    {
+        const std::string first(segment, 'p');
+        const std::string second(segment, 'q');
+        const std::string name = "seg" + std::to_string(segment) + ".tpl";
+        write_template(name, "[%a]" + first + "[%b]" + second);
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        for (const size_t n : {0, 1, 15, 16, 17, 33})
+        {
+            const std::string a(n, 'a');
+            const std::string b(n + 1, 'b');
+            const std::string expected = a + first + b + second;
+            engine.clear_values();
+            engine.set_value("a", a.c_str());
+            engine.set_value("b", b.c_str());
+            EXPECT_EQ(fill(engine), expected) << segment << " " << n;
+            engine.set_value("a", a.c_str()); // joined afresh, into the file this time
+            DATA_FILE* file = engine.open_target_file(out, "seg.html");
+            ASSERT_NE(file, nullptr);
+            EXPECT_TRUE(engine.append_buffer_to_file(file));
+            EXPECT_TRUE(engine.close_target_file(file));
+            EXPECT_EQ(kwel_test::read_file(custom + "/out/seg.html"), expected) << segment << " " << n;
+        }
+    }
+}
+
 // The engine remembers where a name passed before led: a buffer the page fills with
 // one name after another finds each name's own placeholders, every place of a name
 // that occurs again takes the value, a name the template lacks stays ignored after it
