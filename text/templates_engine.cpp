@@ -359,6 +359,8 @@ char* get_html_colour_string(const COLOUR* colour, char* buffer)
 TEMPLATES_ENGINE::TEMPLATES_ENGINE()
 {
     reset_folders();
+    // An empty value counts as plain (see get_joined_length).
+    std::memset(value_plain, 1, sizeof value_plain);
     work_buffer = static_cast<char*>(std::malloc(TEMPLATE_WORK_BUFFER_STEP));
     if (work_buffer)
     {
@@ -411,6 +413,7 @@ void TEMPLATES_ENGINE::free_template_text()
     template_text_room = 0;
     leading_text = nullptr;
     leading_length = 0;
+    fixed_length = 0;
     placeholder_count = 0;
     for (int32_t i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
     {
@@ -588,9 +591,11 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
     }
     leading_length = static_cast<int32_t>(std::strlen(leading_text));
     template_plain = templates_engine_impl::is_plain_ascii(leading_text, leading_length) ? 1 : 0;
+    fixed_length = leading_length;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         segment_lengths[i] = segments[i] ? static_cast<int32_t>(std::strlen(segments[i])) : 0;
+        fixed_length += segment_lengths[i];
         if (segment_lengths[i] == 0)
             segments[i] = nullptr;
         else if (!templates_engine_impl::is_plain_ascii(segments[i], segment_lengths[i]))
@@ -872,19 +877,22 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 void TEMPLATES_ENGINE::clear_values()
 {
     needs_rebuild = 1;
-    // The join reads a value by its length alone (and an empty one as plain), so the
-    // lengths are all a fill needs emptied.
+    // The join reads a value by its length alone, and an empty one is plain: the lengths
+    // and the plainness are all a fill needs emptied.
     std::memset(value_lengths, 0, sizeof value_lengths[0] * static_cast<size_t>(placeholder_count));
+    std::memset(value_plain, 1, static_cast<size_t>(placeholder_count));
 }
 
 int64_t TEMPLATES_ENGINE::get_joined_length(uint8_t* plain) const
 {
-    int64_t needed = leading_length;
+    // Every empty value is plain (a store of no bytes, clear_values and a new template
+    // make it so).
+    int64_t needed = fixed_length;
     uint8_t all_plain = template_plain;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
-        needed += value_lengths[i] + segment_lengths[i];
-        all_plain &= value_lengths[i] == 0 ? 1 : value_plain[i];
+        needed += value_lengths[i];
+        all_plain &= value_plain[i];
     }
     *plain = all_plain;
     return needed;

@@ -147,6 +147,7 @@ class TEMPLATES_ENGINE
     KWEL_STRING template_file_name;
     const char* leading_text = nullptr;
     int32_t leading_length = 0;
+    int32_t fixed_length = 0; // of the leading text and every segment
     char* placeholder_names[TEMPLATE_MAX_PLACEHOLDERS] = {};
     char* values[TEMPLATE_MAX_PLACEHOLDERS] = {};
     int32_t value_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
