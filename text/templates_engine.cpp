@@ -359,6 +359,8 @@ char* get_html_colour_string(const COLOUR* colour, char* buffer)
 TEMPLATES_ENGINE::TEMPLATES_ENGINE()
 {
     reset_folders();
+    // An empty value counts as plain (see get_joined_length).
+    std::memset(value_plain, 1, sizeof value_plain);
     work_buffer = static_cast<char*>(std::malloc(TEMPLATE_WORK_BUFFER_STEP));
     if (work_buffer)
     {
@@ -411,6 +413,7 @@ void TEMPLATES_ENGINE::free_template_text()
     template_text_room = 0;
     leading_text = nullptr;
     leading_length = 0;
+    fixed_length = 0;
     placeholder_count = 0;
     for (int32_t i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
     {
@@ -588,9 +591,11 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
     }
     leading_length = static_cast<int32_t>(std::strlen(leading_text));
     template_plain = templates_engine_impl::is_plain_ascii(leading_text, leading_length) ? 1 : 0;
+    fixed_length = leading_length;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         segment_lengths[i] = segments[i] ? static_cast<int32_t>(std::strlen(segments[i])) : 0;
+        fixed_length += segment_lengths[i];
         if (segment_lengths[i] == 0)
             segments[i] = nullptr;
         else if (!templates_engine_impl::is_plain_ascii(segments[i], segment_lengths[i]))
@@ -675,6 +680,7 @@ int32_t TEMPLATES_ENGINE::look_up_placeholder(const char* name, NAME_MEMO& memo)
     {
         memo.name = name;
         memo.first = static_cast<uint8_t>(found);
+        memo.read_only = templates_engine_impl::read_only_spans.hold(name) ? 1 : 0;
         std::memcpy(memo.text, name, name_length + 1);
     }
     return found;
@@ -723,6 +729,22 @@ void TEMPLATES_ENGINE::copy_to_later_places(int32_t first)
 void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_t length)
 {
     const int32_t i = first;
+    // Most values are a few bytes into a buffer that holds them already: that way alone
+    // stays short, with the growing and the long copies apart from it.
+    if (length <= templates_engine_impl::SHORT_COPY && values[i] != nullptr && value_capacities[i] > length)
+        [[likely]]
+    {
+        const uint8_t plain = templates_engine_impl::copy_short_plain(values[i], text, length) ? 1 : 0;
+        values[i][length] = '\0';
+        copy_to_same_names(i, length, plain);
+        return;
+    }
+    store_value_bytes_grown(first, text, length);
+}
+
+void TEMPLATES_ENGINE::store_value_bytes_grown(int32_t first, const char* text, int32_t length)
+{
+    const int32_t i = first;
     if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], length + 1))
     {
         error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
@@ -748,7 +770,7 @@ inline int32_t TEMPLATES_ENGINE::find_first_placeholder(const char* name)
     {
         if (memo.name != name)
             return false;
-        if (templates_engine_impl::read_only_spans.hold(name))
+        if (memo.read_only != 0)
             return true;
         const char* a = name;
         const char* b = memo.text;
@@ -806,20 +828,36 @@ bool TEMPLATES_ENGINE::set_number(const char* name, int32_t n)
 {
     if (!name)
         return false;
-    const int32_t first = find_first_placeholder(name);
-    if (first == 0)
-        return true;
-    const int32_t i = first - 1;
+    set_number_at(find_first_placeholder(name), n);
+    return true;
+}
+
+int32_t TEMPLATES_ENGINE::find_slot(const char* name)
+{
+    return name ? find_first_placeholder(name) : 0;
+}
+
+void TEMPLATES_ENGINE::set_number_at(int32_t slot, int32_t n)
+{
+    if (slot <= 0 || slot > placeholder_count)
+        return;
+    const int32_t i = slot - 1;
     // Room for any 32-bit number's text and its terminator.
     if (!templates_engine_impl::ensure_capacity(values[i], value_capacities[i], LONG_TEXT_SIZE))
     {
         error_msgbox("TEMPLATES_ENGINE::set_value - could not allocate value buffer");
-        return true;
+        return;
     }
     const char* end = write_long_text(values[i], n);
     // Digits and a sign are plain ASCII.
     copy_to_same_names(i, static_cast<int32_t>(end - values[i]), 1);
-    return true;
+}
+
+void TEMPLATES_ENGINE::set_value_at(int32_t slot, const char* text, int32_t length)
+{
+    if (slot <= 0 || slot > placeholder_count || !text || length < 0)
+        return;
+    store_value_bytes(slot - 1, text, length);
 }
 
 bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
@@ -839,19 +877,22 @@ bool TEMPLATES_ENGINE::set_escaped_value(const char* name, const char* text)
 void TEMPLATES_ENGINE::clear_values()
 {
     needs_rebuild = 1;
-    // The join reads a value by its length alone (and an empty one as plain), so the
-    // lengths are all a fill needs emptied.
+    // The join reads a value by its length alone, and an empty one is plain: the lengths
+    // and the plainness are all a fill needs emptied.
     std::memset(value_lengths, 0, sizeof value_lengths[0] * static_cast<size_t>(placeholder_count));
+    std::memset(value_plain, 1, static_cast<size_t>(placeholder_count));
 }
 
 int64_t TEMPLATES_ENGINE::get_joined_length(uint8_t* plain) const
 {
-    int64_t needed = leading_length;
+    // Every empty value is plain (a store of no bytes, clear_values and a new template
+    // make it so).
+    int64_t needed = fixed_length;
     uint8_t all_plain = template_plain;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
-        needed += value_lengths[i] + segment_lengths[i];
-        all_plain &= value_lengths[i] == 0 ? 1 : value_plain[i];
+        needed += value_lengths[i];
+        all_plain &= value_plain[i];
     }
     *plain = all_plain;
     return needed;
@@ -865,14 +906,42 @@ char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
         std::memcpy(out, leading_text, static_cast<size_t>(leading_length));
         out += leading_length;
     }
+    // A value that holds anything has a buffer of at least SHORT_COPY bytes, and with the
+    // room after the template's text every segment has SEGMENT_MOVE bytes after its start:
+    // then only the room left for the page is asked of each part.
+    using templates_engine_impl::SEGMENT_MOVE;
+    using templates_engine_impl::SHORT_COPY;
+    if (template_text_room - template_text_size >= SEGMENT_MOVE)
+    {
+        for (int32_t i = 0; i < placeholder_count; ++i)
+        {
+            if (const int32_t length = value_lengths[i]; length > 0)
+            {
+                if (length <= SHORT_COPY && out_end - out >= SHORT_COPY)
+                    std::memcpy(out, values[i], SHORT_COPY);
+                else
+                    std::memcpy(out, values[i], static_cast<size_t>(length));
+                out += length;
+            }
+            if (const int32_t length = segment_lengths[i]; length > 0)
+            {
+                if (length <= SEGMENT_MOVE && out_end - out >= SEGMENT_MOVE)
+                    std::memcpy(out, segments[i], SEGMENT_MOVE);
+                else
+                    std::memcpy(out, segments[i], static_cast<size_t>(length));
+                out += length;
+            }
+        }
+        return out;
+    }
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
         if (value_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes<templates_engine_impl::SHORT_COPY>(
+            out = templates_engine_impl::join_bytes<SHORT_COPY>(
                 out, out_end, values[i], values[i] + value_capacities[i], value_lengths[i]);
         if (segment_lengths[i] > 0)
-            out = templates_engine_impl::join_bytes<templates_engine_impl::SEGMENT_MOVE>(
-                out, out_end, segments[i], text_end, segment_lengths[i]);
+            out = templates_engine_impl::join_bytes<SEGMENT_MOVE>(out, out_end, segments[i], text_end,
+                                                                  segment_lengths[i]);
     }
     return out;
 }

@@ -64,6 +64,14 @@ class TEMPLATES_ENGINE
     bool set_number(const char* name, int32_t n);
     // The same for plain text: & < > " ' are written as HTML entities first.
     bool set_escaped_value(const char* name, const char* text);
+    // A placeholder name's slot for the setters below, 0 for a name no placeholder has
+    // (or null): a table's rows set the same names row after row, and slots found once
+    // for the table spare every row the look-up of each name. A slot holds while the
+    // engine keeps the template it was found in.
+    int32_t find_slot(const char* name);
+    // set_number and set_value (with a length) by slot; slot 0 changes nothing.
+    void set_number_at(int32_t slot, int32_t n);
+    void set_value_at(int32_t slot, const char* text, int32_t length);
     // Every value empty; the buffers stay for the next fill.
     void clear_values();
 
@@ -121,6 +129,8 @@ class TEMPLATES_ENGINE
     // Copies length bytes of text into the value of placeholder first, ends them there,
     // and gives the value to every later placeholder of the same name.
     void store_value_bytes(int32_t first, const char* text, int32_t length);
+    // The same for a value that needs a larger buffer or is long.
+    [[gnu::noinline]] void store_value_bytes_grown(int32_t first, const char* text, int32_t length);
     // Gives placeholder first's value (length bytes, plainness known) to every later
     // placeholder of the same name.
     void copy_to_same_names(int32_t first, int32_t length, uint8_t plain);
@@ -137,6 +147,7 @@ class TEMPLATES_ENGINE
     KWEL_STRING template_file_name;
     const char* leading_text = nullptr;
     int32_t leading_length = 0;
+    int32_t fixed_length = 0; // of the leading text and every segment
     char* placeholder_names[TEMPLATE_MAX_PLACEHOLDERS] = {};
     char* values[TEMPLATE_MAX_PLACEHOLDERS] = {};
     int32_t value_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
@@ -158,11 +169,14 @@ class TEMPLATES_ENGINE
     // placeholder, and answers only when the text there is still the same (a buffer a
     // page fills with other names never finds another name's placeholders).
     static constexpr int32_t NAME_MEMO_SLOTS = 128;
-    static constexpr int32_t NAME_MEMO_TEXT = 31;
+    static constexpr int32_t NAME_MEMO_TEXT = 30;
     struct NAME_MEMO
     {
         const char* name = nullptr;
         uint8_t first = 0;
+        // The name lies in the program's read-only segments, found when the memo was
+        // made: its text there cannot have changed since.
+        uint8_t read_only = 0;
         char text[NAME_MEMO_TEXT] = {};
     };
     NAME_MEMO name_memos[NAME_MEMO_SLOTS];

@@ -466,9 +466,10 @@ KWEL_STRING make_player_report(int32_t player_id)
     using namespace player_report_impl;
     const std::string name = "player_" + std::to_string(player_id) + ".html";
     KWEL_STRING file_name(name.c_str());
-    FOLDER folder;
     PLAYER* player = db && report_file_needs_update() ? db->get_player(player_id) : nullptr;
-    if (!player || !get_report_folder(OPEN_GAME_FOLDER_HTML_PLAYERS, &folder))
+    // The open game's own folder, not a copy of it (a path of two kilobytes) per page.
+    const FOLDER* folder = player ? get_open_game_folder(OPEN_GAME_FOLDER_HTML_PLAYERS) : nullptr;
+    if (!player || !folder)
     {
         finish_report_maker();
         return file_name;
@@ -476,7 +477,7 @@ KWEL_STRING make_player_report(int32_t player_id)
     const bool pitcher = player->position == 1;
     TEMPLATES_ENGINE* start = get_player_page_template("player_report_page_start.tpl");
     add_head_bits(start);
-    DATA_FILE* file = start ? start->open_target_file(folder, name.c_str()) : nullptr;
+    DATA_FILE* file = start ? start->open_target_file(*folder, name.c_str()) : nullptr;
     if (!file)
     {
         finish_report_maker();

@@ -1,5 +1,7 @@
 // The player report's ratings blocks, recent game logs and this season's statistics.
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "util/date_texts.h"
 #include "util/number_texts.h"
 #include "util/rating_scales.h"
+#include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
 
 namespace player_report_blocks_impl
@@ -190,7 +193,7 @@ struct GAME_COLUMNS
     std::string game_id;
     std::string date;
     std::string opponent_id;
-    std::string opponent_abbr; // as the world spells it; escaped when set
+    std::string opponent_abbr; // escaped, as the row takes it
     std::string result;
     bool home = false;
 };
@@ -249,7 +252,11 @@ void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team
     const int32_t own_runs = columns.home ? game.runs1 : game.runs0;
     const int32_t other_runs = columns.home ? game.runs0 : game.runs1;
     columns.opponent_id = long_to_string(opponent);
-    columns.opponent_abbr = db->get_team_abbr(opponent).c_str();
+    // Escaped as set_escaped_value would: a text without signs to replace as it is.
+    const KWEL_STRING abbr = db->get_team_abbr(opponent);
+    columns.opponent_abbr = std::strpbrk(abbr.c_str(), "&<>\"'") == nullptr
+                                ? abbr.c_str()
+                                : get_html_escaped_string(abbr).c_str();
     // A tie is no win.
     std::string result = translate(own_runs > other_runs ? "Win" : "Loss");
     result += ", " + std::to_string(own_runs) + "-" + std::to_string(other_runs);
@@ -270,8 +277,36 @@ void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team
     columns.result = std::move(result);
 }
 
+// The placeholder slots of a game log row, found once for the log's rows: the columns
+// every row has, then the batting or pitching ones in the order the log sets them.
+struct GAME_LOG_SLOTS
+{
+    GAME_LOG_SLOTS(TEMPLATES_ENGINE* t, bool pitcher)
+    {
+        if (t == nullptr)
+            return;
+        static constexpr const char* SHARED_NAMES[] = {"GAME_ID",     "Date",          "Opponent_Prefix",
+                                                       "Opponent_ID", "Opponent_Abbr", "Result"};
+        static constexpr const char* PITCHING_NAMES[] = {"Start", "IP", "H", "R", "ER", "BB", "K", "Dec"};
+        static constexpr const char* BATTING_NAMES[] = {"AB", "R", "H", "BI", "HR", "BB", "K", "SB"};
+        for (size_t k = 0; k < std::size(SHARED_NAMES); ++k)
+            shared[k] = t->find_slot(SHARED_NAMES[k]);
+        for (size_t k = 0; k < std::size(own); ++k)
+            own[k] = t->find_slot(pitcher ? PITCHING_NAMES[k] : BATTING_NAMES[k]);
+        css = t->find_slot("CLASS");
+    }
+    int32_t shared[6] = {};
+    int32_t own[8] = {};
+    int32_t css = 0;
+};
+
+void set_text_at(TEMPLATES_ENGINE* row, int32_t slot, const char* text)
+{
+    row->set_value_at(slot, text, static_cast<int32_t>(std::strlen(text)));
+}
+
 // The columns every game log row shares; false when the game is gone.
-bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
+bool set_game_columns(TEMPLATES_ENGINE* row, const GAME_LOG_SLOTS& slots, int32_t game_id, int32_t team_id)
 {
     const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
     if (!game)
@@ -307,37 +342,56 @@ bool set_game_columns(TEMPLATES_ENGINE* row, int32_t game_id, int32_t team_id)
     else
         make_game_columns(*game, game_id, team_id, made, nullptr, nullptr);
     row->clear_values();
-    auto set_text = [row](const char* name, const std::string& text)
-    { row->set_value(name, text.data(), static_cast<int32_t>(text.size())); };
-    set_text("GAME_ID", columns->game_id);
-    set_text("Date", columns->date);
-    row->set_value("Opponent_Prefix", columns->home ? " " : "@", 1);
-    set_text("Opponent_ID", columns->opponent_id);
-    row->set_escaped_value("Opponent_Abbr", columns->opponent_abbr.c_str());
-    set_text("Result", columns->result);
+    auto set_text = [row](int32_t slot, const std::string& text)
+    { row->set_value_at(slot, text.data(), static_cast<int32_t>(text.size())); };
+    set_text(slots.shared[0], columns->game_id);
+    set_text(slots.shared[1], columns->date);
+    row->set_value_at(slots.shared[2], columns->home ? " " : "@", 1);
+    set_text(slots.shared[3], columns->opponent_id);
+    set_text(slots.shared[4], columns->opponent_abbr);
+    set_text(slots.shared[5], columns->result);
     // "Comment" stays empty, as clear_values left it.
     return true;
 }
 
-void set_batting_columns(TEMPLATES_ENGINE* t, const BATTING_STATS& b)
+// The placeholder slots of a split row, found once for a table's rows.
+struct BATTING_SPLIT_SLOTS
 {
-    t->set_number("AB", b.ab);
-    t->set_number("H", b.h);
-    t->set_number("2B", b.d);
-    t->set_number("3B", b.t);
-    t->set_number("HR", b.hr);
-    t->set_number("RBI", b.rbi);
-    t->set_number("R", b.r);
-    t->set_number("BB", b.bb);
-    t->set_number("K", b.k);
-    t->set_number("SH", b.sh);
-    t->set_number("SF", b.sf);
-    t->set_number("HP", b.hp);
+    explicit BATTING_SPLIT_SLOTS(TEMPLATES_ENGINE* t)
+    {
+        static constexpr const char* COUNT_NAMES[] = {"AB", "H",  "2B", "3B", "HR", "RBI",
+                                                      "R",  "BB", "K",  "SH", "SF", "HP"};
+        static constexpr const char* RATE_NAMES[] = {"AVG", "OBP", "SLG", "OPS"};
+        for (size_t k = 0; k < std::size(COUNT_NAMES); ++k)
+            counts[k] = t->find_slot(COUNT_NAMES[k]);
+        for (size_t k = 0; k < std::size(RATE_NAMES); ++k)
+            rates[k] = t->find_slot(RATE_NAMES[k]);
+        split = t->find_slot("Split");
+        games = t->find_slot("G");
+        css = t->find_slot("CLASS");
+    }
+    BATTING_SPLIT_SLOTS() = default;
+    int32_t counts[12] = {};
+    int32_t rates[4] = {};
+    int32_t split = 0, games = 0, css = 0;
+};
+
+void set_batting_columns(TEMPLATES_ENGINE* t, const BATTING_SPLIT_SLOTS& slots, const BATTING_STATS& b)
+{
+    const int32_t counts[] = {b.ab, b.h, b.d, b.t, b.hr, b.rbi, b.r, b.bb, b.k, b.sh, b.sf, b.hp};
+    for (size_t k = 0; k < std::size(counts); ++k)
+        t->set_number_at(slots.counts[k], counts[k]);
     char text[RATE_TEXT_SIZE];
-    t->set_value("AVG", text, write_rate_text(b.avg, 3, true, text));
-    t->set_value("OBP", text, write_rate_text(b.obp, 3, true, text));
-    t->set_value("SLG", text, write_rate_text(b.slg, 3, true, text));
-    t->set_value("OPS", text, write_rate_text(b.ops, 3, true, text));
+    const double rates[] = {b.avg, b.obp, b.slg, b.ops};
+    for (size_t k = 0; k < std::size(rates); ++k)
+        t->set_value_at(slots.rates[k], text, write_rate_text(rates[k], 3, true, text));
+}
+
+// The row class's text with its length, as next_line_class gives it.
+void set_line_class(TEMPLATES_ENGINE* t, int32_t slot, bool& shade)
+{
+    const char* css = next_line_class(shade);
+    t->set_value_at(slot, css, static_cast<int32_t>(std::strlen(css)));
 }
 
 // A split's name as its rows show it: the names are fixed texts, made once rather than
@@ -354,6 +408,33 @@ const char* get_split_name(int32_t code)
     // As get_stats_split_string reads its table: a code past the last names split 0.
     const uint8_t split = static_cast<uint8_t>(code);
     return names[split <= LAST_BATTING_SPLIT ? split : 0].c_str();
+}
+
+// A split's name as a row's escaped value, made once too.
+const std::string& get_escaped_split_name(int32_t code)
+{
+    static const std::vector<std::string> names = []
+    {
+        // As set_escaped_value takes a text: one without signs to replace as it is.
+        std::vector<std::string> all;
+        for (int32_t split = 0; split <= LAST_BATTING_SPLIT; ++split)
+        {
+            const char* name = get_split_name(split);
+            if (std::strpbrk(name, "&<>\"'") == nullptr)
+                all.emplace_back(name);
+            else
+                all.emplace_back(get_html_escaped_string(KWEL_STRING(name)).c_str());
+        }
+        return all;
+    }();
+    const uint8_t split = static_cast<uint8_t>(code);
+    return names[split <= LAST_BATTING_SPLIT ? split : 0];
+}
+
+void set_split_name(TEMPLATES_ENGINE* t, int32_t slot, int32_t code)
+{
+    const std::string& name = get_escaped_split_name(code);
+    t->set_value_at(slot, name.data(), static_cast<int32_t>(name.size()));
 }
 
 std::string season_title(const LEAGUE* league, const char* what)
@@ -408,15 +489,17 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
     if (line)
         total_batting_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
     append_cleared("player_report_batting_stats2_header.tpl", file);
+    // The other templates fetched above leave the line's engine where it is.
+    const BATTING_SPLIT_SLOTS slots = line ? BATTING_SPLIT_SLOTS(line) : BATTING_SPLIT_SLOTS{};
     if (line)
     {
         shade = true;
         for (int32_t k = 0; k < 2; ++k)
         {
             line->clear_values();
-            line->set_escaped_value("Split", get_split_name(codes[k]));
-            set_batting_columns(line, totals[k]);
-            line->set_value("CLASS", next_line_class(shade));
+            set_split_name(line, slots.split, codes[k]);
+            set_batting_columns(line, slots, totals[k]);
+            set_line_class(line, slots.css, shade);
             line->append_buffer_to_file(file);
         }
     }
@@ -430,35 +513,47 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
             if (s.g <= 0 && s.pa <= 0)
                 continue;
             line->clear_values();
-            line->set_escaped_value("Split", get_split_name(code));
+            set_split_name(line, slots.split, code);
             if (s.g > 0)
-                line->set_number("G", s.g);
+                line->set_number_at(slots.games, s.g);
             else
-                line->set_value("G", " ");
-            set_batting_columns(line, s);
-            line->set_value("CLASS", next_line_class(shade));
+                line->set_value_at(slots.games, " ", 1);
+            set_batting_columns(line, slots, s);
+            set_line_class(line, slots.css, shade);
             line->append_buffer_to_file(file);
         }
     }
     append_cleared("player_report_batting_stats_end.tpl", file);
 }
 
-void set_pitching_split_columns(TEMPLATES_ENGINE* t, const PITCHING_STATS& p)
+// The placeholder slots of a pitching split row, found once for the table's rows.
+struct PITCHING_SPLIT_SLOTS
 {
-    t->set_number("G", p.g);
-    t->set_number("GS", p.gs);
-    t->set_number("W", p.w);
-    t->set_number("L", p.l);
-    t->set_number("SV", p.s);
+    explicit PITCHING_SPLIT_SLOTS(TEMPLATES_ENGINE* t)
+    {
+        static constexpr const char* COUNT_NAMES[] = {"G", "GS", "W",  "L",  "SV", "HA",
+                                                      "R", "ER", "HR", "BB", "K"};
+        for (size_t k = 0; k < std::size(COUNT_NAMES); ++k)
+            counts[k] = t->find_slot(COUNT_NAMES[k]);
+        era = t->find_slot("ERA");
+        innings = t->find_slot("IP");
+        split = t->find_slot("Split");
+        css = t->find_slot("CLASS");
+    }
+    int32_t counts[11] = {};
+    int32_t era = 0, innings = 0, split = 0, css = 0;
+};
+
+void set_pitching_split_columns(TEMPLATES_ENGINE* t, const PITCHING_SPLIT_SLOTS& slots,
+                                const PITCHING_STATS& p)
+{
+    const int32_t counts[] = {p.g, p.gs, p.w, p.l, p.s, p.ha, p.r, p.er, p.hra, p.bb, p.k};
+    for (size_t k = 0; k < std::size(counts); ++k)
+        t->set_number_at(slots.counts[k], counts[k]);
     char text[RATE_TEXT_SIZE];
-    t->set_value("ERA", text, write_rate_text(p.era, 2, false, text));
-    t->set_value("IP", get_innings_text(p.ip, p.ipf).c_str());
-    t->set_number("HA", p.ha);
-    t->set_number("R", p.r);
-    t->set_number("ER", p.er);
-    t->set_number("HR", p.hra);
-    t->set_number("BB", p.bb);
-    t->set_number("K", p.k);
+    t->set_value_at(slots.era, text, write_rate_text(p.era, 2, false, text));
+    const std::string innings = get_innings_text(p.ip, p.ipf);
+    t->set_value_at(slots.innings, innings.data(), static_cast<int32_t>(innings.size()));
 }
 
 void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file, bool& shade)
@@ -538,6 +633,7 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
             codes[code - FIRST_PERIOD_SPLIT] = code;
         static thread_local PITCHING_STATS totals[SPLITS];
         total_pitching_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
+        const PITCHING_SPLIT_SLOTS slots(line);
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
         {
@@ -545,9 +641,9 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
             if (split.g <= 0)
                 continue;
             line->clear_values();
-            line->set_escaped_value("Split", get_split_name(code));
-            set_pitching_split_columns(line, split);
-            line->set_value("CLASS", next_line_class(shade));
+            set_split_name(line, slots.split, code);
+            set_pitching_split_columns(line, slots, split);
+            set_line_class(line, slots.css, shade);
             line->append_buffer_to_file(file);
         }
     }
@@ -589,41 +685,37 @@ void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool&
     }
     shade = true;
     int32_t written = 0;
+    const GAME_LOG_SLOTS slots(row, pitcher);
     for (int32_t i = lines.count - 1; row && i >= 0 && written < GAME_LOG_ROWS; --i)
     {
         if (pitcher)
         {
             const auto* p = static_cast<const BASIC_PITCHING_STATS*>(lines.items[i]);
             // A line whose game is no longer kept shows nothing rather than a dead link.
-            if (!p || !set_game_columns(row, p->game_id, p->team_id))
+            if (!p || !set_game_columns(row, slots, p->game_id, p->team_id))
                 continue;
-            row->set_value("Start", p->gs ? "X" : "");
-            row->set_value("IP", get_innings_text(p->ip, p->ipf).c_str());
-            row->set_number("H", p->ha);
-            row->set_number("R", p->r);
-            row->set_number("ER", p->er);
-            row->set_number("BB", p->bb);
-            row->set_number("K", p->k);
-            row->set_value("Dec", p->w   ? translate("Win")
-                                  : p->l ? translate("Loss")
-                                  : p->s ? translate("Save")
-                                         : " ");
+            set_text_at(row, slots.own[0], p->gs ? "X" : "");
+            const std::string innings = get_innings_text(p->ip, p->ipf);
+            row->set_value_at(slots.own[1], innings.data(), static_cast<int32_t>(innings.size()));
+            const int32_t counts[] = {p->ha, p->r, p->er, p->bb, p->k};
+            for (size_t k = 0; k < std::size(counts); ++k)
+                row->set_number_at(slots.own[2 + k], counts[k]);
+            set_text_at(row, slots.own[7],
+                        p->w   ? translate("Win")
+                        : p->l ? translate("Loss")
+                        : p->s ? translate("Save")
+                               : " ");
         }
         else
         {
             const auto* b = static_cast<const BASIC_BATTING_STATS*>(lines.items[i]);
-            if (!b || !set_game_columns(row, b->game_id, b->team_id))
+            if (!b || !set_game_columns(row, slots, b->game_id, b->team_id))
                 continue;
-            row->set_number("AB", b->ab);
-            row->set_number("R", b->r);
-            row->set_number("H", b->h);
-            row->set_number("BI", b->rbi);
-            row->set_number("HR", b->hr);
-            row->set_number("BB", b->bb);
-            row->set_number("K", b->k);
-            row->set_number("SB", b->sb);
+            const int32_t counts[] = {b->ab, b->r, b->h, b->rbi, b->hr, b->bb, b->k, b->sb};
+            for (size_t k = 0; k < std::size(counts); ++k)
+                row->set_number_at(slots.own[k], counts[k]);
         }
-        row->set_value("CLASS", next_line_class(shade));
+        set_text_at(row, slots.css, next_line_class(shade));
         row->append_buffer_to_file(file);
         ++written;
     }
@@ -636,15 +728,50 @@ void write_player_season_blocks(PLAYER* player, bool pitcher, DATA_FILE* file, b
     using namespace player_report_blocks_impl;
     if (!player || !file || !db || !db->world)
         return;
+    // A league that none of his yearly records names has no season of his, and its block
+    // shows nothing: the leagues they name are found in one walk of them, rather than the
+    // records walked again for each of the world's leagues.
+    player->load_records_if_needed();
+    const PTRARRAY& records = pitcher ? player->yearly_pitching_records : player->yearly_batting_records;
+    // Batting and pitching records share their keys.
+    auto league_of = [pitcher](const void* record) -> int32_t
+    {
+        if (record == nullptr)
+            return 0;
+        return pitcher ? static_cast<const BASIC_PITCHING_STATS*>(record)->league_id
+                       : static_cast<const BASIC_BATTING_STATS*>(record)->league_id;
+    };
+    std::vector<int32_t> named;
+    for (int32_t i = 0; i < records.count; ++i)
+        if (const int32_t league_id = league_of(records.items[i]);
+            std::find(named.begin(), named.end(), league_id) == named.end())
+            named.push_back(league_id);
     const PTRARRAY& leagues = db->world->leagues;
+    const LEAGUE* last_passed = nullptr;
     for (int32_t i = 0; i < leagues.count; ++i)
     {
         const LEAGUE* league = static_cast<const LEAGUE*>(leagues.items[i]);
         if (!league)
             continue;
+        // (A league id of 0 would ask for every league: never passed.)
+        if (league->league_id != 0 && std::find(named.begin(), named.end(), league->league_id) == named.end())
+        {
+            last_passed = league;
+            continue;
+        }
+        last_passed = nullptr;
         if (pitcher)
             write_pitching_season(player, league, file, shade);
         else
             write_batting_season(player, league, file, shade);
+    }
+    // His season totals as the last league's question leaves them, as when every league
+    // was asked.
+    if (last_passed != nullptr)
+    {
+        if (pitcher)
+            player->total_pitching_stats_this_season(last_passed->league_id, 0, 0, SPLIT_OVERALL, -1);
+        else
+            player->total_batting_stats_this_season(last_passed->league_id, 0, 0, SPLIT_OVERALL, -1);
     }
 }

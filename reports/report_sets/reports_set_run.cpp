@@ -608,6 +608,17 @@ void REPORT_RUN::player_group()
         entries.push_back(entry);
     }
     PLAYER_LEAGUE_LINES lines(league_ids, db->players.count);
+    // An update asks of every player, league after league, whether his page shows
+    // something new: the answers by his place among the database's players, found once,
+    // rather than a search of the changed ids each time.
+    std::vector<uint8_t> changed;
+    if (changes != nullptr)
+    {
+        changed.assign(static_cast<size_t>(db->players.count), 0);
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (const auto* player = static_cast<const PLAYER*>(db->players.items[i]))
+                changed[static_cast<size_t>(i)] = changes->players.count(player->id) != 0 ? 1 : 0;
+    }
     if (set.check_escape())
         for (size_t e = 0; e < entries.size(); ++e)
         {
@@ -627,7 +638,7 @@ void REPORT_RUN::player_group()
                 // the set says of the retired.
                 const bool shown = !player->retired || with_retired ||
                                    (in_league && played_this_season(*player, *entry->league));
-                if (in_league && shown && (changes == nullptr || changes->players.count(player->id) != 0))
+                if (in_league && shown && (changes == nullptr || changed[static_cast<size_t>(i)] != 0))
                     add_player(player);
             }
             PTRARRAY free_agents(100);

@@ -278,15 +278,24 @@ namespace scouted_ratings_tables_impl
 // A player in each row format as the scout sees him, and what names and orders his rows,
 // folded once per run: his club's two ratings pages print him in six tables, all from
 // one view of the scout's report.
+// Only the formats of the tables he is in are asked for (a batter's pitching rows are in
+// no table): each is folded the first time it is asked.
 struct SCOUTED_PRINTS
 {
     uint64_t names = 0;
-    uint64_t of_format[SCOUTED_ROW_FORMATS] = {};
+    mutable uint64_t of_format[SCOUTED_ROW_FORMATS] = {};
+    mutable uint32_t made = 0; // a bit for each format folded
 };
 
-void make_scouted_prints(PLAYER* player, int32_t scout, SCOUTED_PRINTS* out)
+PAGE_PRINT& scratch_print()
 {
     static PAGE_PRINT print;
+    return print;
+}
+
+void make_scouted_prints(PLAYER* player, int32_t, SCOUTED_PRINTS* out)
+{
+    PAGE_PRINT& print = scratch_print();
     print.clear();
     ROW_NAME row;
     make_row_name(player, &row);
@@ -296,14 +305,24 @@ void make_scouted_prints(PLAYER* player, int32_t scout, SCOUTED_PRINTS* out)
     print.add(player->get_last_name());
     print.add(player->get_first_name());
     out->names = print.finish_one();
-    const SHOWN_RATINGS_KEEPER keep(player);
-    apply_scouting_report(player->id, scout);
-    for (int32_t f = 0; f < SCOUTED_ROW_FORMATS; ++f)
+    out->made = 0;
+}
+
+uint64_t get_format_print(PLAYER* player, int32_t scout, const SCOUTED_PRINTS& prints,
+                          SCOUTED_ROW_FORMAT format)
+{
+    const uint32_t bit = 1u << static_cast<uint32_t>(format);
+    if ((prints.made & bit) == 0)
     {
+        const SHOWN_RATINGS_KEEPER keep(player);
+        apply_scouting_report(player->id, scout);
+        PAGE_PRINT& print = scratch_print();
         print.clear();
-        set_format(PAGE_VALUES(&print), static_cast<SCOUTED_ROW_FORMAT>(f), player);
-        out->of_format[f] = print.finish_one();
+        set_format(PAGE_VALUES(&print), format, player);
+        prints.of_format[format] = print.finish_one();
+        prints.made |= bit;
     }
+    return prints.of_format[format];
 }
 
 const SCOUTED_PRINTS& scouted_prints(PLAYER* player, int32_t scout)
@@ -347,6 +366,6 @@ void add_scouted_players_to_print(PAGE_PRINT& print, PTRARRAY* players, int32_t 
         // Only the tables he is in: what another would show of him is no part of the page.
         for (int32_t k = 0; k < count; ++k)
             if (is_in_scouted_table(player, tables[k].players))
-                print.add(static_cast<int64_t>(prints.of_format[tables[k].format]));
+                print.add(static_cast<int64_t>(get_format_print(player, scout, prints, tables[k].format)));
     }
 }

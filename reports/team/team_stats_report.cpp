@@ -1,5 +1,6 @@
 #include "reports/team/team_stats_report.h"
 
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 #include "util/number_texts.h"
 #include "util/open_game.h"
 #include "util/random_numbers.h"
+#include "util/tagged_text.h"
 
 namespace team_stats_report_impl
 {
@@ -170,7 +172,7 @@ const std::string& name_link(NAME_LINKS (&links)[2], const PLAYER* player, bool 
 struct LAST_ABBREVIATION
 {
     int32_t team_id = -1;
-    std::string text;
+    std::string text; // escaped, as the box takes it
 };
 
 const std::string& abbreviation(LAST_ABBREVIATION& last, int32_t team_id, int32_t year)
@@ -179,9 +181,39 @@ const std::string& abbreviation(LAST_ABBREVIATION& last, int32_t team_id, int32_
     {
         const TEAM* team = db->get_team(team_id);
         last.team_id = team_id;
-        last.text = team ? team->get_abbr_in_year(year).c_str() : " ";
+        const KWEL_STRING text = team ? team->get_abbr_in_year(year) : KWEL_STRING(" ");
+        // As set_escaped_value takes a text: one without signs to replace as it is.
+        last.text = std::strpbrk(text.c_str(), "&<>\"'") == nullptr ? text.c_str()
+                                                                    : get_html_escaped_string(text).c_str();
     }
     return last.text;
+}
+
+// The box's placeholder slots, found once for a page's boxes.
+struct BOX_SLOTS
+{
+    explicit BOX_SLOTS(TEMPLATES_ENGINE* box)
+    {
+        title = box->find_slot("Title");
+        for (int32_t n = 0; n < LEADERS_PER_BOX; ++n)
+        {
+            const PLACE_KEYS& keys = PLACES[n];
+            places[n] = {box->find_slot(keys.css),       box->find_slot(keys.link_class),
+                         box->find_slot(keys.player_id), box->find_slot(keys.player_name),
+                         box->find_slot(keys.team_name), box->find_slot(keys.value)};
+        }
+    }
+    struct PLACE
+    {
+        int32_t css, link_class, player_id, player_name, team_name, value;
+    };
+    int32_t title = 0;
+    PLACE places[LEADERS_PER_BOX] = {};
+};
+
+void set_text(TEMPLATES_ENGINE* t, int32_t slot, const std::string& text)
+{
+    t->set_value_at(slot, text.data(), static_cast<int32_t>(text.size()));
 }
 
 void append_buffer(std::string& content, TEMPLATES_ENGINE* t)
@@ -191,11 +223,11 @@ void append_buffer(std::string& content, TEMPLATES_ENGINE* t)
 }
 
 // The box of one category from its leader list.
-void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders, int32_t year,
-              NAME_LINKS (&links)[2], LAST_ABBREVIATION& last_abbreviation)
+void fill_box(TEMPLATES_ENGINE* box, const BOX_SLOTS& slots, const CATEGORY& c, const PTRARRAY& leaders,
+              int32_t year, NAME_LINKS (&links)[2], LAST_ABBREVIATION& last_abbreviation)
 {
     box->clear_values();
-    box->set_value("Title", c.title);
+    box->set_value_at(slots.title, c.title, static_cast<int32_t>(std::strlen(c.title)));
     std::string previous;
     int32_t distinct = 0;
     for (int32_t n = 1; n <= LEADERS_PER_BOX && n <= leaders.count; ++n)
@@ -203,7 +235,7 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders,
         const auto* player = static_cast<const PLAYER*>(leaders.items[n - 1]);
         if (!player)
             continue;
-        const PLACE_KEYS& keys = PLACES[n - 1];
+        const BOX_SLOTS::PLACE& keys = slots.places[n - 1];
         const std::string value = value_text(c, player);
         if (value != previous)
         {
@@ -212,18 +244,17 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& c, const PTRARRAY& leaders,
         }
         const bool best = distinct == 1;
         if (best)
-            box->set_value(keys.css, "b", 1);
+            box->set_value_at(keys.css, "b", 1);
         if (best)
-            box->set_value(keys.link_class, "bold", 4);
+            box->set_value_at(keys.link_class, "bold", 4);
         else
-            box->set_value(keys.link_class, "a1", 2);
-        box->set_number(keys.player_id, player->id);
+            box->set_value_at(keys.link_class, "a1", 2);
+        box->set_number_at(keys.player_id, player->id);
         // The link is written only for a leader there is, so an empty place links nowhere.
-        const std::string& link = name_link(links, player, best);
-        box->set_value(keys.player_name, link.data(), static_cast<int32_t>(link.size()));
+        set_text(box, keys.player_name, name_link(links, player, best));
         const int32_t team_id = c.batting ? player->batting_stats.team_id : player->pitching_stats.team_id;
-        box->set_escaped_value(keys.team_name, abbreviation(last_abbreviation, team_id, year).c_str());
-        box->set_value(keys.value, value.data(), static_cast<int32_t>(value.size()));
+        set_text(box, keys.team_name, abbreviation(last_abbreviation, team_id, year));
+        set_text(box, keys.value, value);
     }
 }
 
@@ -237,6 +268,7 @@ void append_section(std::string& content, TEMPLATES& t, TEAM* team, const char* 
     append_buffer(content, t.table_start);
     PTRARRAY leaders(64);
     LAST_ABBREVIATION last_abbreviation;
+    const BOX_SLOTS slots(t.box);
     int32_t next_box = 0; // 0: no row open
     for (size_t i = 0; i < count; ++i)
     {
@@ -247,7 +279,7 @@ void append_section(std::string& content, TEMPLATES& t, TEAM* team, const char* 
         }
         // A box shows the first five: only they are put in order.
         team->select_season_stat_leaders(&leaders, candidates, categories[i].code, 0, LEADERS_PER_BOX);
-        fill_box(t.box, categories[i], leaders, year, links, last_abbreviation);
+        fill_box(t.box, slots, categories[i], leaders, year, links, last_abbreviation);
         const char* box_text = t.box->get_work_buffer();
         t.line->set_value(BOX_NAMES[next_box], box_text, t.box->get_work_buffer_length());
         if (++next_box > BOXES_PER_ROW)

@@ -212,6 +212,40 @@ TEST_F(TemplatesEngineTest, ValuesAndSegmentsOfEveryShortLengthJoinExactly)
     }
 }
 
+// Segments and values of every length around the fixed moves join exactly, into the
+// work buffer and straight into a file's buffer, where the page's last bytes end the
+// room the join has.
+TEST_F(TemplatesEngineTest, SegmentsAndValuesJoinExactlyUpToTheEndOfTheRoom)
+{
+    text_settings.compress_html = false;
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    for (const size_t segment : {1, 31, 32, 33, 64, 100})
+    {
+        const std::string first(segment, 'p');
+        const std::string second(segment, 'q');
+        const std::string name = "seg" + std::to_string(segment) + ".tpl";
+        write_template(name, "[%a]" + first + "[%b]" + second);
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        for (const size_t n : {0, 1, 15, 16, 17, 33})
+        {
+            const std::string a(n, 'a');
+            const std::string b(n + 1, 'b');
+            const std::string expected = a + first + b + second;
+            engine.clear_values();
+            engine.set_value("a", a.c_str());
+            engine.set_value("b", b.c_str());
+            EXPECT_EQ(fill(engine), expected) << segment << " " << n;
+            engine.set_value("a", a.c_str()); // joined afresh, into the file this time
+            DATA_FILE* file = engine.open_target_file(out, "seg.html");
+            ASSERT_NE(file, nullptr);
+            EXPECT_TRUE(engine.append_buffer_to_file(file));
+            EXPECT_TRUE(engine.close_target_file(file));
+            EXPECT_EQ(kwel_test::read_file(custom + "/out/seg.html"), expected) << segment << " " << n;
+        }
+    }
+}
+
 // The engine remembers where a name passed before led: a buffer the page fills with
 // one name after another finds each name's own placeholders, every place of a name
 // that occurs again takes the value, a name the template lacks stays ignored after it
@@ -358,6 +392,66 @@ TEST_F(TemplatesEngineTest, NumbersAndMeasuredTextsLandAsTheirTexts)
     EXPECT_TRUE(engine.write_buffer_to_target_file(file));
     EXPECT_TRUE(engine.close_target_file(file));
     EXPECT_EQ(kwel_test::read_file(custom + "/out/numbers.html"), "42|\xc3\xa9|42");
+}
+
+// A slot found once sets what its name sets, in every place of the name, row after row
+// (values short and long, growing and shrinking, beyond ASCII or not); a name the
+// template lacks has slot 0, whose setters change nothing.
+TEST_F(TemplatesEngineTest, SlotsSetWhatTheirNamesSet)
+{
+    write_template("slots.tpl", "<[%a]|[%B]|[%A]>");
+    TEMPLATES_ENGINE by_slot;
+    TEMPLATES_ENGINE by_name;
+    text_settings.compress_html = false;
+    ASSERT_TRUE(by_slot.load_template_file("slots.tpl", TEMPLATE_KIND_REPORT));
+    ASSERT_TRUE(by_name.load_template_file("slots.tpl", TEMPLATE_KIND_REPORT));
+    const int32_t a = by_slot.find_slot("A");
+    const int32_t b = by_slot.find_slot("b");
+    EXPECT_NE(a, 0);
+    EXPECT_NE(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(by_slot.find_slot("missing"), 0);
+    EXPECT_EQ(by_slot.find_slot(nullptr), 0);
+    const std::string long_text(40, 'L');
+    const std::string sixteen(16, 's');
+    const std::string seventeen(17, 't');
+    const struct
+    {
+        int32_t n;
+        const char* text;
+        int32_t length;
+    } rows[] = {
+        {7, "x", 1},
+        {-12345, long_text.c_str(), 40},
+        {0, sixteen.c_str(), 16},
+        {INT32_MIN, seventeen.c_str(), 17},
+        {42, "Jos\xe9!", 4},
+        {1, "", 0},
+        {INT32_MAX, "abc", 2},
+    };
+    for (const auto& row : rows)
+    {
+        by_slot.clear_values();
+        by_name.clear_values();
+        by_slot.set_value_at(a, row.text, row.length);
+        by_slot.set_number_at(b, row.n);
+        by_slot.set_number_at(0, 5);
+        by_slot.set_value_at(0, "zz", 2);
+        by_name.set_value("a", row.text, row.length);
+        by_name.set_number("b", row.n);
+        EXPECT_EQ(fill(by_slot), fill(by_name)) << row.n;
+        EXPECT_EQ(by_slot.get_work_buffer_length(), by_name.get_work_buffer_length()) << row.n;
+    }
+    // The value beyond ASCII is converted when the page is written, as by its name.
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    by_slot.clear_values();
+    by_slot.set_value_at(a, "\xe9", 1);
+    by_slot.set_number_at(b, 3);
+    DATA_FILE* file = by_slot.open_target_file(out, "slots.html");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(by_slot.append_buffer_to_file(file));
+    EXPECT_TRUE(by_slot.close_target_file(file));
+    EXPECT_EQ(kwel_test::read_file(custom + "/out/slots.html"), "<\xc3\xa9|3|\xc3\xa9>");
 }
 
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
