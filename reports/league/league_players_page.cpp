@@ -197,7 +197,8 @@ uint64_t print_of(const KEPT_ROW& row)
 {
     if (!row.printed)
     {
-        PAGE_PRINT print;
+        static PAGE_PRINT print;
+        print.clear();
         for (const std::string& value : row.values)
             print.add(value);
         row.print = print.finish_one();
