@@ -238,8 +238,11 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
                                       : "League Upcoming Free Agents Report - Scouted by: ";
     const KWEL_STRING title = get_scouted_title(prefix, scout_id);
     PAGE_PRINT print;
-    // The table as make_scouted_ratings_table lays it out: header, rows, footer.
+    // The table as make_scouted_ratings_table lays it out: header, rows, footer. The
+    // present free agents' rows are the run's, put in only for a page that is written.
     std::string content;
+    const std::string* rows_text = nullptr;
+    std::string footer_text;
     const PAGE_TABLE* table = table_of(type);
     if (table)
     {
@@ -298,13 +301,13 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
                 print.add(content);
                 print.add(static_cast<int64_t>(rows.print));
             }
-            content.append(rows.text);
+            rows_text = &rows.text;
             if (footer)
             {
                 footer->clear_values();
+                footer_text = footer->get_work_buffer();
                 if (set_marks)
-                    print.add(footer->get_work_buffer());
-                content.append(footer->get_work_buffer());
+                    print.add(footer_text);
             }
         }
     }
@@ -341,6 +344,8 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
         page->set_value(
             "LEAGUE_TITLE_BAR",
             make_league_title_bar(league, get_world_date_text(DATE_FORM).c_str(), title.c_str()).c_str());
+        if (rows_text)
+            content.append(*rows_text).append(footer_text);
         if (table)
             page->set_value("CONTENT", content.c_str());
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
