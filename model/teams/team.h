@@ -874,6 +874,10 @@ class TEAM final : public DATA_DEVICE_CLIENT
     PLAYER* build_sorted_player_list(int32_t mode, int32_t code);
     // Mode 0, 1, or 2 (current plus half the prospects' score).
     double get_strength_score(int32_t mode, int32_t code);
+    // Mode 0's score and, from the same pool, the player build_sorted_player_list(0, code)
+    // answers (null when none fits), player_list left as it is: for the current players
+    // both orderings of the pool are one.
+    double get_current_strength_score(int32_t code, PLAYER** best);
     void rebuild_depth_charts(bool refill);
 
     // --- computer general manager: pitching staff, promotions, waiver withdrawals and
@@ -1087,6 +1091,8 @@ class TEAM final : public DATA_DEVICE_CLIENT
     uint8_t quiet_pass_respect = 0;
 
   private:
+    // The score of mode 0 or 1 and, when asked, the pool's first player fitting the code.
+    double score_strength(int32_t mode, int32_t code, PLAYER** best);
     // Not stored: the picture, and until it is first asked for, the bytes of the PNG
     // file it is decoded from (null once decoded, or when the logo was set otherwise).
     mutable IMAGE logo_image;

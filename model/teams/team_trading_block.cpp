@@ -244,6 +244,16 @@ double TEAM::get_strength_score(int32_t mode, int32_t code)
         return get_strength_score(0, code) + 0.5 * get_strength_score(1, code);
     if (mode != 0 && mode != 1)
         return 0.0;
+    return score_strength(mode, code, nullptr);
+}
+
+double TEAM::get_current_strength_score(int32_t code, PLAYER** best)
+{
+    return score_strength(0, code, best);
+}
+
+double TEAM::score_strength(int32_t mode, int32_t code, PLAYER** best)
+{
     const LEAGUE* league = find_team_league(*this);
     const int32_t rotation = league != nullptr ? league->strategy_rotation_size : 5;
     int32_t wanted = code == 11 ? rotation - 1 : (code == 12 ? 10 - rotation : 1);
@@ -252,6 +262,8 @@ double TEAM::get_strength_score(int32_t mode, int32_t code)
     PTRARRAY pool(200);
     build_strength_pool(this, mode, code, true, &pool);
     const PLAYER_LIST matches = find_matching_players(*this, pool, code);
+    if (best != nullptr)
+        *best = matches.empty() ? nullptr : matches.front();
     if (wanted <= 0 || static_cast<int32_t>(matches.size()) < wanted)
         return 0.0;
     double score = 0.0;

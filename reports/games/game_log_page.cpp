@@ -167,7 +167,14 @@ void append_log_markup(std::string& out, const char* line)
             }
             out.append("&amp;");
             break;
-        default: out.push_back(*p); break;
+        default:
+        {
+            // Plain text runs to the next sign that needs a look: taken whole, not byte by byte.
+            const size_t plain = std::strcspn(p, "<>\"'&");
+            out.append(p, plain);
+            p += plain;
+            continue;
+        }
         }
         ++p;
     }

@@ -1,5 +1,6 @@
 #include "reports/league/league_free_agents_report.h"
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,9 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "reports/team/scouted_ratings_tables.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -56,12 +60,21 @@ struct HELD_FREE_AGENTS
     std::vector<PLAYER*> players;
 };
 
+// The rows of one table and their print: the leagues' pages that show them fold the
+// print, not the rows again.
+struct HELD_ROWS
+{
+    std::string text;
+    uint64_t print = 0;
+};
+
 // The rows a run made, by format, scout and the players in the order they were listed;
 // each league's list of free agents, whose four pages read it in turn.
 struct HELD_TABLES
 {
     bool held = false;
-    std::map<std::tuple<int32_t, int32_t, std::vector<int32_t>>, std::string> rows;
+    HELD_ROWS scratch;
+    std::map<std::tuple<int32_t, int32_t, std::vector<int32_t>>, HELD_ROWS> rows;
     std::map<int32_t, HELD_FREE_AGENTS> free_agents;
     // Who may sign with some league, from one walk of the players for every league.
     HELD_FREE_AGENTS candidates;
@@ -75,11 +88,22 @@ HELD_TABLES& held_tables()
 
 // The rows of the present free agents' table; only these are alike from league to
 // league (the upcoming ones are each organisation's own, with its team and marks).
-std::string rows_of(const PAGE_TABLE& table, PTRARRAY& list, int32_t scout_id, TEMPLATES_ENGINE* line)
+const HELD_ROWS& rows_of(const PAGE_TABLE& table, PTRARRAY& list, int32_t scout_id, TEMPLATES_ENGINE* line)
 {
     HELD_TABLES& held = held_tables();
+    const auto make = [&](HELD_ROWS* rows)
+    {
+        rows->text =
+            make_scouted_ratings_table(nullptr, line, nullptr, table.format, &list, scout_id).c_str();
+        PAGE_PRINT print;
+        print.add(rows->text);
+        rows->print = print.finish_one();
+    };
     if (!held.held)
-        return make_scouted_ratings_table(nullptr, line, nullptr, table.format, &list, scout_id).c_str();
+    {
+        make(&held.scratch);
+        return held.scratch;
+    }
     std::vector<int32_t> ids;
     ids.reserve(static_cast<size_t>(list.count));
     for (int32_t i = 0; i < list.count; ++i)
@@ -87,14 +111,16 @@ std::string rows_of(const PAGE_TABLE& table, PTRARRAY& list, int32_t scout_id, T
     auto key = std::make_tuple(static_cast<int32_t>(table.format), scout_id, std::move(ids));
     auto at = held.rows.find(key);
     if (at == held.rows.end())
-        at =
-            held.rows
-                .emplace(
-                    std::move(key),
-                    make_scouted_ratings_table(nullptr, line, nullptr, table.format, &list, scout_id).c_str())
-                .first;
+    {
+        at = held.rows.emplace(std::move(key), HELD_ROWS{}).first;
+        make(&at->second);
+    }
     return at->second;
 }
+
+// What a page shows besides its content: the page's own templates and the frame's.
+constexpr const char* PAGE_TEMPLATES[] = {"league_free_agents_report_page.tpl", "head_bits.tpl"};
+
 // The league's eligible free agents, as LEAGUE::get_eligible_free_agents lists them and
 // leaves each one's best position; held, the walk of every player is made once a run
 // for all leagues.
@@ -191,83 +217,143 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
         finish_report_maker();
         return file_name;
     }
+    // Within a run holding marks, the page's table is made first: a page whose print is
+    // the one its file was last written with is left as it stands. The templates' print
+    // fills and clears the page's own template, so it comes before the page's values.
+    const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
+    const uint64_t templates_print =
+        set_marks
+            ? get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))
+            : 0;
     TEMPLATES_ENGINE* page = get_template("league_free_agents_report_page.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
-    DATA_FILE* file = page ? page->open_target_file(folder, name.c_str()) : nullptr;
+    if (!page)
+    {
+        finish_report_maker();
+        return file_name;
+    }
+    const bool minor_rule = upcoming && league->rules_minor_league_fa_minimum_years != 0;
+    const char* prefix = !upcoming    ? "League Free Agents Report - Scouted by: "
+                         : minor_rule ? "League Upcoming FA Report - Scouted by: "
+                                      : "League Upcoming Free Agents Report - Scouted by: ";
+    const KWEL_STRING title = get_scouted_title(prefix, scout_id);
+    PAGE_PRINT print;
+    // The table as make_scouted_ratings_table lays it out: header, rows, footer. The
+    // present free agents' rows are the run's, put in only for a page that is written.
+    std::string content;
+    const std::string* rows_text = nullptr;
+    std::string footer_text;
+    const PAGE_TABLE* table = table_of(type);
+    if (table)
+    {
+        PTRARRAY all(256);
+        PTRARRAY marks(256);
+        if (upcoming)
+            get_league_upcoming_free_agents(league, &all, &marks);
+        else
+            list_eligible_free_agents(league, &all);
+        std::set<const PLAYER*> minor_league;
+        PTRARRAY list(256);
+        for (int32_t i = 0; i < all.count; ++i)
+        {
+            auto* player = static_cast<PLAYER*>(all.items[i]);
+            if (player == nullptr || (player->position == POSITION_PITCHER) != table->pitchers)
+                continue;
+            list.add(player);
+            if (upcoming && i < marks.count && marks.items[i] != nullptr)
+                minor_league.insert(player);
+        }
+        const std::string templates = std::string("league_free_agents_report_") + table->name;
+        TEMPLATES_ENGINE* header =
+            get_template((templates + "_header.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
+        if (header)
+        {
+            header->clear_values();
+            header->set_value("MinorLeagueFAInfo", minor_rule ? "(* = Minor League FA)" : "");
+            header->set_value("LEAGUE_ID", long_to_string(league_id));
+            header->set_value("FILE_NAME", family.c_str());
+        }
+        SCOUTED_ROW_EXTRA extra = nullptr;
+        if (upcoming)
+            extra = [&](TEMPLATES_ENGINE* line, PLAYER* player)
+            {
+                line->set_escaped_value("Team", db->get_team_abbr(player->organization_id).c_str());
+                if (table->marks_names && minor_league.count(player) != 0)
+                    line->set_escaped_value(
+                        "PLAYER_NAME", (std::string(player->get_full_name(false).c_str()) + " *").c_str());
+            };
+        TEMPLATES_ENGINE* line = get_template((templates + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
+        TEMPLATES_ENGINE* footer =
+            get_template("league_free_agents_report_data_footer.tpl", true, TEMPLATE_KIND_REPORT);
+        if (upcoming)
+        {
+            content = make_scouted_ratings_table(header, line, footer, table->format, &list, scout_id, extra)
+                          .c_str();
+            if (set_marks)
+                print.add(content);
+        }
+        else
+        {
+            content = header ? header->get_work_buffer() : "";
+            const HELD_ROWS& rows = rows_of(*table, list, scout_id, line);
+            if (set_marks)
+            {
+                print.add(content);
+                print.add(static_cast<int64_t>(rows.print));
+            }
+            rows_text = &rows.text;
+            if (footer)
+            {
+                footer->clear_values();
+                footer_text = footer->get_work_buffer();
+                if (set_marks)
+                    print.add(footer_text);
+            }
+        }
+    }
+    uint64_t page_print[2] = {};
+    const int64_t key = get_report_page_key(REPORT_LEAGUE_FREE_AGENTS_REPORT,
+                                            static_cast<int64_t>(league_id) * 16 + (upcoming ? 8 : 0) +
+                                                (type == -1 ? 0 : type));
+    std::string path;
+    if (set_marks)
+    {
+        print.add(int64_t{table != nullptr});
+        print.add(int64_t{league_id});
+        print.add(static_cast<int64_t>(templates_print));
+        print.add(league->name.c_str());
+        print.add(league->logo_file.c_str());
+        print.add(title.c_str());
+        add_page_frame_to_print(print, league_id);
+        print.finish(page_print);
+        path = folder.get_path(name.c_str());
+        if (report_page_stands(key, page_print, path))
+        {
+            finish_report_maker();
+            return file_name;
+        }
+    }
+    DATA_FILE* file = page->open_target_file(folder, name.c_str());
+    if (!file && set_marks)
+        remember_report_page(key, page_print, path, false);
     if (file)
     {
-        const bool minor_rule = upcoming && league->rules_minor_league_fa_minimum_years != 0;
-        const char* prefix = !upcoming    ? "League Free Agents Report - Scouted by: "
-                             : minor_rule ? "League Upcoming FA Report - Scouted by: "
-                                          : "League Upcoming Free Agents Report - Scouted by: ";
-        const KWEL_STRING title = get_scouted_title(prefix, scout_id);
         page->set_escaped_value("LEAGUE_NAME", league->name.c_str());
         page->set_value("LEAGUE_ID", long_to_string(league_id));
         page->set_escaped_value("TITLE", title.c_str());
-        page->set_value("LEAGUE_TITLE_BAR",
-                        make_league_title_bar(league, get_world_date_text(DATE_FORM).c_str(), title.c_str()).c_str());
-        if (const PAGE_TABLE* table = table_of(type))
-        {
-            PTRARRAY all(256);
-            PTRARRAY marks(256);
-            if (upcoming)
-                get_league_upcoming_free_agents(league, &all, &marks);
-            else
-                list_eligible_free_agents(league, &all);
-            std::set<const PLAYER*> minor_league;
-            PTRARRAY list(256);
-            for (int32_t i = 0; i < all.count; ++i)
-            {
-                auto* player = static_cast<PLAYER*>(all.items[i]);
-                if (player == nullptr || (player->position == POSITION_PITCHER) != table->pitchers)
-                    continue;
-                list.add(player);
-                if (upcoming && i < marks.count && marks.items[i] != nullptr)
-                    minor_league.insert(player);
-            }
-            const std::string templates = std::string("league_free_agents_report_") + table->name;
-            TEMPLATES_ENGINE* header = get_template((templates + "_header.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
-            if (header)
-            {
-                header->clear_values();
-                header->set_value("MinorLeagueFAInfo", minor_rule ? "(* = Minor League FA)" : "");
-                header->set_value("LEAGUE_ID", long_to_string(league_id));
-                header->set_value("FILE_NAME", family.c_str());
-            }
-            SCOUTED_ROW_EXTRA extra = nullptr;
-            if (upcoming)
-                extra = [&](TEMPLATES_ENGINE* line, PLAYER* player)
-                {
-                    line->set_escaped_value("Team", db->get_team_abbr(player->organization_id).c_str());
-                    if (table->marks_names && minor_league.count(player) != 0)
-                        line->set_escaped_value("PLAYER_NAME",
-                                                (std::string(player->get_full_name(false).c_str()) + " *").c_str());
-                };
-            TEMPLATES_ENGINE* line =
-                get_template((templates + "_line.tpl").c_str(), true, TEMPLATE_KIND_REPORT);
-            TEMPLATES_ENGINE* footer =
-                get_template("league_free_agents_report_data_footer.tpl", true, TEMPLATE_KIND_REPORT);
-            if (upcoming)
-                page->set_value("CONTENT", make_scouted_ratings_table(header, line, footer, table->format,
-                                                                      &list, scout_id, extra)
-                                               .c_str());
-            else
-            {
-                // The table as make_scouted_ratings_table lays it out: header, rows, footer.
-                std::string content = header ? header->get_work_buffer() : "";
-                content.append(rows_of(*table, list, scout_id, line));
-                if (footer)
-                {
-                    footer->clear_values();
-                    content.append(footer->get_work_buffer());
-                }
-                page->set_value("CONTENT", content.c_str());
-            }
-        }
+        page->set_value(
+            "LEAGUE_TITLE_BAR",
+            make_league_title_bar(league, get_world_date_text(DATE_FORM).c_str(), title.c_str()).c_str());
+        if (rows_text)
+            content.append(*rows_text).append(footer_text);
+        if (table)
+            page->set_value("CONTENT", content.c_str());
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
         set_page_footer_and_bottom_line(page);
-        page->write_buffer_to_target_file(file);
+        const bool written = page->write_buffer_to_target_file(file);
         page->close_target_file(file);
+        if (set_marks)
+            remember_report_page(key, page_print, path, written);
     }
     finish_report_maker();
     return file_name;

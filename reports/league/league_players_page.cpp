@@ -138,14 +138,22 @@ void make_row_values(const PLAYER* player, ROW_VALUES* values,
 }
 
 // A player's row shows on his team's roster page and on his league's list of players:
-// its values are made once per run (nothing they show changes during one).
+// its values are made once per run (nothing they show changes during one), and so is
+// their print, which every page that shows the row folds instead of the values.
 // The rows lie apart from the index of players, so a look-up walks small entries only.
+struct KEPT_ROW
+{
+    ROW_VALUES values;
+    mutable uint64_t print = 0;
+    mutable bool printed = false;
+};
+
 struct KEPT_ROWS
 {
     int64_t run_serial = 0;
-    ROW_VALUES scratch;
+    KEPT_ROW scratch;
     std::unordered_map<const PLAYER*, size_t> of_player;
-    std::deque<ROW_VALUES> rows;
+    std::deque<KEPT_ROW> rows;
     std::unordered_map<const TEAM*, std::string> team_links;
 };
 
@@ -155,7 +163,7 @@ KEPT_ROWS& kept_rows()
     return kept;
 }
 
-const ROW_VALUES& row_values(const PLAYER* player)
+const KEPT_ROW& kept_row(const PLAYER* player)
 {
     KEPT_ROWS& kept = kept_rows();
     const int64_t serial = get_report_run_serial();
@@ -168,15 +176,35 @@ const ROW_VALUES& row_values(const PLAYER* player)
     }
     if (serial == 0)
     {
-        make_row_values(player, &kept.scratch, nullptr);
+        make_row_values(player, &kept.scratch.values, nullptr);
+        kept.scratch.printed = false;
         return kept.scratch;
     }
     const auto [found, added] = kept.of_player.emplace(player, kept.rows.size());
     if (!added)
         return kept.rows[found->second];
-    ROW_VALUES& values = kept.rows.emplace_back();
-    make_row_values(player, &values, &kept.team_links);
-    return values;
+    KEPT_ROW& row = kept.rows.emplace_back();
+    make_row_values(player, &row.values, &kept.team_links);
+    return row;
+}
+
+const ROW_VALUES& row_values(const PLAYER* player)
+{
+    return kept_row(player).values;
+}
+
+uint64_t print_of(const KEPT_ROW& row)
+{
+    if (!row.printed)
+    {
+        static PAGE_PRINT print;
+        print.clear();
+        for (const std::string& value : row.values)
+            print.add(value);
+        row.print = print.finish_one();
+        row.printed = true;
+    }
+    return row.print;
 }
 // The league's listed players by the letter of their last names, in database order,
 // and how many are listed: one walk of the players serves all 27 pages of a league in a
@@ -222,7 +250,7 @@ constexpr const char* PAGE_TEMPLATES[] = {
 // count of listed players, and the rows of the letter's players in the page's order,
 // each as its line shows it.
 void make_page_print(const LEAGUE& league, char letter, int32_t listed,
-                     const std::vector<const ROW_VALUES*>& rows, uint64_t out[2])
+                     const std::vector<const KEPT_ROW*>& rows, uint64_t out[2])
 {
     static PAGE_PRINT print;
     print.clear();
@@ -235,9 +263,8 @@ void make_page_print(const LEAGUE& league, char letter, int32_t listed,
     add_page_frame_to_print(print, league.league_id);
     print.add(int64_t{listed});
     print.add(static_cast<int64_t>(rows.size()));
-    for (const ROW_VALUES* values : rows)
-        for (const std::string& value : *values)
-            print.add(value);
+    for (const KEPT_ROW* row : rows)
+        print.add(static_cast<int64_t>(print_of(*row)));
     print.finish(out);
 }
 } // namespace league_players_page_impl
@@ -263,8 +290,7 @@ void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kin
 void add_player_list_row_to_print(PAGE_PRINT& print, PLAYER* player)
 {
     using namespace league_players_page_impl;
-    for (const std::string& value : row_values(player))
-        print.add(value);
+    print.add(static_cast<int64_t>(print_of(kept_row(player))));
 }
 
 KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
@@ -307,12 +333,12 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
     const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
     // Each row's values, found once for the print and the writing (within a run they are
     // the run's, so both see the same).
-    std::vector<const ROW_VALUES*> shown_rows;
+    std::vector<const KEPT_ROW*> shown_rows;
     if (set_marks)
     {
         shown_rows.reserve(static_cast<size_t>(letter_list.count));
         for (int32_t i = 0; i < letter_list.count; ++i)
-            shown_rows.push_back(&row_values(static_cast<const PLAYER*>(letter_list.items[i])));
+            shown_rows.push_back(&kept_row(static_cast<const PLAYER*>(letter_list.items[i])));
     }
     uint64_t page_print[2] = {};
     const int64_t key =
@@ -403,7 +429,7 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
             for (int32_t i = 0; line && i < letter_list.count; ++i)
             {
                 if (set_marks)
-                    set_row(line, *shown_rows[static_cast<size_t>(i)], first_kind);
+                    set_row(line, shown_rows[static_cast<size_t>(i)]->values, first_kind);
                 else
                     set_player_list_row(line, static_cast<PLAYER*>(letter_list.items[i]), first_kind);
                 rows.append(line->get_work_buffer());

@@ -60,11 +60,56 @@ KEPT_STRENGTHS& kept_strengths()
     return kept;
 }
 
+struct KEPT_LEADERS
+{
+    TEAM_STRENGTH_LEADER scratch;
+    int64_t run_serial = 0;
+    std::unordered_map<int64_t, TEAM_STRENGTH_LEADER> of_team; // by team, mode and code
+};
+
+// The leaders a run found, forgotten when another run starts.
+KEPT_LEADERS& kept_leaders(int64_t serial)
+{
+    static KEPT_LEADERS kept;
+    if (kept.run_serial != serial)
+    {
+        kept.of_team.clear();
+        kept.run_serial = serial;
+    }
+    return kept;
+}
+
+int64_t leader_key(const TEAM& team, int32_t mode, int32_t code)
+{
+    return (static_cast<int64_t>(team.team_id) << 16) | (static_cast<int64_t>(mode & 0xFF) << 8) |
+           static_cast<int64_t>(code & 0xFF);
+}
+
+void set_leader(const PLAYER* player, TEAM_STRENGTH_LEADER* leader)
+{
+    leader->player = player;
+    leader->file.clear();
+    leader->link.clear();
+    if (!leader->player)
+        return;
+    leader->file = leader->player->get_html_file_name();
+    leader->link =
+        make_site_link("players", leader->file.c_str(), leader->player->get_full_name(false).c_str());
+}
+
+void find_leader(TEAM& team, int32_t mode, int32_t code, TEAM_STRENGTH_LEADER* leader)
+{
+    set_leader(team.build_sorted_player_list(mode, code), leader);
+}
+
 int64_t strengths_computed = 0;
 
+// Within a run, each team's best player now at a position comes from the pool its score
+// is taken from, and is kept for the pages that show him.
 void compute(LEAGUE_POSITION_STRENGTHS& table, LEAGUE& league)
 {
     ++strengths_computed;
+    const int64_t serial = get_report_run_serial();
     PTRARRAY list(30);
     league.get_teams(&list);
     table.league_id = league.league_id;
@@ -78,8 +123,20 @@ void compute(LEAGUE_POSITION_STRENGTHS& table, LEAGUE& league)
             mode.assign(table.teams.size(), 0.0);
         for (size_t t = 0; t < table.teams.size(); ++t)
         {
-            const double now = table.teams[t]->get_strength_score(0, POSITIONS[p]);
-            const double farm = table.teams[t]->get_strength_score(1, POSITIONS[p]);
+            TEAM& team = *table.teams[t];
+            double now = 0.0;
+            if (serial != 0)
+            {
+                PLAYER* best = nullptr;
+                now = team.get_current_strength_score(POSITIONS[p], &best);
+                KEPT_LEADERS& kept = kept_leaders(serial);
+                const auto [at, added] = kept.of_team.try_emplace(leader_key(team, 0, POSITIONS[p]));
+                if (added)
+                    set_leader(best, &at->second);
+            }
+            else
+                now = team.get_strength_score(0, POSITIONS[p]);
+            const double farm = team.get_strength_score(1, POSITIONS[p]);
             table.values[p][0][t] = now;
             table.values[p][1][t] = farm;
             table.values[p][2][t] = now + 0.5 * farm;
@@ -134,31 +191,6 @@ void set_player(TEMPLATES_ENGINE* line, TEAM* team, int32_t mode, int32_t code, 
         return;
     line->set_escaped_value(url, leader.file.c_str());
     line->set_value(name, leader.link.c_str());
-}
-
-struct KEPT_LEADERS
-{
-    TEAM_STRENGTH_LEADER scratch;
-    int64_t run_serial = 0;
-    std::unordered_map<int64_t, TEAM_STRENGTH_LEADER> of_team; // by team, mode and code
-};
-
-KEPT_LEADERS& kept_leaders()
-{
-    static KEPT_LEADERS kept;
-    return kept;
-}
-
-void find_leader(TEAM& team, int32_t mode, int32_t code, TEAM_STRENGTH_LEADER* leader)
-{
-    leader->player = team.build_sorted_player_list(mode, code);
-    leader->file.clear();
-    leader->link.clear();
-    if (!leader->player)
-        return;
-    leader->file = leader->player->get_html_file_name();
-    leader->link =
-        make_site_link("players", leader->file.c_str(), leader->player->get_full_name(false).c_str());
 }
 
 void set_rankings(TEMPLATES_ENGINE* line, const STRENGTHS& strengths, int32_t p, size_t t)
@@ -252,27 +284,18 @@ const LEAGUE_POSITION_STRENGTHS& get_league_position_strengths(LEAGUE& league)
 const TEAM_STRENGTH_LEADER& get_team_strength_leader(TEAM& team, int32_t mode, int32_t code)
 {
     using namespace league_positional_strength_pages_impl;
-    KEPT_LEADERS& kept = kept_leaders();
     const int64_t serial = get_report_run_serial();
+    KEPT_LEADERS& kept = kept_leaders(serial);
     if (serial == 0)
     {
         kept.of_team.clear();
         find_leader(team, mode, code, &kept.scratch);
         return kept.scratch;
     }
-    if (kept.run_serial != serial)
-    {
-        kept.of_team.clear();
-        kept.run_serial = serial;
-    }
-    const int64_t key = (static_cast<int64_t>(team.team_id) << 16) |
-                        (static_cast<int64_t>(mode & 0xFF) << 8) | static_cast<int64_t>(code & 0xFF);
-    const auto found = kept.of_team.find(key);
-    if (found != kept.of_team.end())
-        return found->second;
-    TEAM_STRENGTH_LEADER& leader = kept.of_team[key];
-    find_leader(team, mode, code, &leader);
-    return leader;
+    const auto [at, added] = kept.of_team.try_emplace(leader_key(team, mode, code));
+    if (added)
+        find_leader(team, mode, code, &at->second);
+    return at->second;
 }
 
 int64_t get_league_position_strengths_computed()

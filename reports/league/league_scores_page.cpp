@@ -44,7 +44,19 @@ constexpr int32_t GAME_TYPE_REGULAR_SEASON = 0;
 constexpr int32_t SPLIT_OVERALL = 1;
 constexpr int32_t SPLIT_HOME = 1;
 constexpr int32_t SPLIT_AWAY = 2;
-constexpr const char* SIDE_WORDS[2] = {"AWAY", "HOME"};
+// The placeholders of a game's two sides, away first: named once, not put together for
+// every game of every page.
+struct SIDE_NAMES
+{
+    const char* logo;
+    const char* name;
+    const char* stats;
+    const char* inning_line;
+};
+constexpr SIDE_NAMES SIDES[2] = {
+    {"TEAM_LOGO_AWAY", "TEAM_NAME_AWAY", "TEAM_STATS_AWAY", "INNING_LINE1_AWAY_TEAM"},
+    {"TEAM_LOGO_HOME", "TEAM_NAME_HOME", "TEAM_STATS_HOME", "INNING_LINE1_HOME_TEAM"},
+};
 
 TEMPLATES_ENGINE* take(const char* name)
 {
@@ -160,6 +172,8 @@ struct SCHEDULE_DAY_INDEX
     std::unordered_map<int32_t, std::string> logos;
     std::unordered_map<int32_t, std::string> team_links;
     std::unordered_map<int32_t, std::string> times;
+    // A club's record beside its name, by club and side (no game is played during a run).
+    std::unordered_map<int32_t, std::string> side_stats;
 };
 
 SCHEDULE_DAY_INDEX& schedule_day_index()
@@ -322,6 +336,21 @@ std::string team_link(const TEAM* team)
                      [team] { return std::string(team->get_html_link(true).c_str()); });
 }
 
+// "W-L, On Road: W-L" of the away side, "W-L, At Home: W-L" of the home side.
+std::string make_side_stats(const TEAM* team, int32_t side)
+{
+    std::string stats = std::string(short_to_string(team->record.w)) + "-" + short_to_string(team->record.l);
+    stats.append(translate(side == 0 ? ", On Road: " : ", At Home: "))
+        .append(split_record(team, side == 0 ? SPLIT_AWAY : SPLIT_HOME));
+    return stats;
+}
+
+std::string side_stats(const TEAM* team, int32_t side)
+{
+    return held_text(&SCHEDULE_DAY_INDEX::side_stats, team->team_id * 2 + side,
+                     [team, side] { return make_side_stats(team, side); });
+}
+
 std::string game_time_text(int16_t time)
 {
     return held_text(&SCHEDULE_DAY_INDEX::times, time,
@@ -434,8 +463,7 @@ void fill_played_game(TEMPLATES_ENGINE* table, TEMPLATES_ENGINE* inning_line, co
     for (int32_t side = 0; side < 2; ++side)
     {
         const TEAM* team = db->get_team(side == 0 ? game->away_team : game->home_team);
-        const std::string word = SIDE_WORDS[side];
-        table->set_escaped_value(("TEAM_LOGO_" + word).c_str(), team_logo_url(team).c_str());
+        table->set_escaped_value(SIDES[side].logo, team_logo_url(team).c_str());
         if (!inning_line)
             continue;
         inning_line->clear_values();
@@ -454,7 +482,7 @@ void fill_played_game(TEMPLATES_ENGINE* table, TEMPLATES_ENGINE* inning_line, co
         inning_line->set_value("INNING_R", long_to_string(runs[side]));
         inning_line->set_value("INNING_H", long_to_string(hits[side]));
         inning_line->set_value("INNING_E", long_to_string(errors[side]));
-        table->set_value(("INNING_LINE1_" + word + "_TEAM").c_str(), inning_line->get_work_buffer());
+        table->set_value(SIDES[side].inning_line, inning_line->get_work_buffer());
     }
     for (int32_t c = 1; c <= SHOWN_INNINGS; ++c)
     {
@@ -494,16 +522,11 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
     for (int32_t side = 0; side < 2; ++side)
     {
         TEAM* team = db->get_team(side == 0 ? game->away_team : game->home_team);
-        const std::string word = SIDE_WORDS[side];
-        table->set_escaped_value(("TEAM_LOGO_" + word).c_str(), team_logo_url(team).c_str());
+        table->set_escaped_value(SIDES[side].logo, team_logo_url(team).c_str());
         if (!team)
             continue;
-        table->set_value(("TEAM_NAME_" + word).c_str(), team_link(team).c_str());
-        std::string stats =
-            std::string(short_to_string(team->record.w)) + "-" + short_to_string(team->record.l);
-        stats.append(translate(side == 0 ? ", On Road: " : ", At Home: "))
-            .append(split_record(team, side == 0 ? SPLIT_AWAY : SPLIT_HOME));
-        table->set_escaped_value(("TEAM_STATS_" + word).c_str(), stats.c_str());
+        table->set_value(SIDES[side].name, team_link(team).c_str());
+        table->set_escaped_value(SIDES[side].stats, side_stats(team, side).c_str());
         if (!shows_notes)
             continue;
         if (side == 1)

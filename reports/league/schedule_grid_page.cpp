@@ -1,6 +1,7 @@
 #include "reports/league/schedule_grid_page.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_setting_ids.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
@@ -49,17 +53,20 @@ struct GRID_TEMPLATES
     TEMPLATES_ENGINE* data_footer = get("league_schedule_grid_data_footer.tpl");
     TEMPLATES_ENGINE* footer = get("league_schedule_grid_footer.tpl");
     static TEMPLATES_ENGINE* get(const char* name) { return get_template(name, true, TEMPLATE_KIND_REPORT); }
+    // Whether every piece went into the file.
+    mutable bool written = true;
 };
 
 // Appends the template, cleared, with VALUE when one is given (already HTML).
-void put(TEMPLATES_ENGINE* engine, DATA_FILE* file, const char* value = nullptr)
+void put(const GRID_TEMPLATES& t, TEMPLATES_ENGINE* engine, DATA_FILE* file, const char* value = nullptr)
 {
     if (!engine)
         return;
     engine->clear_values();
     if (value)
         engine->set_value("VALUE", value);
-    engine->append_buffer_to_file(file);
+    if (!engine->append_buffer_to_file(file))
+        t.written = false;
 }
 
 std::vector<COLUMN> get_columns(const LEAGUE* league)
@@ -103,20 +110,20 @@ int32_t day_key(int32_t year, int32_t month, int32_t day)
 void write_row(const GRID_TEMPLATES& t, DATA_FILE* file, const CALENDAR_DATE& date,
                std::vector<COLUMN>& columns)
 {
-    put(t.row_start, file);
-    put(t.empty, file, long_to_string(date.get_month()));
-    put(t.empty, file, long_to_string(date.get_day()));
+    put(t, t.row_start, file);
+    put(t, t.empty, file, long_to_string(date.get_month()));
+    put(t, t.empty, file, long_to_string(date.get_day()));
     for (COLUMN& column : columns)
     {
         if (!column.has_game)
-            put(t.offday, file, NO_GAME);
+            put(t, t.offday, file, NO_GAME);
         else
-            put(column.home ? t.home : t.away, file, column.text.empty() ? NO_GAME : column.text.c_str());
+            put(t, column.home ? t.home : t.away, file, column.text.empty() ? NO_GAME : column.text.c_str());
         column.text.clear();
         column.has_game = false;
         column.home = false;
     }
-    put(t.row_end, file);
+    put(t, t.row_end, file);
 }
 
 void enter_game(const SCHEDULED_GAME* game, std::vector<COLUMN>& columns)
@@ -147,17 +154,9 @@ void enter_game(const SCHEDULED_GAME* game, std::vector<COLUMN>& columns)
     }
 }
 
-void write_grid(const GRID_TEMPLATES& t, DATA_FILE* file, const LEAGUE* league)
+// The league's dated games that are not deleted, in the schedule's order.
+std::vector<const SCHEDULED_GAME*> collect_games(const LEAGUE* league)
 {
-    std::vector<COLUMN> columns = get_columns(league);
-    put(t.data_header, file);
-    put(t.row_start, file);
-    put(t.headline, file, "M");
-    put(t.headline, file, "D");
-    for (const COLUMN& column : columns)
-        put(t.headline, file, column.abbr.c_str());
-    put(t.row_end, file);
-
     std::vector<const SCHEDULED_GAME*> games;
     const PTRARRAY& all = db->world->scheduled_games;
     for (int32_t i = 0; i < all.count; ++i)
@@ -167,6 +166,56 @@ void write_grid(const GRID_TEMPLATES& t, DATA_FILE* file, const LEAGUE* league)
             game->month != 0 && game->year != 0)
             games.push_back(game);
     }
+    return games;
+}
+
+constexpr const char* PAGE_TEMPLATES[] = {
+    "league_schedule_grid_header.tpl",          "league_schedule_grid_data_header.tpl",
+    "league_schedule_grid_row_start.tpl",       "league_schedule_grid_data_cell_headline.tpl",
+    "league_schedule_grid_data_cell_empty.tpl", "league_schedule_grid_data_cell_home.tpl",
+    "league_schedule_grid_data_cell_away.tpl",  "league_schedule_grid_data_cell_offday.tpl",
+    "league_schedule_grid_row_end.tpl",         "league_schedule_grid_data_footer.tpl",
+    "league_schedule_grid_footer.tpl",          "head_bits.tpl",
+};
+
+// Everything the page shows but the world's date: its templates and frame, the league,
+// the clubs' columns and every game's day and sides.
+void make_page_print(const LEAGUE* league, uint64_t templates_print, const std::vector<COLUMN>& columns,
+                     const std::vector<const SCHEDULED_GAME*>& games, uint64_t out[2])
+{
+    static PAGE_PRINT print;
+    print.clear();
+    print.add(static_cast<int64_t>(templates_print));
+    print.add(int64_t{league->league_id});
+    print.add(league->name.c_str());
+    print.add(league->logo_file.c_str());
+    add_page_frame_to_print(print, league->league_id);
+    print.add(static_cast<int64_t>(columns.size()));
+    for (const COLUMN& column : columns)
+    {
+        print.add(int64_t{column.team_id});
+        print.add(column.abbr);
+    }
+    print.add(static_cast<int64_t>(games.size()));
+    for (const SCHEDULED_GAME* game : games)
+    {
+        print.add(int64_t{day_key(game->year, game->month, game->day)});
+        print.add(int64_t{game->home_team} << 32 | static_cast<uint32_t>(game->away_team));
+    }
+    print.finish(out);
+}
+
+void write_grid(const GRID_TEMPLATES& t, DATA_FILE* file, std::vector<COLUMN> columns,
+                std::vector<const SCHEDULED_GAME*> games)
+{
+    put(t, t.data_header, file);
+    put(t, t.row_start, file);
+    put(t, t.headline, file, "M");
+    put(t, t.headline, file, "D");
+    for (const COLUMN& column : columns)
+        put(t, t.headline, file, column.abbr.c_str());
+    put(t, t.row_end, file);
+
     // Date order; games of one day keep the schedule's order, so the later of two games of
     // a team on one day is the one its cell shows.
     std::stable_sort(games.begin(), games.end(),
@@ -205,9 +254,34 @@ KWEL_STRING create_schedule_grid(int32_t league_id)
     FOLDER folder;
     if (report_file_needs_update() && get_report_folder(OPEN_GAME_FOLDER_HTML_LEAGUES, &folder))
     {
+        // Within a run holding marks, a page whose print is the one its file was last
+        // written with is left as it stands. The templates' print fills and clears the
+        // templates, so it comes before the page's values.
+        const bool set_marks = get_report_run_serial() != 0 && report_page_marks_held();
+        const uint64_t templates_print =
+            set_marks
+                ? get_report_templates_print(PAGE_TEMPLATES, static_cast<int32_t>(std::size(PAGE_TEMPLATES)))
+                : 0;
+        std::vector<COLUMN> columns = get_columns(league);
+        std::vector<const SCHEDULED_GAME*> games = collect_games(league);
+        uint64_t page_print[2] = {};
+        const int64_t key = get_report_page_key(REPORT_SCHEDULE_REPORT_GRID_PAGE, league_id);
+        std::string path;
+        if (set_marks)
+        {
+            make_page_print(league, templates_print, columns, games, page_print);
+            path = folder.get_path(name.c_str());
+            if (report_page_stands(key, page_print, path))
+            {
+                finish_report_maker();
+                return file_name;
+            }
+        }
         GRID_TEMPLATES t;
         add_head_bits(t.header);
         DATA_FILE* file = t.header ? t.header->open_target_file(folder, name.c_str()) : nullptr;
+        if (!file && set_marks)
+            remember_report_page(key, page_print, path, false);
         if (file)
         {
             const std::string title =
@@ -220,16 +294,20 @@ KWEL_STRING create_schedule_grid(int32_t league_id)
             t.header->set_escaped_value("LEAGUE_NAME", league->name.c_str());
             t.header->set_value("LEAGUE_ID", long_to_string(league_id));
             t.header->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
-            t.header->append_buffer_to_file(file);
-            write_grid(t, file, league);
-            put(t.data_footer, file);
+            if (!t.header->append_buffer_to_file(file))
+                t.written = false;
+            write_grid(t, file, std::move(columns), std::move(games));
+            put(t, t.data_footer, file);
             if (t.footer)
             {
                 t.footer->clear_values();
                 set_page_footer_and_bottom_line(t.footer);
-                t.footer->append_buffer_to_file(file);
+                if (!t.footer->append_buffer_to_file(file))
+                    t.written = false;
             }
             t.header->close_target_file(file);
+            if (set_marks)
+                remember_report_page(key, page_print, path, t.written);
         }
     }
     finish_report_maker();

@@ -301,4 +301,41 @@ TEST_F(TeamTradingBlockTest, StrengthScoresCountTheBestOfEachRole)
     major->league_state = 2;
     EXPECT_DOUBLE_EQ(top->get_strength_score(2, 8), top->get_strength_score(0, 8) + 0.5 * prospects);
 }
+// The league's positional pages take a team's current strength and its best man there
+// from one pool: for every position and role the pair is what the two separate answers
+// are, and the team's player_list stays as it was.
+TEST_F(TeamTradingBlockTest, TheCurrentScoreAndTheBestManComeFromOnePool)
+{
+    clear_groups(top);
+    clear_groups(high_a);
+    clear_groups(low_a);
+    LEAGUE* major = league(1);
+    major->strategy_rotation_size = 4;
+    major->league_state = 2;
+    for (int32_t k = 0; k < 5; ++k)
+        add_pitcher(top, 11, 100 - 7 * k);
+    add_pitcher(top, 12, 60);
+    add_pitcher(top, 12, 75);
+    add_pitcher(top, 13, 120);
+    for (int32_t position = 2; position <= 9; position += position == 4 ? 2 : 1)
+        add_hitter(top, position, 40 + 9 * position);
+    PLAYER* hurt = add_hitter(top, 6, 150, false);
+    hurt->injury_left = 12;
+    ASSERT_TRUE(top->add_to_disabled_list(hurt->id));
+    for (int32_t code : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+    {
+        SCOPED_TRACE(code);
+        top->player_list.clear();
+        PLAYER* best = reinterpret_cast<PLAYER*>(1);
+        const double score = top->get_current_strength_score(code, &best);
+        EXPECT_EQ(top->player_list.count, 0);
+        EXPECT_DOUBLE_EQ(score, top->get_strength_score(0, code));
+        EXPECT_EQ(best, top->build_sorted_player_list(0, code));
+    }
+    PLAYER* best = nullptr;
+    top->get_current_strength_score(6, &best);
+    EXPECT_EQ(best, hurt) << "the disabled list's man within the allowance";
+    top->get_current_strength_score(5, &best);
+    EXPECT_EQ(best, nullptr) << "no third baseman";
+}
 } // namespace team_trading_block_test

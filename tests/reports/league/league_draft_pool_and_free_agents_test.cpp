@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "reports/league/league_free_agents_report.h"
 #include "reports/league/league_rookie_draft_pool_report.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/strict_html.h"
@@ -318,5 +322,104 @@ TEST_F(LeagueDraftPoolAndFreeAgentsTest, HostileNamesAndTheRegistry)
         EXPECT_TRUE(parsed.errors.empty()) << strict_html::join(parsed.errors);
         EXPECT_NE(parsed.text.find(league_pages_fixture::HOSTILE_SCRIPT), std::string::npos);
     }
+}
+// A run of the site's set over the league's batting pages of the present and of the
+// upcoming free agents and its rookie draft pool: a full one, or an update a day later.
+// A page made again shows the new date and is the page made outside a run; one left
+// alone keeps the old.
+TEST_F(LeagueDraftPoolAndFreeAgentsTest, AnUpdateMakesAPlayerPoolPageAgainOnlyWhenWhatItShowsChanged)
+{
+    enum PAGE_KIND
+    {
+        PRESENT = 1,
+        UPCOMING = 2,
+        DRAFT_POOL = 4
+    };
+    const struct
+    {
+        int32_t kind;
+        std::string name;
+        std::function<void()> make;
+    } pages[] = {
+        {PRESENT, "league_1_free_agents_report_0.html", [] { make_league_free_agents_report(1, -1, 0, 0); }},
+        {UPCOMING, "league_1_upcoming_free_agents_report_0.html",
+         [] { make_league_free_agents_report(1, -1, 1, 0); }},
+        {DRAFT_POOL, "league_1_rookie_draft_pool_report.html",
+         [] { make_league_rookie_draft_pool_report(1, -1); }},
+    };
+    const auto run = [&](bool update)
+    {
+        if (update)
+            database->world->date.add_days(1);
+        REPORT_RUN_TEAM_INDEX_SCOPE scope;
+        hold_report_page_marks("site", update);
+        hold_free_agent_tables(true);
+        for (const auto& page : pages)
+            page.make();
+        hold_free_agent_tables(false);
+        release_report_page_marks();
+    };
+    const auto shows_date = [&](const std::string& name)
+    {
+        return read(name).find(std::string("<td class=\"date\">") + get_world_date_text(2).c_str() +
+                               "</td>") != std::string::npos;
+    };
+    PLAYER* free = add("Abbot", 0, 1980);
+    free->free_agent = 1;
+    free->last_league_id = 1;
+    free->age = 30;
+    league->rules_fa_minimum_years = 6;
+    PLAYER* expiring = last_year_of(hitter(0, 0), 0);
+    PLAYER* amateur = add("Carter", 0, 1990);
+    const struct
+    {
+        const char* change;
+        int32_t again;
+        std::function<void()> make;
+    } cases[] = {
+        {"a free agent's birthday passes", PRESENT, [&] { ++free->age; }},
+        {"a player's contract comes to its last year", UPCOMING, [&] { expiring->mlb_service_years = 6; }},
+        {"the minor league free agency rule is lifted", UPCOMING,
+         [&] { league->rules_minor_league_fa_minimum_years = 0; }},
+        {"a player becomes eligible for the draft", DRAFT_POOL,
+         [&]
+         {
+             amateur->draft_eligible = 1;
+             amateur->draft_league_id = 1;
+         }},
+        {"the league is renamed", PRESENT | UPCOMING | DRAFT_POOL, [&] { league->name = "Other League"; }},
+        {"a page file was deleted", PRESENT,
+         [&] { std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/" + pages[0].name); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        run(false);
+        std::vector<std::string> before;
+        for (const auto& page : pages)
+            before.push_back(read(page.name));
+        run(true);
+        for (size_t i = 0; i < std::size(pages); ++i)
+            ASSERT_EQ(read(pages[i].name), before[i]) << pages[i].name << ": nothing changed but the date";
+        c.make();
+        run(true);
+        for (size_t i = 0; i < std::size(pages); ++i)
+        {
+            const bool again = (c.again & pages[i].kind) != 0;
+            EXPECT_EQ(shows_date(pages[i].name), again) << pages[i].name;
+            const std::string stored = read(pages[i].name);
+            if (again)
+            {
+                pages[i].make();
+                EXPECT_EQ(read(pages[i].name), stored) << pages[i].name << " as made outside a run";
+            }
+            else
+                EXPECT_EQ(stored, before[i]) << pages[i].name;
+        }
+    }
+    forget_report_page_marks();
+    EXPECT_NE(read(pages[0].name).find("<td>31</td>"), std::string::npos);
+    EXPECT_TRUE(lists(read(pages[1].name), expiring));
+    EXPECT_TRUE(lists(read(pages[2].name), amateur));
 }
 } // namespace league_draft_pool_and_free_agents_test

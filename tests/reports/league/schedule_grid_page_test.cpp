@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "reports/frame/report_page_frame.h"
 #include "reports/league/schedule_grid_page.h"
+#include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "tests/reports/league/league_pages_fixture.h"
 
 namespace schedule_grid_page_test
@@ -94,5 +98,67 @@ TEST_F(ScheduleGridPageTest, CasesOfTheCalendar)
                                                "3,30," + off, "3,31," + off,    "4,1," + h_at_a,
                                                "4,2," + off,  "4,3," + off,     "4,4," + h_at_a};
     EXPECT_EQ(rows(), expected);
+}
+// An update of the site a day later leaves the grid as it stands unless what it shows
+// changed: then it is made again, with the new date, as a page made outside a run is.
+TEST_F(ScheduleGridPageTest, AnUpdateMakesTheGridAgainOnlyWhenItsScheduleOrClubsChanged)
+{
+    const std::string name = "league_" + std::to_string(league->league_id) + "_schedule_grid.html";
+    const auto run = [&](bool update)
+    {
+        if (update)
+            database->world->date.add_days(1);
+        REPORT_RUN_TEAM_INDEX_SCOPE scope;
+        hold_report_page_marks("site", update);
+        create_schedule_grid(league->league_id);
+        release_report_page_marks();
+    };
+    const auto stored = [&] { return read_page(OPEN_GAME_FOLDER_HTML_LEAGUES, name); };
+    add_game(4, 1, a(), h());
+    add_game(4, 3, h(), a());
+    const auto game = [&](int32_t i)
+    {
+        const PTRARRAY& games = database->world->scheduled_games;
+        return static_cast<SCHEDULED_GAME*>(games.items[games.count - 1 - i]);
+    };
+    const struct
+    {
+        const char* change;
+        bool again;
+        std::function<void()> make;
+    } cases[] = {
+        {"a game of the day is played", false, [&] { game(0)->played = 1; }},
+        {"a game moves to another day", true, [&] { game(0)->day = 5; }},
+        {"a game's sides swap", true, [&] { std::swap(game(1)->home_team, game(1)->away_team); }},
+        {"a game is dropped", true, [&] { game(1)->deleted = 1; }},
+        {"a game is added", true, [&] { add_game(4, 7, a(), h()); }},
+        {"a club's abbreviation changes", true, [&] { teams[0]->abbr = "NEW"; }},
+        {"the league is renamed", true, [&] { league->name = "Other League"; }},
+        {"the page file was deleted", true,
+         [&] { std::filesystem::remove(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/" + name); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        run(false);
+        const std::string before = stored();
+        run(true);
+        ASSERT_EQ(stored(), before) << "nothing changed but the date";
+        c.make();
+        run(true);
+        const std::string after = stored();
+        EXPECT_EQ(after.find(std::string("Schedule Grid ") + get_world_date_text(2).c_str()) !=
+                      std::string::npos,
+                  c.again);
+        if (c.again)
+        {
+            create_schedule_grid(league->league_id);
+            EXPECT_EQ(stored(), after) << "the page as made outside a run";
+        }
+        else
+            EXPECT_EQ(after, before);
+    }
+    forget_report_page_marks();
+    EXPECT_NE(stored().find("NEW"), std::string::npos);
 }
 } // namespace schedule_grid_page_test
