@@ -243,11 +243,13 @@ TEST_F(VoteSeasonTest, ComputerBallotsGiveTheAwardsAndAnnounceTheAllStarRostersT
     ASSERT_FALSE(league()->awards_given);
     for (int32_t type : {22, 23, 24, 25})
         EXPECT_TRUE(db->world->has_pending_event(type, top)) << type;
-    ASSERT_TRUE(season_awards(season).empty() ||
-                std::all_of(season_awards(season).begin(), season_awards(season).end(),
+    // One list: season_awards builds a new vector on each call, so begin and end must come
+    // from the same one.
+    const auto season_awards_now = season_awards(season);
+    ASSERT_TRUE(std::all_of(season_awards_now.begin(), season_awards_now.end(),
                             [](const auto& a) { return a.second->award_id == 9; }))
         << "no season award before the vote";
-    const size_t all_star_awards = season_awards(season).size();
+    const size_t all_star_awards = season_awards_now.size();
 
     bool affiliate_events[4];
     for (int32_t type : {22, 23, 24, 25})
