@@ -132,12 +132,7 @@ KWEL_STRING make_league_rookie_draft_pool_report(int32_t league_id, int32_t scou
     std::string path;
     if (set_marks)
     {
-        print.add(int64_t{league_id});
-        print.add(static_cast<int64_t>(templates_print));
-        print.add(league->name.c_str());
-        print.add(league->logo_file.c_str());
-        print.add(title.c_str());
-        add_page_frame_to_print(print, league_id);
+        add_league_head_to_print(print, league, templates_print, title.c_str());
         print.finish(page_print);
         path = folder.get_path(name.c_str());
         if (report_page_stands(key, page_print, path))

@@ -9,6 +9,7 @@
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_run_team_index.h"
@@ -163,6 +164,17 @@ void add_page_frame_to_print(PAGE_PRINT& print, int32_t league_id)
 {
     print.add(make_page_header_wide(league_id).c_str());
     print.add(get_report_version_line().c_str());
+}
+
+void add_league_head_to_print(PAGE_PRINT& print, const LEAGUE* league, uint64_t templates_print,
+                              const char* title)
+{
+    print.add(int64_t{league->league_id});
+    print.add(static_cast<int64_t>(templates_print));
+    print.add(league->name.c_str());
+    print.add(league->logo_file.c_str());
+    print.add(title);
+    add_page_frame_to_print(print, league->league_id);
 }
 
 void add_template_to_print(PAGE_PRINT& print, TEMPLATES_ENGINE* engine)

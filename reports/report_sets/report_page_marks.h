@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class LEAGUE;
 class TEAM;
 class TEMPLATES_ENGINE;
 
@@ -61,6 +62,10 @@ void add_team_head_to_print(PAGE_PRINT& print, const TEAM* team, const char* tit
 // What the frame of a page of the league's shows but the world's date: the league's wide
 // header and the version line at its foot.
 void add_page_frame_to_print(PAGE_PRINT& print, int32_t league_id);
+// What the head and frame of a league's page show but the world's date, after the print of
+// the page's report templates: the league's name and logo, the page's title, the frame.
+void add_league_head_to_print(PAGE_PRINT& print, const LEAGUE* league, uint64_t templates_print,
+                              const char* title);
 
 // The template as it stands in the cache (its pieces and placeholders' names, so an
 // edited template file makes its pages again), or that there is none.
