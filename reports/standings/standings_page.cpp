@@ -177,6 +177,11 @@ void make_league_standings_tables(int32_t league_id, KWEL_STRING& output)
         }
         append_cleared(output, templates.sub_league_footer);
     }
+    // The wild-card tables wrote the race into the clubs' standings; every other reader
+    // (the manager's home boxes among them) takes the division standings from there, so
+    // they are put back once the tables are made.
+    if (league->playoffs.num_wild_cards != 0)
+        league->compute_games_behind();
 }
 
 KWEL_STRING make_league_standings_page(int32_t league_id)

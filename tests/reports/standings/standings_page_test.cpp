@@ -144,9 +144,10 @@ TEST_F(StandingsPageTest, WithWildCardsMatchesItsGoldenPage)
     EXPECT_NE(page.find("<tr class=\"line1\"><td class=\"l\"><a href=\"../teams/team_" +
                         std::to_string(by_name[3]->team_id) + ".html\">Dayton"),
               std::string::npos);
-    // The page leaves the wild-card race's values behind.
-    EXPECT_DOUBLE_EQ(by_name[1]->record.gb, 10.0);
-    EXPECT_EQ(by_name[0]->record.pos, 0);
+    // The race's values were the page's to show only: the clubs keep their division
+    // standings, which the manager's home boxes show as they stand.
+    EXPECT_DOUBLE_EQ(by_name[1]->record.gb, 30.0);
+    EXPECT_EQ(by_name[0]->record.pos, 1);
 }
 
 TEST_F(StandingsPageTest, WithoutWildCardsMatchesItsGoldenPage)
