@@ -1003,9 +1003,12 @@ DATA_FILE* TEMPLATES_ENGINE::open_target_file(const FOLDER& folder, const char* 
 
 bool TEMPLATES_ENGINE::close_target_file(DATA_FILE* file)
 {
-    if (file)
-        close_data_file(file);
-    return true;
+    // A page rewritten in place reaches its file only at the close: its answer is
+    // whether the page was written whole.
+    if (file == nullptr || close_data_file(file))
+        return true;
+    log_error(KWEL_STRING("TEMPLATES_ENGINE::close_target_file - could not write the whole target file"));
+    return false;
 }
 
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)

@@ -83,6 +83,8 @@ class TEMPLATES_ENGINE
 
     // Output. Failures are lines of the application log, never boxes.
     DATA_FILE* open_target_file(const FOLDER& folder, const char* file_name);
+    // Closes and frees the file; false when any byte written to it did not reach it (a
+    // page rewritten in place is written only here).
     bool close_target_file(DATA_FILE* file);
     // With a file: writes at its position and leaves it open. With null: appends to
     // (or creates) the target file and closes it.

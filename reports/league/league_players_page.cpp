@@ -441,8 +441,8 @@ KWEL_STRING make_league_players_page(int32_t league_id, const char* letter_text)
             }
             page->set_value("CONTENT", rows.c_str());
         }
-        const bool written = page->write_buffer_to_target_file(file);
-        page->close_target_file(file);
+        bool written = page->write_buffer_to_target_file(file);
+        written = page->close_target_file(file) && written;
         if (set_marks)
             remember_report_page(key, page_print, path, written);
     }

@@ -155,8 +155,8 @@ KWEL_STRING make_league_rookie_draft_pool_report(int32_t league_id, int32_t scou
             page->set_value(tables[k].placeholder, contents[k].c_str());
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(league_id).c_str());
         set_page_footer_and_bottom_line(page);
-        const bool written = page->write_buffer_to_target_file(file);
-        page->close_target_file(file);
+        bool written = page->write_buffer_to_target_file(file);
+        written = page->close_target_file(file) && written;
         if (set_marks)
             remember_report_page(key, page_print, path, written);
     }

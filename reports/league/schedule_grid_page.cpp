@@ -305,7 +305,8 @@ KWEL_STRING create_schedule_grid(int32_t league_id)
                 if (!t.footer->append_buffer_to_file(file))
                     t.written = false;
             }
-            t.header->close_target_file(file);
+            if (!t.header->close_target_file(file))
+                t.written = false;
             if (set_marks)
                 remember_report_page(key, page_print, path, t.written);
         }

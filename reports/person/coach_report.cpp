@@ -111,8 +111,7 @@ bool finish_page(TEMPLATES_ENGINE* page, DATA_FILE* file, const PTRARRAY& histor
     page->set_value("ManagingHistory", make_managing_history_rows(history).c_str());
     set_page_footer_and_bottom_line(page);
     const bool written = page->write_buffer_to_target_file(file);
-    page->close_target_file(file);
-    return written;
+    return page->close_target_file(file) && written;
 }
 
 // One season of the managing history.

@@ -176,8 +176,8 @@ KWEL_STRING make_team_positional_strength_overview(int32_t team_id)
     page->set_value("CONTENT", content.c_str());
     page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
     set_page_footer_and_bottom_line(page);
-    const bool written = page->write_buffer_to_target_file(file);
-    page->close_target_file(file);
+    bool written = page->write_buffer_to_target_file(file);
+    written = page->close_target_file(file) && written;
     // A page whose writing failed is made again next time.
     if (set_marks)
         remember_report_page(key, page_print, path, written);

@@ -203,7 +203,7 @@ KWEL_STRING make_team_top_prospects_page(int32_t team_id)
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
         set_page_footer_and_bottom_line(page);
         written = page->write_buffer_to_target_file(file);
-        page->close_target_file(file);
+        written = page->close_target_file(file) && written;
     }
     list.clear();
     // A page whose writing failed is made again next time.

@@ -151,7 +151,7 @@ KWEL_STRING make_page(int32_t team_id, int32_t scout_id, const char* page_name, 
         page->set_value("PAGE_HEADER_WIDE", make_page_header_wide(team->league_id).c_str());
         set_page_footer_and_bottom_line(page);
         written = page->write_buffer_to_target_file(file);
-        page->close_target_file(file);
+        written = page->close_target_file(file) && written;
     }
     players.count = 0;
     // A page whose writing failed is made again next time.

@@ -605,8 +605,8 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     }
     page->set_value("PAGE_HEADER_WIDE", header.c_str());
     set_page_footer_and_bottom_line(page);
-    const bool written = page->write_buffer_to_target_file(file);
-    page->close_target_file(file);
+    bool written = page->write_buffer_to_target_file(file);
+    written = page->close_target_file(file) && written;
     // A page whose writing failed is made again next time.
     if (set_marks)
         remember_report_page(key, page_print, path, written);

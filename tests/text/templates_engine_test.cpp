@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -452,6 +453,25 @@ TEST_F(TemplatesEngineTest, SlotsSetWhatTheirNamesSet)
     EXPECT_TRUE(by_slot.append_buffer_to_file(file));
     EXPECT_TRUE(by_slot.close_target_file(file));
     EXPECT_EQ(kwel_test::read_file(custom + "/out/slots.html"), "<\xc3\xa9|3|\xc3\xa9>");
+}
+
+// A page rewritten in place reaches its file at the close: a close the file refuses is
+// the page's failure, not a success.
+TEST_F(TemplatesEngineTest, ARefusedCloseOfAPageIsItsFailure)
+{
+    write_template("closed.tpl", "<p>new page</p>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("closed.tpl", TEMPLATE_KIND_REPORT));
+    const std::string path = custom + "/closed.html";
+    kwel_test::write_file(path, "old");
+    FILE* stream = std::fopen(path.c_str(), "rb"); // writes to it are refused
+    ASSERT_NE(stream, nullptr);
+    DATA_FILE* file = new DATA_FILE(-1);
+    ASSERT_TRUE(file->open_stream(stream, DATA_FILE_CREATE, 0, false));
+    ASSERT_TRUE(file->rewrite_in_place());
+    EXPECT_TRUE(engine.append_buffer_to_file(file)) << "into the file's buffer";
+    EXPECT_FALSE(engine.close_target_file(file));
+    EXPECT_EQ(kwel_test::read_file(path), "old");
 }
 
 TEST_F(TemplatesEngineTest, WorkBufferGrowsInWholeSteps)
