@@ -261,17 +261,28 @@ uint32_t hash_folded_name(const char* name, size_t* length)
     return hash;
 }
 
-// Joins length bytes at out. Most values and segments are a few bytes long: where both
-// buffers hold MOVE bytes from there, they go as one fixed move (the bytes past length
-// are written over by what follows), not a call of memcpy.
+// Joins length bytes at out from a part whose buffer holds MOVE bytes. Most values and
+// segments are a few bytes long: where the page's buffer holds MOVE bytes from there
+// too, they go as one fixed move (the bytes past length are written over by what
+// follows), not a call of memcpy.
+template <int32_t MOVE>
+inline char* move_part(char* out, const char* out_end, const char* part, int32_t length)
+{
+    if (length <= MOVE && out_end - out >= MOVE)
+        std::memcpy(out, part, MOVE);
+    else
+        std::memcpy(out, part, static_cast<size_t>(length));
+    return out + length;
+}
+
+// The same from a part whose buffer may end sooner, at source_end.
 template <int32_t MOVE>
 inline char* join_bytes(char* out, const char* out_end, const char* source, const char* source_end,
                         int32_t length)
 {
-    if (length <= MOVE && source_end - source >= MOVE && out_end - out >= MOVE)
-        std::memcpy(out, source, MOVE);
-    else
-        std::memcpy(out, source, static_cast<size_t>(length));
+    if (source_end - source >= MOVE)
+        return move_part<MOVE>(out, out_end, source, length);
+    std::memcpy(out, source, static_cast<size_t>(length));
     return out + length;
 }
 
@@ -915,22 +926,11 @@ char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
     {
         for (int32_t i = 0; i < placeholder_count; ++i)
         {
-            if (const int32_t length = value_lengths[i]; length > 0)
-            {
-                if (length <= SHORT_COPY && out_end - out >= SHORT_COPY)
-                    std::memcpy(out, values[i], SHORT_COPY);
-                else
-                    std::memcpy(out, values[i], static_cast<size_t>(length));
-                out += length;
-            }
-            if (const int32_t length = segment_lengths[i]; length > 0)
-            {
-                if (length <= SEGMENT_MOVE && out_end - out >= SEGMENT_MOVE)
-                    std::memcpy(out, segments[i], SEGMENT_MOVE);
-                else
-                    std::memcpy(out, segments[i], static_cast<size_t>(length));
-                out += length;
-            }
+            if (value_lengths[i] > 0)
+                out = templates_engine_impl::move_part<SHORT_COPY>(out, out_end, values[i], value_lengths[i]);
+            if (segment_lengths[i] > 0)
+                out = templates_engine_impl::move_part<SEGMENT_MOVE>(out, out_end, segments[i],
+                                                                     segment_lengths[i]);
         }
         return out;
     }

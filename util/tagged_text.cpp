@@ -181,6 +181,15 @@ KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text)
     return KWEL_STRING(s.c_str());
 }
 
+std::string get_html_escaped_text(const char* text)
+{
+    if (text == nullptr)
+        return std::string();
+    if (std::strpbrk(text, "&<>\"'") == nullptr)
+        return text;
+    return get_html_escaped_string(KWEL_STRING(text)).c_str();
+}
+
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text)
 {
     // Apostrophes too: the text may land inside a single-quoted attribute. No entity

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Tagged link text ("<Name:player#12>") and the escaping of texts that go into HTML
 // pages, CSV files and script strings.
 class KWEL_STRING;
@@ -21,6 +22,9 @@ KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text);
 KWEL_STRING keep_only_program_link_tags(const char* text);
 // A copy with & < > " and ' written as entities.
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text);
+// The same as a standard string, as a template's escaped value stores it: a text
+// without any of those signs is copied once, as it is.
+std::string get_html_escaped_text(const char* text);
 // A copy with every double quote replaced by a single quote.
 KWEL_STRING get_csv_safe_text(const KWEL_STRING& text);
 // In place: drops CR, LF, TAB and FF, then puts a backslash before every backslash,

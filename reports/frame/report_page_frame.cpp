@@ -268,13 +268,6 @@ struct TEAM_HEAD
     std::string id;
 };
 
-std::string escaped_text(const char* text)
-{
-    if (std::strpbrk(text, "&<>\"'") == nullptr)
-        return text;
-    return get_html_escaped_string(KWEL_STRING(text)).c_str();
-}
-
 std::string colour_text(int32_t colour)
 {
     char text[16];
@@ -284,10 +277,10 @@ std::string colour_text(int32_t colour)
 
 void make_team_head(const TEAM* team, TEAM_HEAD* head)
 {
-    head->name = escaped_text(get_report_team_name(team).c_str());
+    head->name = get_html_escaped_text(get_report_team_name(team).c_str());
     head->background = colour_text(team->get_background_color());
     head->text = colour_text(team->get_text_color());
-    head->date = escaped_text(get_world_date_text(2).c_str());
+    head->date = get_html_escaped_text(get_world_date_text(2).c_str());
     head->logo = get_report_image_url(team->logo_file.c_str()).c_str();
     head->id = long_to_string(team->team_id);
 }

@@ -95,13 +95,6 @@ constexpr const char* ROW_NAMES[] = {"PLAYER_URL", "PLAYER_NAME", "Pos",        
 constexpr size_t ROW_FIELDS = std::size(ROW_NAMES);
 using ROW_VALUES = std::array<std::string, ROW_FIELDS>;
 
-std::string escaped(const char* text)
-{
-    if (std::strpbrk(text, "&<>\"'") == nullptr)
-        return text;
-    return get_html_escaped_string(KWEL_STRING(text)).c_str();
-}
-
 // The club's linked name, kept with the rows for the run: every player of the club shows it.
 std::string team_link(const TEAM* team, std::unordered_map<const TEAM*, std::string>* kept)
 {
@@ -120,20 +113,21 @@ void make_row_values(const PLAYER* player, ROW_VALUES* values,
     v[0] = percent_encode_file_name(player->get_html_file_name()).c_str();
     std::string name = player->get_last_name();
     name.append(", ").append(player->get_first_name());
-    v[1] = escaped(name.c_str());
+    v[1] = get_html_escaped_text(name.c_str());
     v[2] = get_player_row_position_text(player).c_str();
     const TEAM* team = player->team_id != 0 ? db->get_team(player->team_id) : nullptr;
     v[3] = team ? team_link(team, links) : "Free Agent";
     v[4] = long_to_string(player->age);
     v[5] = get_date_string(player->date_of_birth, PLAYERS_DATE_FORM).c_str();
-    v[6] = escaped(player->get_birth_city_text(false).c_str());
-    v[7] = escaped(db->get_nation_abbr(player->nation_id).c_str());
+    v[6] = get_html_escaped_text(player->get_birth_city_text(false).c_str());
+    v[7] = get_html_escaped_text(db->get_nation_abbr(player->nation_id).c_str());
     v[8] = get_hand_string(player->bats, true).c_str();
     v[9] = get_hand_string(player->throws, true).c_str();
     TEMP_STRING_RING& ring = get_rating_text_ring();
-    v[10] = escaped(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height), &ring,
-                                                                height_unit));
-    v[11] = escaped(UTILITY_FUNCTIONS::get_player_weight_string(player->weight, &ring, weight_unit));
+    v[10] = get_html_escaped_text(UTILITY_FUNCTIONS::get_player_height_string(
+        static_cast<uint8_t>(player->height), &ring, height_unit));
+    v[11] = get_html_escaped_text(
+        UTILITY_FUNCTIONS::get_player_weight_string(player->weight, &ring, weight_unit));
     v[12] = get_salary_text(player).c_str();
 }
 

@@ -252,11 +252,8 @@ void make_game_columns(const SCHEDULED_GAME& game, int32_t game_id, int32_t team
     const int32_t own_runs = columns.home ? game.runs1 : game.runs0;
     const int32_t other_runs = columns.home ? game.runs0 : game.runs1;
     columns.opponent_id = long_to_string(opponent);
-    // Escaped as set_escaped_value would: a text without signs to replace as it is.
-    const KWEL_STRING abbr = db->get_team_abbr(opponent);
-    columns.opponent_abbr = std::strpbrk(abbr.c_str(), "&<>\"'") == nullptr
-                                ? abbr.c_str()
-                                : get_html_escaped_string(abbr).c_str();
+    // Escaped as set_escaped_value would.
+    columns.opponent_abbr = get_html_escaped_text(db->get_team_abbr(opponent).c_str());
     // A tie is no win.
     std::string result = translate(own_runs > other_runs ? "Win" : "Loss");
     result += ", " + std::to_string(own_runs) + "-" + std::to_string(other_runs);
@@ -415,16 +412,10 @@ const std::string& get_escaped_split_name(int32_t code)
 {
     static const std::vector<std::string> names = []
     {
-        // As set_escaped_value takes a text: one without signs to replace as it is.
+        // As set_escaped_value takes a text.
         std::vector<std::string> all;
         for (int32_t split = 0; split <= LAST_BATTING_SPLIT; ++split)
-        {
-            const char* name = get_split_name(split);
-            if (std::strpbrk(name, "&<>\"'") == nullptr)
-                all.emplace_back(name);
-            else
-                all.emplace_back(get_html_escaped_string(KWEL_STRING(name)).c_str());
-        }
+            all.push_back(get_html_escaped_text(get_split_name(split)));
         return all;
     }();
     const uint8_t split = static_cast<uint8_t>(code);

@@ -166,11 +166,7 @@ struct ROW_NAME
 void make_row_name(const PLAYER* player, ROW_NAME* row)
 {
     row->url = percent_encode_file_name(player->get_html_file_name()).c_str();
-    const KWEL_STRING name = player->get_full_name(false);
-    if (std::strpbrk(name.c_str(), "&<>\"'") == nullptr)
-        row->name = name.c_str();
-    else
-        row->name = get_html_escaped_string(name).c_str();
+    row->name = get_html_escaped_text(player->get_full_name(false).c_str());
 }
 
 const ROW_NAME& row_name(const PLAYER* player)

@@ -84,10 +84,8 @@ struct ROW_PLAYER_TEXTS
 void make_row_player_texts(const PLAYER* player, ROW_PLAYER_TEXTS* texts)
 {
     texts->url = percent_encode_file_name(player->get_html_file_name()).c_str();
-    const KWEL_STRING name = player->get_full_name(false);
-    // What set_escaped_value would store: a name without signs is its own escaped form.
-    texts->name_html = std::strpbrk(name.c_str(), "&<>\"'") != nullptr ? get_html_escaped_string(name).c_str()
-                                                                       : name.c_str();
+    // What set_escaped_value would store.
+    texts->name_html = get_html_escaped_text(player->get_full_name(false).c_str());
     texts->position = get_player_row_position_text(player).c_str();
 }
 } // namespace team_batting_stats_report_impl

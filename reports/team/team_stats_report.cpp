@@ -181,10 +181,7 @@ const std::string& abbreviation(LAST_ABBREVIATION& last, int32_t team_id, int32_
     {
         const TEAM* team = db->get_team(team_id);
         last.team_id = team_id;
-        const KWEL_STRING text = team ? team->get_abbr_in_year(year) : KWEL_STRING(" ");
-        // As set_escaped_value takes a text: one without signs to replace as it is.
-        last.text = std::strpbrk(text.c_str(), "&<>\"'") == nullptr ? text.c_str()
-                                                                    : get_html_escaped_string(text).c_str();
+        last.text = team ? get_html_escaped_text(team->get_abbr_in_year(year).c_str()) : " ";
     }
     return last.text;
 }

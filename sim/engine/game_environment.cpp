@@ -86,11 +86,6 @@ bool has_played_regular_home_game(const TEAM& team)
     }
     return false;
 }
-
-void forget_home_games_found()
-{
-    home_games_found().clear();
-}
 } // namespace game_helpers
 
 namespace game_environment_impl

@@ -81,6 +81,4 @@ bool setting_covers_game(int32_t setting, const GAME& game);
 // answer as a home record of at least one game, but it stops at the first such game
 // instead of reading all of the club's games.
 bool has_played_regular_home_game(const TEAM& team);
-// Forgets where each club's home game was found last, on this thread (tests).
-void forget_home_games_found();
 } // namespace game_helpers

@@ -444,7 +444,6 @@ namespace
 // gaps in the list, and clubs with none of their own games in it.
 TEST_F(EnvironmentTest, HomeOpenerAnswersAsTheHomeRecord)
 {
-    game_helpers::forget_home_games_found();
     PTRARRAY& games = database->world->scheduled_games;
     const int32_t club_ids[] = {teams[0]->team_id, teams[1]->team_id};
     // The fixture's own games are put aside and back.
