@@ -661,8 +661,9 @@ void append_game_notes(std::string& output, GAME* game)
     notes.add_text(number(game->attendance) + "<br>");
     if (game->special_notes.length() > 0)
     {
+        // Markup the engine made, its names escaped there (an injured man's link).
         notes.add_caption(translate("Special Notes: "));
-        notes.add_text(get_html_escaped_string(game->special_notes).c_str());
+        notes.add_text(game->special_notes.c_str());
     }
     notes.add_text("<br>");
 }

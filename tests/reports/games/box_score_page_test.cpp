@@ -120,14 +120,13 @@ TEST_F(BoxScorePageTest, HostileNamesAreEscapedWhileTheProgramsLinksWork)
     teams[0]->logo_path = "logos/x\" onerror=\"y.png";
     park->name = "Park <script>";
     hitter(0, RIGHT_FIELD)->set_last_name("<i>Evil</i>:player#3", database);
-    game->special_notes = "Delay <1 hour> & more";
     game->double_play_text[1] = "A<B";
     game->recap_headline = "<script>alert(1)</script>";
     const std::string page = write_page();
-    for (const char* raw : {"<b>Bad", "<script>", "<i>Evil", "x\" onerror", "Delay <1", "A<B"})
+    for (const char* raw : {"<b>Bad", "<script>", "<i>Evil", "x\" onerror", "A<B"})
         EXPECT_EQ(page.find(raw), std::string::npos) << raw;
     for (const char* plain : {"<b>Bad & \"Co\" ':player#7", "Park <script>", "H. <i>Evil</i>:player#3",
-                              "logos/x\" onerror=\"y.png", "Delay <1 hour> & more", "(A<B)", "<script>alert(1)"})
+                              "logos/x\" onerror=\"y.png", "(A<B)", "<script>alert(1)"})
     {
         const std::string escaped = get_html_escaped_string(KWEL_STRING(plain)).c_str();
         EXPECT_NE(page.find(escaped), std::string::npos) << escaped;
@@ -135,6 +134,20 @@ TEST_F(BoxScorePageTest, HostileNamesAreEscapedWhileTheProgramsLinksWork)
     const std::string link = std::string("<a href=\"../players/player_") +
                              std::to_string(hitter(0, RIGHT_FIELD)->id) + ".html\">H. &#060;i&#062;Evil";
     EXPECT_NE(page.find(link), std::string::npos);
+}
+
+// The game's notes are markup the engine made, its names escaped there (an injured
+// man's link, an ejected man's name): the page shows them as they are, not escaped again.
+TEST_F(BoxScorePageTest, TheGamesNotesShowAsTheEngineWroteThem)
+{
+    const std::string notes =
+        "<a href=\"../players/player_9.html\">A. Smith</a> was injured while pitching. "
+        "Joe &#039;Sparky&#039; Kim was ejected in the 2nd inning for arguing a strike call.";
+    game->special_notes = notes.c_str();
+    const std::string page = write_page();
+    EXPECT_NE(page.find("Special Notes: </b>" + notes), std::string::npos);
+    EXPECT_EQ(page.find("&amp;#039;"), std::string::npos);
+    EXPECT_EQ(page.find("&#060;a href"), std::string::npos);
 }
 
 // A team without a logo shows no picture (not one of the folder "../"); one with a logo
