@@ -4,11 +4,12 @@
 // them in a headless build of that page; the simulation page's title matches the headless
 // rendering of "SIMULATING... " and the day, the run ends on the next Monday with the
 // schedule page back, which then rests (ten idle seconds cost under a tenth of a CPU
-// second), and the game closed by the termination signal holds the world of that day. A run to the next month stops at Escape, another at a click on "Stop
-// Auto-Play", after which the Game menu's "Save Game" and "Quit" (answered "Yes") end the
-// program with the world of that day saved. "smi" and Return in the search box show the
-// search page with the headless page's first row. Every wait polls the window's pixels
-// with a time-out.
+// second), and the game closed by the termination signal holds the world of that day.
+// A run to the next month stops at Escape, one to the next year at a click on "Stop
+// Auto-Play", after which the Game menu's "Save Game" and "Quit" (answered "Yes") end
+// the program with the world of that day saved. "smi" and Return in the search box show
+// the search page with the headless page's first row. Every wait polls the window's
+// pixels with a time-out.
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -213,6 +214,8 @@ class ScheduleProgram : public SchedulePagesTest
                     week = {line->x + 20, line->y + line->height / 2};
                 if (line->user_data_1 == AUTO_PLAY_TO_MONTH)
                     month = {line->x + 20, line->y + line->height / 2};
+                if (line->user_data_1 == AUTO_PLAY_TO_YEAR)
+                    year = {line->x + 20, line->y + line->height / 2};
             }
         menu->close_at_once();
         ASSERT_NE(upper_area_page, nullptr);
@@ -224,6 +227,7 @@ class ScheduleProgram : public SchedulePagesTest
         title_height = 24;
         ASSERT_GT(week.y, 0);
         ASSERT_GT(month.y, 0);
+        ASSERT_GT(year.y, 0);
         compute_menu_points(page);
         compute_simulation_title();
         compute_search_row();
@@ -468,7 +472,7 @@ class ScheduleProgram : public SchedulePagesTest
     }
 
     std::string display_name, home, log;
-    POINT button, week, month, search, game_menu, save_line, quit_line, yes, stop_point;
+    POINT button, week, month, year, search, game_menu, save_line, quit_line, yes, stop_point;
     int title_top = 0, title_height = 0;
     struct TITLE_RENDER
     {
@@ -595,7 +599,9 @@ TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
     ASSERT_NE(0u, window);
     ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
-    choose_play_line(peer, window, month);
+    // A run to the next year: an optimised build plays this small league's month before
+    // the click can land, so only a run that long shows the click stopping it.
+    choose_play_line(peer, window, year);
     ASSERT_TRUE(wait_for(60000, [&] { return shows_simulating(peer, window); })) << kwel_test::read_file(log);
     // "Stop Auto-Play" clicked in the window: the run hands over and the title stops
     // reading "SIMULATING... ".
@@ -638,10 +644,10 @@ TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    // The world the menu saved: days were played, the month was not.
+    // The world the menu saved: days were played, the year was not.
     const CALENDAR_DATE end = saved_date();
     EXPECT_GE(end.get_days_since(start_date), 1) << "the played days were saved";
-    EXPECT_LT(end.get_days_since(start_date), 29) << "the run went on to the month's end";
+    EXPECT_EQ(end.get_year(), start_date.get_year()) << "the run went on to the year's end";
     (void)before;
 }
 } // namespace
