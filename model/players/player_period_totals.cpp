@@ -6,7 +6,9 @@
 // filtered in place and never owns a record.
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
@@ -15,8 +17,9 @@
 #include "model/players/batting_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
-#include "model/players/short_batting_stats.h"
 #include "model/players/season_split_totals.h"
+#include "model/players/short_batting_stats.h"
+#include "model/players/statistics_counts.h"
 #include "model/players/stats_split_filters.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
@@ -62,12 +65,37 @@ CALENDAR_DATE today()
     return db != nullptr && db->world != nullptr ? db->world->date : CALENDAR_DATE();
 }
 
-// The week of the game's day and month in the current date's year.
-int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
+int32_t get_week_of_day(int32_t day, int32_t month, int16_t year)
 {
     CALENDAR_DATE date;
-    date.set_date(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month), now.get_year());
+    date.set_date(static_cast<int8_t>(day), static_cast<int8_t>(month), year);
     return date.get_week_of_year();
+}
+
+// The week of the game's day and month in the current date's year. A page's walks ask
+// it of the same few days over and over: the weeks of one year's days are worked out
+// once and kept, which holds for any world since a day's week depends on nothing else.
+int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
+{
+    struct YEAR_WEEKS
+    {
+        bool made = false;
+        int16_t year = 0;
+        int16_t weeks[13][32];
+    };
+    static thread_local YEAR_WEEKS kept;
+    const int16_t year = now.get_year();
+    if (game.month > 12 || game.day > 31)
+        return get_week_of_day(game.day, game.month, year);
+    if (!kept.made || kept.year != year)
+    {
+        for (int32_t month = 0; month <= 12; ++month)
+            for (int32_t day = 0; day <= 31; ++day)
+                kept.weeks[month][day] = static_cast<int16_t>(get_week_of_day(day, month, year));
+        kept.year = year;
+        kept.made = true;
+    }
+    return kept.weeks[game.month][game.day];
 }
 
 bool home_park_has_turf(const SCHEDULED_GAME& game, bool turf)
@@ -687,6 +715,99 @@ bool may_be_this_week(const SCHEDULED_GAME& game, const CALENDAR_DATE& now, int3
     return distance >= -16 && distance <= 16;
 }
 
+// The 32-bit counts of a batting total stand side by side, plate appearances to pitches
+// seen (its runs, total bases and extra-base hits among them).
+constexpr size_t BATTING_COUNT_BLOCK = 24;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(BATTING_STATS, pitches_seen) - offsetof(BATTING_STATS, pa) ==
+              (BATTING_COUNT_BLOCK - 1) * sizeof(int32_t));
+#pragma GCC diagnostic pop
+
+// Adds one block of batting counts into another, count by count.
+void add_count_block(BATTING_STATS& to, const BATTING_STATS& from)
+{
+    auto* out = reinterpret_cast<unsigned char*>(&to.pa);
+    const auto* in = reinterpret_cast<const unsigned char*>(&from.pa);
+#if defined(__SSE2__)
+    using statistics_counts::wide::load;
+    using statistics_counts::wide::store;
+    for (size_t at = 0; at < BATTING_COUNT_BLOCK * sizeof(int32_t); at += 16)
+        store(out + at, _mm_add_epi32(load(out + at), load(in + at)));
+#else
+    for (size_t at = 0; at < BATTING_COUNT_BLOCK * sizeof(int32_t); at += sizeof(int32_t))
+    {
+        int32_t total = 0;
+        int32_t count = 0;
+        std::memcpy(&total, out + at, sizeof total);
+        std::memcpy(&count, in + at, sizeof count);
+        total += count;
+        std::memcpy(out + at, &total, sizeof total);
+    }
+#endif
+}
+
+// Adds a game line's counts into the split totals it answers. A season's totals stand
+// far inside their limits, where add_basic_counts adds each count as a plain sum: a
+// batting line's counts are then widened once and added into each total as one block,
+// rather than count by count for every total. A pitching line's innings carry their
+// thirds, and go as add_basic_counts adds them.
+template <typename LINE, typename TOTAL> struct LINE_COUNTS
+{
+    explicit LINE_COUNTS(int32_t) {}
+    void take(const LINE&) {}
+    void add_to(TOTAL& total, const LINE& line) const { total.add_basic_counts(&line); }
+};
+
+template <> struct LINE_COUNTS<BASIC_BATTING_STATS, BATTING_STATS>
+{
+    // Below this many lines no sum of 16-bit counts, nor the total bases derived from
+    // them, comes within 32767 of a 32-bit limit, where add_basic_counts would test each.
+    static constexpr int32_t PLAIN_SUM_LINES = 8192;
+
+    explicit LINE_COUNTS(int32_t line_count) : plain(line_count <= PLAIN_SUM_LINES) {}
+    void take(const BASIC_BATTING_STATS& line)
+    {
+        if (!plain)
+            return;
+        counts.ab = line.ab;
+        counts.h = line.h;
+        counts.k = line.k;
+        counts.pa = line.pa;
+        counts.pitches_seen = line.pitches_seen;
+        counts.r = line.r;
+        counts.rbi = line.rbi;
+        counts.bb = line.bb;
+        counts.sb = line.sb;
+        counts.g = line.g;
+        counts.gs = line.gs;
+        counts.d = line.d;
+        counts.t = line.t;
+        counts.hr = line.hr;
+        counts.cs = line.cs;
+        counts.ibb = line.ibb;
+        counts.gdp = line.gdp;
+        counts.sh = line.sh;
+        counts.sf = line.sf;
+        counts.hp = line.hp;
+        counts.ci = line.ci;
+    }
+    void add_to(BATTING_STATS& total, const BASIC_BATTING_STATS& line) const
+    {
+        if (!plain)
+        {
+            total.add_basic_counts(&line);
+            return;
+        }
+        statistics_counts::take_line_keys(total, line);
+        add_count_block(total, counts);
+        total.vorp += line.vorp;
+    }
+
+    bool plain;
+    BATTING_STATS counts; // total bases, singles and extra-base hits stay 0
+};
+
 // Every code a game line answers, sorted in one walk of the lines in list order, so each
 // total takes its lines in the order its own filter would (the value over replacement
 // is a floating-point sum). A code's total is the one total_game_lines or
@@ -775,14 +896,15 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
     // each line leaves. A line that breaks that is added as add_basic adds it, the rates
     // derived just before and after it.
     bool derive_pending[SORTED_CODES] = {};
-    auto add = [&slots, &derive_pending, totals](int32_t code, const LINE* line, bool rates_rise)
+    LINE_COUNTS<LINE, TOTAL> counts(lines.count);
+    auto add = [&slots, &derive_pending, &counts, totals](int32_t code, const LINE* line, bool rates_rise)
     {
         if (!slots.asked(code))
             return;
         TOTAL& total = totals[slots.first[code]];
         if (rates_rise)
         {
-            total.add_basic_counts(line);
+            counts.add_to(total, *line);
             derive_pending[code] = true;
             return;
         }
@@ -799,6 +921,8 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         const SCHEDULED_GAME& game = *item.game;
         const LINE* line = item.line;
         const bool rates_rise = keeps_rate_tests_rising(*line);
+        if (rates_rise)
+            counts.take(*line);
         if (const int32_t type_code = game_type_code(game); type_code != 0)
         {
             add(type_code, line, rates_rise);
@@ -895,6 +1019,23 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
     int32_t last_pitcher_id = 0;
     int32_t hand_code = -1;
     bool pitcher_known = false;
+    // A plate appearance adds the same counts to each of its codes: they are summed once
+    // into an empty block, and the block goes into each code's total (plain sums, as
+    // sum_plate_appearance makes them).
+    bool summed[SORTED_CODES] = {};
+    BATTING_STATS counts;
+    const SHORT_BATTING_STATS* counted = nullptr;
+    auto add = [&](int32_t code, const SHORT_BATTING_STATS& pa)
+    {
+        if (counted != &pa)
+        {
+            std::memset(static_cast<void*>(&counts.pa), 0, BATTING_COUNT_BLOCK * sizeof(int32_t));
+            sum_plate_appearance(counts, pa);
+            counted = &pa;
+        }
+        add_count_block(totals[slots.first[code]], counts);
+        summed[code] = true;
+    };
     for (int32_t i = 0; i < records.count; ++i)
     {
         // The records lie apart in memory: each is asked for well before it is read.
@@ -923,7 +1064,7 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
                 pitcher_known = true;
             }
             if (hand_code > 0 && slots.asked(hand_code))
-                sum_plate_appearance(totals[slots.first[hand_code]], *pa);
+                add(hand_code, *pa);
         }
         if (situations)
         {
@@ -931,11 +1072,12 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
             const int32_t count = get_situation_codes(*pa, codes);
             for (int32_t c = 0; c < count; ++c)
                 if (slots.asked(codes[c]))
-                    sum_plate_appearance(totals[slots.first[codes[c]]], *pa);
+                    add(codes[c], *pa);
         }
     }
+    // A total no plate appearance went into stays empty, as finishing it would leave it.
     for (int32_t code = 0; code < SORTED_CODES; ++code)
-        if (slots.asked(code) &&
+        if (slots.asked(code) && summed[code] &&
             (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || code > LAST_GAME_CODE))
             finish_plate_appearance_total(totals[slots.first[code]]);
 }

@@ -787,6 +787,7 @@ TEST_F(PeriodTotals, OnePassOverTheSeasonGivesEverySplitItsOwnTotal)
     PLAYER* nobody_knows_his_hand = add_player(1, 0);
     std::mt19937 draw(11);
     auto pick = [&draw](int32_t n) { return static_cast<int32_t>(draw() % static_cast<uint32_t>(n)); };
+    std::mt19937 counts_draw(5);
     // From August of last year to today, in date order.
     for (int32_t serial = 0; serial < 200; ++serial)
     {
@@ -841,6 +842,20 @@ TEST_F(PeriodTotals, OnePassOverTheSeasonGivesEverySplitItsOwnTotal)
         line->r = static_cast<uint8_t>(pick(3));
         line->rbi = static_cast<uint8_t>(pick(4));
         line->vorp = (pick(2001) - 1000) / 7000.0;
+        // Every other count a line carries, from draws of their own: a split's total
+        // takes each of them.
+        auto rare = [&counts_draw](int32_t n)
+        { return static_cast<uint8_t>(counts_draw() % static_cast<uint32_t>(n)); };
+        line->pa = static_cast<int16_t>(line->ab + line->bb + rare(3));
+        line->pitches_seen = static_cast<int16_t>(rare(40));
+        line->t = line->h > line->d + line->hr ? rare(2) : 0;
+        line->cs = rare(2);
+        line->ibb = rare(2);
+        line->gdp = rare(2);
+        line->sh = rare(2);
+        line->sf = rare(2);
+        line->hp = rare(2);
+        line->ci = rare(2);
         hitter->game_batting_lines.add(line);
         auto* pitching = new BASIC_PITCHING_STATS();
         pitching->game_id = game_id;
