@@ -48,6 +48,20 @@ uint64_t get_scaled_units(double x, uint32_t scale)
         ++units;
     return units;
 }
+// Below a billion a text has at most nine digits, the point and three decimals.
+constexpr size_t KEPT_TEXT_SIZE = 16;
+static_assert(KEPT_TEXT_SIZE <= RATE_TEXT_SIZE);
+struct KEPT_RATE_TEXT
+{
+    uint64_t bits = 0;
+    uint8_t form = 0;
+    int8_t length = 0; // 0: nothing kept
+    char text[KEPT_TEXT_SIZE] = {};
+};
+constexpr int32_t KEPT_RATE_BITS = 9;
+thread_local KEPT_RATE_TEXT kept_rate_texts[size_t{1} << KEPT_RATE_BITS];
+
+int32_t write_scaled_text(double x, int32_t decimals, bool no_lead_zero, char* buffer);
 } // namespace season_rate_text_impl
 
 int32_t write_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer)
@@ -61,6 +75,30 @@ int32_t write_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buf
         std::memcpy(buffer, text, static_cast<size_t>(length) + 1);
         return length;
     }
+    // The rows of a site's pages print the same few rates (.250, .333, 4.50) again and
+    // again: the texts made last are kept by the number's bits and form, a text being a
+    // function of nothing else.
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const auto form = static_cast<uint8_t>(decimals * 2 + (no_lead_zero ? 1 : 0));
+    KEPT_RATE_TEXT& kept = kept_rate_texts[((bits ^ form) * 0x9e3779b97f4a7c15ULL) >> (64 - KEPT_RATE_BITS)];
+    if (kept.length > 0 && kept.bits == bits && kept.form == form)
+    {
+        std::memcpy(buffer, kept.text, sizeof kept.text);
+        return kept.length;
+    }
+    const int32_t length = write_scaled_text(x, decimals, no_lead_zero, buffer);
+    kept.bits = bits;
+    kept.form = form;
+    kept.length = static_cast<int8_t>(length);
+    std::memcpy(kept.text, buffer, sizeof kept.text);
+    return length;
+}
+
+namespace season_rate_text_impl
+{
+int32_t write_scaled_text(double x, int32_t decimals, bool no_lead_zero, char* buffer)
+{
     static constexpr uint32_t scales[] = {1, 10, 100, 1000};
     const uint64_t units = get_scaled_units(x, scales[decimals]);
     uint64_t whole = units / scales[decimals];
@@ -87,6 +125,7 @@ int32_t write_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buf
     *out = '\0';
     return length;
 }
+} // namespace season_rate_text_impl
 
 const char* get_rate_text(double x, int32_t decimals, bool no_lead_zero, char* buffer)
 {
