@@ -1,6 +1,7 @@
 #include "reports/league/league_players_page.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -40,13 +41,6 @@ constexpr int8_t PLAYERS_DATE_FORM = 2;
 constexpr int32_t SECOND_LETTER_ROW_ABOVE = 20;
 constexpr int32_t LAST_CONTRACT_YEAR = 9;
 
-bool is_listed(const PLAYER* player, int32_t league_id)
-{
-    if (player == nullptr || player->is_deleted() || player->retired)
-        return false;
-    return player->league_id == league_id || (player->free_agent && player->last_league_id == league_id);
-}
-
 KWEL_STRING get_salary_text(const PLAYER* player)
 {
     const PLAYER_CONTRACT& contract = player->contract;
@@ -85,6 +79,20 @@ char get_player_list_letter(const char* last_name)
     return spelling[0] >= 'A' && spelling[0] <= 'Z' ? spelling[0] : 0;
 }
 
+void set_player_row_url(const PLAYER* player, std::string* url)
+{
+    // A player's page name is made of ASCII letters, digits, "_", "-" and ".", which the
+    // encoding keeps: it is written directly, without the name's formatting and encoding.
+    if (player->person_type != PERSON_TYPE_PLAYER)
+    {
+        *url = percent_encode_file_name(player->get_html_file_name()).c_str();
+        return;
+    }
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(player->id)).ptr;
+    url->assign("player_").append(digits, end).append(".html");
+}
+
 namespace league_players_page_impl
 {
 // The row's values in the order the row sets them, each as the line takes it (escaped
@@ -95,39 +103,96 @@ constexpr const char* ROW_NAMES[] = {"PLAYER_URL", "PLAYER_NAME", "Pos",        
 constexpr size_t ROW_FIELDS = std::size(ROW_NAMES);
 using ROW_VALUES = std::array<std::string, ROW_FIELDS>;
 
-// The club's linked name, kept with the rows for the run: every player of the club shows it.
-std::string team_link(const TEAM* team, std::unordered_map<const TEAM*, std::string>* kept)
+// What rows of a run share, made once for it: the club's linked name (every player of
+// the club shows it) and the texts that follow from a few small values (birth city and
+// nation, height, weight), which most rows repeat.
+struct ROW_TEXTS
+{
+    std::unordered_map<const TEAM*, std::string> team_links;
+    std::unordered_map<int64_t, std::string> cities;
+    std::unordered_map<int32_t, std::string> nations;
+    std::unordered_map<int32_t, std::string> heights;
+    std::unordered_map<int32_t, std::string> weights;
+
+    void clear()
+    {
+        team_links.clear();
+        cities.clear();
+        nations.clear();
+        heights.clear();
+        weights.clear();
+    }
+};
+
+// The text kept under the key, made by make() the first time; without a run's texts it
+// is made for the row alone.
+template <class KEY, class MAKE>
+const std::string& kept_text(std::unordered_map<KEY, std::string>* kept, const KEY& key, std::string* alone,
+                             MAKE&& make)
 {
     if (!kept)
-        return team->get_html_link(true).c_str();
-    auto at = kept->find(team);
+    {
+        *alone = make();
+        return *alone;
+    }
+    auto at = kept->find(key);
     if (at == kept->end())
-        at = kept->emplace(team, team->get_html_link(true).c_str()).first;
+        at = kept->emplace(key, make()).first;
     return at->second;
 }
 
-void make_row_values(const PLAYER* player, ROW_VALUES* values,
-                     std::unordered_map<const TEAM*, std::string>* links)
+bool is_known_height_unit(int32_t unit)
+{
+    return unit == HEIGHT_UNIT_FEET || unit == HEIGHT_UNIT_INCHES || unit == HEIGHT_UNIT_METRES ||
+           unit == HEIGHT_UNIT_CENTIMETRES;
+}
+
+bool is_known_weight_unit(int32_t unit)
+{
+    return unit == WEIGHT_UNIT_KILOGRAMS || unit == WEIGHT_UNIT_STONES || unit == WEIGHT_UNIT_POUNDS;
+}
+
+void make_row_values(const PLAYER* player, ROW_VALUES* values, ROW_TEXTS* texts)
 {
     ROW_VALUES& v = *values;
-    v[0] = percent_encode_file_name(player->get_html_file_name()).c_str();
+    set_player_row_url(player, &v[0]);
     std::string name = player->get_last_name();
     name.append(", ").append(player->get_first_name());
     v[1] = get_html_escaped_text(name.c_str());
     v[2] = get_player_row_position_text(player).c_str();
     const TEAM* team = player->team_id != 0 ? db->get_team(player->team_id) : nullptr;
-    v[3] = team ? team_link(team, links) : "Free Agent";
+    std::string alone;
+    if (team)
+        v[3] = kept_text(texts ? &texts->team_links : nullptr, team, &alone,
+                         [&] { return std::string(team->get_html_link(true).c_str()); });
+    else
+        v[3] = "Free Agent";
     v[4] = long_to_string(player->age);
     v[5] = get_date_string(player->date_of_birth, PLAYERS_DATE_FORM).c_str();
-    v[6] = get_html_escaped_text(player->get_birth_city_text(false).c_str());
-    v[7] = get_html_escaped_text(db->get_nation_abbr(player->nation_id).c_str());
+    const int64_t city =
+        static_cast<int64_t>(player->city_of_birth_id) << 32 | static_cast<uint32_t>(player->nation_id);
+    v[6] = kept_text(texts ? &texts->cities : nullptr, city, &alone,
+                     [&] { return get_html_escaped_text(player->get_birth_city_text(false).c_str()); });
+    v[7] = kept_text(texts ? &texts->nations : nullptr, player->nation_id, &alone,
+                     [&] { return get_html_escaped_text(db->get_nation_abbr(player->nation_id).c_str()); });
     v[8] = get_hand_string(player->bats, true).c_str();
     v[9] = get_hand_string(player->throws, true).c_str();
     TEMP_STRING_RING& ring = get_rating_text_ring();
-    v[10] = get_html_escaped_text(UTILITY_FUNCTIONS::get_player_height_string(
-        static_cast<uint8_t>(player->height), &ring, height_unit));
-    v[11] = get_html_escaped_text(
-        UTILITY_FUNCTIONS::get_player_weight_string(player->weight, &ring, weight_unit));
+    // An unknown unit complains at every row, as it always has: only known units are kept.
+    const auto height = static_cast<uint8_t>(player->height);
+    v[10] = kept_text(texts && is_known_height_unit(height_unit) ? &texts->heights : nullptr,
+                      height_unit << 8 | height, &alone,
+                      [&] {
+                          return get_html_escaped_text(
+                              UTILITY_FUNCTIONS::get_player_height_string(height, &ring, height_unit));
+                      });
+    v[11] = kept_text(texts && is_known_weight_unit(weight_unit) ? &texts->weights : nullptr,
+                      weight_unit << 16 | static_cast<uint16_t>(player->weight), &alone,
+                      [&]
+                      {
+                          return get_html_escaped_text(UTILITY_FUNCTIONS::get_player_weight_string(
+                              player->weight, &ring, weight_unit));
+                      });
     v[12] = get_salary_text(player).c_str();
 }
 
@@ -148,7 +213,7 @@ struct KEPT_ROWS
     KEPT_ROW scratch;
     std::unordered_map<const PLAYER*, size_t> of_player;
     std::deque<KEPT_ROW> rows;
-    std::unordered_map<const TEAM*, std::string> team_links;
+    ROW_TEXTS texts;
 };
 
 KEPT_ROWS& kept_rows()
@@ -165,7 +230,7 @@ const KEPT_ROW& kept_row(const PLAYER* player)
     {
         kept.of_player.clear();
         kept.rows.clear();
-        kept.team_links.clear();
+        kept.texts.clear();
         kept.run_serial = serial;
     }
     if (serial == 0)
@@ -178,7 +243,7 @@ const KEPT_ROW& kept_row(const PLAYER* player)
     if (!added)
         return kept.rows[found->second];
     KEPT_ROW& row = kept.rows.emplace_back();
-    make_row_values(player, &row.values, &kept.team_links);
+    make_row_values(player, &row.values, &kept.texts);
     return row;
 }
 
@@ -201,33 +266,48 @@ uint64_t print_of(const KEPT_ROW& row)
     return row.print;
 }
 // The league's listed players by the letter of their last names, in database order,
-// and how many are listed: one walk of the players serves all 27 pages of a league in a
-// run, where each page walked them all.
+// and how many are listed.
 struct LISTED
 {
     int32_t count = 0;
     std::vector<PLAYER*> of_letter[26];
 };
 
-void collect_listed(int32_t league_id, LISTED* out)
+void add_listed(PLAYER* player, LISTED* listed)
 {
-    *out = LISTED{};
+    ++listed->count;
+    const char c = get_player_list_letter(player->get_last_name());
+    if (c >= 'A' && c <= 'Z')
+        listed->of_letter[c - 'A'].push_back(player);
+}
+
+// Every league's listed players: one walk of the active players serves all pages of
+// every league in a run (a walk per league read every player's record again, mostly to
+// find him in another league).
+using ALL_LISTED = std::unordered_map<int32_t, LISTED>;
+
+void collect_all_listed(int32_t, ALL_LISTED* out)
+{
+    out->clear();
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
-        if (!is_listed(player, league_id))
+        if (player == nullptr || player->is_deleted() || player->retired)
             continue;
-        ++out->count;
-        const char c = get_player_list_letter(player->get_last_name());
-        if (c >= 'A' && c <= 'Z')
-            out->of_letter[c - 'A'].push_back(player);
+        // A league lists its players and the free agents who last played in it.
+        add_listed(player, &(*out)[player->league_id]);
+        if (player->free_agent && player->last_league_id != player->league_id)
+            add_listed(player, &(*out)[player->last_league_id]);
     }
 }
 
 const LISTED& listed_players(int32_t league_id)
 {
-    static REPORT_RUN_KEPT<int32_t, LISTED> kept;
-    return kept.get(league_id, collect_listed);
+    static REPORT_RUN_KEPT<int32_t, ALL_LISTED> kept;
+    static const LISTED none;
+    const ALL_LISTED& all = kept.get(0, collect_all_listed);
+    const auto found = all.find(league_id);
+    return found != all.end() ? found->second : none;
 }
 
 constexpr const char* PAGE_TEMPLATES[] = {

@@ -6,6 +6,7 @@
 // holding marks, a page whose rows and frame are as its file was last written with is
 // left as it stands.
 #include <cstdint>
+#include <string>
 
 #include "platform/kwel_string.h"
 
@@ -25,6 +26,10 @@ void set_player_list_row(TEMPLATES_ENGINE* line, PLAYER* player, bool& first_kin
 // What set_player_list_row shows of the player (all but LINE), for the print of a page
 // that may be left as it stands.
 void add_player_list_row_to_print(PAGE_PRINT& print, PLAYER* player);
+
+// The address of the player's page as a row's link takes it (his page's file name,
+// percent-encoded).
+void set_player_row_url(const PLAYER* player, std::string* url);
 
 // The letter A to Z under which the last name is listed, or 0: its first character,
 // ASCII letters upper-cased and an accented capital read as its plain letter; a small

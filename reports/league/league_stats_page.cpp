@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -141,7 +142,42 @@ std::string get_value_text(const PLAYER* player, const CATEGORY& category)
     }
 }
 
-void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& category, const PTRARRAY& list)
+// A box's placeholders of each place, named once rather than spelled out per place.
+struct PLACE_NAMES
+{
+    const char* player_id;
+    const char* team_name;
+    const char* value;
+    const char* css_class;
+    const char* link_class;
+    const char* player_name;
+};
+
+constexpr PLACE_NAMES PLACES[BOX_PLAYERS] = {
+    {"Player_ID1", "Team_Name1", "Value1", "CLASS1", "LINKCLASS1", "Player_Name1"},
+    {"Player_ID2", "Team_Name2", "Value2", "CLASS2", "LINKCLASS2", "Player_Name2"},
+    {"Player_ID3", "Team_Name3", "Value3", "CLASS3", "LINKCLASS3", "Player_Name3"},
+    {"Player_ID4", "Team_Name4", "Value4", "CLASS4", "LINKCLASS4", "Player_Name4"},
+    {"Player_ID5", "Team_Name5", "Value5", "CLASS5", "LINKCLASS5", "Player_Name5"},
+};
+
+// The linked names of the page's leaders, in both classes: a leader of one category
+// leads several, and each box of his would make the same link again.
+using LEADER_LINKS = std::unordered_map<const PLAYER*, std::string[2]>;
+
+const std::string& get_leader_link(LEADER_LINKS& links, const PLAYER* player, bool leader)
+{
+    std::string& link = links[player][leader ? 1 : 0];
+    if (link.empty())
+    {
+        const std::string file = std::string("player_") + long_to_string(player->id) + ".html";
+        link = make_site_link("players", file.c_str(), player->get_short_name(true).c_str(),
+                              leader ? "bold" : "a1");
+    }
+    return link;
+}
+
+void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& category, const PTRARRAY& list, LEADER_LINKS& links)
 {
     box->clear_values();
     box->set_escaped_value("Title", category.title);
@@ -152,25 +188,21 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& category, const PTRARRAY& l
         const PLAYER* player = static_cast<const PLAYER*>(list.items[i]);
         if (!player)
             continue;
-        const std::string k = std::to_string(i + 1);
-        box->set_value(("Player_ID" + k).c_str(), long_to_string(player->id));
+        const PLACE_NAMES& k = PLACES[i];
+        box->set_value(k.player_id, long_to_string(player->id));
         const TEAM* team = db->get_team(player->team_id);
-        box->set_escaped_value(("Team_Name" + k).c_str(), team ? team->abbr.c_str() : " ");
+        box->set_escaped_value(k.team_name, team ? team->abbr.c_str() : " ");
         const std::string value = get_value_text(player, category);
-        box->set_value(("Value" + k).c_str(), value.c_str());
+        box->set_value(k.value, value.c_str());
         if (i == 0)
             first_value = value;
         leaders_run = leaders_run && value == first_value;
         const char* link_class = leaders_run ? "bold" : "a1";
         if (leaders_run)
-            box->set_value(("CLASS" + k).c_str(), "b");
-        box->set_value(("LINKCLASS" + k).c_str(), link_class);
+            box->set_value(k.css_class, "b");
+        box->set_value(k.link_class, link_class);
         // The name carries its link: an empty place of the box links nowhere.
-        const std::string file = std::string("player_") + long_to_string(player->id) + ".html";
-        box->set_value(
-            ("Player_Name" + k).c_str(),
-            make_site_link("players", file.c_str(), player->get_short_name(true).c_str(), link_class)
-                .c_str());
+        box->set_value(k.player_name, get_leader_link(links, player, leaders_run).c_str());
     }
 }
 
@@ -202,7 +234,8 @@ void build_board_lists(const LEAGUE* league, int32_t sub_league, BOARD_LISTS* ou
 }
 
 void append_leader_boards(KWEL_STRING& content, STATS_TEMPLATES& t, PTRARRAY* const* lists,
-                          const CATEGORY (&categories)[CATEGORY_COUNT], const char* title)
+                          const CATEGORY (&categories)[CATEGORY_COUNT], const char* title,
+                          LEADER_LINKS& links)
 {
     if (t.leaders_start)
     {
@@ -217,7 +250,7 @@ void append_leader_boards(KWEL_STRING& content, STATS_TEMPLATES& t, PTRARRAY* co
             t.leaders_line->clear_values();
         if (t.leaders_box && t.leaders_line)
         {
-            fill_box(t.leaders_box, categories[c], *lists[c]);
+            fill_box(t.leaders_box, categories[c], *lists[c], links);
             t.leaders_line->set_value(("Box" + std::to_string(place + 1)).c_str(),
                                       t.leaders_box->get_work_buffer());
         }
@@ -425,6 +458,7 @@ KWEL_STRING make_league_stats_page(int32_t league_id)
         set_league_page_titles(page, league, "League Stats Page", title.c_str());
         STATS_TEMPLATES t;
         BOARD_LISTS boards;
+        LEADER_LINKS links;
         KWEL_STRING content("", REPORT_CONTENT_RESERVE);
         for (int32_t i = 0; i < league->sub_leagues.count; ++i)
         {
@@ -436,10 +470,11 @@ KWEL_STRING make_league_stats_page(int32_t league_id)
             const std::vector<TEAM*> teams = get_teams_of(league, i);
             content.assign("");
             build_board_lists(league, i, &boards);
-            append_leader_boards(content, t, boards.batting(), BATTING, "League Batting Leaderboards");
+            append_leader_boards(content, t, boards.batting(), BATTING, "League Batting Leaderboards", links);
             t.sub_league->set_value("BATTING_LEADERS", content.c_str());
             content.assign("");
-            append_leader_boards(content, t, boards.pitching(), PITCHING, "League Pitching Leaderboards");
+            append_leader_boards(content, t, boards.pitching(), PITCHING, "League Pitching Leaderboards",
+                                 links);
             t.sub_league->set_value("PITCHING_LEADERS", content.c_str());
             content.assign("");
             append_batting_table(content, t, teams);

@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/league/league_players_page.h"
 #include "reports/report_sets/report_page_marks.h"
 #include "reports/report_sets/report_run_team_index.h"
 #include "text/templates_engine.h"
@@ -165,7 +166,7 @@ struct ROW_NAME
 
 void make_row_name(const PLAYER* player, ROW_NAME* row)
 {
-    row->url = percent_encode_file_name(player->get_html_file_name()).c_str();
+    set_player_row_url(player, &row->url);
     row->name = get_html_escaped_text(player->get_full_name(false).c_str());
 }
 
@@ -293,8 +294,8 @@ void make_scouted_prints(PLAYER* player, int32_t, SCOUTED_PRINTS* out)
 {
     PAGE_PRINT& print = scratch_print();
     print.clear();
-    ROW_NAME row;
-    make_row_name(player, &row);
+    // The run's names, which his rows take when his pages are written.
+    const ROW_NAME& row = row_name(player);
     print.add(row.url);
     print.add(row.name);
     // The rows go by last name, first name and id.
@@ -304,21 +305,24 @@ void make_scouted_prints(PLAYER* player, int32_t, SCOUTED_PRINTS* out)
     out->made = 0;
 }
 
-uint64_t get_format_print(PLAYER* player, int32_t scout, const SCOUTED_PRINTS& prints,
-                          SCOUTED_ROW_FORMAT format)
+// Folds the formats of the mask not folded yet, all from one view of the scout's report.
+void make_format_prints(PLAYER* player, int32_t scout, const SCOUTED_PRINTS& prints, uint32_t formats)
 {
-    const uint32_t bit = 1u << static_cast<uint32_t>(format);
-    if ((prints.made & bit) == 0)
+    const uint32_t missing = formats & ~prints.made;
+    if (missing == 0)
+        return;
+    const SHOWN_RATINGS_KEEPER keep(player);
+    apply_scouting_report(player->id, scout);
+    PAGE_PRINT& print = scratch_print();
+    for (int32_t format = 0; format < SCOUTED_ROW_FORMATS; ++format)
     {
-        const SHOWN_RATINGS_KEEPER keep(player);
-        apply_scouting_report(player->id, scout);
-        PAGE_PRINT& print = scratch_print();
+        if ((missing & 1u << static_cast<uint32_t>(format)) == 0)
+            continue;
         print.clear();
-        set_format(PAGE_VALUES(&print), format, player);
+        set_format(PAGE_VALUES(&print), static_cast<SCOUTED_ROW_FORMAT>(format), player);
         prints.of_format[format] = print.finish_one();
-        prints.made |= bit;
     }
-    return prints.of_format[format];
+    prints.made |= missing;
 }
 
 const SCOUTED_PRINTS& scouted_prints(PLAYER* player, int32_t scout)
@@ -360,8 +364,13 @@ void add_scouted_players_to_print(PAGE_PRINT& print, PTRARRAY* players, int32_t 
         print.add(int64_t{player->position});
         print.add(static_cast<int64_t>(prints.names));
         // Only the tables he is in: what another would show of him is no part of the page.
+        uint32_t formats = 0;
         for (int32_t k = 0; k < count; ++k)
             if (is_in_scouted_table(player, tables[k].players))
-                print.add(static_cast<int64_t>(get_format_print(player, scout, prints, tables[k].format)));
+                formats |= 1u << static_cast<uint32_t>(tables[k].format);
+        make_format_prints(player, scout, prints, formats);
+        for (int32_t k = 0; k < count; ++k)
+            if (is_in_scouted_table(player, tables[k].players))
+                print.add(static_cast<int64_t>(prints.of_format[tables[k].format]));
     }
 }

@@ -18,6 +18,7 @@
 #include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
 #include "tests/reports/strict_html.h"
+#include "util/utility_functions.h"
 
 namespace league_players_page_test
 {
@@ -174,6 +175,79 @@ TEST_F(LeaguePlayersPageTest, ANextRunListsANewNameAndARowsNewValues)
               std::string::npos);
     EXPECT_NE(write(nullptr, "league_1_players.html").find("Found " + std::to_string(all.size() - 1)),
               std::string::npos);
+}
+
+// One walk of a run lists every league's players: a free agent shows under the league
+// he last played in, even while another league holds him, and no longer once he signs.
+TEST_F(LeaguePlayersPageTest, ARunListsAFreeAgentUnderHisLastLeagueUntilHeSigns)
+{
+    PLAYER* agent = hitter(0, 0);
+    agent->set_last_name("Abbot", database);
+    agent->league_id = 7;
+    agent->free_agent = 1;
+    agent->last_league_id = 1;
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        EXPECT_NE(write("a", "league_1_players_a.html").find(agent->get_html_file_name()), std::string::npos);
+        EXPECT_NE(write(nullptr, "league_1_players.html").find("Found " + std::to_string(all.size())),
+                  std::string::npos);
+    }
+    agent->free_agent = 0;
+    REPORT_RUN_TEAM_INDEX_SCOPE run;
+    EXPECT_EQ(write("a", "league_1_players_a.html").find(agent->get_html_file_name()), std::string::npos);
+    EXPECT_NE(write(nullptr, "league_1_players.html").find("Found " + std::to_string(all.size() - 1)),
+              std::string::npos);
+}
+
+// The texts rows share are made once a run for each value: every row still shows its
+// own, and the next run shows a changed unit.
+TEST_F(LeaguePlayersPageTest, SharedTextsShowEachRowsOwnValueAndFollowTheNextRun)
+{
+    const int32_t saved_height_unit = height_unit;
+    const int32_t saved_weight_unit = weight_unit;
+    PLAYER* tall = hitter(0, 0);
+    PLAYER* short_one = hitter(0, 1);
+    tall->set_last_name("Abbot", database);
+    short_one->set_last_name("Able", database);
+    tall->height = 198;
+    short_one->height = 170;
+    tall->weight = 230;
+    short_one->weight = 160;
+    const auto row_of = [](const std::string& page, const PLAYER* player)
+    {
+        const size_t at = page.find(player->get_html_file_name());
+        return at == std::string::npos
+                   ? std::string()
+                   : page.substr(page.rfind("<tr", at), page.find("</tr>", at) - page.rfind("<tr", at));
+    };
+    struct CASE
+    {
+        int32_t height_unit, weight_unit;
+        const char *tall_height, *short_height, *tall_weight, *short_weight;
+    };
+    const CASE cases[] = {
+        {HEIGHT_UNIT_FEET, WEIGHT_UNIT_POUNDS, "6&#039; 5&quot;", "5&#039; 6&quot;", "230 lbs", "160 lbs"},
+        {HEIGHT_UNIT_CENTIMETRES, WEIGHT_UNIT_STONES, "198 cm", "170 cm", "16 st 6 lbs", "11 st 6 lbs"},
+    };
+    for (const CASE& c : cases)
+    {
+        height_unit = c.height_unit;
+        weight_unit = c.weight_unit;
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        const std::string page = write("a", "league_1_players_a.html");
+        const std::string tall_row = row_of(page, tall);
+        const std::string short_row = row_of(page, short_one);
+        EXPECT_NE(tall_row.find(std::string("<td>") + c.tall_height + "</td>"), std::string::npos)
+            << tall_row;
+        EXPECT_NE(short_row.find(std::string("<td>") + c.short_height + "</td>"), std::string::npos)
+            << short_row;
+        EXPECT_NE(tall_row.find(std::string("<td>") + c.tall_weight + "</td>"), std::string::npos)
+            << tall_row;
+        EXPECT_NE(short_row.find(std::string("<td>") + c.short_weight + "</td>"), std::string::npos)
+            << short_row;
+    }
+    height_unit = saved_height_unit;
+    weight_unit = saved_weight_unit;
 }
 
 TEST_F(LeaguePlayersPageTest, AnythingButOneLetterWritesNothing)
