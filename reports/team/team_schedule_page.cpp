@@ -98,6 +98,8 @@ struct RUN_KEPT
     // A page left as it stands is only its print: what every page of a club repeats is
     // folded once per club, and each logo once, instead of hashed again page after page.
     std::unordered_map<int32_t, uint64_t> logo_prints; // by team
+    std::unordered_map<int32_t, uint64_t> abbr_prints; // by team (0 for none)
+    std::unordered_map<int32_t, uint64_t> time_prints; // by the game's start time
     std::unordered_map<int32_t, uint64_t> head_prints; // by team
     // The teams folder (a folder is costly to make) and its path, asked once.
     bool folder_asked = false;
@@ -127,6 +129,8 @@ RUN_KEPT& current_kept()
         kept.headers.clear();
         kept.box_kept.clear();
         kept.logo_prints.clear();
+        kept.abbr_prints.clear();
+        kept.time_prints.clear();
         kept.head_prints.clear();
         kept.folder_asked = false;
         kept.folder_found = false;
@@ -172,7 +176,8 @@ const std::string& logo_url(const TEAM* team, std::string* scratch)
 uint64_t run_logo_print(const TEAM* team)
 {
     RUN_KEPT& kept = run_kept();
-    const int32_t id = team ? team->team_id : 0;
+    // No club has the least id: it stands for none.
+    const int32_t id = team ? team->team_id : INT32_MIN;
     const auto found = kept.logo_prints.find(id);
     if (found != kept.logo_prints.end())
         return found->second;
@@ -191,6 +196,18 @@ KWEL_STRING time_text(int16_t time)
     if (found != kept.times.end())
         return found->second;
     return kept.times[time] = get_time_string(time, false);
+}
+
+// The print of a text of the open run, kept under its key.
+template <typename MAKE>
+uint64_t kept_print(std::unordered_map<int32_t, uint64_t>& kept, int32_t key, MAKE make)
+{
+    const auto found = kept.find(key);
+    if (found != kept.end())
+        return found->second;
+    PAGE_PRINT print;
+    print.add(make());
+    return kept[key] = print.finish_one();
 }
 
 // The start time's text of the open run.
@@ -226,13 +243,16 @@ const std::string& league_header(int32_t league_id, std::string* scratch)
     return kept.headers[league_id] = make_page_header_wide(league_id).c_str();
 }
 
-// The teams folder: kept for the open run, else *scratch asked now. Null when the open
-// game has none.
-const FOLDER* teams_folder(FOLDER* scratch)
+// The teams folder: kept for the open run, else asked now. Null when the open game has
+// none.
+const FOLDER* teams_folder()
 {
     RUN_KEPT& kept = current_kept();
     if (kept.serial == 0)
-        return get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, scratch) ? scratch : nullptr;
+    {
+        static FOLDER scratch;
+        return get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &scratch) ? &scratch : nullptr;
+    }
     if (!kept.folder_asked)
     {
         kept.folder_asked = true;
@@ -515,8 +535,7 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         finish_report_maker();
         return file_name;
     }
-    FOLDER scratch_folder;
-    const FOLDER* found_folder = teams_folder(&scratch_folder);
+    const FOLDER* found_folder = teams_folder();
     if (!found_folder)
     {
         finish_report_maker();
@@ -590,7 +609,8 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             print.add(int64_t{game->home_team});
             print.add(int64_t{game->away_team});
             print.add(int64_t{all_star} << 8 | int64_t{game->played != 0});
-            print.add(run_time_text(game->time));
+            print.add(static_cast<int64_t>(
+                kept_print(kept.time_prints, game->time, [game] { return run_time_text(game->time); })));
             if (game->played)
             {
                 print.add(int64_t{game->runs0});
@@ -599,8 +619,10 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             }
             const TEAM* home = db->get_team(game->home_team);
             const TEAM* away = db->get_team(game->away_team);
-            print.add(home ? home->abbr.c_str() : "");
-            print.add(away ? away->abbr.c_str() : "");
+            for (const TEAM* side : {home, away})
+                print.add(
+                    static_cast<int64_t>(kept_print(kept.abbr_prints, side ? side->team_id : INT32_MIN,
+                                                    [side] { return side ? side->abbr.c_str() : ""; })));
             if (!all_star)
                 print.add(static_cast<int64_t>(run_logo_print(game->away_team == team_id ? home : away)));
         }
