@@ -713,43 +713,19 @@ bool fill_strip_cells(TEMPLATES_ENGINE* const (&cells)[3], const LEAGUE* league,
     return true;
 }
 
-// The templates of the strip's cells, asked for all at once when a page first needs one.
-struct STRIP_TEMPLATES
-{
-    TEMPLATES_ENGINE* date_outside = nullptr;
-    TEMPLATES_ENGINE* weekday = nullptr;
-    TEMPLATES_ENGINE* date_cell = nullptr;
-    TEMPLATES_ENGINE* games_cell = nullptr;
-    TEMPLATES_ENGINE* weekday_now = nullptr;
-    TEMPLATES_ENGINE* date_now = nullptr;
-    TEMPLATES_ENGINE* games_now = nullptr;
-    bool taken = false;
-    void take_all()
-    {
-        if (taken)
-            return;
-        date_outside = take("league_scores_page_date_line_outside.tpl");
-        weekday = take("league_scores_page_day_of_week_line.tpl");
-        date_cell = take("league_scores_page_date_line.tpl");
-        games_cell = take("league_scores_page_games_line.tpl");
-        weekday_now = take("league_scores_page_day_of_week_line_current.tpl");
-        date_now = take("league_scores_page_date_line_current.tpl");
-        games_now = take("league_scores_page_games_line_current.tpl");
-        taken = true;
-    }
-};
-
 void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE& page_date)
 {
     // Days outside the years the site has pages for are shown, not linked.
     int32_t first_year = 0, last_year = -1;
     get_daily_scores_years(league->league_id, &first_year, &last_year);
+    TEMPLATES_ENGINE* date_outside = take("league_scores_page_date_line_outside.tpl");
+    TEMPLATES_ENGINE* weekday = take("league_scores_page_day_of_week_line.tpl");
+    TEMPLATES_ENGINE* date_cell = take("league_scores_page_date_line.tpl");
+    TEMPLATES_ENGINE* games_cell = take("league_scores_page_games_line.tpl");
+    TEMPLATES_ENGINE* weekday_now = take("league_scores_page_day_of_week_line_current.tpl");
+    TEMPLATES_ENGINE* date_now = take("league_scores_page_date_line_current.tpl");
+    TEMPLATES_ENGINE* games_now = take("league_scores_page_games_line_current.tpl");
     SCHEDULE_DAY_INDEX& index = schedule_day_index();
-    // A run's pages find most of their cells kept: the templates are asked for only by
-    // a page that fills one.
-    STRIP_TEMPLATES templates;
-    if (!index.held)
-        templates.take_all();
     std::string weekdays;
     std::string dates;
     std::string counts;
@@ -762,12 +738,11 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
     {
         const bool current = i == STRIP_BEFORE;
         const bool linked = day.get_year() >= first_year && day.get_year() <= last_year;
+        TEMPLATES_ENGINE* const cells[3] = {current ? weekday_now : weekday,
+                                            current ? date_now : (linked ? date_cell : date_outside),
+                                            current ? games_now : games_cell};
         if (!index.held)
         {
-            TEMPLATES_ENGINE* const cells[3] = {
-                current ? templates.weekday_now : templates.weekday,
-                current ? templates.date_now : (linked ? templates.date_cell : templates.date_outside),
-                current ? templates.games_now : templates.games_cell};
             if (!fill_strip_cells(cells, league, day, current, linked))
                 continue;
             append_filled(weekdays, cells[0]);
@@ -780,11 +755,6 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
         auto at = index.strip_cells.find(key);
         if (at == index.strip_cells.end())
         {
-            templates.take_all();
-            TEMPLATES_ENGINE* const cells[3] = {
-                current ? templates.weekday_now : templates.weekday,
-                current ? templates.date_now : (linked ? templates.date_cell : templates.date_outside),
-                current ? templates.games_now : templates.games_cell};
             if (!fill_strip_cells(cells, league, day, current, linked))
                 continue;
             at = index.strip_cells
