@@ -63,6 +63,27 @@ TEMPLATES_ENGINE* take(const char* name)
     return get_template(name, true, TEMPLATE_KIND_REPORT);
 }
 
+// The engine's text at the end of a page's part: the part grows by the text's known
+// length, never measured again from its start.
+void append_filled(std::string& out, TEMPLATES_ENGINE* engine)
+{
+    if (engine)
+        out.append(engine->get_work_buffer(), static_cast<size_t>(engine->get_work_buffer_length()));
+}
+
+void append_cleared(std::string& out, TEMPLATES_ENGINE* engine)
+{
+    if (!engine)
+        return;
+    engine->clear_values();
+    append_filled(out, engine);
+}
+
+void set_text(TEMPLATES_ENGINE* engine, const char* name, const std::string& text)
+{
+    engine->set_value(name, text.c_str(), static_cast<int32_t>(text.size()));
+}
+
 // "%02d" without the formatter: the strip writes four of these for each of its days.
 std::string two_digits(int32_t n)
 {
@@ -307,14 +328,14 @@ std::string split_record(const TEAM* team, int32_t split)
     return at->second;
 }
 
-// A text of the run's pages kept under its key, or made now outside a run.
+// A text of the run's pages kept under its key, or made now into *scratch outside a run.
 template <typename MAKE>
-std::string held_text(std::unordered_map<int32_t, std::string> SCHEDULE_DAY_INDEX::*map, int32_t key,
-                      MAKE make)
+const std::string& held_text(std::unordered_map<int32_t, std::string> SCHEDULE_DAY_INDEX::*map, int32_t key,
+                             std::string* scratch, MAKE make)
 {
     SCHEDULE_DAY_INDEX& index = schedule_day_index();
     if (!index.held)
-        return make();
+        return *scratch = make();
     std::unordered_map<int32_t, std::string>& kept = index.*map;
     auto at = kept.find(key);
     if (at == kept.end())
@@ -322,17 +343,17 @@ std::string held_text(std::unordered_map<int32_t, std::string> SCHEDULE_DAY_INDE
     return at->second;
 }
 
-std::string team_logo_url(const TEAM* team)
+const std::string& team_logo_url(const TEAM* team, std::string* scratch)
 {
     if (!team)
-        return get_report_image_url("").c_str();
-    return held_text(&SCHEDULE_DAY_INDEX::logos, team->team_id,
+        return *scratch = get_report_image_url("").c_str();
+    return held_text(&SCHEDULE_DAY_INDEX::logos, team->team_id, scratch,
                      [team] { return std::string(get_report_image_url(team->logo_file.c_str()).c_str()); });
 }
 
-std::string team_link(const TEAM* team)
+const std::string& team_link(const TEAM* team, std::string* scratch)
 {
-    return held_text(&SCHEDULE_DAY_INDEX::team_links, team->team_id,
+    return held_text(&SCHEDULE_DAY_INDEX::team_links, team->team_id, scratch,
                      [team] { return std::string(team->get_html_link(true).c_str()); });
 }
 
@@ -345,15 +366,15 @@ std::string make_side_stats(const TEAM* team, int32_t side)
     return stats;
 }
 
-std::string side_stats(const TEAM* team, int32_t side)
+const std::string& side_stats(const TEAM* team, int32_t side, std::string* scratch)
 {
-    return held_text(&SCHEDULE_DAY_INDEX::side_stats, team->team_id * 2 + side,
+    return held_text(&SCHEDULE_DAY_INDEX::side_stats, team->team_id * 2 + side, scratch,
                      [team, side] { return make_side_stats(team, side); });
 }
 
-std::string game_time_text(int16_t time)
+const std::string& game_time_text(int16_t time, std::string* scratch)
 {
-    return held_text(&SCHEDULE_DAY_INDEX::times, time,
+    return held_text(&SCHEDULE_DAY_INDEX::times, time, scratch,
                      [time] { return std::string(get_time_string(time, false).c_str()); });
 }
 
@@ -463,7 +484,8 @@ void fill_played_game(TEMPLATES_ENGINE* table, TEMPLATES_ENGINE* inning_line, co
     for (int32_t side = 0; side < 2; ++side)
     {
         const TEAM* team = db->get_team(side == 0 ? game->away_team : game->home_team);
-        table->set_escaped_value(SIDES[side].logo, team_logo_url(team).c_str());
+        std::string scratch;
+        table->set_escaped_value(SIDES[side].logo, team_logo_url(team, &scratch).c_str());
         if (!inning_line)
             continue;
         inning_line->clear_values();
@@ -511,7 +533,8 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
                          std::map<int32_t, int32_t>& looked_up)
 {
     table->clear_values();
-    table->set_escaped_value("GAME_TIME", game_time_text(game->time).c_str());
+    std::string scratch;
+    table->set_escaped_value("GAME_TIME", game_time_text(game->time, &scratch).c_str());
     // Only today's games show their probable starters: on every other day's page the
     // rotation look-ups and the starters' season totals would be made for nothing.
     const CALENDAR_DATE today = db->world->date;
@@ -522,11 +545,11 @@ void fill_scheduled_game(TEMPLATES_ENGINE* table, const SCHEDULED_GAME* game, co
     for (int32_t side = 0; side < 2; ++side)
     {
         TEAM* team = db->get_team(side == 0 ? game->away_team : game->home_team);
-        table->set_escaped_value(SIDES[side].logo, team_logo_url(team).c_str());
+        table->set_escaped_value(SIDES[side].logo, team_logo_url(team, &scratch).c_str());
         if (!team)
             continue;
-        table->set_value(SIDES[side].name, team_link(team).c_str());
-        table->set_escaped_value(SIDES[side].stats, side_stats(team, side).c_str());
+        set_text(table, SIDES[side].name, team_link(team, &scratch));
+        table->set_escaped_value(SIDES[side].stats, side_stats(team, side, &scratch).c_str());
         if (!shows_notes)
             continue;
         if (side == 1)
@@ -601,7 +624,11 @@ std::string make_game_links(TEMPLATES_ENGINE* links, int32_t game_id)
     return "";
 }
 
-void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR_DATE& date)
+// The places of a line's two games and their links.
+constexpr const char* GAME_NAMES[2] = {"GAME_1", "GAME_2"};
+constexpr const char* LINKS_NAMES[2] = {"LINKS_1", "LINKS_2"};
+
+void append_day_games(std::string& content, const LEAGUE* league, const CALENDAR_DATE& date)
 {
     TEMPLATES_ENGINE* header = take("league_scores_page_sub_league_header.tpl");
     TEMPLATES_ENGINE* line = take("league_scores_page_sub_league_line.tpl");
@@ -628,14 +655,13 @@ void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR
         {
             header->clear_values();
             header->set_escaped_value("SUBLEAGUE_TITLE", sub_league->name.c_str());
-            append_report_filled(content, header);
+            append_filled(content, header);
         }
         if (line)
             line->clear_values();
         int32_t column = 1;
         for (const SCHEDULED_GAME* game : games)
         {
-            const std::string c = std::to_string(column);
             TEMPLATES_ENGINE* table = game->played ? played_table : scheduled_table;
             if (table && line)
             {
@@ -643,13 +669,14 @@ void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR
                     fill_played_game(table, inning_line, game, league);
                 else
                     fill_scheduled_game(table, game, league, looked_up);
-                line->set_value(("GAME_" + c).c_str(), table->get_work_buffer());
+                line->set_value(GAME_NAMES[column - 1], table->get_work_buffer(),
+                                table->get_work_buffer_length());
                 if (game->played && links)
-                    line->set_value(("LINKS_" + c).c_str(), make_game_links(links, game->game_id).c_str());
+                    set_text(line, LINKS_NAMES[column - 1], make_game_links(links, game->game_id));
             }
             if (column == 2)
             {
-                append_report_filled(content, line);
+                append_filled(content, line);
                 if (line)
                     line->clear_values();
                 column = 1;
@@ -658,8 +685,8 @@ void append_day_games(KWEL_STRING& content, const LEAGUE* league, const CALENDAR
                 column = 2;
         }
         if (column == 2)
-            append_report_filled(content, line);
-        append_report_cleared(content, footer);
+            append_filled(content, line);
+        append_cleared(content, footer);
     }
 }
 
@@ -699,9 +726,12 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
     TEMPLATES_ENGINE* date_now = take("league_scores_page_date_line_current.tpl");
     TEMPLATES_ENGINE* games_now = take("league_scores_page_games_line_current.tpl");
     SCHEDULE_DAY_INDEX& index = schedule_day_index();
-    KWEL_STRING weekdays("", 1024);
-    KWEL_STRING dates("", 1024);
-    KWEL_STRING counts("", 1024);
+    std::string weekdays;
+    std::string dates;
+    std::string counts;
+    weekdays.reserve(1024);
+    dates.reserve(2048);
+    counts.reserve(1024);
     CALENDAR_DATE day = page_date;
     day.subtract_days(STRIP_BEFORE);
     for (int32_t i = 0; i < STRIP_DAYS; ++i, day.add_days(1))
@@ -715,9 +745,9 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
         {
             if (!fill_strip_cells(cells, league, day, current, linked))
                 continue;
-            append_report_filled(weekdays, cells[0]);
-            append_report_filled(dates, cells[1]);
-            append_report_filled(counts, cells[2]);
+            append_filled(weekdays, cells[0]);
+            append_filled(dates, cells[1]);
+            append_filled(counts, cells[2]);
             continue;
         }
         const int64_t key = day_key(league->league_id, day.get_year(), day.get_month(), day.get_day()) |
@@ -732,13 +762,13 @@ void set_strip(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE
                                                cells[2]->get_work_buffer()})
                      .first;
         }
-        weekdays.append(at->second.weekday.c_str());
-        dates.append(at->second.date.c_str());
-        counts.append(at->second.games.c_str());
+        weekdays.append(at->second.weekday);
+        dates.append(at->second.date);
+        counts.append(at->second.games);
     }
-    page->set_value("DAY_OF_WEEK_LINE", weekdays.c_str());
-    page->set_value("DATE_LINE", dates.c_str());
-    page->set_value("GAMES_LINE", counts.c_str());
+    set_text(page, "DAY_OF_WEEK_LINE", weekdays);
+    set_text(page, "DATE_LINE", dates);
+    set_text(page, "GAMES_LINE", counts);
 }
 
 std::string make_options_text(int32_t first, int32_t last, int32_t selected, bool month_names)
@@ -760,11 +790,12 @@ std::string make_options_text(int32_t first, int32_t last, int32_t selected, boo
     return options;
 }
 
-std::string make_options(int32_t first, int32_t last, int32_t selected, bool month_names)
+const std::string& make_options(int32_t first, int32_t last, int32_t selected, bool month_names,
+                                std::string* scratch)
 {
     SCHEDULE_DAY_INDEX& index = schedule_day_index();
     if (!index.held)
-        return make_options_text(first, last, selected, month_names);
+        return *scratch = make_options_text(first, last, selected, month_names);
     auto key = std::make_tuple(first, last, selected, month_names);
     auto at = index.options.find(key);
     if (at == index.options.end())
@@ -797,11 +828,12 @@ int32_t get_last_year(const LEAGUE* league)
 void set_lists_and_links(TEMPLATES_ENGINE* page, const LEAGUE* league, const CALENDAR_DATE& date)
 {
     const int32_t year = date.get_year();
-    page->set_value("OPTIONS_DATE", make_options(1, 31, date.get_day(), false).c_str());
-    page->set_value("OPTIONS_MONTH", make_options(1, 12, date.get_month(), true).c_str());
+    std::string scratch;
+    set_text(page, "OPTIONS_DATE", make_options(1, 31, date.get_day(), false, &scratch));
+    set_text(page, "OPTIONS_MONTH", make_options(1, 12, date.get_month(), true, &scratch));
     const int32_t last = get_last_year(league);
-    page->set_value("OPTIONS_YEAR",
-                    make_options(std::min<int32_t>(league->season_year, last), last, year, false).c_str());
+    set_text(page, "OPTIONS_YEAR",
+             make_options(std::min<int32_t>(league->season_year, last), last, year, false, &scratch));
     const std::string stem =
         std::string("'../leagues/league_") + long_to_string(league->league_id) + "_scores_";
     const std::string yyyy = long_to_string(year);
@@ -991,9 +1023,10 @@ KWEL_STRING make_league_scores_page(int32_t league_id, int32_t year, int32_t mon
         set_strip(page.page, league, date);
         set_lists_and_links(page.page, league, date);
         page.page->set_escaped_value("CURRENT_DATE", long_date.c_str());
-        KWEL_STRING content("", REPORT_CONTENT_RESERVE);
+        std::string content;
+        content.reserve(REPORT_CONTENT_RESERVE);
         append_day_games(content, league, date);
-        page.page->set_value("CONTENT", content.c_str());
+        set_text(page.page, "CONTENT", content);
         finish_league_page(page, league_id);
     }
     finish_report_maker();

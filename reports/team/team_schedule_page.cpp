@@ -80,7 +80,6 @@ struct MONTH_LINKS
     bool has_current[12] = {};
     std::string delimiter;
     bool has_delimiter = false;
-    uint64_t print = 0; // of all the above, for the pages' prints
 };
 
 // What the schedule pages of one report run share: the month indexes and each club's
@@ -96,6 +95,17 @@ struct RUN_KEPT
     std::unordered_map<int32_t, MONTH_LINKS> links;    // by team
     std::unordered_map<int32_t, std::string> headers; // the league's wide header, by league
     std::unordered_map<int32_t, bool> box_kept;       // by game
+    // A page left as it stands is only its print: what every page of a club repeats is
+    // folded once per club, and each logo once, instead of hashed again page after page.
+    std::unordered_map<int32_t, uint64_t> logo_prints; // by team
+    std::unordered_map<int32_t, uint64_t> abbr_prints; // by team (0 for none)
+    std::unordered_map<int32_t, uint64_t> time_prints; // by the game's start time
+    std::unordered_map<int32_t, uint64_t> head_prints; // by team
+    // The teams folder (a folder is costly to make) and its path, asked once.
+    bool folder_asked = false;
+    bool folder_found = false;
+    FOLDER folder;
+    std::string folder_path;
 };
 
 RUN_KEPT& run_kept()
@@ -118,6 +128,13 @@ RUN_KEPT& current_kept()
         kept.links.clear();
         kept.headers.clear();
         kept.box_kept.clear();
+        kept.logo_prints.clear();
+        kept.abbr_prints.clear();
+        kept.time_prints.clear();
+        kept.head_prints.clear();
+        kept.folder_asked = false;
+        kept.folder_found = false;
+        kept.folder_path.clear();
         kept.serial = serial;
     }
     return kept;
@@ -141,17 +158,33 @@ const MONTH_GAMES& month_games(int32_t year, int32_t month, MONTH_GAMES* scratch
     return games;
 }
 
-std::string logo_url(const TEAM* team)
+// The club's logo address: kept for the open run, else made into *scratch.
+const std::string& logo_url(const TEAM* team, std::string* scratch)
 {
     if (!team)
-        return get_report_image_url("").c_str();
+        return *scratch = get_report_image_url("").c_str();
     RUN_KEPT& kept = run_kept();
     if (kept.serial == 0 || kept.serial != get_report_run_serial())
-        return get_report_image_url(team->logo_file.c_str()).c_str();
+        return *scratch = get_report_image_url(team->logo_file.c_str()).c_str();
     const auto found = kept.logos.find(team->team_id);
     if (found != kept.logos.end())
         return found->second;
     return kept.logos[team->team_id] = get_report_image_url(team->logo_file.c_str()).c_str();
+}
+
+// The print of the club's logo address in the open run (the blank picture's for none).
+uint64_t run_logo_print(const TEAM* team)
+{
+    RUN_KEPT& kept = run_kept();
+    // No club has the least id: it stands for none.
+    const int32_t id = team ? team->team_id : INT32_MIN;
+    const auto found = kept.logo_prints.find(id);
+    if (found != kept.logo_prints.end())
+        return found->second;
+    PAGE_PRINT print;
+    std::string scratch;
+    print.add(logo_url(team, &scratch));
+    return kept.logo_prints[id] = print.finish_one();
 }
 
 KWEL_STRING time_text(int16_t time)
@@ -163,6 +196,18 @@ KWEL_STRING time_text(int16_t time)
     if (found != kept.times.end())
         return found->second;
     return kept.times[time] = get_time_string(time, false);
+}
+
+// The print of a text of the open run, kept under its key.
+template <typename MAKE>
+uint64_t kept_print(std::unordered_map<int32_t, uint64_t>& kept, int32_t key, MAKE make)
+{
+    const auto found = kept.find(key);
+    if (found != kept.end())
+        return found->second;
+    PAGE_PRINT print;
+    print.add(make());
+    return kept[key] = print.finish_one();
 }
 
 // The start time's text of the open run.
@@ -185,16 +230,53 @@ bool run_box_kept(int32_t game_id)
     return kept.box_kept[game_id] = is_box_score_kept(game_id);
 }
 
-// The league's wide header: the same on every page of its clubs in a run.
-std::string league_header(int32_t league_id)
+// The league's wide header: the same on every page of its clubs in a run. Outside one it
+// is made into *scratch.
+const std::string& league_header(int32_t league_id, std::string* scratch)
 {
     RUN_KEPT& kept = run_kept();
     if (kept.serial == 0 || kept.serial != get_report_run_serial())
-        return make_page_header_wide(league_id).c_str();
+        return *scratch = make_page_header_wide(league_id).c_str();
     const auto found = kept.headers.find(league_id);
     if (found != kept.headers.end())
         return found->second;
     return kept.headers[league_id] = make_page_header_wide(league_id).c_str();
+}
+
+// The teams folder: kept for the open run, else asked now. Null when the open game has
+// none.
+const FOLDER* teams_folder()
+{
+    RUN_KEPT& kept = current_kept();
+    if (kept.serial == 0)
+    {
+        static FOLDER scratch;
+        return get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &scratch) ? &scratch : nullptr;
+    }
+    if (!kept.folder_asked)
+    {
+        kept.folder_asked = true;
+        kept.folder_found = get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &kept.folder);
+        if (kept.folder_found)
+            kept.folder_path = kept.folder.get_path(nullptr);
+    }
+    return kept.folder_found ? &kept.folder : nullptr;
+}
+
+// The path of a file of the teams folder, as the folder's get_path answers it.
+std::string teams_path(const FOLDER& folder, const std::string& name)
+{
+    RUN_KEPT& kept = run_kept();
+    if (&folder != &kept.folder)
+        return folder.get_path(name.c_str());
+    std::string path = kept.folder_path;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += name;
+    // get_path answers from a buffer of its own size: a longer path is cut there.
+    if (path.size() >= static_cast<size_t>(FOLDER_PATH_SIZE))
+        return folder.get_path(name.c_str());
+    return path;
 }
 
 // Puts the game on its day; a later game of the day replaces what the earlier one left,
@@ -210,8 +292,6 @@ void record(SCHEDULE_DAY_CELL& cell, const SCHEDULED_GAME& game, int32_t team_id
     cell.away_team_id = game.away_team;
     cell.home_team = db->get_team(game.home_team);
     cell.away_team = db->get_team(game.away_team);
-    cell.home_abbr = cell.home_team ? cell.home_team->abbr : KWEL_STRING("");
-    cell.away_abbr = cell.away_team ? cell.away_team->abbr : KWEL_STRING("");
     if (!game.played)
         return;
     std::string line;
@@ -228,8 +308,10 @@ void record(SCHEDULE_DAY_CELL& cell, const SCHEDULED_GAME& game, int32_t team_id
         line = std::string(own > opp ? "WIN, " : "LOSS, ") + std::to_string(own) + "-" + std::to_string(opp);
     }
     // Each result opens its own game's box score when the site keeps it, so both games of
-    // a doubleheader can be reached.
-    if (is_box_score_kept(game.game_id))
+    // a doubleheader can be reached. A run asked it for the page's print already.
+    const RUN_KEPT& kept = run_kept();
+    const bool in_run = kept.serial != 0 && kept.serial == get_report_run_serial();
+    if (in_run ? run_box_kept(game.game_id) : is_box_score_kept(game.game_id))
         line = "<a href=\"../box_scores/" + std::string(get_box_score_file_name(game.game_id).c_str()) + "\">" +
                line + "</a>";
     if (cell.result.length() > 0)
@@ -280,15 +362,37 @@ std::string off_day_text(DAY_TEMPLATES& templates, int16_t day)
     return text;
 }
 
-// The filled text of one day of the grid.
-std::string day_text(DAY_TEMPLATES& templates, const SCHEDULE_DAY_CELL& cell, int32_t team_id)
+// The abbreviation of a cell's club, "" for none.
+const char* abbr_of(const TEAM* team)
+{
+    return team ? team->abbr.c_str() : "";
+}
+
+// The abbreviation as the day shows it: " (2)" after it on the day of a second game.
+void set_abbr(TEMPLATES_ENGINE* t, const char* name, const TEAM* team, bool second_game)
+{
+    if (!second_game)
+    {
+        t->set_escaped_value(name, abbr_of(team));
+        return;
+    }
+    t->set_escaped_value(name, (std::string(abbr_of(team)) + " (2)").c_str());
+}
+
+// Sets the filled text of one day of the grid as the line's value of that name.
+void set_day(TEMPLATES_ENGINE* line, const char* slot, DAY_TEMPLATES& templates,
+             const SCHEDULE_DAY_CELL& cell, int32_t team_id)
 {
     const bool played = cell.result.length() > 0;
     const bool away = cell.away_team_id == team_id;
     const bool home = cell.home_team_id == team_id;
     const bool off = !cell.all_star && !played && !away && !home;
     if (off)
-        return off_day_text(templates, cell.day);
+    {
+        const std::string text = off_day_text(templates, cell.day);
+        line->set_value(slot, text.c_str(), static_cast<int32_t>(text.size()));
+        return;
+    }
     int32_t kind = 0;
     if (cell.all_star)
         kind = played ? 1 : 2;
@@ -300,26 +404,30 @@ std::string day_text(DAY_TEMPLATES& templates, const SCHEDULE_DAY_CELL& cell, in
         kind = 6;
     TEMPLATES_ENGINE* t = templates.get(kind);
     if (!t)
-        return "";
+    {
+        line->set_value(slot, "");
+        return;
+    }
     t->clear_values();
     t->set_value("DAY", long_to_string(cell.day));
-    const std::string suffix = cell.second_game ? " (2)" : "";
+    const bool second = cell.second_game != 0;
     if (cell.all_star)
     {
         t->set_value("TEAM_ID1", long_to_string(cell.away_team_id));
-        t->set_escaped_value("TEAM_ABBR1", cell.away_abbr.c_str());
+        t->set_escaped_value("TEAM_ABBR1", abbr_of(cell.away_team));
         t->set_value("TEAM_ID2", long_to_string(cell.home_team_id));
-        t->set_escaped_value("TEAM_ABBR2", (std::string(cell.home_abbr.c_str()) + suffix).c_str());
+        set_abbr(t, "TEAM_ABBR2", cell.home_team, second);
     }
     else
     {
         const TEAM* opponent = away ? cell.home_team : cell.away_team;
         t->set_value("TEAM_ID", long_to_string(away ? cell.home_team_id : cell.away_team_id));
-        t->set_escaped_value("TEAM_ABBR",
-                             (std::string(away ? cell.home_abbr.c_str() : cell.away_abbr.c_str()) + suffix).c_str());
+        set_abbr(t, "TEAM_ABBR", opponent, second);
         t->set_value("VS_AT", away ? "@" : "vs");
         // Only a logo the site holds; a missing one shows the blank picture.
-        t->set_value("TEAM_LOGO", logo_url(opponent).c_str());
+        std::string scratch;
+        const std::string& logo = logo_url(opponent, &scratch);
+        t->set_value("TEAM_LOGO", logo.c_str(), static_cast<int32_t>(logo.size()));
     }
     t->set_value("TIME", cell.time.c_str());
     if (played)
@@ -327,7 +435,7 @@ std::string day_text(DAY_TEMPLATES& templates, const SCHEDULE_DAY_CELL& cell, in
         t->set_value("RESULT", cell.result.c_str());
         t->set_value("GAME_ID", long_to_string(cell.game_id));
     }
-    return t->get_work_buffer();
+    line->set_value(slot, t->get_work_buffer(), t->get_work_buffer_length());
 }
 
 void make_month_links(int32_t team_id, MONTH_LINKS* out)
@@ -355,27 +463,21 @@ void make_month_links(int32_t team_id, MONTH_LINKS* out)
         out->delimiter = delimiter->get_work_buffer();
         out->has_delimiter = true;
     }
-    PAGE_PRINT print;
-    for (int32_t i = 0; i < 12; ++i)
-    {
-        print.add(int64_t{out->has_other[i]} << 1 | int64_t{out->has_current[i]});
-        print.add(out->other[i]);
-        print.add(out->current[i]);
-    }
-    print.add(int64_t{out->has_delimiter});
-    print.add(out->delimiter);
-    out->print = print.finish_one();
 }
 
 // The club's month links: made once per club and run, each page taking its own month's
-// link in the current form.
-const MONTH_LINKS& team_month_links(int32_t team_id, MONTH_LINKS* scratch)
+// link in the current form. They are the link templates filled with the club's id and
+// the months' fixed names alone, so a page's print holds them by the templates' print
+// and the id: they are made only for a page that is written.
+const MONTH_LINKS& team_month_links(int32_t team_id)
 {
     RUN_KEPT& kept = run_kept();
     if (kept.serial == 0 || kept.serial != get_report_run_serial())
     {
-        make_month_links(team_id, scratch);
-        return *scratch;
+        static MONTH_LINKS scratch;
+        scratch = MONTH_LINKS{};
+        make_month_links(team_id, &scratch);
+        return scratch;
     }
     const auto found = kept.links.find(team_id);
     if (found != kept.links.end())
@@ -433,23 +535,15 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         finish_report_maker();
         return file_name;
     }
-    FOLDER folder;
-    if (!get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder))
+    const FOLDER* found_folder = teams_folder();
+    if (!found_folder)
     {
         finish_report_maker();
         return file_name;
     }
+    const FOLDER& folder = *found_folder;
     // Marks belong to a run: outside one every page is written.
     const bool set_marks = current_kept().serial != 0 && report_page_marks_held();
-    uint64_t templates = 0;
-    if (set_marks)
-        templates = templates_print();
-
-    const std::string title = std::string(team->get_name(true).c_str()) + " Schedule " +
-                              get_month_string(static_cast<uint8_t>(month), true).c_str() + " " +
-                              std::to_string(year);
-    MONTH_LINKS scratch_links;
-    const MONTH_LINKS& month_links = team_month_links(team_id, &scratch_links);
 
     MONTH_GAMES scratch;
     const MONTH_GAMES& month_index = month_games(year, month, &scratch);
@@ -472,7 +566,8 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         if ((plays && !all_star) || (all_star && (plays || game->league_id == team->league_id)))
             shown.push_back(game);
     }
-    const std::string header = league_header(team->league_id);
+    std::string scratch_header;
+    const std::string& header = league_header(team->league_id, &scratch_header);
     const int32_t n = get_days_in_month(month, year);
 
     std::string path;
@@ -482,22 +577,30 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
     if (set_marks)
     {
         // Everything the page shows but the world's date in its title bar; of the days,
-        // what their cells are made of.
+        // what their cells are made of. The title is the club's name, the month and the
+        // year; the month links are the templates filled with the club's id.
+        RUN_KEPT& kept = run_kept();
+        auto head = kept.head_prints.find(team_id);
+        if (head == kept.head_prints.end())
+        {
+            PAGE_PRINT print;
+            print.add(int64_t{team_id});
+            print.add(int64_t{year});
+            print.add(int64_t{team->league_id});
+            print.add(static_cast<int64_t>(templates_print()));
+            print.add(team->get_name(true).c_str());
+            print.add(get_report_team_name(team).c_str());
+            print.add(int64_t{team->get_background_color()});
+            print.add(int64_t{team->get_text_color()});
+            print.add(static_cast<int64_t>(run_logo_print(team)));
+            print.add(header);
+            print.add(get_report_version_line().c_str());
+            head = kept.head_prints.emplace(team_id, print.finish_one()).first;
+        }
         static PAGE_PRINT print;
         print.clear();
-        print.add(int64_t{team_id});
+        print.add(static_cast<int64_t>(head->second));
         print.add(int64_t{month});
-        print.add(int64_t{year});
-        print.add(int64_t{team->league_id});
-        print.add(static_cast<int64_t>(templates));
-        print.add(title);
-        print.add(get_report_team_name(team).c_str());
-        print.add(int64_t{team->get_background_color()});
-        print.add(int64_t{team->get_text_color()});
-        print.add(logo_url(team));
-        print.add(static_cast<int64_t>(month_links.print));
-        print.add(header);
-        print.add(get_report_version_line().c_str());
         for (const SCHEDULED_GAME* game : shown)
         {
             const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
@@ -506,7 +609,8 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             print.add(int64_t{game->home_team});
             print.add(int64_t{game->away_team});
             print.add(int64_t{all_star} << 8 | int64_t{game->played != 0});
-            print.add(run_time_text(game->time));
+            print.add(static_cast<int64_t>(
+                kept_print(kept.time_prints, game->time, [game] { return run_time_text(game->time); })));
             if (game->played)
             {
                 print.add(int64_t{game->runs0});
@@ -515,13 +619,15 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             }
             const TEAM* home = db->get_team(game->home_team);
             const TEAM* away = db->get_team(game->away_team);
-            print.add(home ? home->abbr.c_str() : "");
-            print.add(away ? away->abbr.c_str() : "");
+            for (const TEAM* side : {home, away})
+                print.add(
+                    static_cast<int64_t>(kept_print(kept.abbr_prints, side ? side->team_id : INT32_MIN,
+                                                    [side] { return side ? side->abbr.c_str() : ""; })));
             if (!all_star)
-                print.add(logo_url(game->away_team == team_id ? home : away));
+                print.add(static_cast<int64_t>(run_logo_print(game->away_team == team_id ? home : away)));
         }
         print.finish(page_print);
-        path = folder.get_path(name.c_str());
+        path = teams_path(folder, name);
         if (report_page_stands(key, page_print, path))
         {
             finish_report_maker();
@@ -529,6 +635,10 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         }
     }
 
+    const std::string title = std::string(team->get_name(true).c_str()) + " Schedule " +
+                              get_month_string(static_cast<uint8_t>(month), true).c_str() + " " +
+                              std::to_string(year);
+    const MONTH_LINKS& month_links = team_month_links(team_id);
     std::string links;
     for (int32_t m = 1; m <= 12; ++m)
     {
@@ -564,7 +674,7 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         return file_name;
     }
     set_team_page_head(page, team, title.c_str());
-    page->set_value("LINKS", links.c_str());
+    page->set_value("LINKS", links.c_str(), static_cast<int32_t>(links.size()));
 
     CALENDAR_DATE first;
     first.set_date(1, static_cast<int8_t>(month), static_cast<int16_t>(year));
@@ -578,32 +688,27 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
         empty_text = empty->get_work_buffer();
     }
     DAY_TEMPLATES day_templates;
-    std::string texts[7];
     for (int32_t r = 1; line && r <= WEEKS; ++r)
     {
-        bool any_day = false;
-        for (int32_t k = 1; k <= 7; ++k)
-        {
-            const int32_t c = 7 * (r - 1) + k;
-            std::string& text = texts[k - 1];
-            if (c > w0 && c <= w0 + n)
-            {
-                any_day = true;
-                text = day_text(day_templates, cells[c - w0 - 1], team_id);
-            }
-            else if (empty)
-                text = empty_text;
-            else
-                text.clear();
-        }
-        if (!any_day)
+        // A week holds a day of the month when its first cell comes before the month's
+        // end and its last after the month's start.
+        if (7 * (r - 1) + 1 > w0 + n || 7 * r <= w0)
             continue;
         line->clear_values();
         for (int32_t k = 1; k <= 7; ++k)
-            line->set_value(DAY_NAMES[k - 1], texts[k - 1].c_str());
-        page->set_value(LINE_NAMES[r - 1], line->get_work_buffer());
+        {
+            const int32_t c = 7 * (r - 1) + k;
+            // Each day's text goes into the week's line as soon as it is filled: the day
+            // templates and the line are engines of their own.
+            if (c > w0 && c <= w0 + n)
+                set_day(line, DAY_NAMES[k - 1], day_templates, cells[c - w0 - 1], team_id);
+            else if (empty)
+                line->set_value(DAY_NAMES[k - 1], empty_text.c_str(),
+                                static_cast<int32_t>(empty_text.size()));
+        }
+        page->set_value(LINE_NAMES[r - 1], line->get_work_buffer(), line->get_work_buffer_length());
     }
-    page->set_value("PAGE_HEADER_WIDE", header.c_str());
+    page->set_value("PAGE_HEADER_WIDE", header.c_str(), static_cast<int32_t>(header.size()));
     set_page_footer_and_bottom_line(page);
     bool written = page->write_buffer_to_target_file(file);
     written = page->close_target_file(file) && written;

@@ -22,8 +22,6 @@ struct SCHEDULE_DAY_CELL
     int32_t game_id = -1;
     uint8_t won = 0;         // a game of the day was won
     uint8_t second_game = 0; // a second game of the team was recorded for the day
-    KWEL_STRING home_abbr;
-    KWEL_STRING away_abbr;
     KWEL_STRING time;
     KWEL_STRING result; // one line per played game
     const TEAM* home_team = nullptr;

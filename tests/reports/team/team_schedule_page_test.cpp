@@ -378,6 +378,21 @@ TEST_F(TeamScheduleMarksTest, WhatThePageShowsChangingMakesItAgain)
     } cases[] = {
         {"the box score is no longer kept", [&] { std::filesystem::remove(box); }},
         {"the opponent is renamed", [&] { teams[1]->abbr = "NEW"; }},
+        // What a run folds once per club or logo comes from the world as the next run finds it.
+        {"the opponent's logo arrives",
+         [&]
+         {
+             teams[1]->logo_file = "opp_logo.png";
+             kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_IMAGES) + "/opp_logo.png", "png");
+         }},
+        {"the club's own logo arrives",
+         [&]
+         {
+             teams[0]->logo_file = "own_logo.png";
+             kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_IMAGES) + "/own_logo.png", "png");
+         }},
+        {"the club is renamed", [&] { teams[0]->name = "Renamed Club"; }},
+        {"the league's abbreviation changes", [&] { league->abbr = "NEWL"; }},
         {"a day's template is edited", [&]
          { kwel_test::write_file(away_template, kwel_test::read_file(away_template) + "<!-- edited -->"); }},
         {"the page file was deleted",
@@ -401,6 +416,10 @@ TEST_F(TeamScheduleMarksTest, WhatThePageShowsChangingMakesItAgain)
     }
     EXPECT_NE(stored(6).find("<!-- edited -->"), std::string::npos);
     EXPECT_NE(cell_of(stored(6), 12).find("NEW"), std::string::npos);
+    EXPECT_NE(cell_of(stored(6), 12).find("../images/opp_logo.png"), std::string::npos);
+    EXPECT_NE(stored(6).find("../images/own_logo.png"), std::string::npos);
+    EXPECT_NE(stored(6).find("Renamed Club"), std::string::npos);
+    EXPECT_NE(stored(6).find("NEWL"), std::string::npos);
     EXPECT_EQ(cell_of(stored(6), 10).find("box_scores"), std::string::npos);
 }
 } // namespace team_schedule_page_test
