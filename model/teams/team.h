@@ -878,6 +878,14 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // answers (null when none fits), player_list left as it is: for the current players
     // both orderings of the pool are one.
     double get_current_strength_score(int32_t code, PLAYER** best);
+    // get_strength_score(mode, codes[i]) into scores[i] for mode 0 or 1, and with best
+    // the player get_current_strength_score gives for each; the pool's players are
+    // gathered once for all the codes, each code ranked in turn.
+    void get_strength_scores(int32_t mode, const int32_t* codes, int32_t count, double* scores,
+                             PLAYER** best);
+    // build_sorted_player_list(mode, codes[i]) into best[i], called in that order: player_list
+    // is left as the last code's pool.
+    void find_sorted_player_list_leaders(int32_t mode, const int32_t* codes, int32_t count, PLAYER** best);
     void rebuild_depth_charts(bool refill);
 
     // --- computer general manager: pitching staff, promotions, waiver withdrawals and

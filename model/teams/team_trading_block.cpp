@@ -3,6 +3,8 @@
 // reports, and a rebuild of the four depth charts.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -53,13 +55,13 @@ int32_t get_current_injury_allowance(uint8_t league_state)
     }
 }
 
-// The scored and ordered pool of a mode (0 current, 1 prospects) in `pool`.
-// own_prospects_only drops the team's own players of prospect age or older and keeps
-// the affiliates' players of any age for the prospect scoring to judge.
-void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affiliates_older, PTRARRAY* pool)
+// The players a pool of a mode (0 current, 1 prospects) is ranked from, in the order the
+// ranking hooks are handed them, the same for every code. Prospects are the players under
+// prospect age; keep_affiliates_older adds the affiliates' older players for the prospect
+// scoring to judge. Mode 1 leaves the organisation in player_list.
+PLAYER_LIST gather_strength_candidates(TEAM* team, const LEAGUE* league, int32_t mode,
+                                       bool keep_affiliates_older)
 {
-    LEAGUE* league = find_team_league(*team);
-    const int32_t season_year = league != nullptr ? league->season_year : 0;
     PLAYER_LIST players;
     if (mode == 0)
     {
@@ -69,10 +71,6 @@ void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affil
         for (PLAYER* p : get_slot_players(team->disabled_list))
             if (p->injury_left <= allowance)
                 players.push_back(p);
-        fill_ptrarray(pool, players);
-        get_team_ranking_hooks()->score_top_player_list(*pool, season_year, code);
-        players = get_listed_players(*pool);
-        sort_best_first(&players, [](const PLAYER* p) { return p->values.overall_value; });
     }
     else
     {
@@ -80,31 +78,141 @@ void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affil
         for (PLAYER* p : get_listed_players(team->player_list))
             if (p->age < PROSPECT_AGE || (keep_affiliates_older && p->team_id != team->team_id))
                 players.push_back(p);
-        fill_ptrarray(pool, players);
-        get_team_ranking_hooks()->sort_prospect_list(*pool, season_year, code);
-        players = get_listed_players(*pool);
-        sort_best_first(&players, [](const PLAYER* p) { return p->values.talent_value; });
     }
+    return players;
+}
+
+// The value a pool of the mode is ordered by, best first.
+int32_t get_pool_value(int32_t mode, const PLAYER* p)
+{
+    return mode == 0 ? p->values.overall_value : p->values.talent_value;
+}
+
+// The candidates of one team and mode, gathered once for the pools of several codes, and
+// already in the pool's final order: the ranking hooks only score and drop players (they
+// change no value the order reads), and the order by value and id is total, so each
+// code's pool is this order without the players its ranking dropped.
+struct STRENGTH_CANDIDATES
+{
+    int32_t mode = 0;
+    int32_t season_year = 0;
+    PLAYER_LIST players;                             // as the hooks are handed them
+    PLAYER_LIST ordered;                             // best first
+    std::vector<std::pair<PLAYER*, int32_t>> places; // by address: the place in ordered
+    bool distinct = true;                            // no player twice, no key twice
+    std::vector<uint8_t> kept;                       // scratch: ordered's survivors
+
+    STRENGTH_CANDIDATES(TEAM* team, const LEAGUE* league, int32_t pool_mode, bool keep_affiliates_older)
+        : mode(pool_mode), season_year(league != nullptr ? league->season_year : 0),
+          players(gather_strength_candidates(team, league, pool_mode, keep_affiliates_older))
+    {
+        std::vector<std::pair<int64_t, PLAYER*>> keyed;
+        keyed.reserve(players.size());
+        for (PLAYER* p : players)
+            keyed.emplace_back(best_first_key(get_pool_value(mode, p), p->id), p);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        ordered.reserve(keyed.size());
+        places.reserve(keyed.size());
+        for (size_t i = 0; i < keyed.size(); ++i)
+        {
+            distinct = distinct && (i == 0 || keyed[i].first != keyed[i - 1].first);
+            ordered.push_back(keyed[i].second);
+            places.emplace_back(keyed[i].second, static_cast<int32_t>(i));
+        }
+        std::sort(places.begin(), places.end());
+        for (size_t i = 1; i < places.size(); ++i)
+            distinct = distinct && places[i].first != places[i - 1].first;
+    }
+
+    // The pool of the code, ranked by the hooks in `pool`, in its final order: `ordered`
+    // itself when the hooks left the list as they were handed it, else in `scratch`.
+    const PLAYER_LIST& rank(int32_t code, PTRARRAY* pool, PLAYER_LIST* scratch)
+    {
+        fill_ptrarray(pool, players);
+        if (mode == 0)
+            get_team_ranking_hooks()->score_top_player_list(*pool, season_year, code);
+        else
+            get_team_ranking_hooks()->sort_prospect_list(*pool, season_year, code);
+        if (distinct && is_untouched(*pool))
+            return ordered;
+        scratch->clear();
+        if (distinct && mark_survivors(*pool))
+        {
+            for (size_t i = 0; i < ordered.size(); ++i)
+                if (kept[i] != 0)
+                    scratch->push_back(ordered[i]);
+            return *scratch;
+        }
+        // Hooks that hand back players they were not given, or candidates that repeat:
+        // the full sort, as a single pool is made.
+        *scratch = get_listed_players(*pool);
+        if (mode == 0)
+            sort_best_first(scratch, [](const PLAYER* p) { return p->values.overall_value; });
+        else
+            sort_best_first(scratch, [](const PLAYER* p) { return p->values.talent_value; });
+        return *scratch;
+    }
+
+  private:
+    // Whether the hooks left the candidates as they were handed them.
+    bool is_untouched(const PTRARRAY& pool) const
+    {
+        if (static_cast<size_t>(pool.count) != players.size())
+            return false;
+        for (size_t i = 0; i < players.size(); ++i)
+            if (pool.items[i] != players[i])
+                return false;
+        return true;
+    }
+
+    // False when a listed player is no candidate or is listed twice.
+    bool mark_survivors(const PTRARRAY& pool)
+    {
+        kept.assign(ordered.size(), 0);
+        for (int32_t i = 0; i < pool.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(pool.items[i]);
+            if (p == nullptr)
+                continue;
+            const auto at =
+                std::lower_bound(places.begin(), places.end(), std::pair<PLAYER*, int32_t>(p, -1));
+            if (at == places.end() || at->first != p || kept[static_cast<size_t>(at->second)] != 0)
+                return false;
+            kept[static_cast<size_t>(at->second)] = 1;
+        }
+        return true;
+    }
+};
+
+// The scored and ordered pool of a mode (0 current, 1 prospects) in `pool`.
+void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affiliates_older, PTRARRAY* pool)
+{
+    STRENGTH_CANDIDATES candidates(team, find_team_league(*team), mode, keep_affiliates_older);
+    PLAYER_LIST scratch;
+    const PLAYER_LIST& players = candidates.rank(code, pool, &scratch);
     fill_ptrarray(pool, players);
 }
 
-// The pool's players that fit the code, in pool order.
-PLAYER_LIST find_matching_players(const TEAM& team, const PTRARRAY& pool, int32_t code)
+// The first `limit` players of the list that fit the code, in list order (relievers
+// and closers: those of the role before the other pitchers out of the rotation role).
+void collect_matching_players(const TEAM& team, const PLAYER_LIST& all, int32_t code, size_t limit,
+                              PLAYER_LIST* matches)
 {
-    PLAYER_LIST all = get_listed_players(pool);
-    PLAYER_LIST matches;
+    matches->clear();
     if (code == 12 || code == 13)
     {
         for (PLAYER* p : all)
-            if (is_pitcher(p) && p->role == code)
-                matches.push_back(p);
+            if (matches->size() < limit && is_pitcher(p) && p->role == code)
+                matches->push_back(p);
         for (PLAYER* p : all)
-            if (is_pitcher(p) && p->role != code && p->role != 11)
-                matches.push_back(p);
-        return matches;
+            if (matches->size() < limit && is_pitcher(p) && p->role != code && p->role != 11)
+                matches->push_back(p);
+        return;
     }
     for (PLAYER* p : all)
     {
+        if (matches->size() >= limit)
+            return;
         bool fits = false;
         if (code == 10)
             fits = !is_pitcher(p) || p->role == 10;
@@ -113,8 +221,15 @@ PLAYER_LIST find_matching_players(const TEAM& team, const PTRARRAY& pool, int32_
         else
             fits = (is_pitcher(p) ? p->role : p->position) == code;
         if (fits)
-            matches.push_back(p);
+            matches->push_back(p);
     }
+}
+
+// The pool's players that fit the code, in pool order.
+PLAYER_LIST find_matching_players(const TEAM& team, const PTRARRAY& pool, int32_t code)
+{
+    PLAYER_LIST matches;
+    collect_matching_players(team, get_listed_players(pool), code, SIZE_MAX, &matches);
     return matches;
 }
 } // namespace team_trading_block_impl
@@ -254,22 +369,63 @@ double TEAM::get_current_strength_score(int32_t code, PLAYER** best)
 
 double TEAM::score_strength(int32_t mode, int32_t code, PLAYER** best)
 {
+    double score = 0.0;
+    get_strength_scores(mode, &code, 1, &score, best);
+    return score;
+}
+
+void TEAM::get_strength_scores(int32_t mode, const int32_t* codes, int32_t count, double* scores,
+                               PLAYER** best)
+{
+    if (count <= 0)
+        return;
     const LEAGUE* league = find_team_league(*this);
     const int32_t rotation = league != nullptr ? league->strategy_rotation_size : 5;
-    int32_t wanted = code == 11 ? rotation - 1 : (code == 12 ? 10 - rotation : 1);
-    if (mode == 1)
-        ++wanted;
+    STRENGTH_CANDIDATES candidates(this, league, mode, true);
     PTRARRAY pool(200);
-    build_strength_pool(this, mode, code, true, &pool);
-    const PLAYER_LIST matches = find_matching_players(*this, pool, code);
-    if (best != nullptr)
-        *best = matches.empty() ? nullptr : matches.front();
-    if (wanted <= 0 || static_cast<int32_t>(matches.size()) < wanted)
-        return 0.0;
-    double score = 0.0;
-    for (int32_t i = 0; i < wanted; ++i)
-        score += matches[i]->list_score;
-    return score;
+    PLAYER_LIST scratch;
+    PLAYER_LIST matches;
+    for (int32_t c = 0; c < count; ++c)
+    {
+        const int32_t code = codes[c];
+        int32_t wanted = code == 11 ? rotation - 1 : (code == 12 ? 10 - rotation : 1);
+        if (mode == 1)
+            ++wanted;
+        // The hooks write the scores into the players: each code is summed before the next
+        // code's ranking overwrites them.
+        const PLAYER_LIST& ordered = candidates.rank(code, &pool, &scratch);
+        collect_matching_players(*this, ordered, code, static_cast<size_t>(std::max(wanted, 1)), &matches);
+        if (best != nullptr)
+            best[c] = matches.empty() ? nullptr : matches.front();
+        double score = 0.0;
+        if (wanted > 0 && static_cast<int32_t>(matches.size()) >= wanted)
+            for (int32_t i = 0; i < wanted; ++i)
+                score += matches[i]->list_score;
+        scores[c] = score;
+    }
+}
+
+void TEAM::find_sorted_player_list_leaders(int32_t mode, const int32_t* codes, int32_t count, PLAYER** best)
+{
+    if (count <= 0)
+        return;
+    if (mode != 0 && mode != 1)
+    {
+        for (int32_t c = 0; c < count; ++c)
+            best[c] = build_sorted_player_list(mode, codes[c]);
+        return;
+    }
+    STRENGTH_CANDIDATES candidates(this, find_team_league(*this), mode, false);
+    PLAYER_LIST scratch;
+    PLAYER_LIST matches;
+    const PLAYER_LIST* last = nullptr;
+    for (int32_t c = 0; c < count; ++c)
+    {
+        last = &candidates.rank(codes[c], &player_list, &scratch);
+        collect_matching_players(*this, *last, codes[c], 1, &matches);
+        best[c] = matches.empty() ? nullptr : matches.front();
+    }
+    fill_ptrarray(&player_list, *last);
 }
 
 void TEAM::rebuild_depth_charts(bool refill)

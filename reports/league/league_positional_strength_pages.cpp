@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,12 +37,20 @@ struct STRENGTHS
 {
     const std::vector<TEAM*>& teams;
     const std::vector<double> (&values)[POSITION_COUNT][MODES];
-    explicit STRENGTHS(const LEAGUE_POSITION_STRENGTHS& kept) : teams(kept.teams), values(kept.values) {}
-    std::string rank(int32_t position, int32_t mode, size_t team) const
+    const std::vector<std::string> (&texts)[POSITION_COUNT][MODES];
+    explicit STRENGTHS(const LEAGUE_POSITION_STRENGTHS& kept)
+        : teams(kept.teams), values(kept.values), texts(kept.rank_texts)
     {
+    }
+    // Into `text` unless the table holds it; the answer is the one to show.
+    const char* rank(int32_t position, int32_t mode, size_t team, KWEL_STRING& text) const
+    {
+        const std::vector<std::string>& kept = texts[position][mode];
+        if (team < kept.size())
+            return kept[team].c_str();
         const std::vector<double>& v = values[position][mode];
-        return get_strength_rank_text(v.data(), static_cast<int32_t>(v.size()), static_cast<int32_t>(team))
-            .c_str();
+        text = get_strength_rank_text(v.data(), static_cast<int32_t>(v.size()), static_cast<int32_t>(team));
+        return text.c_str();
     }
 };
 
@@ -118,29 +127,61 @@ void compute(LEAGUE_POSITION_STRENGTHS& table, LEAGUE& league)
         if (list.items[i])
             table.teams.push_back(static_cast<TEAM*>(list.items[i]));
     for (int32_t p = 0; p < POSITION_COUNT; ++p)
-    {
         for (std::vector<double>& mode : table.values[p])
             mode.assign(table.teams.size(), 0.0);
-        for (size_t t = 0; t < table.teams.size(); ++t)
+    for (size_t t = 0; t < table.teams.size(); ++t)
+    {
+        TEAM& team = *table.teams[t];
+        double now[POSITION_COUNT] = {};
+        double farm[POSITION_COUNT] = {};
+        PLAYER* best[POSITION_COUNT] = {};
+        team.get_strength_scores(0, POSITIONS, POSITION_COUNT, now, serial != 0 ? best : nullptr);
+        team.get_strength_scores(1, POSITIONS, POSITION_COUNT, farm, nullptr);
+        for (int32_t p = 0; p < POSITION_COUNT; ++p)
         {
-            TEAM& team = *table.teams[t];
-            double now = 0.0;
             if (serial != 0)
             {
-                PLAYER* best = nullptr;
-                now = team.get_current_strength_score(POSITIONS[p], &best);
                 KEPT_LEADERS& kept = kept_leaders(serial);
                 const auto [at, added] = kept.of_team.try_emplace(leader_key(team, 0, POSITIONS[p]));
                 if (added)
-                    set_leader(best, &at->second);
+                    set_leader(best[p], &at->second);
             }
-            else
-                now = team.get_strength_score(0, POSITIONS[p]);
-            const double farm = team.get_strength_score(1, POSITIONS[p]);
-            table.values[p][0][t] = now;
-            table.values[p][1][t] = farm;
-            table.values[p][2][t] = now + 0.5 * farm;
+            table.values[p][0][t] = now[p];
+            table.values[p][1][t] = farm[p];
+            table.values[p][2][t] = now[p] + 0.5 * farm[p];
         }
+    }
+    for (int32_t p = 0; p < POSITION_COUNT; ++p)
+        for (int32_t m = 0; m < MODES; ++m)
+        {
+            std::vector<std::string>& texts = table.rank_texts[p][m];
+            texts.clear();
+            if (serial == 0)
+                continue;
+            const std::vector<double>& v = table.values[p][m];
+            for (size_t t = 0; t < v.size(); ++t)
+                texts.emplace_back(
+                    get_strength_rank_text(v.data(), static_cast<int32_t>(v.size()), static_cast<int32_t>(t))
+                        .c_str());
+        }
+}
+
+// Within a run a team's leaders of one mode at all the positions come from one gathering
+// of its pool; every page that asks for one shows them all.
+bool is_overview_position(int32_t code)
+{
+    return std::find(std::begin(POSITIONS), std::end(POSITIONS), code) != std::end(POSITIONS);
+}
+
+void keep_leaders_of_mode(TEAM& team, int32_t mode, KEPT_LEADERS& kept)
+{
+    PLAYER* best[POSITION_COUNT] = {};
+    team.find_sorted_player_list_leaders(mode, POSITIONS, POSITION_COUNT, best);
+    for (int32_t p = 0; p < POSITION_COUNT; ++p)
+    {
+        const auto [at, added] = kept.of_team.try_emplace(leader_key(team, mode, POSITIONS[p]));
+        if (added)
+            set_leader(best[p], &at->second);
     }
 }
 
@@ -196,11 +237,12 @@ void set_player(TEMPLATES_ENGINE* line, TEAM* team, int32_t mode, int32_t code, 
 void set_rankings(TEMPLATES_ENGINE* line, const STRENGTHS& strengths, int32_t p, size_t t)
 {
     TEAM* team = strengths.teams[t];
+    KWEL_STRING text;
     set_player(line, team, 0, POSITIONS[p], "PLAYER_URL", "PLAYER_NAME");
-    line->set_value("TeamRanking", strengths.rank(p, 0, t).c_str());
+    line->set_value("TeamRanking", strengths.rank(p, 0, t, text));
     set_player(line, team, 1, POSITIONS[p], "TOP_PROSPECT_URL", "TOP_PROSPECT_NAME");
-    line->set_value("OrganizationalRanking", strengths.rank(p, 1, t).c_str());
-    line->set_value("OverallRanking", strengths.rank(p, 2, t).c_str());
+    line->set_value("OrganizationalRanking", strengths.rank(p, 1, t, text));
+    line->set_value("OverallRanking", strengths.rank(p, 2, t, text));
 }
 
 struct PROGRESS
@@ -292,9 +334,16 @@ const TEAM_STRENGTH_LEADER& get_team_strength_leader(TEAM& team, int32_t mode, i
         find_leader(team, mode, code, &kept.scratch);
         return kept.scratch;
     }
-    const auto [at, added] = kept.of_team.try_emplace(leader_key(team, mode, code));
-    if (added)
-        find_leader(team, mode, code, &at->second);
+    const int64_t key = leader_key(team, mode, code);
+    if (const auto found = kept.of_team.find(key); found != kept.of_team.end())
+        return found->second;
+    if ((mode == 0 || mode == 1) && is_overview_position(code))
+    {
+        keep_leaders_of_mode(team, mode, kept);
+        return kept.of_team.at(key);
+    }
+    const auto [at, added] = kept.of_team.try_emplace(key);
+    find_leader(team, mode, code, &at->second);
     return at->second;
 }
 

@@ -25,6 +25,9 @@ struct LEAGUE_POSITION_STRENGTHS
     std::vector<TEAM*> teams;
     // [position index][mode][team]
     std::vector<double> values[POSITION_COUNT][MODES];
+    // Within a run the league overviews' place texts (get_strength_rank_text) of the
+    // values, worked out with them; empty outside a run.
+    std::vector<std::string> rank_texts[POSITION_COUNT][MODES];
 };
 
 // The league's table: within a report run worked out once per league and kept for the

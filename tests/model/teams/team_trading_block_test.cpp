@@ -4,12 +4,15 @@
 // scores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/teams/team_gm_lists.h"
 #include "model/teams/team_ranking_hooks.h"
 #include "tests/model/teams/team_gm_fixture.h"
 #include "util/open_game.h"
@@ -18,6 +21,7 @@
 namespace team_trading_block_test
 {
 using team_gm_fixture::TeamGmTest;
+using team_gm_lists::get_listed_players;
 
 // Offers by player id; each asks for the payroll first, as the real offer does, which
 // refills the team's player_list. Scores: a player's overall value, or his talent for
@@ -337,5 +341,119 @@ TEST_F(TeamTradingBlockTest, TheCurrentScoreAndTheBestManComeFromOnePool)
     EXPECT_EQ(best, hurt) << "the disabled list's man within the allowance";
     top->get_current_strength_score(5, &best);
     EXPECT_EQ(best, nullptr) << "no third baseman";
+}
+// Rankings that differ by code, in score and, for prospects, in who is dropped (and for
+// shortstops a stranger who was not handed in); the list comes back reversed, as the
+// order the hooks leave must not matter.
+class CODED_RANKING_HOOKS final : public TEAM_RANKING_HOOKS
+{
+  public:
+    std::vector<int32_t> kept_ids; // the last ranking's survivors
+    PLAYER* stranger = nullptr;
+    void score_top_player_list(PTRARRAY& list, int32_t, int32_t code) override
+    {
+        kept_ids.clear();
+        for (int32_t i = 0; i < list.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+            p->list_score = p->values.overall_value + code * (p->id % 5);
+            kept_ids.push_back(p->id);
+        }
+        reverse(list);
+    }
+    void sort_prospect_list(PTRARRAY& list, int32_t, int32_t code) override
+    {
+        kept_ids.clear();
+        for (int32_t i = list.count - 1; i >= 0; --i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+            p->list_score = p->values.talent_value * (code % 4 + 1);
+            if ((p->id + code) % 3 == 0)
+                list.remove_at(i);
+            else
+                kept_ids.push_back(p->id);
+        }
+        if (code == 6 && stranger != nullptr)
+            list.add(stranger);
+        reverse(list);
+    }
+    static void reverse(PTRARRAY& list)
+    {
+        for (int32_t a = 0, b = list.count - 1; a < b; ++a, --b)
+            std::swap(list.items[a], list.items[b]);
+    }
+};
+
+// The positional pages ask for all codes of a mode at once: every code's score, best man
+// and pool are what the single questions answer, however the codes' rankings differ, and
+// the last pool stays in player_list, ordered by value and then the higher id.
+TEST_F(TeamTradingBlockTest, AllCodesAtOnceAnswerAsEachCodeAlone)
+{
+    CODED_RANKING_HOOKS coded;
+    install_team_ranking_hooks(&coded);
+    clear_groups(top);
+    clear_groups(high_a);
+    clear_groups(low_a);
+    league(1)->strategy_rotation_size = 4;
+    league(1)->league_state = 2;
+    for (int32_t k = 0; k < 6; ++k)
+        add_pitcher(k % 2 == 0 ? top : high_a, 11, 100 - 7 * k)->age = static_cast<int16_t>(20 + k);
+    for (int32_t role : {12, 12, 12, 13, 13, 12})
+        add_pitcher(role == 13 ? top : low_a, role, 55 + 3 * role)->age = 23;
+    for (int32_t k = 0; k < 24; ++k)
+    {
+        PLAYER* p =
+            add_hitter(k % 3 == 0 ? top : (k % 3 == 1 ? high_a : low_a), 2 + k % 8, 40 + (k * 7) % 50);
+        p->age = static_cast<int16_t>(19 + k % 10);
+    }
+    coded.stranger = add_hitter(rival, 6, 99);
+    coded.stranger->age = 20;
+    const int32_t codes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    constexpr int32_t COUNT = static_cast<int32_t>(std::size(codes));
+    for (int32_t mode : {0, 1})
+    {
+        SCOPED_TRACE(mode);
+        double scores[COUNT] = {};
+        PLAYER* best[COUNT] = {};
+        top->get_strength_scores(mode, codes, COUNT, scores, best);
+        PLAYER* leaders[COUNT] = {};
+        top->find_sorted_player_list_leaders(mode, codes, COUNT, leaders);
+        const std::vector<PLAYER*> last_pool = get_listed_players(top->player_list);
+        int32_t scored = 0;
+        for (int32_t c = 0; c < COUNT; ++c)
+        {
+            SCOPED_TRACE(codes[c]);
+            EXPECT_DOUBLE_EQ(scores[c], top->get_strength_score(mode, codes[c]));
+            scored += scores[c] != 0.0 ? 1 : 0;
+            if (mode == 0)
+            {
+                PLAYER* alone = nullptr;
+                top->get_current_strength_score(codes[c], &alone);
+                EXPECT_EQ(best[c], alone);
+            }
+            EXPECT_EQ(leaders[c], top->build_sorted_player_list(mode, codes[c]));
+        }
+        EXPECT_GT(scored, COUNT / 2);
+        EXPECT_EQ(leaders[4] == coded.stranger, mode == 1) << "the shortstops' ranking handed him back";
+        EXPECT_EQ(last_pool, get_listed_players(top->player_list));
+        std::vector<int32_t> pool_ids;
+        for (size_t i = 0; i < last_pool.size(); ++i)
+        {
+            pool_ids.push_back(last_pool[i]->id);
+            if (i > 0)
+            {
+                const int32_t before = mode == 0 ? last_pool[i - 1]->values.overall_value
+                                                 : last_pool[i - 1]->values.talent_value;
+                const int32_t after =
+                    mode == 0 ? last_pool[i]->values.overall_value : last_pool[i]->values.talent_value;
+                EXPECT_TRUE(before > after || (before == after && last_pool[i - 1]->id > last_pool[i]->id))
+                    << i;
+            }
+        }
+        std::sort(pool_ids.begin(), pool_ids.end());
+        std::sort(coded.kept_ids.begin(), coded.kept_ids.end());
+        EXPECT_EQ(pool_ids, coded.kept_ids) << "the last ranking's survivors, no other";
+    }
+    install_team_ranking_hooks(&hooks);
 }
 } // namespace team_trading_block_test

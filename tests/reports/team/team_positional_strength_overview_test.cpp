@@ -143,6 +143,40 @@ TEST_F(TeamPositionalStrengthOverviewTest, ANextRunNamesTheBestManAsTheRosterIsN
     EXPECT_EQ(lines_of(write())[0], "g|Catchers|none");
 }
 
+// A run finds a club's top prospects at all positions together; the next run finds them
+// again, so a catcher grown out of prospect age since is no longer named.
+TEST_F(TeamPositionalStrengthOverviewTest, ANextRunNamesTheTopProspectAsTheAgesAreNow)
+{
+    PLAYER* young = nullptr;
+    for (PLAYER* player : hitters[0])
+    {
+        player->age = 30;
+        if (player->position == 2 && young == nullptr)
+            young = player;
+    }
+    ASSERT_NE(young, nullptr);
+    young->age = 21;
+    young->mlb_service_years = 0;
+    const std::string link = "player_" + std::to_string(young->id) + ".html";
+    // The top prospect is the line's fourth cell.
+    auto catchers_prospect = [&](const std::string& page)
+    {
+        const size_t line = page.find("Catchers");
+        size_t cell = line;
+        for (int32_t i = 0; i < 3; ++i)
+            cell = page.find("<td", cell + 1);
+        return page.substr(cell, page.find("</td>", cell) - cell);
+    };
+    {
+        REPORT_RUN_TEAM_INDEX_SCOPE run;
+        make_league_positional_strength_overview_teams(league->league_id, false);
+        EXPECT_NE(catchers_prospect(write()).find(link), std::string::npos);
+    }
+    young->age = 30;
+    REPORT_RUN_TEAM_INDEX_SCOPE run;
+    EXPECT_EQ(catchers_prospect(write()).find("<a "), std::string::npos);
+}
+
 TEST_F(TeamPositionalStrengthOverviewTest, AWrongTeamWritesNothingHostileNamesStayTextAndTheRunHasTheMaker)
 {
     reset_report_page_errors();
