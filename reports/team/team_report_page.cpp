@@ -299,13 +299,27 @@ TEAM_RANK team_rank(const LEAGUE* league, const TEAM* team, int32_t code, PTRARR
     {
         std::unordered_map<int32_t, TEAM_RANK> ranks;
         league->sort_teams_by_stat(ranking, code, team->sub_league_id);
+        // One setting of the clubs' sort values serves every club of the ranking: the
+        // places are read off in one walk, as set_leader_sort_values reads each club's.
+        if (ranking->count > 0)
+            league->set_leader_sort_values(ranking, static_cast<const TEAM*>(ranking->items[0])->team_id,
+                                           code, nullptr);
+        int32_t place = 0;
         for (int32_t i = 0; i < ranking->count; ++i)
         {
             const auto* listed = static_cast<const TEAM*>(ranking->items[i]);
-            if (!listed || ranks.count(listed->team_id))
+            const bool shares_previous =
+                i > 0 && static_cast<const TEAM*>(ranking->items[i - 1])->sort_value == listed->sort_value;
+            const bool shares_next =
+                i + 1 < ranking->count &&
+                static_cast<const TEAM*>(ranking->items[i + 1])->sort_value == listed->sort_value;
+            if (!shares_previous)
+                place = i + 1;
+            if (ranks.count(listed->team_id))
                 continue;
             TEAM_RANK& rank = ranks[listed->team_id];
-            rank.rank = league->set_leader_sort_values(ranking, listed->team_id, code, &rank.tied);
+            rank.rank = place;
+            rank.tied = shares_previous || shares_next;
             rank.value = listed->sort_value;
         }
         at = kept.of_ranking.emplace(key, std::move(ranks)).first;
