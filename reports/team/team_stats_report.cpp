@@ -108,25 +108,43 @@ const CATEGORY PITCHING[] = {
     {"VORP", 651, WHOLE, false},
 };
 
-// `value` is the category's value of the player, as get_player_stat_value reads it.
-std::string value_text(const CATEGORY& c, const PLAYER* player, double value)
+// A value as a box writes it.
+struct VALUE_TEXT
 {
+    char text[2 * LONG_TEXT_SIZE];
+    int32_t length = 0;
+    bool operator==(const VALUE_TEXT& other) const
+    {
+        return length == other.length && std::memcmp(text, other.text, static_cast<size_t>(length)) == 0;
+    }
+};
+
+// `value` is the category's value of the player, as get_player_stat_value reads it.
+void write_value_text(const CATEGORY& c, const PLAYER* player, double value, VALUE_TEXT* out)
+{
+    char* end = out->text;
     // Innings from their two fields, so equal innings give equal texts.
     if (c.form == INNINGS)
-        return std::to_string(player->pitching_stats.ip) + "." + std::to_string(player->pitching_stats.ipf);
-    switch (c.form)
     {
-    case WHOLE:
-        return std::to_string(round_to_long(value));
-    case ONE_DECIMAL:
-        return double_to_string_1(value);
-    case TWO_DECIMALS:
-        return double_to_string_2(value);
-    case TWO_DECIMALS_NO_LEAD:
-        return double_to_string_2_no_lead_zero(value);
-    default:
-        return double_to_string_3_no_lead_zero(value);
+        end = write_long_text(out->text, player->pitching_stats.ip);
+        *end++ = '.';
+        end = write_long_text(end, player->pitching_stats.ipf);
     }
+    else if (c.form == WHOLE)
+        end = write_long_text(out->text, round_to_long(value));
+    else
+    {
+        const char* text = c.form == ONE_DECIMAL            ? double_to_string_1(value)
+                           : c.form == TWO_DECIMALS         ? double_to_string_2(value)
+                           : c.form == TWO_DECIMALS_NO_LEAD ? double_to_string_2_no_lead_zero(value)
+                                                            : double_to_string_3_no_lead_zero(value);
+        // The formatters cut their texts to 19 characters.
+        const size_t length = std::min(std::strlen(text), sizeof out->text - 1);
+        std::memcpy(out->text, text, length);
+        end = out->text + length;
+    }
+    *end = '\0';
+    out->length = static_cast<int32_t>(end - out->text);
 }
 
 struct TEMPLATES
@@ -164,14 +182,15 @@ struct NAME_LINK
     std::string best;
     std::string other;
 };
-using NAME_LINKS = std::unordered_map<const PLAYER*, NAME_LINK>;
+// By the player's place among the page's candidates.
+using NAME_LINKS = std::vector<NAME_LINK>;
 
 constexpr char BEST_OPENING[] = "<a class=\"bold\"";
 constexpr char OTHER_OPENING[] = "<a class=\"a1\"";
 
-const std::string& name_link(NAME_LINKS& links, const PLAYER* player, bool best)
+const std::string& name_link(NAME_LINKS& links, int32_t candidate, const PLAYER* player, bool best)
 {
-    NAME_LINK& kept = links[player];
+    NAME_LINK& kept = links[static_cast<size_t>(candidate)];
     if (kept.best.empty())
         kept.best = make_site_link("players", player->get_html_file_name(),
                                    player->get_short_name(true).c_str(), "bold");
@@ -245,6 +264,7 @@ struct RANKED
     double value;
     int32_t thirds;
     const PLAYER* player;
+    int32_t candidate; // his place among the page's candidates
 };
 
 // The order of get_player_stat_comparator over the values read once: the value in the
@@ -265,8 +285,9 @@ int32_t compare_ranked(const void* a, const void* b, int32_t ascending)
 // reads the same totals, so the two pools serve them all.
 struct POOLS
 {
-    std::vector<const PLAYER*> played;
-    std::vector<const PLAYER*> qualified;
+    // Places among the candidates.
+    std::vector<int32_t> played;
+    std::vector<int32_t> qualified;
 };
 
 void fill_pools(POOLS& pools, const PTRARRAY& candidates, const TEAM* team, bool batting)
@@ -284,10 +305,10 @@ void fill_pools(POOLS& pools, const PTRARRAY& candidates, const TEAM* team, bool
         const bool played = batting ? player->batting_stats.g >= 1 : player->pitching_stats.g > 0;
         if (!played)
             continue;
-        pools.played.push_back(player);
+        pools.played.push_back(i);
         if (batting ? player->batting_stats.pa >= least_plate_appearances
                     : player->pitching_stats.ip >= least_innings)
-            pools.qualified.push_back(player);
+            pools.qualified.push_back(i);
     }
 }
 
@@ -316,19 +337,21 @@ const void* total_of(const PLAYER* player, STAT_RECORD record)
 // The first LEADERS_PER_BOX of the category's leader order into `head`, in order, placed
 // as PTRARRAY::sort_head places them; answers how many there are. `ranked` and `order`
 // are scratch.
-int32_t select_leaders(const CATEGORY& c, const POOLS& pools, std::vector<RANKED>& ranked, PTRARRAY& order,
-                       RANKED (&head)[LEADERS_PER_BOX])
+int32_t select_leaders(const CATEGORY& c, const PTRARRAY& candidates, const POOLS& pools,
+                       std::vector<RANKED>& ranked, PTRARRAY& order, RANKED (&head)[LEADERS_PER_BOX])
 {
     const STAT_CODE* row = find_stat_code(c.code);
-    const std::vector<const PLAYER*>& pool = has_minimum(row) ? pools.qualified : pools.played;
+    const std::vector<int32_t>& pool = has_minimum(row) ? pools.qualified : pools.played;
     ranked.clear();
     // A code without a player field reads 0 for everybody and has no order.
     const bool readable = row != nullptr && row->for_players;
-    for (const PLAYER* player : pool)
+    for (const int32_t candidate : pool)
     {
+        const auto* player = static_cast<const PLAYER*>(candidates.items[candidate]);
         const void* total = readable ? total_of(player, row->record) : nullptr;
         ranked.push_back({readable ? row->read(total) : 0.0,
-                          readable && row->read_thirds != nullptr ? row->read_thirds(total) : 0, player});
+                          readable && row->read_thirds != nullptr ? row->read_thirds(total) : 0, player,
+                          candidate});
     }
     const int32_t count = static_cast<int32_t>(ranked.size());
     const int32_t shown = std::min<int32_t>(LEADERS_PER_BOX, count);
@@ -379,14 +402,15 @@ void fill_box(TEMPLATES_ENGINE* box, const BOX_SLOTS& slots, const CATEGORY& c, 
 {
     box->clear_values();
     box->set_value_at(slots.title, c.title, static_cast<int32_t>(std::strlen(c.title)));
-    std::string previous;
+    VALUE_TEXT previous;
+    VALUE_TEXT value;
     int32_t distinct = 0;
     for (int32_t n = 0; n < shown; ++n)
     {
         const PLAYER* player = leaders[n].player;
         const BOX_SLOTS::PLACE& keys = slots.places[n];
-        const std::string value = value_text(c, player, leaders[n].value);
-        if (value != previous)
+        write_value_text(c, player, leaders[n].value, &value);
+        if (!(value == previous))
         {
             ++distinct;
             previous = value;
@@ -400,10 +424,10 @@ void fill_box(TEMPLATES_ENGINE* box, const BOX_SLOTS& slots, const CATEGORY& c, 
             box->set_value_at(keys.link_class, "a1", 2);
         box->set_number_at(keys.player_id, player->id);
         // The link is written only for a leader there is, so an empty place links nowhere.
-        set_text(box, keys.player_name, name_link(links, player, best));
+        set_text(box, keys.player_name, name_link(links, leaders[n].candidate, player, best));
         const int32_t team_id = c.batting ? player->batting_stats.team_id : player->pitching_stats.team_id;
         set_text(box, keys.team_name, abbreviation(last_abbreviation, team_id, year));
-        set_text(box, keys.value, value);
+        box->set_value_at(keys.value, value.text, value.length);
     }
 }
 
@@ -431,7 +455,7 @@ void append_section(std::string& content, TEMPLATES& t, const TEAM* team, const 
             next_box = 1;
         }
         RANKED head[LEADERS_PER_BOX];
-        const int32_t shown = select_leaders(categories[i], pools, ranked, order, head);
+        const int32_t shown = select_leaders(categories[i], candidates, pools, ranked, order, head);
         fill_box(t.box, slots, categories[i], head, shown, year, links, last_abbreviation);
         const char* box_text = t.box->get_work_buffer();
         t.line->set_value(BOX_NAMES[next_box], box_text, t.box->get_work_buffer_length());
@@ -503,7 +527,7 @@ KWEL_STRING make_team_stats_report(int32_t team_id)
         // reads the same totals.
         for (int32_t i = 0; i < candidates.count; ++i)
             static_cast<PLAYER*>(candidates.items[i])->total_batting_stats_for_year(year, 0, team_id, 1, -1, 0);
-        NAME_LINKS links;
+        NAME_LINKS links(static_cast<size_t>(candidates.count));
         append_section(content, t, team, "Team Batting Leaderboards", BATTING, std::size(BATTING), candidates,
                        year, links);
         for (int32_t i = 0; i < candidates.count; ++i)
