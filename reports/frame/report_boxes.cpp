@@ -1,5 +1,6 @@
 #include "reports/frame/report_boxes.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,7 @@ namespace report_boxes_impl
 constexpr int32_t KEPT_ENTRIES = 10;
 constexpr int32_t BOX_LINES = 5;
 constexpr const char* BLANK = "&#160;";
+constexpr const char* LINE_NAMES[BOX_LINES + 1] = {"", "LINE1", "LINE2", "LINE3", "LINE4", "LINE5"};
 
 enum VALUE_FORM : uint8_t
 {
@@ -223,18 +225,35 @@ struct LAST_TEAM_LINK
     }
 };
 
-void set_player_line(TEMPLATES_ENGINE* line, const LEADER_PLACES& places, int32_t i, const PLAYER* player,
-                     const TEAM* team, LAST_TEAM_LINK& team_link)
+// The player line's cells, found once for a box's lines.
+struct LINE_SLOTS
+{
+    explicit LINE_SLOTS(TEMPLATES_ENGINE* line)
+        : rank(line->find_slot("RANK2")), player_id(line->find_slot("PLAYER2ID")),
+          value(line->find_slot("VALUE2")), team_id(line->find_slot("TEAM2ID")),
+          team_name(line->find_slot("TEAM2NAME"))
+    {
+    }
+    int32_t rank, player_id, value, team_id, team_name;
+};
+
+void set_text_at(TEMPLATES_ENGINE* t, int32_t slot, const std::string& text)
+{
+    t->set_value_at(slot, text.data(), static_cast<int32_t>(std::strlen(text.c_str())));
+}
+
+void set_player_line(TEMPLATES_ENGINE* line, const LINE_SLOTS& slots, const LEADER_PLACES& places, int32_t i,
+                     const PLAYER* player, const TEAM* team, LAST_TEAM_LINK& team_link)
 {
     line->clear_values();
-    line->set_value("RANK2", long_to_string(places.ranks[i]));
-    line->set_value("PLAYER2ID", long_to_string(player->id));
+    line->set_number_at(slots.rank, places.ranks[i]);
+    line->set_number_at(slots.player_id, player->id);
     line->set_escaped_value("PLAYER2NAME", player->get_short_name(true).c_str());
-    line->set_value("VALUE2", places.texts[i].c_str());
+    set_text_at(line, slots.value, places.texts[i]);
     if (team)
     {
-        line->set_value("TEAM2ID", long_to_string(team->team_id));
-        line->set_value("TEAM2NAME", team_link.of(team).c_str());
+        line->set_number_at(slots.team_id, team->team_id);
+        set_text_at(line, slots.team_name, team_link.of(team));
     }
 }
 
@@ -449,6 +468,7 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
     { return league_box ? db->get_team(player->team_id) : box_team; };
     int32_t next = 0;
     LAST_TEAM_LINK team_link;
+    const LINE_SLOTS line_slots(line);
     if (places.group_size[0] > 1)
     {
         first_tie->clear_values();
@@ -494,11 +514,11 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
             else
             {
                 const PLAYER* player = static_cast<const PLAYER*>(list.items[next]);
-                set_player_line(line, places, next, player, team_of(player), team_link);
+                set_player_line(line, line_slots, places, next, player, team_of(player), team_link);
                 filled = line;
             }
         }
-        start->set_value(("LINE" + std::to_string(number)).c_str(), filled->get_work_buffer());
+        start->set_value(LINE_NAMES[number], filled->get_work_buffer());
     }
     result.assign(start->get_work_buffer());
 }
