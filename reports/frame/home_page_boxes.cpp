@@ -79,11 +79,13 @@ void set_leader_slots(TEMPLATES_ENGINE* page, bool league_box, int32_t id)
     using namespace home_page_boxes_impl;
     if (!page)
         return;
-    for (int32_t n = 1; n <= LEADER_SLOTS; ++n)
+    static constexpr const char* SLOT_NAMES[LEADER_SLOTS] = {"LEADER1", "LEADER2", "LEADER3",
+                                                             "LEADER4", "LEADER5", "LEADER6"};
+    KWEL_STRING text;
+    for (int32_t n = 0; n < LEADER_SLOTS; ++n)
     {
-        KWEL_STRING text;
-        get_leader_box(league_box, id, n - 1, text);
-        page->set_value(("LEADER" + std::to_string(n)).c_str(), text.c_str());
+        get_leader_box(league_box, id, n, text);
+        page->set_value(SLOT_NAMES[n], text.c_str());
     }
 }
 

@@ -1,7 +1,9 @@
 #include "reports/frame/report_boxes.h"
 
+#include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,7 @@ namespace report_boxes_impl
 constexpr int32_t KEPT_ENTRIES = 10;
 constexpr int32_t BOX_LINES = 5;
 constexpr const char* BLANK = "&#160;";
+constexpr const char* LINE_NAMES[BOX_LINES + 1] = {"", "LINE1", "LINE2", "LINE3", "LINE4", "LINE5"};
 
 enum VALUE_FORM : uint8_t
 {
@@ -158,22 +161,27 @@ struct LEADER_PLACES
 LEADER_PLACES get_places(const PTRARRAY& list, const CATEGORY& category)
 {
     LEADER_PLACES places;
-    std::vector<std::string> texts;
+    // Past the kept places the texts of a group still running stay here until the
+    // group sizes are counted.
+    std::vector<std::string>& texts = places.texts;
+    texts.reserve(KEPT_ENTRIES + 1);
     for (int32_t i = 0; i < list.count; ++i)
     {
-        const std::string text = get_value_text(static_cast<const PLAYER*>(list.items[i]), category);
+        std::string text = get_value_text(static_cast<const PLAYER*>(list.items[i]), category);
         // Past the ten kept places only a group still running is counted on.
         if (i >= KEPT_ENTRIES - 1 && !texts.empty() && text != texts.back())
             break;
-        texts.push_back(text);
+        texts.push_back(std::move(text));
     }
-    const int32_t kept = std::min<int32_t>(KEPT_ENTRIES, static_cast<int32_t>(texts.size()));
+    const int32_t counted = static_cast<int32_t>(texts.size());
+    const int32_t kept = std::min<int32_t>(KEPT_ENTRIES, counted);
+    places.ranks.resize(static_cast<size_t>(kept));
+    places.group_place.resize(static_cast<size_t>(kept));
     for (int32_t i = 0; i < kept; ++i)
     {
         const bool starts = i == 0 || texts[i] != texts[i - 1];
-        places.texts.push_back(texts[i]);
-        places.ranks.push_back(starts ? i + 1 : places.ranks[i - 1]);
-        places.group_place.push_back(starts ? 1 : places.group_place[i - 1] + 1);
+        places.ranks[i] = starts ? i + 1 : places.ranks[i - 1];
+        places.group_place[i] = starts ? 1 : places.group_place[i - 1] + 1;
     }
     // Group sizes count members beyond the tenth place too.
     places.group_size.assign(kept, 1);
@@ -181,11 +189,12 @@ LEADER_PLACES get_places(const PTRARRAY& list, const CATEGORY& category)
         if (places.group_place[i] == 1)
         {
             int32_t size = 1;
-            while (i + size < static_cast<int32_t>(texts.size()) && texts[i + size] == texts[i])
+            while (i + size < counted && texts[i + size] == texts[i])
                 ++size;
             for (int32_t k = i; k < kept && k < i + size; ++k)
                 places.group_size[k] = size;
         }
+    texts.resize(static_cast<size_t>(kept));
     return places;
 }
 
@@ -199,18 +208,52 @@ std::string get_team_abbr_link(const TEAM* team)
     return link;
 }
 
-void set_player_line(TEMPLATES_ENGINE* line, const LEADER_PLACES& places, int32_t i, const PLAYER* player,
-                     const TEAM* team)
+// The last team's abbreviation link, kept for the box's next line: a team's box names
+// its own club on every line.
+struct LAST_TEAM_LINK
+{
+    const TEAM* team = nullptr;
+    std::string link;
+    const std::string& of(const TEAM* wanted)
+    {
+        if (wanted != team)
+        {
+            link = get_team_abbr_link(wanted);
+            team = wanted;
+        }
+        return link;
+    }
+};
+
+// The player line's cells, found once for a box's lines.
+struct LINE_SLOTS
+{
+    explicit LINE_SLOTS(TEMPLATES_ENGINE* line)
+        : rank(line->find_slot("RANK2")), player_id(line->find_slot("PLAYER2ID")),
+          value(line->find_slot("VALUE2")), team_id(line->find_slot("TEAM2ID")),
+          team_name(line->find_slot("TEAM2NAME"))
+    {
+    }
+    int32_t rank, player_id, value, team_id, team_name;
+};
+
+void set_text_at(TEMPLATES_ENGINE* t, int32_t slot, const std::string& text)
+{
+    t->set_value_at(slot, text.data(), static_cast<int32_t>(std::strlen(text.c_str())));
+}
+
+void set_player_line(TEMPLATES_ENGINE* line, const LINE_SLOTS& slots, const LEADER_PLACES& places, int32_t i,
+                     const PLAYER* player, const TEAM* team, LAST_TEAM_LINK& team_link)
 {
     line->clear_values();
-    line->set_value("RANK2", long_to_string(places.ranks[i]));
-    line->set_value("PLAYER2ID", long_to_string(player->id));
+    line->set_number_at(slots.rank, places.ranks[i]);
+    line->set_number_at(slots.player_id, player->id);
     line->set_escaped_value("PLAYER2NAME", player->get_short_name(true).c_str());
-    line->set_value("VALUE2", places.texts[i].c_str());
+    set_text_at(line, slots.value, places.texts[i]);
     if (team)
     {
-        line->set_value("TEAM2ID", long_to_string(team->team_id));
-        line->set_value("TEAM2NAME", get_team_abbr_link(team).c_str());
+        line->set_number_at(slots.team_id, team->team_id);
+        set_text_at(line, slots.team_name, team_link.of(team));
     }
 }
 
@@ -230,6 +273,9 @@ struct LEADER_LIST_STORE
 {
     int32_t holds = 0;
     std::map<std::pair<int32_t, int32_t>, std::vector<void*>> lists;
+    // Each held list split by the players' clubs, in the list's order: every club's box
+    // filters the same list, so it is split once instead of walked once per club.
+    std::map<std::pair<int32_t, int32_t>, std::unordered_map<int32_t, std::vector<void*>>> by_team;
 };
 
 LEADER_LIST_STORE& leader_lists()
@@ -277,6 +323,24 @@ const std::vector<void*>& held_league_list(const LEAGUE* league, int32_t code)
     return found->second;
 }
 
+// The players of the held list who play for the club, in the list's order.
+const std::vector<void*>* held_team_list(const LEAGUE* league, int32_t code, int32_t team_id)
+{
+    LEADER_LIST_STORE& store = leader_lists();
+    const auto key = std::make_pair(league->league_id, code);
+    auto split = store.by_team.find(key);
+    if (split == store.by_team.end())
+    {
+        std::unordered_map<int32_t, std::vector<void*>> teams;
+        for (void* item : held_league_list(league, code))
+            if (const PLAYER* player = static_cast<const PLAYER*>(item))
+                teams[player->team_id].push_back(item);
+        split = store.by_team.emplace(key, std::move(teams)).first;
+    }
+    const auto found = split->second.find(team_id);
+    return found != split->second.end() ? &found->second : nullptr;
+}
+
 void build_league_list(const LEAGUE* league, int32_t code, PTRARRAY* list)
 {
     list->clear();
@@ -295,23 +359,20 @@ void build_team_list(const TEAM* team, int32_t code, PTRARRAY* list)
     const LEAGUE* league = db->get_league(team->league_id);
     if (!league)
         return;
-    const auto add_own = [&](void* item)
-    {
-        if (const PLAYER* player = static_cast<const PLAYER*>(item);
-            player && player->team_id == team->team_id)
-            list->add(item);
-    };
-    // A held list is read where it is kept: every club of the league filters the same one.
+    // A held list is read where it is kept, already split by club.
     if (leader_lists().holds > 0)
     {
-        for (void* item : held_league_list(league, code))
-            add_own(item);
+        if (const std::vector<void*>* own = held_team_list(league, code, team->team_id))
+            for (void* item : *own)
+                list->add(item);
         return;
     }
     PTRARRAY all(64);
     build_league_list(league, code, &all);
     for (int32_t i = 0; i < all.count; ++i)
-        add_own(all.items[i]);
+        if (const PLAYER* player = static_cast<const PLAYER*>(all.items[i]);
+            player && player->team_id == team->team_id)
+            list->add(all.items[i]);
 }
 } // namespace report_boxes_impl
 
@@ -351,6 +412,7 @@ void hold_leader_lists(bool hold)
     else if (store.holds > 0)
         --store.holds;
     store.lists.clear();
+    store.by_team.clear();
     // The run's other leader lists and pages find each league's season players in one
     // walk while the boxes' lists are held.
     hold_league_season_players(hold);
@@ -405,6 +467,8 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
     auto team_of = [&](const PLAYER* player)
     { return league_box ? db->get_team(player->team_id) : box_team; };
     int32_t next = 0;
+    LAST_TEAM_LINK team_link;
+    const LINE_SLOTS line_slots(line);
     if (places.group_size[0] > 1)
     {
         first_tie->clear_values();
@@ -450,11 +514,11 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
             else
             {
                 const PLAYER* player = static_cast<const PLAYER*>(list.items[next]);
-                set_player_line(line, places, next, player, team_of(player));
+                set_player_line(line, line_slots, places, next, player, team_of(player), team_link);
                 filled = line;
             }
         }
-        start->set_value(("LINE" + std::to_string(number)).c_str(), filled->get_work_buffer());
+        start->set_value(LINE_NAMES[number], filled->get_work_buffer());
     }
     result.assign(start->get_work_buffer());
 }

@@ -1,6 +1,7 @@
 #include "reports/team/team_report_page.h"
 #include "reports/league/league_news_article_page.h"
 
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -46,9 +47,10 @@ std::string record_text(const TEAM_RECORD& record)
            get_double_string(record.pct, 3).c_str() + " PCT";
 }
 
-void add_info_line(KWEL_STRING& lines, const char* label, const std::string& value, bool shaded)
+// `line` is the box's line template, fetched once for all its lines.
+void add_info_line(TEMPLATES_ENGINE* line, KWEL_STRING& lines, const char* label, const std::string& value,
+                   bool shaded)
 {
-    TEMPLATES_ENGINE* line = fetch("box_info_line.tpl");
     if (!line)
         return;
     line->clear_values();
@@ -121,6 +123,12 @@ KWEL_STRING get_affiliates_box(const TEAM* team)
         lines.append(line->get_work_buffer());
     }
     return fill_info_box("Minor League System", lines);
+}
+
+// A terminated text into a slot, as set_value would store it under the slot's name.
+void set_text_at(TEMPLATES_ENGINE* t, int32_t slot, const char* text)
+{
+    t->set_value_at(slot, text, static_cast<int32_t>(std::strlen(text)));
 }
 
 // Rows of a table between its start and end templates.
@@ -226,16 +234,17 @@ KWEL_STRING get_team_record_box(const TEAM* team)
         codes[asked++] = split;
     TEAM_RECORD records[std::size(codes)];
     team->compute_record_splits(records, REGULAR_SEASON, codes, asked, 0);
-    add_info_line(lines, translate("Record overall"), record_text(records[0]), true);
+    TEMPLATES_ENGINE* line = fetch("box_info_line.tpl");
+    add_info_line(line, lines, translate("Record overall"), record_text(records[0]), true);
     std::string place = get_ordinal_number_string(team->record.pos).c_str();
     place += ", ";
     place += team->record.gb != 0.0 ? get_double_string(team->record.gb, 1).c_str() : "-";
     place += " GB";
-    add_info_line(lines, translate("Position in Division"), place, false);
+    add_info_line(line, lines, translate("Position in Division"), place, false);
     bool shaded = true;
     for (int32_t i = 0; i < SITUATIONS; ++i)
     {
-        add_info_line(lines, translate(splits[i].label), record_text(records[1 + i]), shaded);
+        add_info_line(line, lines, translate(splits[i].label), record_text(records[1 + i]), shaded);
         shaded = !shaded;
     }
     bool month_shaded = false;
@@ -246,7 +255,7 @@ KWEL_STRING get_team_record_box(const TEAM* team)
             continue;
         const std::string label = std::string(translate("Record in ")) +
                                   get_month_string(static_cast<uint8_t>(split - 4), true).c_str();
-        add_info_line(lines, label.c_str(), record_text(record), month_shaded);
+        add_info_line(line, lines, label.c_str(), record_text(record), month_shaded);
         month_shaded = !month_shaded;
     }
     return fill_info_box("Team Information", lines);
@@ -299,13 +308,27 @@ TEAM_RANK team_rank(const LEAGUE* league, const TEAM* team, int32_t code, PTRARR
     {
         std::unordered_map<int32_t, TEAM_RANK> ranks;
         league->sort_teams_by_stat(ranking, code, team->sub_league_id);
+        // One setting of the clubs' sort values serves every club of the ranking: the
+        // places are read off in one walk, as set_leader_sort_values reads each club's.
+        if (ranking->count > 0)
+            league->set_leader_sort_values(ranking, static_cast<const TEAM*>(ranking->items[0])->team_id,
+                                           code, nullptr);
+        int32_t place = 0;
         for (int32_t i = 0; i < ranking->count; ++i)
         {
             const auto* listed = static_cast<const TEAM*>(ranking->items[i]);
-            if (!listed || ranks.count(listed->team_id))
+            const bool shares_previous =
+                i > 0 && static_cast<const TEAM*>(ranking->items[i - 1])->sort_value == listed->sort_value;
+            const bool shares_next =
+                i + 1 < ranking->count &&
+                static_cast<const TEAM*>(ranking->items[i + 1])->sort_value == listed->sort_value;
+            if (!shares_previous)
+                place = i + 1;
+            if (ranks.count(listed->team_id))
                 continue;
             TEAM_RANK& rank = ranks[listed->team_id];
-            rank.rank = league->set_leader_sort_values(ranking, listed->team_id, code, &rank.tied);
+            rank.rank = place;
+            rank.tied = shares_previous || shares_next;
             rank.value = listed->sort_value;
         }
         at = kept.of_ranking.emplace(key, std::move(ranks)).first;
@@ -351,6 +374,7 @@ KWEL_STRING get_team_rankings_box(const TEAM* team, bool batting)
     bool shaded = true;
     const RANKED_STAT* stats = batting ? BATTING_STATS_RANKED : PITCHING_STATS_RANKED;
     const int32_t count = batting ? 11 : 10;
+    TEMPLATES_ENGINE* line = fetch("box_info_line.tpl");
     for (int32_t i = 0; i < count; ++i)
     {
         const TEAM_RANK ranked = team_rank(league, team, stats[i].code, &ranking);
@@ -365,7 +389,7 @@ KWEL_STRING get_team_rankings_box(const TEAM* team, bool batting)
         value += " ";
         if (sub_league && sub_league->name.length() > 0)
             value += std::string(" in ") + sub_league->name.c_str();
-        add_info_line(lines, translate(stats[i].label), value, shaded);
+        add_info_line(line, lines, translate(stats[i].label), value, shaded);
         shaded = !shaded;
     }
     return fill_info_box(title, lines);
@@ -440,6 +464,19 @@ KWEL_STRING get_team_lineups_table(TEAM* team)
         {"PLAYER_ID2", "PLAYER_NAME2", "Nr2", "B2", "POS2"},
         {"PLAYER_ID3", "PLAYER_NAME3", "Nr3", "B3", "POS3"},
         {"PLAYER_ID4", "PLAYER_NAME4", "Nr4", "B4", "POS4"}};
+    // The row's cells, found once for its ten rows.
+    struct LINEUP_SLOTS
+    {
+        int32_t player_id = 0, player_name = 0, number = 0, bats = 0, position = 0;
+    } slots[TEAM_CHART_COUNT];
+    const int32_t class_slot = row ? row->find_slot("CLASS") : 0;
+    for (int32_t lineup = 0; row && lineup < TEAM_CHART_COUNT; ++lineup)
+    {
+        const LINEUP_NAMES& names = NAMES[lineup];
+        slots[lineup] = {row->find_slot(names.player_id), row->find_slot(names.player_name),
+                         row->find_slot(names.number), row->find_slot(names.bats),
+                         row->find_slot(names.position)};
+    }
     // Most players stand in every lineup: each one's name link is made once.
     std::unordered_map<const PLAYER*, std::string> links;
     bool shade = true;
@@ -452,19 +489,19 @@ KWEL_STRING get_team_lineups_table(TEAM* team)
             const PLAYER* player = entry.player_id > 0 ? db->get_player(entry.player_id) : nullptr;
             if (!player)
                 continue; // an empty spot leaves all five of its cells empty
-            const LINEUP_NAMES& names = NAMES[lineup];
-            row->set_number(names.player_id, player->id);
+            const LINEUP_SLOTS& cells = slots[lineup];
+            row->set_number_at(cells.player_id, player->id);
             // The name carries its own link, so an empty spot shows none.
             std::string& link = links[player];
             if (link.empty())
                 link = "<a href=\"../players/player_" + std::to_string(player->id) + ".html\">" +
                        get_html_escaped_string(player->get_full_name(false)).c_str() + "</a>";
-            row->set_value(names.player_name, link.data(), static_cast<int32_t>(link.size()));
-            row->set_number(names.number, spot + 1);
-            row->set_value(names.bats, get_hand_string(static_cast<uint8_t>(player->bats), false).c_str());
-            row->set_value(names.position, get_position_string(entry.position, false).c_str());
+            row->set_value_at(cells.player_name, link.data(), static_cast<int32_t>(link.size()));
+            row->set_number_at(cells.number, spot + 1);
+            set_text_at(row, cells.bats, get_hand_string(static_cast<uint8_t>(player->bats), false).c_str());
+            set_text_at(row, cells.position, get_position_string(entry.position, false).c_str());
         }
-        row->set_value("CLASS", next_line_class(shade));
+        set_text_at(row, class_slot, next_line_class(shade));
         table.append(row);
     }
     return table.finish("team_lineups_overview_table_end.tpl");
@@ -503,6 +540,15 @@ KWEL_STRING get_team_pitching_staff_table(TEAM* team)
                  {s.setup[3], "Setup Reliever"},
                  {s.closers[0], "Closer"},
                  {s.closers[1], "Closer"}};
+    // The row's cells, found once for its rows.
+    struct
+    {
+        int32_t player_id = 0, role = 0, throws = 0, w = 0, l = 0, sv = 0, era = 0, line_class = 0;
+    } cells;
+    if (row)
+        cells = {row->find_slot("Player_ID"), row->find_slot("Role"), row->find_slot("Throws"),
+                 row->find_slot("W"),         row->find_slot("L"),    row->find_slot("SV"),
+                 row->find_slot("ERA"),       row->find_slot("CLASS")};
     bool shade = true;
     for (const auto& slot : slots)
     {
@@ -513,15 +559,15 @@ KWEL_STRING get_team_pitching_staff_table(TEAM* team)
         fill_team_pitching_total(player, team->team_id, 1);
         const PITCHING_STATS& p = player->pitching_stats;
         row->clear_values();
-        row->set_number("Player_ID", player->id);
+        row->set_number_at(cells.player_id, player->id);
         row->set_escaped_value("Player_Name", player->get_full_name(false).c_str());
-        row->set_value("Role", slot.role);
-        row->set_value("Throws", get_hand_string(static_cast<uint8_t>(player->throws), false).c_str());
-        row->set_number("W", p.w);
-        row->set_number("L", p.l);
-        row->set_number("SV", p.s);
-        row->set_value("ERA", double_to_string_2(p.era));
-        row->set_value("CLASS", next_line_class(shade));
+        set_text_at(row, cells.role, slot.role);
+        set_text_at(row, cells.throws, get_hand_string(static_cast<uint8_t>(player->throws), false).c_str());
+        row->set_number_at(cells.w, p.w);
+        row->set_number_at(cells.l, p.l);
+        row->set_number_at(cells.sv, p.s);
+        set_text_at(row, cells.era, double_to_string_2(p.era));
+        set_text_at(row, cells.line_class, next_line_class(shade));
         table.append(row);
     }
     return table.finish("team_pitching_staff_table_end.tpl");

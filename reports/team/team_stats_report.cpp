@@ -1,11 +1,14 @@
 #include "reports/team/team_stats_report.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "model/database/database.h"
+#include "model/people/person_comparators.h"
 #include "model/players/batting_stats.h"
 #include "model/players/pitching_stats.h"
 #include "model/players/player.h"
@@ -105,25 +108,43 @@ const CATEGORY PITCHING[] = {
     {"VORP", 651, WHOLE, false},
 };
 
-std::string value_text(const CATEGORY& c, const PLAYER* player)
+// A value as a box writes it.
+struct VALUE_TEXT
 {
+    char text[2 * LONG_TEXT_SIZE];
+    int32_t length = 0;
+    bool operator==(const VALUE_TEXT& other) const
+    {
+        return length == other.length && std::memcmp(text, other.text, static_cast<size_t>(length)) == 0;
+    }
+};
+
+// `value` is the category's value of the player, as get_player_stat_value reads it.
+void write_value_text(const CATEGORY& c, const PLAYER* player, double value, VALUE_TEXT* out)
+{
+    char* end = out->text;
     // Innings from their two fields, so equal innings give equal texts.
     if (c.form == INNINGS)
-        return std::to_string(player->pitching_stats.ip) + "." + std::to_string(player->pitching_stats.ipf);
-    const double value = get_player_stat_value(player, c.code);
-    switch (c.form)
     {
-    case WHOLE:
-        return std::to_string(round_to_long(value));
-    case ONE_DECIMAL:
-        return double_to_string_1(value);
-    case TWO_DECIMALS:
-        return double_to_string_2(value);
-    case TWO_DECIMALS_NO_LEAD:
-        return double_to_string_2_no_lead_zero(value);
-    default:
-        return double_to_string_3_no_lead_zero(value);
+        end = write_long_text(out->text, player->pitching_stats.ip);
+        *end++ = '.';
+        end = write_long_text(end, player->pitching_stats.ipf);
     }
+    else if (c.form == WHOLE)
+        end = write_long_text(out->text, round_to_long(value));
+    else
+    {
+        const char* text = c.form == ONE_DECIMAL            ? double_to_string_1(value)
+                           : c.form == TWO_DECIMALS         ? double_to_string_2(value)
+                           : c.form == TWO_DECIMALS_NO_LEAD ? double_to_string_2_no_lead_zero(value)
+                                                            : double_to_string_3_no_lead_zero(value);
+        // The formatters cut their texts to 19 characters.
+        const size_t length = std::min(std::strlen(text), sizeof out->text - 1);
+        std::memcpy(out->text, text, length);
+        end = out->text + length;
+    }
+    *end = '\0';
+    out->length = static_cast<int32_t>(end - out->text);
 }
 
 struct TEMPLATES
@@ -153,18 +174,35 @@ constexpr PLACE_KEYS PLACES[LEADERS_PER_BOX] = {
     {"CLASS5", "LINKCLASS5", "Player_ID5", "Player_Name5", "Team_Name5", "Value5"},
 };
 
-// A page's leaders are the same few players box after box: each one's name link, in the
-// class of a best place (0) or another (1), is made once per page.
-using NAME_LINKS = std::unordered_map<const PLAYER*, std::string>;
-
-const std::string& name_link(NAME_LINKS (&links)[2], const PLAYER* player, bool best)
+// A page's leaders are the same few players box after box: each one's name link is made
+// once per page, in the class of a best place ("bold"), and the other class ("a1") is the
+// same link under its own opening.
+struct NAME_LINK
 {
-    NAME_LINKS& kept = links[best ? 0 : 1];
-    const auto found = kept.find(player);
-    if (found != kept.end())
-        return found->second;
-    return kept[player] = make_site_link("players", player->get_html_file_name(),
-                                         player->get_short_name(true).c_str(), best ? "bold" : "a1");
+    std::string best;
+    std::string other;
+};
+// By the player's place among the page's candidates.
+using NAME_LINKS = std::vector<NAME_LINK>;
+
+constexpr char BEST_OPENING[] = "<a class=\"bold\"";
+constexpr char OTHER_OPENING[] = "<a class=\"a1\"";
+
+const std::string& name_link(NAME_LINKS& links, int32_t candidate, const PLAYER* player, bool best)
+{
+    NAME_LINK& kept = links[static_cast<size_t>(candidate)];
+    if (kept.best.empty())
+        kept.best = make_site_link("players", player->get_html_file_name(),
+                                   player->get_short_name(true).c_str(), "bold");
+    if (best)
+        return kept.best;
+    if (kept.other.empty())
+    {
+        constexpr size_t opening = sizeof BEST_OPENING - 1;
+        kept.other.reserve(kept.best.size());
+        kept.other.assign(OTHER_OPENING).append(kept.best, opening, std::string::npos);
+    }
+    return kept.other;
 }
 
 // A box's leaders nearly all played for the page's club: the last club's abbreviation
@@ -219,22 +257,160 @@ void append_buffer(std::string& content, TEMPLATES_ENGINE* t)
     content.append(text, static_cast<size_t>(t->get_work_buffer_length()));
 }
 
-// The box of one category from its leader list.
-void fill_box(TEMPLATES_ENGINE* box, const BOX_SLOTS& slots, const CATEGORY& c, const PTRARRAY& leaders,
-              int32_t year, NAME_LINKS (&links)[2], LAST_ABBREVIATION& last_abbreviation)
+// A candidate as the leader order reads him: the category's value and the thirds that
+// order equal innings, read once for the selection instead of at every comparison.
+struct RANKED
+{
+    double value;
+    int32_t thirds;
+    const PLAYER* player;
+    int32_t candidate; // his place among the page's candidates
+};
+
+// The order of get_player_stat_comparator over the values read once: the value in the
+// list's direction, the thirds of equal innings (0 for every other code), then the names.
+int32_t compare_ranked(const void* a, const void* b, int32_t ascending)
+{
+    const auto* x = static_cast<const RANKED*>(a);
+    const auto* y = static_cast<const RANKED*>(b);
+    int32_t result = compare_keys(x->value, y->value, ascending);
+    if (result == 0)
+        result = compare_keys(x->thirds, y->thirds, ascending);
+    return result != 0 ? result : compare_players_by_name(x->player, y->player, ascending);
+}
+
+// The section's candidates who may lead a category, as TEAM::select_season_stat_leaders
+// lets them for the running season: those who played, and those who also reach the
+// minimum of a rate against the team's games so far. Every category of the section
+// reads the same totals, so the two pools serve them all.
+struct POOLS
+{
+    // Places among the candidates.
+    std::vector<int32_t> played;
+    std::vector<int32_t> qualified;
+};
+
+void fill_pools(POOLS& pools, const PTRARRAY& candidates, const TEAM* team, bool batting)
+{
+    pools.played.clear();
+    pools.qualified.clear();
+    const int32_t n = team->record.g;
+    const int32_t least_plate_appearances = round_to_long(3.1 * n);
+    const int32_t least_innings = round_to_long(1.0 * n);
+    for (int32_t i = 0; i < candidates.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(candidates.items[i]);
+        if (player == nullptr || player->is_deleted())
+            continue;
+        const bool played = batting ? player->batting_stats.g >= 1 : player->pitching_stats.g > 0;
+        if (!played)
+            continue;
+        pools.played.push_back(i);
+        if (batting ? player->batting_stats.pa >= least_plate_appearances
+                    : player->pitching_stats.ip >= least_innings)
+            pools.qualified.push_back(i);
+    }
+}
+
+// Whether a code is a rate that asks a minimum of playing time of a club's leader.
+bool has_minimum(const STAT_CODE* row)
+{
+    return row != nullptr &&
+           (row->qualification == STAT_QUALIFY_PLATE_APPEARANCES ||
+            row->qualification == STAT_QUALIFY_INNINGS || row->qualification == STAT_QUALIFY_FIELDING_GAMES);
+}
+
+// The working total a code's row reads, as get_player_stat_value takes it.
+const void* total_of(const PLAYER* player, STAT_RECORD record)
+{
+    switch (record)
+    {
+    case STAT_RECORD_BATTING:
+        return &player->batting_stats;
+    case STAT_RECORD_PITCHING:
+        return &player->pitching_stats;
+    default:
+        return &player->fielding_stats;
+    }
+}
+
+// The first LEADERS_PER_BOX of the category's leader order into `head`, in order, placed
+// as PTRARRAY::sort_head places them; answers how many there are. `ranked` and `order`
+// are scratch.
+int32_t select_leaders(const CATEGORY& c, const PTRARRAY& candidates, const POOLS& pools,
+                       std::vector<RANKED>& ranked, PTRARRAY& order, RANKED (&head)[LEADERS_PER_BOX])
+{
+    const STAT_CODE* row = find_stat_code(c.code);
+    const std::vector<int32_t>& pool = has_minimum(row) ? pools.qualified : pools.played;
+    ranked.clear();
+    // A code without a player field reads 0 for everybody and has no order.
+    const bool readable = row != nullptr && row->for_players;
+    for (const int32_t candidate : pool)
+    {
+        const auto* player = static_cast<const PLAYER*>(candidates.items[candidate]);
+        const void* total = readable ? total_of(player, row->record) : nullptr;
+        ranked.push_back({readable ? row->read(total) : 0.0,
+                          readable && row->read_thirds != nullptr ? row->read_thirds(total) : 0, player,
+                          candidate});
+    }
+    const int32_t count = static_cast<int32_t>(ranked.size());
+    const int32_t shown = std::min<int32_t>(LEADERS_PER_BOX, count);
+    const int32_t ascending = get_leader_sort_argument(c.code);
+    if (!readable || get_player_stat_comparator(c.code) == nullptr)
+        std::copy(ranked.begin(), ranked.begin() + shown, head);
+    else if (count <= LEADERS_PER_BOX)
+    {
+        // A pool no longer than a box is put in order whole, by the list's own sort.
+        order.clear();
+        for (RANKED& entry : ranked)
+            order.add(&entry);
+        order.sort(compare_ranked, ascending);
+        for (int32_t n = 0; n < shown; ++n)
+            head[n] = *static_cast<const RANKED*>(order.items[n]);
+    }
+    else
+    {
+        // The best so far, in order: an entry goes after every kept one that is not worse,
+        // as the stable sort would place it, and the worst falls off the end.
+        int32_t best[LEADERS_PER_BOX + 1];
+        int32_t kept = 0;
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const RANKED* entry = &ranked[static_cast<size_t>(i)];
+            if (kept == LEADERS_PER_BOX &&
+                compare_ranked(&ranked[static_cast<size_t>(best[kept - 1])], entry, ascending) <= 0)
+                continue;
+            int32_t place = kept;
+            while (place > 0 &&
+                   compare_ranked(&ranked[static_cast<size_t>(best[place - 1])], entry, ascending) > 0)
+                --place;
+            for (int32_t k = kept; k > place; --k)
+                best[k] = best[k - 1];
+            best[place] = i;
+            if (kept < LEADERS_PER_BOX)
+                ++kept;
+        }
+        for (int32_t n = 0; n < shown; ++n)
+            head[n] = ranked[static_cast<size_t>(best[n])];
+    }
+    return shown;
+}
+
+// The box of one category from the head of its leader order.
+void fill_box(TEMPLATES_ENGINE* box, const BOX_SLOTS& slots, const CATEGORY& c, const RANKED* leaders,
+              int32_t shown, int32_t year, NAME_LINKS& links, LAST_ABBREVIATION& last_abbreviation)
 {
     box->clear_values();
     box->set_value_at(slots.title, c.title, static_cast<int32_t>(std::strlen(c.title)));
-    std::string previous;
+    VALUE_TEXT previous;
+    VALUE_TEXT value;
     int32_t distinct = 0;
-    for (int32_t n = 1; n <= LEADERS_PER_BOX && n <= leaders.count; ++n)
+    for (int32_t n = 0; n < shown; ++n)
     {
-        const auto* player = static_cast<const PLAYER*>(leaders.items[n - 1]);
-        if (!player)
-            continue;
-        const BOX_SLOTS::PLACE& keys = slots.places[n - 1];
-        const std::string value = value_text(c, player);
-        if (value != previous)
+        const PLAYER* player = leaders[n].player;
+        const BOX_SLOTS::PLACE& keys = slots.places[n];
+        write_value_text(c, player, leaders[n].value, &value);
+        if (!(value == previous))
         {
             ++distinct;
             previous = value;
@@ -248,22 +424,26 @@ void fill_box(TEMPLATES_ENGINE* box, const BOX_SLOTS& slots, const CATEGORY& c, 
             box->set_value_at(keys.link_class, "a1", 2);
         box->set_number_at(keys.player_id, player->id);
         // The link is written only for a leader there is, so an empty place links nowhere.
-        set_text(box, keys.player_name, name_link(links, player, best));
+        set_text(box, keys.player_name, name_link(links, leaders[n].candidate, player, best));
         const int32_t team_id = c.batting ? player->batting_stats.team_id : player->pitching_stats.team_id;
         set_text(box, keys.team_name, abbreviation(last_abbreviation, team_id, year));
-        set_text(box, keys.value, value);
+        box->set_value_at(keys.value, value.text, value.length);
     }
 }
 
-void append_section(std::string& content, TEMPLATES& t, TEAM* team, const char* title,
+void append_section(std::string& content, TEMPLATES& t, const TEAM* team, const char* title,
                     const CATEGORY* categories, size_t count, const PTRARRAY& candidates, int32_t year,
-                    NAME_LINKS (&links)[2])
+                    NAME_LINKS& links)
 {
     static constexpr const char* BOX_NAMES[BOXES_PER_ROW + 1] = {"", "Box1", "Box2", "Box3", "Box4"};
     t.table_start->clear_values();
     t.table_start->set_value("Title", title);
     append_buffer(content, t.table_start);
-    PTRARRAY leaders(64);
+    POOLS pools;
+    fill_pools(pools, candidates, team, count > 0 && categories[0].batting);
+    std::vector<RANKED> ranked;
+    ranked.reserve(pools.played.size());
+    PTRARRAY order(64);
     LAST_ABBREVIATION last_abbreviation;
     const BOX_SLOTS slots(t.box);
     int32_t next_box = 0; // 0: no row open
@@ -274,9 +454,9 @@ void append_section(std::string& content, TEMPLATES& t, TEAM* team, const char* 
             t.line->clear_values();
             next_box = 1;
         }
-        // A box shows the first five: only they are put in order.
-        team->select_season_stat_leaders(&leaders, candidates, categories[i].code, 0, LEADERS_PER_BOX);
-        fill_box(t.box, slots, categories[i], leaders, year, links, last_abbreviation);
+        RANKED head[LEADERS_PER_BOX];
+        const int32_t shown = select_leaders(categories[i], candidates, pools, ranked, order, head);
+        fill_box(t.box, slots, categories[i], head, shown, year, links, last_abbreviation);
         const char* box_text = t.box->get_work_buffer();
         t.line->set_value(BOX_NAMES[next_box], box_text, t.box->get_work_buffer_length());
         if (++next_box > BOXES_PER_ROW)
@@ -287,7 +467,7 @@ void append_section(std::string& content, TEMPLATES& t, TEAM* team, const char* 
     }
     if (next_box != 0)
         append_buffer(content, t.line);
-    leaders.clear();
+    order.clear();
     t.table_end->clear_values();
     append_buffer(content, t.table_end);
 }
@@ -347,7 +527,7 @@ KWEL_STRING make_team_stats_report(int32_t team_id)
         // reads the same totals.
         for (int32_t i = 0; i < candidates.count; ++i)
             static_cast<PLAYER*>(candidates.items[i])->total_batting_stats_for_year(year, 0, team_id, 1, -1, 0);
-        NAME_LINKS links[2];
+        NAME_LINKS links(static_cast<size_t>(candidates.count));
         append_section(content, t, team, "Team Batting Leaderboards", BATTING, std::size(BATTING), candidates,
                        year, links);
         for (int32_t i = 0; i < candidates.count; ++i)

@@ -166,6 +166,42 @@ TEST_F(ReportBoxesTest, LeaderBoxFailures)
     EXPECT_EQ(hooks.errors[1], "get_leader_box - could not load team!");
 }
 
+// A run holds each league list split by club: every club's box reads its own part, as the
+// unheld box filters the whole list, and the next run splits the world as it then stands.
+TEST_F(ReportBoxesTest, HeldTeamBoxesMatchUnheldOnesAndFollowTheWorldFromRunToRun)
+{
+    give_home_runs({40, 35, 33, 33, 30, 28, 28, 25, 20, 20, 3, 1, 0, 9, 9, 12, 40, 7});
+    const auto team_boxes = [&]()
+    {
+        std::vector<std::string> boxes;
+        KWEL_STRING out;
+        for (const TEAM* team : teams)
+            for (int32_t category = 0; category < 6; ++category)
+            {
+                get_leader_box(false, team->team_id, category, out);
+                boxes.push_back(out.c_str());
+            }
+        return boxes;
+    };
+    const std::vector<std::string> unheld = team_boxes();
+    ASSERT_FALSE(unheld[1].empty());
+    ASSERT_FALSE(unheld[7].empty());
+    hold_leader_lists(true);
+    EXPECT_EQ(team_boxes(), unheld);
+    hold_leader_lists(false);
+
+    // Between runs the visitors' best hitter joins the home team.
+    PLAYER* moved = hitter(0, 0);
+    moved->team_id = teams[1]->team_id;
+    static_cast<BASIC_BATTING_STATS*>(moved->yearly_batting_records.items[0])->team_id = teams[1]->team_id;
+    const std::vector<std::string> after = team_boxes();
+    EXPECT_NE(after, unheld);
+    EXPECT_NE(after[7].find(moved->get_short_name(true).c_str()), std::string::npos) << after[7];
+    hold_leader_lists(true);
+    EXPECT_EQ(team_boxes(), after);
+    hold_leader_lists(false);
+}
+
 TEST_F(ReportBoxesTest, StandingsBoxes)
 {
     teams[1]->record = TEAM_RECORD{21, 12, 9, 0, 12.0 / 21, 0.0, 0, 0};

@@ -164,6 +164,71 @@ TEST_F(TeamStatsReportTest, EveryBoxHoldsTheFirstFiveOfTheTeamsLeaderList)
     }
 }
 
+// Equal lines part by name, and players of one name by id, whichever way a category
+// runs; a leader below the best value links in the plain class.
+TEST_F(TeamStatsReportTest, TiesFollowTheLeaderListByNameAndIdBothWays)
+{
+    teams[0]->record.g = 0;
+    for (size_t i = 0; i < pitchers[0].size(); ++i)
+    {
+        PLAYER* p = pitchers[0][i];
+        BASIC_PITCHING_STATS* s = give_pitching(p, 2, static_cast<int16_t>(i % 2 ? 9 : 6), 3);
+        s->ipf = static_cast<uint8_t>(i % 3 == 0 ? 1 : 0);
+        s->w = static_cast<uint8_t>(i % 2);
+        s->k = 4;
+        if (i < 3)
+        {
+            p->set_first_name("Al", db);
+            p->set_last_name("Cole", db);
+        }
+    }
+    for (size_t i = 0; i < hitters[0].size(); ++i)
+    {
+        PLAYER* h = hitters[0][i];
+        give_batting(h, 3, 10, static_cast<int16_t>(i % 2 ? 3 : 2), 0);
+        if (i % 4 == 0)
+        {
+            h->set_first_name("Bo", db);
+            h->set_last_name("Dunn", db);
+        }
+    }
+    const std::string page = write();
+    const size_t pitching = page.find("Team Pitching Leaderboards");
+    ASSERT_NE(pitching, std::string::npos);
+    const struct
+    {
+        const char* title;
+        int32_t code;
+        bool pitching;
+    } cases[] = {{"ERA", 634, true},        {"Wins", 603, true},   {"Innings Pitched", 612, true},
+                 {"Strikeouts", 625, true}, {"WHIP", 642, true},   {"Batting AVG", 526, false},
+                 {"Hits", 505, false},      {"Games", 501, false}, {"Strikeouts", 506, false}};
+    PTRARRAY list(64);
+    bool plain_link_seen = false;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        teams[0]->build_stat_leaders_list(&list, c.code, 0, 0, league->season_year);
+        const std::vector<std::string> box = box_of(page, c.title, c.pitching ? pitching : 0);
+        ASSERT_EQ(box.size(), static_cast<size_t>(std::min(5, list.count)));
+        for (size_t i = 0; i < box.size(); ++i)
+        {
+            const auto* leader = static_cast<const PLAYER*>(list.items[i]);
+            EXPECT_EQ(box[i].substr(box[i].find('|'), box[i].rfind('|') - box[i].find('|') + 1),
+                      std::string("|") + leader->get_html_file_name() + "|");
+            if (box[i][0] != 'b')
+            {
+                EXPECT_NE(page.find(std::string("<a class=\"a1\" href=\"../players/") +
+                                    leader->get_html_file_name() + "\">"),
+                          std::string::npos);
+                plain_link_seen = true;
+            }
+        }
+    }
+    EXPECT_TRUE(plain_link_seen);
+    list.clear();
+}
+
 TEST_F(TeamStatsReportTest, InningsTiesAreBoldAndAWrongTeamWritesNothing)
 {
     PLAYER* p1 = pitchers[0][0];
