@@ -2,7 +2,7 @@
 // What the benchmarks of a new world share: a fresh copy of the shipped databases and
 // schedules as the program's data, an empty saved-games folder, the era files read as
 // the running program reads them, game recording and the drafts' season work as start-up
-// installs them, and the seed the world is drawn from.
+// installs them, the league reports' ranking lists, and the seed the world is drawn from.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 
 #include "data_io/history/era_file_hooks.h"
 #include "platform/folder.h"
+#include "reports/league/report_ranking_hooks.h"
 #include "season/engine/draft_season_hooks.h"
 #include "sim/engine/game_recording_answers.h"
 
@@ -62,6 +63,10 @@ inline std::string prepare_folders(const char* name)
     // (Start-up's value scales measured while players load stay out: with them the
     // season's mid-season save does not yet reopen into the same bytes.)
     install_draft_season_work(true);
+    // The computer general managers and the positional strength pages rank players by
+    // the league reports' lists, as start-up installs them: without them every player
+    // scores 0, clubs judge their needs blind and the pages show a tie for every place.
+    install_report_ranking_hooks();
     return (root / "saved").string();
 }
 

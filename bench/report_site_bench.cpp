@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -648,6 +649,12 @@ BENCHMARK(BM_SingleFamilyPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 namespace report_site_bench
 {
+double seconds_between(const timeval& from, const timeval& to)
+{
+    return static_cast<double>(to.tv_sec - from.tv_sec) +
+           static_cast<double>(to.tv_usec - from.tv_usec) / 1e6;
+}
+
 // The world a user's new game has, built as Start Game builds the major-league preset
 // structure, played by the day step to the middle of its top league's regular season;
 // then each iteration steps a day untimed and times the online set's update as the day
@@ -707,7 +714,9 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
         days_back = first.get_days_back();
     }
     reset_key_times();
-    double seconds = 0.0, load_seconds = 0.0;
+    // The processor's time in the kernel (opening and writing the pages) apart from the
+    // program's own.
+    double seconds = 0.0, load_seconds = 0.0, kernel_seconds = 0.0, user_seconds = 0.0;
     int32_t days = 0;
     // The files the last update wrote are those changed since it began: an unchanged
     // page is left untouched on disk.
@@ -723,13 +732,20 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
         load_seconds += std::chrono::duration<double>(clock_type::now() - start).count();
         last_start = std::filesystem::file_time_type::clock::now();
         start = clock_type::now();
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
         REPORT_SITE_BENCH_COUNT_ON();
         online.update_reports(title);
         REPORT_SITE_BENCH_COUNT_OFF();
         seconds += std::chrono::duration<double>(clock_type::now() - start).count();
+        getrusage(RUSAGE_SELF, &after);
+        kernel_seconds += seconds_between(before.ru_stime, after.ru_stime);
+        user_seconds += seconds_between(before.ru_utime, after.ru_utime);
         ++days;
     }
     state.counters["update_s"] = seconds / days;
+    state.counters["kernel_s"] = kernel_seconds / days;
+    state.counters["user_s"] = user_seconds / days;
     state.counters["load_s"] = load_seconds / days;
     report_families(state);
     state.counters["pages_per_day"] = state.counters["pages"] / days;
