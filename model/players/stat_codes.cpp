@@ -12,6 +12,19 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 
+const void* get_player_stat_total(const PLAYER* player, STAT_RECORD record)
+{
+    switch (record)
+    {
+    case STAT_RECORD_BATTING:
+        return &player->batting_stats;
+    case STAT_RECORD_PITCHING:
+        return &player->pitching_stats;
+    default:
+        return &player->fielding_stats;
+    }
+}
+
 namespace stat_codes_impl
 {
 #define BAT(field)                                                                                           \
@@ -177,19 +190,6 @@ const CODE_INDEX& code_index()
     return index;
 }
 
-const void* player_total(const PLAYER* player, STAT_RECORD record)
-{
-    switch (record)
-    {
-    case STAT_RECORD_BATTING:
-        return &player->batting_stats;
-    case STAT_RECORD_PITCHING:
-        return &player->pitching_stats;
-    default:
-        return &player->fielding_stats;
-    }
-}
-
 const void* team_total(const TEAM* team, const STAT_CODE& row)
 {
     switch (row.record)
@@ -210,8 +210,8 @@ const void* team_total(const TEAM* team, const STAT_CODE& row)
 template <int32_t ROW> int32_t compare_row(const void* a, const void* b, int32_t ascending)
 {
     const STAT_CODE& row = codes[ROW];
-    const void* x = player_total(static_cast<const PLAYER*>(a), row.record);
-    const void* y = player_total(static_cast<const PLAYER*>(b), row.record);
+    const void* x = get_player_stat_total(static_cast<const PLAYER*>(a), row.record);
+    const void* y = get_player_stat_total(static_cast<const PLAYER*>(b), row.record);
     int32_t result = compare_keys(row.read(x), row.read(y), ascending);
     if (result == 0 && row.read_thirds != nullptr)
         result = compare_keys(row.read_thirds(x), row.read_thirds(y), ascending);
@@ -268,7 +268,7 @@ double get_player_stat_value(const PLAYER* player, int32_t code)
     const STAT_CODE* row = find_stat_code(code);
     if (row == nullptr || !row->for_players)
         return 0.0;
-    return row->read(stat_codes_impl::player_total(player, row->record));
+    return row->read(get_player_stat_total(player, row->record));
 }
 
 int32_t get_player_stat_thirds(const PLAYER* player, int32_t code)
@@ -276,7 +276,7 @@ int32_t get_player_stat_thirds(const PLAYER* player, int32_t code)
     const STAT_CODE* row = find_stat_code(code);
     if (row == nullptr || !row->for_players || row->read_thirds == nullptr)
         return 0;
-    return row->read_thirds(stat_codes_impl::player_total(player, row->record));
+    return row->read_thirds(get_player_stat_total(player, row->record));
 }
 
 double get_team_stat_value(const TEAM* team, int32_t code, bool* known)

@@ -68,6 +68,9 @@ bool is_streak_stat_code(int32_t code);
 double get_player_stat_value(const PLAYER* player, int32_t code);
 // The thirds that order equal whole innings (612 and 714); 0 for every other code.
 int32_t get_player_stat_thirds(const PLAYER* player, int32_t code);
+// The working total a record's codes read: the player's batting_stats, pitching_stats
+// or fielding_stats (a STAT_CODE's read and read_thirds take it).
+const void* get_player_stat_total(const PLAYER* player, STAT_RECORD record);
 // `known` (when given) tells whether the club has the field.
 double get_team_stat_value(const TEAM* team, int32_t code, bool* known = nullptr);
 

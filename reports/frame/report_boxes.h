@@ -20,3 +20,23 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
 // of a category is built once and every box of the league takes it from there. Holds
 // nest; each start and end forgets the lists.
 void hold_leader_lists(bool hold);
+
+// The placeholders of the five places of a leaders box of five (the league statistics
+// page's and a club's team leaders page's templates name them alike).
+struct LEADER_PLACE_NAMES
+{
+    const char* css_class;
+    const char* link_class;
+    const char* player_id;
+    const char* player_name;
+    const char* team_name;
+    const char* value;
+};
+constexpr int32_t LEADER_BOX_PLACES = 5;
+constexpr LEADER_PLACE_NAMES LEADER_PLACE_KEYS[LEADER_BOX_PLACES] = {
+    {"CLASS1", "LINKCLASS1", "Player_ID1", "Player_Name1", "Team_Name1", "Value1"},
+    {"CLASS2", "LINKCLASS2", "Player_ID2", "Player_Name2", "Team_Name2", "Value2"},
+    {"CLASS3", "LINKCLASS3", "Player_ID3", "Player_Name3", "Team_Name3", "Value3"},
+    {"CLASS4", "LINKCLASS4", "Player_ID4", "Player_Name4", "Team_Name4", "Value4"},
+    {"CLASS5", "LINKCLASS5", "Player_ID5", "Player_Name5", "Team_Name5", "Value5"},
+};

@@ -12,6 +12,7 @@
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
 #include "platform/ptrarray.h"
+#include "reports/frame/report_boxes.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "text/template_cache.h"
@@ -23,7 +24,7 @@
 namespace league_stats_page_impl
 {
 constexpr int32_t CATEGORY_COUNT = 25;
-constexpr int32_t BOX_PLAYERS = 5;
+constexpr int32_t BOX_PLAYERS = LEADER_BOX_PLACES;
 constexpr int32_t BOXES_PER_LINE = 4;
 constexpr int32_t CODE_INNINGS_PITCHED = 612;
 
@@ -142,25 +143,6 @@ std::string get_value_text(const PLAYER* player, const CATEGORY& category)
     }
 }
 
-// A box's placeholders of each place, named once rather than spelled out per place.
-struct PLACE_NAMES
-{
-    const char* player_id;
-    const char* team_name;
-    const char* value;
-    const char* css_class;
-    const char* link_class;
-    const char* player_name;
-};
-
-constexpr PLACE_NAMES PLACES[BOX_PLAYERS] = {
-    {"Player_ID1", "Team_Name1", "Value1", "CLASS1", "LINKCLASS1", "Player_Name1"},
-    {"Player_ID2", "Team_Name2", "Value2", "CLASS2", "LINKCLASS2", "Player_Name2"},
-    {"Player_ID3", "Team_Name3", "Value3", "CLASS3", "LINKCLASS3", "Player_Name3"},
-    {"Player_ID4", "Team_Name4", "Value4", "CLASS4", "LINKCLASS4", "Player_Name4"},
-    {"Player_ID5", "Team_Name5", "Value5", "CLASS5", "LINKCLASS5", "Player_Name5"},
-};
-
 // The linked names of the page's leaders, in both classes: a leader of one category
 // leads several, and each box of his would make the same link again.
 using LEADER_LINKS = std::unordered_map<const PLAYER*, std::string[2]>;
@@ -188,7 +170,7 @@ void fill_box(TEMPLATES_ENGINE* box, const CATEGORY& category, const PTRARRAY& l
         const PLAYER* player = static_cast<const PLAYER*>(list.items[i]);
         if (!player)
             continue;
-        const PLACE_NAMES& k = PLACES[i];
+        const LEADER_PLACE_NAMES& k = LEADER_PLACE_KEYS[i];
         box->set_value(k.player_id, long_to_string(player->id));
         const TEAM* team = db->get_team(player->team_id);
         box->set_escaped_value(k.team_name, team ? team->abbr.c_str() : " ");

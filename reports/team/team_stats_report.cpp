@@ -17,6 +17,7 @@
 #include "model/world/league.h"
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
+#include "reports/frame/report_boxes.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "reports/report_sets/report_run_team_index.h"
@@ -30,7 +31,7 @@
 
 namespace team_stats_report_impl
 {
-constexpr int32_t LEADERS_PER_BOX = 5;
+constexpr int32_t LEADERS_PER_BOX = LEADER_BOX_PLACES;
 constexpr int32_t BOXES_PER_ROW = 4;
 
 enum VALUE_FORM : uint8_t
@@ -156,24 +157,6 @@ struct TEMPLATES
     bool complete() const { return table_start && table_end && line && box; }
 };
 
-// The place names of a box, one set per leader place.
-struct PLACE_KEYS
-{
-    const char* css;
-    const char* link_class;
-    const char* player_id;
-    const char* player_name;
-    const char* team_name;
-    const char* value;
-};
-constexpr PLACE_KEYS PLACES[LEADERS_PER_BOX] = {
-    {"CLASS1", "LINKCLASS1", "Player_ID1", "Player_Name1", "Team_Name1", "Value1"},
-    {"CLASS2", "LINKCLASS2", "Player_ID2", "Player_Name2", "Team_Name2", "Value2"},
-    {"CLASS3", "LINKCLASS3", "Player_ID3", "Player_Name3", "Team_Name3", "Value3"},
-    {"CLASS4", "LINKCLASS4", "Player_ID4", "Player_Name4", "Team_Name4", "Value4"},
-    {"CLASS5", "LINKCLASS5", "Player_ID5", "Player_Name5", "Team_Name5", "Value5"},
-};
-
 // A page's leaders are the same few players box after box: each one's name link is made
 // once per page, in the class of a best place ("bold"), and the other class ("a1") is the
 // same link under its own opening.
@@ -232,8 +215,8 @@ struct BOX_SLOTS
         title = box->find_slot("Title");
         for (int32_t n = 0; n < LEADERS_PER_BOX; ++n)
         {
-            const PLACE_KEYS& keys = PLACES[n];
-            places[n] = {box->find_slot(keys.css),       box->find_slot(keys.link_class),
+            const LEADER_PLACE_NAMES& keys = LEADER_PLACE_KEYS[n];
+            places[n] = {box->find_slot(keys.css_class), box->find_slot(keys.link_class),
                          box->find_slot(keys.player_id), box->find_slot(keys.player_name),
                          box->find_slot(keys.team_name), box->find_slot(keys.value)};
         }
@@ -320,20 +303,6 @@ bool has_minimum(const STAT_CODE* row)
             row->qualification == STAT_QUALIFY_INNINGS || row->qualification == STAT_QUALIFY_FIELDING_GAMES);
 }
 
-// The working total a code's row reads, as get_player_stat_value takes it.
-const void* total_of(const PLAYER* player, STAT_RECORD record)
-{
-    switch (record)
-    {
-    case STAT_RECORD_BATTING:
-        return &player->batting_stats;
-    case STAT_RECORD_PITCHING:
-        return &player->pitching_stats;
-    default:
-        return &player->fielding_stats;
-    }
-}
-
 // The first LEADERS_PER_BOX of the category's leader order into `head`, in order, placed
 // as PTRARRAY::sort_head places them; answers how many there are. `ranked` and `order`
 // are scratch.
@@ -348,7 +317,7 @@ int32_t select_leaders(const CATEGORY& c, const PTRARRAY& candidates, const POOL
     for (const int32_t candidate : pool)
     {
         const auto* player = static_cast<const PLAYER*>(candidates.items[candidate]);
-        const void* total = readable ? total_of(player, row->record) : nullptr;
+        const void* total = readable ? get_player_stat_total(player, row->record) : nullptr;
         ranked.push_back({readable ? row->read(total) : 0.0,
                           readable && row->read_thirds != nullptr ? row->read_thirds(total) : 0, player,
                           candidate});
