@@ -18,12 +18,13 @@
 #include <sstream>
 #include <string>
 
+#include "app/framework/local_user.h"
 #include "common/test_files.h"
-#include "tests/common/test_support.h"
-#include "tests/app/program_process.h"
-#include "tests/platform/x_test_support.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "tests/app/program_process.h"
+#include "tests/common/test_support.h"
+#include "tests/platform/x_test_support.h"
 
 namespace starter_skin_test
 {
@@ -149,6 +150,17 @@ TEST(StarterSkin, ShowsTheSkinsStartPictureAndCompilesTheSkinOnlyOnce)
     const std::string install = kwel_test::make_temp_folder("install");
     const std::string program = make_installation(install);
     const std::string home = kwel_test::make_temp_folder("home");
+    // A user who turned the welcome dialog off: it would cover the window's centre,
+    // often before a loaded machine samples the start picture there once.
+    {
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        FOLDER folder;
+        folder.set_from_absolute_path(app_data.c_str());
+        LOCAL_USER profile;
+        profile.show_start_dialog = 0;
+        ASSERT_TRUE(save_local_user_to(folder, profile));
+    }
     const std::string skin = install + "/data/skins/vorn modern";
     const std::string bin = skin + "/skin.bin";
 
