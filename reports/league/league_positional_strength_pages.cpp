@@ -185,9 +185,10 @@ void keep_leaders_of_mode(TEAM& team, int32_t mode, KEPT_LEADERS& kept)
     }
 }
 
+// The page start is not among them: open_league_page takes it with the page's head bits,
+// and taking a kept template again empties its values.
 struct VIEW_TEMPLATES
 {
-    TEMPLATES_ENGINE* page_start;
     TEMPLATES_ENGINE* box_start;
     TEMPLATES_ENGINE* header;
     TEMPLATES_ENGINE* line;
@@ -199,7 +200,6 @@ struct VIEW_TEMPLATES
         const std::string stem = std::string("league_positional_strength_overview_") + view + "_";
         auto take = [&](const char* part)
         { return get_template((stem + part + ".tpl").c_str(), true, TEMPLATE_KIND_REPORT); };
-        page_start = take("page_start");
         box_start = take("box_start");
         header = take("header");
         line = take("line");

@@ -71,6 +71,9 @@ TEST_F(LeaguePositionalStrengthPagesTest, PositionsView)
                  "league_1_positional_strength_overview_positions.html");
     const std::string page = league_page("league_1_positional_strength_overview_positions.html");
     expect_clean_page(page);
+    // The head every page carries: its character set and the site's style sheet.
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos) << page.substr(0, 300);
+    EXPECT_NE(page.find("../styles.css"), std::string::npos);
     EXPECT_EQ(count_of(page, "<td class=\"boxtitle\">"), 11);
     EXPECT_NE(page.find(">Catchers</td>"), std::string::npos);
     EXPECT_NE(page.find(">Closers</td>"), std::string::npos);
@@ -104,6 +107,7 @@ TEST_F(LeaguePositionalStrengthPagesTest, TeamsViewAndNoBarUnderTheRun)
     EXPECT_EQ(counting.opened + counting.steps + counting.closed, 0);
     const std::string page = league_page("league_1_positional_strength_overview_teams.html");
     expect_clean_page(page);
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos) << page.substr(0, 300);
     EXPECT_NE(page.find(">Away Away</a> Positional Strength Overview 06-15-2011</td>"), std::string::npos);
     EXPECT_NE(page.find(">Home Home (AAA)</a>"), std::string::npos);
     EXPECT_EQ(count_of(page, "<tr class=\"line"), 22);
