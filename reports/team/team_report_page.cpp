@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/database/injury.h"
 #include "model/players/player.h"
+#include "model/players/stat_codes.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
@@ -284,7 +285,9 @@ void rank_one(const LEAGUE* league, const TEAM* team, int32_t code, PTRARRAY* ra
     league->sort_teams_by_stat(ranking, code, team->sub_league_id);
     out->tied = false;
     out->rank = league->set_leader_sort_values(ranking, team->team_id, code, &out->tied);
-    out->value = team->sort_value;
+    // A club outside its sub-league's ranking (an all-star side) got no sort value: its
+    // own total is shown, not what the last sort left on it.
+    out->value = out->rank > 0 ? team->sort_value : get_team_stat_value(team, code);
 }
 
 TEAM_RANK team_rank(const LEAGUE* league, const TEAM* team, int32_t code, PTRARRAY* ranking)
@@ -382,13 +385,17 @@ KWEL_STRING get_team_rankings_box(const TEAM* team, bool batting)
         const int32_t rank = ranked.rank;
         std::string value = stats[i].decimals > 0 ? get_double_string(ranked.value, stats[i].decimals).c_str()
                                                   : std::to_string(static_cast<int64_t>(ranked.value));
-        value += " - ";
-        if (tied)
-            value += " tied for ";
-        value += get_ordinal_number_string(rank).c_str();
-        value += " ";
-        if (sub_league && sub_league->name.length() > 0)
-            value += std::string(" in ") + sub_league->name.c_str();
+        // A club outside the ranking has no place in it.
+        if (rank > 0)
+        {
+            value += " - ";
+            if (tied)
+                value += " tied for ";
+            value += get_ordinal_number_string(rank).c_str();
+            value += " ";
+            if (sub_league && sub_league->name.length() > 0)
+                value += std::string(" in ") + sub_league->name.c_str();
+        }
         add_info_line(line, lines, translate(stats[i].label), value, shaded);
         shaded = !shaded;
     }

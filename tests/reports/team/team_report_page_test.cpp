@@ -114,6 +114,24 @@ TEST_F(TeamReportPageTest, RanksShareTheirPlaceWhenTied)
     EXPECT_NE(pitching.find("Team Pitching Stats &amp; Rankings"), std::string::npos);
 }
 
+TEST_F(TeamReportPageTest, AnAllStarSideShowsItsOwnTotalsWithoutAPlace)
+{
+    // The league's all-star side stands in no division, so in no ranking; its home page
+    // is made for the box scores that link it.
+    TEAM* stars = new TEAM("Stars", "STA", "All");
+    database->add_team(stars, false);
+    stars->league_id = league->league_id;
+    stars->allstar_team = 1;
+    stars->batting_stats.hr = 7;
+    stars->sort_value = 99.0; // what an earlier sort left on it
+    const std::string batting = get_team_rankings_box(stars, true).c_str();
+    EXPECT_NE(batting.find("Home Runs</td><td>7</td>"), std::string::npos) << batting;
+    EXPECT_EQ(batting.find("99"), std::string::npos) << batting;
+    EXPECT_EQ(batting.find("0th"), std::string::npos) << batting;
+    // The clubs of the ranking keep their places.
+    EXPECT_NE(std::string(get_team_rankings_box(teams[0], true).c_str()).find("1st"), std::string::npos);
+}
+
 TEST_F(TeamReportPageTest, InjuriesLineupsAndStaff)
 {
     TEAM* team = teams[0];
