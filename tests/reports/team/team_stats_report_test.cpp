@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,31 @@ class TeamStatsReportTest : public league_pages_fixture::LeaguePagesTest
     static std::string line(const char* cls, const PLAYER* player, const char* value)
     {
         return std::string(cls) + "|" + player->get_html_file_name() + "|" + value;
+    }
+    // A category's box on the page against the team's leader list of its code: as many
+    // lines as the list has leaders up to five, each line handed with its leader.
+    struct LEADER_BOX
+    {
+        const char* title;
+        int32_t code;
+        bool pitching;
+    };
+    template <typename CHECK>
+    void check_boxes(const std::string& page, std::initializer_list<LEADER_BOX> boxes, CHECK check)
+    {
+        const size_t pitching = page.find("Team Pitching Leaderboards");
+        ASSERT_NE(pitching, std::string::npos);
+        PTRARRAY list(64);
+        for (const LEADER_BOX& c : boxes)
+        {
+            SCOPED_TRACE(c.title);
+            teams[0]->build_stat_leaders_list(&list, c.code, 0, 0, league->season_year);
+            const std::vector<std::string> box = box_of(page, c.title, c.pitching ? pitching : 0);
+            ASSERT_EQ(box.size(), static_cast<size_t>(std::min(5, list.count)));
+            for (size_t i = 0; i < box.size(); ++i)
+                check(box[i], static_cast<const PLAYER*>(list.items[i]));
+        }
+        list.clear();
     }
 };
 
@@ -131,29 +157,22 @@ TEST_F(TeamStatsReportTest, EveryBoxHoldsTheFirstFiveOfTheTeamsLeaderList)
     EXPECT_NE(page.find("<td width=\"25%\" valign=\"top\"></td><td width=\"25%\" valign=\"top\"></td><td width=\"25%\" "
                         "valign=\"top\"></td></tr>"),
               std::string::npos);
-    const size_t pitching = page.find("Team Pitching Leaderboards");
-    ASSERT_NE(pitching, std::string::npos);
-    const struct
-    {
-        const char* title;
-        int32_t code;
-        bool pitching;
-    } cases[] = {{"Batting AVG", 526, false}, {"Runs", 515, false},       {"Doubles", 509, false},
-                 {"Bases-On-Balls", 516, false}, {"ERA", 634, true},      {"Strikeouts", 625, true},
-                 {"WHIP", 642, true},         {"Opponents AVG", 637, true}, {"Innings Pitched", 612, true}};
-    PTRARRAY list(64);
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.title);
-        teams[0]->build_stat_leaders_list(&list, c.code, 0, 0, league->season_year);
-        const std::vector<std::string> box = box_of(page, c.title, c.pitching ? pitching : 0);
-        ASSERT_EQ(box.size(), static_cast<size_t>(std::min(5, list.count)));
-        for (size_t i = 0; i < box.size(); ++i)
-            EXPECT_NE(box[i].find(std::string("|") + static_cast<PLAYER*>(list.items[i])->get_html_file_name() + "|"),
-                      std::string::npos)
-                << box[i];
-    }
-    list.clear();
+    check_boxes(
+        page,
+        {{"Batting AVG", 526, false},
+         {"Runs", 515, false},
+         {"Doubles", 509, false},
+         {"Bases-On-Balls", 516, false},
+         {"ERA", 634, true},
+         {"Strikeouts", 625, true},
+         {"WHIP", 642, true},
+         {"Opponents AVG", 637, true},
+         {"Innings Pitched", 612, true}},
+        [](const std::string& box_line, const PLAYER* leader)
+        {
+            EXPECT_NE(box_line.find(std::string("|") + leader->get_html_file_name() + "|"), std::string::npos)
+                << box_line;
+        });
     // The same page within a run, from the run's walk of the players.
     {
         REPORT_RUN_TEAM_INDEX_SCOPE run;
@@ -193,40 +212,31 @@ TEST_F(TeamStatsReportTest, TiesFollowTheLeaderListByNameAndIdBothWays)
         }
     }
     const std::string page = write();
-    const size_t pitching = page.find("Team Pitching Leaderboards");
-    ASSERT_NE(pitching, std::string::npos);
-    const struct
-    {
-        const char* title;
-        int32_t code;
-        bool pitching;
-    } cases[] = {{"ERA", 634, true},        {"Wins", 603, true},   {"Innings Pitched", 612, true},
-                 {"Strikeouts", 625, true}, {"WHIP", 642, true},   {"Batting AVG", 526, false},
-                 {"Hits", 505, false},      {"Games", 501, false}, {"Strikeouts", 506, false}};
-    PTRARRAY list(64);
     bool plain_link_seen = false;
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.title);
-        teams[0]->build_stat_leaders_list(&list, c.code, 0, 0, league->season_year);
-        const std::vector<std::string> box = box_of(page, c.title, c.pitching ? pitching : 0);
-        ASSERT_EQ(box.size(), static_cast<size_t>(std::min(5, list.count)));
-        for (size_t i = 0; i < box.size(); ++i)
-        {
-            const auto* leader = static_cast<const PLAYER*>(list.items[i]);
-            EXPECT_EQ(box[i].substr(box[i].find('|'), box[i].rfind('|') - box[i].find('|') + 1),
-                      std::string("|") + leader->get_html_file_name() + "|");
-            if (box[i][0] != 'b')
-            {
-                EXPECT_NE(page.find(std::string("<a class=\"a1\" href=\"../players/") +
-                                    leader->get_html_file_name() + "\">"),
-                          std::string::npos);
-                plain_link_seen = true;
-            }
-        }
-    }
+    check_boxes(page,
+                {{"ERA", 634, true},
+                 {"Wins", 603, true},
+                 {"Innings Pitched", 612, true},
+                 {"Strikeouts", 625, true},
+                 {"WHIP", 642, true},
+                 {"Batting AVG", 526, false},
+                 {"Hits", 505, false},
+                 {"Games", 501, false},
+                 {"Strikeouts", 506, false}},
+                [&](const std::string& box_line, const PLAYER* leader)
+                {
+                    EXPECT_EQ(
+                        box_line.substr(box_line.find('|'), box_line.rfind('|') - box_line.find('|') + 1),
+                        std::string("|") + leader->get_html_file_name() + "|");
+                    if (box_line[0] != 'b')
+                    {
+                        EXPECT_NE(page.find(std::string("<a class=\"a1\" href=\"../players/") +
+                                            leader->get_html_file_name() + "\">"),
+                                  std::string::npos);
+                        plain_link_seen = true;
+                    }
+                });
     EXPECT_TRUE(plain_link_seen);
-    list.clear();
 }
 
 TEST_F(TeamStatsReportTest, InningsTiesAreBoldAndAWrongTeamWritesNothing)
