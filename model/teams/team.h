@@ -653,6 +653,12 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // the rest follow.
     void select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code,
                                     int32_t year = 0, int32_t keep_top = 0) const;
+    // Whether a code's club leaders must reach a minimum of playing time (a rate).
+    static bool stat_asks_minimum(int32_t code);
+    // Whether a player whose working totals hold his season with a club may lead one of
+    // its codes: he played, and with `minimum` reached 3.1 plate appearances (batting) or
+    // one inning (pitching) per game of `games`.
+    static bool may_lead_season_stat(const PLAYER& player, bool batting, bool minimum, int32_t games);
     // One new PLAYER_LEAGUE_LEADER (player id, year, value) per qualifying season with
     // the club, sorted; the caller deletes the entries. Fielding codes give none.
     // `players`, when given, are the club's players (collect_players_with_record) the

@@ -177,6 +177,20 @@ void TEAM::build_stat_leaders_list(PTRARRAY* list, int32_t code, int32_t positio
     sort_players(list, code);
 }
 
+bool TEAM::stat_asks_minimum(int32_t code)
+{
+    return team_leaders_impl::has_minimum(find_stat_code(code));
+}
+
+bool TEAM::may_lead_season_stat(const PLAYER& player, bool batting, bool minimum, int32_t games)
+{
+    if (batting)
+        return player.batting_stats.g >= 1 &&
+               (!minimum || player.batting_stats.pa >= round_to_long(3.1 * games));
+    return player.pitching_stats.g > 0 &&
+           (!minimum || player.pitching_stats.ip >= round_to_long(1.0 * games));
+}
+
 void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates, int32_t code, int32_t year,
                                       int32_t keep_top) const
 {
@@ -202,14 +216,8 @@ void TEAM::select_season_stat_leaders(PTRARRAY* list, const PTRARRAY& candidates
         PLAYER* player = player_at(candidates, i);
         if (player == nullptr)
             continue;
-        if (batting)
-        {
-            if (player->batting_stats.g < 1 || (minimum && player->batting_stats.pa < round_to_long(3.1 * n)))
-                continue;
-        }
-        else if (player->pitching_stats.g <= 0 || (minimum && player->pitching_stats.ip < round_to_long(1.0 * n)))
-            continue;
-        list->add(player);
+        if (may_lead_season_stat(*player, batting, minimum, n))
+            list->add(player);
     }
     if (keep_top <= 0)
     {

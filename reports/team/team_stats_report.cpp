@@ -277,40 +277,26 @@ void fill_pools(POOLS& pools, const PTRARRAY& candidates, const TEAM* team, bool
 {
     pools.played.clear();
     pools.qualified.clear();
-    const int32_t n = team->record.g;
-    const int32_t least_plate_appearances = round_to_long(3.1 * n);
-    const int32_t least_innings = round_to_long(1.0 * n);
     for (int32_t i = 0; i < candidates.count; ++i)
     {
         const auto* player = static_cast<const PLAYER*>(candidates.items[i]);
-        if (player == nullptr || player->is_deleted())
-            continue;
-        const bool played = batting ? player->batting_stats.g >= 1 : player->pitching_stats.g > 0;
-        if (!played)
+        if (player == nullptr || player->is_deleted() ||
+            !TEAM::may_lead_season_stat(*player, batting, false, team->record.g))
             continue;
         pools.played.push_back(i);
-        if (batting ? player->batting_stats.pa >= least_plate_appearances
-                    : player->pitching_stats.ip >= least_innings)
+        if (TEAM::may_lead_season_stat(*player, batting, true, team->record.g))
             pools.qualified.push_back(i);
     }
 }
 
-// Whether a code is a rate that asks a minimum of playing time of a club's leader.
-bool has_minimum(const STAT_CODE* row)
-{
-    return row != nullptr &&
-           (row->qualification == STAT_QUALIFY_PLATE_APPEARANCES ||
-            row->qualification == STAT_QUALIFY_INNINGS || row->qualification == STAT_QUALIFY_FIELDING_GAMES);
-}
-
-// The first LEADERS_PER_BOX of the category's leader order into `head`, in order, placed
-// as PTRARRAY::sort_head places them; answers how many there are. `ranked` and `order`
+// The first LEADERS_PER_BOX of the category's leader order into `head`, in order, as
+// PTRARRAY::sort_head orders them; answers how many there are. `ranked` and `order`
 // are scratch.
 int32_t select_leaders(const CATEGORY& c, const PTRARRAY& candidates, const POOLS& pools,
                        std::vector<RANKED>& ranked, PTRARRAY& order, RANKED (&head)[LEADERS_PER_BOX])
 {
     const STAT_CODE* row = find_stat_code(c.code);
-    const std::vector<int32_t>& pool = has_minimum(row) ? pools.qualified : pools.played;
+    const std::vector<int32_t>& pool = TEAM::stat_asks_minimum(c.code) ? pools.qualified : pools.played;
     ranked.clear();
     // A code without a player field reads 0 for everybody and has no order.
     const bool readable = row != nullptr && row->for_players;
@@ -327,40 +313,15 @@ int32_t select_leaders(const CATEGORY& c, const PTRARRAY& candidates, const POOL
     const int32_t ascending = get_leader_sort_argument(c.code);
     if (!readable || get_player_stat_comparator(c.code) == nullptr)
         std::copy(ranked.begin(), ranked.begin() + shown, head);
-    else if (count <= LEADERS_PER_BOX)
+    else
     {
-        // A pool no longer than a box is put in order whole, by the list's own sort.
+        // The list's own partial sort, as the leader list orders its head.
         order.clear();
         for (RANKED& entry : ranked)
             order.add(&entry);
-        order.sort(compare_ranked, ascending);
+        order.sort_head(compare_ranked, ascending, LEADERS_PER_BOX);
         for (int32_t n = 0; n < shown; ++n)
             head[n] = *static_cast<const RANKED*>(order.items[n]);
-    }
-    else
-    {
-        // The best so far, in order: an entry goes after every kept one that is not worse,
-        // as the stable sort would place it, and the worst falls off the end.
-        int32_t best[LEADERS_PER_BOX + 1];
-        int32_t kept = 0;
-        for (int32_t i = 0; i < count; ++i)
-        {
-            const RANKED* entry = &ranked[static_cast<size_t>(i)];
-            if (kept == LEADERS_PER_BOX &&
-                compare_ranked(&ranked[static_cast<size_t>(best[kept - 1])], entry, ascending) <= 0)
-                continue;
-            int32_t place = kept;
-            while (place > 0 &&
-                   compare_ranked(&ranked[static_cast<size_t>(best[place - 1])], entry, ascending) > 0)
-                --place;
-            for (int32_t k = kept; k > place; --k)
-                best[k] = best[k - 1];
-            best[place] = i;
-            if (kept < LEADERS_PER_BOX)
-                ++kept;
-        }
-        for (int32_t n = 0; n < shown; ++n)
-            head[n] = ranked[static_cast<size_t>(best[n])];
     }
     return shown;
 }
