@@ -46,10 +46,11 @@ void start_preseason(const WORLD& world, LEAGUE& league)
     league.season_year = world.date.get_year();
     if (league.rules_historical_import_rookies && !league.rules_amateur_draft)
         era_file_hooks().import_historical_rookies(league);
-    next_year(league.roster_expand_date);
-    next_year(league.trade_deadline_date);
-    if (league.draft_date.is_before(world.date))
-        next_year(league.draft_date);
+    // A date already set for the coming season in the offseason (the game setup's
+    // rules, a league file) is the user's: only a date the last season used moves on.
+    for (CALENDAR_DATE* date : {&league.roster_expand_date, &league.trade_deadline_date, &league.draft_date})
+        if (date->is_before(world.date))
+            next_year(*date);
     league.alter_schedule(true);
     create_season_events(league, false, false);
     run_computer_managers(true);

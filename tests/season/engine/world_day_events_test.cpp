@@ -156,14 +156,14 @@ TEST_F(WorldDayEventsTest, OpeningDayRestartsEveryRotation)
 
 TEST_F(WorldDayEventsTest, PreseasonTurnsTheYearAndLaysOutTheNewCalendar)
 {
-    world->date = make_date(1, 2, 2012);
+    world->date = make_date(1, 2, 2013);
     league->league_state = 4;
-    league->historical_year = 2011;
+    league->historical_year = 2012;
     league->contracts_processed = 1;
-    league->roster_expand_date = make_date(29, 2, 2012); // no 29 February in 2013
-    league->trade_deadline_date = make_date(31, 7, 2012);
-    league->draft_date = make_date(15, 6, 2012); // still ahead: stays
-    league->start_date = make_date(5, 4, 2012);
+    league->roster_expand_date = make_date(29, 2, 2012); // last season's; no 29 February in 2013
+    league->trade_deadline_date = make_date(31, 7, 2012); // last season's
+    league->draft_date = make_date(15, 6, 2013); // still ahead: stays
+    league->start_date = make_date(5, 4, 2013);
     auto* minor = new LEAGUE();
     minor->league_id = 101;
     minor->parent_league_id = LEAGUE_ID;
@@ -174,17 +174,36 @@ TEST_F(WorldDayEventsTest, PreseasonTurnsTheYearAndLaysOutTheNewCalendar)
     world->process_todays_events();
 
     EXPECT_EQ(league->league_state, 0);
-    EXPECT_EQ(league->season_year, 2012);
-    EXPECT_EQ(league->historical_year, 2012);
+    EXPECT_EQ(league->season_year, 2013);
+    EXPECT_EQ(league->historical_year, 2013);
     EXPECT_EQ(league->contracts_processed, 0);
     EXPECT_EQ(ymd(league->roster_expand_date), "2013-02-28");
     EXPECT_EQ(ymd(league->trade_deadline_date), "2013-07-31");
-    EXPECT_EQ(ymd(league->draft_date), "2012-06-15");
+    EXPECT_EQ(ymd(league->draft_date), "2013-06-15");
     EXPECT_EQ(minor->strategy_bunting, 2);
     bool opening_day = false;
     for (const EVENT_ROW& row : live_events())
         opening_day = opening_day || std::get<0>(row) == LEAGUE_EVENT_REGULAR_SEASON_BEGINS;
     EXPECT_TRUE(opening_day);
+}
+
+// Dates the user set in the offseason for the coming season are his: the preseason
+// leaves them where he put them instead of pushing them a further year.
+TEST_F(WorldDayEventsTest, PreseasonKeepsDatesAlreadySetForTheComingSeason)
+{
+    world->date = make_date(1, 2, 2013);
+    league->league_state = 4;
+    league->roster_expand_date = make_date(20, 8, 2013);
+    league->trade_deadline_date = make_date(15, 7, 2013);
+    league->draft_date = make_date(10, 6, 2013);
+    league->start_date = make_date(5, 4, 2013);
+    add_event_today(LEAGUE_EVENT_PRESEASON);
+
+    world->process_todays_events();
+
+    EXPECT_EQ(ymd(league->roster_expand_date), "2013-08-20");
+    EXPECT_EQ(ymd(league->trade_deadline_date), "2013-07-15");
+    EXPECT_EQ(ymd(league->draft_date), "2013-06-10");
 }
 
 TEST_F(WorldDayEventsTest, AllstarAnnouncementMovesTheGameDateOnAYear)
