@@ -87,7 +87,8 @@ template <typename TOTAL> void close_overall(TOTAL* overall, bool any_line, cons
 // Season grouping shared by the batting and pitching tables. A line continues the
 // season of the line before it when both have the same year and level (a trade within
 // the level, or a second league of that level). Every stored line raises the career
-// highs; the total of a split season does not, since it is no one line of his career.
+// highs, and so does the total of a split season: a player traded within a level hit
+// his season's home runs for two clubs, and his high is the season's, not a stint's.
 template <typename TOTAL, typename BASIC, typename WRITE>
 void walk_seasons(const PTRARRAY& sorted, TOTAL* working, TOTAL* overall, TOTAL* highs, WRITE&& write)
 {
@@ -108,6 +109,7 @@ void walk_seasons(const PTRARRAY& sorted, TOTAL* working, TOTAL* overall, TOTAL*
         group_total.level_id = last->level_id;
         group_total.split_id = last->split_id;
         const std::string label = std::string(translate("Total ")) + std::to_string(group_year);
+        group_total.update_best_values(highs);
         write(group_total, label.c_str());
         group_total = TOTAL();
     };

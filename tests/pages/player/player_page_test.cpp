@@ -867,8 +867,9 @@ TEST_F(SeasonTableTest, SeasonsGroupTotalAverageAndHighs)
     EXPECT_EQ(lines[3].cells[8].text, "33"); // the group's home runs
     EXPECT_EQ(lines[6].cells[8].text, "45");
     EXPECT_EQ(lines[6].cells[2].text, "141");
-    // Career highs come from single lines, never from the season's total.
-    EXPECT_EQ(lines[8].cells[8].text, "30");
+    // Career highs count a season split between two clubs of a level as the one season
+    // it was: 33 home runs (30 + 3), not the larger stint's 30.
+    EXPECT_EQ(lines[8].cells[8].text, "33");
     EXPECT_EQ(lines[8].cells[3].text, "300");
     EXPECT_EQ(hitter->batting_stats.g, 0); // the working total is left cleared
     records.clear();
