@@ -649,3 +649,29 @@ TEST_F(HistoryReportTest, TheLeaderboardsOfASeasonAndOfCareers)
     EXPECT_STREQ(format_history_leaderboard_value(210, false, 0, 2810, 1), "2810.1");
 }
 } // namespace history_report_test
+
+namespace history_report_test
+{
+// A board lists the best 100 and no more: 101 seasons of 1 to 101 home runs show 101
+// down to 2, ranked 1 to 100, and the 1-home-run season is left off.
+TEST_F(HistoryReportTest, ASeasonLeaderboardListsTheBestHundred)
+{
+    PLAYER* slugger = hitters[0][0];
+    for (int16_t n = 1; n <= 101; ++n)
+        give_batting(slugger, 10, 100, 30, n)->year = static_cast<int16_t>(1910 + n);
+    const std::string page =
+        block([&](DATA_FILE* f) { EXPECT_TRUE(make_history_league_leaderboard(f, 1, 0, 114, true)); });
+    std::vector<std::string> values;
+    for (size_t at = page.find("<tr class=\""); at != std::string::npos; at = page.find("<tr class=\"", at + 1))
+    {
+        const size_t end = page.find("</tr>", at);
+        const size_t value = page.find("</a></td><td>", at);
+        if (value != std::string::npos && value < end)
+            values.push_back(page.substr(value + 13, page.find("</td>", value + 13) - value - 13));
+    }
+    ASSERT_EQ(values.size(), 100u) << page;
+    EXPECT_EQ(values.front(), "101");
+    EXPECT_EQ(values.back(), "2");
+    EXPECT_EQ(page.find("<td>1911</td>"), std::string::npos) << "the season of one home run";
+}
+} // namespace history_report_test
