@@ -684,6 +684,34 @@ TEST_F(ManagerHomeTest, CommissionerModeAsksForThePasswordOfALockedWorld)
     EXPECT_TRUE(hm->is_commissioner());
 }
 
+// Leaving commissioner mode hands the manager the club that names him, with its
+// organisation and league; when no club names him any more he is a free agent.
+TEST_F(ManagerHomeTest, LeavingCommissionerModeTakesUpHisClubOrReleasesHim)
+{
+    MANAGER_HOME_PAGE* page = show_home(2);
+    hm->set_commissioner_mode(true);
+    hm->team_id = hm->organization_id = hm->league_id = 0;
+    page->handle_page(nullptr, HOME_COMMISSIONER_MODE, 0);
+    ASSERT_FALSE(hm->is_commissioner());
+    EXPECT_EQ(hm->team_id, club->team_id);
+    EXPECT_EQ(hm->organization_id, club->team_id);
+    EXPECT_EQ(hm->league_id, club->league_id);
+    EXPECT_EQ(hm->free_agent, 0);
+
+    club->human_id = 0;
+    club->human_team = 0;
+    const int32_t returns = hm->free_agency_returns;
+    page->handle_page(nullptr, HOME_COMMISSIONER_MODE, 0);
+    ASSERT_TRUE(hm->is_commissioner());
+    page->handle_page(nullptr, HOME_COMMISSIONER_MODE, 0);
+    ASSERT_FALSE(hm->is_commissioner());
+    EXPECT_EQ(hm->free_agent, 1);
+    EXPECT_EQ(hm->team_id, 0);
+    EXPECT_EQ(hm->league_id, 0);
+    EXPECT_EQ(hm->last_team_id, club->team_id);
+    EXPECT_EQ(hm->free_agency_returns, returns + 1);
+}
+
 TEST_F(ManagerHomeTest, TheMessageStripListsNewestFirstAndOpensTheInbox)
 {
     post("Older", "a", 0, 0, false, hm->id, 1);
