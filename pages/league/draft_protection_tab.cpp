@@ -26,6 +26,7 @@
 #include "pages/league/draft_page_widgets.h"
 #include "pages/league/league_page_frame.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/list_panels/small_player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
 #include "platform/fatal_error.h"
@@ -177,7 +178,7 @@ void DRAFT_PAGE::create_protection_lists_tab()
             const uint8_t code = player->position == dpti::POSITION_PITCHER ? player->role : player->position;
             grid->new_cell_label(1, row, get_position_string(code, false).c_str(), text);
             grid->new_cell_label(2, row, (std::to_string(player->age) + translate(" yrs")).c_str(), text);
-            if (scout == -1 && scouting)
+            if (scouting && are_view_grades_withheld(scout))
             {
                 grid->new_cell_label(4, row, "-", text);
                 grid->new_cell_label(5, row, "-", text);

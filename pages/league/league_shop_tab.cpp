@@ -27,6 +27,7 @@
 #include "model/world/world.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/shop_offers.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/list_panels/small_player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
 #include "pages/team/team_page_settings.h"
@@ -361,7 +362,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_a_player_tab()
     else
         offers_grid->new_cell_label(0, row, "No team offers a one-for-one trade!", lsti::style("VERDANA_BLACK"));
     const int32_t scout = settings.ratings_source;
-    const bool dashes = scout == -1 && world != nullptr && world->complete_scouting_system != 0;
+    const bool dashes = are_view_grades_withheld(scout);
     const int32_t display = world != nullptr ? world->overall_rating_display : 0;
     const int32_t ability_league = league != nullptr ? league->league_id : 0;
     int32_t potential_league = ability_league;

@@ -22,6 +22,7 @@
 #include "model/world/world.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_candidates.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/list_panels/star_panel.h"
 #include "pages/team/team_page_settings.h"
 #include "platform/translation.h"
@@ -172,7 +173,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_candidates(WM_SCRIPT* box, int32_t w
     grid->new_cell_label(5, 1, "Potential", head);
     const WORLD* world = db->world;
     const int32_t display = world != nullptr ? world->overall_rating_display : 0;
-    const bool dashes = scout == -1 && world != nullptr && world->complete_scouting_system != 0;
+    const bool dashes = are_view_grades_withheld(scout);
     const TEAM* own = db->get_team(current_trade->team_ids[0]);
     const LEAGUE* own_league = own != nullptr ? db->get_league(own->league_id) : nullptr;
     const int32_t ability_league = own_league != nullptr ? own_league->league_id : 0;

@@ -14,6 +14,7 @@
 #include "model/players/player.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/list_panels/star_panel.h"
 #include "platform/translation.h"
 #include "util/rating_scales.h"
@@ -214,8 +215,7 @@ WM_SCREEN_OBJECT* make_styled_player_cell(PLAYER* player, int16_t column_id, con
     }
     if (id == 29 || id == 30)
     {
-        if (PLAYER_LIST_PANEL::list_scout_id == -1 && world != nullptr &&
-            world->complete_scouting_system != 0)
+        if (are_view_grades_withheld(PLAYER_LIST_PANEL::list_scout_id))
             return label(style, "-", false);
         const int32_t grade = id == 29 ? player->list_ability_grade : player->list_potential_grade;
         const int32_t mode = world != nullptr ? world->overall_rating_display : 0;

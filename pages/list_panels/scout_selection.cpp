@@ -55,6 +55,13 @@ int32_t get_user_scout_id()
     return director > 0 && db->get_coach(director) != nullptr ? director : -1;
 }
 
+bool are_view_grades_withheld(int32_t scout_id)
+{
+    if (scout_id != -1 || db == nullptr || db->world == nullptr || db->world->complete_scouting_system == 0)
+        return false;
+    return get_user_scout_id() > 0;
+}
+
 void follow_user_scout()
 {
     using namespace scout_selection_impl;

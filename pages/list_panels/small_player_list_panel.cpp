@@ -558,7 +558,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
                              skin.get_style_set(header_style(layout.columns[c].header)));
     players.sort(compare_players_by_position, 1);
     const WORLD* world = db != nullptr ? db->world : nullptr;
-    const bool dashes = ratings_source == -1 && world != nullptr && world->complete_scouting_system != 0;
+    const bool dashes = are_view_grades_withheld(ratings_source);
     const int32_t grade_mode = world != nullptr ? world->overall_rating_display : 0;
     const int32_t scale = rating_display_settings.player_actual_scale;
     for (int32_t i = 0; i < players.count; ++i)

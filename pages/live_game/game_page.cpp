@@ -29,6 +29,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
@@ -49,11 +50,25 @@ namespace game_page_impl
 // The pitcher last warned of as a position player sent in to pitch: the warning shows
 // once for him, not at every rebuild.
 int32_t warned_pitcher_id = 0;
+// The user's scout the screen's choice was last set from (0 before the first screen):
+// like the lists, the screen shows the user's director until he picks another view,
+// and follows again when the user's club or director changes.
+int32_t followed_user_scout_id = 0;
+
+void follow_user_scout_on_screen()
+{
+    const int32_t user_scout = get_user_scout_id();
+    if (user_scout == followed_user_scout_id)
+        return;
+    followed_user_scout_id = user_scout;
+    shown_scout_id = user_scout;
+}
 } // namespace game_page_impl
 
 void reset_game_page_state()
 {
     game_page_impl::warned_pitcher_id = 0;
+    game_page_impl::followed_user_scout_id = 0;
     last_game_tab = GAME_TAB_OPTIONS;
     lineups_changed = false;
     replay_viewer_shown = false;
@@ -310,6 +325,7 @@ void GAME_PAGE::create(WM_PAGE_MANAGER*)
     clear_widgets();
     if (game == nullptr)
         return;
+    game_page_impl::follow_user_scout_on_screen();
     if (player_id != 0)
     {
         create_player_screen();

@@ -175,10 +175,12 @@ void GAME_PAGE::create_player_screen()
     if (player == nullptr)
         return;
     // The views read the shown ratings: those of the chosen scout, or the league's
-    // own (VSA) when he has no report on this player.
-    if (shown_scout_id == 0 || apply_scouting_report(player->id, shown_scout_id) == 0)
+    // own (VSA) when he has no report on this player. The choice itself stays, so the
+    // next player and the game's own panels are seen through the chosen scout again.
+    int32_t view_scout_id = shown_scout_id;
+    if (view_scout_id <= 0 || apply_scouting_report(player->id, view_scout_id) == 0)
     {
-        shown_scout_id = -1;
+        view_scout_id = -1;
         apply_scouting_report(player->id, -1);
     }
     GUI_SKIN& skin = get_gui_skin();
@@ -211,7 +213,7 @@ void GAME_PAGE::create_player_screen()
     // Whose ratings the profile and the ratings show is chosen where they are read.
     if (mode == PLAYER_TAB_PROFILE || mode == PLAYER_TAB_RATINGS)
     {
-        auto* menu = make_game_player_scouting_menu(*player, shown_scout_id);
+        auto* menu = make_game_player_scouting_menu(*player, view_scout_id);
         panel_frame->add_title_object(menu);
         scouting_menu = menu;
     }
@@ -246,7 +248,7 @@ void GAME_PAGE::create_player_screen()
     player_views->view_options.opponent_index = get_opponent_index();
     // The player page's builders read its own scout choice: lend them this screen's.
     const int32_t page_scout = PLAYER_PAGE::shown_scout_id;
-    PLAYER_PAGE::shown_scout_id = shown_scout_id;
+    PLAYER_PAGE::shown_scout_id = view_scout_id;
     player_views->build_tab_in(panel_frame);
     player_views->view_options.opponent_index = nullptr;
     PLAYER_PAGE::shown_scout_id = page_scout;

@@ -16,6 +16,7 @@
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
+#include "model/people/scouting_tasks.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/stat_codes.h"
@@ -23,6 +24,7 @@
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/list_panels/star_panel.h"
 #include "pages/live_game/game_page.h"
 #include "platform/translation.h"
@@ -153,7 +155,7 @@ void GAME_PAGE::create_lineup_preview()
     const int32_t league_id = game->league != nullptr ? game->league->league_id : 0;
     const WORLD* world = db != nullptr ? db->world : nullptr;
     const int32_t display = world != nullptr ? world->overall_rating_display : 0;
-    const bool hidden = shown_scout_id == -1 && world != nullptr && world->complete_scouting_system != 0;
+    const bool hidden = are_view_grades_withheld(shown_scout_id);
     const int32_t grade_league = db != nullptr && db->current_manager != nullptr ? db->current_manager->league_id : 0;
     const double league_era = game->league != nullptr ? game->league->league_pitching_totals.era : 0.0;
     const WM_STYLE_SET& grid_style = skin.get_style_set("GRID_WHITE_FILL_LINES");
@@ -190,6 +192,11 @@ void GAME_PAGE::create_lineup_preview()
                 cell(grid, 9, row, "GRID_ENTRY", "-", RIGHT);
                 return 10;
             }
+            // A grade is read from the shown ratings, which the last page to show the
+            // player set: put the chosen scout's there first, the association's where he
+            // has no report.
+            if (shown_scout_id <= 0 || apply_scouting_report(player.id, shown_scout_id) == 0)
+                apply_scouting_report(player.id, -1);
             const int32_t grade = player.get_ability_grade(grade_league);
             if (display == 1)
             {

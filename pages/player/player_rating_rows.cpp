@@ -8,6 +8,7 @@
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "pages/list_panels/scout_selection.h"
 #include "pages/player/player_page.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
@@ -362,8 +363,7 @@ std::vector<LABEL_VALUE> build_other_rating_rows(PLAYER& player)
     if (display != 2)
     {
         const prr::GRADE_LEAGUES ids = prr::get_grade_leagues();
-        const bool hidden =
-            PLAYER_PAGE::shown_scout_id == -1 && world != nullptr && world->complete_scouting_system != 0;
+        const bool hidden = are_view_grades_withheld(PLAYER_PAGE::shown_scout_id);
         if (display == 1)
         {
             const auto grade_row = [&](const char* label, int32_t grade)

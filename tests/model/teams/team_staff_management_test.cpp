@@ -11,6 +11,8 @@
 #include "model/people/human_manager.h"
 #include "model/people/person_comparators.h"
 #include "model/people/scouting_report.h"
+#include "model/people/scouting_tasks.h"
+#include "model/players/player.h"
 #include "model/people/staff_news_hooks.h"
 #include "model/teams/team_history.h"
 #include "model/world/scheduled_game.h"
@@ -541,6 +543,68 @@ TEST_F(TeamStaffManagementTest, BestRatedWillingCoachGetsTheOffer)
     EXPECT_EQ(offer->job, STAFF_JOB_PITCHING_COACH);
     EXPECT_EQ(offer->hiring_team_id, top->team_id);
     EXPECT_EQ(offer->salary, strong->get_contract_demand(top->team_id, false).salary);
+}
+
+// A scouting director who leaves takes his club's view of the players with him; the
+// association's reports stay everybody's view meanwhile, and a club whose staff the
+// computer runs offers the post to the best free scout, who signs the same day in the
+// season.
+TEST_F(TeamStaffManagementTest, ADirectorWhoLeavesIsReplacedAndTheAssociationsViewStaysMeanwhile)
+{
+    database->world->complete_scouting_system = 1;
+    COACH* director = add_staff(top, STAFF_JOB_SCOUTING_DIRECTOR, 300000, 1);
+    director->scout_value = 120;
+    PLAYER* player = add_player(top, true);
+    player->position = 3;
+    player->batting_ratings_overall.contact = 120;
+    player->batting_ratings_overall.power = 100;
+    player->batting_ratings_overall.eye = 90;
+    ASSERT_NE(make_scouting_report(player->id, -1, false), nullptr);
+    ASSERT_NE(make_scouting_report(player->id, director->id, false), nullptr);
+    ASSERT_NE(database->find_scouting_report(player->id, director->id), nullptr);
+
+    top->release_coach(director, true); // his contract ran out at the season's end
+    EXPECT_EQ(top->get_head_scout_id(), 0);
+    EXPECT_EQ(database->find_scouting_report(player->id, director->id), nullptr);
+    const SCOUTING_REPORT* association = database->find_scouting_report(player->id, -1);
+    ASSERT_NE(association, nullptr);
+    player->shown_batting_overall = {};
+    EXPECT_EQ(apply_scouting_report(player->id, -1), 1);
+    EXPECT_EQ(player->shown_batting_overall.contact, association->batting[RATING_SET_OVERALL].contact);
+    EXPECT_GT(player->shown_batting_overall.contact, 0);
+
+    COACH* weak = add_coach("Weak", OCCUPATION_SCOUTING_DIRECTOR);
+    COACH* strong = add_coach("Strong", OCCUPATION_SCOUTING_DIRECTOR);
+    weak->scout_value = 80;
+    strong->scout_value = 140;
+    rebuild_free_coaches(1);
+    // Every other job filled, so that one scripted chance decides.
+    for (int32_t job : {1, 2, 3, 4, 5, 12})
+        *top->get_staff_slot(job) = 999;
+    script_random_draws({raw_for(1, 10)});
+    top->fill_staff_vacancies();
+    EXPECT_EQ(weak->contract_offers.count, 0);
+    ASSERT_EQ(strong->contract_offers.count, 1);
+    const auto* offer = static_cast<const COACH_CONTRACT*>(strong->contract_offers.items[0]);
+    EXPECT_EQ(offer->job, STAFF_JOB_SCOUTING_DIRECTOR);
+    EXPECT_EQ(offer->hiring_team_id, top->team_id);
+    strong->handle_contract_offers();
+    EXPECT_EQ(top->get_head_scout_id(), strong->id);
+    EXPECT_EQ(strong->team_id, top->team_id);
+    // The club's people decide who is hired while its manager keeps the transactions:
+    // the computer leaves the post open.
+    top->release_coach(strong, true);
+    HUMAN_MANAGER* user = add_human("User");
+    top->human_team = 1;
+    top->human_id = user->id;
+    rebuild_free_coaches(1);
+    script_random_draws({raw_for(1, 10)});
+    top->fill_staff_vacancies();
+    EXPECT_EQ(count_offers(top->team_id, STAFF_JOB_SCOUTING_DIRECTOR), 0);
+    user->computer_control[3] = 1; // Team Control: transactions to the computer
+    script_random_draws({raw_for(1, 10)});
+    top->fill_staff_vacancies();
+    EXPECT_EQ(count_offers(top->team_id, STAFF_JOB_SCOUTING_DIRECTOR), 1);
 }
 
 // The offer goes to the first willing coach of the free list in the order of a stable

@@ -16,6 +16,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_floating_menu.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/trades/draft.h"
@@ -526,7 +527,7 @@ TEST_F(DraftPageTest, TheBoardRulesAndProtectionTabsShowTheirEdgeCases)
              EXPECT_EQ(button_text(grid->get_cell(4, 1)), "Unprotect");
              EXPECT_EQ(grid->get_cell(6, 1), nullptr);
          }},
-        {"the league-wide scout with scouting on shows dashes",
+        {"the league-wide scout chosen over the user's director shows dashes",
          [](DraftPageTest& t)
          {
              t.league->next_draft_type = 2;
@@ -535,12 +536,26 @@ TEST_F(DraftPageTest, TheBoardRulesAndProtectionTabsShowTheirEdgeCases)
              t.database->world->overall_rating_display = 1;
              t.database->world->complete_scouting_system = 1;
              PLAYER_LIST_PANEL::page_scout_id = -1;
+             // Without a director the league-wide view is the club's view: grades.
+             {
+                 DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_PROTECTION);
+                 WM_GRID* grid = find_grid_titled(page->panel_frame, "Player");
+                 ASSERT_NE(grid, nullptr);
+                 EXPECT_NE(label_text(grid->get_cell(4, 1)), "-");
+                 EXPECT_NE(label_text(grid->get_cell(5, 1)), "-");
+             }
+             auto* director = new COACH();
+             t.database->add_coach(director);
+             director->team_id = t.clubs[0]->team_id;
+             t.clubs[0]->head_scout = director->id;
+             PLAYER_LIST_PANEL::page_scout_id = -1;
              DRAFT_PAGE* page = t.open(DRAFT_PAGE::TAB_PROTECTION);
              WM_GRID* grid = find_grid_titled(page->panel_frame, "Player");
              ASSERT_NE(grid, nullptr);
              EXPECT_EQ(label_text(grid->get_cell(4, 1)), "-");
              EXPECT_EQ(label_text(grid->get_cell(5, 1)), "-");
              EXPECT_EQ(button_text(grid->get_cell(6, 1)), "Unprotect");
+             t.clubs[0]->head_scout = 0;
          }},
         {"a full list refuses a further drop and counts 25 of 25",
          [](DraftPageTest& t)

@@ -1228,15 +1228,21 @@ TEST_F(TradeScreen, CandidateRatingCellsFollowTheDisplayAndTheScout)
         int32_t scout;
         int16_t add_column;
         const char* overall; // the first row's "Overall" cell, "" when none
+        bool director = false; // the user's club has a scouting director
     };
     const CASE cases[] = {
-        {"VSA with scouting on", 1, 1, -1, 6, "-"},
+        {"VSA chosen over the user's director", 1, 1, -1, 6, "-", true},
+        {"VSA as the view of a club without a director", 1, 1, -1, 6, nullptr},
         {"numbers without scouting", 1, 0, -1, 6, nullptr},
         {"none displayed", 2, 0, -1, 4, ""},
     };
+    auto* director = new COACH();
+    database->add_coach(director);
+    director->team_id = teams[0]->team_id;
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.name);
+        teams[0]->head_scout = c.director ? director->id : 0;
         database->world->overall_rating_display = c.display;
         database->world->complete_scouting_system = c.scouting;
         team_page_settings().ratings_source = c.scout;

@@ -13,7 +13,10 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_image.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
@@ -164,11 +167,32 @@ TEST_F(PlayerListCellsTest, EachColumnFamilyGetsItsKindOfCell)
     delete value;
     db->world->overall_rating_display = 2;
     EXPECT_EQ(make_styled_player_cell(p, 29, text, icon, false, PLAYER_LIST_TEAM), nullptr);
+    // Under the complete scouting system the league-wide view is every user's view while
+    // he has no scouting director: it shows its grades. A user who has one and switches
+    // to the league-wide view sees "-" where his director's grades would be.
     db->world->complete_scouting_system = 1;
+    db->world->overall_rating_display = 1;
     PLAYER_LIST_PANEL::list_scout_id = -1;
+    p->list_potential_grade = 70;
+    value = make_styled_player_cell(p, 30, text, icon, false, PLAYER_LIST_TEAM);
+    EXPECT_EQ(text_of(dynamic_cast<WM_SCRIPT*>(value)), "70");
+    delete value;
+    auto* club = new TEAM();
+    db->add_team(club, false);
+    HUMAN_MANAGER user;
+    user.team_id = club->team_id;
+    db->current_manager = &user;
+    value = make_styled_player_cell(p, 30, text, icon, false, PLAYER_LIST_TEAM);
+    EXPECT_EQ(text_of(dynamic_cast<WM_SCRIPT*>(value)), "70") << "a club without a director";
+    delete value;
+    auto* director = new COACH();
+    db->add_coach(director);
+    director->team_id = club->team_id;
+    club->head_scout = director->id;
     value = make_styled_player_cell(p, 30, text, icon, false, PLAYER_LIST_TEAM);
     EXPECT_EQ(text_of(dynamic_cast<WM_SCRIPT*>(value)), "-");
     delete value;
+    db->current_manager = nullptr;
     // A high-school player's status in the draft pool.
     value = make_styled_player_cell(p, 25, text, icon, false, PLAYER_LIST_DRAFT_POOL);
     EXPECT_EQ(text_of(dynamic_cast<WM_SCRIPT*>(value)), "*");

@@ -878,11 +878,15 @@ TEST_F(FieldViewTest, TheScoutingDropDownStandsOnTheProfileAndTheRatings)
     EXPECT_EQ(GAME_SCOUT_VSA, entries[0]->user_data_1);
     for (size_t i = 1; i < entries.size(); ++i)
         EXPECT_GT(entries[i]->user_data_1, GAME_SCOUT_FIRST) << "only scouts with a report on him";
-    // A coach id that has written nothing on him: the view falls back to VSA.
+    // A coach id that has written nothing on him: the view falls back to VSA, while the
+    // choice stays for the players he did write on.
     EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(entries[0], GAME_SCOUT_FIRST + 987654, 0));
     EXPECT_EQ(987654, shown_scout_id);
     p = rebuild();
-    EXPECT_EQ(-1, shown_scout_id);
+    EXPECT_EQ(987654, shown_scout_id);
+    menu = dynamic_cast<WM_MENU*>(p->scouting_menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(0, std::string(menu->get_text()).rfind("Ratings Scouted by: VSA", 0)) << menu->get_text();
     EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(entries[0], GAME_SCOUT_VSA, 0));
     EXPECT_EQ(-1, shown_scout_id);
     p = rebuild();

@@ -10,7 +10,13 @@
 #include "gui/core/wm_page_base.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
+#include "gui/skin/gui_skin.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/star_panel.h"
 #include "pages/manager/manager_player_search_page.h"
 #include "pages/manager/manager_staff_search_page.h"
 #include "tests/pages/manager/manager_pages_fixture.h"
@@ -67,6 +73,34 @@ TEST_F(SearchPagesTest, TheSearchListsActivePlayersAndTheShortlistExactlyTheShor
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(items<PLAYER>(page->listed), (std::vector<PLAYER*>{signed_today, retired}));
     hm->player_shortlist.clear();
+}
+
+// A club whose scouting director is gone (his contract ran out) searches through the
+// association's reports: every listed player has a grade, and the "Overall" column
+// draws stars, not dashes.
+TEST_F(SearchPagesTest, AClubWithoutADirectorSearchesThroughTheAssociationsGrades)
+{
+    db->world->complete_scouting_system = 1;
+    db->world->overall_rating_display = 0; // stars
+    club->head_scout = 0;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        make_scouting_report(static_cast<PLAYER*>(db->players.items[i])->id, -1, false);
+    MANAGER_PLAYER_SEARCH_PAGE* page = shown(new MANAGER_PLAYER_SEARCH_PAGE(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->list_panel, nullptr);
+    ASSERT_GE(page->listed.count, 3);
+    EXPECT_EQ(PLAYER_LIST_PANEL::list_scout_id, -1);
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set("TABLE_CELL");
+    for (PLAYER* p : items<PLAYER>(page->listed))
+    {
+        EXPECT_NE(p->list_ability_grade, PLAYER_LIST_NO_GRADE) << p->id;
+        for (int16_t column : {int16_t{29}, int16_t{30}})
+        {
+            WM_SCREEN_OBJECT* cell = make_styled_player_cell(p, column, style, style, false, PLAYER_LIST_SEARCH);
+            EXPECT_NE(dynamic_cast<STAR_PANEL*>(cell), nullptr) << p->id << " column " << column;
+            delete cell;
+        }
+    }
 }
 
 TEST_F(SearchPagesTest, TheStaffSearchLeavesOutRetiredAndDeletedStaff)

@@ -1290,14 +1290,23 @@ TEST_F(PlayerPageTest, TheStarDisplayDrawsGoldAbilityAndSilverPotentialUnlessThe
     // The grid gave them the size of their cells.
     EXPECT_GT(stars[0]->width, 0);
     EXPECT_GT(stars[0]->height, 0);
-    // No report to go by: a dash, no stars.
+    // The league-wide view of a club without a scouting director is the club's view:
+    // its stars show.
     db->world->complete_scouting_system = 1;
     PLAYER_PAGE::shown_scout_id = -1;
-    const std::vector<LABEL_VALUE> rows = build_other_rating_rows(*hitter);
+    std::vector<LABEL_VALUE> rows = build_other_rating_rows(*hitter);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_NE(rows[0].value, "-");
+    EXPECT_GE(rows[0].stars, 0.0);
+    // The user who has a director and looks at the league-wide view instead: a dash
+    // where his director's grade would be, no stars.
+    team_a->head_scout = scout->id;
+    rows = build_other_rating_rows(*hitter);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0].value, "-");
     EXPECT_TRUE(rows[0].star_row);
     EXPECT_LT(rows[0].stars, 0.0);
+    team_a->head_scout = 0;
 }
 
 TEST_F(PlayerPageTest, TabClicksAndTheBrowseButtonsRebuildThePage)

@@ -1,6 +1,6 @@
 // The scout whose view the team page's lists show: a user who runs a club sees his
-// scouting director's grades, not the hidden ones of the league-wide reports; a choice
-// made in the ratings menu stays until the user's club or director changes.
+// scouting director's grades; without one he sees the league-wide reports' grades; a
+// choice made in the ratings menu stays until the user's club or director changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,12 +38,14 @@ class TeamScoutViewTest : public TeamPageTest
         database->world->overall_rating_display = 1; // grades as values 20 to 80
         top_director = hire_director(top);
         rival_director = hire_director(rival);
-        // Appointed to a club, the director scouts every player at once.
+        // Appointed to a club, the director scouts every player at once; the association
+        // has scouted them all at the start of the year.
         for (int32_t i = 0; i < database->players.count; ++i)
             if (const auto* p = static_cast<const PLAYER*>(database->players.items[i]); p != nullptr)
             {
                 make_scouting_report(p->id, top_director, false);
                 make_scouting_report(p->id, rival_director, false);
+                make_scouting_report(p->id, -1, false);
             }
     }
     int32_t hire_director(TEAM* team)
@@ -167,8 +169,10 @@ TEST_F(TeamScoutViewTest, OnlyTheSettingsHideTheGrades)
     };
     const CASE cases[] = {
         {"a club with a director", true, true, 1, false},
-        {"no club: the league-wide reports", false, true, 1, true},
-        {"a club without a director", true, false, 1, true},
+        // Without a director of the user's own the league-wide view is all there is:
+        // its grades show.
+        {"no club: the league-wide reports", false, true, 1, false},
+        {"a club without a director", true, false, 1, false},
         {"no complete scouting: the true grades", false, false, 0, false},
     };
     for (const CASE& c : cases)

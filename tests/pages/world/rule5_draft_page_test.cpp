@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "app/framework/current_draft_league.h"
+#include "gui/skin/gui_skin.h"
 #include "model/people/human_manager.h"
+#include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
 #include "model/trades/draft_pick.h"
 #include "model/trades/rule5_draft.h"
 #include "model/world/league_event.h"
+#include "model/teams/team.h"
 #include "model/world/world.h"
+#include "pages/list_panels/player_list_panel.h"
+#include "pages/list_panels/star_panel.h"
 #include "pages/world/rule5_draft_page.h"
 #include "platform/message.h"
 #include "tests/pages/league/league_page_fixture.h"
@@ -234,6 +239,30 @@ TEST_F(Rule5DraftPageTest, OnlineTheBoardAndItsCommandsAreTheCommissionersOnly)
     user->set_commissioner_mode(true);
     page = open(RULE5_DRAFT_PAGE::TAB_BOARD);
     EXPECT_NE(page->eligible_list_panel, nullptr);
+}
+
+// The eligible list of a club whose scouting director is gone grades every player
+// through the association's reports: stars, not dashes.
+TEST_F(Rule5DraftPageTest, AClubWithoutADirectorSeesTheEligiblePlayersAssociationGrades)
+{
+    database->world->complete_scouting_system = 1;
+    database->world->overall_rating_display = 0; // stars
+    teams[0]->head_scout = 0;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        make_scouting_report(static_cast<PLAYER*>(database->players.items[i])->id, -1, false);
+    put_on_the_clock(teams[0]);
+    RULE5_DRAFT_PAGE* page = open(RULE5_DRAFT_PAGE::TAB_BOARD);
+    ASSERT_NE(page->eligible_list_panel, nullptr);
+    ASSERT_GT(draft().eligible.count, 0);
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set("TABLE_CELL");
+    for (int32_t i = 0; i < draft().eligible.count; ++i)
+    {
+        auto* p = static_cast<PLAYER*>(draft().eligible.items[i]);
+        EXPECT_NE(p->list_ability_grade, PLAYER_LIST_NO_GRADE) << p->id;
+        WM_SCREEN_OBJECT* cell = make_styled_player_cell(p, 29, style, style, false, PLAYER_LIST_LEAGUE);
+        EXPECT_NE(dynamic_cast<STAR_PANEL*>(cell), nullptr) << p->id;
+        delete cell;
+    }
 }
 
 TEST_F(Rule5DraftPageTest, TheFinishedDraftsBoardClosesTheDaysEvent)
