@@ -498,6 +498,64 @@ TEST_F(GamePlayNarrators, DoublePlaysByKind)
         EXPECT_NE(told.back(), t(PBP_TEXT_GREAT_DEFENSE));
 }
 
+// Doubles and triples by the way the ball went: every draw tells the batter heading for
+// the base he reaches, a triple also the ball's way to it (the corner down a line, the
+// gap elsewhere), and none tells the other base or the other way.
+TEST_F(GamePlayNarrators, DoublesAndTriplesTellTheBaseReachedAndTheBallsWay)
+{
+    const int32_t SECOND = PBP_TEXT_HEADING_FOR_SECOND, THIRD = PBP_TEXT_HEADING_FOR_THIRD;
+    const int32_t CORNER = PBP_TEXT_INTO_THE_CORNER, GAP = PBP_TEXT_INTO_THE_GAP;
+    const struct
+    {
+        const char* what;
+        bool triple;
+        int32_t kind, ball_type, fielder, lane, sector;
+        std::vector<int32_t> always, never;
+    } cases[] = {
+        {"double on the ground down the line", false, DOUBLE_ORDINARY, BALL_TYPE_GROUND_BALL, POSITION_THIRD_BASE, 1,
+         0, {SECOND}, {THIRD, GAP, PBP_TEXT_GROUND_RULE_DOUBLE}},
+        {"ground-rule double", false, DOUBLE_GROUND_RULE, BALL_TYPE_FLY_BALL, POSITION_CENTER_FIELD, 5, 3,
+         {PBP_TEXT_GROUND_RULE_DOUBLE}, {SECOND, THIRD, PBP_TEXT_THROW_IN_TO_SECOND}},
+        {"double stretched into an out at third", false, DOUBLE_STRETCH_OUT, BALL_TYPE_LINE_DRIVE,
+         POSITION_LEFT_FIELD, 2, 1, {PBP_TEXT_BALL_DROPS, SECOND, PBP_TEXT_THROW_IN_TO_SECOND}, {THIRD}},
+        {"double in the air down the line", false, DOUBLE_ORDINARY, BALL_TYPE_LINE_DRIVE, POSITION_RIGHT_FIELD, 9, 6,
+         {SECOND}, {THIRD, GAP}},
+        {"triple on the ground down the first-base line", true, 0, BALL_TYPE_GROUND_BALL, POSITION_FIRST_BASE, 9, 6,
+         {CORNER, THIRD}, {SECOND, GAP}},
+        {"triple on the ground down the third-base line", true, 0, BALL_TYPE_GROUND_BALL, POSITION_THIRD_BASE, 1, 0,
+         {CORNER, THIRD}, {SECOND, GAP}},
+        {"triple on the ground up the middle", true, 0, BALL_TYPE_GROUND_BALL, POSITION_SHORTSTOP, 5, 3,
+         {GAP, THIRD}, {SECOND, CORNER}},
+        {"triple in the air past an infielder down the line", true, 0, BALL_TYPE_LINE_DRIVE, POSITION_THIRD_BASE, 1,
+         0, {PBP_TEXT_CANNOT_GET_IT, CORNER, THIRD}, {SECOND, GAP}},
+        {"triple in the air past an infielder in the gap", true, 0, BALL_TYPE_LINE_DRIVE, POSITION_SHORTSTOP, 4, 2,
+         {PBP_TEXT_CANNOT_GET_IT, GAP, THIRD}, {SECOND, CORNER}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        game->ball_type = c.ball_type;
+        game->fielder = c.fielder;
+        game->infield_lane = c.lane;
+        game->infield_depth = 2;
+        game->ball_sector = c.sector;
+        game->ball_depth = 3;
+        game->ball_speed = 2;
+        game->range_class = 2;
+        game->hit_location = HL_6;
+        const std::vector<LINES> runs = over_seeds(40, [&] {
+            if (c.triple)
+                game->narrate_triple();
+            else
+                game->narrate_double_hit(c.kind);
+        });
+        for (int32_t id : c.always)
+            EXPECT_EQ(count_holding(runs, t(id)), 40) << "category " << id;
+        for (int32_t id : c.never)
+            EXPECT_EQ(count_holding(runs, t(id)), 0) << "category " << id;
+    }
+}
+
 TEST_F(GamePlayNarrators, RunnersMoveUpToTheBaseTheyReach)
 {
     game->runner_on[0] = runner(FIRST_BASE);
