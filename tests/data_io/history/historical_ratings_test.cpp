@@ -389,3 +389,45 @@ TEST_F(HistoricalSecondaryRatings, DurabilityEnduranceAndBunting)
     EXPECT_EQ(later->batting_ratings_misc.bunt, round_to_long(10.0 / 550 * 6 * 666));
 }
 } // namespace historical_ratings_test
+
+namespace historical_ratings_test
+{
+// With the double weight of the current year a league over a window of seasons rates a
+// player exactly as if his current season were listed twice: batting and pitching alike.
+TEST_F(HistoricalRatings, TheDoubleWeightCountsTheCurrentSeasonTwice)
+{
+    auto* l = new LEAGUE();
+    l->league_id = 78;
+    l->rules_recalc_years = 1;
+    db_new->world->leagues.add(l);
+    db_new->historical_import_options.league_id = 78;
+    const auto rated = [&](bool double_weight, int32_t current_listed)
+    {
+        l->rules_double_weight_current_year = double_weight;
+        PLAYER* p = player(1);
+        field(p, 1990, 1, 34);
+        bat(p, 1989, 300, 60, 10, 1, 2, 20, 90);
+        pitch(p, 1989, 150, 580, 80, 22, 70, 5, 30, 25, 6, 1);
+        for (int32_t i = 0; i < current_listed; ++i)
+        {
+            bat(p, 1990, 300, 95, 22, 3, 14, 35, 50);
+            pitch(p, 1990, 210, 760, 190, 12, 45, 3, 33, 33, 4, 0);
+        }
+        seed_random_generator(1990);
+        auto imp = importer();
+        imp->calculate_potential_ratings(p);
+        imp->calculate_current_ratings(p);
+        return p;
+    };
+    const PLAYER* weighted = rated(true, 1);
+    const PLAYER* listed_twice = rated(false, 2);
+    const PLAYER* once = rated(false, 1);
+    expect_same(weighted->batting_ratings_overall, listed_twice->batting_ratings_overall);
+    EXPECT_EQ(weighted->pitching_ratings_overall.stuff, listed_twice->pitching_ratings_overall.stuff);
+    EXPECT_EQ(weighted->pitching_ratings_overall.control, listed_twice->pitching_ratings_overall.control);
+    EXPECT_EQ(weighted->pitching_ratings_overall.movement, listed_twice->pitching_ratings_overall.movement);
+    // And it matters: once is a weaker hitter and pitcher than twice.
+    EXPECT_LT(once->batting_ratings_overall.contact, weighted->batting_ratings_overall.contact);
+    EXPECT_LT(once->pitching_ratings_overall.stuff, weighted->pitching_ratings_overall.stuff);
+}
+} // namespace historical_ratings_test

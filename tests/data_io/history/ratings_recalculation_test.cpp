@@ -533,3 +533,64 @@ TEST_F(RatingsRecalculation, OutfieldArmFromAssistsPerChance)
     EXPECT_EQ(p->fielding_ratings.outfield_arm, 110);
 }
 } // namespace ratings_recalculation_test
+
+namespace ratings_recalculation_test
+{
+// The double weight of the coming season: the current ratings come out exactly as if
+// that season were listed twice, at the plate and on the mound, and in the field a
+// better coming season lifts the range it is rated on.
+TEST_F(RatingsRecalculation, TheDoubleWeightCountsTheComingSeasonTwice)
+{
+    RATINGS_RECALCULATION reference;
+    reference.batting = league_line();
+    const auto rated = [&](bool double_weight, int32_t coming_listed)
+    {
+        RATINGS_RECALCULATION_RULES rules = rules_1998();
+        rules.window = 1;
+        rules.double_weight = double_weight;
+        PLAYER* p = player(1);
+        p->role = 11;
+        field(p, 1998, 1, 33, 210, 40);
+        bat(p, 1997, 300, 60, 10, 1, 2, 20, 90);
+        auto* old = pitch(p, 1997, 150, 30, 25);
+        old->ab = 580, old->k = 80, old->hra = 22, old->bb = 70, old->bf = 655;
+        for (int32_t i = 0; i < coming_listed; ++i)
+        {
+            bat(p, 1998, 300, 95, 22, 3, 14, 35, 50);
+            auto* line = pitch(p, 1998, 210, 33, 33);
+            line->ab = 760, line->k = 190, line->hra = 12, line->bb = 45, line->bf = 808;
+        }
+        seed_random_generator(1998);
+        calculate_current_ratings_from_stats(rules, reference, nullptr, nullptr, p);
+        reset_random_generator();
+        return p;
+    };
+    const PLAYER* weighted = rated(true, 1);
+    const PLAYER* listed_twice = rated(false, 2);
+    const PLAYER* once = rated(false, 1);
+    EXPECT_EQ(weighted->batting_ratings_overall.contact, listed_twice->batting_ratings_overall.contact);
+    EXPECT_EQ(weighted->batting_ratings_overall.power, listed_twice->batting_ratings_overall.power);
+    EXPECT_EQ(weighted->batting_ratings_overall.eye, listed_twice->batting_ratings_overall.eye);
+    EXPECT_EQ(weighted->pitching_ratings_overall.stuff, listed_twice->pitching_ratings_overall.stuff);
+    EXPECT_EQ(weighted->pitching_ratings_overall.control, listed_twice->pitching_ratings_overall.control);
+    EXPECT_LT(once->batting_ratings_overall.contact, weighted->batting_ratings_overall.contact);
+    EXPECT_LT(once->pitching_ratings_overall.stuff, weighted->pitching_ratings_overall.stuff);
+
+    // Shortstop: 1997 a range of 3.2, 1998 of 4.5, against the league's 4.0.
+    const auto range = [&](bool double_weight)
+    {
+        RATINGS_RECALCULATION_RULES rules = rules_1998();
+        rules.window = 1;
+        rules.double_weight = double_weight;
+        RATINGS_RECALCULATION fielding;
+        fielding.fielding[6].range = 4.0;
+        fielding_range_benchmarks[6][0] = 5.0;
+        PLAYER* p = player(6);
+        field(p, 1997, 6, 150, 900, 320);
+        field(p, 1998, 6, 150, 900, 450);
+        recalculate_fielding_ratings(rules, fielding, p);
+        return p->fielding_ratings.infield_range;
+    };
+    EXPECT_GT(range(true), range(false));
+}
+} // namespace ratings_recalculation_test
