@@ -1,7 +1,7 @@
 #pragma once
 // LEAGUE_ROWS: the row list of a league tab being written, with the row kinds the
 // league tabs share (headings, notes, boxes with and without their caption cell, lists,
-// number, money and date fields). A shown condition set with `when` holds for every row
+// number, money, text and date fields). A shown condition set with `when` holds for every row
 // added until the next `when`, so a section's dependence is written once.
 #include <cstdint>
 #include <functional>
@@ -71,6 +71,14 @@ class LEAGUE_ROWS
     {
         ROW& r = number(caption, command, member);
         r.form = SETTING_FORM::MONEY;
+        return r;
+    }
+    ROW& text(const std::string& caption, int32_t command, KWEL_STRING LEAGUE::*member, int16_t max_length)
+    {
+        ROW& r = add(SETTING_CONTROL::EDIT, caption, command);
+        r.field = make_text_field(league_record, member);
+        r.form = SETTING_FORM::TEXT;
+        r.max_length = max_length;
         return r;
     }
     ROW& date(const std::string& caption, int32_t command, CALENDAR_DATE LEAGUE::*member,

@@ -19,6 +19,8 @@
 
 namespace rules_tab_impl
 {
+// The longest folder path the open game's rules take for the historical database.
+constexpr int16_t HISTORICAL_IMPORT_PATH_LENGTH = 200;
 using CONTEXT = NEW_GAME_TAB_CONTEXT;
 using ROW = SETTING_ROW<CONTEXT>;
 
@@ -225,7 +227,13 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_rules_rows(const NEW_GAME_TA
     t.heading("Historical Rookies Options");
     t.box("Automatically Import Historical Rookies", RULES_IMPORT_ROOKIES, &L::rules_historical_import_rookies, true);
     t.note("(Disable Amateur Draft in order to assign imported rookies to original teams)");
-    t.note(std::string(translate("Database Path: ")) + translate("Please set after game has been created!"));
+    // The folder the rookies are imported from belongs to a game that exists: the open
+    // game shows and takes it, a game being made says where it is set.
+    if (context.open_game)
+        t.text(std::string(translate("Database Path: ")) + league->historical_import_path.c_str(), RULES_DATABASE_PATH,
+               &L::historical_import_path, rti::HISTORICAL_IMPORT_PATH_LENGTH);
+    else
+        t.note(std::string(translate("Database Path: ")) + translate("Please set after game has been created!"));
 
     t.heading("Amateur Draft Rules");
     {

@@ -1330,3 +1330,19 @@ TEST_F(GameSetupSettingsTest, ANewLeaguesDraftAndDeadlineSetOnThePageHappenOnThe
     EXPECT_TRUE(same(deadline, closed)) << closed.get_month() << "-" << closed.get_day();
 }
 } // namespace
+
+namespace
+{
+// The open game's rules show the historical database's folder and take a typed one;
+// the row names the stored folder after "Database Path: ".
+TEST_F(GameSetupSettingsTest, TheRulesTabShowsAndTakesTheHistoricalDatabasePath)
+{
+    league->historical_import_path = "/data/old bank";
+    EXPECT_NE(row_named(shown(LEAGUE_SETUP_TAB_RULES), "Database Path: /data/old bank"), nullptr);
+    GAME_SETUP_PAGE* page = open(LEAGUE_SETUP_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(send(page, RULES_DATABASE_PATH, 0, "/data/new bank"));
+    EXPECT_STREQ(league->historical_import_path.c_str(), "/data/new bank");
+    EXPECT_TRUE(shown_boxes.empty());
+}
+} // namespace
