@@ -702,6 +702,28 @@ TEST_F(TradeSummary, BudgetSentencesAndSidePieces)
     s.budget_after = 1250000;
     EXPECT_NE(make_trade_summary(&deal, s).text.find("would improve by $250,000 to a total of $1,250,000."),
               std::string::npos);
+    // A club already over its budget hears how far over, never a room of "$-...".
+    const struct
+    {
+        int32_t before, after;
+        const char* sentence;
+    } over[] = {
+        {-2993600, -2993600,
+         "We are already $2,993,600 over our projected budget, and this deal does not change that."},
+        {-1000000, -1500000, "Our projected budget room would drop by $500,000, leaving us $1,500,000 over budget."},
+        {250000, -250000, "Our projected budget room would drop by $500,000, leaving us $250,000 over budget."},
+        {-1000000, -400000,
+         "Our projected budget room would improve by $600,000, but we would still be $400,000 over budget."},
+        {-1000000, 300000, "Our projected budget room would improve by $1,300,000 to a total of $300,000."},
+    };
+    for (const auto& c : over)
+    {
+        s.budget_before = c.before;
+        s.budget_after = c.after;
+        const std::string text = make_trade_summary(&deal, s).text;
+        EXPECT_NE(text.find(c.sentence), std::string::npos) << c.before << " -> " << c.after << "\n" << text;
+        EXPECT_EQ(text.find("$-"), std::string::npos) << text;
+    }
     s.financials = false;
     EXPECT_EQ(make_trade_summary(&deal, s).text.find("budget room"), std::string::npos);
 
