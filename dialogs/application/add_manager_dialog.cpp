@@ -193,6 +193,9 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     const WM_STYLE_SET& edit_style = skin->get_style_set("DIALOG_TEXT_EDIT");
     auto* first = new WM_TEXT_EDIT(0, 0, control_width, amdi::NAME_LENGTH, first_name.c_str(), edit_style,
                                    handle_callback, self, FIRST_NAME_COMMAND);
+    // Each keystroke is reported, so the list beside the fields shows the name as it is
+    // typed, not only after Return.
+    first->notify_changes = true;
     if (panel->set_cell(1, 2, first) == nullptr)
         delete first;
     else
@@ -200,6 +203,7 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     panel->new_cell_label(0, 3, translate("Last Name"), label_style);
     auto* last = new WM_TEXT_EDIT(0, 0, control_width, amdi::NAME_LENGTH, last_name.c_str(), edit_style,
                                   handle_callback, self, LAST_NAME_COMMAND);
+    last->notify_changes = true;
     if (panel->set_cell(1, 3, last) == nullptr)
         delete last;
     else
@@ -386,7 +390,14 @@ void ADD_MANAGER_DIALOG::create_manager_list()
         auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.items[i]);
         if (manager->is_deleted() || manager->id >= 1000)
             continue;
+        // The selected manager's record takes the typed names only when the dialog
+        // confirms them; until then his line shows them as they stand in the fields.
         std::string caption = manager->get_full_name(false).c_str();
+        if (manager == selected)
+        {
+            const std::string first = first_name.c_str(), last = last_name.c_str();
+            caption = first + (first.empty() || last.empty() ? "" : " ") + last;
+        }
         caption += " (";
         caption += manager->team_id > 0 ? database->get_team_name(manager->team_id, true).c_str()
                                         : translate("no team");
