@@ -1313,3 +1313,33 @@ TEST_F(TradeScreen, AGameOpensWithTheScoutingDirectorsRatingsWhenTheWorldScouts)
     EXPECT_EQ(team_page_settings().ratings_source, -1);
 }
 } // namespace
+
+namespace
+{
+// After a deal went through, the screen opened on it goes on with the same club: a fresh
+// empty deal, the club's side and its roster shown again.
+TEST_F(TradeScreen, AfterACompletedDealTheScreenGoesOnWithTheSameClub)
+{
+    TRADE* done = database->get_or_create_trade(teams[0]->team_id, teams[1]->team_id);
+    ASSERT_NE(done, nullptr);
+    done->add_player(hitter(0, 1)->id);
+    done->add_player(hitter(1, 12)->id);
+    new P(8, done->id, 0);
+    P* page = rebuilt(static_cast<P*>(show()));
+    ASSERT_EQ(page->current_trade, done);
+    done->deleted = 1; // as carrying it out leaves it
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    ASSERT_NE(page->current_trade, nullptr) << "the second club's boxes are empty";
+    EXPECT_NE(page->current_trade, done);
+    EXPECT_EQ(page->current_trade->team_ids[1], teams[1]->team_id);
+    EXPECT_TRUE(is_trade_empty(*page->current_trade));
+    EXPECT_EQ(page->second_team_id, teams[1]->team_id);
+    // A deal of two other clubs named by a link still opens nothing here.
+    TRADE* others = database->get_or_create_trade(teams[1]->team_id, teams[0]->team_id);
+    ASSERT_NE(others, nullptr);
+    new P(8, others->id, 0);
+    page = rebuilt(static_cast<P*>(show()));
+    EXPECT_EQ(page->current_trade, nullptr);
+}
+} // namespace
