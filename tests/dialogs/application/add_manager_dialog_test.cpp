@@ -330,6 +330,9 @@ TEST_F(AddManagerDialogTest, TheManagerListShowsTheNamesAsTyped)
         return line != nullptr ? std::string(line->get_text()) : std::string("<none>");
     };
     EXPECT_EQ(caption().rfind("Joe Unknown (", 0), 0u) << caption();
+    // The list is not built again under the field being typed in (that took the keys
+    // away from it after the first letter).
+    WM_GRID* list = dialog->get_manager_list();
     const struct
     {
         int16_t row;
@@ -348,6 +351,7 @@ TEST_F(AddManagerDialogTest, TheManagerListShowsTheNamesAsTyped)
         ADD_MANAGER_DIALOG::handle_callback(field, reinterpret_cast<intptr_t>(dialog), s.command);
         dialog->monitor();
         EXPECT_EQ(caption().rfind(s.shown, 0), 0u) << caption();
+        EXPECT_EQ(dialog->get_manager_list(), list);
     }
     EXPECT_STREQ("Joe", made->get_first_name()) << "the record waits for the confirmation";
 }
