@@ -411,6 +411,33 @@ TEST_F(ScheduleTest, AProbableStarterReadsHisRecordOfThisSeasonInThePagesLeague)
         << starters;
 }
 
+// The links of the manager's own game keep the room their captions were fitted to once
+// the box stands in its cell of the page's grid (the cell passed its smaller size on to
+// them, and "Manage" was drawn "Mana...").
+TEST_F(ScheduleTest, TheOwnGamesLinksShowTheirWholeCaptionsInTheirCell)
+{
+    LEAGUE_SCHEDULE_PAGE* page = show_schedule();
+    SCHEDULED_GAME* own = nullptr;
+    for (SCHEDULED_GAME* g : games_today())
+        if (g->home_team == human->team_id || g->away_team == human->team_id)
+            own = g;
+    ASSERT_NE(own, nullptr);
+    int32_t found = 0;
+    for (const auto& link : {std::pair<int32_t, const char*>{SCHEDULE_BAND_MANAGE, "Manage"},
+                             {SCHEDULE_BAND_QUICK_PLAY, "Quick-Play"}})
+        for (int32_t row = 0; row < 40; ++row)
+            for (int16_t column : {int16_t(0), int16_t(2)})
+                if (WM_BUTTON* b = find_button(page->game_grid->get_cell(column, row), link.first + own->game_id))
+                {
+                    ++found;
+                    const int32_t room = b->width - b->border_left_gap - b->border_right_gap;
+                    EXPECT_EQ(get_target_image()->fit_text(b->font_id, b->font_x_sz, b->font_y_sz, link.second, room),
+                              link.second)
+                        << link.second << " in " << b->width << " pixels";
+                }
+    EXPECT_EQ(found, 2);
+}
+
 TEST_F(ScheduleTest, QuickPlayFinishesTheBoxAndTodayPlaysTheShownDayOnly)
 {
     LEAGUE_SCHEDULE_PAGE* page = show_schedule();
