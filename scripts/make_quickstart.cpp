@@ -10,7 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "model/world/league_event.h"
 #include "scripts/major_world.h"
+#include "util/baseball_code_texts.h"
 
 namespace
 {
@@ -18,6 +20,20 @@ int fail(const char* text)
 {
     std::fprintf(stderr, "make_quickstart: %s\n", text);
     return 1;
+}
+
+// The start screen's line for the game as it is saved: the day it opens on and what
+// comes next there, read from the world (a world made on 1 January has its inaugural
+// draft before any opening day).
+std::string describe_start(const WORLD& world)
+{
+    const CALENDAR_DATE& day = world.date;
+    const std::string date = std::string(get_month_string(static_cast<uint8_t>(day.get_month()), true).c_str()) + " " +
+                             std::to_string(day.get_day()) + ", " + std::to_string(day.get_year());
+    const char* ahead = world.has_pending_event(LEAGUE_EVENT_INAUGURAL_DRAFT, 0) ? "the inaugural draft ahead"
+                                                                                 : "opening day ahead";
+    return "The major league of 2008 with its sixteen minor leagues: 30 clubs and their farm systems on " + date +
+           ", " + ahead + ". Choose your club.\n";
 }
 } // namespace
 
@@ -47,9 +63,7 @@ int main(int argc, char** argv)
     fs::copy(saved, target, fs::copy_options::recursive, error);
     if (error)
         return fail("cannot copy the game into the data folder");
-    std::ofstream(target / "description.txt")
-        << "The major league of 2008 with its sixteen minor leagues: 30 clubs and their farm systems, "
-           "opening day ahead. Choose your club.\n";
+    std::ofstream(target / "description.txt") << describe_start(*db->world);
     db->game_loaded = 0;
     reset_databases();
     major_world::close_program_skin();

@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 11
+SKIN_VERSION = 12
 
 
 # ---------------------------------------------------------------------------
@@ -925,6 +925,11 @@ def style_of(name):
         return "frame", {"border_left_gap": 2, "border_right_gap": 2, "border_top_gap": 2, "border_bottom_gap": 2}
     if name in ("DIALOG_BACKGROUND", "ROUND_BOX", "BOX_STATS", "DISPLAY_CELL"):
         changes = {"shading_flags": 0xFF} if name == "ROUND_BOX" else {}
+        # A dialog has the colour of the pages' boxes: its raised, outlined frame shows
+        # where it ends when it stands over one of them.
+        if name == "DIALOG_BACKGROUND":
+            changes = {"ssf_outstanding_border": 1, "ssf_use_text_colour_for_outline": 1,
+                       "fg_colour": argb((40, 62, 100))}
         return "dialog", changes
     if name == "DIALOG_PROGRESS_BAR":
         return "progress", {}

@@ -19,6 +19,8 @@
 typedef int32_t PAGE_ID;
 
 constexpr int32_t PAGE_LINK_TITLE_MAX = 255;
+constexpr PAGE_ID PAGE_ID_DATABASE_INFO = 1;
+constexpr PAGE_ID PAGE_ID_MANAGER_HOME = 5;
 constexpr PAGE_ID PAGE_ID_NEW_GAME = 22;
 constexpr PAGE_ID PAGE_ID_BROWSER = 26;
 constexpr PAGE_ID PAGE_ID_SIM = 33;

@@ -101,7 +101,12 @@ bool APP_FRAMEWORK::get_current_page_link(PAGE_LINK* out)
 void APP_FRAMEWORK::set_current_page_link(const PAGE_LINK& link)
 {
     page_link_lists.current_link.copy_from(link);
-    if (page_link_lists.home_link.page_id == 0 && link.page_id != PAGE_ID_NEW_GAME)
+    // The database overview stands in the content area while one game gives way to
+    // another (and after a cancelled new game): shown first in a game that has no home
+    // link yet, it would become that game's starting page, so only a page the user
+    // asks for makes it one.
+    if (page_link_lists.home_link.page_id == 0 && link.page_id != PAGE_ID_NEW_GAME &&
+        link.page_id != PAGE_ID_DATABASE_INFO)
         page_link_lists.home_link.copy_from(link);
     if (page_link_lists.default_link.page_id == 0)
         page_link_lists.default_link.copy_from(link);

@@ -2,6 +2,8 @@
 // fallback picture.
 #include "app/framework/person_pictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "app/framework/app_framework.h"
@@ -122,11 +124,25 @@ bool read_picture(IMAGE& image, FOLDER& folder, const char* name, uint8_t kind)
 void make_fallback_picture(IMAGE& image, const PERSON& person)
 {
     const TEAM* team = db->get_team(person.team_id);
-    if (team != nullptr && team->get_logo_image().get_width() > 0 && team->get_logo_image().has_pixels())
+    if (team != nullptr && team->get_logo_image().get_width() > 0 && team->get_logo_image().get_height() > 0 &&
+        team->get_logo_image().has_pixels())
     {
+        const IMAGE& logo = team->get_logo_image();
+        // The club's logo whole, as large as the picture's width and height allow and
+        // centred in it: a window cut out of a round logo left parts of its letters
+        // ("NOR" of a farm club's name).
+        IMAGE scaled;
+        scaled.copy_from(logo);
+        scaled.set_keep_aspect_ratio(false);
+        const double factor = std::min(static_cast<double>(PERSON_PICTURE_WIDTH) / logo.get_width(),
+                                       static_cast<double>(PERSON_PICTURE_HEIGHT) / logo.get_height());
+        const auto w = static_cast<int16_t>(std::max(1L, std::lround(logo.get_width() * factor)));
+        const auto h = static_cast<int16_t>(std::max(1L, std::lround(logo.get_height() * factor)));
+        scaled.resample(w, h, true);
         image.set_size(PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT);
-        image.blit(&team->get_logo_image(), PERSON_PICTURE_CUT_LEFT, PERSON_PICTURE_CUT_TOP, 0, 0,
-                   PERSON_PICTURE_WIDTH, PERSON_PICTURE_HEIGHT, BLIT_MODE_COPY);
+        image.clear(COLOUR_INVISIBLE, true);
+        image.blit(&scaled, 0, 0, static_cast<int16_t>((PERSON_PICTURE_WIDTH - w) / 2),
+                   static_cast<int16_t>((PERSON_PICTURE_HEIGHT - h) / 2), w, h, BLIT_MODE_COPY);
         return;
     }
     if (const IMAGE* photo = get_gui_skin().get_image("DEFAULT_PLAYER_PHOTO"))

@@ -17,11 +17,9 @@
 
 class PERSON;
 
-// Width and height of the fallback picture, and where it is cut from the team picture.
+// Width and height of the fallback picture, which shows the club's logo whole.
 constexpr int16_t PERSON_PICTURE_WIDTH = 90;
 constexpr int16_t PERSON_PICTURE_HEIGHT = 135;
-constexpr int16_t PERSON_PICTURE_CUT_LEFT = 30;
-constexpr int16_t PERSON_PICTURE_CUT_TOP = 7;
 
 // The face generator as the pictures see it. None is installed until faces are drawn;
 // then kinds 6 and 7 may get a made picture.

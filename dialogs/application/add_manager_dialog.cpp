@@ -193,6 +193,9 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     const WM_STYLE_SET& edit_style = skin->get_style_set("DIALOG_TEXT_EDIT");
     auto* first = new WM_TEXT_EDIT(0, 0, control_width, amdi::NAME_LENGTH, first_name.c_str(), edit_style,
                                    handle_callback, self, FIRST_NAME_COMMAND);
+    // Each keystroke is reported, so the list beside the fields shows the name as it is
+    // typed, not only after Return.
+    first->notify_changes = true;
     if (panel->set_cell(1, 2, first) == nullptr)
         delete first;
     else
@@ -200,6 +203,7 @@ void ADD_MANAGER_DIALOG::create_manager_panel()
     panel->new_cell_label(0, 3, translate("Last Name"), label_style);
     auto* last = new WM_TEXT_EDIT(0, 0, control_width, amdi::NAME_LENGTH, last_name.c_str(), edit_style,
                                   handle_callback, self, LAST_NAME_COMMAND);
+    last->notify_changes = true;
     if (panel->set_cell(1, 3, last) == nullptr)
         delete last;
     else
@@ -359,6 +363,43 @@ void ADD_MANAGER_DIALOG::fill_team_menu()
     }
 }
 
+std::string ADD_MANAGER_DIALOG::get_list_caption(const HUMAN_MANAGER* manager) const
+{
+    // The selected manager's record takes the typed names only when the dialog confirms
+    // them; until then his line shows them as they stand in the fields.
+    std::string caption = const_cast<HUMAN_MANAGER*>(manager)->get_full_name(false).c_str();
+    if (manager == selected)
+    {
+        const std::string first = first_name.c_str(), last = last_name.c_str();
+        caption = first + (first.empty() || last.empty() ? "" : " ") + last;
+    }
+    caption += " (";
+    caption += manager->team_id > 0 ? database->get_team_name(manager->team_id, true).c_str() : translate("no team");
+    if (manager->is_commissioner())
+    {
+        caption += ", ";
+        caption += translate("Commissioner");
+    }
+    caption += ")";
+    return caption;
+}
+
+void ADD_MANAGER_DIALOG::show_selected_names_in_list()
+{
+    // Only the line's caption changes: building the list again while a field is being
+    // typed in would take the keys away from it.
+    if (list == nullptr || selected == nullptr)
+        return;
+    for (int32_t row = 1; list->get_row(row) != nullptr; ++row)
+        if (auto* line = dynamic_cast<WM_BUTTON*>(list->get_cell(0, row));
+            line != nullptr && line->user_data_2 == MANAGER_LIST_COMMAND + selected->id)
+        {
+            line->set_text(get_list_caption(selected).c_str(), false);
+            line->refresh();
+            return;
+        }
+}
+
 void ADD_MANAGER_DIALOG::create_manager_list()
 {
     WM_MANAGER* box = get_container();
@@ -386,16 +427,7 @@ void ADD_MANAGER_DIALOG::create_manager_list()
         auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.items[i]);
         if (manager->is_deleted() || manager->id >= 1000)
             continue;
-        std::string caption = manager->get_full_name(false).c_str();
-        caption += " (";
-        caption += manager->team_id > 0 ? database->get_team_name(manager->team_id, true).c_str()
-                                        : translate("no team");
-        if (manager->is_commissioner())
-        {
-            caption += ", ";
-            caption += translate("Commissioner");
-        }
-        caption += ")";
+        const std::string caption = get_list_caption(manager);
         list->new_cell_button(0, row++, caption.c_str(), manager == selected ? highlighted : plain,
                               handle_callback, reinterpret_cast<intptr_t>(this),
                               MANAGER_LIST_COMMAND + manager->id, WM_CLICK_RELEASE);
@@ -586,11 +618,11 @@ WM_RESULT_CODE ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* object, intptr_t com
         return 0;
     case FIRST_NAME_COMMAND:
         first_name = text_of();
-        list_refresh = true;
+        show_selected_names_in_list();
         return 0;
     case LAST_NAME_COMMAND:
         last_name = text_of();
-        list_refresh = true;
+        show_selected_names_in_list();
         return 0;
     case USE_PASSWORD_COMMAND:
         if (selected != nullptr && selected->pending_setup)

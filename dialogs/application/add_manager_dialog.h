@@ -69,6 +69,9 @@ class ADD_MANAGER_DIALOG : public DIALOG_BASE
     bool setup();
     void create_manager_panel();
     void create_manager_list();
+    // A manager's line in the list: his names (the selected one's as typed), his club.
+    std::string get_list_caption(const HUMAN_MANAGER* manager) const;
+    void show_selected_names_in_list();
     void add_spacer_row(int32_t row);
     WM_RESULT_CODE monitor() override;
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t command);

@@ -69,7 +69,6 @@ enum : int32_t
     START_CLOSE = -10,
     START_LOAD_OK = -11,
 };
-constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
 constexpr int32_t LOAD_GAME_HELP = 20000002;
 constexpr int32_t USER_DATA_HELP = 20000028;
 
@@ -183,10 +182,12 @@ WM_RESULT_CODE load_game_from_menu(const SHELL_COMMAND_CALL& call)
     request_rebuild_of_every_area();
     PAGE_LINK home;
     APP_FRAMEWORK::get_home_page_link(&home);
+    // A game without a starting page of its own opens on the manager's home, as a
+    // new or quick-started game does.
     if (home.page_id != 0)
         home.create_page();
     else
-        open_page_with_values(DATABASE_INFO_PAGE_ID, nullptr, 0);
+        open_page_with_values(PAGE_ID_MANAGER_HOME, nullptr, 0);
     close_all_dialogs();
     if (db != nullptr && db->world != nullptr && db->world->online_league_mode != 0 &&
         shell_services().request_manager_selection != nullptr)

@@ -267,7 +267,9 @@ void DRAFT_PAGE::create_draft_board()
     dbti::add_row(d.grid, 1, "Draft Mode", translate(draft->mode != 0 ? "Serpentine" : "Straight"));
     dbti::add_row(d.grid, 2, "Current Round",
                   std::to_string(draft->current_round) + " (" + std::to_string(draft->rounds) + " Total Rounds)");
-    dbti::add_row(d.grid, 3, "Current Pick", std::to_string(draft->current_pick));
+    // The pick as the draft log names it: a serpentine round counts its slots backwards.
+    dbti::add_row(d.grid, 3, "Current Pick",
+                  std::to_string(draft->get_displayed_pick(draft->current_round, draft->current_pick)));
     dbti::add_row(d.grid, 4, "Players left", std::to_string(draft->pool.count));
     const PLAYER* last = draft->last_drafted_player_id > 0 ? db->get_player(draft->last_drafted_player_id) : nullptr;
     const TEAM* last_team = last != nullptr ? db->get_team(last->team_id) : nullptr;

@@ -131,7 +131,8 @@ void DRAFT_PAGE::create_rules_tab()
     rules->new_cell_label(0, 4, translate("Current Round"), label);
     rules->new_cell_label(1, 4, std::to_string(draft->current_round).c_str(), entry);
     rules->new_cell_label(0, 5, translate("Current Pick"), label);
-    rules->new_cell_label(1, 5, std::to_string(draft->current_pick).c_str(), entry);
+    rules->new_cell_label(
+        1, 5, std::to_string(draft->get_displayed_pick(draft->current_round, draft->current_pick)).c_str(), entry);
     rules->new_cell_label(0, 6, translate("Eligible Players"), label);
     rules->new_cell_label(1, 6, std::to_string(draft->pool.count).c_str(), entry);
     rules->update_visible_rows();

@@ -136,16 +136,22 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_tab()
         if (trade_id != 0)
         {
             TRADE* named = db->get_trade(trade_id);
-            if (named != nullptr && named->team_ids[0] == own->team_id && !named->deleted)
+            if (named != nullptr && named->team_ids[0] == own->team_id)
             {
+                // A deal done or called off still names the club it was with: the screen
+                // goes on with a fresh deal between the same two clubs.
                 second_team_id = named->team_ids[1];
                 if (const TEAM* second = db->get_team(second_team_id))
                     trade_team_list_league = second->league_id;
                 if (ltti::is_open_trade_of(named, own->team_id))
                     current_trade = named;
+                else if (named->deleted)
+                    trade_id = 0;
             }
-            else
+            else if (named != nullptr)
                 named_other_pair = true; // a deal of other clubs is never shown here
+            else
+                trade_id = 0; // gone from the list: the club chosen before stays
         }
         const TEAM* second = second_team_id > 0 ? db->get_team(second_team_id) : nullptr;
         // The second club is never the manager's own organisation.

@@ -1,5 +1,8 @@
 #include "pages/league/trade_summary.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -410,23 +413,27 @@ TRADE_DECISIONS make_trade_summary(const TRADE* trade, const TRADE_SITUATION& s)
         }
         if (s.financials)
         {
-            std::string budget;
-            if (s.budget_after == s.budget_before)
-            {
-                budget = translate("Our projected budget room of %ob is not touched by this deal.");
-                tsi::replace_first(budget, "%ob", tsi::money(s.budget_before));
-            }
+            // A room below zero is money the club is already over its budget: said in
+            // words, never as "a room of $-2,993,600".
+            const auto magnitude = [](int64_t value)
+            { return static_cast<int32_t>(std::min<int64_t>(value < 0 ? -value : value, INT32_MAX)); };
+            const int64_t difference = static_cast<int64_t>(s.budget_after) - s.budget_before;
+            const char* sentence = nullptr;
+            if (difference == 0)
+                sentence = s.budget_before < 0
+                               ? "We are already %ob over our projected budget, and this deal does not change that."
+                               : "Our projected budget room of %ob is not touched by this deal.";
+            else if (difference < 0)
+                sentence = s.budget_after < 0 ? "Our projected budget room would drop by %d, leaving us %nb over budget."
+                                              : "Our projected budget room would drop by %d to a total of %nb.";
             else
-            {
-                budget = translate(s.budget_after < s.budget_before
-                                       ? "Our projected budget room would drop by %d to a total of %nb."
-                                       : "Our projected budget room would improve by %d to a total of %nb.");
-                const int64_t difference = static_cast<int64_t>(s.budget_after) - s.budget_before;
-                const int64_t shown = difference < 0 ? -difference : difference;
-                tsi::replace_first(budget, "%d",
-                                   tsi::money(static_cast<int32_t>(shown > INT32_MAX ? INT32_MAX : shown)));
-                tsi::replace_first(budget, "%nb", tsi::money(s.budget_after));
-            }
+                sentence = s.budget_after < 0
+                               ? "Our projected budget room would improve by %d, but we would still be %nb over budget."
+                               : "Our projected budget room would improve by %d to a total of %nb.";
+            std::string budget = translate(sentence);
+            tsi::replace_first(budget, "%d", tsi::money(magnitude(difference)));
+            tsi::replace_first(budget, "%ob", tsi::money(magnitude(s.budget_before)));
+            tsi::replace_first(budget, "%nb", tsi::money(magnitude(s.budget_after)));
             text += ' ';
             text += budget;
         }

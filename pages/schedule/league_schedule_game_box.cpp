@@ -34,6 +34,7 @@ constexpr int16_t GAME_TYPE_SPRING = 2;
 constexpr int16_t GAME_TYPE_PLAYOFF = 3;
 constexpr int32_t PERIOD_SPRING = 19;
 constexpr int32_t PERIOD_PLAYOFFS = 21;
+constexpr int32_t SPLIT_OVERALL = 1;
 
 WM_RESULT_CODE page_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t value)
 {
@@ -361,7 +362,9 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_day_games(SCHEDULED_GAME* game)
             else if (game->game_type == GAME_TYPE_PLAYOFF)
                 starter->total_pitching_stats_for_period(PERIOD_PLAYOFFS, user_id, 0, 0, 0);
             else
-                starter->total_pitching_stats_this_season(user_id, 0, 0, 0, -1);
+                // The regular season's lines carry the overall split; split 0 would match
+                // only lines that name no split, which games never write.
+                starter->total_pitching_stats_this_season(user_id, 0, 0, SPLIT_OVERALL, -1);
             const PITCHING_STATS& totals = starter->pitching_stats;
             text += std::string(starter->get_link_markup(false).c_str()) + " (" + std::to_string(totals.w) +
                     "-" + std::to_string(totals.l) + ", " + get_double_string(totals.era, 2).c_str() +

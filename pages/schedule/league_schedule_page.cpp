@@ -51,6 +51,22 @@ bool hide_schedule_scores = false;
 
 namespace league_schedule_page_impl
 {
+// The cell that holds a game's box. The grid gives it the cell's size, a pixel or two
+// less than the box is laid out for, and passing that on would narrow every link and
+// label of the box by as much: the links fitted to their captions read "Mana..." and
+// "Quick-Pl...". The box's frame follows the cell; what is inside keeps its size.
+class GAME_BOX_HOLDER final : public WM_SCRIPT
+{
+  public:
+    using WM_SCRIPT::WM_SCRIPT;
+    void resize(int16_t new_width, int16_t new_height, bool) override
+    {
+        WM_SCRIPT::resize(new_width, new_height, false);
+        for (WM_SCREEN_OBJECT* box : get_children())
+            box->resize(new_width, new_height, false);
+    }
+};
+
 constexpr int32_t KEY_F1 = 67;
 constexpr uint8_t LEAGUE_IN_PLAYOFFS = 3;
 constexpr int32_t LAST_MENU_EVENT_TYPE = 25;
@@ -460,7 +476,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
             const std::vector<SCHEDULED_GAME*>& list = column == 0 ? left : right;
             if (i < list.size())
             {
-                auto* holder = new WM_SCRIPT(0, 0, 330, 140, blank, " ");
+                auto* holder = new lspi::GAME_BOX_HOLDER(0, 0, 330, 140, blank, " ");
                 holder->add_object(create_day_games(list[i]), true);
                 grid->set_cell(column, row, holder);
             }

@@ -95,9 +95,11 @@ WM_IMAGE* image_of(const IMAGE& source, int16_t x, int16_t y, int16_t w, int16_t
     return image;
 }
 
-// A column box of the board with its title and a two-column details grid.
+// A column box of the board with its title and a two-column details grid. The box lies
+// over the column's own box, so whatever else belongs to the column (the pick's button)
+// goes on it, or it is drawn under the box.
 WM_GRID* details(PANEL_FRAME* frame, int16_t x, int16_t y, int16_t w, int16_t h, const char* title, int16_t a,
-                 int16_t b)
+                 int16_t b, WM_SCRIPT** box_out = nullptr)
 {
     GUI_SKIN& skin = get_gui_skin();
     auto* box = new WM_SCRIPT(x, y, static_cast<int16_t>(x + w - 1), static_cast<int16_t>(y + h - 1),
@@ -109,6 +111,8 @@ WM_GRID* details(PANEL_FRAME* frame, int16_t x, int16_t y, int16_t w, int16_t h,
                              static_cast<int16_t>(row_height() - 2), 2, widths, skin.get_style_set("GRID_BLANK"),
                              skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     box->add_object(grid, true);
+    if (box_out != nullptr)
+        *box_out = box;
     return grid;
 }
 
@@ -184,11 +188,17 @@ RULE5_DRAFT* RULE5_DRAFT_PAGE::get_drop_rule5_draft()
 
 RULE5_DRAFT* RULE5_DRAFT_PAGE::find_todays_draft() const
 {
+    // Finishing the draft closes the day's event; a finished draft whose event was today
+    // is still shown for the rest of that day, so the user sees how it ended.
     LEAGUE* league = db != nullptr ? db->get_league(user_id) : nullptr;
-    if (league == nullptr || db->world == nullptr ||
-        !db->world->has_event_today(LEAGUE_EVENT_RULE_5_DRAFT, league->league_id, false))
+    if (league == nullptr || db->world == nullptr)
         return nullptr;
-    return &league->rule_5_draft;
+    if (db->world->has_event_today(LEAGUE_EVENT_RULE_5_DRAFT, league->league_id, false))
+        return &league->rule_5_draft;
+    if (league->rule_5_draft.finished != 0 &&
+        db->world->has_event_today(LEAGUE_EVENT_RULE_5_DRAFT, league->league_id, true))
+        return &league->rule_5_draft;
+    return nullptr;
 }
 
 bool RULE5_DRAFT_PAGE::may_run() const
@@ -268,7 +278,10 @@ void RULE5_DRAFT_PAGE::create_page()
     }
     draft = find_todays_draft();
     if (draft == nullptr)
+    {
+        show_no_draft_note(league);
         return;
+    }
     draft->build_eligible_list();
     if (tab_item_id == TAB_BOARD)
         create_draft_board();
@@ -316,7 +329,10 @@ void RULE5_DRAFT_PAGE::create_info_tab()
     panel_frame->add_object(new WM_SCRIPT(left, 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(H - 1),
                                           skin.get_style_set("WHITE_BACKGROUND"), ""),
                             true);
-    const int16_t four[4] = {3, 2, 3, 2};
+    // The logo columns are as wide as a row is high, so a logo keeps its shape; the
+    // names share the rest.
+    const int16_t logo = static_cast<int16_t>(-2 * R);
+    const int16_t four[4] = {1, logo, 1, logo};
     auto* order = new WM_GRID(left, 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(H - 1), 4, four,
                               static_cast<int16_t>(H / R), skin.get_style_set("GRID_WHITE_FILL_LINES"),
                               skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
@@ -367,9 +383,16 @@ void RULE5_DRAFT_PAGE::create_draft_board()
     const int16_t W = centre->width;
     const int16_t H = centre->height;
     const int16_t G = r5pi::gap();
-    eligible_list_panel = new PLAYER_LIST_PANEL(0, 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(H / 2 - 1),
-                                                PLAYER_LIST_LEAGUE, &draft->eligible, 0, panel_frame, 0, 0);
-    panel_frame->add_object(eligible_list_panel, true);
+    // A finished draft takes nobody more: its board is the three boxes of how it ended,
+    // over the whole page.
+    const bool finished = draft->finished != 0;
+    if (!finished)
+    {
+        eligible_list_panel = new PLAYER_LIST_PANEL(0, 0, static_cast<int16_t>(W - 1),
+                                                    static_cast<int16_t>(H / 2 - 1), PLAYER_LIST_LEAGUE,
+                                                    &draft->eligible, 0, panel_frame, 0, 0);
+        panel_frame->add_object(eligible_list_panel, true);
+    }
 
     TEAM* on_the_clock = draft->get_team_on_the_clock();
     const TEAM* own = m != nullptr ? db->get_team(m->team_id) : nullptr;
@@ -401,7 +424,7 @@ void RULE5_DRAFT_PAGE::create_draft_board()
                                                                COMMAND_COMPUTER_PICK));
     }
 
-    const int16_t top = static_cast<int16_t>(H / 2 + G);
+    const int16_t top = finished ? static_cast<int16_t>(0) : static_cast<int16_t>(H / 2 + G);
     const int16_t CW = static_cast<int16_t>((W - 2 * G) / 3);
     const int16_t CH = static_cast<int16_t>(H - top);
     auto column_x = [&](int32_t k) { return static_cast<int16_t>(k * (CW + G)); };
@@ -419,7 +442,8 @@ void RULE5_DRAFT_PAGE::create_draft_board()
         first->add_object(r5pi::image_of(picture, static_cast<int16_t>((CW - 90) / 2),
                                          static_cast<int16_t>((CH - 135) / 2), 90, 135),
                           true);
-        WM_GRID* grid = r5pi::details(panel_frame, column_x(0), top, CW, CH, "", 1, 2);
+        WM_SCRIPT* card = nullptr;
+        WM_GRID* grid = r5pi::details(panel_frame, column_x(0), top, CW, CH, "Selected Player", 1, 2, &card);
         r5pi::add_link(grid, 0, "Name", selected->get_full_name(true).c_str(), -1005, selected->id);
         const std::string nation = db->get_nation_name(selected->nation_id).c_str();
         r5pi::add_row(grid, 1, "Nationality", nation.empty() ? translate("Unknown") : nation);
@@ -436,11 +460,11 @@ void RULE5_DRAFT_PAGE::create_draft_board()
         r5pi::add_row(grid, 9, "Bonus Demand", " - ");
         grid->update_visible_rows();
         if (draft->finished == 0)
-            first->add_object(new WM_BUTTON(8, static_cast<int16_t>(CH - 30), static_cast<int16_t>(CW - 9),
-                                            static_cast<int16_t>(CH - 9), skin.get_style_set("DIALOG_BUTTON"),
-                                            translate("Draft Player"), nullptr, page_handle_callback, COMMAND_PICK, 0,
-                                            WM_CLICK_RELEASE),
-                              true);
+            card->add_object(new WM_BUTTON(8, static_cast<int16_t>(CH - 30), static_cast<int16_t>(CW - 9),
+                                           static_cast<int16_t>(CH - 9), skin.get_style_set("DIALOG_BUTTON"),
+                                           translate("Draft Player"), nullptr, page_handle_callback, COMMAND_PICK, 0,
+                                           WM_CLICK_RELEASE),
+                             true);
     }
     else
     {
@@ -457,7 +481,9 @@ void RULE5_DRAFT_PAGE::create_draft_board()
                                             0, WM_CLICK_RELEASE),
                               true);
     }
-    first->add_object(new WM_SCRIPT(8, 4, -1, -1, skin.get_style_set("DEFAULT"), translate("Selected Player")), true);
+    if (selected == nullptr)
+        first->add_object(new WM_SCRIPT(8, 4, -1, -1, skin.get_style_set("DEFAULT"), translate("Selected Player")),
+                          true);
 
     // The club on the clock.
     auto* second = new WM_SCRIPT(column_x(1), top, static_cast<int16_t>(column_x(1) + CW - 1),
@@ -524,6 +550,43 @@ void RULE5_DRAFT_PAGE::create_draft_board()
     drop_area = new WM_SCRIPT(column_x(0), top, static_cast<int16_t>(column_x(0) + CW - 1), static_cast<int16_t>(H - 1),
                               skin.get_style_set("BLANK"), "");
     panel_frame->add_object(drop_area, true);
+}
+
+std::string RULE5_DRAFT_PAGE::get_no_draft_text(const LEAGUE* league)
+{
+    std::string text = translate("There is no Rule 5 draft today.");
+    if (league == nullptr || db == nullptr || db->world == nullptr)
+        return text;
+    const WORLD* world = db->world;
+    const LEAGUE_EVENT* next = nullptr;
+    for (int32_t i = 0; i < world->events.count; ++i)
+    {
+        const auto* event = static_cast<const LEAGUE_EVENT*>(world->events.items[i]);
+        if (event == nullptr || event->deleted || event->event_over || event->type != LEAGUE_EVENT_RULE_5_DRAFT ||
+            event->league_id != league->league_id || !event->start_date.is_after(world->date))
+            continue;
+        if (next == nullptr || next->start_date.is_after(event->start_date))
+            next = event;
+    }
+    if (next != nullptr)
+    {
+        CALENDAR_DATE day = next->start_date;
+        text += std::string(" ") + translate("The next one is held on ") +
+                day.get_text(DATE_FORMAT_WEEKDAY_COMMAS, world->date, true, nullptr) + ".";
+    }
+    return text;
+}
+
+// Off the draft's day the page would be an empty frame; it says why instead.
+void RULE5_DRAFT_PAGE::show_no_draft_note(const LEAGUE* league)
+{
+    WM_MANAGER* centre = panel_frame != nullptr ? panel_frame->get_content() : nullptr;
+    if (centre == nullptr)
+        return;
+    const std::string text = get_no_draft_text(league);
+    auto* note = new WM_SCRIPT(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
+                               get_gui_skin().get_style_set("VERDANA_BLACK"), text.c_str());
+    panel_frame->add_object(note, true);
 }
 
 WM_RESULT_CODE RULE5_DRAFT_PAGE::monitor()

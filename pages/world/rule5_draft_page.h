@@ -8,6 +8,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "app/framework/drag_and_drop.h"
 #include "app/framework/page_base.h"
@@ -68,6 +69,9 @@ class RULE5_DRAFT_PAGE : public PAGE_BASE, public DROP_PAGE
     // eligible list built anew; a selection of 0 is a pass.
     PICK_REFUSAL check_pick(int32_t player_id) const;
     static const char* get_refusal_text(PICK_REFUSAL refusal);
+    // What the page says on a day without the league's Rule 5 draft, with the date of
+    // the next one when it is on the calendar.
+    static std::string get_no_draft_text(const LEAGUE* league);
 
     // --- DROP_PAGE ---
     int32_t get_drop_tab() const override { return tab_item_id; }
@@ -87,6 +91,7 @@ class RULE5_DRAFT_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* drop_area = nullptr;
 
   private:
+    void show_no_draft_note(const LEAGUE* league);
     WM_RESULT_CODE rebuild();
     WM_RESULT_CODE open_new_page(int32_t tab);
 };

@@ -10,6 +10,8 @@
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
+#include "model/trades/draft.h"
+#include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/calendar_date.h"
@@ -367,6 +369,34 @@ std::string make_history_line_safe(const char* line)
     return out;
 }
 
+namespace txt_news_pages_impl
+{
+// The last round a group of ten can hold: its tenth, or the last round of the draft the
+// log belongs to when that comes first (a draft of 200 rounds has no round 201). The log
+// is opened anew when the first-year draft starts, so it is that draft's once it has
+// started or finished, else the inaugural or expansion draft's. 0 rounds: not known.
+int32_t last_round_of_group(int32_t group, int32_t league_id)
+{
+    const int32_t tenth = group * 10 + 9;
+    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
+    if (league == nullptr)
+        return tenth;
+    const DRAFT& draft =
+        league->draft.started != 0 || league->draft.finished != 0 ? league->draft : league->expansion_draft;
+    const int32_t first = group == 0 ? 1 : group * 10;
+    return draft.rounds >= first && draft.rounds < tenth ? draft.rounds : tenth;
+}
+
+// "Round 20 - Round 29", or "Round 200" for a group of one round.
+std::string round_group_title(int32_t group, int32_t league_id)
+{
+    const int32_t first = group == 0 ? 1 : group * 10;
+    const int32_t last = last_round_of_group(group, league_id);
+    return last == first ? "Round " + std::to_string(first)
+                         : "Round " + std::to_string(first) + " - Round " + std::to_string(last);
+}
+} // namespace txt_news_pages_impl
+
 KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t month, int16_t year,
                                           int16_t paging)
 {
@@ -472,8 +502,9 @@ KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t mont
                 // Appended piece by piece: the optimised build's overlap warning trips on
                 // a literal added to a temporary.
                 std::string name("R");
-                name.append(std::to_string(group == 0 ? 1 : group * 10)).append("-R");
-                name.append(std::to_string(group * 10 + 9));
+                name.append(std::to_string(group == 0 ? 1 : group * 10));
+                if (const int32_t last = last_round_of_group(group, id); last != (group == 0 ? 1 : group * 10))
+                    name.append("-R").append(std::to_string(last));
                 link->set_value("Month", std::to_string(group).c_str());
                 link->set_value("Month_Name", name.c_str());
                 link->set_value("Year", std::to_string(world_year).c_str());
@@ -485,8 +516,7 @@ KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t mont
                      std::string(get_month_string(static_cast<uint8_t>(selected_month), false).c_str()) +
                      " " + std::to_string(selected_year);
         else
-            title += " Round " + std::to_string(selected_group == 0 ? 1 : selected_group * 10) + " - Round " +
-                     std::to_string(selected_group * 10 + 9);
+            title += " " + round_group_title(selected_group, id);
     }
     std::string file_name = page_name;
     if (k.grouping == BY_MONTH && !k.archive)

@@ -172,3 +172,20 @@ TEST_F(PageLinkListsTest, LinkFileThatDidNotReadWholeIsKeptAsideByTheNextWrite)
     db = nullptr;
 }
 } // namespace
+
+namespace
+{
+// The database overview stands in while one game gives way to another: shown first in a
+// game without a starting page it does not become that page; the manager's home shown
+// next does. Chosen by the user, it may still be the starting page.
+TEST_F(PageLinkListsTest, TheDatabaseOverviewShownFirstDoesNotBecomeTheStartingPage)
+{
+    APP_FRAMEWORK::set_current_page_link(link_of(PAGE_ID_DATABASE_INFO, 0));
+    EXPECT_EQ(0, page_link_lists.home_link.page_id);
+    EXPECT_EQ(PAGE_ID_DATABASE_INFO, page_link_lists.current_link.page_id);
+    APP_FRAMEWORK::set_current_page_link(link_of(PAGE_ID_MANAGER_HOME, 1));
+    EXPECT_EQ(PAGE_ID_MANAGER_HOME, page_link_lists.home_link.page_id);
+    APP_FRAMEWORK::set_home_page_link(link_of(PAGE_ID_DATABASE_INFO, 0));
+    EXPECT_EQ(PAGE_ID_DATABASE_INFO, page_link_lists.home_link.page_id);
+}
+} // namespace

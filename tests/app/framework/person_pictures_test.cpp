@@ -154,13 +154,20 @@ TEST_F(PersonPicturesTest, CoachIdPictureAndNoPictureAtAll)
     EXPECT_STREQ("", person_picture_hooks().get_person_picture_file_name(player).c_str());
 }
 
-TEST_F(PersonPicturesTest, FallbackIsTheTeamPicturesCutOutAtNinetyByHundredThirtyFive)
+// The fallback is the club's logo whole, scaled into the 90 x 135 picture and centred: a
+// window cut out of it left a round logo's letters cut ("NOR" of a farm club's name).
+TEST_F(PersonPicturesTest, FallbackIsTheTeamsWholeLogoInNinetyByHundredThirtyFive)
 {
     name_player("Nobody", "Here");
     player->team_id = 1;
     TEAM* team = db->get_team(1);
     IMAGE logo(200, 200);
     logo.clear(red, true);
+    // A mark at each corner of the logo: all four must be in the picture.
+    const COLOUR green = 0xFF00FF00u;
+    for (const auto& corner : {std::pair<int16_t, int16_t>{0, 0}, {190, 0}, {0, 190}, {190, 190}})
+        logo.fill_rect(corner.first, corner.second, static_cast<int16_t>(corner.first + 9),
+                       static_cast<int16_t>(corner.second + 9), green, false);
     team->set_logo_image(logo);
     IMAGE image;
     image.set_size(10, 10);
@@ -169,8 +176,12 @@ TEST_F(PersonPicturesTest, FallbackIsTheTeamPicturesCutOutAtNinetyByHundredThirt
     EXPECT_TRUE(APP_FRAMEWORK::load_person_picture(player, &image, true));
     EXPECT_EQ(PERSON_PICTURE_WIDTH, image.get_width());
     EXPECT_EQ(PERSON_PICTURE_HEIGHT, image.get_height());
-    EXPECT_EQ(red, image.get_pixel(0, 0));
-    EXPECT_EQ(red, image.get_pixel(89, 134));
+    // 90 x 90 from y 22 to 111; clear above and below.
+    EXPECT_EQ(red, image.get_pixel(45, 67));
+    for (const auto& at : {std::pair<int16_t, int16_t>{1, 23}, {88, 23}, {1, 110}, {88, 110}})
+        EXPECT_EQ(green, image.get_pixel(at.first, at.second)) << at.first << "," << at.second;
+    EXPECT_EQ(0u, get_alpha(image.get_pixel(45, 5)));
+    EXPECT_EQ(0u, get_alpha(image.get_pixel(45, 130)));
 
     // A user file that cannot be read gets no fallback.
     kwel_test::write_file(images + "/Nobody_Here.png", "not a picture");

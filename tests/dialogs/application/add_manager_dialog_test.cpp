@@ -5,6 +5,7 @@
 
 #include "dialogs/application/application_dialog_fixture.h"
 #include "gui/app/enter_text_dialog.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
@@ -310,5 +311,48 @@ TEST_F(AddManagerDialogTest, NationsAreListedByNameAndAPickBecomesTheDefault)
     EXPECT_EQ(2, new_manager_defaults.nation_id);
     command(ADD_MANAGER_DIALOG::ADD_COMMAND);
     EXPECT_EQ(2, dialog->get_selected_manager()->nation_id) << "the next manager starts from the pick";
+}
+} // namespace
+
+namespace
+{
+// The list beside the fields follows the names as they are typed (each keystroke is
+// reported); the record takes them when the dialog confirms.
+TEST_F(AddManagerDialogTest, TheManagerListShowsTheNamesAsTyped)
+{
+    db->free_human_managers();
+    open_dialog(true);
+    HUMAN_MANAGER* made = dialog->get_selected_manager();
+    ASSERT_NE(nullptr, made);
+    auto caption = [&]
+    {
+        auto* line = dynamic_cast<WM_BUTTON*>(dialog->get_manager_list()->get_cell(0, 1));
+        return line != nullptr ? std::string(line->get_text()) : std::string("<none>");
+    };
+    EXPECT_EQ(caption().rfind("Joe Unknown (", 0), 0u) << caption();
+    // The list is not built again under the field being typed in (that took the keys
+    // away from it after the first letter).
+    WM_GRID* list = dialog->get_manager_list();
+    const struct
+    {
+        int16_t row;
+        intptr_t command;
+        const char* typed;
+        const char* shown;
+    } steps[] = {{2, ADD_MANAGER_DIALOG::FIRST_NAME_COMMAND, "Quinn", "Quinn Unknown ("},
+                 {3, ADD_MANAGER_DIALOG::LAST_NAME_COMMAND, "Starter", "Quinn Starter ("},
+                 {3, ADD_MANAGER_DIALOG::LAST_NAME_COMMAND, "", "Quinn ("}};
+    for (const auto& s : steps)
+    {
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(dialog->get_manager_panel()->get_cell(1, s.row));
+        ASSERT_NE(nullptr, field);
+        EXPECT_TRUE(field->notify_changes) << "the field reports only on Return";
+        field->set_text(s.typed);
+        ADD_MANAGER_DIALOG::handle_callback(field, reinterpret_cast<intptr_t>(dialog), s.command);
+        dialog->monitor();
+        EXPECT_EQ(caption().rfind(s.shown, 0), 0u) << caption();
+        EXPECT_EQ(dialog->get_manager_list(), list);
+    }
+    EXPECT_STREQ("Joe", made->get_first_name()) << "the record waits for the confirmation";
 }
 } // namespace

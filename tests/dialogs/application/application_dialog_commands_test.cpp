@@ -9,6 +9,10 @@
 #include "dialogs/application/application_dialog_fixture.h"
 #include "dialogs/application/load_game_dialog.h"
 #include "dialogs/application/preferences_dialog.h"
+#include "app/framework/page_registry.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -120,5 +124,41 @@ TEST_F(ApplicationDialogCommandsTest, PreferencesOpenOverTheStartScreenAndAnUnch
     get_paths_config().init("paths", false);
     app_settings = APP_SETTINGS{};
     remove_path_variable("$MYBASE");
+}
+} // namespace
+
+namespace
+{
+std::vector<int32_t> pages_opened;
+
+// A game saved without a starting page of its own opens on the manager's home, never on
+// the database overview.
+TEST_F(ApplicationDialogCommandsTest, AGameWithoutAStartingPageLoadsOntoTheManagersHome)
+{
+    save_game();
+    copy_game("other.lg");
+    std::error_code ignored;
+    std::filesystem::remove_all(saved_games + "/other.lg/page_links", ignored);
+    pages_opened.clear();
+    register_page_opener(1, [](const int32_t*, int32_t) { pages_opened.push_back(1); return true; });
+    register_page_opener(5, [](const int32_t*, int32_t) { pages_opened.push_back(5); return true; });
+    EXPECT_EQ(0, run(SHELL_MAIN_MENU, 33));
+    auto* dialog = newest<LOAD_GAME_DIALOG>();
+    ASSERT_NE(nullptr, dialog);
+    dialog->monitor();
+    for (int32_t i = 0; i < dialog->get_game_count(); ++i)
+        if (std::string(dialog->get_game_name(i).c_str()) == "other.lg")
+            LOAD_GAME_DIALOG::handle_callback(dialog->get_grid(), reinterpret_cast<intptr_t>(dialog), i);
+    WM_BUTTON* ok = nullptr;
+    for (int32_t i = 0; i < dialog->record_count; ++i)
+        if (dialog->records[i].kind == DIALOG_BUTTON_POSITIVE)
+            ok = dialog->records[i].button;
+    ASSERT_NE(nullptr, ok);
+    DIALOG_BASE::handle_button_callback(ok, reinterpret_cast<intptr_t>(dialog), 0);
+    ASSERT_NE(nullptr, db);
+    EXPECT_STREQ("other.lg", db->game_name.c_str());
+    database = db;
+    EXPECT_EQ((std::vector<int32_t>{5}), pages_opened);
+    reset_page_registry();
 }
 } // namespace

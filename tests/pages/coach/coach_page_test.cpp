@@ -1379,7 +1379,10 @@ TEST_F(CoachPicturesTest, ACoachNamedDotDotSlashXOpensNothingOutsideThePictureFo
     ASSERT_NE(page->frame, nullptr);
     EXPECT_EQ(coach->photo_status, 7) << "no picture of his own";
     ASSERT_GT(page->picture.get_width(), 0) << "the fallback picture";
-    EXPECT_EQ(page->picture.get_pixel(10, 10), club);
+    // The club's logo whole, centred in the picture.
+    EXPECT_EQ(page->picture.get_pixel(static_cast<int16_t>(page->picture.get_width() / 2),
+                                      static_cast<int16_t>(page->picture.get_height() / 2)),
+              club);
     // His id name is found.
     constexpr COLOUR own = 0xFF00FF00u;
     plant(images + "/coach_" + std::to_string(coach->id) + ".png", own);

@@ -776,3 +776,32 @@ TEST_F(DraftPageTest, AskingForEveryRoundListsTheDraftsSuggestionsAndTheClubsPic
     EXPECT_EQ(database->get_player(first_round[1])->organization_id, clubs[0]->team_id);
 }
 } // namespace
+
+namespace
+{
+// In a serpentine draft the even rounds run backwards through the pick slots: the board
+// and the rules tab name the pick as the draft log does, the seventh club to pick in
+// round 2 being pick 2 of seven (its slot is 6), and an odd round's pick is its slot.
+TEST_F(DraftPageTest, ASerpentineRoundsCurrentPickReadsAsTheDraftLogNamesIt)
+{
+    const struct
+    {
+        int16_t round, slot;
+        const char* shown;
+    } cases[] = {{2, 6, "2"}, {2, 7, "1"}, {2, 1, "7"}, {3, 6, "6"}};
+    draft().mode = 1;
+    for (const auto& c : cases)
+    {
+        draft().current_round = c.round;
+        draft().current_pick = c.slot;
+        DRAFT_PAGE* board = open(DRAFT_PAGE::TAB_BOARD);
+        WM_GRID* info = find_grid_with_row(board->panel_frame, 3, "Current Pick");
+        ASSERT_NE(info, nullptr) << c.round << "/" << c.slot;
+        EXPECT_EQ(DraftPageTest::text_of(info->get_cell(1, 3)), c.shown) << "board " << c.round << "/" << c.slot;
+        DRAFT_PAGE* rules = open(DRAFT_PAGE::TAB_RULES);
+        WM_GRID* state = find_grid_with_row(rules->panel_frame, 5, "Current Pick");
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(DraftPageTest::text_of(state->get_cell(1, 5)), c.shown) << "rules " << c.round << "/" << c.slot;
+    }
+}
+} // namespace

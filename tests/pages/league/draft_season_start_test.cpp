@@ -45,6 +45,7 @@
 #include "platform/folder.h"
 #include "text/template_cache.h"
 #include "tests/common/recording_hooks.h"
+#include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -244,6 +245,25 @@ TEST_F(DraftSeasonStart, TheMajorLeagueStructureWithAManagerDraftsAndOpensItsSea
     expect_club_ready(db->get_team(club_id));
     ASSERT_NO_FATAL_FAILURE(expect_same_bytes_after_reopening());
     std::printf("[ measured ] saved, reopened and saved after %.1f s\n", seconds_since(started));
+}
+
+// The start screen's description of the shipped game says where it starts: on 1 January
+// with the inaugural draft still to come, not opening day.
+TEST_F(DraftSeasonStart, TheQuickStartDescriptionNamesTheDayItOpensOnAndTheDraftAhead)
+{
+    const fs::path shipped = fs::absolute("data/quickstart_games");
+    if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
+        GTEST_SKIP() << "the build made no Majors.quick";
+    EXPECT_EQ(kwel_test::read_file((shipped / "Majors.quick" / "description.txt").string()),
+              "The major league of 2008 with its sixteen minor leagues: 30 clubs and their farm systems on "
+              "January 1, 2008, the inaugural draft ahead. Choose your club.\n");
+    std::string problem;
+    ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
+                                   "Quick Look", false, &problem))
+        << problem;
+    EXPECT_EQ(db->world->date.get_month(), 1);
+    EXPECT_EQ(db->world->date.get_day(), 1);
+    EXPECT_TRUE(db->world->has_pending_event(LEAGUE_EVENT_INAUGURAL_DRAFT, MAJOR_LEAGUE_ID));
 }
 
 TEST_F(DraftSeasonStart, TheQuickStartCopyWithAManagerOnAClubOpensItsSeason)

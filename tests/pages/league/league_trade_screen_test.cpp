@@ -702,6 +702,28 @@ TEST_F(TradeSummary, BudgetSentencesAndSidePieces)
     s.budget_after = 1250000;
     EXPECT_NE(make_trade_summary(&deal, s).text.find("would improve by $250,000 to a total of $1,250,000."),
               std::string::npos);
+    // A club already over its budget hears how far over, never a room of "$-...".
+    const struct
+    {
+        int32_t before, after;
+        const char* sentence;
+    } over[] = {
+        {-2993600, -2993600,
+         "We are already $2,993,600 over our projected budget, and this deal does not change that."},
+        {-1000000, -1500000, "Our projected budget room would drop by $500,000, leaving us $1,500,000 over budget."},
+        {250000, -250000, "Our projected budget room would drop by $500,000, leaving us $250,000 over budget."},
+        {-1000000, -400000,
+         "Our projected budget room would improve by $600,000, but we would still be $400,000 over budget."},
+        {-1000000, 300000, "Our projected budget room would improve by $1,300,000 to a total of $300,000."},
+    };
+    for (const auto& c : over)
+    {
+        s.budget_before = c.before;
+        s.budget_after = c.after;
+        const std::string text = make_trade_summary(&deal, s).text;
+        EXPECT_NE(text.find(c.sentence), std::string::npos) << c.before << " -> " << c.after << "\n" << text;
+        EXPECT_EQ(text.find("$-"), std::string::npos) << text;
+    }
     s.financials = false;
     EXPECT_EQ(make_trade_summary(&deal, s).text.find("budget room"), std::string::npos);
 
@@ -1295,5 +1317,35 @@ TEST_F(TradeScreen, AGameOpensWithTheScoutingDirectorsRatingsWhenTheWorldScouts)
     database->world->complete_scouting_system = 0;
     open();
     EXPECT_EQ(team_page_settings().ratings_source, -1);
+}
+} // namespace
+
+namespace
+{
+// After a deal went through, the screen opened on it goes on with the same club: a fresh
+// empty deal, the club's side and its roster shown again.
+TEST_F(TradeScreen, AfterACompletedDealTheScreenGoesOnWithTheSameClub)
+{
+    TRADE* done = database->get_or_create_trade(teams[0]->team_id, teams[1]->team_id);
+    ASSERT_NE(done, nullptr);
+    done->add_player(hitter(0, 1)->id);
+    done->add_player(hitter(1, 12)->id);
+    new P(8, done->id, 0);
+    P* page = rebuilt(static_cast<P*>(show()));
+    ASSERT_EQ(page->current_trade, done);
+    done->deleted = 1; // as carrying it out leaves it
+    manager->request_rebuild(AREA_CONTENT);
+    page = rebuilt(page);
+    ASSERT_NE(page->current_trade, nullptr) << "the second club's boxes are empty";
+    EXPECT_NE(page->current_trade, done);
+    EXPECT_EQ(page->current_trade->team_ids[1], teams[1]->team_id);
+    EXPECT_TRUE(is_trade_empty(*page->current_trade));
+    EXPECT_EQ(page->second_team_id, teams[1]->team_id);
+    // A deal of two other clubs named by a link still opens nothing here.
+    TRADE* others = database->get_or_create_trade(teams[1]->team_id, teams[0]->team_id);
+    ASSERT_NE(others, nullptr);
+    new P(8, others->id, 0);
+    page = rebuilt(static_cast<P*>(show()));
+    EXPECT_EQ(page->current_trade, nullptr);
 }
 } // namespace

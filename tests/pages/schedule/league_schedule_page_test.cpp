@@ -11,6 +11,9 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "app/framework/hyper_text.h"
+#include "model/players/basic_pitching_stats.h"
+#include "model/players/player.h"
 #include "model/world/league_event.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "pages/shell/browser_page.h"
@@ -352,6 +355,87 @@ TEST_F(ScheduleTest, ADoubleHeaderShowsAClubsNextTwoStarters)
     LEAGUE_SCHEDULE_PAGE* page = show_schedule();
     EXPECT_EQ(2, page->starter_counters[second->home_team]);
     EXPECT_EQ(2, page->starter_counters[second->away_team]);
+}
+
+// A probable starter's line is his regular season in the page's league: last season's
+// line and another league's stay out, and the season's games count (they are filed
+// under the overall split).
+TEST_F(ScheduleTest, AProbableStarterReadsHisRecordOfThisSeasonInThePagesLeague)
+{
+    std::vector<SCHEDULED_GAME*> games = games_today();
+    ASSERT_FALSE(games.empty());
+    TEAM* home = database->get_team(games.front()->home_team);
+    ASSERT_NE(home, nullptr);
+    PLAYER* starter = database->get_player(home->get_probable_starter(0));
+    ASSERT_NE(starter, nullptr);
+    const int32_t year = database->get_league_season_year(league->league_id);
+    starter->yearly_pitching_records.free_all();
+    auto add_line = [&](int32_t line_year, int32_t league_id, uint8_t split, uint8_t w, uint8_t l, int16_t ip,
+                        int16_t er)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = static_cast<int16_t>(line_year);
+        line->league_id = league_id;
+        line->team_id = home->team_id;
+        line->level_id = 1;
+        line->split_id = split;
+        line->g = line->gs = static_cast<uint8_t>(w + l);
+        line->w = w;
+        line->l = l;
+        line->ip = ip;
+        line->er = er;
+        starter->yearly_pitching_records.add(line);
+    };
+    add_line(year - 1, league->league_id, 1, 9, 1, 60, 30);
+    add_line(year, league->league_id + 100, 1, 3, 3, 30, 30);
+    add_line(year, league->league_id, 1, 5, 2, 27, 9);
+    LEAGUE_SCHEDULE_PAGE* page = show_schedule();
+    page->starter_counters.clear();
+    WM_SCRIPT* box = page->create_day_games(games.front());
+    ASSERT_NE(box, nullptr);
+    std::vector<WM_SCREEN_OBJECT*> all;
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* o)
+    {
+        all.push_back(o);
+        for (WM_SCREEN_OBJECT* child : o->get_children())
+            walk(child);
+    };
+    walk(box);
+    std::string starters;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* block = dynamic_cast<HYPER_TEXT*>(o))
+            starters += std::string(block->get_text()) + "|";
+    delete box;
+    EXPECT_NE(starters.find(std::string(starter->get_link_markup(false).c_str()) + " (5-2, 3.00 ERA)"),
+              std::string::npos)
+        << starters;
+}
+
+// The links of the manager's own game keep the room their captions were fitted to once
+// the box stands in its cell of the page's grid (the cell passed its smaller size on to
+// them, and "Manage" was drawn "Mana...").
+TEST_F(ScheduleTest, TheOwnGamesLinksShowTheirWholeCaptionsInTheirCell)
+{
+    LEAGUE_SCHEDULE_PAGE* page = show_schedule();
+    SCHEDULED_GAME* own = nullptr;
+    for (SCHEDULED_GAME* g : games_today())
+        if (g->home_team == human->team_id || g->away_team == human->team_id)
+            own = g;
+    ASSERT_NE(own, nullptr);
+    int32_t found = 0;
+    for (const auto& link : {std::pair<int32_t, const char*>{SCHEDULE_BAND_MANAGE, "Manage"},
+                             {SCHEDULE_BAND_QUICK_PLAY, "Quick-Play"}})
+        for (int32_t row = 0; row < 40; ++row)
+            for (int16_t column : {int16_t(0), int16_t(2)})
+                if (WM_BUTTON* b = find_button(page->game_grid->get_cell(column, row), link.first + own->game_id))
+                {
+                    ++found;
+                    const int32_t room = b->width - b->border_left_gap - b->border_right_gap;
+                    EXPECT_EQ(get_target_image()->fit_text(b->font_id, b->font_x_sz, b->font_y_sz, link.second, room),
+                              link.second)
+                        << link.second << " in " << b->width << " pixels";
+                }
+    EXPECT_EQ(found, 2);
 }
 
 TEST_F(ScheduleTest, QuickPlayFinishesTheBoxAndTodayPlaysTheShownDayOnly)

@@ -20,6 +20,8 @@
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
+#include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_image.h"
 #include "pages/world/rule5_draft_page.h"
 #include "platform/message.h"
 #include "tests/pages/league/league_page_fixture.h"
@@ -274,6 +276,79 @@ TEST_F(Rule5DraftPageTest, TheFinishedDraftsBoardClosesTheDaysEvent)
     EXPECT_FALSE(database->world->has_event_today(LEAGUE_EVENT_RULE_5_DRAFT, 1, false));
     EXPECT_TRUE(database->world->has_event_today(LEAGUE_EVENT_RULE_5_DRAFT, 1, true));
     // Built again, it offers nothing more to do.
+    EXPECT_EQ(page->panel_frame->bottom_objects.count, 0);
+}
+} // namespace
+
+namespace
+{
+// The order's logos keep their shape: each logo cell is as wide as it is high.
+TEST_F(Rule5DraftPageTest, TheOrdersLogoCellsAreSquare)
+{
+    RULE5_DRAFT_PAGE* page = open(RULE5_DRAFT_PAGE::TAB_INFO);
+    WM_GRID* order = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(page->panel_frame, all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o); grid != nullptr && label_text(grid->get_cell(0, 0)) == "Draft Order")
+            order = grid;
+    ASSERT_NE(order, nullptr);
+    int32_t logos = 0;
+    for (int32_t row = 1; order->get_row(row) != nullptr; ++row)
+        for (int16_t column : {1, 3})
+            if (dynamic_cast<WM_IMAGE*>(order->get_cell(column, row)) != nullptr)
+            {
+                int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                ASSERT_TRUE(order->get_cell_area(column, row, &x1, &y1, &x2, &y2));
+                // Within the grid's cell gap of a square; a stretched logo was three times wider.
+                EXPECT_NEAR(x2 - x1, y2 - y1, 2) << "row " << row << ", column " << column;
+                ++logos;
+            }
+    EXPECT_EQ(logos, 2);
+}
+
+// Off its day the page says there is no draft, and when the next one is; the day a
+// draft finished it still shows how it ended, with nothing more to do.
+TEST_F(Rule5DraftPageTest, OffItsDayThePageSaysSoAndAFinishedDraftStaysShownThatDay)
+{
+    auto shows = [](RULE5_DRAFT_PAGE* page, const std::string& text)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (label_text(o) == text)
+                return true;
+        return false;
+    };
+    for (int32_t i = 0; i < database->world->events.count; ++i)
+        static_cast<LEAGUE_EVENT*>(database->world->events.items[i])->event_over = 1;
+    EXPECT_TRUE(shows(open(RULE5_DRAFT_PAGE::TAB_INFO), "There is no Rule 5 draft today."));
+    CALENDAR_DATE next = database->world->date;
+    next.set_date_and_time(5, 12, static_cast<int16_t>(next.get_year() + 1), 12, 0, 0);
+    database->world->add_event(next, LEAGUE_EVENT_RULE_5_DRAFT, 1, "Rule 5 Draft");
+    const std::string expected = "There is no Rule 5 draft today. The next one is held on " +
+                                 std::string(next.get_text(DATE_FORMAT_WEEKDAY_COMMAS, database->world->date, true,
+                                                           nullptr)) +
+                                 ".";
+    EXPECT_EQ(RULE5_DRAFT_PAGE::get_no_draft_text(league), expected);
+    EXPECT_TRUE(shows(open(RULE5_DRAFT_PAGE::TAB_BOARD), expected));
+    EXPECT_NE(expected.find(", December 5th, "), std::string::npos) << expected;
+
+    // Today's event again, run to its end from the board.
+    database->world->add_event(database->world->date, LEAGUE_EVENT_RULE_5_DRAFT, 1, "Rule 5 Draft");
+    RULE5_DRAFT_PAGE* page = open(RULE5_DRAFT_PAGE::TAB_BOARD);
+    page->handle_page(nullptr, RULE5_DRAFT_PAGE::COMMAND_RUN_TO_END, 0);
+    frame();
+    ASSERT_NE(draft().finished, 0);
+    for (int32_t tab : {RULE5_DRAFT_PAGE::TAB_BOARD, RULE5_DRAFT_PAGE::TAB_INFO})
+    {
+        page = open(tab);
+        EXPECT_NE(page->draft, nullptr) << tab;
+        EXPECT_FALSE(shows(page, "There is no Rule 5 draft today.")) << tab;
+    }
+    page = open(RULE5_DRAFT_PAGE::TAB_BOARD);
+    EXPECT_TRUE(shows(page, "The Draft is finished!"));
+    EXPECT_EQ(page->eligible_list_panel, nullptr);
     EXPECT_EQ(page->panel_frame->bottom_objects.count, 0);
 }
 } // namespace

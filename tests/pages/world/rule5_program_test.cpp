@@ -4,8 +4,8 @@
 // "Continue Rule-5 Draft" leads to the board; an eligible player of another club dragged
 // onto "Selected Player" and "Draft Player" make the pick, and the "Last Pick" and
 // "Selection" rows then read as the same board built headless after the same pick;
-// "Complete Draft" ends the draft and closes the day's event, so "Finish Today" then
-// plays the day on. Every point
+// "Complete Draft" ends the draft and closes the day's event, the board then saying
+// "The Draft is finished!", and "Finish Today" plays the day on. Every point
 // and every expected pixel comes from the same pages built headless; every wait polls
 // the window's pixels with a time-out.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -257,6 +258,13 @@ class Rule5Program : public SchedulePagesTest
         WM_BUTTON* pick = find_button(board->panel_frame, "Draft Player");
         ASSERT_NE(pick, nullptr);
         pick_point = centre_of(pick);
+        // The button is drawn over the card, not under its details: its caption shows.
+        pick_rect = {pick->x, pick->y, pick->width, pick->height};
+        pick_pixels = headless_rect(pick_rect);
+        std::vector<unsigned long> colours = pick_pixels;
+        std::sort(colours.begin(), colours.end());
+        ASSERT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 8)
+            << "the \"Draft Player\" button is covered by the card's details";
 
         // After the pick: the Draft Info rows "Last Pick" and "Selection".
         ASSERT_TRUE(league->rule_5_draft.draft_player_by_id(chosen));
@@ -299,6 +307,19 @@ class Rule5Program : public SchedulePagesTest
             }
         menu->close_at_once();
         ASSERT_GT(complete_point.y, 0);
+
+        // After "Complete Draft" the board shows how the draft ended.
+        league->rule_5_draft.run_to_end();
+        board = open(RULE5_DRAFT_PAGE::TAB_BOARD);
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->draft, nullptr) << "the finished draft's page is empty";
+        all.clear();
+        collect(board->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(o); label != nullptr && text_of(label) == "The Draft is finished!")
+                finished_rect = {label->x, label->y, label->width, label->height};
+        ASSERT_GT(finished_rect.height, 0) << "the finished board does not say so";
+        finished_card = headless_rect(finished_rect);
     }
 
     void start_and_settle()
@@ -321,8 +342,8 @@ class Rule5Program : public SchedulePagesTest
     Display* peer = nullptr;
     Window window = 0;
     POINT finish, continue_point, drop_point, chosen_name, pick_point, auto_draft_point, complete_point;
-    RECT date_line, drop_rect, last_pick_rows, continue_rect, complete_rect;
-    std::vector<unsigned long> info_tab, empty_card, last_pick_pixels, complete_line;
+    RECT date_line, drop_rect, last_pick_rows, continue_rect, complete_rect, pick_rect, finished_rect;
+    std::vector<unsigned long> info_tab, empty_card, last_pick_pixels, complete_line, pick_pixels, finished_card;
     int32_t chosen = 0;
 };
 
@@ -357,6 +378,7 @@ TEST_F(Rule5Program, AManagerDraftsAnEligiblePlayerByHandAndTheDayPlaysOn)
         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 30000));
     save_picture(peer, window, "4_selected.png");
+    EXPECT_EQ(grab_rect(peer, window, pick_rect), pick_pixels) << "the \"Draft Player\" button is not drawn";
     send_click(peer, window, pick_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, last_pick_rows) == last_pick_pixels; }))
         << "\"Last Pick\" does not name " << selection_text << "\n"
@@ -371,6 +393,9 @@ TEST_F(Rule5Program, AManagerDraftsAnEligiblePlayerByHandAndTheDayPlaysOn)
     send_click(peer, window, complete_point);
     ASSERT_TRUE(quiet(screen, 8, 60000));
     save_picture(peer, window, "6_completed.png");
+    EXPECT_EQ(grab_rect(peer, window, finished_rect), finished_card)
+        << "the board does not show the finished draft\n"
+        << kwel_test::read_file(log);
     send_click(peer, window, finish);
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, date_line) != date_before; }))
         << "the day did not play on after the draft\n"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/teams/team.h"
+#include "model/world/league.h"
 #include "tests/reports/report_page_fixture.h"
 #include "tests/reports/strict_html.h"
 
@@ -90,6 +91,41 @@ TEST_F(TxtNewsPagesTest, DraftLogsByGroupsOfTenRounds)
     EXPECT_EQ(at(page, "someone 19"), std::string::npos);
     EXPECT_EQ(at(page, "not a pick"), std::string::npos);
     EXPECT_TRUE(strict_html::read(page).errors.empty());
+}
+
+// The last group of a draft log ends with the draft's last round: the title and the menu
+// never name rounds the draft does not have, and a group of one round names that round.
+TEST_F(TxtNewsPagesTest, TheLastRoundGroupEndsWithTheDraftsLastRound)
+{
+    const struct
+    {
+        int16_t inaugural_rounds, first_year_rounds;
+        bool first_year_started;
+        int32_t logged;
+        const char* page_name;
+        const char* title;
+        const char* last_menu;
+    } cases[] = {
+        {200, 0, false, 200, "league_1_draft_log_20.html", "2011 Draft Log Round 200<", ">R200 "},
+        {25, 0, false, 23, "league_1_draft_log_2.html", "2011 Draft Log Round 20 - Round 25", ">R20-R25 "},
+        {200, 12, true, 12, "league_1_draft_log_1.html", "2011 Draft Log Round 10 - Round 12", ">R10-R12 "},
+    };
+    for (const auto& c : cases)
+    {
+        league->expansion_draft.rounds = c.inaugural_rounds;
+        league->draft.rounds = c.first_year_rounds;
+        league->draft.started = c.first_year_started ? 1 : 0;
+        std::string log;
+        for (int32_t round = 1; round <= c.logged; ++round)
+            log += "\tRound " + std::to_string(round) + ", Pick 1: someone " + std::to_string(round) + "\n";
+        write_league_file("league_1_draft_log.txt", log);
+        ASSERT_STREQ(convert_txt_news_file_to_html(8, 1, 0, 0, 1).c_str(), c.page_name) << c.title;
+        const std::string page = league_page(c.page_name);
+        EXPECT_NE(at(page, c.title), std::string::npos) << c.title << "\n" << page;
+        EXPECT_NE(at(page, c.last_menu), std::string::npos) << c.last_menu;
+        EXPECT_EQ(at(page, "R209"), std::string::npos);
+        EXPECT_TRUE(strict_html::read(page).errors.empty());
+    }
 }
 
 // A history file is outside input (edited or imported): only the program's own links

@@ -8,7 +8,7 @@ image_path
 shading_type
 	5
 fg_colour
-	#FF000000
+	#FF283E64
 bg_colour
 	#FFEEF0F4
 fading_colour
@@ -60,4 +60,8 @@ grid_scrollbar_width
 grid_two_tone_value
 	20
 ssf_draw_border
+	1
+ssf_outstanding_border
+	1
+ssf_use_text_colour_for_outline
 	1
