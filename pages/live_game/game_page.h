@@ -231,6 +231,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
+    // The same box for a game of the day that nobody plays on screen: its start time before
+    // it is played, its final line after.
+    WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                                 const SCHEDULED_GAME* planned);
     void update_scoreboard();
 
     // The options column's choices (commands 200 .. 225); -1 when the command is not one.
