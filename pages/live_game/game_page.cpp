@@ -263,7 +263,7 @@ void GAME_PAGE::clear_widgets()
             label = nullptr;
     for (int32_t s = 0; s < 2; ++s)
         run_labels[s] = hit_labels[s] = error_labels[s] = team_labels[s] = nullptr;
-    matchup_panel = matchup_inner = nullptr;
+    matchup_panel = matchup_inner = pitcher_status_label = nullptr;
     live_panel = live_overlay = nullptr;
     field_view = nullptr;
     for (WM_SCRIPT*& card : player_cards)

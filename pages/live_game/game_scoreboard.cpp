@@ -40,12 +40,17 @@ WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t ri
     return l;
 }
 
-void add_logo(WM_SCRIPT* box, const TEAM* team, int32_t x)
+// A club's logo in small before its name in the line score: drawn large behind the
+// box, it lay under the numbers.
+constexpr int32_t LOGO_SIZE = 14;
+
+void add_logo(WM_SCRIPT* box, const TEAM* team, int32_t x, int32_t y)
 {
     if (team == nullptr || team->get_logo_image().get_width() <= 0)
         return;
-    auto* image = new WM_IMAGE(to16(x), 27, 100, 100, true, nullptr, 0, 0, 0);
+    auto* image = new WM_IMAGE(to16(x), to16(y), LOGO_SIZE, LOGO_SIZE, true, nullptr, 0, 0, 0);
     image->image.copy_from(team->get_logo_image());
+    image->image.resample_default(LOGO_SIZE, LOGO_SIZE);
     box->add_object(image, true);
 }
 
@@ -251,8 +256,6 @@ WM_SCRIPT* build_box(GAME_PAGE& page, int16_t left, int16_t top, int16_t right, 
     GUI_SKIN& skin = get_gui_skin();
     auto* box = new WM_SCRIPT(left, top, right, bottom, skin.get_style_set("BOX_STATS"), "");
     const int32_t W = box->width, H = box->height;
-    add_logo(box, shown.teams[0], 3);
-    add_logo(box, shown.teams[1], W - 103);
     label(box, 2, 22, W - 3, H - 3, "WHITE_TRANSPARENT_BACKGROUND", "", 0);
     label(box, 22, 1, 270, 19, "DEFAULT", title_of(shown), 4);
     page.inning_label = label(box, 200, 1, W - 3, 19, "DEFAULT",
@@ -273,7 +276,8 @@ WM_SCRIPT* build_box(GAME_PAGE& page, int16_t left, int16_t top, int16_t right, 
     {
         const int32_t y = t == 0 ? 38 : 54;
         const TEAM* team = shown.teams[t];
-        page.team_labels[t] = label(box, 8, y, 138, y + 14,
+        add_logo(box, team, 8, y);
+        page.team_labels[t] = label(box, 8 + LOGO_SIZE + 4, y, xs[0] - 4, y + 14,
                                t == shown.batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL",
                                team != nullptr ? team->get_name(true).c_str() : "", 4);
         for (int32_t k = 0; k < 9; ++k)
