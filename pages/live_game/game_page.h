@@ -114,8 +114,9 @@ struct FIELD_PHOTO_SIZE
     int32_t batter_offset = 272;
 };
 FIELD_PHOTO_SIZE get_field_photo_size(int32_t field_height);
-// The defense panel's weather line.
-std::string get_weather_text(const GAME& game);
+// The defense panel's weather line; forms 1 and 2 are shorter ones for a narrow panel
+// (without "Weather: ", then in fewer words).
+std::string get_weather_text(const GAME& game, int32_t form = 0);
 // The matchup panels' situation of the moment: a split code and its row label.
 struct MATCHUP_SITUATION
 {

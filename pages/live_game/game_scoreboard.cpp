@@ -19,6 +19,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "pages/live_game/game_page.h"
+#include "platform/image.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
 #include "util/date_texts.h"
@@ -38,6 +39,15 @@ WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t ri
     l->label_flags = flags;
     parent->add_object(l, true);
     return l;
+}
+
+int32_t text_width(const char* style_name, const std::string& text)
+{
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set(style_name);
+    IMAGE* screen = get_target_image();
+    return screen != nullptr ? screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id),
+                                                      style.font_x_sz, style.font_y_sz, text.c_str())
+                             : static_cast<int32_t>(text.size()) * 6;
 }
 
 // A club's logo in small before its name in the line score: drawn large behind the
@@ -277,9 +287,14 @@ WM_SCRIPT* build_box(GAME_PAGE& page, int16_t left, int16_t top, int16_t right, 
         const int32_t y = t == 0 ? 38 : 54;
         const TEAM* team = shown.teams[t];
         add_logo(box, team, 8, y);
-        page.team_labels[t] = label(box, 8 + LOGO_SIZE + 4, y, xs[0] - 4, y + 14,
-                               t == shown.batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL",
-                               team != nullptr ? team->get_name(true).c_str() : "", 4);
+        const char* style = t == shown.batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL";
+        const int32_t name_left = 8 + LOGO_SIZE + 4, name_right = xs[0] - 4;
+        // A narrow box (the network tab's) names the club by its abbreviation when the
+        // name does not fit before the line score.
+        std::string name = team != nullptr ? team->get_name(true).c_str() : "";
+        if (team != nullptr && text_width(style, name) > name_right - name_left - 4)
+            name = team->abbr.c_str();
+        page.team_labels[t] = label(box, name_left, y, name_right, y + 14, style, name, 4);
         for (int32_t k = 0; k < 9; ++k)
         {
             std::string cell = get_line_score_cell(s, shown.batting_side, over, t, first + k, nullptr);
@@ -300,7 +315,8 @@ WM_SCRIPT* build_box(GAME_PAGE& page, int16_t left, int16_t top, int16_t right, 
     {
         const int32_t y = 74 + 12 * k;
         *count_labels[k] = label(box, 8, y, 20, y + 12, "VERDANA_BLACK_BOLD_SMALL", std::to_string(counts[k]), 4);
-        label(box, 20, y, -1, y + 12, "VERDANA_BLACK_SMALL", translate(words[k]), 4);
+        // Up to the text block, which starts at 68.
+        label(box, 20, y, 66, y + 12, "VERDANA_BLACK_SMALL", translate(words[k]), 4);
     }
 
     // The tagged block: links only of the program's own making.

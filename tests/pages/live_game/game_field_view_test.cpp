@@ -137,6 +137,15 @@ TEST(FieldViewTables, TheWeatherLineNamesSkyTemperatureAndWind)
     EXPECT_EQ(0u, text.find("Weather: Clear skies (80 degrees), wind blowing ")) << text;
     EXPECT_NE(std::string::npos, text.find(" at 14 mph")) << text;
     EXPECT_EQ(std::string::npos, text.find('%')) << text;
+    // The shorter forms a narrow panel takes, the longest sky and wind of all.
+    windy.weather = 2;
+    windy.temperature = 100;
+    windy.wind_speed = 25;
+    windy.wind_direction = 5;
+    EXPECT_EQ("Partly Cloudy (100 degrees), wind blowing in from center at 25 mph", get_weather_text(windy, 1));
+    EXPECT_EQ("Partly Cloudy, 100 degrees, wind in from center 25 mph", get_weather_text(windy, 2));
+    windy.roof_closed = 1;
+    EXPECT_EQ("Roof closed, 100 degrees", get_weather_text(windy, 2));
 }
 
 TEST(FieldViewTables, TheSituationOfTheMomentReadsTheSameOnBothPanelsButTheCount)

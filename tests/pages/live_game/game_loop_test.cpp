@@ -22,6 +22,9 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
+#include "platform/window.h"
+#include "platform/image.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_grid_row.h"
 #include "model/mail/mail_message.h"
@@ -680,6 +683,19 @@ TEST_F(GameLoopTest, AfterADecisionThePitchShowsAndThePromptNamesTheKey)
     EXPECT_GE(p->continue_button->x, p->pbp_box->x + 120);
     EXPECT_LE(p->continue_button->x + p->continue_button->width, p->pbp_box->x + p->pbp_box->width);
     EXPECT_LE(p->continue_button->y + p->continue_button->height, p->pbp_box->y + 21);
+    // And it is drawn: the hint's own background shows on the screen.
+    manager->draw_dirty_rectangles();
+    {
+        const uint32_t hint = get_gui_skin().get_style_set("HINT").bg_colour & 0xFFFFFFu;
+        IMAGE* screen = get_screen_image(0);
+        int32_t shown = 0;
+        for (int32_t y = 0; y < p->continue_button->height; ++y)
+            for (int32_t x = 0; x < p->continue_button->width; ++x)
+                shown += (screen->get_pixel(static_cast<int16_t>(p->continue_button->x + x),
+                                            static_cast<int16_t>(p->continue_button->y + y)) &
+                          0xFFFFFFu) == hint;
+        EXPECT_GT(shown, p->continue_button->width * p->continue_button->height / 3) << std::hex << hint;
+    }
     // The header already counts the pitch being told.
     ASSERT_NE(p->balls_label, nullptr);
     ASSERT_NE(p->strikes_label, nullptr);
