@@ -166,7 +166,8 @@ void GAME_PAGE::create_live_panel()
     create_field_cards();
     ball_marker = box_label(live_panel, 0, 0, 50, 12, "VERDANA_WHITE", "", 4);
     picture(ball_marker, 0, 0, 12, 12, skin.get_image("BASEBALL"));
-    ball_marker->hide(false, true);
+    // The ball's picture stays shown inside the marker, which a flight shows.
+    ball_marker->hide(false, false);
     live_overlay = new WM_SCRIPT(355, 0, to16(w + 357), to16(h + 2), skin.get_style_set("BLANK"), "");
     panel_frame->add_object(live_overlay, true);
 }
@@ -298,5 +299,7 @@ void GAME_PAGE::create_game_controls()
     pbp_box->add_object(continue_button, true);
     continue_button->move_to(to16(pbp_box->x + pw - 4 - continue_button->width), to16(pbp_box->y + 1));
     continue_button->hide(false, true);
-    pbp_box->hide(false, true);
+    // Only the box is hidden: its band, heading and lines stay shown inside it, so the
+    // box brings them back whenever it is shown again.
+    pbp_box->hide(false, false);
 }

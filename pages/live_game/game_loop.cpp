@@ -166,8 +166,9 @@ void GAME_PAGE::go_on_after_play()
     waiting = false;
     if (continue_button != nullptr)
         continue_button->hide(false, true);
+    // The box goes, its lines stay shown inside it for the next play's box.
     if (pbp_box != nullptr)
-        pbp_box->hide(false, true);
+        pbp_box->hide(false, false);
     if (pbp_grid != nullptr)
         pbp_grid->clear(true);
     playing = false;
