@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <strings.h>
 #include <vector>
 
@@ -236,7 +237,10 @@ bool HTML_PARSER::parse(const FOLDER& document_folder, const KWEL_STRING& file_n
         }
         FOLDER target;
         target.set_from_absolute_path(temp_path.c_str());
-        KWEL_STRING page = not_found_maker(document_folder.get_path(), file_name.c_str(), target, false);
+        // The folder's path is copied out of the folders' shared buffer, which the maker's
+        // own look-ups reuse.
+        const std::string searched = document_folder.get_path();
+        KWEL_STRING page = not_found_maker(searched.c_str(), file_name.c_str(), target, false);
         if (page.length() == 0)
         {
             report_error(error);

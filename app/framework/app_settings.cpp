@@ -13,6 +13,7 @@
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
 #include "platform/kwel_string.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "text/text_settings.h"
 #include "util/engine.h"
 #include "util/log_file.h"
@@ -322,6 +323,9 @@ void APP_FRAMEWORK::read_application_settings()
     asi::read_number("max_txt_file_cache_size", &n);
     set_max_txt_file_cache_size(n);
     asi::read_flag("dump_in_game_commentary_to_file", &s.dump_in_game_commentary_to_file);
+    // The games read the switch, not the settings: with it on every commentary line also
+    // goes to the open game's in-game log.
+    game_dump_commentary_switch = s.dump_in_game_commentary_to_file ? 1 : 0;
     asi::read_flag("show_rebuild_skin", &s.show_rebuild_skin);
     asi::read_flag("sqldump_include_field_names_in_inserts", &s.sqldump_include_field_names_in_inserts);
     if (const char* text = read_app_config_string("sqldump_csv_delimiter"))

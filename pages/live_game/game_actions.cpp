@@ -231,6 +231,7 @@ WM_RESULT_CODE GAME_PAGE::play_plate_appearance()
         phase = phase >= 6 ? 1 : phase + 1;
         game->clear_pbp_lists();
     }
+    update_scoreboard();
     if (game->pbp_lines.count > 0)
     {
         continue_requested = true;

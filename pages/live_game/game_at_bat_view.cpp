@@ -11,6 +11,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_image.h"
 #include "model/players/player.h"
+#include "platform/image.h"
 #include "model/teams/team.h"
 #include "pages/live_game/game_page.h"
 #include "platform/translation.h"
@@ -176,10 +177,18 @@ void GAME_PAGE::create_at_bat_view()
         rating_row(ratings, 9, std::string(translate("Control")) + split, r.control, true);
         rating_row(ratings, 10, translate("Hold Runners"), pitcher->shown_pitching_misc.hold, true);
         rating_row(ratings, 11, translate("Endurance"), pitcher->shown_pitching_misc.endurance, false);
-        const int16_t one_two[2] = {1, 2};
-        ratings->set_columns(2, one_two);
-        grid_cell(ratings, 0, 12, "VERDANA_WHITE", translate("Velocity"), 4);
-        grid_cell(ratings, 1, 12, "VERDANA_WHITE", get_velocity_string(pitcher->shown_pitching_misc.velocity).c_str(), 8);
+        // The word and its range in one cell: in a third of the row the word was cut. A
+        // narrow view takes the smaller type.
+        ratings->set_columns(1, one);
+        const std::string velocity = std::string(translate("Velocity")) + "  " +
+                                     get_velocity_string(pitcher->shown_pitching_misc.velocity).c_str();
+        const WM_STYLE_SET& normal = skin.get_style_set("VERDANA_WHITE");
+        IMAGE* screen = get_target_image();
+        const bool fits = screen == nullptr ||
+                          screen->get_text_width(normal.font_id == 255 ? -1 : static_cast<int8_t>(normal.font_id),
+                                                 normal.font_x_sz, normal.font_y_sz, velocity.c_str()) <=
+                              ratings->width - 8;
+        grid_cell(ratings, 0, 12, fits ? "VERDANA_WHITE" : "VERDANA_WHITE_BP", velocity, 4);
     }
     ratings->update_visible_rows();
     inner->add_object(ratings, true);

@@ -1,5 +1,5 @@
 // The live game screen's "Box Scores" tab: the game's box score page in the in-game
-// browser and, once the game is over, the recap editor that writes into it ("Write
+// browser (during the game, the game so far) and, once the game is over, the recap editor that writes into it ("Write
 // Recap" / "Finish Recap", the headline, the text and "Send as league news too").
 #include <string>
 
@@ -83,6 +83,10 @@ void GAME_PAGE::create_box_score_tab()
     }
     if (db == nullptr || db->html_box_scores_folder == nullptr)
         return;
+    // The page is the game as it stands: during the game it is written afresh each time the
+    // tab is shown, since the report run writes it only once the game is over.
+    if (!over)
+        game->write_box_score();
     const std::string name = "game_box_" + std::to_string(game->scheduled_game->game_id) + ".html";
     auto* browser = new BROWSER_PANEL(0, to16(browser_top), to16(CW - 1), to16(CH - 1), *db->html_box_scores_folder,
                                       KWEL_STRING(name.c_str()), panel_frame, false, true, false);

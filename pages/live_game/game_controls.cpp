@@ -166,7 +166,8 @@ void GAME_PAGE::create_live_panel()
     create_field_cards();
     ball_marker = box_label(live_panel, 0, 0, 50, 12, "VERDANA_WHITE", "", 4);
     picture(ball_marker, 0, 0, 12, 12, skin.get_image("BASEBALL"));
-    ball_marker->hide(false, true);
+    // The ball's picture stays shown inside the marker, which a flight shows.
+    ball_marker->hide(false, false);
     live_overlay = new WM_SCRIPT(355, 0, to16(w + 357), to16(h + 2), skin.get_style_set("BLANK"), "");
     panel_frame->add_object(live_overlay, true);
 }
@@ -290,12 +291,15 @@ void GAME_PAGE::create_game_controls()
                            to16(std::max<int32_t>(1, (ph - 24) / (large_text ? 19 : 15))),
                            skin.get_style_set("GRID_BLANK"), skin.get_style_set("HTML_SCROLLBAR"), nullptr, 0, 0);
     pbp_box->add_object(pbp_grid, true);
-    continue_button = new WM_BUTTON(0, 6, to16(pw - 4), -1, skin.get_style_set("VERDANA_WHITE_BOLD_SMALL"),
-                                    game_view_settings.pause_after_each_play
-                                        ? translate("Hit any key or click mouse to continue.")
-                                        : "",
-                                    nullptr, page_handle_callback, 300, 0, 2);
+    // The prompt is a hint in the box's title row, right of "Play-by-Play": what the page
+    // waits for once a play is told (placed again when it is shown).
+    const char* prompt = get_continue_prompt(game_view_settings.pause_after_each_play, true);
+    continue_button = new WM_BUTTON(0, 1, -1, 19, skin.get_style_set("HINT"), translate(prompt), nullptr,
+                                    page_handle_callback, 300, 0, 2);
     pbp_box->add_object(continue_button, true);
+    continue_button->move_to(to16(pbp_box->x + pw - 4 - continue_button->width), to16(pbp_box->y + 1));
     continue_button->hide(false, true);
-    pbp_box->hide(false, true);
+    // Only the box is hidden: its band, heading and lines stay shown inside it, so the
+    // box brings them back whenever it is shown again.
+    pbp_box->hide(false, false);
 }

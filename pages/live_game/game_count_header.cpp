@@ -27,6 +27,14 @@ int16_t to16(int32_t v)
     return static_cast<int16_t>(v);
 }
 
+// Where the batting order's slot plays in this game (the designated hitter, a pinch
+// hitter, the position he was moved to), not the position his roster lists.
+uint8_t lineup_position(const TEAM& team, int32_t slot, const PLAYER& player)
+{
+    const uint8_t playing = team.game_lineup[slot].position;
+    return playing != 0 ? playing : static_cast<uint8_t>(player.position);
+}
+
 // A label's text changed in place; a shown label is drawn again.
 void set_text(WM_SCRIPT* label, const std::string& text)
 {
@@ -177,8 +185,9 @@ void GAME_PAGE::create_count_header()
                                    .c_str(),
                                CENTRE);
     auto* strip = label(lower, 0, 26, 350, 44, "WHITE_BACKGROUND", "");
-    label(strip, 0, 0, 160, 18, "VERDANA_BLACK", translate("Player"));
-    label(strip, 162, 0, 188, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
+    // The position column is wide enough for "DH" and "PH" in the rows' bold type.
+    label(strip, 0, 0, 154, 18, "VERDANA_BLACK", translate("Player"));
+    label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
     label(strip, 190, 0, 208, 18, "VERDANA_BLACK", translate("B"), CENTRE);
     label(strip, 210, 0, 254, 18, "VERDANA_BLACK", translate("AVG"), RIGHT);
     label(strip, 256, 0, 282, 18, "VERDANA_BLACK", translate("HR"), RIGHT);
@@ -195,9 +204,9 @@ void GAME_PAGE::create_count_header()
         row_style.copy_from(skin.get_style_set(current ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD"));
         row_style.font_x_sz = row_style.font_y_sz = 14;
         const int32_t y1 = 46 + 18 * k, y2 = 62 + 18 * k;
-        auto* name_cell = cell(lower, 2, y1, 162, y2);
+        auto* name_cell = cell(lower, 2, y1, 154, y2);
         const std::string name = std::to_string(k + 1) + " " + player->get_short_name(true).c_str();
-        auto* button = new WM_BUTTON(2, 3, 160, -1, row_style, name.c_str(), nullptr, page_handle_callback, -1005,
+        auto* button = new WM_BUTTON(2, 3, 152, -1, row_style, name.c_str(), nullptr, page_handle_callback, -1005,
                                      player->id, 2);
         name_cell->add_object(button, true);
         lineup_buttons[k] = button;
@@ -210,7 +219,7 @@ void GAME_PAGE::create_count_header()
             return t;
         };
         lineup_position_labels[k] =
-            row_label(164, 190, 24, get_position_short_string(static_cast<uint8_t>(player->position)).c_str(), CENTRE);
+            row_label(156, 190, 32, get_position_short_string(gchi::lineup_position(*batting, k, *player)).c_str(), CENTRE);
         lineup_bats_labels[k] = row_label(192, 210, 16, get_hand_string(player->bats, false).c_str(), CENTRE);
         lineup_average_labels[k] = row_label(212, 256, 42, ".388", RIGHT);
         lineup_home_run_labels[k] = row_label(258, 284, 24, "28", RIGHT);
@@ -239,6 +248,9 @@ void GAME_PAGE::update_scoreboard()
     }
     if (mode != GAME_TAB_BROADCAST && mode != GAME_TAB_WEBCAST)
         return;
+    if (pitcher_status_label != nullptr && game->current_pitcher != nullptr)
+        set_text(pitcher_status_label, get_pitcher_status_text(game->current_pitcher->game.game_pitches_thrown,
+                                                               game->current_pitcher->game.game_pitch_limit));
     const int32_t first = get_first_line_score_inning(s.innings);
     for (int32_t t = 0; t < GAME_SIDES; ++t)
     {
@@ -289,7 +301,7 @@ void GAME_PAGE::update_scoreboard()
         const BATTING_STATS& b = player->batting_stats;
         lineup_buttons[k]->set_text((std::to_string(k + 1) + " " + player->get_short_name(true).c_str()).c_str(),
                                     false);
-        set_text(lineup_position_labels[k], get_position_short_string(static_cast<uint8_t>(player->position)).c_str());
+        set_text(lineup_position_labels[k], get_position_short_string(gchi::lineup_position(*team, k, *player)).c_str());
         set_text(lineup_bats_labels[k], get_hand_string(player->bats, false).c_str());
         std::string average = get_double_string(b.avg, 3).c_str();
         if (average.size() > 1 && average[0] == '0')

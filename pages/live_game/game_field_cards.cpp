@@ -3,10 +3,12 @@
 // (when photos are shown), his name and the ratings that matter where he stands, and a
 // small name label the ball animation shows in place of the cards. The fence distances
 // are written along the wall.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/core/wm_page_manager.h"
@@ -148,18 +150,31 @@ WM_GRID* ratings_grid(WM_SCRIPT* card, int32_t l, int32_t t, int32_t r, int32_t 
 
 constexpr uint32_t LEFT = 4;
 
+// The cards' lower band is dark: its words are white, and a grade keeps its hue but is
+// lightened, since the grade colours are made for light pages.
+COLOUR lighten_for_dark(COLOUR colour)
+{
+    auto light = [](uint8_t c) { return static_cast<uint32_t>(c + (255 - c) * 11 / 20); };
+    return make_colour(255, light(get_red(colour)), light(get_green(colour)), light(get_blue(colour)));
+}
+
 void caption_cell(WM_GRID* grid, int16_t column, const std::string& text)
 {
-    if (WM_SCRIPT* cell = grid->new_cell_label(column, 0, text.c_str(), get_gui_skin().get_style_set("DEFAULT")))
+    WM_STYLE_SET style;
+    style.copy_from(get_gui_skin().get_style_set("DEFAULT"));
+    style.fg_colour = COLOUR_WHITE;
+    if (WM_SCRIPT* cell = grid->new_cell_label(column, 0, text.c_str(), style))
         cell->label_flags = LEFT;
 }
 
-// A rating on a display scale, in the style of its grade.
+// A rating on a display scale, in the hue of its grade.
 void rating_cell(WM_GRID* grid, int16_t column, int16_t rating, int32_t scale)
 {
     const int32_t grade = get_rating_grade(static_cast<int16_t>(get_rating_scale_value(rating, scale)), scale);
-    if (WM_SCRIPT* cell = grid->new_cell_label(column, 0, get_rating_scale_string(rating, scale, nullptr),
-                                               get_gui_skin().get_style_set(get_scale_grade_style_name(grade))))
+    WM_STYLE_SET style;
+    style.copy_from(get_gui_skin().get_style_set(get_scale_grade_style_name(grade)));
+    style.fg_colour = lighten_for_dark(style.fg_colour);
+    if (WM_SCRIPT* cell = grid->new_cell_label(column, 0, get_rating_scale_string(rating, scale, nullptr), style))
         cell->label_flags = LEFT;
 }
 } // namespace game_field_cards_impl
@@ -178,6 +193,67 @@ void cut_card_photo(const IMAGE& picture, int32_t top_row, IMAGE* out)
     out->set_size(90, 100);
     out->clear(COLOUR_INVISIBLE, true);
     out->blit(&cut, 0, static_cast<int16_t>(top_row), 0, 0, 90, 100, BLIT_MODE_COPY);
+}
+
+namespace game_field_cards_impl
+{
+int64_t overlap_area(const FIELD_BOX& a, int32_t ax, int32_t ay, const FIELD_BOX& b)
+{
+    const int64_t w = std::min(ax + a.width, b.x + b.width) - std::max(ax, b.x);
+    const int64_t h = std::min(ay + a.height, b.y + b.height) - std::max(ay, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+} // namespace game_field_cards_impl
+
+void spread_field_boxes(FIELD_BOX* boxes, int32_t count, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    // Offsets tried around a box's spot, nearest first; vertical moves are cheaper, since
+    // a card is wide and short. The first place that overlaps nothing placed before wins;
+    // without one the box takes the place that overlaps least.
+    constexpr int32_t REACH_X = 120, REACH_Y = 84, STEP = 3;
+    struct OFFSET
+    {
+        int32_t dx, dy, cost;
+    };
+    static const std::vector<OFFSET> offsets = [] {
+        std::vector<OFFSET> list;
+        for (int32_t dy = -REACH_Y; dy <= REACH_Y; dy += STEP)
+            for (int32_t dx = -REACH_X; dx <= REACH_X; dx += STEP)
+                list.push_back({dx, dy, dx * dx + 4 * dy * dy});
+        std::stable_sort(list.begin(), list.end(), [](const OFFSET& a, const OFFSET& b) { return a.cost < b.cost; });
+        return list;
+    }();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        FIELD_BOX& box = boxes[i];
+        if (box.fixed)
+            continue;
+        int32_t best_x = box.x, best_y = box.y;
+        int64_t best_overlap = -1;
+        for (const OFFSET& o : offsets)
+        {
+            int32_t x = box.x + o.dx, y = box.y + o.dy;
+            // A box that fits stays on the picture.
+            if (box.width <= right - left && (x < left || x + box.width > right))
+                continue;
+            if (box.height <= bottom - top && (y < top || y + box.height > bottom))
+                continue;
+            int64_t overlap = 0;
+            for (int32_t j = 0; j < count; ++j)
+                if (j != i && (boxes[j].fixed || j < i))
+                    overlap += gfci::overlap_area(box, x, y, boxes[j]);
+            if (best_overlap < 0 || overlap < best_overlap)
+            {
+                best_overlap = overlap;
+                best_x = x;
+                best_y = y;
+            }
+            if (overlap == 0)
+                break;
+        }
+        box.x = best_x;
+        box.y = best_y;
+    }
 }
 
 void GAME_PAGE::place_field_point(int32_t x, int32_t y, int32_t* X, int32_t* Y) const
@@ -271,6 +347,7 @@ WM_SCRIPT* GAME_PAGE::create_pitcher_card(int16_t x, int16_t y, int16_t position
                                  std::to_string(line != nullptr ? line->k : 0) + "  ";
         auto* box = new WM_SCRIPT(8, 16, 130, 31, skin.get_style_set("DEFAULT"), text.c_str());
         box->label_flags = LEFT;
+        box->text_colour = COLOUR_WHITE;
         card->add_object(box, true);
     }
     else if (position == 2)
@@ -341,6 +418,32 @@ void GAME_PAGE::create_field_cards()
                                        long_to_temp_string(park.distances[k]).c_str());
         overlay_labels[15 + k] = distance;
         live_panel->add_object(distance, true);
+    }
+    // The cards are drawn where the park puts the players, moved apart as little as
+    // needed so that none covers another or a fence distance: the batter, the pitcher and
+    // the catcher first, then the runners, then the fielders.
+    {
+        constexpr int32_t ORDER[] = {0, 1, 6, 7, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14};
+        std::vector<FIELD_BOX> boxes;
+        std::vector<WM_SCREEN_OBJECT*> moved;
+        for (int32_t k = 15; k < 22; ++k)
+            if (WM_SCRIPT* distance = overlay_labels[k])
+            {
+                boxes.push_back({distance->x, distance->y, distance->width, distance->height, true});
+                moved.push_back(nullptr);
+            }
+        for (int32_t index : ORDER)
+            if (WM_SCRIPT* card = player_cards[index])
+            {
+                boxes.push_back({card->x, card->y, card->width, card->height, false});
+                moved.push_back(card);
+            }
+        const int32_t left = live_panel->x + 1, top = live_panel->y + 1;
+        spread_field_boxes(boxes.data(), static_cast<int32_t>(boxes.size()), left, top, left + field_width,
+                           top + field_height);
+        for (size_t k = 0; k < boxes.size(); ++k)
+            if (moved[k] != nullptr)
+                moved[k]->move_to(to16(boxes[k].x), to16(boxes[k].y));
     }
     // The names wait for the ball animation; the distances stay on the picture.
     for (int32_t index = 0; index < 15; ++index)

@@ -1,7 +1,10 @@
 // The webcast tab: the whole view laid out in three columns, and its defense panel with
 // the small field on which the fielders and runners stand, the two players' photos, the
 // weather and the count. Everything is read from the game; nothing here changes it.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/app/panel_frame.h"
@@ -10,6 +13,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_image.h"
+#include "platform/image.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -77,6 +81,22 @@ WM_BUTTON* name_button(WM_SCREEN_OBJECT* parent, int32_t x, int32_t y, const cha
     return button;
 }
 
+int32_t text_width(const char* style_name, const std::string& text)
+{
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set(style_name);
+    IMAGE* screen = get_target_image();
+    return screen != nullptr ? screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id),
+                                                      style.font_x_sz, style.font_y_sz, text.c_str())
+                             : static_cast<int32_t>(text.size()) * 6;
+}
+
+// The place a name with its line under it takes, both centred on x from y down.
+FIELD_BOX name_block(int32_t x, int32_t y, int32_t name_width, int32_t line_width, bool fixed)
+{
+    const int32_t w = std::max(name_width, line_width) + 4;
+    return {x - w / 2, y, w, 24, fixed};
+}
+
 std::string rating_text(int16_t rating)
 {
     return get_rating_scale_string(rating, rating_display_settings.other_player_scale, nullptr);
@@ -110,10 +130,10 @@ FIELD_PHOTO_SIZE get_field_photo_size(int32_t field_height)
     return {48, 64, -44, 88, 304};
 }
 
-std::string get_weather_text(const GAME& game)
+std::string get_weather_text(const GAME& game, int32_t form)
 {
     const std::string degrees = std::to_string(game.temperature) + " " + translate("degrees");
-    std::string text = translate("Weather: ");
+    std::string text = form == 0 ? translate("Weather: ") : "";
     if (game.roof_closed != 0)
         return text + translate("Roof closed") + ", " + degrees;
     const char* sky = game.weather == 1   ? "Clear skies"
@@ -126,10 +146,12 @@ std::string get_weather_text(const GAME& game)
         wind = translate("no wind");
     else
     {
-        wind = translate("wind blowing %d at %m mph");
+        wind = translate(form < 2 ? "wind blowing %d at %m mph" : "wind %d %m mph");
         wind.replace("%m", std::to_string(game.wind_speed).c_str());
         wind.replace("%d", get_wind_direction_string(static_cast<uint8_t>(game.wind_direction), false).c_str());
     }
+    if (form >= 2)
+        return text + translate(sky) + ", " + degrees + ", " + wind.c_str();
     return text + translate(sky) + " (" + degrees + "), " + wind.c_str();
 }
 
@@ -190,7 +212,19 @@ void GAME_PAGE::create_defense_panel(int32_t left, int32_t right, int32_t bottom
           std::string("Batting: ") + (batter != nullptr ? batter->get_short_name(true).c_str() : ""), 8);
     photo(inner, PX + size.batter_offset, PY + 14, size.width, 48 + size.extra_height, batter);
 
-    weather_label = label(inner, 4, 1, IW - 2, -1, "VERDANA_BLACK_SMALL", get_weather_text(*game), 0);
+    // The longest form of the weather line that the panel's width takes.
+    {
+        const WM_STYLE_SET& style = get_gui_skin().get_style_set("VERDANA_BLACK_SMALL");
+        const int8_t font = style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id);
+        int32_t form = 0;
+        for (; form < 2; ++form)
+            if (IMAGE* screen = get_target_image();
+                screen == nullptr ||
+                screen->get_text_width(font, style.font_x_sz, style.font_y_sz, get_weather_text(*game, form).c_str()) <=
+                    IW - 12)
+                break;
+        weather_label = label(inner, 4, 1, IW - 2, -1, "VERDANA_BLACK_SMALL", get_weather_text(*game, form), 0);
+    }
 
     const int32_t CY = IH - 56;
     const char* count_words[3] = {"Balls", "Strikes", "Outs"};
@@ -204,6 +238,23 @@ void GAME_PAGE::create_defense_panel(int32_t left, int32_t right, int32_t bottom
             count_icons[row][i] = skin_picture(inner, 58 + 18 * i, y, 16, 16, count_images[row]);
     }
 
+    // The fielders stand where they play; a runner's name and ratings move off any
+    // fielder's, or another runner's, as little as needed.
+    std::vector<FIELD_BOX> boxes;
+    std::vector<std::pair<WM_SCREEN_OBJECT*, WM_SCREEN_OBJECT*>> runner_objects;
+    if (team != nullptr)
+        for (int32_t position = 1; position <= 9; ++position)
+            if (const PLAYER* fielder = team->game_position_player[position])
+            {
+                const PLACE at = FIELDER_PLACES[position];
+                const int32_t x = FX + at.x, y = FY + at.y;
+                fielder_buttons[position] = name_button(inner, x, y, "VERDANA_BLACK_BOLD", *fielder);
+                const std::string line = fielder_line(*fielder, position);
+                label(inner, x - 60, y + 11, x + 60, -1, "VERDANA_BLACK_BOLD_SMALL", line, 0);
+                boxes.push_back(name_block(inner->x + x, inner->y + y,
+                                           text_width("VERDANA_BLACK_BOLD", fielder->get_short_name(true).c_str()),
+                                           text_width("VERDANA_BLACK_BOLD_SMALL", line), true));
+            }
     for (int32_t base = 0; base < 3; ++base)
         if (const PLAYER* runner = game->runner_on[base])
         {
@@ -211,19 +262,23 @@ void GAME_PAGE::create_defense_panel(int32_t left, int32_t right, int32_t bottom
             const int32_t x = FX + at.x, y = FY + at.y;
             runner_buttons[base] = name_button(inner, x, y, "VERDANA_RED_BOLD", *runner);
             const RUNNING_RATINGS& r = runner->shown_running_ratings;
-            label(inner, x - 90, y + 11, x + 90, -1, "VERDANA_RED_BOLD_SMALL",
-                  rating_text(r.speed) + " SP, " + rating_text(r.stealing) + " ST, " + rating_text(r.baserunning) +
-                      " BR",
-                  0);
+            const std::string line = rating_text(r.speed) + " SP, " + rating_text(r.stealing) + " ST, " +
+                                     rating_text(r.baserunning) + " BR";
+            WM_SCRIPT* ratings = label(inner, x - 90, y + 11, x + 90, -1, "VERDANA_RED_BOLD_SMALL", line, 0);
+            boxes.push_back(name_block(inner->x + x, inner->y + y,
+                                       text_width("VERDANA_RED_BOLD", runner->get_short_name(true).c_str()),
+                                       text_width("VERDANA_RED_BOLD_SMALL", line), false));
+            runner_objects.emplace_back(runner_buttons[base], ratings);
         }
-    if (team == nullptr)
-        return;
-    for (int32_t position = 1; position <= 9; ++position)
-        if (const PLAYER* fielder = team->game_position_player[position])
-        {
-            const PLACE at = FIELDER_PLACES[position];
-            const int32_t x = FX + at.x, y = FY + at.y;
-            fielder_buttons[position] = name_button(inner, x, y, "VERDANA_BLACK_BOLD", *fielder);
-            label(inner, x - 60, y + 11, x + 60, -1, "VERDANA_BLACK_BOLD_SMALL", fielder_line(*fielder, position), 0);
-        }
+    const int32_t fixed_count = static_cast<int32_t>(boxes.size() - runner_objects.size());
+    std::vector<FIELD_BOX> placed = boxes;
+    spread_field_boxes(placed.data(), static_cast<int32_t>(placed.size()), inner->x, inner->y, inner->x + IW,
+                       inner->y + IH);
+    for (size_t k = 0; k < runner_objects.size(); ++k)
+    {
+        const size_t i = static_cast<size_t>(fixed_count) + k;
+        const int32_t dx = placed[i].x - boxes[i].x, dy = placed[i].y - boxes[i].y;
+        for (WM_SCREEN_OBJECT* o : {runner_objects[k].first, runner_objects[k].second})
+            o->move_to(to16(o->x + dx), to16(o->y + dy));
+    }
 }

@@ -24,6 +24,7 @@
 #include "platform/mouse_handler.h"
 #include "platform/platform_clock.h"
 #include "platform/platform_poll.h"
+#include "platform/translation.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
@@ -100,6 +101,14 @@ int32_t least(int32_t a, int32_t b)
 
 namespace gli = game_loop_impl;
 
+const char* get_continue_prompt(bool pause_after_each_play, bool someone_waits)
+{
+    if (pause_after_each_play)
+        return "Hit any key or click mouse to continue.";
+    // A key or a click goes on; the space bar is the key the page names everywhere.
+    return someone_waits ? "Press SPACE for the pitch" : "";
+}
+
 void GAME_PAGE::start_ball_flight()
 {
     if (game == nullptr || ball_marker == nullptr)
@@ -157,8 +166,9 @@ void GAME_PAGE::go_on_after_play()
     waiting = false;
     if (continue_button != nullptr)
         continue_button->hide(false, true);
+    // The box goes, its lines stay shown inside it for the next play's box.
     if (pbp_box != nullptr)
-        pbp_box->hide(false, true);
+        pbp_box->hide(false, false);
     if (pbp_grid != nullptr)
         pbp_grid->clear(true);
     playing = false;
@@ -223,6 +233,21 @@ void GAME_PAGE::show_pending_lines(bool instant)
     }
     if (pbp_box != nullptr && !pbp_box->visible)
         pbp_box->refresh();
+}
+
+void GAME_PAGE::show_continue_prompt()
+{
+    if (continue_button == nullptr || pbp_box == nullptr || game == nullptr)
+        return;
+    const bool someone_waits = game->manual_batting[game->batting_side] != 0 ||
+                               game->manual_pitching[game->fielding_side] != 0 || game->auto_play != 0;
+    const char* prompt = get_continue_prompt(game_view_settings.pause_after_each_play, someone_waits);
+    if (*prompt == '\0')
+        return;
+    continue_button->set_text(translate(prompt), false);
+    continue_button->move_to(static_cast<int16_t>(pbp_box->x + pbp_box->width - 4 - continue_button->width),
+                             static_cast<int16_t>(pbp_box->y + 1));
+    continue_button->refresh();
 }
 
 WM_RESULT_CODE GAME_PAGE::monitor()
@@ -317,8 +342,7 @@ WM_RESULT_CODE GAME_PAGE::run_loop_frame()
                 show_pending_lines(line_delay == 0);
             if (pbp_index >= count)
             {
-                if (continue_button != nullptr)
-                    continue_button->refresh();
+                show_continue_prompt();
                 // The pitch just told is marked in the webcast's at-bat view.
                 if (mode == GAME_TAB_WEBCAST)
                     create_at_bat_view();
@@ -430,6 +454,9 @@ void GAME_PAGE::advance_phase()
             return;
         game->step(5);
         phase = 6;
+        // The count, the score and the pitcher's pitches show the pitch while its lines
+        // are told, not only once the user goes on.
+        update_scoreboard();
         if (game->pbp_lines.count > 0)
         {
             create_decisions_panel();

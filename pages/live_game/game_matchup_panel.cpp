@@ -106,9 +106,6 @@ void GAME_PAGE::create_matchup_panel()
     const int32_t league_id = game->league != nullptr ? game->league->league_id : 0;
     const uint8_t state = game->league != nullptr ? game->league->league_state : 0;
     const char* season = state == 3 ? "Playoffs" : state == 1 ? "Spring" : "Season";
-    // One logo picture for both blocks: each block clears it first, so the batter's
-    // block never shows the pitcher's club.
-    IMAGE logo;
 
     auto block = [&](bool pitching, int32_t T, bool with_switch)
     {
@@ -130,14 +127,8 @@ void GAME_PAGE::create_matchup_panel()
                                                     translate(pitching ? "Show Batter" : "Show Pitcher"), nullptr,
                                                     page_handle_callback, GAME_MATCHUP_SWITCH, 0, 2),
                                       true);
-        const TEAM* team = game->teams[pitching ? game->fielding_side : game->batting_side];
-        logo.set_size(150, 120);
-        logo.clear(COLOUR_INVISIBLE, true);
-        if (team != nullptr && team->get_logo_image().get_width() > 0)
-            logo.blit(&team->get_logo_image(), 0, 7, 0, 0, 150, 120, BLIT_MODE_COPY);
-        auto* logo_view = new WM_IMAGE(200, gmpi::to16(U), 150, 120, true, nullptr, 0, 0, 0);
-        logo_view->image.copy_from(logo);
-        matchup_inner->add_object(logo_view, true);
+        // No club logo behind the block: it lay under the numbers. The photo's place
+        // shows the club's logo for a player without a picture.
         label(matchup_inner, 0, U, 349, pitching ? 154 : U + 120, "BLACK_TRANSPARENT_BACKGROUND", "");
         auto* photo = new WM_IMAGE(0, gmpi::to16(U), 80, 120, true, nullptr, 0, 0, 0);
         if (player != nullptr)
@@ -257,8 +248,12 @@ void GAME_PAGE::create_matchup_panel()
             if (player != nullptr)
             {
                 rating_cell(endurance, 1, 0, player->shown_pitching_misc.endurance, false);
-                cell(endurance, 1, 1, "VERDANA_WHITE",
-                     get_pitcher_status_text(player->game.game_pitches_thrown, player->game.game_pitch_limit), RIGHT);
+                pitcher_status_label = endurance->new_cell_label(
+                    1, 1,
+                    get_pitcher_status_text(player->game.game_pitches_thrown, player->game.game_pitch_limit).c_str(),
+                    get_gui_skin().get_style_set("VERDANA_WHITE"));
+                if (pitcher_status_label != nullptr)
+                    pitcher_status_label->label_flags = RIGHT;
             }
             matchup_inner->add_object(endurance, true);
         }

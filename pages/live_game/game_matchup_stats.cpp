@@ -3,7 +3,9 @@
 // batting against him in this batter's side and the situation of the moment, and the
 // batter's lines for the same periods, against this pitcher, against his hand and in the
 // situation. The opponents' figures come from the index gathered once per game.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -12,6 +14,7 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
+#include "platform/image.h"
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -50,6 +53,28 @@ void number(WM_GRID* grid, int16_t column, int32_t row, const std::string& text)
     if (WM_SCRIPT* made =
             grid->new_cell_label(column, row, text.c_str(), get_gui_skin().get_style_set("VERDANA_BLACK_SMALL")))
         made->label_flags = RIGHT;
+}
+
+// The first column takes its longest caption (a fixed width); the rest share what is
+// left, a rate or the innings twice as wide as a count, so that ".000" and "10.13" fit.
+int16_t caption_column_width(const std::vector<std::string>& captions)
+{
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set("VERDANA_BLACK_BOLD_SMALL");
+    IMAGE* screen = get_target_image();
+    int32_t widest = 0;
+    for (const std::string& caption : captions)
+        if (screen != nullptr)
+            widest = std::max<int32_t>(
+                widest, screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id),
+                                               style.font_x_sz, style.font_y_sz, translate(caption.c_str())));
+    return static_cast<int16_t>(-(widest + 10));
+}
+
+// The captions of the situation rows and of the month row, whichever the game shows.
+std::vector<std::string> situation_captions()
+{
+    return {"Opp. Batting", "Career vsL", "Season vsR", "Ahead in Count", "Behind in Count", "Runner on 1st",
+            "Scoring Pos.", "Bases loaded", "Inning 10+", "September", "Playoffs"};
 }
 
 std::string average(double value)
@@ -174,12 +199,13 @@ void GAME_PAGE::create_pitcher_stats_panel(int32_t left, int32_t top, int32_t ri
         title += std::string(get_hand_string(pitcher->throws, false).c_str()) + "HP " + pitcher->get_full_name(true).c_str();
     WM_GRID* grid = make_panel(panel_frame, left, top, right, bottom, title, pitcher != nullptr ? pitcher->id : 0);
     pitcher_stats_grid = grid;
-    const int16_t widths[10] = {3, 1, 1, 1, 2, 1, 1, 1, 1, 1};
+    const int16_t first = caption_column_width(situation_captions());
+    const int16_t widths[10] = {first, 2, 2, 2, 3, 2, 2, 2, 2, 3};
     grid->set_columns(10, widths);
     const char* headings[10] = {"Stats", "W", "L", "S", "IP", "H", "HR", "BB", "K", "ERA"};
     for (int16_t c = 0; c < 10; ++c)
         heading(grid, c, 0, headings[c]);
-    const int16_t opp_widths[10] = {3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const int16_t opp_widths[10] = {first, 2, 2, 2, 2, 2, 2, 3, 3, 3};
     const char* opp_headings[10] = {"Opp. Batting", "AB", "R", "H", "HR", "BB", "K", "AVG", "OBP", "SLG"};
     if (pitcher == nullptr)
     {
@@ -280,7 +306,10 @@ void GAME_PAGE::create_batter_stats_panel(int32_t left, int32_t top, int32_t rig
         title += std::string(get_hand_string(batter->bats, false).c_str()) + "HB " + batter->get_full_name(true).c_str();
     WM_GRID* grid = make_panel(panel_frame, left, top, right, bottom, title, batter != nullptr ? batter->id : 0);
     batter_stats_grid = grid;
-    const int16_t widths[10] = {3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::vector<std::string> captions = situation_captions();
+    if (pitcher != nullptr)
+        captions.push_back(std::string("Vs. ") + pitcher->get_last_name());
+    const int16_t widths[10] = {caption_column_width(captions), 2, 2, 2, 2, 2, 2, 3, 3, 3};
     grid->set_columns(10, widths);
     const char* headings[10] = {"Stats", "AB", "H", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG"};
     for (int16_t c = 0; c < 10; ++c)

@@ -45,7 +45,7 @@ constexpr ENTRY PHOTOS[] = {{"No, just info ", 0}, {"Yes, photos on the field", 
 constexpr ENTRY HEADER[] = {{"No header", 0}, {"Yes, show header", 1}};
 constexpr ENTRY WARMUP[] = {{"No warmup required", 0}, {"Yes, use warmup rule", 1}};
 constexpr ENTRY YES_NO[] = {{"Yes", 1}, {"No", 0}};
-constexpr ENTRY BACKGROUND[] = {{"No (disables Lumera) ", 0}, {"Yes (enables Lumera)", 1}};
+constexpr ENTRY BACKGROUND[] = {{"No (other games are played later)", 0}, {"Yes (other games play alongside)", 1}};
 
 int16_t to16(int32_t v)
 {

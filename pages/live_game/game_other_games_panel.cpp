@@ -1,6 +1,9 @@
-// The network tab: the day's other games league by league, three scoreboard boxes to a
-// row, the watched game's league first. It is a picture of the moment it was built; the
-// watched game stands still while the tab is shown.
+// The network tab: the day's games league by league from the day's schedule, three
+// scoreboard boxes to a row, the watched game's league first and the watched game first
+// in it. A game played alongside shows how it stands; one nobody plays on screen (the
+// world is not simulated in the background) shows its start time, or its final line once
+// played. It is a picture of the moment it was built; the watched game stands still
+// while the tab is shown.
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
 #include "platform/translation.h"
@@ -63,16 +67,39 @@ void GAME_PAGE::create_other_games_panel()
         for (int32_t i = 0; i < db->world->leagues.count; ++i)
             if (auto* league = static_cast<LEAGUE*>(db->world->leagues.items[i]); league != nullptr && league != game->league)
                 leagues.push_back(league);
+    // The day's schedule, each game paired with the game that plays it on screen, if any.
+    struct SHOWN
+    {
+        GAME* played = nullptr;
+        const SCHEDULED_GAME* planned = nullptr;
+    };
+    PTRARRAY day;
+    if (db != nullptr && db->world != nullptr)
+        db->world->get_games_on_date(&day, 0, db->world->date);
+    auto playing = [&](const SCHEDULED_GAME* scheduled) -> GAME* {
+        if (scheduled == game->scheduled_game)
+            return game;
+        for (int32_t i = 0; i < game->other_games.games.count; ++i)
+            if (auto* other = static_cast<GAME*>(game->other_games.games.items[i]);
+                other != nullptr && other->scheduled_game == scheduled)
+                return other;
+        return nullptr;
+    };
     int32_t row = 0;
     for (LEAGUE* league : leagues)
     {
         if (league->deleted)
             continue;
-        std::vector<GAME*> games;
-        for (int32_t i = 0; i < game->other_games.games.count; ++i)
-            if (auto* other = static_cast<GAME*>(game->other_games.games.items[i]);
-                other != nullptr && other->league == league)
-                games.push_back(other);
+        std::vector<SHOWN> games;
+        if (league == game->league)
+            games.push_back({game, game->scheduled_game});
+        for (int32_t i = 0; i < day.count; ++i)
+        {
+            const auto* scheduled = static_cast<const SCHEDULED_GAME*>(day.items[i]);
+            if (scheduled == nullptr || scheduled->league_id != league->league_id || scheduled == game->scheduled_game)
+                continue;
+            games.push_back({playing(scheduled), scheduled});
+        }
         blank_row(grid, &row);
         if (games.empty())
         {
@@ -92,7 +119,10 @@ void GAME_PAGE::create_other_games_panel()
             grid->set_cell(column, row, nullptr);
             int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             grid->get_cell_area(column, row, &x1, &y1, &x2, &y2);
-            if (WM_SCRIPT* box = create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), games[i]))
+            WM_SCRIPT* box = games[i].played != nullptr
+                                 ? create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), games[i].played)
+                                 : create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), games[i].planned);
+            if (box != nullptr)
                 if (grid->set_cell(column, row, box) == nullptr)
                     delete box;
             if (column < 4)
@@ -102,5 +132,7 @@ void GAME_PAGE::create_other_games_panel()
         }
         blank_row(grid, &row);
     }
+    // The list borrows the schedule's games.
+    day.clear();
     grid->update_visible_rows();
 }

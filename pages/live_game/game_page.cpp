@@ -224,6 +224,12 @@ GAME_PAGE* GAME_PAGE::hand_over(int32_t new_mode, int32_t new_player_id)
     next->end_handled = end_handled;
     next->game_finished = game_finished;
     next->last_crowd_step_time = last_crowd_step_time;
+    // A pitch whose play was told but whose end (runs, next batter, the side's change)
+    // is still to come keeps it for the next page: starting over at the pitch's first
+    // phase would leave it out, and the game would go on with the batter and the runs of
+    // the play before.
+    if (phase >= 6 && !playing)
+        next->phase = phase;
     return next;
 }
 
@@ -278,7 +284,7 @@ void GAME_PAGE::clear_widgets()
             label = nullptr;
     for (int32_t s = 0; s < 2; ++s)
         run_labels[s] = hit_labels[s] = error_labels[s] = team_labels[s] = nullptr;
-    matchup_panel = matchup_inner = nullptr;
+    matchup_panel = matchup_inner = pitcher_status_label = nullptr;
     live_panel = live_overlay = nullptr;
     field_view = nullptr;
     for (WM_SCRIPT*& card : player_cards)
@@ -459,16 +465,21 @@ void GAME_PAGE::create_game_screen()
             create_decisions_panel();
         break;
     case GAME_TAB_WEBCAST:
+        // The controls and the play-by-play box lie over the field view: the big box
+        // covers the at-bat view and the defense panel while it tells a play.
+        create_field_view();
         create_game_controls();
         if (build_decisions)
             create_decisions_panel();
-        create_field_view();
         break;
     case GAME_TAB_NETWORK:
         create_other_games_panel();
         break;
     case GAME_TAB_BOX_SCORES:
         create_box_score_tab();
+        break;
+    case GAME_TAB_GAME_LOG:
+        create_game_log_tab();
         break;
     case GAME_TAB_AWAY_LINEUP:
     case GAME_TAB_HOME_LINEUP:

@@ -66,6 +66,17 @@ const WM_STYLE_SET* get_grade_style_set(int16_t value);
 // on a fielder's); outside the circle transparent.
 void cut_card_photo(const IMAGE& picture, int32_t top_row, IMAGE* out);
 
+// A card or label on the ballpark picture (screen rectangle); a fixed one never moves.
+struct FIELD_BOX
+{
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    bool fixed = false;
+};
+// Moves the boxes that are not fixed, in their order, each as little as it can so that it
+// overlaps neither a fixed box nor one placed before it, and stays inside left..right,
+// top..bottom (exclusive ends) when it fits there.
+void spread_field_boxes(FIELD_BOX* boxes, int32_t count, int32_t left, int32_t top, int32_t right, int32_t bottom);
+
 // The line score's columns: the first and last inning shown (nine columns).
 int32_t get_first_line_score_inning(int32_t innings);
 // The text of team t's cell for inning i of a game in its current inning `innings`
@@ -103,8 +114,9 @@ struct FIELD_PHOTO_SIZE
     int32_t batter_offset = 272;
 };
 FIELD_PHOTO_SIZE get_field_photo_size(int32_t field_height);
-// The defense panel's weather line.
-std::string get_weather_text(const GAME& game);
+// The defense panel's weather line; forms 1 and 2 are shorter ones for a narrow panel
+// (without "Weather: ", then in fewer words).
+std::string get_weather_text(const GAME& game, int32_t form = 0);
 // The matchup panels' situation of the moment: a split code and its row label.
 struct MATCHUP_SITUATION
 {
@@ -144,6 +156,11 @@ KWEL_STRING get_game_player_report_page(int32_t player_id);
 // The player screen's bar text: the open game's name without its folder extension, " - ",
 // the human manager's short name and " (" his club with its nickname ")" when he has one.
 std::string get_game_player_title_text();
+
+// The play-by-play box's prompt once a play is told: what the page waits for before it
+// goes on ("" when it goes on by itself). someone_waits: a manager decides in the game, or
+// the game plays ahead.
+const char* get_continue_prompt(bool pause_after_each_play, bool someone_waits);
 
 // The pitcher's fatigue line: "OK", "Tired" or "Exhausted" by his pitches against his
 // limit, and the pitches thrown.
@@ -231,6 +248,10 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // A scoreboard box for the page's game or another game of the day on the rectangle;
     // the caller adds it to its parent.
     WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown);
+    // The same box for a game of the day that nobody plays on screen: its start time before
+    // it is played, its final line after.
+    WM_SCRIPT* create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                                 const SCHEDULED_GAME* planned);
     void update_scoreboard();
 
     // The options column's choices (commands 200 .. 225); -1 when the command is not one.
@@ -265,6 +286,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     static const char* get_mound_visit_comment(int32_t grade);
     // The box score tab with the recap editor (game_box_score_tab.cpp).
     void create_box_score_tab();
+    // The game log tab: the game's log page as it stands (game_log_tab.cpp).
+    void create_game_log_tab();
 
     // --- DROP_PAGE ---
     int32_t get_drop_tab() const override { return player_id == 0 ? mode : 0; }
@@ -367,6 +390,8 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     // The broadcast tab's field and the game controls (tabs 1 and 2).
     WM_SCRIPT* matchup_panel = nullptr;
     WM_SCRIPT* matchup_inner = nullptr;
+    // The pitcher's fatigue line in the match-up panel, kept level with every pitch.
+    WM_SCRIPT* pitcher_status_label = nullptr;
     WM_SCRIPT* live_panel = nullptr;
     WM_SCRIPT* live_overlay = nullptr;
     WM_SCREEN_OBJECT* field_view = nullptr;
@@ -437,6 +462,9 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     void open_file_name_dialog();
     void save_replay(const char* typed, bool replace);
     void show_pending_lines(bool instant);
+    // The prompt of the play-by-play box once a play is told, when the page waits for the
+    // user.
+    void show_continue_prompt();
     WM_RESULT_CODE run_loop_frame();
     void advance_phase();
     void remember_shown_situation();

@@ -19,6 +19,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "pages/live_game/game_page.h"
+#include "platform/image.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
 #include "util/date_texts.h"
@@ -40,12 +41,26 @@ WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t ri
     return l;
 }
 
-void add_logo(WM_SCRIPT* box, const TEAM* team, int32_t x)
+int32_t text_width(const char* style_name, const std::string& text)
+{
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set(style_name);
+    IMAGE* screen = get_target_image();
+    return screen != nullptr ? screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id),
+                                                      style.font_x_sz, style.font_y_sz, text.c_str())
+                             : static_cast<int32_t>(text.size()) * 6;
+}
+
+// A club's logo in small before its name in the line score: drawn large behind the
+// box, it lay under the numbers.
+constexpr int32_t LOGO_SIZE = 14;
+
+void add_logo(WM_SCRIPT* box, const TEAM* team, int32_t x, int32_t y)
 {
     if (team == nullptr || team->get_logo_image().get_width() <= 0)
         return;
-    auto* image = new WM_IMAGE(to16(x), 27, 100, 100, true, nullptr, 0, 0, 0);
+    auto* image = new WM_IMAGE(to16(x), to16(y), LOGO_SIZE, LOGO_SIZE, true, nullptr, 0, 0, 0);
     image->image.copy_from(team->get_logo_image());
+    image->image.resample_default(LOGO_SIZE, LOGO_SIZE);
     box->add_object(image, true);
 }
 
@@ -77,15 +92,65 @@ const PLAYOFF_FIXTURE* find_series(const LEAGUE* league, const SCHEDULED_GAME& s
 
 namespace gsbi = game_scoreboard_impl;
 
-std::string get_scoreboard_title(const GAME& game)
+namespace game_scoreboard_impl
 {
-    const SCHEDULED_GAME* s = game.scheduled_game;
+
+// What a box shows of a game: a game being played (the watched one or one played
+// alongside it), or a game of the day's schedule that nobody plays on screen.
+struct BOARD
+{
+    const SCHEDULED_GAME* scheduled = nullptr;
+    const LEAGUE* league = nullptr;
+    const TEAM* teams[GAME_SIDES] = {};
+    int32_t batting_side = 0;
+    bool over = false;
+    bool not_begun = false;
+    int32_t count[3] = {};
+    const PLAYER* batter = nullptr;
+    const PLAYER* pitcher = nullptr;
+};
+
+BOARD board_of(const GAME& game)
+{
+    BOARD b;
+    b.scheduled = game.scheduled_game;
+    b.league = game.league;
+    b.teams[0] = game.teams[0];
+    b.teams[1] = game.teams[1];
+    b.batting_side = game.batting_side;
+    b.over = game.game_over != 0;
+    b.count[0] = game.balls;
+    b.count[1] = game.strikes;
+    b.count[2] = game.outs;
+    b.batter = game.current_batter;
+    b.pitcher = game.current_pitcher;
+    return b;
+}
+
+BOARD board_of(const SCHEDULED_GAME& scheduled)
+{
+    BOARD b;
+    b.scheduled = &scheduled;
+    if (db != nullptr)
+    {
+        b.league = db->get_league(scheduled.league_id);
+        b.teams[0] = db->get_team(scheduled.away_team);
+        b.teams[1] = db->get_team(scheduled.home_team);
+    }
+    b.over = scheduled.played != 0;
+    b.not_begun = !b.over;
+    return b;
+}
+
+std::string title_of(const BOARD& game)
+{
+    const SCHEDULED_GAME* s = game.scheduled;
     const LEAGUE* league = game.league;
     if (s == nullptr)
         return std::string();
     if (s->game_type == GAME_TYPE_PLAYOFF)
     {
-        const PLAYOFF_FIXTURE* series = gsbi::find_series(league, *s);
+        const PLAYOFF_FIXTURE* series = find_series(league, *s);
         const std::string round = series != nullptr && series->round < PLAYOFF_ROUNDS
                                       ? std::string(league->playoffs.round_names[series->round].c_str())
                                       : std::string();
@@ -103,10 +168,10 @@ std::string get_scoreboard_title(const GAME& game)
     return translate("Interleague Game");
 }
 
-std::string get_series_text(const GAME& game)
+std::string series_of(const BOARD& game)
 {
-    const SCHEDULED_GAME* s = game.scheduled_game;
-    const PLAYOFF_FIXTURE* series = s != nullptr ? gsbi::find_series(game.league, *s) : nullptr;
+    const SCHEDULED_GAME* s = game.scheduled;
+    const PLAYOFF_FIXTURE* series = s != nullptr ? find_series(game.league, *s) : nullptr;
     if (series == nullptr)
         return std::string();
     if (series->result0 == series->result1)
@@ -121,10 +186,10 @@ std::string get_series_text(const GAME& game)
 }
 
 // "HR - ..." of the game: each side's home-run hitters with their season totals.
-std::string get_home_run_text(const GAME& game)
+std::string home_runs_of(const BOARD& game)
 {
     std::string lists[2];
-    const SCHEDULED_GAME* s = game.scheduled_game;
+    const SCHEDULED_GAME* s = game.scheduled;
     const bool kept = game.league != nullptr && game.league->stats_detail > 0;
     if (kept && s != nullptr && db != nullptr)
         for (int32_t i = 0; i < db->players.count; ++i)
@@ -172,27 +237,41 @@ std::string get_home_run_text(const GAME& game)
     return text + lists[1];
 }
 
-WM_SCRIPT* GAME_PAGE::create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown)
+} // namespace game_scoreboard_impl
+
+std::string get_scoreboard_title(const GAME& game)
 {
-    using namespace gsbi;
-    if (shown == nullptr || shown->scheduled_game == nullptr)
-        return nullptr;
-    const SCHEDULED_GAME& s = *shown->scheduled_game;
-    const bool own = shown == game;
-    const bool over = shown->game_over != 0;
+    return gsbi::title_of(gsbi::board_of(game));
+}
+
+std::string get_series_text(const GAME& game)
+{
+    return gsbi::series_of(gsbi::board_of(game));
+}
+
+std::string get_home_run_text(const GAME& game)
+{
+    return gsbi::home_runs_of(gsbi::board_of(game));
+}
+
+namespace game_scoreboard_impl
+{
+// The box of a game on the rectangle; its changing labels are kept in the page's
+// scoreboard fields for the live refresh.
+WM_SCRIPT* build_box(GAME_PAGE& page, int16_t left, int16_t top, int16_t right, int16_t bottom, const BOARD& shown)
+{
+    const SCHEDULED_GAME& s = *shown.scheduled;
+    const bool over = shown.over;
+    const bool not_begun = shown.not_begun;
     GUI_SKIN& skin = get_gui_skin();
     auto* box = new WM_SCRIPT(left, top, right, bottom, skin.get_style_set("BOX_STATS"), "");
     const int32_t W = box->width, H = box->height;
-    add_logo(box, shown->teams[0], 3);
-    add_logo(box, shown->teams[1], W - 103);
     label(box, 2, 22, W - 3, H - 3, "WHITE_TRANSPARENT_BACKGROUND", "", 0);
-    label(box, 22, 1, 270, 19, "DEFAULT", get_scoreboard_title(*shown), 4);
-    // Another game still before its first pitch shows when it starts.
-    const bool not_begun = !own && s.innings <= 1 && shown->batting_side == 0 && shown->outs == 0 && !over;
-    inning_label = label(box, 200, 1, W - 3, 19, "DEFAULT",
-                         not_begun ? std::string(get_time_string(s.time, false).c_str())
-                                   : get_inning_text(shown->batting_side, over, s.innings),
-                         8);
+    label(box, 22, 1, 270, 19, "DEFAULT", title_of(shown), 4);
+    page.inning_label = label(box, 200, 1, W - 3, 19, "DEFAULT",
+                              not_begun ? std::string(get_time_string(s.time, false).c_str())
+                                        : get_inning_text(shown.batting_side, over, s.innings),
+                              8);
     const int32_t first = get_first_line_score_inning(s.innings);
     int32_t xs[12];
     column_positions(W, first, xs);
@@ -206,37 +285,44 @@ WM_SCRIPT* GAME_PAGE::create_scoreboard(int16_t left, int16_t top, int16_t right
     for (int32_t t = 0; t < GAME_SIDES; ++t)
     {
         const int32_t y = t == 0 ? 38 : 54;
-        const TEAM* team = shown->teams[t];
-        team_labels[t] = label(box, 8, y, 138, y + 14,
-                               t == shown->batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL",
-                               team != nullptr ? team->get_name(true).c_str() : "", 4);
+        const TEAM* team = shown.teams[t];
+        add_logo(box, team, 8, y);
+        const char* style = t == shown.batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL";
+        const int32_t name_left = 8 + LOGO_SIZE + 4, name_right = xs[0] - 4;
+        // A narrow box (the network tab's) names the club by its abbreviation when the
+        // name does not fit before the line score.
+        std::string name = team != nullptr ? team->get_name(true).c_str() : "";
+        if (team != nullptr && text_width(style, name) > name_right - name_left - 4)
+            name = team->abbr.c_str();
+        page.team_labels[t] = label(box, name_left, y, name_right, y + 14, style, name, 4);
         for (int32_t k = 0; k < 9; ++k)
         {
-            std::string cell = get_line_score_cell(s, shown->batting_side, over, t, first + k, nullptr);
-            inning_run_labels[t][k] =
+            std::string cell = get_line_score_cell(s, shown.batting_side, over, t, first + k, nullptr);
+            page.inning_run_labels[t][k] =
                 label(box, xs[k], y, xs[k] + 15, y + 12, "VERDANA_BLACK_SMALL", cell.empty() ? " " : cell, 0);
         }
-        run_labels[t] = label(box, xs[9], y, xs[9] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
+        page.run_labels[t] = label(box, xs[9], y, xs[9] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
                               std::to_string(t == 0 ? s.runs0 : s.runs1), 0);
-        hit_labels[t] = label(box, xs[10], y, xs[10] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
+        page.hit_labels[t] = label(box, xs[10], y, xs[10] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
                               std::to_string(t == 0 ? s.hits0 : s.hits1), 0);
-        error_labels[t] = label(box, xs[11], y, xs[11] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
+        page.error_labels[t] = label(box, xs[11], y, xs[11] + 18, y + 12, "VERDANA_BLACK_BOLD_SMALL",
                                 std::to_string(t == 0 ? s.errors0 : s.errors1), 0);
     }
-    const int32_t counts[3] = {shown->balls, shown->strikes, shown->outs};
+    const int32_t* counts = shown.count;
     const char* words[3] = {"Balls", "Strikes", "Outs"};
-    WM_SCRIPT** count_labels[3] = {&balls_label, &strikes_label, &outs_label};
+    WM_SCRIPT** count_labels[3] = {&page.balls_label, &page.strikes_label, &page.outs_label};
     for (int32_t k = 0; k < 3; ++k)
     {
         const int32_t y = 74 + 12 * k;
         *count_labels[k] = label(box, 8, y, 20, y + 12, "VERDANA_BLACK_BOLD_SMALL", std::to_string(counts[k]), 4);
-        label(box, 20, y, -1, y + 12, "VERDANA_BLACK_SMALL", translate(words[k]), 4);
+        // Up to the text block, which starts at 68.
+        label(box, 20, y, 66, y + 12, "VERDANA_BLACK_SMALL", translate(words[k]), 4);
     }
 
     // The tagged block: links only of the program's own making.
     std::string text;
-    const int32_t league_id = shown->league != nullptr ? shown->league->league_id : 0;
-    const bool kept = shown->league != nullptr && shown->league->stats_detail > 0;
+    const int32_t league_id = shown.league != nullptr ? shown.league->league_id : 0;
+    const bool kept = shown.league != nullptr && shown.league->stats_detail > 0;
     if (over && db != nullptr)
     {
         struct DECISION
@@ -262,13 +348,13 @@ WM_SCRIPT* GAME_PAGE::create_scoreboard(int16_t left, int16_t top, int16_t right
         }
         text += "\n";
     }
-    else if (!over && shown->current_batter != nullptr && !not_begun)
+    else if (!over && shown.batter != nullptr && !not_begun)
     {
-        const PLAYER* batter = shown->current_batter;
+        const PLAYER* batter = shown.batter;
         const BASIC_BATTING_STATS* b = batter->game_batting_line;
         text += std::string("Batting: ") + batter->get_link_markup(false).c_str() + " (" +
                 std::to_string(b != nullptr ? b->h : 0) + "-" + std::to_string(b != nullptr ? b->ab : 0) + ")\n";
-        if (const PLAYER* pitcher = shown->current_pitcher)
+        if (const PLAYER* pitcher = shown.pitcher)
         {
             const BASIC_PITCHING_STATS* p = pitcher->game_pitching_line;
             text += std::string("Pitching: ") + pitcher->get_link_markup(false).c_str() + " (" +
@@ -278,12 +364,32 @@ WM_SCRIPT* GAME_PAGE::create_scoreboard(int16_t left, int16_t top, int16_t right
                     " K)\n";
         }
     }
-    text += get_home_run_text(*shown);
-    const std::string series = get_series_text(*shown);
+    text += home_runs_of(shown);
+    const std::string series = series_of(shown);
     if (!series.empty())
         text += "\n" + series;
     auto* block = new HYPER_TEXT(nullptr, 68, 74, to16(W - 1), to16(H - 1), "BOX_STATS");
     block->set_text(text.c_str());
     box->add_object(block, true);
     return box;
+}
+} // namespace game_scoreboard_impl
+
+WM_SCRIPT* GAME_PAGE::create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom, GAME* shown)
+{
+    if (shown == nullptr || shown->scheduled_game == nullptr)
+        return nullptr;
+    const SCHEDULED_GAME& s = *shown->scheduled_game;
+    gsbi::BOARD board = gsbi::board_of(*shown);
+    // Another game still before its first pitch shows when it starts.
+    board.not_begun = shown != game && s.innings <= 1 && shown->batting_side == 0 && shown->outs == 0 && !board.over;
+    return gsbi::build_box(*this, left, top, right, bottom, board);
+}
+
+WM_SCRIPT* GAME_PAGE::create_scoreboard(int16_t left, int16_t top, int16_t right, int16_t bottom,
+                                        const SCHEDULED_GAME* planned)
+{
+    if (planned == nullptr)
+        return nullptr;
+    return gsbi::build_box(*this, left, top, right, bottom, gsbi::board_of(*planned));
 }

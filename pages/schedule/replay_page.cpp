@@ -463,7 +463,8 @@ void REPLAY_PAGE::create_controls()
                                     nullptr, page_handle_callback, REPLAY_CONTINUE, 0, 2);
     pbp_panel->add_object(continue_button, true);
     continue_button->hide(false, true);
-    pbp_panel->hide(false, true);
+    // Only the panel is hidden: its lines stay shown inside it for when it is shown.
+    pbp_panel->hide(false, false);
 }
 
 void REPLAY_PAGE::update_controls(bool hide)

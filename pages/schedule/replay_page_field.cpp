@@ -226,7 +226,8 @@ void REPLAY_PAGE::create_field()
             o->hide(false, true);
     ball_marker = label(field_view, 0, 0, 50, 12, "VERDANA_WHITE", "", 4);
     picture(ball_marker, 0, 0, 12, 12, skin.get_image("BASEBALL"));
-    ball_marker->hide(false, true);
+    // The ball's picture stays shown inside the marker, which a flight shows.
+    ball_marker->hide(false, false);
     field_overlay = new WM_SCRIPT(355, 0, to16(FW + 357), to16(FH + 2), skin.get_style_set("BLANK"), "");
     panel_frame->add_object(field_overlay, true);
 }

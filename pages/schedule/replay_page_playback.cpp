@@ -144,7 +144,7 @@ void REPLAY_PAGE::stop_playing()
     if (continue_button != nullptr)
         continue_button->hide(false, true);
     if (pbp_panel != nullptr)
-        pbp_panel->hide(false, true);
+        pbp_panel->hide(false, false);
     if (pbp_grid != nullptr)
         pbp_grid->clear(true);
     playing = false;

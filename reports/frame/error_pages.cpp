@@ -50,11 +50,15 @@ KWEL_STRING make_file_not_found_page(const char* folder_path, const char* file_n
                                      bool help)
 {
     using namespace error_pages_impl;
+    // Copied first: a caller's folder path is often the folders' shared path buffer, which
+    // finding the template below writes over with the template's own path.
+    const std::string searched = folder_path ? folder_path : "";
+    const std::string sought = file_name ? file_name : "";
     TEMPLATES_ENGINE* page =
         help ? get_template("help_error_file_not_found_page.tpl", true, TEMPLATE_KIND_HELP)
              : get_template("error_file_not_found_page.tpl", true, TEMPLATE_KIND_REPORT);
     add_head_bits(page);
-    const char* texts[2] = {folder_path ? folder_path : "", file_name ? file_name : ""};
+    const char* texts[2] = {searched.c_str(), sought.c_str()};
     write_page(
         page, folder, FILE_NOT_FOUND_PAGE,
         [](TEMPLATES_ENGINE* p, const void* data)

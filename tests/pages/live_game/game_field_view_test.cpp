@@ -29,6 +29,7 @@
 #include "app/framework/hyper_text.h"
 #include "html/browser_panel.h"
 #include "gui/widgets/wm_floating_menu.h"
+#include "util/date_texts.h"
 #include "util/number_texts.h"
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
@@ -136,6 +137,15 @@ TEST(FieldViewTables, TheWeatherLineNamesSkyTemperatureAndWind)
     EXPECT_EQ(0u, text.find("Weather: Clear skies (80 degrees), wind blowing ")) << text;
     EXPECT_NE(std::string::npos, text.find(" at 14 mph")) << text;
     EXPECT_EQ(std::string::npos, text.find('%')) << text;
+    // The shorter forms a narrow panel takes, the longest sky and wind of all.
+    windy.weather = 2;
+    windy.temperature = 100;
+    windy.wind_speed = 25;
+    windy.wind_direction = 5;
+    EXPECT_EQ("Partly Cloudy (100 degrees), wind blowing in from center at 25 mph", get_weather_text(windy, 1));
+    EXPECT_EQ("Partly Cloudy, 100 degrees, wind in from center 25 mph", get_weather_text(windy, 2));
+    windy.roof_closed = 1;
+    EXPECT_EQ("Roof closed, 100 degrees", get_weather_text(windy, 2));
 }
 
 TEST(FieldViewTables, TheSituationOfTheMomentReadsTheSameOnBothPanelsButTheCount)
@@ -208,6 +218,32 @@ std::string row_text(WM_GRID* grid, int32_t row)
             text = b->get_text();
         out += (c == 0 ? "" : "|") + text;
     }
+    return out;
+}
+
+// The scoreboard boxes of the network grid (three to a row in five columns).
+int32_t count_boxes(WM_GRID* grid)
+{
+    int32_t boxes = 0;
+    for (int32_t r = 0; r < grid->row_count; ++r)
+        for (int16_t c = 0; grid->get_row(r) != nullptr && c < grid->get_row(r)->column_count; c += 2)
+            if (dynamic_cast<const WM_SCRIPT*>(grid->get_row(r)->get_cell_object(c)) != nullptr &&
+                grid->get_row(r)->column_count == 5)
+                ++boxes;
+    return boxes;
+}
+
+// The label texts of the box in a cell of the grid.
+std::vector<std::string> box_texts(WM_GRID* grid, int32_t row, int16_t column)
+{
+    std::vector<std::string> out;
+    const WM_GRID_ROW* cells = grid->get_row(row);
+    const WM_SCREEN_OBJECT* box = cells != nullptr ? cells->get_cell_object(column) : nullptr;
+    if (box == nullptr)
+        return out;
+    for (const WM_SCREEN_OBJECT* child : box->children)
+        if (const auto* l = dynamic_cast<const WM_SCRIPT*>(child); l != nullptr && l->text.value.text != nullptr)
+            out.emplace_back(l->text.value.text);
     return out;
 }
 
@@ -507,20 +543,10 @@ TEST_F(FieldViewTest, TheNetworkTabShowsTheWatchedLeagueFirstAndHoldsTheGame)
     const std::string league = g->league->name.c_str();
     ASSERT_GE(grid->row_count, 3);
     EXPECT_EQ("", row_text(grid, 0));
-    if (others == 0)
-        EXPECT_EQ("No games scheduled in the " + league, row_text(grid, 1));
-    else
-    {
-        EXPECT_EQ("Games from the " + league, row_text(grid, 1));
-        int32_t boxes = 0;
-        for (int32_t r = 3; r < grid->row_count; ++r)
-            for (int16_t c = 0; grid->get_row(r) != nullptr && c < grid->get_row(r)->column_count; c += 2)
-                if (dynamic_cast<const WM_SCRIPT*>(grid->get_row(r)->get_cell_object(c)) != nullptr &&
-                    grid->get_row(r)->column_count == 5)
-                    ++boxes;
-        EXPECT_EQ(others, boxes);
-        EXPECT_EQ(3 + (others + 2) / 3 + 1, grid->row_count - 0) << "one section: blank, title, blank, rows, blank";
-    }
+    // The watched game is one of the day's games of its league: it leads the section.
+    EXPECT_EQ("Games from the " + league, row_text(grid, 1));
+    EXPECT_EQ(others + 1, count_boxes(grid));
+    EXPECT_EQ(3 + (others + 1 + 2) / 3 + 1, grid->row_count - 0) << "one section: blank, title, blank, rows, blank";
     // The watched league leads whatever its place in the world's list; a league without
     // games today says so; a deleted league gets no section.
     LEAGUE quiet, gone;
@@ -544,13 +570,40 @@ TEST_F(FieldViewTest, TheNetworkTabShowsTheWatchedLeagueFirstAndHoldsTheGame)
     for (void* l : before)
         leagues.add(l);
     ASSERT_EQ(2u, titles.size());
-    EXPECT_EQ((others > 0 ? "Games from the " : "No games scheduled in the ") + league, titles[0]);
+    EXPECT_EQ("Games from the " + league, titles[0]);
     EXPECT_EQ("No games scheduled in the Quiet League", titles[1]);
     // The watched game stands still while the tab is shown.
     for (int i = 0; i < 20; ++i)
         manager->run_frame(false);
     EXPECT_EQ(pitches, g->pitches.count);
     EXPECT_EQ(spot, g->lineup_spot[g->batting_side]);
+}
+
+// Without the world played alongside, the tab still lists the day's schedule: the
+// watched game as it stands first, every other game of the day with its start time.
+TEST_F(FieldViewTest, TheNetworkTabListsTheDaysScheduleWhenTheWorldWaits)
+{
+    game_view_settings.simulate_world_in_background = false;
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    ASSERT_EQ(0, g->other_games.games.count);
+    const size_t day = games_today().size();
+    ASSERT_GT(day, 1u) << "the day has other games";
+    p = click_tab(GAME_TAB_NETWORK);
+    ASSERT_NE(p->other_games_grid, nullptr);
+    WM_GRID* grid = p->other_games_grid;
+    EXPECT_EQ("Games from the " + std::string(g->league->name.c_str()), row_text(grid, 1));
+    EXPECT_EQ(static_cast<int32_t>(day), count_boxes(grid));
+    // The first box is the watched game, in its inning; the next one waits for its start.
+    const std::vector<std::string> first = box_texts(grid, 3, 0);
+    const std::vector<std::string> second = box_texts(grid, 3, 2);
+    const std::string inning = get_inning_text(g->batting_side, false, g->scheduled_game->innings);
+    const SCHEDULED_GAME* next = games_today()[0] == g->scheduled_game ? games_today()[1] : games_today()[0];
+    const std::string start = get_time_string(next->time, false).c_str();
+    EXPECT_NE(std::find(first.begin(), first.end(), inning), first.end()) << inning;
+    EXPECT_NE(std::find(second.begin(), second.end(), start), second.end()) << start;
+    EXPECT_EQ(std::find(second.begin(), second.end(), inning), second.end());
 }
 } // namespace
 

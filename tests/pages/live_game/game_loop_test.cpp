@@ -11,15 +11,20 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/framework/app_framework.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
+#include "platform/window.h"
+#include "platform/image.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_grid_row.h"
 #include "model/mail/mail_message.h"
@@ -641,6 +646,76 @@ TEST_F(GameLoopTest, DigitsChooseButtonsAndTheGameHaltsWhereItShould)
     EXPECT_EQ(pitches, g->pitches.count);
     EXPECT_EQ(spot, g->lineup_spot[0]);
     EXPECT_EQ(-1, page()->get_next_frame_wait());
+}
+
+// After the user's decision the pitch is told with the field and the count as the pitch
+// left them, and the box says which key the page waits for; the key goes on.
+TEST_F(GameLoopTest, AfterADecisionThePitchShowsAndThePromptNamesTheKey)
+{
+    game_view_settings.pause_after_each_play = false;
+    // At the smallest window the program opens.
+    manager.reset();
+    ASSERT_TRUE(open_headless_screen(1024, 768));
+    manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+    app_page_manager = manager.get();
+    APP_FRAMEWORK::layout_screen_areas();
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 20 && !(p->phase == 4 && p->is_decision_awaited()); ++i)
+    {
+        frame();
+        p = page();
+    }
+    ASSERT_EQ(4, p->phase);
+    const int32_t pitches_before = p->game->pitches.count;
+    push_typed_char('1');
+    for (int32_t i = 0; i < 50 && !page()->waiting; ++i)
+        frame();
+    p = page();
+    ASSERT_TRUE(p->waiting);
+    GAME* g = p->game;
+    EXPECT_GT(g->pitches.count, pitches_before);
+    ASSERT_NE(p->continue_button, nullptr);
+    EXPECT_TRUE(p->continue_button->visible);
+    EXPECT_STREQ("Press SPACE for the pitch", p->continue_button->get_text());
+    // In the box's title row, right of its heading, inside the box.
+    ASSERT_NE(p->pbp_box, nullptr);
+    EXPECT_GE(p->continue_button->x, p->pbp_box->x + 120);
+    EXPECT_LE(p->continue_button->x + p->continue_button->width, p->pbp_box->x + p->pbp_box->width);
+    EXPECT_LE(p->continue_button->y + p->continue_button->height, p->pbp_box->y + 21);
+    // And it is drawn: the hint's own background shows on the screen.
+    manager->draw_dirty_rectangles();
+    {
+        const uint32_t hint = get_gui_skin().get_style_set("HINT").bg_colour & 0xFFFFFFu;
+        IMAGE* screen = get_screen_image(0);
+        int32_t shown = 0;
+        for (int32_t y = 0; y < p->continue_button->height; ++y)
+            for (int32_t x = 0; x < p->continue_button->width; ++x)
+                shown += (screen->get_pixel(static_cast<int16_t>(p->continue_button->x + x),
+                                            static_cast<int16_t>(p->continue_button->y + y)) &
+                          0xFFFFFFu) == hint;
+        EXPECT_GT(shown, p->continue_button->width * p->continue_button->height / 3) << std::hex << hint;
+    }
+    // The header already counts the pitch being told.
+    ASSERT_NE(p->balls_label, nullptr);
+    ASSERT_NE(p->strikes_label, nullptr);
+    ASSERT_NE(p->outs_label, nullptr);
+    EXPECT_EQ(std::to_string(g->balls), p->balls_label->text.value.text);
+    EXPECT_EQ(std::to_string(g->strikes), p->strikes_label->text.value.text);
+    EXPECT_EQ(std::to_string(g->outs), p->outs_label->text.value.text);
+    set_last_key(PC_KEY_SPACE);
+    frame();
+    EXPECT_FALSE(page()->waiting);
+}
+
+// The prompt by who waits: the pause's own words, the key, or none for a game that goes
+// on by itself.
+TEST(ContinuePrompt, SaysWhatThePageWaitsFor)
+{
+    EXPECT_STREQ("Hit any key or click mouse to continue.", get_continue_prompt(true, false));
+    EXPECT_STREQ("Hit any key or click mouse to continue.", get_continue_prompt(true, true));
+    EXPECT_STREQ("Press SPACE for the pitch", get_continue_prompt(false, true));
+    EXPECT_STREQ("", get_continue_prompt(false, false));
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +18,9 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
+#include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_grid.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/schedule/schedule_page_commands.h"
@@ -25,6 +28,7 @@
 #include "model/world/park.h"
 #include "platform/image_cache.h"
 #include "platform/platform_clock.h"
+#include "tests/app/program_driver.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -139,6 +143,59 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
         for (int i = 0; i < 5; ++i)
             manager->run_frame(false);
         manager->draw_dirty_rectangles();
+    }
+
+    // The play-by-play box as the headless page draws it while a play is told: its
+    // heading, where the box covers what lies under it, and its lines' area once
+    // emptied. The window shows a play's lines when it shows the heading and the lines'
+    // area no longer looks empty.
+    struct PBP_BOX_LOOK
+    {
+        program_driver::RECT heading, lines;
+        std::vector<unsigned long> heading_pixels, empty_lines;
+    };
+    static PBP_BOX_LOOK look_of_pbp_box(GAME_PAGE* page)
+    {
+        PBP_BOX_LOOK look;
+        WM_SCREEN_OBJECT* heading = nullptr;
+        for (WM_SCREEN_OBJECT* child : page->pbp_box->get_children())
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(child);
+                label != nullptr && label->text.value.text != nullptr &&
+                std::string(label->text.value.text) == "Play-by-Play")
+                heading = child;
+        EXPECT_NE(heading, nullptr);
+        if (heading == nullptr)
+            return look;
+        look.heading = program_driver::rect_of(heading);
+        look.heading_pixels = program_driver::headless_rect(look.heading);
+        look.lines = program_driver::rect_of(page->pbp_grid);
+        page->pbp_grid->clear(true);
+        page->pbp_grid->refresh();
+        app_page_manager->draw_dirty_rectangles();
+        look.empty_lines = program_driver::headless_rect(look.lines);
+        return look;
+    }
+    static bool shows_pbp_lines(Display* peer, Window window, const PBP_BOX_LOOK& look)
+    {
+        return !look.heading_pixels.empty() &&
+               program_driver::grab_rect(peer, window, look.heading) == look.heading_pixels &&
+               program_driver::grab_rect(peer, window, look.lines) != look.empty_lines;
+    }
+
+    // A key pressed and let go as a hand does.
+    static void send_key(Display* peer, Window window, KeySym symbol)
+    {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = peer;
+        e.xkey.window = window;
+        e.xkey.root = DefaultRootWindow(peer);
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(peer, symbol);
+        XSendEvent(peer, window, False, KeyPressMask, &e);
+        e.xkey.type = KeyRelease;
+        XSendEvent(peer, window, False, KeyReleaseMask, &e);
+        XFlush(peer);
     }
 
     // The points clicked and the pictures waited for, from the same pages built headless.

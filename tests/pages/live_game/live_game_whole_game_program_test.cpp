@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -31,6 +32,10 @@
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "model/teams/team.h"
+#include "platform/keyboard_handler.h"
+#include "gui/widgets/wm_grid_row.h"
+#include "gui/widgets/wm_grid.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/schedule/replay_page.h"
@@ -127,6 +132,43 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         pitcher_card.pixels = program_driver::headless_rect(pitcher_card.rect);
         ASSERT_NE(page->balls_label, nullptr);
         balls_digit = target_of(page->balls_label);
+        network_tab = tab_point(page, GAME_TAB_NETWORK);
+        box_scores_tab = tab_point(page, GAME_TAB_BOX_SCORES);
+        broadcast_tab = tab_point(page, GAME_TAB_BROADCAST);
+        ASSERT_GT(network_tab.x, 0);
+        ASSERT_GT(box_scores_tab.x, 0);
+        // One key decides ("1", the first decision): the pitch is told and the box names
+        // the key it waits for.
+        push_typed_char('1');
+        for (int i = 0; i < 200 && !game_page()->waiting; ++i)
+        {
+            // The lines are told one per delay of the program's speed.
+            set_milliseconds_clock(static_cast<uint32_t>(2000 + 500 * i));
+            manager->run_frame(false);
+        }
+        page = game_page();
+        ASSERT_TRUE(page->waiting);
+        settle();
+        ASSERT_NE(page->continue_button, nullptr);
+        ASSERT_TRUE(page->continue_button->visible);
+        ASSERT_STREQ("Press SPACE for the pitch", page->continue_button->get_text());
+        prompt = target_of(page->continue_button);
+        set_last_key(PC_KEY_SPACE);
+        settle();
+        ASSERT_FALSE(game_page()->waiting);
+        // The network tab during the game: the watched game's league has its games.
+        page = open_tab(GAME_TAB_NETWORK);
+        ASSERT_NE(page->other_games_grid, nullptr);
+        const WM_GRID_ROW* title_row = page->other_games_grid->get_row(1);
+        ASSERT_NE(title_row, nullptr);
+        network_title = target_of(title_row->get_cell_object(0));
+        page = open_tab(GAME_TAB_BOX_SCORES);
+        page = open_tab(GAME_TAB_BROADCAST);
+        for (int i = 0; i < 50 && !game_page()->is_decision_awaited(); ++i)
+            manager->run_frame(false);
+        settle();
+        page = game_page();
+        ASSERT_TRUE(page->game_button != nullptr && page->game_button->visible);
         ASSERT_EQ(WM_RESULT_RECREATE_PAGE, page->handle(page->game_button, GAME_PLAY_GAME, 0));
         manager->request_rebuild(3);
         settle();
@@ -156,6 +198,23 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         reset_platform_clock();
         fs::remove(database->replays_folder->get_path(get_replay_file_name(game_id).c_str()));
         fs::remove(database->html_box_scores_folder->get_path(box_name().c_str()));
+    }
+    static POINT tab_point(GAME_PAGE* page, int32_t tab)
+    {
+        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+            if (auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+                b != nullptr && b->user_data_2 == tab)
+                return program_driver::centre_of(b);
+        return {};
+    }
+    GAME_PAGE* open_tab(int32_t tab)
+    {
+        GAME_PAGE* page = game_page();
+        page->panel_frame->selected_id = tab;
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->panel_frame, 0, 0));
+        manager->show_area(3);
+        settle();
+        return game_page();
     }
     WM_BUTTON* find_button(int16_t area, intptr_t command)
     {
@@ -213,9 +272,9 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
     }
 
-    POINT manage_point, replay_point;
+    POINT manage_point, replay_point, network_tab, box_scores_tab, broadcast_tab;
     RECT content_band;
-    TARGET start, play_game, leave, leave_replay, pitcher_card, balls_digit;
+    TARGET start, play_game, leave, leave_replay, pitcher_card, balls_digit, prompt, network_title;
 };
 
 TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndItsReplayOpens)
@@ -255,6 +314,38 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
         std::cerr << "cpu while a decision is awaited: " << 100.0 * used / seconds << "%" << std::endl;
         EXPECT_LT(used / seconds, 0.05);
     }
+    // One key decides, the pitch is told with the key named, the space bar goes on.
+    kwel_test::send_program_key(peer, window, XK_1, 0, 30000, 30000);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, prompt); }))
+        << "no prompt after the decision key\n"
+        << kwel_test::read_file(log);
+    picture("after_decision.png");
+    kwel_test::send_program_key(peer, window, XK_space, 0, 30000, 30000);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return !shows(peer, window, prompt); }))
+        << "the space bar did not go on";
+    // The day's games on the network tab, the watched one's league first.
+    program_driver::send_click(peer, window, network_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, network_title); }))
+        << "the network tab does not list the league's games\n"
+        << kwel_test::read_file(log);
+    picture("network.png");
+    // The box score of the game in progress, written when its tab is shown.
+    program_driver::send_click(peer, window, box_scores_tab);
+    const fs::path box_file = fs::path(database->html_box_scores_folder->get_path(box_name().c_str()));
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return fs::exists(box_file); }))
+        << "the box scores tab wrote no page during the game";
+    program_driver::wait_for_quiet_rect(peer, window, content_band, 4, 10000);
+    picture("box_scores_during_game.png");
+    {
+        const std::string during = kwel_test::read_file(box_file.string());
+        const TEAM* away = database->get_team(scheduled->away_team);
+        ASSERT_NE(away, nullptr);
+        EXPECT_NE(during.find(away->name.c_str()), std::string::npos) << "the page names the visitors";
+        EXPECT_EQ(during.find("File not found"), std::string::npos);
+    }
+    program_driver::send_click(peer, window, broadcast_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
+        << "the broadcast tab did not come back with its controls";
     program_driver::send_click(peer, window, play_game.point);
     EXPECT_TRUE(program_driver::wait_for(60000, [&] { return shows(peer, window, leave); }))
         << "the box scores did not show\n"

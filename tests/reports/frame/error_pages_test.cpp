@@ -44,6 +44,20 @@ TEST_F(ErrorPagesTest, TheMissingFilePageNamesTheFileEscaped)
     EXPECT_NE(temp_page("file_not_found.html").find("second.html"), std::string::npos);
 }
 
+// The browser hands over a folder's path as the folders give it, in their shared buffer:
+// the page names that folder, not the template's path found meanwhile.
+TEST_F(ErrorPagesTest, TheMissingFilePageNamesTheFolderSearchedNotTheTemplate)
+{
+    const FOLDER box_scores = kwel_test::folder_at(folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES));
+    const std::string expected = box_scores.get_path();
+    make_file_not_found_page(box_scores.get_path(), "game_box_2.html", temp, false);
+    const strict_html::PAGE read = strict_html::read(temp_page("file_not_found.html"));
+    EXPECT_TRUE(read.errors.empty());
+    EXPECT_NE(read.text.find("The page game_box_2.html was not found in " + expected + "."), std::string::npos)
+        << read.text;
+    EXPECT_EQ(read.text.find(".tpl"), std::string::npos) << read.text;
+}
+
 TEST_F(ErrorPagesTest, TheTooBigPageLinksToTheMovedFile)
 {
     EXPECT_TRUE(make_page_too_big_page(temp, "league_1_stats.html"));
