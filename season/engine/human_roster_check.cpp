@@ -85,8 +85,9 @@ std::string find_roster_problem(const TEAM& team)
     const LEAGUE* league = rules_league_of(team);
     if (league != nullptr)
     {
-        const int32_t limit =
-            league->rosters_expanded ? league->rules_expanded_roster_limit : league->rules_active_roster_limit;
+        // The expanded limit of September is a ceiling a club may fill, not a floor: a
+        // club is short only below the ordinary limit.
+        const int32_t limit = league->rules_active_roster_limit;
         int32_t active = 0, pitchers = 0, hurt = 0;
         std::set<int32_t> seen;
         for (const int32_t id : team.active_roster)
