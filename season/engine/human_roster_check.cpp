@@ -23,8 +23,17 @@ constexpr int16_t GAME_REGULAR_SEASON = 0, GAME_PLAYOFF = 3;
 constexpr int32_t CHARTS_WITHOUT_DH[2] = {0, 1};
 constexpr int32_t CHARTS_WITH_DH[2] = {2, 3};
 
-// Club id -> the problem text last shown for it.
-std::map<int32_t, std::string> shown;
+// What is wrong with a club: the active count below the limit (0 when not short) and
+// the first lineup position nobody holds (0 when none), with the words that tell it.
+struct ROSTER_PROBLEM
+{
+    int32_t short_active = 0;
+    int32_t missing_position = 0;
+    std::string text;
+};
+
+// Club id -> the problem last told for it.
+std::map<int32_t, ROSTER_PROBLEM> shown;
 
 const LEAGUE* rules_league_of(const TEAM& team)
 {
@@ -73,14 +82,10 @@ int32_t find_missing_position(const TEAM& team)
     }
     return 0;
 }
-} // namespace human_roster_check_impl
 
-std::string find_roster_problem(const TEAM& team)
+ROSTER_PROBLEM look_over(const TEAM& team)
 {
-    using namespace human_roster_check_impl;
-    if (db == nullptr)
-        return "";
-    std::string problem;
+    ROSTER_PROBLEM problem;
     const std::string name = team.get_name(true).c_str();
     const LEAGUE* league = rules_league_of(team);
     if (league != nullptr)
@@ -100,19 +105,38 @@ std::string find_roster_problem(const TEAM& team)
             hurt += is_out_hurt(*player) ? 1 : 0;
         }
         if (limit > 0 && active < limit)
-            problem = name + " has only " + std::to_string(active) + " players on the active roster (" +
-                      std::to_string(pitchers) + (pitchers == 1 ? " pitcher, " : " pitchers, ") +
-                      std::to_string(hurt) + " injured); the limit is " + std::to_string(limit) + ".";
+        {
+            problem.short_active = active;
+            problem.text = name + " has only " + std::to_string(active) + " players on the active roster (" +
+                           std::to_string(pitchers) + (pitchers == 1 ? " pitcher, " : " pitchers, ") +
+                           std::to_string(hurt) + " injured); the limit is " + std::to_string(limit) + ".";
+        }
     }
     // Lineups the computer sets are made again before they are used.
     if (const int32_t missing = team.is_computer_controlled(1) ? 0 : find_missing_position(team); missing != 0)
     {
-        if (!problem.empty())
-            problem += "\n";
-        problem += name + " has a position missing in its lineup: " +
-                   get_position_string(static_cast<uint8_t>(missing), true).c_str() + ".";
+        problem.missing_position = missing;
+        if (!problem.text.empty())
+            problem.text += "\n";
+        problem.text += name + " has a position missing in its lineup: " +
+                        get_position_string(static_cast<uint8_t>(missing), true).c_str() + ".";
     }
     return problem;
+}
+
+// A manager who chose to play on short is not stopped again while nothing got worse:
+// an injury healing or one player more changes the words, not the news.
+bool is_worse(const ROSTER_PROBLEM& now, const ROSTER_PROBLEM& told)
+{
+    const bool fewer = now.short_active > 0 && (told.short_active == 0 || now.short_active < told.short_active);
+    const bool new_hole = now.missing_position != 0 && now.missing_position != told.missing_position;
+    return fewer || new_hole;
+}
+} // namespace human_roster_check_impl
+
+std::string find_roster_problem(const TEAM& team)
+{
+    return db != nullptr ? human_roster_check_impl::look_over(team).text : "";
 }
 
 bool check_human_rosters_before_games(const WORLD& world)
@@ -133,17 +157,17 @@ bool check_human_rosters_before_games(const WORLD& world)
         const TEAM* team = db->get_team(id);
         if (team == nullptr || team->human_team == 0 || team->deleted || team->allstar_team)
             continue;
-        const std::string problem = find_roster_problem(*team);
-        if (problem.empty())
+        const ROSTER_PROBLEM problem = look_over(*team);
+        if (problem.text.empty())
         {
             shown.erase(id);
             continue;
         }
-        auto [entry, is_new] = shown.try_emplace(id, problem);
-        if (!is_new && entry->second == problem)
+        const auto told = shown.find(id);
+        if (told != shown.end() && !is_worse(problem, told->second))
             continue;
-        entry->second = problem;
-        const std::string text = problem +
+        shown[id] = problem;
+        const std::string text = problem.text +
                                  "\n\nDo you want the computer manager to set up your roster, lineups and pitching "
                                  "staff now? Otherwise you are taken to the roster page.";
         raise_pending_notice(text.c_str(), NOTICE_PAGE_NONE, id, NOTICE_KIND_ROSTER_SET_UP);

@@ -19,9 +19,10 @@ constexpr int32_t NOTICE_KIND_ROSTER_SET_UP = 7;
 std::string find_roster_problem(const TEAM& team);
 // Looks over every club run by a person that has a regular-season or playoff game today
 // not yet played. The first club with a problem not already shown gets a notice (kind
-// NOTICE_KIND_ROSTER_SET_UP) and the day stops (false). A problem shown once is not
-// shown again until it changes or the club is back in order. Nothing while the current
-// manager is on vacation.
+// NOTICE_KIND_ROSTER_SET_UP) and the day stops (false). A problem told once is not
+// told again until it gets worse (fewer active players, another position missing) or
+// the club was back in order in between. Nothing while the current manager is on
+// vacation.
 bool check_human_rosters_before_games(const WORLD& world);
 // The computer manager sets up the club's organisation (the club and its affiliates) as
 // after the inaugural draft, whatever its manager's control settings.

@@ -255,27 +255,43 @@ INSTANTIATE_TEST_SUITE_P(HumanRosterCheck, RosterCheckCases,
                              return name;
                          });
 
-TEST_F(HumanRosterCheckTest, AProblemIsToldOnceAndAgainWhenItChangesOrComesBack)
+TEST_F(HumanRosterCheckTest, AProblemIsToldOnceAndAgainOnlyWhenItGetsWorseOrComesBack)
 {
     set_roster(10, 6);
-    const std::string sixteen = name() + " has only 16 players on the active roster (6 pitchers, 0 injured); the limit "
+    injure(pitchers[0], false);
+    const std::string sixteen = name() + " has only 16 players on the active roster (6 pitchers, 1 injured); the limit "
                                          "is 25." +
                                 OFFER;
     EXPECT_EQ(check_today(), sixteen);
     EXPECT_EQ(check_today(), "") << "told twice without a change";
-    // One more pitcher is lost: the new count is told.
+    // Better, or the same in other words: he chose to play on, and is left to it.
+    pitchers[0]->injury_is_injured = 0;
+    EXPECT_EQ(check_today(), "") << "an injury healed";
+    PLAYER* called_up = roster_player_fixture::add_roster_player(*database, *club, LEAGUE_ID);
+    called_up->position = PITCHER;
+    club->active_roster[30] = called_up->id;
+    EXPECT_EQ(check_today(), "") << "one player more, still short";
+    // Worse: one more pitcher lost is told, and so is a position the lineups lost.
+    take_off_active(called_up);
     take_off_active(pitchers[5]);
     EXPECT_EQ(check_today(), name() + " has only 15 players on the active roster (5 pitchers, 0 injured); the limit "
                                       "is 25." +
                                  OFFER);
     EXPECT_EQ(check_today(), "");
-    // Mended, then short again in the same way: told again.
+    take_off_active(hitters[2]);
+    EXPECT_EQ(check_today(), name() + " has only 14 players on the active roster (5 pitchers, 0 injured); the limit "
+                                      "is 25.\n" +
+                                 name() + " has a position missing in its lineup: Second Base." + OFFER);
+    // Mended, then short again: told again.
     set_roster(14, 11);
     EXPECT_EQ(check_today(), "");
     set_roster(10, 6);
-    EXPECT_EQ(check_today(), sixteen);
+    const std::string again = name() + " has only 16 players on the active roster (6 pitchers, 0 injured); the limit "
+                                       "is 25." +
+                              OFFER;
+    EXPECT_EQ(check_today(), again);
     // A game opened afresh has told nothing yet.
     reset_roster_check_memory();
-    EXPECT_EQ(check_today(), sixteen);
+    EXPECT_EQ(check_today(), again);
 }
 } // namespace human_roster_check_test
