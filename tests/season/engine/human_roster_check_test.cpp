@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/people/human_manager.h"
+#include "model/trades/trade.h"
 #include "season/engine/human_roster_check.h"
 #include "tests/season/engine/roster_player_fixture.h"
 #include "tests/season/engine/season_league_fixture.h"
@@ -130,6 +131,8 @@ class RosterCheckCases : public HumanRosterCheckTest, public ::testing::WithPara
     PLAYER* hitter(size_t i) { return hitters[i]; }
     PLAYER* pitcher(size_t i) { return pitchers[i]; }
     TEAM* the_club() { return club; }
+    TEAM* other_club() { return teams[0]; }
+    PLAYER* add_to(TEAM* team) { return roster_player_fixture::add_roster_player(*database, *team, LEAGUE_ID); }
     LEAGUE* the_league() { return league; }
     WORLD* the_world() { return world; }
     HUMAN_MANAGER* manager() { return database->current_manager; }
@@ -165,6 +168,23 @@ const std::vector<ROSTER_CHECK_CASE>& roster_check_cases()
          [](RosterCheckCases& c) { c.off_active(c.hitter(5)); },
          "%s has only 24 players on the active roster (11 pitchers, 0 injured); the limit is 25.\n"
          "%s has a position missing in its lineup: Left Field."},
+        {"a trade whose player received waits designated for assignment",
+         [](RosterCheckCases& c)
+         {
+             c.the_league()->rules_dfa_period_length = 10;
+             c.the_league()->rules_secondary_roster_limit = 40;
+             PLAYER* incoming = c.add_to(c.other_club());
+             incoming->position = 6;
+             TRADE trade;
+             trade.team_ids[0] = c.the_club()->team_id;
+             trade.team_ids[1] = c.other_club()->team_id;
+             trade.player_ids[0][0] = c.hitter(8)->id; // the bench catcher
+             trade.player_ids[1][0] = incoming->id;
+             ASSERT_TRUE(trade.carry_out());
+             EXPECT_EQ(incoming->organization_id, c.the_club()->team_id);
+             EXPECT_EQ(incoming->designated_for_assignment, 1) << "held off the active roster";
+         },
+         "%s has only 24 players on the active roster (11 pitchers, 0 injured); the limit is 25."},
         {"lineups the computer sets are not looked at",
          [](RosterCheckCases& c)
          {
