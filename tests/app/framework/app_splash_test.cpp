@@ -154,10 +154,17 @@ TEST_F(APP_INSTALL, AGameWithoutAManagerGetsTheProfilesNewManagerAndTheShownLeag
 TEST_F(APP_INSTALL, AGameOpenedOrClosedHasToldNoRosterProblemYet)
 {
     ASSERT_TRUE(start()) << problem.c_str();
-    DATABASE* const shown = db;
     DATABASE game("Roster Memory");
     game.world = new WORLD();
-    db = &game;
+    // The open game is this one for the test's length, whatever fails on the way.
+    struct OPEN_GAME
+    {
+        DATABASE* before;
+        explicit OPEN_GAME(DATABASE* game) : before(db) { db = game; }
+        ~OPEN_GAME() { db = before; }
+        OPEN_GAME(const OPEN_GAME&) = delete;
+        OPEN_GAME& operator=(const OPEN_GAME&) = delete;
+    } open_game(&game);
     auto* league = new LEAGUE();
     league->league_id = 7;
     game.world->leagues.add(league);
@@ -190,7 +197,6 @@ TEST_F(APP_INSTALL, AGameOpenedOrClosedHasToldNoRosterProblemYet)
     EXPECT_FALSE(told_today());
     database_persistence_hooks().free_page_links(&game);
     EXPECT_TRUE(told_today()) << "a game closed";
-    db = shown;
 }
 } // namespace
 
