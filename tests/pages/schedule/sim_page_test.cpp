@@ -260,14 +260,30 @@ TEST_F(SimPageTest, AShortRosterOfTheManagersClubStopsTheRunBeforeItsGamesAndIsT
     reset_roster_check_memory();
     reset_pending_alert();
     static std::vector<std::string> captions;
+    static std::vector<int32_t> commands;
     captions.clear();
+    commands.clear();
     boxes::shown.clear();
     page_base_services().make_box =
         [](const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON* buttons, int32_t count)
     {
+        captions.clear();
+        commands.clear();
         for (int32_t i = 0; i < count; ++i)
+        {
             captions.push_back(buttons[i].caption);
+            commands.push_back(buttons[i].command);
+        }
         return boxes::record(title, text, buttons, count);
+    };
+    WM_SCREEN_OBJECT button{true};
+    button.kind_flags |= WM_KIND_BUTTON;
+    auto count_active = [club]
+    {
+        int32_t n = 0;
+        for (const int32_t id : club->active_roster)
+            n += id > 0 ? 1 : 0;
+        return n;
     };
     // The winter took his last three active players.
     int32_t active = 0, gone = 0;
@@ -305,6 +321,37 @@ TEST_F(SimPageTest, AShortRosterOfTheManagersClubStopsTheRunBeforeItsGamesAndIsT
     EXPECT_TRUE(same_day(make_date(5, 4, 2010), world()->date))
         << world()->date.get_day() << "." << int(world()->date.get_month());
     EXPECT_EQ(1u, boxes::shown.size());
+
+    // Two more gone is worse: told again, and "Go to Roster" opens his club's page.
+    for (int32_t i = TEAM_ROSTER_SIZE - 1, more = 0; i >= 0 && more < 2; --i)
+        if (club->active_roster[i] > 0)
+        {
+            club->active_roster[i] = 0;
+            ++more;
+        }
+    run(start(AUTO_PLAY_TO_MONDAY, 0, world()->date));
+    schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    for (int i = 0; i < 3; ++i)
+        schedule->monitor();
+    ASSERT_EQ(2u, boxes::shown.size());
+    ASSERT_EQ(3u, commands.size());
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, schedule->PAGE_BASE::handle(&button, commands[2], 0));
+    EXPECT_EQ(3, pending_page_id()) << "the team page";
+    EXPECT_EQ(active - 2, count_active()) << "nothing moved";
+
+    // "Set Up Now" gives the club back a full roster and lineups that cover the field.
+    manager->show_area(AREA_CONTENT);
+    new LEAGUE_SCHEDULE_PAGE();
+    schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    raise_pending_notice(boxes::shown[1].text.c_str(), NOTICE_PAGE_NONE, club->team_id, NOTICE_KIND_ROSTER_SET_UP);
+    for (int i = 0; i < 3; ++i)
+        schedule->monitor();
+    ASSERT_EQ(3u, boxes::shown.size());
+    schedule->PAGE_BASE::handle(&button, commands[1], 0);
+    EXPECT_EQ(25, count_active());
+    EXPECT_EQ("", find_roster_problem(*club));
     page_base_services().make_box = nullptr;
     reset_roster_check_memory();
 }
