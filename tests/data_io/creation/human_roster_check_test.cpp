@@ -139,12 +139,32 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
     std::string stop_text;
     // On to the first days of the second season.
     int32_t second_season_days = 0;
+    // His roster moves are his: through the first season the computer moves none of
+    // his active players, not even the injured ones to the disabled list.
+    std::set<int32_t> kept;
+    int32_t season_days = 0, hurt_days = 0;
     for (int32_t day = 0; day < 800 && second_season_days < 10; ++day)
     {
         if (db->world->simulate_day(false))
         {
             second_season_days += openings == 2 ? 1 : 0;
             const uint8_t state = league->league_state;
+            if (set_up && openings == 1 && state == STATE_REGULAR_SEASON && state_before == STATE_REGULAR_SEASON)
+            {
+                std::set<int32_t> active;
+                int32_t hurt = 0;
+                for (const int32_t id : club->active_roster)
+                    if (const PLAYER* p = id > 0 ? db->get_player(id) : nullptr)
+                    {
+                        active.insert(id);
+                        hurt += p->injury_is_injured != 0 ? 1 : 0;
+                    }
+                ++season_days;
+                hurt_days += hurt > 0 ? 1 : 0;
+                EXPECT_EQ(active, kept) << "moved without him on day " << day;
+                if (active != kept)
+                    kept = active;
+            }
             if (state == STATE_REGULAR_SEASON && state_before != STATE_REGULAR_SEASON && ++openings == 1)
             {
                 // His oldest active veteran says this season is his last.
@@ -174,6 +194,9 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
             {
                 set_up_organisation_by_computer(*club);
                 set_up = true;
+                for (const int32_t id : club->active_roster)
+                    if (id > 0)
+                        kept.insert(id);
                 EXPECT_EQ(find_roster_problem(*club), "") << "the set-up after the draft";
             }
             continue;
@@ -204,6 +227,8 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
         break;
     }
     EXPECT_TRUE(set_up) << "no inaugural draft waited for him";
+    EXPECT_GT(season_days, 30);
+    EXPECT_GT(hurt_days, 0) << "no injury put the rule to the test";
     EXPECT_EQ(roster_stops, 1) << "the winter left him a full roster";
     EXPECT_NE(stop_text.find(short_text), std::string::npos);
 }
