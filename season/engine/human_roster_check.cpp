@@ -53,8 +53,8 @@ bool counts_today(const SCHEDULED_GAME& game, const CALENDAR_DATE& today)
 {
     return !game.played && !game.deleted &&
            (game.game_type == GAME_REGULAR_SEASON || game.game_type == GAME_PLAYOFF) &&
-           game.day == static_cast<uint8_t>(today.get_day()) && game.month == static_cast<uint8_t>(today.get_month()) &&
-           game.year == today.get_year();
+           game.day == static_cast<uint8_t>(today.get_day()) &&
+           game.month == static_cast<uint8_t>(today.get_month()) && game.year == today.get_year();
 }
 
 // The first position from catcher to right field (and the designated hitter where he
@@ -113,7 +113,8 @@ ROSTER_PROBLEM look_over(const TEAM& team)
         }
     }
     // Lineups the computer sets are made again before they are used.
-    if (const int32_t missing = team.is_computer_controlled(1) ? 0 : find_missing_position(team); missing != 0)
+    if (const int32_t missing = team.is_computer_controlled(1) ? 0 : find_missing_position(team);
+        missing != 0)
     {
         problem.missing_position = missing;
         if (!problem.text.empty())
@@ -128,7 +129,8 @@ ROSTER_PROBLEM look_over(const TEAM& team)
 // an injury healing or one player more changes the words, not the news.
 bool is_worse(const ROSTER_PROBLEM& now, const ROSTER_PROBLEM& told)
 {
-    const bool fewer = now.short_active > 0 && (told.short_active == 0 || now.short_active < told.short_active);
+    const bool fewer =
+        now.short_active > 0 && (told.short_active == 0 || now.short_active < told.short_active);
     const bool new_hole = now.missing_position != 0 && now.missing_position != told.missing_position;
     return fewer || new_hole;
 }
@@ -167,9 +169,9 @@ bool check_human_rosters_before_games(const WORLD& world)
         if (told != shown.end() && !is_worse(problem, told->second))
             continue;
         shown[id] = problem;
-        const std::string text = problem.text +
-                                 "\n\nDo you want the computer manager to set up your roster, lineups and pitching "
-                                 "staff now? Otherwise you are taken to the roster page.";
+        const std::string text =
+            problem.text + "\n\nDo you want the computer manager to set up your roster, lineups and pitching "
+                           "staff now? Otherwise you are taken to the roster page.";
         raise_pending_notice(text.c_str(), NOTICE_PAGE_NONE, id, NOTICE_KIND_ROSTER_SET_UP);
         return false;
     }

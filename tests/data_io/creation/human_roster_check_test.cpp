@@ -103,8 +103,9 @@ class HumanRosterCheck : public new_world_fixture::NEW_WORLD_TEST
         for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
             if (const auto* g = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
                 g != nullptr && !g->played && !g->deleted && g->game_type == 0 &&
-                (g->home_team == club->team_id || g->away_team == club->team_id) && g->day == db->world->date.get_day() &&
-                g->month == db->world->date.get_month() && g->year == db->world->date.get_year())
+                (g->home_team == club->team_id || g->away_team == club->team_id) &&
+                g->day == db->world->date.get_day() && g->month == db->world->date.get_month() &&
+                g->year == db->world->date.get_year())
                 return true;
         return false;
     }
@@ -149,7 +150,8 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
         {
             second_season_days += openings == 2 ? 1 : 0;
             const uint8_t state = league->league_state;
-            if (set_up && openings == 1 && state == STATE_REGULAR_SEASON && state_before == STATE_REGULAR_SEASON)
+            if (set_up && openings == 1 && state == STATE_REGULAR_SEASON &&
+                state_before == STATE_REGULAR_SEASON)
             {
                 std::set<int32_t> active;
                 int32_t hurt = 0;
@@ -171,7 +173,8 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
                 PLAYER* oldest = nullptr;
                 for (const int32_t id : club->active_roster)
                     if (PLAYER* p = id > 0 ? db->get_player(id) : nullptr;
-                        p != nullptr && p->contract_extension.years == 0 && (oldest == nullptr || p->age > oldest->age))
+                        p != nullptr && p->contract_extension.years == 0 &&
+                        (oldest == nullptr || p->age > oldest->age))
                         oldest = p;
                 ASSERT_NE(oldest, nullptr);
                 oldest->retiring = 1;
@@ -208,16 +211,18 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
         const int32_t active = count_active(&pitchers, &injured);
         ASSERT_LT(active, 25) << text;
         const std::string expected = name + " has only " + std::to_string(active) +
-                                     " players on the active roster (" + std::to_string(pitchers) + " pitchers, " +
-                                     std::to_string(injured) + " injured); the limit is 25.";
+                                     " players on the active roster (" + std::to_string(pitchers) +
+                                     " pitchers, " + std::to_string(injured) + " injured); the limit is 25.";
         EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
-        EXPECT_NE(text.find("Do you want the computer manager to set up your roster"), std::string::npos) << text;
+        EXPECT_NE(text.find("Do you want the computer manager to set up your roster"), std::string::npos)
+            << text;
         EXPECT_EQ(get_pending_alert().object_id, 0) << "cleared with the alert";
         stop_text = text;
         // Told once: the next try plays the day as it stands.
         const CALENDAR_DATE date = db->world->date;
         ASSERT_TRUE(db->world->simulate_day(false)) << "stopped twice: " << get_pending_alert().text.c_str();
-        EXPECT_NE(date.get_day() + 100 * date.get_month(), db->world->date.get_day() + 100 * db->world->date.get_month());
+        EXPECT_NE(date.get_day() + 100 * date.get_month(),
+                  db->world->date.get_day() + 100 * db->world->date.get_month());
         // The set-up the notice offers.
         set_up_organisation_by_computer(*club);
         EXPECT_EQ(find_roster_problem(*club), "");

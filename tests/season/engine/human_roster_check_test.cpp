@@ -21,8 +21,9 @@ using namespace season_league_fixture;
 
 constexpr uint8_t PITCHER = 1;
 constexpr int16_t SPRING_TRAINING_GAME = 2;
-constexpr const char* OFFER = "\n\nDo you want the computer manager to set up your roster, lineups and pitching staff "
-                              "now? Otherwise you are taken to the roster page.";
+constexpr const char* OFFER =
+    "\n\nDo you want the computer manager to set up your roster, lineups and pitching staff "
+    "now? Otherwise you are taken to the roster page.";
 
 class HumanRosterCheckTest : public SeasonLeagueTest
 {
@@ -132,7 +133,10 @@ class RosterCheckCases : public HumanRosterCheckTest, public ::testing::WithPara
     PLAYER* pitcher(size_t i) { return pitchers[i]; }
     TEAM* the_club() { return club; }
     TEAM* other_club() { return teams[0]; }
-    PLAYER* add_to(TEAM* team) { return roster_player_fixture::add_roster_player(*database, *team, LEAGUE_ID); }
+    PLAYER* add_to(TEAM* team)
+    {
+        return roster_player_fixture::add_roster_player(*database, *team, LEAGUE_ID);
+    }
     LEAGUE* the_league() { return league; }
     WORLD* the_world() { return world; }
     HUMAN_MANAGER* manager() { return database->current_manager; }
@@ -164,8 +168,7 @@ const std::vector<ROSTER_CHECK_CASE>& roster_check_cases()
              c.off_active(c.hitter(1));
          },
          "%s has a position missing in its lineup: First Base."},
-        {"short and a lineup hole",
-         [](RosterCheckCases& c) { c.off_active(c.hitter(5)); },
+        {"short and a lineup hole", [](RosterCheckCases& c) { c.off_active(c.hitter(5)); },
          "%s has only 24 players on the active roster (11 pitchers, 0 injured); the limit is 25.\n"
          "%s has a position missing in its lineup: Left Field."},
         {"a trade whose player received waits designated for assignment",
@@ -269,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(HumanRosterCheck, RosterCheckCases,
                          [](const ::testing::TestParamInfo<int>& info)
                          {
                              std::string name;
-                             for (const char ch : std::string(roster_check_cases()[static_cast<size_t>(info.param)].name))
+                             for (const char ch :
+                                  std::string(roster_check_cases()[static_cast<size_t>(info.param)].name))
                                  if (std::isalnum(static_cast<unsigned char>(ch)))
                                      name += ch;
                              return name;
@@ -279,9 +283,11 @@ TEST_F(HumanRosterCheckTest, AProblemIsToldOnceAndAgainOnlyWhenItGetsWorseOrCome
 {
     set_roster(10, 6);
     injure(pitchers[0], false);
-    const std::string sixteen = name() + " has only 16 players on the active roster (6 pitchers, 1 injured); the limit "
-                                         "is 25." +
-                                OFFER;
+    const std::string sixteen =
+        name() +
+        " has only 16 players on the active roster (6 pitchers, 1 injured); the limit "
+        "is 25." +
+        OFFER;
     EXPECT_EQ(check_today(), sixteen);
     EXPECT_EQ(check_today(), "") << "told twice without a change";
     // Better, or the same in other words: he chose to play on, and is left to it.
@@ -294,20 +300,25 @@ TEST_F(HumanRosterCheckTest, AProblemIsToldOnceAndAgainOnlyWhenItGetsWorseOrCome
     // Worse: one more pitcher lost is told, and so is a position the lineups lost.
     take_off_active(called_up);
     take_off_active(pitchers[5]);
-    EXPECT_EQ(check_today(), name() + " has only 15 players on the active roster (5 pitchers, 0 injured); the limit "
-                                      "is 25." +
-                                 OFFER);
+    EXPECT_EQ(check_today(),
+              name() +
+                  " has only 15 players on the active roster (5 pitchers, 0 injured); the limit "
+                  "is 25." +
+                  OFFER);
     EXPECT_EQ(check_today(), "");
     take_off_active(hitters[2]);
-    EXPECT_EQ(check_today(), name() + " has only 14 players on the active roster (5 pitchers, 0 injured); the limit "
-                                      "is 25.\n" +
-                                 name() + " has a position missing in its lineup: Second Base." + OFFER);
+    EXPECT_EQ(check_today(),
+              name() +
+                  " has only 14 players on the active roster (5 pitchers, 0 injured); the limit "
+                  "is 25.\n" +
+                  name() + " has a position missing in its lineup: Second Base." + OFFER);
     // Mended, then short again: told again.
     set_roster(14, 11);
     EXPECT_EQ(check_today(), "");
     set_roster(10, 6);
-    const std::string again = name() + " has only 16 players on the active roster (6 pitchers, 0 injured); the limit "
-                                       "is 25." +
+    const std::string again = name() +
+                              " has only 16 players on the active roster (6 pitchers, 0 injured); the limit "
+                              "is 25." +
                               OFFER;
     EXPECT_EQ(check_today(), again);
     // A game opened afresh has told nothing yet.
