@@ -35,13 +35,11 @@ struct ROSTER_PROBLEM
 // Club id -> the problem last told for it.
 std::map<int32_t, ROSTER_PROBLEM> shown;
 
+// The club's own league sets its limit: a farm club is held to its minor league's, as
+// the games it plays are.
 const LEAGUE* rules_league_of(const TEAM& team)
 {
-    const LEAGUE* league = db != nullptr ? db->get_league(team.league_id) : nullptr;
-    if (league != nullptr && league->parent_league_id > 0)
-        if (const LEAGUE* parent = db->get_league(league->parent_league_id); parent != nullptr)
-            return parent;
-    return league;
+    return db != nullptr ? db->get_league(team.league_id) : nullptr;
 }
 
 bool is_out_hurt(const PLAYER& player)

@@ -133,6 +133,35 @@ class RosterCheckCases : public HumanRosterCheckTest, public ::testing::WithPara
     PLAYER* pitcher(size_t i) { return pitchers[i]; }
     TEAM* the_club() { return club; }
     TEAM* other_club() { return teams[0]; }
+    // The person runs a farm club of Gamma in a minor league of 24 players, with this
+    // many hitters and pitchers active and a game today; Gamma is the computer's.
+    void run_farm_club(int32_t hitter_count, int32_t pitcher_count)
+    {
+        auto* minor = new LEAGUE();
+        minor->league_id = LEAGUE_ID + 1;
+        minor->parent_league_id = LEAGUE_ID;
+        minor->name = "Farm League";
+        minor->abbr = "FL";
+        minor->rules_active_roster_limit = 24;
+        database->world->leagues.add(minor);
+        TEAM* farm = database->get_team(database->add_team(new TEAM("Farm", "FRM", "Foxes"), false));
+        farm->league_id = minor->league_id;
+        farm->parent_team_id = club->team_id;
+        farm->level = 2;
+        farm->human_team = 1;
+        farm->human_id = club->human_id;
+        club->human_team = 0;
+        club->human_id = 0;
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = minor->league_id;
+        game->home_team = farm->team_id;
+        game->day = 5;
+        game->month = 4;
+        game->year = SEASON;
+        world->add_scheduled_game(game);
+        club = farm;
+        set_roster(hitter_count, pitcher_count);
+    }
     PLAYER* add_to(TEAM* team)
     {
         return roster_player_fixture::add_roster_player(*database, *team, LEAGUE_ID);
@@ -229,6 +258,11 @@ const std::vector<ROSTER_CHECK_CASE>& roster_check_cases()
                  static_cast<SCHEDULED_GAME*>(c.the_world()->scheduled_games.items[i])->played = 1;
          },
          nullptr},
+        {"a farm club full at its own league's limit",
+         [](RosterCheckCases& c) { c.run_farm_club(13, 11); }, nullptr},
+        {"a farm club short of its own league's limit",
+         [](RosterCheckCases& c) { c.run_farm_club(12, 11); },
+         "%s has only 23 players on the active roster (11 pitchers, 0 injured); the limit is 24."},
         {"the manager on vacation",
          [](RosterCheckCases& c)
          {
