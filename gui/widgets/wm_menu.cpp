@@ -78,13 +78,15 @@ WM_RESULT_CODE WM_MENU::toggle_callback(WM_SCREEN_OBJECT*, intptr_t data, intptr
     WM_FLOATING_MENU* menu = self->popup_menu;
     if (menu == nullptr)
         return 0;
-    if (menu->is_in_top_level_list() && menu->visible)
+    if (menu->is_in_top_level_list() && menu->visible && !menu->is_leaving())
     {
         menu->close(false);
         return 0;
     }
     if (!menu->is_in_top_level_list())
         self->add_top_level_object(menu, false);
+    // A press while the pop-up is still going opens it again where it rests.
+    menu->stand_shown();
     menu->reset();
     menu->refresh();
     self->place_floating_menu();
@@ -108,6 +110,7 @@ void WM_MENU::open_at_once()
         return;
     place_floating_menu();
     popup_menu->hide(false, false);
+    popup_menu->stand_shown();
     popup_menu->skip_transitions = true;
     if (!popup_menu->is_in_top_level_list())
         add_top_level_object(popup_menu, false);
@@ -178,10 +181,17 @@ void WM_MENU::hide(bool hide_top_level, bool hide_children)
 
 WM_RESULT_CODE WM_MENU::monitor()
 {
-    if (open && popup_menu != nullptr && !popup_menu->visible)
+    if (open && popup_menu != nullptr && (!popup_menu->visible || popup_menu->is_leaving()))
     {
-        take_out_of_top_level_list(popup_menu);
-        open = false;
+        // The button was not watched while its pop-up took the input, so what it holds of
+        // the mouse is the press that opened it: kept, a press made as the pop-up went (a
+        // click on the button straight after Escape) would read as still held, and lost.
+        left_was_down = armed = false;
+        if (!popup_menu->visible)
+        {
+            take_out_of_top_level_list(popup_menu);
+            open = false;
+        }
     }
     return WM_BUTTON::monitor();
 }

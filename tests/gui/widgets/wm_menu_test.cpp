@@ -609,3 +609,69 @@ TEST_F(Menu, ItemThatClosesTheChainAndReplacesThePageRunsClean)
     EXPECT_EQ(g_pages, 2);
 }
 } // namespace
+
+// The button is not watched while its pop-up takes the input. A press on it made as the
+// pop-up goes (Escape let go or a click beside it, in the same frame as the press, during
+// the closing slide, or after it) opens the pop-up again: the first click after a close
+// is never taken by the pop-up on its way out, nor read as the opening press still held.
+TEST_F(Menu, APressOnTheButtonAsThePopupGoesOpensItAgain)
+{
+    enum HOW { ESCAPE, CLICK_BESIDE };
+    const struct
+    {
+        HOW how;
+        int frames_before_press;  // after the frame that closes the pop-up
+    } cases[] = {{ESCAPE, 0}, {ESCAPE, 1}, {ESCAPE, 2}, {ESCAPE, 20}, {CLICK_BESIDE, 1}, {CLICK_BESIDE, 20}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.how == ESCAPE ? "Escape" : "click beside") << ", press "
+                                        << c.frames_before_press << " frames later");
+        auto* d = new WM_MENU(20, 10, 79, 29, "Game", WM_MENU_BELOW, button, list, &item, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr);
+        manager->get_area_container(2)->add_object(d, false);
+        ASSERT_NE(default_drop_down_transition.flags & tf_slide_out, 0);
+        for (int i = 0; i < 4; ++i)
+            d->popup_menu->add_item("Entry", nullptr, 0, i, false);
+        pointer(30, 15);
+        frame();
+        left(true);
+        frame();
+        left(false);
+        for (int i = 0; i < 5; ++i)
+            frame();
+        ASSERT_TRUE(d->popup_menu->visible);
+        if (c.how == ESCAPE)
+        {
+            set_key_held(PC_KEY_ESCAPE, true);
+            frame();
+            set_key_held(PC_KEY_ESCAPE, false);
+        }
+        else
+        {
+            pointer(300, 230);
+            frame();
+            left(true);
+            frame();
+            left(false);
+        }
+        if (c.frames_before_press == 0)
+            left(true);
+        frame();
+        if (c.how == CLICK_BESIDE)
+            pointer(30, 15);
+        for (int i = 1; i < c.frames_before_press; ++i)
+            frame();
+        left(true);
+        frame();
+        left(false);
+        for (int i = 0; i < 10; ++i)
+            frame();
+        EXPECT_TRUE(d->popup_menu->visible && d->popup_menu->is_in_top_level_list() && d->open);
+        EXPECT_EQ(d->popup_menu->opacity, 255);
+        EXPECT_EQ(d->popup_menu->y, d->y + d->height + d->menu_gap_y) << "the pop-up stands off its rest point";
+        d->close_at_once();
+        frame();
+        manager->get_area_container(2)->remove_object(d, true, false);
+        frame();
+    }
+}
