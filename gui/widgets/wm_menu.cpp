@@ -4,6 +4,7 @@
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "platform/input_state.h"
+#include "platform/platform_poll.h"
 
 int32_t menu_mode = 0;
 
@@ -80,7 +81,10 @@ WM_RESULT_CODE WM_MENU::toggle_callback(WM_SCREEN_OBJECT*, intptr_t data, intptr
         return 0;
     if (menu->is_in_top_level_list() && menu->visible && !menu->is_leaving())
     {
-        menu->close(false);
+        // A sub-menu line that opened as the pointer came to it stays open for the click
+        // that follows out of habit.
+        if (self->hover_parent == nullptr)
+            menu->close(false);
         return 0;
     }
     if (!menu->is_in_top_level_list())
@@ -196,10 +200,54 @@ WM_RESULT_CODE WM_MENU::monitor()
     return WM_BUTTON::monitor();
 }
 
+void WM_MENU::follow_hover()
+{
+    WM_FLOATING_MENU* parent = hover_parent;
+    WM_FLOATING_MENU* menu = popup_menu;
+    const bool parent_at_rest = parent->visible && parent->opacity == parent->target_opacity && parent->at_slide_end() &&
+                                !parent->is_leaving();
+    if (menu == nullptr || !enabled || !parent_at_rest || is_mouse_button_down(MOUSE_BUTTON_LEFT) ||
+        is_mouse_button_down(MOUSE_BUTTON_RIGHT))
+    {
+        hover_since = 0;
+        return;
+    }
+    const int16_t mx = get_mouse_x(), my = get_mouse_y();
+    const bool shown = open && menu->visible && !menu->is_leaving();
+    bool wanted = false;
+    if (!shown)
+        // Only the menu that takes the input opens a list: not one under a dialog.
+        wanted = contains_point(mx, my) && get_input_top_level_object() == parent;
+    else
+        // Another line of this line's menu; anywhere else (the open list, the page) the
+        // list stays.
+        wanted = parent->contains_point(mx, my) && !contains_point(mx, my) && !menu->contains_point_in_tree(mx, my);
+    if (!wanted)
+    {
+        hover_since = 0;
+        return;
+    }
+    if (hover_since == 0)
+        hover_since = frame_time != 0 ? frame_time : 1;
+    const uint32_t rested = frame_time - hover_since;
+    if (rested < HOVER_DELAY)
+    {
+        request_next_frame(static_cast<int32_t>(HOVER_DELAY - rested));
+        return;
+    }
+    hover_since = 0;
+    if (shown)
+        close_at_once();
+    else
+        open_at_once();
+}
+
 WM_RESULT_CODE WM_MENU::process(bool top_level)
 {
     if (!visible)
         return 0;
+    if (hover_parent != nullptr)
+        follow_hover();
     const WM_RESULT_CODE result = WM_SCREEN_OBJECT::process(top_level);
     if (result != 0 || !open)
         return result;

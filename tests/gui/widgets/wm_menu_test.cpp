@@ -675,3 +675,99 @@ TEST_F(Menu, APressOnTheButtonAsThePopupGoesOpensItAgain)
         frame();
     }
 }
+
+// A sub-menu line opens its list when the pointer rests on it, with no click, and the
+// list goes when the pointer rests on another line of the menu; a pointer only crossing
+// a line changes nothing, and the click that follows out of habit keeps the list open.
+// With the menu mode "click to open" the list waits for a click.
+TEST_F(Menu, ASubMenuOpensWhenThePointerRestsOnItsLine)
+{
+    for (int32_t mode : {0, 1})
+    {
+        SCOPED_TRACE(testing::Message() << "menu mode " << mode);
+        menu_mode = mode;
+        CALLS calls;
+        WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
+        WM_BUTTON* open_item = d->popup_menu->add_item("Open", count_call, reinterpret_cast<intptr_t>(&calls), 1, false);
+        WM_MENU* line = d->popup_menu->add_submenu("Almanac", false, true, nullptr, nullptr);
+        ASSERT_NE(line, nullptr);
+        WM_BUTTON* season = line->popup_menu->add_item("Season", count_call, reinterpret_cast<intptr_t>(&calls), 7, false);
+        click(30, 25);
+        for (int i = 0; i < 5; ++i)
+            frame();
+        ASSERT_TRUE(d->popup_menu->visible);
+        auto over = [&](WM_SCREEN_OBJECT* o) { pointer(static_cast<int16_t>(o->x + 5), static_cast<int16_t>(o->y + 3)); };
+        auto sub_open = [&] { return line->popup_menu->visible && line->popup_menu->is_in_top_level_list(); };
+        // The first frame over a line starts its rest.
+        over(line);
+        frame();
+        frame(100);
+        EXPECT_FALSE(sub_open()) << "opened before the pointer rested";
+        over(open_item);
+        frame();
+        over(line);
+        frame();
+        frame(150);
+        EXPECT_FALSE(sub_open()) << "the rest on the line did not start again after the pointer left it";
+        frame(100);
+        if (mode == 1)
+        {
+            EXPECT_FALSE(sub_open());
+            click(static_cast<int16_t>(line->x + 5), static_cast<int16_t>(line->y + 3));
+            frame();
+            EXPECT_TRUE(sub_open()) << "a click opens the list";
+        }
+        else
+        {
+            ASSERT_TRUE(sub_open());
+            click(static_cast<int16_t>(line->x + 5), static_cast<int16_t>(line->y + 3));
+            frame();
+            EXPECT_TRUE(sub_open()) << "the click after the opening closed the list";
+            // On another line of the menu: the list goes, the menu stays.
+            over(open_item);
+            frame();
+            frame(100);
+            EXPECT_TRUE(sub_open());
+            frame(150);
+            EXPECT_FALSE(sub_open());
+            EXPECT_TRUE(d->popup_menu->visible);
+            EXPECT_EQ(calls.count, 0);
+            // Back on the line, the list opens again, and its entry is chosen with a click.
+            over(line);
+            frame();
+            frame(250);
+            ASSERT_TRUE(sub_open());
+            EXPECT_EQ(line->popup_menu->opacity, 255);
+        }
+        for (int i = 0; i < 3; ++i)
+            frame();
+        click(static_cast<int16_t>(season->x + 5), static_cast<int16_t>(season->y + 3));
+        for (int i = 0; i < 5; ++i)
+            frame();
+        EXPECT_EQ(calls.count, 1);
+        EXPECT_EQ(calls.last, 7);
+        EXPECT_FALSE(sub_open());
+        EXPECT_FALSE(d->popup_menu->visible);
+        if (mode != 1)
+        {
+            // A click on another line of the menu while the list is open: that line answers.
+            click(30, 25);
+            for (int i = 0; i < 5; ++i)
+                frame();
+            over(line);
+            frame();
+            frame(250);
+            ASSERT_TRUE(sub_open());
+            click(static_cast<int16_t>(open_item->x + 5), static_cast<int16_t>(open_item->y + 3));
+            for (int i = 0; i < 5; ++i)
+                frame();
+            EXPECT_EQ(calls.count, 2);
+            EXPECT_EQ(calls.last, 1);
+            EXPECT_FALSE(sub_open());
+            EXPECT_FALSE(d->popup_menu->visible);
+        }
+        manager->get_area_container(2)->remove_object(d, true, false);
+        frame();
+    }
+    menu_mode = 0;
+}
