@@ -771,3 +771,58 @@ TEST_F(Menu, ASubMenuOpensWhenThePointerRestsOnItsLine)
     }
     menu_mode = 0;
 }
+
+// A drop-down in a grid row, its list open over the rows below (a lineup's position list):
+// the row under the pointer shows its hover look, a click on it takes that choice, and
+// neither the press nor the release reaches the grid's buttons behind the list; the next
+// click on such a button (the list gone) is its own.
+TEST_F(ListBox, AListOpenOverAGridTakesTheMouseAndNothingFallsThrough)
+{
+    item.mouse_over_colour = 0xFF3A64A8u;
+    item.mouse_over_text_colour = 0xFFFFFFFFu;
+    const int16_t widths[2] = {1, 1};
+    CALLS behind;
+    auto* grid = new WM_GRID(10, 10, 209, 229, 20, 2, widths, list, list, nullptr, 0, 0);
+    manager->get_area_container(2)->add_object(grid, false);
+    for (int32_t r = 2; r < 10; ++r)
+        grid->new_cell_button(0, r, "Name", button, count_call, reinterpret_cast<intptr_t>(&behind), r,
+                              WM_CLICK_PRESS | WM_CLICK_RELEASE);
+    const char* positions[] = {"-", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    CALLS changes;
+    auto* b = new WM_LIST_BOX(0, 0, 0, 0, 0, 9, positions, 0, button, list, 0, &item, nullptr, nullptr, nullptr,
+                              count_call, reinterpret_cast<intptr_t>(&changes), 0, &still);
+    grid->set_cell(0, 1, b);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_GT(b->width, 0);
+    click(static_cast<int16_t>(b->x + 5), static_cast<int16_t>(b->y + 5));
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_TRUE(b->popup_menu->visible);
+    WM_BUTTON* ss = b->popup_menu->get_item(5);
+    ASSERT_NE(ss, nullptr);
+    ASSERT_STREQ(ss->get_text(), "SS");
+    // A name button of the grid lies under the row.
+    const int16_t px = static_cast<int16_t>(ss->x + 4), py = static_cast<int16_t>(ss->y + ss->height / 2);
+    auto* name = dynamic_cast<WM_BUTTON*>(grid->find_object_at(px, py));
+    ASSERT_NE(name, nullptr);
+    ASSERT_STREQ(name->get_text(), "Name");
+    pointer(px, py);
+    frame();
+    frame();
+    EXPECT_TRUE(ss->hovered) << "the row under the pointer shows nothing";
+    left(true);
+    frame();
+    left(false);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(b->selected_index, 5);
+    EXPECT_STREQ(b->get_text(), "SS");
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_FALSE(b->popup_menu->visible);
+    EXPECT_EQ(behind.count, 0) << "the click went through to the grid behind the list";
+    click(px, py);
+    EXPECT_EQ(behind.count, 2) << "a click on the grid after the list closed is lost";
+    manager->get_area_container(2)->remove_object(grid, true, false);
+    frame();
+}
