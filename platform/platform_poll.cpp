@@ -190,6 +190,10 @@ bool handle_x_event(XEvent* event)
     case KeyPress:
         pp::handle_key_press(&event->xkey);
         return true;
+    case KeyRelease:
+        // The key map read after the events tells who holds what; the release only
+        // has to bring the frame that sees it.
+        return true;
     case ButtonPress:
     {
         const XButtonEvent& b = event->xbutton;

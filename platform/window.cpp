@@ -285,8 +285,12 @@ void create_window(int16_t x, int16_t y, int16_t w, int16_t h, bool full_screen,
     make_window_icon(window);
     Atom delete_window = XInternAtom(state.display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(state.display, window, &delete_window, 1);
+    // Key releases are asked for although the keys are read from the server's key map:
+    // a menu or a button acts when a key is let go, and without the event nothing would
+    // wake the idle loop to see it, so the release waited for the next input (a click on
+    // the menu bar after Escape was taken by the still open menu).
     XSelectInput(state.display, window,
-                 KeyPressMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask |
+                 KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ExposureMask |
                      StructureNotifyMask | SubstructureNotifyMask | SubstructureRedirectMask | FocusChangeMask);
     XMapWindow(state.display, window);
     XMoveResizeWindow(state.display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));

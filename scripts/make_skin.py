@@ -697,9 +697,10 @@ KEY_ORDER = ["name"] + REQUIRED_KEYS[:9] + list(OPTIONAL_COLOURS) + REQUIRED_KEY
 LOOKS = {
     # Plain text on nothing.
     "text": {"font_name": "verdana", "ssf_left_justify_text": 0},
-    # A clickable text: the link colour under the pointer.
+    # A clickable text: the link colour under the pointer; active, it stands in the
+    # selection's fill and takes the selection's white, which reads on that blue.
     "link": {"font_name": "verdanab", "mouse_over_text_colour": argb(LINK_OVER),
-             "active_text_colour": argb(LINK_OVER), "ssef_auto_depress": 1},
+             "active_text_colour": argb((255, 255, 255)), "ssef_auto_depress": 1},
     # A filled rectangle behind other objects.
     "fill": {"bg_colour": argb((230, 230, 230)), "font_name": "verdana"},
     "blank": {"border_left_gap": 0, "border_right_gap": 0, "border_top_gap": 0, "border_bottom_gap": 0,

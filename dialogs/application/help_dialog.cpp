@@ -138,11 +138,21 @@ bool HELP_DIALOG::setup()
 WM_RESULT_CODE HELP_DIALOG::monitor()
 {
     take_key_queue();
-    if (peek_last_key() == PC_KEY_F1)
+    const int32_t key = peek_last_key();
+    if (key == PC_KEY_F1)
     {
         get_last_key();
         release_key_queue();
         return WM_RESULT_NOTHING;
+    }
+    // The window only shows a page: Escape puts it away as its Ok does, as a reader
+    // expects of a help window (its one button is the positive one, which the dialogs'
+    // Escape does not answer).
+    if (key == PC_KEY_ESCAPE)
+    {
+        get_last_key();
+        release_key_queue();
+        return handle_callback(this, hdi::LAYOUT.ok_command, 0);
     }
     release_key_queue();
     return DIALOG_BASE::monitor();

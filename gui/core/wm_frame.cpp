@@ -255,14 +255,20 @@ WM_RESULT_CODE WM_PAGE_MANAGER::run_frame(bool present)
         }
     }
     if (r == 0 && area_count > 0)
+    {
         r = areas[0].container.process(true);
+        // 1 is a dialog's transition step, not a result: the frame's input is still to be
+        // read, also when the only dialog is on its way out and the pages take the input.
+        if (r == 1)
+            r = 0;
+    }
 
     int16_t result_area = 0;
     if (!rebuilt)
     {
-        if (count_visible_top_level_objects() > 0)
+        if (WM_SCREEN_OBJECT* top = get_input_top_level_object())
         {
-            WM_AREA_ID top_area = get_top_level_area();
+            WM_AREA_ID top_area = top->area_id;
             if (top_area <= -2)
                 top_area = static_cast<WM_AREA_ID>(-top_area - 2);
             if (top_area >= 0 && top_area < area_count)

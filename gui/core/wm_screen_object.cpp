@@ -525,13 +525,7 @@ WM_RESULT_CODE WM_SCREEN_OBJECT::monitor()
         focus_settled = true;
     if (top_level_dispatch_enabled && !top_level_list.empty())
     {
-        WM_SCREEN_OBJECT* entry = nullptr;
-        for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
-            if ((*it)->visible)
-            {
-                entry = *it;
-                break;
-            }
+        WM_SCREEN_OBJECT* entry = get_input_top_level_object();
         if (entry != nullptr)
         {
             if (entry->area_id >= 0)
@@ -625,6 +619,14 @@ WM_AREA_ID get_top_level_area()
         if ((*it)->visible)
             return (*it)->area_id;
     return -1;
+}
+
+WM_SCREEN_OBJECT* get_input_top_level_object()
+{
+    for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
+        if ((*it)->visible && !(*it)->is_leaving())
+            return *it;
+    return nullptr;
 }
 
 bool is_top_level_object(const WM_SCREEN_OBJECT* object)

@@ -59,6 +59,10 @@ class WM_SCREEN_OBJECT
     virtual void draw_top_level_objects();
     // Paints the object itself (its children are painted by draw); nothing here.
     virtual void render() {}
+    // A top-level object on its way out (a closing fade or slide still drawn) takes no
+    // more input: the pointer and keys of those frames belong to what shows beneath, so a
+    // click made while a menu or box is going is not lost on it.
+    virtual bool is_leaving() const { return false; }
 
     // ---- Children and top-level objects -------------------------------------------------
     void add_top_level_object(WM_SCREEN_OBJECT* object, bool relative);
@@ -168,6 +172,8 @@ void set_target_image(IMAGE* image);
 
 int16_t count_visible_top_level_objects();
 WM_AREA_ID get_top_level_area();
+// The newest visible top-level object that takes input (none leaving), or null.
+WM_SCREEN_OBJECT* get_input_top_level_object();
 bool is_top_level_object(const WM_SCREEN_OBJECT* object);
 WM_SCREEN_OBJECT* find_top_level_object(uint32_t kind_mask);
 

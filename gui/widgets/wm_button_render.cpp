@@ -280,8 +280,17 @@ void WM_BUTTON::render()
     COLOUR text = (active && wbr::visible_colour(active_text_colour)) ? active_text_colour : text_colour;
     if (pressed && wbr::visible_colour(highlight_text_colour))
         text = highlight_text_colour;
-    if (over && wbr::visible_colour(mouse_over_text_colour))
+    // A pressed or active button drawn in the skin's selection fill keeps the selection's
+    // own text colour: the pointer's colour is chosen for the plain background (a link's
+    // orange on the page) and reads badly on the blue of a selection.
+    const bool pictures = has_state_images();
+    const bool pressed_fill = !pictures && pressed && wbr::visible_colour(highlight_colour);
+    const bool active_fill = !pictures && !pressed_fill && active && wbr::visible_colour(active_colour) &&
+                             active_colour != background_colour;
+    if (over && wbr::visible_colour(mouse_over_text_colour) && !pressed_fill && !active_fill)
         text = mouse_over_text_colour;
+    if (active_fill && !wbr::visible_colour(active_text_colour) && wbr::visible_colour(highlight_text_colour))
+        text = highlight_text_colour;
 
     if ((button_flags & WM_BUTTON_FIXED_BORDER) == 0)
     {

@@ -48,6 +48,7 @@ class WM_DIALOG : public WM_SCREEN_OBJECT
     void add_object(WM_SCREEN_OBJECT* child, bool relative) override;
     void remove_object(WM_SCREEN_OBJECT* child, bool delete_it, bool relative) override;
     bool can_take_focus() override { return false; }
+    bool is_leaving() const override;
     int16_t get_x() override { return sliding_in ? slide_to_x : slide_from_x; }
     int16_t get_y() override { return sliding_in ? slide_to_y : slide_from_y; }
     int16_t get_width() override { return width; }
@@ -62,6 +63,10 @@ class WM_DIALOG : public WM_SCREEN_OBJECT
     void close(bool close_when_hidden);
     void begin_fade(uint8_t target);
     void begin_slide(bool slide_in);
+    // Ends a closing fade or slide and stands the dialog at its rest point, fully shown:
+    // a drop-down's pop-up opened again while it was going, or after a close made with
+    // its transitions skipped (which leaves it at opacity 0).
+    void stand_shown();
     // The dialog's position equals the slide's end point.
     bool at_slide_end() const { return x == slide_to_x && y == slide_to_y; }
     WM_SCREEN_OBJECT* get_client_area() const { return client_area; }

@@ -192,6 +192,22 @@ WM_RESULT_CODE WM_DIALOG::process(bool top_level)
     return r;
 }
 
+void WM_DIALOG::stand_shown()
+{
+    end_slide();
+    slide_from_x = slide_to_x = x;
+    slide_from_y = slide_to_y = y;
+    sliding_in = true;
+    start_opacity = opacity = target_opacity = 255;
+    start_time = 0;
+}
+
+bool WM_DIALOG::is_leaving() const
+{
+    // Fading out, or sliding out towards its off-screen point.
+    return visible && (target_opacity == 0 || (!sliding_in && !at_slide_end()));
+}
+
 void WM_DIALOG::end_slide()
 {
     if (at_slide_end())

@@ -236,6 +236,10 @@ WM_MENU* WM_FLOATING_MENU::add_submenu(const char* text, bool separator_before, 
     if (line->popup_menu != nullptr)
         line->popup_menu->owner = line;
     line->click_mode = 2;
+    // "Click to open" waits for clicks and "Auto-open" opens at once (the button's own
+    // hover mode); the skin's own mode, the default, opens a sub-menu on a short rest.
+    if (menu_mode == 0)
+        line->hover_parent = this;
     if (!place_line(line, true))
         return nullptr;
     if (line->popup_menu != nullptr)
@@ -603,6 +607,32 @@ void WM_FLOATING_MENU::dismiss()
     close_parent_menus(true);
 }
 
+// A click back in the menu this list cascades from: on its own line the list stays (the
+// click that follows a hover's opening); on another line that line answers as if this
+// list had not been open, so the click is not lost on closing it.
+WM_RESULT_CODE WM_FLOATING_MENU::answer_click_in_parent(WM_MENU* line, WM_FLOATING_MENU* parent, int16_t px,
+                                                        int16_t py, WM_RESULT_CODE result)
+{
+    if (line->contains_point(px, py))
+        return result;
+    WM_SCREEN_OBJECT* hit = nullptr;
+    for (int32_t r = 0; r < parent->line_count && hit == nullptr; ++r)
+        if (WM_SCREEN_OBJECT* o = parent->grid->get_cell(0, r); o != nullptr && o->visible && o->contains_point(px, py))
+            hit = o;
+    line->close_at_once();
+    if (wfm::is_menu_object(hit))
+    {
+        if (static_cast<WM_MENU*>(hit)->enabled)
+            static_cast<WM_MENU*>(hit)->open_at_once();
+        return result;
+    }
+    if (!wfm::is_button(hit) || !static_cast<WM_BUTTON*>(hit)->enabled)
+        return result;
+    const WM_RESULT_CODE fired = hit->fire_callback();
+    parent->choose();
+    return fired != 0 ? fired : result;
+}
+
 bool WM_FLOATING_MENU::is_line_under(int16_t px, int16_t py, bool* submenu_line)
 {
     for (int32_t r = 0; r < line_count; ++r)
@@ -718,7 +748,7 @@ WM_RESULT_CODE WM_FLOATING_MENU::monitor()
     // The press that opened the menu neither drags it nor presses an item.
     if (just_opened && left)
         set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
-    const WM_RESULT_CODE R = WM_DIALOG::monitor();
+    WM_RESULT_CODE R = WM_DIALOG::monitor();
     if (just_opened && left)
         set_mouse_button_state(MOUSE_BUTTON_LEFT, true);
     if (!escape && escape_was_down)
@@ -738,7 +768,11 @@ WM_RESULT_CODE WM_FLOATING_MENU::monitor()
         const bool on_owner_part = owner != nullptr && owner->contains_point(mx, my) &&
                                    !(mx >= owner->x && mx < owner->x + owner->width && my >= owner->y &&
                                      my < owner->y + owner->height);
-        if (!on_title && !on_owner_part)
+        auto* line = wfm::is_menu_object(owner) ? static_cast<WM_MENU*>(owner) : nullptr;
+        WM_FLOATING_MENU* parent = line != nullptr ? line->hover_parent : nullptr;
+        if (parent != nullptr && !contains_point_in_tree(mx, my) && parent->contains_point(mx, my))
+            R = answer_click_in_parent(line, parent, mx, my, R);
+        else if (!on_title && !on_owner_part)
         {
             bool submenu_line = false;
             if (is_line_under(mx, my, &submenu_line) && !submenu_line)

@@ -109,6 +109,8 @@ class WM_FLOATING_MENU : public WM_DIALOG
     void choose();
     void dismiss();
     bool is_line_under(int16_t px, int16_t py, bool* submenu_line);
+    WM_RESULT_CODE answer_click_in_parent(WM_MENU* line, WM_FLOATING_MENU* parent, int16_t px, int16_t py,
+                                          WM_RESULT_CODE result);
     WM_SCREEN_OBJECT* get_line(int32_t row) const;
 };
 

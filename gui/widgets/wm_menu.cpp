@@ -4,6 +4,7 @@
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "platform/input_state.h"
+#include "platform/platform_poll.h"
 
 int32_t menu_mode = 0;
 
@@ -78,13 +79,18 @@ WM_RESULT_CODE WM_MENU::toggle_callback(WM_SCREEN_OBJECT*, intptr_t data, intptr
     WM_FLOATING_MENU* menu = self->popup_menu;
     if (menu == nullptr)
         return 0;
-    if (menu->is_in_top_level_list() && menu->visible)
+    if (menu->is_in_top_level_list() && menu->visible && !menu->is_leaving())
     {
-        menu->close(false);
+        // A sub-menu line that opened as the pointer came to it stays open for the click
+        // that follows out of habit.
+        if (self->hover_parent == nullptr)
+            menu->close(false);
         return 0;
     }
     if (!menu->is_in_top_level_list())
         self->add_top_level_object(menu, false);
+    // A press while the pop-up is still going opens it again where it rests.
+    menu->stand_shown();
     menu->reset();
     menu->refresh();
     self->place_floating_menu();
@@ -108,6 +114,7 @@ void WM_MENU::open_at_once()
         return;
     place_floating_menu();
     popup_menu->hide(false, false);
+    popup_menu->stand_shown();
     popup_menu->skip_transitions = true;
     if (!popup_menu->is_in_top_level_list())
         add_top_level_object(popup_menu, false);
@@ -178,18 +185,69 @@ void WM_MENU::hide(bool hide_top_level, bool hide_children)
 
 WM_RESULT_CODE WM_MENU::monitor()
 {
-    if (open && popup_menu != nullptr && !popup_menu->visible)
+    if (open && popup_menu != nullptr && (!popup_menu->visible || popup_menu->is_leaving()))
     {
-        take_out_of_top_level_list(popup_menu);
-        open = false;
+        // The button was not watched while its pop-up took the input, so what it holds of
+        // the mouse is the press that opened it: kept, a press made as the pop-up went (a
+        // click on the button straight after Escape) would read as still held, and lost.
+        left_was_down = armed = false;
+        if (!popup_menu->visible)
+        {
+            take_out_of_top_level_list(popup_menu);
+            open = false;
+        }
     }
     return WM_BUTTON::monitor();
+}
+
+void WM_MENU::follow_hover()
+{
+    WM_FLOATING_MENU* parent = hover_parent;
+    WM_FLOATING_MENU* menu = popup_menu;
+    const bool parent_at_rest = parent->visible && parent->opacity == parent->target_opacity && parent->at_slide_end() &&
+                                !parent->is_leaving();
+    if (menu == nullptr || !enabled || !parent_at_rest || is_mouse_button_down(MOUSE_BUTTON_LEFT) ||
+        is_mouse_button_down(MOUSE_BUTTON_RIGHT))
+    {
+        hover_since = 0;
+        return;
+    }
+    const int16_t mx = get_mouse_x(), my = get_mouse_y();
+    const bool shown = open && menu->visible && !menu->is_leaving();
+    bool wanted = false;
+    if (!shown)
+        // Only the menu that takes the input opens a list: not one under a dialog.
+        wanted = contains_point(mx, my) && get_input_top_level_object() == parent;
+    else
+        // Another line of this line's menu; anywhere else (the open list, the page) the
+        // list stays.
+        wanted = parent->contains_point(mx, my) && !contains_point(mx, my) && !menu->contains_point_in_tree(mx, my);
+    if (!wanted)
+    {
+        hover_since = 0;
+        return;
+    }
+    if (hover_since == 0)
+        hover_since = frame_time != 0 ? frame_time : 1;
+    const uint32_t rested = frame_time - hover_since;
+    if (rested < HOVER_DELAY)
+    {
+        request_next_frame(static_cast<int32_t>(HOVER_DELAY - rested));
+        return;
+    }
+    hover_since = 0;
+    if (shown)
+        close_at_once();
+    else
+        open_at_once();
 }
 
 WM_RESULT_CODE WM_MENU::process(bool top_level)
 {
     if (!visible)
         return 0;
+    if (hover_parent != nullptr)
+        follow_hover();
     const WM_RESULT_CODE result = WM_SCREEN_OBJECT::process(top_level);
     if (result != 0 || !open)
         return result;

@@ -71,8 +71,18 @@ class WM_MENU : public WM_BUTTON
     // The object that owns this drop-down: a pop-up menu for a sub-menu line, another
     // drop-down for lines of a drop-down's menu, else null.
     WM_SCREEN_OBJECT* owner = nullptr;
+    // A sub-menu line: the pop-up menu it stands in. As in desktop menus its list opens
+    // when the pointer rests on the line, and goes when the pointer rests on another line
+    // of that menu (unless the menu mode asks for clicks).
+    WM_FLOATING_MENU* hover_parent = nullptr;
+    // How long the pointer rests before a sub-menu opens or closes (milliseconds): a
+    // pointer crossing lines on its way to an open list does not close it.
+    static constexpr uint32_t HOVER_DELAY = 200;
 
   private:
     static WM_RESULT_CODE toggle_callback(WM_SCREEN_OBJECT* button, intptr_t menu, intptr_t);
     void set_popup_minimum_width();
+    void follow_hover();
+    // When the pointer came to rest where it asks for an opening or a closing; 0 none.
+    uint32_t hover_since = 0;
 };

@@ -88,6 +88,18 @@ TEST_F(HelpDialogTest, ItShowsTheRosterTabsHelpAndOkCloses)
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
 
+TEST_F(HelpDialogTest, EscapeClosesTheWindowAndIsTakenByIt)
+{
+    start_engine();
+    auto* dialog = new HELP_DIALOG(3, 4, -2);
+    set_last_key(PC_KEY_ESCAPE);
+    EXPECT_EQ(dialog->monitor(), WM_RESULT_CLOSE_TOP_LEVEL);
+    // The page under the window does not see the key as well.
+    EXPECT_EQ(peek_last_key(), 0);
+    delete dialog;
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+}
+
 TEST_F(HelpDialogTest, ATopicShowsItsBrowserHelpPage)
 {
     start_engine();

@@ -1,9 +1,11 @@
 #include "gui/headless_gui.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "gui/core/shaded_box.h"
+#include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_button.h"
 
 namespace
@@ -205,5 +207,92 @@ TEST_F(ButtonRender, DraggedButtonDrawsOneGhost)
     // Nothing beyond the ghost's own rectangle.
     EXPECT_EQ(pixel(200, 100), 0u);
     b->drag_started = false;
+}
+} // namespace
+
+namespace
+{
+// A link of a row (the skin's grid entry look: blue ink, an orange pointer colour, and a
+// blue selection fill with white ink while pressed) under the pointer. Drawn on the
+// selection fill, pressed by the pointer or active, its text is the selection's white; a
+// link that only shows the pointer (no fill) keeps the orange. Button pictures keep the
+// pointer's colour: their fill is the picture.
+class RowLinkRender : public HEADLESS_GUI
+{
+  protected:
+    static constexpr COLOUR ORANGE = 0xFFC85014u, SELECTION = 0xFF3A64A8u, WHITE = 0xFFFFFFFFu;
+    void fill_link_style(WM_STYLE_SET& s, bool auto_depress)
+    {
+        s.fg_colour = 0xFF18408Cu;
+        s.bg_colour = COLOUR_INVISIBLE;
+        s.highlight_colour = SELECTION;
+        s.highlight_text_colour = WHITE;
+        s.active_colour = 0xFF2C508Cu;
+        s.active_text_colour = WHITE;
+        s.mouse_over_text_colour = ORANGE;
+        s.font_x_sz = s.font_y_sz = 12;
+        s.extended_flags = auto_depress ? static_cast<uint32_t>(ssef_auto_depress) : 0u;
+    }
+    // Pixels of the button close to the colour (each channel within 40).
+    int count_near(const WM_BUTTON* b, COLOUR c)
+    {
+        IMAGE* screen = get_screen_image(0);
+        int n = 0;
+        for (int16_t yy = b->y; yy < b->y + b->height; ++yy)
+            for (int16_t xx = b->x; xx < b->x + b->width; ++xx)
+            {
+                const COLOUR p = screen->get_pixel(xx, yy);
+                bool near = true;
+                for (int shift : {0, 8, 16})
+                    near = near && std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((c >> shift) & 0xFF)) <= 40;
+                n += near ? 1 : 0;
+            }
+        return n;
+    }
+};
+
+TEST_F(RowLinkRender, OnTheSelectionFillTheTextIsTheSelectionsOwn)
+{
+    const struct
+    {
+        const char* what;
+        bool auto_depress, active, focus_only;
+        bool expect_orange;
+    } cases[] = {
+        {"pressed by the pointer over it", true, false, false, false},
+        {"active and under the pointer", false, true, false, false},
+        {"active and focused", false, true, true, false},
+        {"only under the pointer, no fill", false, false, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WM_STYLE_SET style;
+        fill_link_style(style, c.auto_depress);
+        auto* b = new WM_BUTTON(20, 20, 139, 39, style, "WWWW MMMM", nullptr, nullptr, 0, 0, WM_CLICK_RELEASE);
+        manager->get_area_container(2)->add_object(b, false);
+        if (c.active)
+            b->set_state(1);
+        if (c.focus_only)
+        {
+            pointer(300, 230);
+            b->set_focus();
+        }
+        else
+            pointer(60, 30);
+        frame();
+        frame();
+        IMAGE* screen = get_screen_image(0);
+        screen->reset_clip();
+        screen->clear(0xFFFAFAFCu, true);
+        b->render();
+        EXPECT_EQ(count_near(b, ORANGE) > 0, c.expect_orange);
+        if (!c.expect_orange)
+        {
+            EXPECT_GT(count_near(b, WHITE), 20) << "no white text on the selection";
+        }
+        manager->get_area_container(2)->remove_object(b, true, false);
+        frame();
+    }
 }
 } // namespace

@@ -609,3 +609,220 @@ TEST_F(Menu, ItemThatClosesTheChainAndReplacesThePageRunsClean)
     EXPECT_EQ(g_pages, 2);
 }
 } // namespace
+
+// The button is not watched while its pop-up takes the input. A press on it made as the
+// pop-up goes (Escape let go or a click beside it, in the same frame as the press, during
+// the closing slide, or after it) opens the pop-up again: the first click after a close
+// is never taken by the pop-up on its way out, nor read as the opening press still held.
+TEST_F(Menu, APressOnTheButtonAsThePopupGoesOpensItAgain)
+{
+    enum HOW { ESCAPE, CLICK_BESIDE };
+    const struct
+    {
+        HOW how;
+        int frames_before_press;  // after the frame that closes the pop-up
+    } cases[] = {{ESCAPE, 0}, {ESCAPE, 1}, {ESCAPE, 2}, {ESCAPE, 20}, {CLICK_BESIDE, 1}, {CLICK_BESIDE, 20}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.how == ESCAPE ? "Escape" : "click beside") << ", press "
+                                        << c.frames_before_press << " frames later");
+        auto* d = new WM_MENU(20, 10, 79, 29, "Game", WM_MENU_BELOW, button, list, &item, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr);
+        manager->get_area_container(2)->add_object(d, false);
+        ASSERT_NE(default_drop_down_transition.flags & tf_slide_out, 0);
+        for (int i = 0; i < 4; ++i)
+            d->popup_menu->add_item("Entry", nullptr, 0, i, false);
+        pointer(30, 15);
+        frame();
+        left(true);
+        frame();
+        left(false);
+        for (int i = 0; i < 5; ++i)
+            frame();
+        ASSERT_TRUE(d->popup_menu->visible);
+        if (c.how == ESCAPE)
+        {
+            set_key_held(PC_KEY_ESCAPE, true);
+            frame();
+            set_key_held(PC_KEY_ESCAPE, false);
+        }
+        else
+        {
+            pointer(300, 230);
+            frame();
+            left(true);
+            frame();
+            left(false);
+        }
+        if (c.frames_before_press == 0)
+            left(true);
+        frame();
+        if (c.how == CLICK_BESIDE)
+            pointer(30, 15);
+        for (int i = 1; i < c.frames_before_press; ++i)
+            frame();
+        left(true);
+        frame();
+        left(false);
+        for (int i = 0; i < 10; ++i)
+            frame();
+        EXPECT_TRUE(d->popup_menu->visible && d->popup_menu->is_in_top_level_list() && d->open);
+        EXPECT_EQ(d->popup_menu->opacity, 255);
+        EXPECT_EQ(d->popup_menu->y, d->y + d->height + d->menu_gap_y) << "the pop-up stands off its rest point";
+        d->close_at_once();
+        frame();
+        manager->get_area_container(2)->remove_object(d, true, false);
+        frame();
+    }
+}
+
+// A sub-menu line opens its list when the pointer rests on it, with no click, and the
+// list goes when the pointer rests on another line of the menu; a pointer only crossing
+// a line changes nothing, and the click that follows out of habit keeps the list open.
+// With the menu mode "click to open" the list waits for a click.
+TEST_F(Menu, ASubMenuOpensWhenThePointerRestsOnItsLine)
+{
+    for (int32_t mode : {0, 1})
+    {
+        SCOPED_TRACE(testing::Message() << "menu mode " << mode);
+        menu_mode = mode;
+        CALLS calls;
+        WM_MENU* d = drop_down(20, 20, WM_MENU_BELOW);
+        WM_BUTTON* open_item = d->popup_menu->add_item("Open", count_call, reinterpret_cast<intptr_t>(&calls), 1, false);
+        WM_MENU* line = d->popup_menu->add_submenu("Almanac", false, true, nullptr, nullptr);
+        ASSERT_NE(line, nullptr);
+        WM_BUTTON* season = line->popup_menu->add_item("Season", count_call, reinterpret_cast<intptr_t>(&calls), 7, false);
+        click(30, 25);
+        for (int i = 0; i < 5; ++i)
+            frame();
+        ASSERT_TRUE(d->popup_menu->visible);
+        auto over = [&](WM_SCREEN_OBJECT* o) { pointer(static_cast<int16_t>(o->x + 5), static_cast<int16_t>(o->y + 3)); };
+        auto sub_open = [&] { return line->popup_menu->visible && line->popup_menu->is_in_top_level_list(); };
+        // The first frame over a line starts its rest.
+        over(line);
+        frame();
+        frame(100);
+        EXPECT_FALSE(sub_open()) << "opened before the pointer rested";
+        over(open_item);
+        frame();
+        over(line);
+        frame();
+        frame(150);
+        EXPECT_FALSE(sub_open()) << "the rest on the line did not start again after the pointer left it";
+        frame(100);
+        if (mode == 1)
+        {
+            EXPECT_FALSE(sub_open());
+            click(static_cast<int16_t>(line->x + 5), static_cast<int16_t>(line->y + 3));
+            frame();
+            EXPECT_TRUE(sub_open()) << "a click opens the list";
+        }
+        else
+        {
+            ASSERT_TRUE(sub_open());
+            click(static_cast<int16_t>(line->x + 5), static_cast<int16_t>(line->y + 3));
+            frame();
+            EXPECT_TRUE(sub_open()) << "the click after the opening closed the list";
+            // On another line of the menu: the list goes, the menu stays.
+            over(open_item);
+            frame();
+            frame(100);
+            EXPECT_TRUE(sub_open());
+            frame(150);
+            EXPECT_FALSE(sub_open());
+            EXPECT_TRUE(d->popup_menu->visible);
+            EXPECT_EQ(calls.count, 0);
+            // Back on the line, the list opens again, and its entry is chosen with a click.
+            over(line);
+            frame();
+            frame(250);
+            ASSERT_TRUE(sub_open());
+            EXPECT_EQ(line->popup_menu->opacity, 255);
+        }
+        for (int i = 0; i < 3; ++i)
+            frame();
+        click(static_cast<int16_t>(season->x + 5), static_cast<int16_t>(season->y + 3));
+        for (int i = 0; i < 5; ++i)
+            frame();
+        EXPECT_EQ(calls.count, 1);
+        EXPECT_EQ(calls.last, 7);
+        EXPECT_FALSE(sub_open());
+        EXPECT_FALSE(d->popup_menu->visible);
+        if (mode != 1)
+        {
+            // A click on another line of the menu while the list is open: that line answers.
+            click(30, 25);
+            for (int i = 0; i < 5; ++i)
+                frame();
+            over(line);
+            frame();
+            frame(250);
+            ASSERT_TRUE(sub_open());
+            click(static_cast<int16_t>(open_item->x + 5), static_cast<int16_t>(open_item->y + 3));
+            for (int i = 0; i < 5; ++i)
+                frame();
+            EXPECT_EQ(calls.count, 2);
+            EXPECT_EQ(calls.last, 1);
+            EXPECT_FALSE(sub_open());
+            EXPECT_FALSE(d->popup_menu->visible);
+        }
+        manager->get_area_container(2)->remove_object(d, true, false);
+        frame();
+    }
+    menu_mode = 0;
+}
+
+// A drop-down in a grid row, its list open over the rows below (a lineup's position list):
+// the row under the pointer shows its hover look, a click on it takes that choice, and
+// neither the press nor the release reaches the grid's buttons behind the list; the next
+// click on such a button (the list gone) is its own.
+TEST_F(ListBox, AListOpenOverAGridTakesTheMouseAndNothingFallsThrough)
+{
+    item.mouse_over_colour = 0xFF3A64A8u;
+    item.mouse_over_text_colour = 0xFFFFFFFFu;
+    const int16_t widths[2] = {1, 1};
+    CALLS behind;
+    auto* grid = new WM_GRID(10, 10, 209, 229, 20, 2, widths, list, list, nullptr, 0, 0);
+    manager->get_area_container(2)->add_object(grid, false);
+    for (int32_t r = 2; r < 10; ++r)
+        grid->new_cell_button(0, r, "Name", button, count_call, reinterpret_cast<intptr_t>(&behind), r,
+                              WM_CLICK_PRESS | WM_CLICK_RELEASE);
+    const char* positions[] = {"-", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    CALLS changes;
+    auto* b = new WM_LIST_BOX(0, 0, 0, 0, 0, 9, positions, 0, button, list, 0, &item, nullptr, nullptr, nullptr,
+                              count_call, reinterpret_cast<intptr_t>(&changes), 0, &still);
+    grid->set_cell(0, 1, b);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_GT(b->width, 0);
+    click(static_cast<int16_t>(b->x + 5), static_cast<int16_t>(b->y + 5));
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_TRUE(b->popup_menu->visible);
+    WM_BUTTON* ss = b->popup_menu->get_item(5);
+    ASSERT_NE(ss, nullptr);
+    ASSERT_STREQ(ss->get_text(), "SS");
+    // A name button of the grid lies under the row.
+    const int16_t px = static_cast<int16_t>(ss->x + 4), py = static_cast<int16_t>(ss->y + ss->height / 2);
+    auto* name = dynamic_cast<WM_BUTTON*>(grid->find_object_at(px, py));
+    ASSERT_NE(name, nullptr);
+    ASSERT_STREQ(name->get_text(), "Name");
+    pointer(px, py);
+    frame();
+    frame();
+    EXPECT_TRUE(ss->hovered) << "the row under the pointer shows nothing";
+    left(true);
+    frame();
+    left(false);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(b->selected_index, 5);
+    EXPECT_STREQ(b->get_text(), "SS");
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_FALSE(b->popup_menu->visible);
+    EXPECT_EQ(behind.count, 0) << "the click went through to the grid behind the list";
+    click(px, py);
+    EXPECT_EQ(behind.count, 2) << "a click on the grid after the list closed is lost";
+    manager->get_area_container(2)->remove_object(grid, true, false);
+    frame();
+}

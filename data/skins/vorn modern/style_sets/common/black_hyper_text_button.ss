@@ -20,7 +20,7 @@ highlight_text_colour
 active_colour
 	#FF2C508C
 active_text_colour
-	#FFC85014
+	#FFFFFFFF
 mouse_over_text_colour
 	#FFC85014
 visible
