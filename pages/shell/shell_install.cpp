@@ -98,6 +98,10 @@ void switch_to_game_areas()
     for (int16_t area : {AREA_TOP, AREA_CONTENT, AREA_BOTTOM_BAR})
         if (WM_MANAGER* container = m->get_area_container(area))
             container->visible = true;
+    // The start screen hid the bars' controls one by one when it was shown again; only
+    // a rebuild brings the menus, the title and the bottom bar back.
+    m->request_rebuild(AREA_TOP);
+    m->request_rebuild(AREA_BOTTOM_BAR);
 }
 
 void request_manager_selection()
