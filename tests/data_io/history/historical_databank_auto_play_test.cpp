@@ -42,7 +42,8 @@ std::string databank_folder()
     return "";
 }
 
-class HistoricalDatabankAutoPlay : public new_world_fixture::NEW_WORLD_TEST
+class HistoricalDatabankAutoPlay : public new_world_fixture::NEW_WORLD_TEST,
+                                   public ::testing::WithParamInterface<int32_t>
 {
   protected:
     void SetUp() override
@@ -70,20 +71,18 @@ class HistoricalDatabankAutoPlay : public new_world_fixture::NEW_WORLD_TEST
     std::string folder;
 };
 
-TEST_F(HistoricalDatabankAutoPlay, AHumanClubPlaysFromNewYearIntoTheRegularSeason)
+TEST_P(HistoricalDatabankAutoPlay, AHumanClubPlaysFromNewYearIntoTheRegularSeason)
 {
+    const int32_t year = GetParam();
     create_blank_game();
     ASSERT_NE(db_new, nullptr);
     HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
     o.source_folder.set_from_absolute_path(folder.c_str());
-    const int32_t year = std::getenv("H1Y") ? std::atoi(std::getenv("H1Y")) : 1976;
     o.start_year = year;
-    o.keep_season_statistics = std::getenv("H1K") ? 1 : 0;
-    o.complete_history = std::getenv("H1C") ? 1 : 0;
     std::string error;
     const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
     ASSERT_NE(league_id, 0) << error;
-    db_new->world->start_year = year + o.keep_season_statistics;
+    db_new->world->start_year = year;
     ASSERT_TRUE(new_world_runner::make_playable(&error)) << error << " " << last_error();
 
     // The manager of the first club decides himself: nothing is left to the computer.
@@ -105,7 +104,6 @@ TEST_F(HistoricalDatabankAutoPlay, AHumanClubPlaysFromNewYearIntoTheRegularSeaso
     const LEAGUE* league = db->get_league(league_id);
     ASSERT_NE(league, nullptr);
     CALENDAR_DATE before = db->world->date;
-    fprintf(stderr, "start %d/%d/%d state %d teams %d players %d\n", before.get_year(), before.get_month(), before.get_day(), league->league_state, league->count_teams(0)+league->count_teams(1), db->players.count);
     bool in_season = false;
     for (int32_t day = 0; day < 200 && !in_season; ++day)
     {
@@ -115,8 +113,10 @@ TEST_F(HistoricalDatabankAutoPlay, AHumanClubPlaysFromNewYearIntoTheRegularSeaso
         ASSERT_TRUE(db->world->date.is_after(before)) << "day " << day << ": the date did not move";
         before = db->world->date;
         in_season = league->league_state == STATE_REGULAR_SEASON;
-        fprintf(stderr, "%d/%d state %d\n", db->world->date.get_month(), db->world->date.get_day(), league->league_state);
     }
     EXPECT_TRUE(in_season) << "no opening day within 200 days";
 }
+
+// A season of the eight-club leagues, one of the 1970s and one of thirty clubs.
+INSTANTIATE_TEST_SUITE_P(Seasons, HistoricalDatabankAutoPlay, ::testing::Values(1927, 1976, 2008));
 } // namespace historical_databank_auto_play_test
