@@ -25,6 +25,7 @@
 #include "platform/app_hooks.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "util/pending_alert.h"
 
 namespace expansion_dialog_impl
 {
@@ -335,6 +336,10 @@ void EXPANSION_DIALOG::show_report(const std::vector<TEAM*>& teams)
     if (hold_draft)
         text += translate(" The protection lists are due tomorrow; the expansion draft is held the day after.");
     last_report = text;
+    // Every page is built again after the expansion, which would take a box of ours with
+    // it: the page shows the notice once it is built.
+    if (raise_pending_notice(text.c_str(), 0, 0, 0))
+        return;
     DIALOG_BUTTON_SPEC buttons[1];
     buttons[0] = {translate("OK"), reinterpret_cast<intptr_t>(this), CANCEL_COMMAND, DIALOG_BUTTON_POSITIVE,
                   handle_callback, 0, 0};

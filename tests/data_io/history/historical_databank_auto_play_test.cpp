@@ -1,13 +1,15 @@
-// A league imported from the real public baseball databank (the folder named by
+// Leagues imported from the real public baseball databank (the folder named by
 // KWEL_BASEBALL_DATABANK, else shared/data/baseball_databank above the build), made into
 // a game as Start Game makes it, with a human manager who runs one of its clubs himself:
 // from 1 January the days step as they do in a fictional league, into the regular
-// season, without a refusal. Skips when the databank is absent.
+// season, without a refusal; and clubs added by hand under the names of the next season's
+// real newcomers become those clubs. Skips when the databank is absent.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data_io/history/era_file_hooks.h"
 #include "data_io/history/historical_importer.h"
@@ -42,8 +44,7 @@ std::string databank_folder()
     return "";
 }
 
-class HistoricalDatabankAutoPlay : public new_world_fixture::NEW_WORLD_TEST,
-                                   public ::testing::WithParamInterface<int32_t>
+class DatabankGame : public new_world_fixture::NEW_WORLD_TEST
 {
   protected:
     void SetUp() override
@@ -68,22 +69,38 @@ class HistoricalDatabankAutoPlay : public new_world_fixture::NEW_WORLD_TEST,
         NEW_WORLD_TEST::TearDown();
         reset_data_versions();
     }
+    // The season imported from the databank and made into a game as Start Game makes
+    // it; the league's id, 0 after a failed assertion.
+    int32_t make_game(int32_t year)
+    {
+        create_blank_game();
+        EXPECT_NE(db_new, nullptr);
+        if (db_new == nullptr)
+            return 0;
+        HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
+        o.source_folder.set_from_absolute_path(folder.c_str());
+        o.start_year = year;
+        std::string error;
+        const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
+        EXPECT_NE(league_id, 0) << error;
+        if (league_id == 0)
+            return 0;
+        db_new->world->start_year = year;
+        const bool made = new_world_runner::make_playable(&error);
+        EXPECT_TRUE(made) << error << " " << last_error();
+        return made ? league_id : 0;
+    }
     std::string folder;
+};
+
+class HistoricalDatabankAutoPlay : public DatabankGame, public ::testing::WithParamInterface<int32_t>
+{
 };
 
 TEST_P(HistoricalDatabankAutoPlay, AHumanClubPlaysFromNewYearIntoTheRegularSeason)
 {
-    const int32_t year = GetParam();
-    create_blank_game();
-    ASSERT_NE(db_new, nullptr);
-    HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
-    o.source_folder.set_from_absolute_path(folder.c_str());
-    o.start_year = year;
-    std::string error;
-    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, &error);
-    ASSERT_NE(league_id, 0) << error;
-    db_new->world->start_year = year;
-    ASSERT_TRUE(new_world_runner::make_playable(&error)) << error << " " << last_error();
+    const int32_t league_id = make_game(GetParam());
+    ASSERT_NE(league_id, 0);
 
     // The manager of the first club decides himself: nothing is left to the computer.
     TEAM* club = nullptr;
@@ -119,4 +136,42 @@ TEST_P(HistoricalDatabankAutoPlay, AHumanClubPlaysFromNewYearIntoTheRegularSeaso
 
 // A season of the eight-club leagues, one of the 1970s and one of thirty clubs.
 INSTANTIATE_TEST_SUITE_P(Seasons, HistoricalDatabankAutoPlay, ::testing::Values(1927, 1976, 2008));
+
+// The user expands 1976 by hand with the two clubs that really joined in 1977; when the
+// league then follows the real 1977, each of them is there once, his own club become the
+// real one, and no club of his is taken out.
+TEST_F(DatabankGame, ClubsAddedByHandUnderTheRealNamesBecomeTheRealClubsOfTheNextSeason)
+{
+    const int32_t league_id = make_game(1976);
+    ASSERT_NE(league_id, 0);
+    LEAGUE* league = db->get_league(league_id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_EQ(league->historical_year, 1976);
+    const EXPANSION_TEAM_ENTRY entries[2] = {{KWEL_STRING("Seattle"), KWEL_STRING("Mariners"), KWEL_STRING("SEA"), 0},
+                                             {KWEL_STRING("Toronto"), KWEL_STRING("Blue Jays"), KWEL_STRING("TOR"), 0}};
+    std::vector<int32_t> by_hand;
+    for (const EXPANSION_TEAM_ENTRY& entry : entries)
+    {
+        TEAM* team = league->add_expansion_team(entry);
+        ASSERT_NE(team, nullptr);
+        by_hand.push_back(team->team_id);
+    }
+    const int32_t clubs_before = db->teams.count;
+    apply_historical_club_changes(db, *league);
+
+    EXPECT_EQ(db->teams.count, clubs_before) << "a second Seattle or Toronto was made";
+    for (size_t k = 0; k < by_hand.size(); ++k)
+    {
+        const TEAM* team = db->get_team(by_hand[k]);
+        ASSERT_NE(team, nullptr);
+        EXPECT_FALSE(team->deleted) << team->name.c_str();
+        EXPECT_STREQ(team->historical_franchise_id.c_str(), k == 0 ? "SEA" : "TOR");
+    }
+    int32_t playing = 0;
+    for (int32_t i = 0; i < db->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+            team != nullptr && !team->deleted && team->league_id == league_id && !team->allstar_team)
+            ++playing;
+    EXPECT_EQ(playing, 26) << "the clubs of 1977";
+}
 } // namespace historical_databank_auto_play_test

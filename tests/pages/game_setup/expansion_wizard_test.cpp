@@ -19,6 +19,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "util/pending_alert.h"
 
 namespace
 {
@@ -90,6 +91,13 @@ class ExpansionDialogTest : public SchedulePagesTest
         box_texts.clear();
         // A league in its preseason, as the game setup page offers the wizard.
         league->league_state = 0;
+        reset_pending_alert();
+    }
+    void TearDown() override
+    {
+        // The expansion's notice is for the page that would have shown it.
+        reset_pending_alert();
+        SchedulePagesTest::TearDown();
     }
     WM_RESULT_CODE send(EXPANSION_DIALOG& dialog, WM_SCREEN_OBJECT* object, int32_t command)
     {
@@ -354,7 +362,11 @@ TEST_F(ExpansionDialogTest, ARefusedTryLeavesNothingAndTheAcceptedTryMakesEachCl
     EXPECT_NE(dialog.last_report.find("2 new teams: Seattle Mariners (SEA), Toronto Blue Jays (TOR)"),
               std::string::npos)
         << dialog.last_report;
-    EXPECT_EQ(2, message_boxes()) << "the refused try's problem and the report";
+    // Shown by the page once it is built again, so the rebuild cannot take it away.
+    EXPECT_TRUE(is_pending_alert());
+    EXPECT_EQ(dialog.last_report, get_pending_alert().text.c_str());
+    reset_pending_alert();
+    EXPECT_EQ(1, message_boxes()) << "the refused try's problem";
 }
 
 // A shown club whose division is gone: nothing is made, not even the clubs before it.
