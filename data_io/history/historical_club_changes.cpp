@@ -56,6 +56,19 @@ void renew_logo(DATABASE& database, TEAM& team)
     database.randomize_team_colours(&team);
 }
 
+// A club of the league without a real franchise of its own, not yet taken by another
+// row of the season, whose city and nickname are the real club's; null when none.
+TEAM* find_unclaimed_club(const std::vector<TEAM*>& clubs, const std::vector<TEAM*>& taken, const std::string& city,
+                          const std::string& nickname)
+{
+    for (TEAM* club : clubs)
+        if (club->historical_franchise_id.length() == 0 &&
+            std::find(taken.begin(), taken.end(), club) == taken.end() && city == club->name.c_str() &&
+            nickname == club->nickname.c_str())
+            return club;
+    return nullptr;
+}
+
 // Games a team played in the closing season's era.
 int32_t games_per_team(int32_t year)
 {
@@ -134,8 +147,15 @@ void apply_historical_club_changes(DATABASE* database, LEAGUE& league)
         const std::string franchise = field_text(*row, TEAMS_COL::FRANCHISE, HISTORICAL_ID_LIMIT);
         const double factor = std::atof(std::string(row->field(TEAMS_COL::PARK_FACTOR)).c_str()) / 100.0;
         TEAM* team = database->find_team_by_historical_key(KWEL_STRING(franchise.c_str()), league.league_id, false);
+        // A club the user added by hand under the real club's name (an expansion before
+        // its season) becomes that club: a second one of the same name would join beside
+        // it and his own would leave the league.
+        if (team == nullptr)
+            team = find_unclaimed_club(old_teams, seen, name.city, name.nickname);
         if (team != nullptr)
         {
+            if (team->historical_franchise_id.length() == 0)
+                team->historical_franchise_id = franchise.c_str();
             const std::string old_name = team->name.c_str();
             const std::string old_nickname = team->nickname.c_str();
             team->name = name.city.c_str();

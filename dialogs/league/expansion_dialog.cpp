@@ -25,6 +25,7 @@
 #include "platform/app_hooks.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
+#include "util/pending_alert.h"
 
 namespace expansion_dialog_impl
 {
@@ -277,9 +278,19 @@ int32_t EXPANSION_DIALOG::check_alignment() const
 bool EXPANSION_DIALOG::expand_league()
 {
     // The page's conditions again, as they stand at the click.
-    if (get_expansion_refusal(league_id) != nullptr)
+    if (expanded || get_expansion_refusal(league_id) != nullptr)
         return false;
     LEAGUE* league = edi::league_of(league_id);
+    // Every shown club must have its division before the first is made: a plan carried
+    // out in part would leave clubs nobody asked for.
+    for (int32_t i = 0; i < team_count && i < MAX_TEAMS; ++i)
+    {
+        const int32_t target = new_teams[static_cast<size_t>(i)].target_division;
+        const SUB_LEAGUE* sub = target >= 0 ? league->get_sub_league(target / 100) : nullptr;
+        if (sub == nullptr || sub->get_division(target % 100) == nullptr)
+            return false;
+    }
+    expanded = true;
     std::vector<TEAM*> teams;
     std::vector<EXPANSION_TEAM_ENTRY> placed;
     for (int32_t i = 0; i < team_count && i < MAX_TEAMS; ++i)
@@ -297,10 +308,53 @@ bool EXPANSION_DIALOG::expand_league()
                                  league->rules_schedule_inter_league, 0, false);
     if (hold_draft)
         league->start_expansion_draft();
+    if (expand_button != nullptr)
+        expand_button->set_enabled(false);
+    show_report(teams);
     if (app_page_manager != nullptr)
         for (int16_t area = 0; area < app_page_manager->area_count; ++area)
             app_page_manager->request_rebuild(area);
     return true;
+}
+
+void EXPANSION_DIALOG::show_report(const std::vector<TEAM*>& teams)
+{
+    const LEAGUE* league = edi::league_of(league_id);
+    std::string text = league != nullptr && league->name.c_str() != nullptr ? league->name.c_str() : "";
+    text += teams.size() == 1 ? translate(" has 1 new team: ") : " has " + std::to_string(teams.size()) +
+                                                                   translate(" new teams: ");
+    for (size_t k = 0; k < teams.size(); ++k)
+    {
+        const TEAM* team = teams[k];
+        if (k > 0)
+            text += ", ";
+        text += team->get_name(true).c_str();
+        if (team->abbr.c_str() != nullptr && team->abbr.c_str()[0] != 0)
+            text += std::string(" (") + team->abbr.c_str() + ")";
+    }
+    text += translate(". Each has its ballpark and staff, and the league's schedules were made again.");
+    if (hold_draft)
+        text += translate(" The protection lists are due tomorrow; the expansion draft is held the day after.");
+    last_report = text;
+    // Every page is built again after the expansion, which would take a box of ours with
+    // it: the page shows the notice once it is built.
+    if (raise_pending_notice(text.c_str(), 0, 0, 0))
+        return;
+    DIALOG_BUTTON_SPEC buttons[1];
+    buttons[0] = {translate("OK"), reinterpret_cast<intptr_t>(this), CANCEL_COMMAND, DIALOG_BUTTON_POSITIVE,
+                  handle_callback, 0, 0};
+    add_box(new MESSAGE_BOX(&get_gui_skin(), translate("League Expansion Wizard"), text.c_str(), buttons, 1));
+}
+
+void EXPANSION_DIALOG::add_box(WM_SCREEN_OBJECT* box)
+{
+    WM_MANAGER* container =
+        app_page_manager != nullptr ? app_page_manager->get_area_container(app_page_manager->current_area_index)
+                                    : nullptr;
+    if (container != nullptr)
+        container->add_top_level_object(box, false);
+    else
+        add_top_level_object(box, false);
 }
 
 void EXPANSION_DIALOG::show_problem(int32_t result)
@@ -312,14 +366,7 @@ void EXPANSION_DIALOG::show_problem(int32_t result)
     DIALOG_BUTTON_SPEC buttons[2];
     buttons[0] = {translate("Help"), self, PROBLEM_HELP_COMMAND, DIALOG_BUTTON_HELP, handle_callback, 0, 0};
     buttons[1] = {translate("OK"), self, CANCEL_COMMAND, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0};
-    auto* box = new MESSAGE_BOX(&get_gui_skin(), translate("Error"), translate(last_problem), buttons, 2);
-    WM_MANAGER* container =
-        app_page_manager != nullptr ? app_page_manager->get_area_container(app_page_manager->current_area_index)
-                                    : nullptr;
-    if (container != nullptr)
-        container->add_top_level_object(box, false);
-    else
-        add_top_level_object(box, false);
+    add_box(new MESSAGE_BOX(&get_gui_skin(), translate("Error"), translate(last_problem), buttons, 2));
 }
 
 WM_RESULT_CODE EXPANSION_DIALOG::monitor()

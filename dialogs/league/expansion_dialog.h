@@ -10,6 +10,8 @@
 // Main thread only.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gui/app/dialog_base.h"
 #include "model/world/league.h"
@@ -49,7 +51,9 @@ class EXPANSION_DIALOG : public DIALOG_BASE
     // 0: the plan may be carried out; 1: a shown club has no division; 2: a sub-league
     // would end with an odd number of clubs.
     int32_t check_alignment() const;
-    // Carries the plan out (the caller checked it); false when the league refuses now.
+    // Carries the plan out (the caller checked it); false when the league refuses now,
+    // when a shown club's division is gone, or once the plan was carried out (a second
+    // click must not make the clubs again). Every club is made or none.
     bool expand_league();
 
     WM_BUTTON* expand_button = nullptr;
@@ -63,11 +67,17 @@ class EXPANSION_DIALOG : public DIALOG_BASE
     WM_GRID* grid = nullptr;
     // The last problem shown in the error box, "" when none (tests read it).
     const char* last_problem = "";
+    // Set once the clubs were made; the dialog then makes nothing more.
+    bool expanded = false;
+    // What the closing box said the expansion did, "" before (tests read it).
+    std::string last_report;
 
   private:
     std::array<WM_SCREEN_OBJECT*, 7> page_objects{};
     void clear_page();
     void show_problem(int32_t result);
+    void show_report(const std::vector<class TEAM*>& teams);
+    void add_box(WM_SCREEN_OBJECT* box);
 };
 
 // Why the league may not be expanded now, or null: it must be a top league outside its

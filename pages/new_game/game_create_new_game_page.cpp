@@ -588,6 +588,15 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
     case NEW_GAME_CANCEL:
         if (shell_services().enable_menus != nullptr)
             shell_services().enable_menus(true);
+        // Opened from the start screen, the page has nothing behind it in the game's
+        // pages (no game may be open at all): the start screen takes the user back.
+        if (new_game_from_start_screen && shell_services().show_start_screen != nullptr)
+        {
+            new_game_from_start_screen = false;
+            shell_services().show_start_screen();
+            // Showing the areas now would bring the hidden game areas back over it.
+            return WM_RESULT_NOTHING;
+        }
         open_page_with_values(ngp::DATABASE_INFO_PAGE_ID, nullptr, 0);
         return WM_RESULT_SHOW_AREAS;
     default:
@@ -986,8 +995,11 @@ void GAME_CREATE_NEW_GAME_PAGE::finish_first_day()
         db->world->offer_manager_jobs();
 }
 
-void open_new_game_page(bool open_import)
+bool new_game_from_start_screen = false;
+
+void open_new_game_page(bool open_import, bool from_start_screen)
 {
+    new_game_from_start_screen = from_start_screen;
     if (shell_services().enable_menus != nullptr)
         shell_services().enable_menus(false);
     create_blank_game();
@@ -1000,7 +1012,7 @@ namespace new_game_page_impl
 WM_RESULT_CODE start_new_custom_game(const SHELL_COMMAND_CALL&)
 {
     APP_FRAMEWORK::draw_background_image(true);
-    open_new_game_page(false);
+    open_new_game_page(false, true);
     if (shell_services().switch_to_game_areas != nullptr)
         shell_services().switch_to_game_areas();
     return WM_RESULT_SHOW_AREAS + 1;
@@ -1009,7 +1021,7 @@ WM_RESULT_CODE start_new_custom_game(const SHELL_COMMAND_CALL&)
 WM_RESULT_CODE start_previous_league_import(const SHELL_COMMAND_CALL&)
 {
     APP_FRAMEWORK::draw_background_image(true);
-    open_new_game_page(true);
+    open_new_game_page(true, true);
     if (shell_services().switch_to_game_areas != nullptr)
         shell_services().switch_to_game_areas();
     return WM_RESULT_SHOW_AREAS + 1;

@@ -136,8 +136,12 @@ class GAME_CREATE_NEW_GAME_PAGE : public PAGE_BASE
 };
 
 // The start screen's "New Custom Game" and the main menu's "Create New Game": a fresh
-// game under creation, both bars' menus off, and the page built.
-void open_new_game_page(bool open_import);
+// game under creation, both bars' menus off, and the page built. Its Cancel leads back
+// where it was opened from: the start screen, or the open game's pages.
+void open_new_game_page(bool open_import, bool from_start_screen = false);
+// Whether the page under creation was opened from the start screen (its tabs build the
+// page again, so the page itself cannot keep it).
+extern bool new_game_from_start_screen;
 // The shell command registrations of the page (start screen 3 and 16, main menu 32).
 // Start screen 16 builds the page with the previous-generation league chooser on its
 // first frame.

@@ -498,6 +498,12 @@ WM_RESULT_CODE ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t command_wor
         for (int16_t area : {AREA_TOP, AREA_CONTENT, AREA_BOTTOM_BAR})
             if (WM_MANAGER* container = manager != nullptr ? manager->get_area_container(area) : nullptr)
                 container->visible = true;
+        // The bars' controls were hidden with them when the start screen came back.
+        if (manager != nullptr)
+        {
+            manager->request_rebuild(AREA_TOP);
+            manager->request_rebuild(AREA_BOTTOM_BAR);
+        }
         open_credits_page(1);
         return WM_RESULT_SHOW_AREAS + 1;
     }

@@ -211,7 +211,8 @@ void LOWER_AREA_PAGE::create(WM_PAGE_MANAGER*)
     if (lapi::needs_commissioner())
         finish_button->set_enabled(false);
     refresh_news_button();
-    enable_menus(true);
+    // A switch-off (a game being made, days being played) outlasts a rebuild of the bar.
+    enable_menus(!menus_switched_off);
 }
 
 void LOWER_AREA_PAGE::refresh_news_button()
@@ -268,6 +269,7 @@ void LOWER_AREA_PAGE::refresh_news_button()
 
 void LOWER_AREA_PAGE::enable_menus(bool on)
 {
+    menus_switched_off = !on;
     const bool loaded = db != nullptr && db->game_loaded != 0;
     if (!on || !loaded)
     {

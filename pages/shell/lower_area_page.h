@@ -53,6 +53,8 @@ class LOWER_AREA_PAGE : public WM_PAGE_BASE
 
     WM_BUTTON* buttons[LOWER_AREA_BUTTON_COUNT] = {};
     WM_BUTTON* finish_button = nullptr;
+    // The last enable_menus said off: the next build keeps them off.
+    bool menus_switched_off = false;
     WM_SCRIPT* news_count = nullptr;
     // The bookmark whose key is held: opened when the key is let go.
     int32_t held_bookmark = -1;

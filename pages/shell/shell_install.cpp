@@ -98,6 +98,17 @@ void switch_to_game_areas()
     for (int16_t area : {AREA_TOP, AREA_CONTENT, AREA_BOTTOM_BAR})
         if (WM_MANAGER* container = m->get_area_container(area))
             container->visible = true;
+    // The start screen hid the bars' controls one by one when it was shown again; only
+    // building them again brings the menus, the title and the bottom bar back. Built
+    // now, before the page's first frame opens its dialogs over them.
+    const int16_t current = m->current_area_index;
+    for (int16_t area : {AREA_TOP, AREA_BOTTOM_BAR})
+        if (WM_PAGE_AREA* bar = m->get_area(area); bar != nullptr && bar->current().create != nullptr)
+        {
+            bar->recreate_request = true;
+            m->show_area(area);
+        }
+    m->set_current_area(current);
 }
 
 void request_manager_selection()

@@ -358,6 +358,9 @@ void UPPER_AREA_PAGE::create(WM_PAGE_MANAGER* page_manager_in)
     uam::fatal_unless(menu_bar, "menu bar background script");
     add_object(menu_bar, true);
     build_menu_bar(w);
+    // A switch-off (a game being made, days being played) outlasts a rebuild of the bar.
+    if (menus_switched_off)
+        enable_menus(false);
 }
 
 void UPPER_AREA_PAGE::build_menu_bar(int16_t w)

@@ -206,6 +206,7 @@ bool UPPER_AREA_PAGE::set_title_script_images()
 
 void UPPER_AREA_PAGE::enable_menus(bool on)
 {
+    menus_switched_off = !on;
     const MAIN_MENU_STATE state = read_main_menu_state();
     auto switch_button = [](WM_BUTTON* button, bool enable)
     {

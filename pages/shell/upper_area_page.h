@@ -74,6 +74,8 @@ class UPPER_AREA_PAGE : public WM_PAGE_BASE
     // The model the widgets were built from at the last create.
     MAIN_MENU_STATE menu_state;
     bool menus_enabled = false;
+    // The last enable_menus said off: the next build keeps them off.
+    bool menus_switched_off = false;
 
   private:
     void forget_widgets();

@@ -13,11 +13,13 @@
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
+#include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league_event.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "util/pending_alert.h"
 
 namespace
 {
@@ -89,6 +91,13 @@ class ExpansionDialogTest : public SchedulePagesTest
         box_texts.clear();
         // A league in its preseason, as the game setup page offers the wizard.
         league->league_state = 0;
+        reset_pending_alert();
+    }
+    void TearDown() override
+    {
+        // The expansion's notice is for the page that would have shown it.
+        reset_pending_alert();
+        SchedulePagesTest::TearDown();
     }
     WM_RESULT_CODE send(EXPANSION_DIALOG& dialog, WM_SCREEN_OBJECT* object, int32_t command)
     {
@@ -307,6 +316,69 @@ TEST_F(ExpansionDialogTest, ExpandingMakesTheClubsSchedulesTheLeagueAgainAndPost
     after.add_days(1);
     EXPECT_TRUE(same_day(lists->start_date, tomorrow));
     EXPECT_TRUE(same_day(draft->start_date, after));
+}
+
+// A refused try first (one club in each sub-league), then the accepted one: exactly the
+// accepted try's clubs are made, once each, and a second click makes nothing more.
+TEST_F(ExpansionDialogTest, ARefusedTryLeavesNothingAndTheAcceptedTryMakesEachClubOnce)
+{
+    const int32_t teams = database->teams.count;
+    const int32_t parks = database->parks.count;
+    const int32_t in_league = league->count_teams(0) + league->count_teams(1);
+    EXPANSION_DIALOG dialog(1);
+    type(dialog, EXPANSION_DIALOG::NAME_COMMAND, "Seattle");
+    type(dialog, EXPANSION_DIALOG::NICKNAME_COMMAND, "Mariners");
+    type(dialog, EXPANSION_DIALOG::ABBREVIATION_COMMAND, "SEA");
+    type(dialog, EXPANSION_DIALOG::NAME_COMMAND + 1, "Toronto");
+    type(dialog, EXPANSION_DIALOG::NICKNAME_COMMAND + 1, "Blue Jays");
+    type(dialog, EXPANSION_DIALOG::ABBREVIATION_COMMAND + 1, "TOR");
+    choose(dialog, EXPANSION_DIALOG::TARGET_COMMAND, 0);
+    choose(dialog, EXPANSION_DIALOG::TARGET_COMMAND + 1, 100);
+    EXPECT_EQ(WM_RESULT_NOTHING, send(dialog, &dialog, EXPANSION_DIALOG::EXPAND_COMMAND));
+    EXPECT_EQ(database->teams.count, teams) << "the refused try made a club";
+    EXPECT_EQ(database->parks.count, parks);
+    EXPECT_TRUE(dialog.last_report.empty());
+
+    choose(dialog, EXPANSION_DIALOG::TARGET_COMMAND + 1, 0);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, send(dialog, &dialog, EXPANSION_DIALOG::EXPAND_COMMAND));
+    // A click that reaches the dialog again before it is gone.
+    EXPECT_EQ(WM_RESULT_NOTHING, send(dialog, &dialog, EXPANSION_DIALOG::EXPAND_COMMAND));
+    EXPECT_FALSE(dialog.expand_league());
+    EXPECT_EQ(league->count_teams(0) + league->count_teams(1), in_league + 2);
+    int32_t seattle = 0, toronto = 0, new_parks = 0;
+    PTRARRAY list{32};
+    league->get_teams(&list);
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        const auto* team = static_cast<const TEAM*>(list.items[i]);
+        seattle += std::string(team->name.c_str()) == "Seattle" ? 1 : 0;
+        toronto += std::string(team->name.c_str()) == "Toronto" ? 1 : 0;
+        new_parks += team->expansion_team && database->get_park(team->park_id) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(seattle, 1);
+    EXPECT_EQ(toronto, 1);
+    EXPECT_EQ(new_parks, 2);
+    // The closing box names what was made.
+    EXPECT_NE(dialog.last_report.find("2 new teams: Seattle Mariners (SEA), Toronto Blue Jays (TOR)"),
+              std::string::npos)
+        << dialog.last_report;
+    // Shown by the page once it is built again, so the rebuild cannot take it away.
+    EXPECT_TRUE(is_pending_alert());
+    EXPECT_EQ(dialog.last_report, get_pending_alert().text.c_str());
+    reset_pending_alert();
+    EXPECT_EQ(1, message_boxes()) << "the refused try's problem";
+}
+
+// A shown club whose division is gone: nothing is made, not even the clubs before it.
+TEST_F(ExpansionDialogTest, AClubWithoutItsDivisionMakesNoneOfThePlan)
+{
+    const int32_t teams = database->teams.count;
+    EXPANSION_DIALOG dialog(1);
+    dialog.new_teams[0].target_division = 0;
+    dialog.new_teams[1].target_division = 7; // no eighth division in the first sub-league
+    EXPECT_FALSE(dialog.expand_league());
+    EXPECT_EQ(database->teams.count, teams);
+    EXPECT_FALSE(dialog.expanded);
 }
 
 TEST_F(ExpansionDialogTest, WithoutTheDraftNoDraftEventIsPosted)

@@ -874,6 +874,9 @@ TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
         << "the wizard did not close\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 6, 60000));
     save_picture(peer, window, "14_expanded.png");
+    // The notice naming the new clubs, closed with its OK.
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 150000, 300000);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
 
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);

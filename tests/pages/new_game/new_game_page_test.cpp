@@ -810,6 +810,34 @@ TEST_F(NewGamePageTest, StartGameCallsTheWorldServicesInTheirOrderOnTheExchanged
     EXPECT_EQ(2008, db->world->date.get_year());
 }
 
+// Cancel leads back where the page was opened from: the start screen for its rows (its
+// tabs build the page again in between), the open game's pages for the main menu's
+// "Create New Game"; the bars' menus are on again either way.
+TEST_F(NewGamePageTest, CancelLeadsBackToWhereThePageWasOpenedFrom)
+{
+    GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(upper_area_page->menus_switched_off);
+    // A tab of the page: the page is built again, and still knows where it came from.
+    ASSERT_NE(nullptr, page->setup_panel);
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->handle_page(page->setup_panel, 0, 0));
+    manager->show_area(AREA_CONTENT);
+    page = dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, NEW_GAME_CANCEL, 0));
+    EXPECT_EQ(1, start_screens);
+    EXPECT_FALSE(upper_area_page->menus_switched_off);
+
+    WM_RESULT_CODE result = 0;
+    const SHELL_COMMAND_CALL menu{nullptr, 32, 0, SHELL_MAIN_MENU, AREA_TOP};
+    ASSERT_TRUE(run_shell_command(menu, &result));
+    manager->show_area(AREA_CONTENT);
+    page = dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(WM_PAGE_BASE::get_current_page());
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->handle_page(nullptr, NEW_GAME_CANCEL, 0));
+    EXPECT_EQ(1, start_screens) << "the main menu's page went to the start screen";
+}
+
 TEST_F(NewGamePageTest, AFailingFirstSaveReopensNothingRemovesTheFolderAndShowsTheStartScreen)
 {
     calls.clear();
