@@ -30,6 +30,7 @@
 #include "reports/report_sets/report_set_service.h"
 #include "season/engine/allstar_game.h"
 #include "season/engine/draft_season_hooks.h"
+#include "season/engine/human_roster_check.h"
 #include "season/engine/league_player_values.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/letter_and_notice_composers.h"
@@ -66,6 +67,9 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
         free_html_style_cache();
         // A draft league of the game shown before names nothing in this one.
         reset_current_draft_league();
+        // Nothing of this game's rosters has been told yet (a new game comes here too,
+        // reopened after its first save).
+        reset_roster_check_memory();
         // The game opened last, its own starting page and its remembered pages.
         local_user.last_game_name = database->game_name.c_str();
         page_link_lists.home_link.page_id = 0;
@@ -92,6 +96,7 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
     void free_page_links(DATABASE*) override
     {
         reset_leader_rank_cache();
+        reset_roster_check_memory();
         free_html_style_cache();
         APP_FRAMEWORK::free_recent_page_links();
         APP_FRAMEWORK::free_bookmark_page_links();

@@ -26,6 +26,7 @@
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
 #include "reports/help/help_engine.h"
+#include "season/engine/human_roster_check.h"
 #include "util/auto_play_stop.h"
 #include "util/page_link.h"
 #include "util/pending_alert.h"
@@ -54,7 +55,26 @@ enum : int32_t
     ANSWER_WAIVER_1_PULL_BACK = -26,
     ANSWER_WAIVER_2_KEEP = -27,
     ANSWER_WAIVER_2_PULL_BACK = -28,
+    ANSWER_ROSTER_SET_UP = -29,
+    ANSWER_ROSTER_PAGE = -30,
 };
+
+// The club of the roster notice on screen (its answers act on it).
+int32_t roster_notice_team_id = 0;
+constexpr int32_t TEAM_PAGE_ID = 3;
+constexpr int32_t TEAM_TAB_TRANSACTIONS = 5;
+constexpr int32_t ROSTER_NOTICE_HELP_ID = 22000003;
+
+// The club of the roster notice when the manager of the open game may still run it.
+TEAM* find_roster_notice_team()
+{
+    TEAM* team = db != nullptr && roster_notice_team_id > 0 ? db->get_team(roster_notice_team_id) : nullptr;
+    const HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
+    if (team == nullptr || team->deleted || manager == nullptr ||
+        !(manager->is_commissioner() || manager->can_control_team(team->team_id)))
+        return nullptr;
+    return team;
+}
 
 // Which player action each answer performs in place of the pending one.
 struct ANSWER_ACTION
@@ -314,6 +334,24 @@ WM_RESULT_CODE PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t user_data_1,
             if (manager != nullptr)
                 manager->request_rebuild(AREA_CONTENT);
             return WM_RESULT_CLOSE_TOP_LEVEL;
+        case pbi::ANSWER_ROSTER_SET_UP:
+        case pbi::ANSWER_ROSTER_PAGE:
+        {
+            TEAM* team = pbi::find_roster_notice_team();
+            pbi::roster_notice_team_id = 0;
+            if (manager != nullptr)
+                manager->close_all_dialogs(true);
+            if (team == nullptr)
+                return WM_RESULT_RECREATE_ALL_PAGES;
+            if (command == pbi::ANSWER_ROSTER_SET_UP)
+            {
+                set_up_organisation_by_computer(*team);
+                return WM_RESULT_RECREATE_ALL_PAGES;
+            }
+            const int32_t values[3] = {team->team_id, pbi::TEAM_TAB_TRANSACTIONS, 0};
+            return open_page_with_values(pbi::TEAM_PAGE_ID, values, 3) ? WM_RESULT_SHOW_AREAS
+                                                                        : WM_RESULT_RECREATE_ALL_PAGES;
+        }
         default:
             break;
         }
@@ -409,6 +447,23 @@ WM_RESULT_CODE PAGE_BASE::monitor()
     // What stopped the last run of days is shown here, once, with the day's notices.
     hand_auto_play_stop_to_alert();
     PENDING_ALERT& alert = get_pending_alert();
+    if (alert.pending && alert.kind == NOTICE_KIND_ROSTER_SET_UP)
+    {
+        // The roster notice offers the computer manager's set-up or the roster page.
+        pbi::roster_notice_team_id = alert.object_id;
+        const PAGE_BASE_SERVICES::BOX_BUTTON buttons[] = {
+            {translate("Help"), pbi::ROSTER_NOTICE_HELP_ID, DIALOG_BUTTON_HELP},
+            {translate("Set Up Now"), pbi::ANSWER_ROSTER_SET_UP, DIALOG_BUTTON_POSITIVE},
+            {translate("Go to Roster"), pbi::ANSWER_ROSTER_PAGE, DIALOG_BUTTON_NEGATIVE},
+        };
+        open_box(translate("Attention!"), alert.text.c_str(), buttons, 3);
+        alert.pending = false;
+        alert.text = "";
+        alert.kind = 0;
+        alert.page_id = 0;
+        alert.object_id = 0;
+        return WM_RESULT_NOTHING;
+    }
     if (alert.pending)
     {
         message_box_ok_help(translate("Attention!"), alert.text.c_str(), 22000000 + alert.page_id);

@@ -29,6 +29,7 @@
 #include "platform/platform_poll.h"
 #include "platform/program_entry.h"
 #include "platform/translation.h"
+#include "season/engine/world_day_step.h"
 #include "sim/engine/game_driver.h"
 #include "util/auto_play_stop.h"
 #include "util/date_texts.h"
@@ -231,6 +232,14 @@ void SIM_PAGE::collect_or_simulate(const CALENDAR_DATE& today)
     // a game that cannot be played never stalls the run.
     if (!day_collected)
     {
+        // The page plays the day's games itself, before the day step would look over
+        // the clubs run by people: a club that would take the field short stops the run
+        // here, with its notice, while its manager can still mend it.
+        if (!day_step_routines().check_human_rosters(*w))
+        {
+            finished = true;
+            return;
+        }
         day_collected = true;
         for (int32_t i = 0; i < w->scheduled_games.count; ++i)
         {

@@ -14,6 +14,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/platform_poll.h"
+#include "season/engine/human_roster_check.h"
 #include "sim/engine/game_driver.h"
 #include "util/date_texts.h"
 #include "util/number_texts.h"
@@ -112,6 +113,11 @@ DAY_STEP_ROUTINES* install_day_step_routines(DAY_STEP_ROUTINES* routines)
     DAY_STEP_ROUTINES* before = installed == &real_routines ? nullptr : installed;
     installed = routines != nullptr ? routines : &real_routines;
     return before;
+}
+
+bool DAY_STEP_ROUTINES::check_human_rosters(WORLD& world)
+{
+    return check_human_rosters_before_games(world);
 }
 
 void DAY_STEP_ROUTINES::play_todays_games(WORLD& world, bool show_progress)
@@ -249,6 +255,10 @@ bool WORLD::simulate_day(bool show_progress)
     using namespace world_day_step_impl;
     DAY_STEP_ROUTINES& routines = day_step_routines();
     trading_block_offer_key = 0;
+    // Before the day's games: a club run by a person that would take the field short is
+    // stopped while its manager can still mend it.
+    if (!routines.check_human_rosters(*this))
+        return false;
     routines.play_todays_games(*this, show_progress);
     if (!routines.check_day_can_start(*this))
         return false;

@@ -19,6 +19,9 @@ class DAY_STEP_ROUTINES
 {
   public:
     virtual ~DAY_STEP_ROUTINES() = default;
+    // The clubs run by people that play today have a full roster and lineups, or the
+    // day stops once with a notice (season/engine/human_roster_check.h).
+    virtual bool check_human_rosters(WORLD& world);
     virtual void play_todays_games(WORLD& world, bool show_progress);
     virtual bool check_day_can_start(WORLD& world);
     virtual void prepare_todays_events(WORLD& world);

@@ -13,6 +13,12 @@
 #include "platform/app_hooks.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "season/engine/human_roster_check.h"
+#include "util/pending_alert.h"
 #include "util/txt_file_cache.h"
 
 namespace
@@ -141,6 +147,56 @@ TEST_F(APP_INSTALL, AGameWithoutAManagerGetsTheProfilesNewManagerAndTheShownLeag
     database_persistence_hooks().set_current_league_id(nullptr, 104);
     EXPECT_EQ(104, local_user.current_league_id);
     EXPECT_EQ(104, database_persistence_hooks().get_current_league_id(nullptr));
+}
+
+// A roster problem told in one game is told again in the next game opened, and in a
+// game closed and opened again: the memory of what was told goes with the game.
+TEST_F(APP_INSTALL, AGameOpenedOrClosedHasToldNoRosterProblemYet)
+{
+    ASSERT_TRUE(start()) << problem.c_str();
+    DATABASE game("Roster Memory");
+    game.world = new WORLD();
+    // The open game is this one for the test's length, whatever fails on the way.
+    struct OPEN_GAME
+    {
+        DATABASE* before;
+        explicit OPEN_GAME(DATABASE* game) : before(db) { db = game; }
+        ~OPEN_GAME() { db = before; }
+        OPEN_GAME(const OPEN_GAME&) = delete;
+        OPEN_GAME& operator=(const OPEN_GAME&) = delete;
+    } open_game(&game);
+    auto* league = new LEAGUE();
+    league->league_id = 7;
+    game.world->leagues.add(league);
+    TEAM* club = game.get_team(game.add_team(new TEAM("Alpha", "ALP", "Apes"), false));
+    auto* manager = new HUMAN_MANAGER();
+    game.add_human_manager(manager);
+    club->league_id = league->league_id;
+    club->human_team = 1;
+    club->human_id = manager->id;
+    game.current_manager = manager;
+    auto* today = new SCHEDULED_GAME();
+    today->league_id = league->league_id;
+    today->home_team = club->team_id;
+    today->day = static_cast<uint8_t>(game.world->date.get_day());
+    today->month = static_cast<uint8_t>(game.world->date.get_month());
+    today->year = game.world->date.get_year();
+    game.world->add_scheduled_game(today);
+    // An empty club: short of the limit.
+    auto told_today = [&game]
+    {
+        reset_pending_alert();
+        const bool stopped = !check_human_rosters_before_games(*game.world);
+        reset_pending_alert();
+        return stopped;
+    };
+    EXPECT_TRUE(told_today());
+    EXPECT_FALSE(told_today()) << "told once";
+    database_persistence_hooks().finish_open(&game);
+    EXPECT_TRUE(told_today()) << "a game opened";
+    EXPECT_FALSE(told_today());
+    database_persistence_hooks().free_page_links(&game);
+    EXPECT_TRUE(told_today()) << "a game closed";
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "platform/platform_clock.h"
 #include "platform/platform_poll.h"
 #include "platform/window.h"
+#include "season/engine/human_roster_check.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
 namespace
@@ -247,6 +248,112 @@ TEST_F(SimPageTest, WhatStopsARunIsShownOnceByTheNextPageAndTheNextRunReachesIts
         << world()->date.get_day() << "." << int(world()->date.get_month());
     EXPECT_GT(database->get_team(1)->record.g, 1) << "the club played its games";
     page_base_services().make_box = nullptr;
+}
+
+// The page plays a day's games itself: a club of the manager's that would take the
+// field short stops the run before them, the next page offers the computer manager's
+// set-up, and the run after it plays on, the shortage told once.
+TEST_F(SimPageTest, AShortRosterOfTheManagersClubStopsTheRunBeforeItsGamesAndIsToldOnce)
+{
+    TEAM* club = database->get_team(1);
+    club->appoint_human_manager(human);
+    reset_roster_check_memory();
+    reset_pending_alert();
+    static std::vector<std::string> captions;
+    static std::vector<int32_t> commands;
+    captions.clear();
+    commands.clear();
+    boxes::shown.clear();
+    page_base_services().make_box =
+        [](const char* title, const char* text, const PAGE_BASE_SERVICES::BOX_BUTTON* buttons, int32_t count)
+    {
+        captions.clear();
+        commands.clear();
+        for (int32_t i = 0; i < count; ++i)
+        {
+            captions.push_back(buttons[i].caption);
+            commands.push_back(buttons[i].command);
+        }
+        return boxes::record(title, text, buttons, count);
+    };
+    WM_SCREEN_OBJECT button{true};
+    button.kind_flags |= WM_KIND_BUTTON;
+    auto count_active = [club]
+    {
+        int32_t n = 0;
+        for (const int32_t id : club->active_roster)
+            n += id > 0 ? 1 : 0;
+        return n;
+    };
+    // The winter took his last three active players.
+    int32_t active = 0, gone = 0;
+    for (int32_t i = TEAM_ROSTER_SIZE - 1; i >= 0; --i)
+        if (club->active_roster[i] > 0 && gone < 3)
+        {
+            club->active_roster[i] = 0;
+            ++gone;
+        }
+    for (const int32_t id : club->active_roster)
+        active += id > 0 ? 1 : 0;
+    ASSERT_EQ(gone, 3);
+    ASSERT_LT(active, 25);
+
+    const CALENDAR_DATE start_day = world()->date;
+    ASSERT_FALSE(games_today().empty());
+    run(start(AUTO_PLAY_TO_MONDAY, 0, start_day));
+    EXPECT_TRUE(same_day(start_day, world()->date)) << "the run stops on the day";
+    EXPECT_EQ(0, played_today()) << "before the day's games";
+    auto* schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    for (int i = 0; i < 3; ++i)
+        schedule->monitor();
+    ASSERT_EQ(1u, boxes::shown.size());
+    EXPECT_EQ("Attention!", boxes::shown[0].title);
+    const std::string told = std::string(club->get_name(true).c_str()) + " has only " + std::to_string(active) +
+                             " players on the active roster (";
+    EXPECT_EQ(told, boxes::shown[0].text.substr(0, told.size())) << boxes::shown[0].text;
+    EXPECT_NE(std::string::npos, boxes::shown[0].text.find("Do you want the computer manager to set up"));
+    EXPECT_EQ((std::vector<std::string>{"Help", "Set Up Now", "Go to Roster"}), captions);
+    EXPECT_FALSE(is_pending_alert());
+
+    // Told once: the next run plays the day and goes on to the Monday.
+    run(start(AUTO_PLAY_TO_MONDAY, 0, world()->date));
+    EXPECT_TRUE(same_day(make_date(5, 4, 2010), world()->date))
+        << world()->date.get_day() << "." << int(world()->date.get_month());
+    EXPECT_EQ(1u, boxes::shown.size());
+
+    // Two more gone is worse: told again, and "Go to Roster" opens his club's page.
+    for (int32_t i = TEAM_ROSTER_SIZE - 1, more = 0; i >= 0 && more < 2; --i)
+        if (club->active_roster[i] > 0)
+        {
+            club->active_roster[i] = 0;
+            ++more;
+        }
+    run(start(AUTO_PLAY_TO_MONDAY, 0, world()->date));
+    schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    for (int i = 0; i < 3; ++i)
+        schedule->monitor();
+    ASSERT_EQ(2u, boxes::shown.size());
+    ASSERT_EQ(3u, commands.size());
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, schedule->PAGE_BASE::handle(&button, commands[2], 0));
+    EXPECT_EQ(3, pending_page_id()) << "the team page";
+    EXPECT_EQ(active - 2, count_active()) << "nothing moved";
+
+    // "Set Up Now" gives the club back a full roster and lineups that cover the field.
+    manager->show_area(AREA_CONTENT);
+    new LEAGUE_SCHEDULE_PAGE();
+    schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(schedule, nullptr);
+    raise_pending_notice(boxes::shown[1].text.c_str(), NOTICE_PAGE_NONE, club->team_id, NOTICE_KIND_ROSTER_SET_UP);
+    for (int i = 0; i < 3; ++i)
+        schedule->monitor();
+    ASSERT_EQ(3u, boxes::shown.size());
+    schedule->PAGE_BASE::handle(&button, commands[1], 0);
+    EXPECT_EQ(25, count_active());
+    EXPECT_EQ("", find_roster_problem(*club));
+    page_base_services().make_box = nullptr;
+    reset_roster_check_memory();
 }
 
 TEST_F(SimPageTest, AStopRequestJoinsANoticeAlreadyWaitingInOneBox)
