@@ -261,8 +261,8 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
             EXPECT_GT(settle_designations(), 0);
         }
         else if (contains(box.text, "illegal number of players") || contains(box.text, "missing in its lineup") ||
-                 contains(box.text, "has not submitted"))
-            set_up_club();
+                 contains(box.text, "players on the active roster") || contains(box.text, "has not submitted"))
+            set_up_club(); // "Set Up Now": the computer manager's set-up
     }
 };
 
