@@ -19,7 +19,9 @@ AUTO_PLAY_STOP_REQUEST& get_auto_play_stop_request()
 bool raise_auto_play_stop_request(const char* text, int32_t reason, int32_t player_id)
 {
     AUTO_PLAY_STOP_REQUEST& request = auto_play_stop_state::instance();
-    if (request.pending)
+    // A stop already told today (the same injury reached by a second road) is not
+    // told again.
+    if (request.pending || was_notice_told(text))
         return false;
     request.text = text != nullptr ? text : "";
     request.reason = reason;
@@ -45,10 +47,12 @@ bool hand_auto_play_stop_to_alert()
     PENDING_ALERT& alert = get_pending_alert();
     if (alert.pending)
     {
-        if (request.text.length() > 0)
+        if (request.text.length() > 0 && !was_notice_told(request.text.c_str()) &&
+            alert.text.find(request.text.c_str()) < 0)
         {
             alert.text.append("\n\n");
             alert.text.append(request.text.c_str());
+            note_notice_told(request.text.c_str());
         }
     }
     else if (request.text.length() > 0)

@@ -481,6 +481,18 @@ WM_RESULT_CODE PAGE_BASE::monitor()
             const int32_t values[3] = {alert.object_id, 1, 0};
             return open_page_with_values(4, values, 3) ? WM_RESULT_SHOW_AREAS : WM_RESULT_NOTHING;
         }
+        if (target == 3)
+        {
+            // A club's notice opens its page on the tab where the matter is handled, the
+            // roster when the notice names none.
+            const int32_t values[3] = {alert.object_id, alert.page_tab > 0 ? alert.page_tab : 4, 0};
+            alert.page_id = 0;
+            alert.object_id = 0;
+            alert.page_tab = 0;
+            if (values[0] <= 0)
+                return WM_RESULT_NOTHING;
+            return open_page_with_values(3, values, 3) ? WM_RESULT_SHOW_AREAS : WM_RESULT_NOTHING;
+        }
         for (const pbi::ATTENTION_PAGE& p : pbi::attention_pages)
             if (p.page_id == target)
             {
@@ -493,6 +505,10 @@ WM_RESULT_CODE PAGE_BASE::monitor()
                 return open_page_with_values(p.page_id, values, count) ? WM_RESULT_SHOW_AREAS
                                                                        : WM_RESULT_NOTHING;
             }
+        // A page no opener serves is not asked for again on every frame.
+        alert.page_id = 0;
+        alert.object_id = 0;
+        alert.page_tab = 0;
     }
     const WM_RESULT_CODE result = monitor_page();
     // A page that answered with a change of pages may be gone: its help waits a frame.

@@ -349,6 +349,14 @@ bool HUMAN_MANAGER::is_job_offer_expired(int32_t team_id) const
     return false;
 }
 
+bool HUMAN_MANAGER::watches_injuries_of(const TEAM* team, int32_t player_id) const
+{
+    if (team == nullptr || player_id <= 0)
+        return false;
+    const bool his_club = (team_id != 0 && team->team_id == team_id) || (id != 0 && team->human_id == id);
+    return his_club && (team->is_on_active_roster(player_id) || team->is_on_disabled_list(player_id));
+}
+
 bool HUMAN_MANAGER::leaves_to_computer(int32_t aspect) const
 {
     if (aspect < 0 || aspect >= HUMAN_MANAGER_CONTROL_ASPECTS)

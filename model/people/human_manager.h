@@ -136,6 +136,11 @@ class HUMAN_MANAGER final : public PERSON
     // The control setting of an aspect (0..6) that is in force: the vacation one while
     // on vacation unless it says "Use Current Settings" (0).
     bool leaves_to_computer(int32_t aspect) const;
+    // Whether an injury of this player to this club may stop his auto-play: only the
+    // players he fields or waits for, those of his own club's active roster and disabled
+    // list. The farm clubs' injuries are the minor league managers' daily business and
+    // reach him as news.
+    bool watches_injuries_of(const TEAM* team, int32_t player_id) const;
 
     // --- fields ---
     PTRARRAY history{10}; // TEAM_HISTORY*, owned: one per club and year

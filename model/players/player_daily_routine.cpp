@@ -335,7 +335,8 @@ void PLAYER::apply_injury(const char* description, bool illness)
     if (team != nullptr)
         team->add_injury_line(news.c_str());
 
-    if (is_current_managers_club(team))
+    const HUMAN_MANAGER* manager = db->current_manager;
+    if (manager != nullptr && manager->watches_injuries_of(team, id))
     {
         std::string notice = manager_notice_head(*this, *team);
         if (injury_dtd_injury)

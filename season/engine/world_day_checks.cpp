@@ -70,6 +70,9 @@ bool computer_runs(const TEAM& team, bool away)
     return away || team.is_computer_controlled(3);
 }
 
+// The team page's tab that lists a club's designated players and waivers.
+constexpr int32_t TEAM_TAB_WAIVERS_AND_DFA = 8;
+
 bool leave_notice(const KWEL_STRING& text, int32_t page, int32_t object_id)
 {
     raise_pending_notice(text.c_str(), page, object_id, 0);
@@ -214,7 +217,12 @@ bool check_expiring_designations(const WORLD& world, bool away)
                 text.append(" have a player designated for assignment whose DFA time runs out today. He must be "
                             "assigned or released. Please go to the team transaction screen, select the DFA & Waivers "
                             "area and handle the situation.");
-                return leave_notice(text, NOTICE_PAGE_TEAM, team->team_id);
+                // The box cannot settle him: the user is taken to the club's Waivers & DFA
+                // tab, and a second try of the same day takes him there again without
+                // the box.
+                raise_pending_notice_on_tab(text.c_str(), NOTICE_PAGE_TEAM, team->team_id, TEAM_TAB_WAIVERS_AND_DFA,
+                                            0);
+                return false;
             }
             FORCED_COMPUTER_GM forced(away && team->human_team != 0);
             team->release_expired_designations();

@@ -18,6 +18,7 @@
 #include "sim/engine/game_driver.h"
 #include "util/date_texts.h"
 #include "util/number_texts.h"
+#include "util/pending_alert.h"
 #include "util/season_almanac.h"
 #include "util/vocabulary_texts.h"
 
@@ -267,6 +268,7 @@ bool WORLD::simulate_day(bool show_progress)
         routines.create_season_almanac(date.get_year());
 
     date.add_days(1);
+    forget_told_notices();
     if (page_reset != nullptr)
         page_reset();
     const bool first_of_month = date.get_day() == 1;

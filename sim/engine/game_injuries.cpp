@@ -278,15 +278,6 @@ int32_t decline_chance(const GAME& game, int32_t kind, const PLAYER* player, int
     return v;
 }
 
-bool belongs_to_manager(const TEAM* team, const HUMAN_MANAGER* manager)
-{
-    if (team == nullptr || manager == nullptr)
-        return false;
-    return manager->team_id == team->team_id ||
-           (team->parent_team_id != 0 && team->parent_team_id == manager->team_id) ||
-           team->human_id == manager->id;
-}
-
 // The text that stops auto-play for the manager's own injured player; empty when his
 // settings let the game go on.
 std::string auto_play_stop_text(const PLAYER* player, const TEAM* team, const HUMAN_MANAGER* manager,
@@ -510,7 +501,8 @@ void GAME::report_injury(int32_t kind, PLAYER* player)
         team->add_injury_line(message.c_str());
 
     const HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
-    if (belongs_to_manager(team, manager) && auto_play && !human_decided && !manager->on_vacation)
+    if (manager != nullptr && manager->watches_injuries_of(team, player->id) && auto_play && !human_decided &&
+        !manager->on_vacation)
     {
         const std::string text = auto_play_stop_text(player, team, manager, duration);
         if (!text.empty())

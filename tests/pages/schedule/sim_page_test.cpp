@@ -345,6 +345,9 @@ TEST_F(SimPageTest, AShortRosterOfTheManagersClubStopsTheRunBeforeItsGamesAndIsT
     new LEAGUE_SCHEDULE_PAGE();
     schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
     ASSERT_NE(schedule, nullptr);
+    // The same notice raised afresh, as on a later day: a text already told today is not
+    // boxed twice.
+    forget_told_notices();
     raise_pending_notice(boxes::shown[1].text.c_str(), NOTICE_PAGE_NONE, club->team_id, NOTICE_KIND_ROSTER_SET_UP);
     for (int i = 0; i < 3; ++i)
         schedule->monitor();

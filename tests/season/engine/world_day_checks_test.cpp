@@ -380,3 +380,45 @@ TEST_F(WorldDayChecksTest, PreparationSkipsFinishedEventsAndRemovedLeagues)
     EXPECT_FALSE(league->trading_deadline);
 }
 } // namespace world_day_checks_test
+
+namespace world_day_checks_test
+{
+// The box cannot settle a designation that runs out: it leads to the club's Waivers &
+// DFA tab, and trying the same day again leads there once more without a second box.
+TEST_F(WorldDayChecksTest, AnExpiringDesignationLeadsToItsTabAndIsToldOnceADay)
+{
+    make_human(teams[0]);
+    PLAYER* designated = add_expiring_designation(teams[0]);
+    PENDING_ALERT& alert = get_pending_alert();
+    ASSERT_FALSE(world->check_day_can_start());
+    EXPECT_TRUE(alert.pending);
+    EXPECT_EQ(alert.page_id, NOTICE_PAGE_TEAM);
+    EXPECT_EQ(alert.object_id, teams[0]->team_id);
+    EXPECT_EQ(alert.page_tab, 8);
+
+    // Shown and its page opened, as the page monitor does.
+    alert.pending = false;
+    alert.text.clear();
+    alert.page_id = alert.object_id = alert.page_tab = 0;
+    for (int32_t attempt = 0; attempt < 3; ++attempt)
+    {
+        EXPECT_FALSE(world->check_day_can_start()) << "the day cannot start while he waits";
+        EXPECT_FALSE(alert.pending) << "the same refusal boxed again, attempt " << attempt;
+        EXPECT_EQ(alert.page_id, NOTICE_PAGE_TEAM);
+        EXPECT_EQ(alert.object_id, teams[0]->team_id);
+        EXPECT_EQ(alert.page_tab, 8);
+        alert.page_id = alert.object_id = alert.page_tab = 0;
+    }
+
+    // Another day's refusal is news again.
+    forget_told_notices();
+    EXPECT_FALSE(world->check_day_can_start());
+    EXPECT_TRUE(alert.pending);
+
+    // Settled by hand, the day starts.
+    reset_pending_alert();
+    designated->designated_for_assignment = 0;
+    EXPECT_TRUE(world->check_day_can_start());
+    EXPECT_FALSE(alert.pending);
+}
+} // namespace world_day_checks_test

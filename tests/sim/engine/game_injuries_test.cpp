@@ -3,6 +3,8 @@
 // (box-score note, history, team injury file, the manager's auto-play stop, mail).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "util/auto_play_stop.h"
+#include "util/pending_alert.h"
 #include "model/database/injury.h"
 #include "model/people/human_manager.h"
 #include "model/players/basic_pitching_stats.h"
@@ -547,6 +550,62 @@ TEST_F(InjuryNews, AutoPlayStopsForTheManagersOwnPlayerOnly)
     hurt(10);
     EXPECT_STREQ(get_auto_play_stop_request().text.c_str(), "first");
     EXPECT_EQ(get_auto_play_stop_request().player_id, 77);
+}
+
+// Only the players he fields or waits for stop him: those of his club's active roster
+// and disabled list, not his farm clubs' nor his club's players off both lists.
+TEST_F(InjuryNews, AutoPlayStopsOnlyForHisActiveRosterAndDisabledList)
+{
+    game->auto_play = 1;
+    manager->injury_limit = 5;
+    TEAM* club = teams[1];
+    ASSERT_TRUE(club->is_on_active_roster(player->id)) << "the fixture's player plays for his club";
+    struct CASE
+    {
+        const char* what;
+        bool farm;
+        bool active;
+        bool disabled;
+        bool stops;
+    } const cases[] = {
+        {"active roster", false, true, false, true},
+        {"disabled list", false, false, true, true},
+        {"neither list", false, false, false, false},
+        {"his farm club's active roster", true, true, false, false},
+    };
+    const int32_t parent_before = club->parent_team_id;
+    const auto slot = std::find(std::begin(club->active_roster), std::end(club->active_roster), player->id);
+    const auto active_slot = slot - std::begin(club->active_roster);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        reset_pending_alert();
+        reset_auto_play_stop_request();
+        make_average(player);
+        for (int32_t& id : club->active_roster)
+            if (id == player->id)
+                id = 0;
+        for (int32_t& id : club->disabled_list)
+            if (id == player->id)
+                id = 0;
+        if (c.active)
+            club->active_roster[active_slot] = player->id;
+        if (c.disabled)
+        {
+            ASSERT_TRUE(club->add_to_disabled_list(player->id));
+        }
+        club->parent_team_id = c.farm ? teams[0]->team_id : parent_before;
+        manager->team_id = c.farm ? teams[0]->team_id : club->team_id;
+        hurt(10);
+        EXPECT_EQ(get_auto_play_stop_request().pending, c.stops);
+    }
+    club->parent_team_id = parent_before;
+    for (int32_t& id : club->disabled_list)
+        if (id == player->id)
+            id = 0;
+    club->active_roster[active_slot] = player->id;
+    reset_pending_alert();
+    reset_auto_play_stop_request();
 }
 
 TEST_F(InjuryNews, DayToDayStopsOnlyWhenTheManagerAsks)
