@@ -15,6 +15,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import help_box_texts as boxes  # noqa: E402
+
 ARGS = [a for a in sys.argv[1:] if not a.startswith('--')]
 CHECK_ONLY = '--check' in sys.argv
 SOURCE = os.path.abspath(ARGS[0] if ARGS else os.path.join(os.path.dirname(__file__), '..'))
@@ -325,10 +328,20 @@ def message_text(name):
     return 'This message appears about: %s. Read its text for what happened and what each of its buttons does; Ok closes it and leaves everything else as it is.' % text
 
 
+def page_title_of(name):
+    """The headline a content page's help gives it."""
+    if name == 'team_page':
+        return 'the team page'
+    if name == 'player_page':
+        return 'the player\'s page'
+    title = (TAB_PAGES.get(name) or PAGES.get(name) or (words(name).title(),))[0]
+    return 'the "%s" page' % title
+
+
 def build():
     rows = read_table()
     out = {}
-    groups = {'Pages': [], 'Dialogs': [], 'Messages': [], 'Player actions': []}
+    groups = {'Pages': [], 'Dialogs': [], 'Messages': [], 'Questions': [], 'Staff actions': []}
     for name, number, kids in rows:
         if 1 <= number <= 41:
             title, generic = (TAB_PAGES.get(name) or (words(name).title(), {}))
@@ -363,13 +376,32 @@ def build():
             title, *texts = DIALOGS[name]
             out['help_%s.tpl' % name] = page(title, *texts, 'F1 or the dialog\'s Help button opens this page; Escape closes the dialog like its Cancel button.', see=[('help_index.html', 'Help Index')])
             groups['Dialogs'].append((name, title))
-        elif number >= 25000000:
-            action = number - 25000000
-            out['help_%s.tpl' % name] = page('Player Action %d' % action, 'This action is chosen from a player\'s action menu (a right click on his name). Before it is carried out the program asks for confirmation and checks that your manager may do it.')
-            groups['Player actions'].append((name, 'Player action %d' % action))
+        elif 25000200 <= number <= 25000301:
+            title, texts, listed = boxes.staff_action(number - 25000000)
+            out['help_%s.tpl' % name] = page(title, *texts, see=[('help_index.html', 'Help Index')])
+            if listed:
+                groups['Staff actions'].append((name, title))
         else:
-            out['help_%s.tpl' % name] = page(words(name).capitalize(), message_text(name))
-            groups['Messages'].append((name, words(name).capitalize()))
+            title, *texts = boxes.MESSAGES.get(name, (words(name).capitalize(), message_text(name)))
+            out['help_%s.tpl' % name] = page(title, *texts, boxes.CLOSE_NOTE, see=[('help_index.html', 'Help Index')])
+            groups['Messages'].append((name, title))
+    # The "Attention!" notices of the day's checks: help 22000000 + the page the notice
+    # opens (0 for none), one page for every page number the table knows.
+    page_titles = {number: page_title_of(name) for name, number, _kids in rows if 1 <= number <= 41}
+    for number in range(0, 42):
+        title, *texts = boxes.attention_page(number, page_titles.get(number, 'the page named'))
+        out['help_%d.tpl' % (22000000 + number)] = page(title, *texts, see=[('message_box.html', 'Message boxes'), ('help_index.html', 'Help Index')])
+    groups['Messages'].append(('22000000', 'Attention!'))
+    # The questions of the player actions: help 25000000 + the action.
+    questions = dict(boxes.QUESTIONS)
+    for action in range(boxes.AFFILIATE_MOVES[0], boxes.AFFILIATE_MOVES[1] + 1):
+        questions[action] = boxes.AFFILIATE_QUESTION
+    for action, (title, *texts) in sorted(questions.items()):
+        out['help_%d.tpl' % (25000000 + action)] = page(title, *texts, 'The entry "%s" is part of the player\'s action menu, which opens with a right click on his name in any player list; the question comes only when the move is allowed.' % title, see=[('help_team_page.roster.html', 'Team Page: Roster'), ('help_index.html', 'Help Index')])
+        if action <= boxes.AFFILIATE_MOVES[0]:
+            groups['Questions'].append(('%d' % (25000000 + action), title))
+    # The replay viewer's own message boxes.
+    out['help_30000075.tpl'] = page('A message of the replay viewer', 'The replay viewer shows this box when the replay cannot go on as asked, for example when a replay file cannot be read or saved, or an inning asked for has no plays.', 'Read its text for what happened. OK closes the box and the viewer stays where it was; "LEAVE REPLAY" returns to the page the viewer was opened from.', see=[('help_42.html', 'Replay Viewer'), ('help_index.html', 'Help Index')])
     out['help_1024.tpl'] = page('Auto-play', 'The "Auto-play to date..." dialog plays the game day by day up to the date chosen. Choose the date and press Ok; the simulation page shows the days as they are played and can stop early.', see=[('help_sim_page.html', 'Simulation'), ('help_index.html', 'Help Index')])
     groups['Dialogs'].append(('1024', 'Auto-play'))
     # The replay viewer's topic has a number beyond the page table's, as the auto-play
