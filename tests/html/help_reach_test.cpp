@@ -103,44 +103,19 @@ std::set<int32_t> questioned_actions_in_sources()
     return out;
 }
 
-// The pages of the index whose text is still one sentence: pages no box, page or F1
-// opens first for a new user. The walk fails when any other page is one sentence, and
-// when one of these gains its text (take it off the list then).
+// The pages of the index whose text is still one sentence: pages that show no more than
+// their titled frame so far (the general manager statistics, the owner confidence, the
+// commissioner home, the game credits), the schedule editor no page builds yet, and the
+// live game's Game Log tab. The walk fails when any other page is one sentence, and when
+// one of these gains its text (take it off the list then).
 const std::set<std::string> STILL_ONE_SENTENCE = {
-    "coach_page.history",
-    "credits_page",
     "edit_schedule_page",
     "game_credits_page.overview",
     "game_credits_page.special",
-    "game_general_manager_status_page",
     "game_page.game_log",
-    "league_configuration_page",
-    "league_history_page.champions",
-    "league_history_page.history",
-    "league_history_page.hof",
-    "league_history_page.hof_pitchers",
-    "league_history_page.milestone_watch",
-    "league_history_page.retired",
-    "league_history_page.retired_active_players",
-    "manager_available_jobs_page",
     "manager_general_manager_stats_page",
     "manager_home_page.commissioner_home",
     "manager_owner_confidence_page",
-    "nation_page.coaches",
-    "nation_page.overview",
-    "nation_page.players",
-    "park_page.ballpark_locations",
-    "park_page.overview",
-    "park_page.pitcure",
-    "park_page.weather",
-    "player_contract_page.scouting",
-    "spring_page.player_stats_batting",
-    "spring_page.player_stats_pitching",
-    "spring_page.player_stats_sortable",
-    "spring_page.standings",
-    "vote_page.allstars",
-    "vote_page.awards",
-    "world_page",
 };
 
 class HelpReachTest : public ::testing::Test
