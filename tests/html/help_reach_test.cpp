@@ -249,4 +249,27 @@ TEST_F(HelpReachTest, EveryPageTheIndexLinksToHasRealContent)
         expect_real_file(file, "the index's link " + link, STILL_ONE_SENTENCE.count(key) == 1);
     }
 }
+
+// The team page's and the player page's tabs share a closing paragraph about the tabs
+// and the action menu; each tab's help says at least two sentences of its own besides.
+TEST_F(HelpReachTest, EveryTeamAndPlayerTabSaysMoreThanTheSharedParagraph)
+{
+    const std::regex shared("<p>The tabs (along the top of the page )?choose what the (team|player) page shows[^<]*</p>");
+    const std::regex see_also("<h3>See also</h3>[\\s\\S]*");
+    int tabs = 0;
+    for (const auto& entry : fs::directory_iterator(custom + "/help/templates"))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("help_team_page.", 0) != 0 && name.rfind("help_player_page.", 0) != 0)
+            continue;
+        const std::string content = kwel_test::read_file(entry.path().string());
+        if (!std::regex_search(content, shared))
+            continue; // the page's own index of its tabs
+        std::string own = std::regex_replace(content, shared, "");
+        own = std::regex_replace(own, see_also, "");
+        ++tabs;
+        EXPECT_GE(count_sentences(visible_text(own)), 2) << name << " says one sentence of its own: " << own;
+    }
+    EXPECT_GT(tabs, 50) << "the team and player tabs were not found";
+}
 } // namespace help_reach_test
