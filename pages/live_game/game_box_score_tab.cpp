@@ -1,6 +1,7 @@
 // The live game screen's "Box Scores" tab: the game's box score page in the in-game
 // browser and, once the game is over, the recap editor that writes into it ("Write
-// Recap" / "Finish Recap", the headline, the text and "Send as league news too").
+// Recap" / "Finish Recap", the headline, the text and "Send as league news too"); and the
+// "Game Log" tab: the game's scoring log so far as the game log page.
 #include <string>
 
 #include "gui/app/panel_frame.h"
@@ -18,6 +19,7 @@
 #include "pages/live_game/game_page.h"
 #include "platform/folder.h"
 #include "platform/translation.h"
+#include "reports/games/game_log_page.h"
 #include "sim/engine/game.h"
 
 namespace game_box_score_tab_impl
@@ -86,5 +88,31 @@ void GAME_PAGE::create_box_score_tab()
     const std::string name = "game_box_" + std::to_string(game->scheduled_game->game_id) + ".html";
     auto* browser = new BROWSER_PANEL(0, to16(browser_top), to16(CW - 1), to16(CH - 1), *db->html_box_scores_folder,
                                       KWEL_STRING(name.c_str()), panel_frame, false, true, false);
+    panel_frame->add_object(browser, true);
+}
+
+void GAME_PAGE::create_game_log_tab()
+{
+    if (game == nullptr || panel_frame == nullptr || game->scheduled_game == nullptr)
+        return;
+    GUI_SKIN& skin = get_gui_skin();
+    WM_MANAGER* centre = panel_frame->get_content();
+    const int32_t CW = centre != nullptr ? centre->width : get_width();
+    const int32_t CH = centre != nullptr ? centre->height : get_height();
+    // The scoring log lives in the game until the game ends and writes it; the tab writes
+    // what there is so far, which the end of the game writes over with the whole log.
+    if (game->scoring_log_on != 0)
+        game->write_game_log();
+    const KWEL_STRING name = make_game_log_file(game->scheduled_game->game_id);
+    if (name.length() == 0 || db == nullptr || db->html_game_logs_folder == nullptr)
+    {
+        const char* text = game->scoring_log_on != 0 ? translate("The game log is not available.")
+                                                     : translate("No game log is kept for this game.");
+        panel_frame->add_object(new WM_SCRIPT(4, 4, gbi::to16(CW - 5), 24, skin.get_style_set("DEFAULT"), text),
+                                true);
+        return;
+    }
+    auto* browser = new BROWSER_PANEL(0, 0, gbi::to16(CW - 1), gbi::to16(CH - 1), *db->html_game_logs_folder, name,
+                                      panel_frame, false, true, false);
     panel_frame->add_object(browser, true);
 }

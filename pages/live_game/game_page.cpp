@@ -454,6 +454,9 @@ void GAME_PAGE::create_game_screen()
     case GAME_TAB_BOX_SCORES:
         create_box_score_tab();
         break;
+    case GAME_TAB_GAME_LOG:
+        create_game_log_tab();
+        break;
     case GAME_TAB_AWAY_LINEUP:
     case GAME_TAB_HOME_LINEUP:
         create_lineup_panel(mode - GAME_TAB_AWAY_LINEUP);

@@ -265,6 +265,7 @@ class GAME_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     static const char* get_mound_visit_comment(int32_t grade);
     // The box score tab with the recap editor (game_box_score_tab.cpp).
     void create_box_score_tab();
+    void create_game_log_tab();
 
     // --- DROP_PAGE ---
     int32_t get_drop_tab() const override { return player_id == 0 ? mode : 0; }
