@@ -131,3 +131,17 @@ PLAYER_TABS = {
         'the "Accomplishments" tab "Edit History" opens it as text, and "Save" keeps what you wrote with the '
         'game.',),
 }
+
+# The tabs' captions as the player page shows them, for the headlines and the index.
+CAPTIONS = {
+    'profile': 'Profile', 'contract': 'Contract & Status', 'scouting_report': 'Scouting Reports',
+    'ratings': 'Ratings', 'batting_stats': 'Batting Stats', 'batting_stats_splits': 'Batting Splits',
+    'batting_stats_game_by_game': 'Batting Game Log', 'batting_stats_individual': 'Batting vs. Pitchers',
+    'batting_stats_streaks_records': 'Batting Streaks', 'pitching_stats': 'Pitching Stats',
+    'pitching_stats_splits': 'Pitching Splits', 'pitching_stats_opponents_splits': 'Opponents Batting Splits',
+    'pitching_stats_game_by_game': 'Pitching Game Log', 'pitching_stats_streaks_records': 'Pitching Streaks',
+    'fielding_stats': 'Fielding Stats', 'fielding_stats_career': 'Career Fielding Stats',
+    'real_batting': 'Real Batting', 'real_pitching': 'Real Pitching', 'real_fielding': 'Real Fielding',
+    'history': 'Accomplishments', 'news': 'News involving Player', 'html': 'RVX Player Page', 'editor': 'Editor',
+    'notes': 'Notes',
+}

@@ -99,7 +99,7 @@ TEAM_TABS = {
     'team_scouting': ('Scouting', 'The club\'s scouting department. The "Scouting Budget Settings" give the "Total Scouting Budget" and its "Scouting Budget Distribution" between "Major League Scouting", "Minor League Scouting", "Amateur Scouting" and "International Scouting", beside the "League Average Scouting Budget" and the "Remaining Budget". With a negative projected balance the scouting budget must stay below half the league average.', 'The "Scouting Director Details" show the scouting director\'s personal data, contract and "Scouting Ratings", since his reports are the ones the club\'s pages show.'),
 }
 
-from help_player_tabs import PLAYER_TABS  # noqa: E402
+from help_player_tabs import CAPTIONS as PLAYER_TAB_CAPTIONS, PLAYER_TABS  # noqa: E402
 
 PAGES = {
     'database_info_page': ('Database Information', 'The "Database Info" page shows what the open game holds. Its "Database Details" say whether a game is loaded ("Database Status") and count its leagues, teams, ballparks, players, coaches, human managers and scheduled games.', 'The "Tools" menu exports the game\'s data for other programs: "Create SQL dump for MySQL" and "Create SQL dump for MS Access" write the game as an SQL dump, and "Export data to CSV files" writes its tables as CSV files into the league folder. Each has a "Configure" entry that chooses what its profile exports; "Open import/export folder" shows the game\'s import/export folder in the desktop\'s file manager. In a locked online league the tools ask for the commissioner password first.'),
@@ -359,19 +359,24 @@ def build():
                     body = page('Team Page: ' + t, *texts, 'The tabs along the top of the page choose what the team page shows; the "Action" menu offers the tasks the AI can do for the team, and the arrows beside the team name move to the other teams of the league.', see=[('help_team_page.home.html', 'Team home page'), ('help_index.html', 'Help Index')])
                 elif name == 'player_page':
                     texts = PLAYER_TABS.get(child, ('The %s tab of the player page.' % words(child),))
-                    body = page('Player Page: ' + words(child).title(), *texts, 'The tabs choose what the player page shows; the player\'s action menu offers the moves you may make with him.', see=[('help_player_page.profile.html', 'Player profile'), ('help_index.html', 'Help Index')])
+                    body = page('Player Page: ' + PLAYER_TAB_CAPTIONS.get(child, words(child).title()), *texts, 'The tabs choose what the player page shows; the player\'s action menu offers the moves you may make with him.', see=[('help_player_page.profile.html', 'Player profile'), ('help_index.html', 'Help Index')])
                 else:
                     text = generic.get(child, 'The %s tab of the %s page: it shows the %s of the %s.' % (words(child), title, words(child), title.lower()))
                     paragraphs = text if isinstance(text, tuple) else (text,)
                     body = page(title + ': ' + words(child).title(), *paragraphs, see=[('help_index.html', 'Help Index')])
                 out['help_%s.tpl' % key] = body
-                shown = TEAM_TABS[child][0] if name == 'team_page' and child in TEAM_TABS else words(child).title()
+                shown = (TEAM_TABS[child][0] if name == 'team_page' and child in TEAM_TABS else
+                         PLAYER_TAB_CAPTIONS[child] if name == 'player_page' and child in PLAYER_TAB_CAPTIONS else
+                         words(child).title())
                 page_title = 'Team Page' if name == 'team_page' else 'Player Page' if name == 'player_page' else title
                 groups['Pages'].append((key, '%s: %s' % (page_title, shown)))
             if kids:
                 # The page as a whole (a tab the table does not name): its tabs, each
                 # leading to its own help.
-                tab_links = [('help_%s.%s.html' % (name, child), words(child).title()) for child, _sub in kids]
+                tab_links = [('help_%s.%s.html' % (name, child),
+                              TEAM_TABS[child][0] if name == 'team_page' and child in TEAM_TABS else
+                              PLAYER_TAB_CAPTIONS[child] if name == 'player_page' and child in PLAYER_TAB_CAPTIONS else
+                              words(child).title()) for child, _sub in kids]
                 out['help_%s.tpl' % name] = page(title if name not in ('team_page', 'player_page') else
                                                  ('Team Page' if name == 'team_page' else 'Player Page'),
                                                  'This page shows its contents on tabs along its top. Each tab has a help page of its own:',

@@ -1,4 +1,4 @@
-<h2>Player Page: Batting Stats Streaks Records</h2>
+<h2>Player Page: Batting Streaks</h2>
 <p>The "Streaks" tab of the batting shows the player's batting streaks, such as his hitting, home run, RBI and scoring streaks, each with its length and its dates.</p>
 <p>A streak that is still running is counted up to today.</p>
 <p>The tabs choose what the player page shows; the player's action menu offers the moves you may make with him.</p>

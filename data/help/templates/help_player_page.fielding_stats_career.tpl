@@ -1,4 +1,4 @@
-<h2>Player Page: Fielding Stats Career</h2>
+<h2>Player Page: Career Fielding Stats</h2>
 <p>The "Career Fielding Stats" tab lists the player's fielding lines of every season by position, with his career totals.</p>
 <p>"League Scope" chooses the level the lines come from.</p>
 <p>The tabs choose what the player page shows; the player's action menu offers the moves you may make with him.</p>

@@ -1,4 +1,4 @@
-<h2>Player Page: News</h2>
+<h2>Player Page: News involving Player</h2>
 <p>The "News involving Player" tab lists the league's news stories that name the player, newest first.</p>
 <p>A click on a story shows its text below the list.</p>
 <p>The tabs choose what the player page shows; the player's action menu offers the moves you may make with him.</p>
