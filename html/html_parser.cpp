@@ -790,11 +790,13 @@ void HTML_PARSER::end_tag(const char* name)
     end_tag(static_cast<uint32_t>(found));
 }
 
-// Whether the node comes right after a span, a link or an image in its parent.
+// Whether the node comes right after a span, a link or an image in the page's body. The
+// report pages' cells and lists lay out around the line ends they have always lost
+// there, so only the body's own flow keeps them.
 bool HTML_PARSER::follows_inline_item(const HTML_ELEMENT_NODE* node)
 {
     const HTML_ELEMENT_NODE* p = node->parent;
-    if (p == nullptr)
+    if (p == nullptr || p->element_type != HTML_BODY)
         return false;
     for (int32_t i = p->get_child_count() - 1; i > 0; --i)
         if (p->get_child(i) == node)
@@ -846,8 +848,8 @@ void HTML_PARSER::end_tag(uint32_t type)
     {
         node->trim_text();
         // Only blanks and line ends left: the element shows nothing and goes, unless it
-        // ends a line of text, images or links before it ("</span><br><span>"): its line
-        // end is what keeps the next text below that line instead of beside it.
+        // ends a line of text, images or links before it in the body ("</span><br><span>"):
+        // its line end is what keeps the next text below that line instead of beside it.
         const char* left = node->text.c_str();
         bool line_end = false;
         while (*left == ' ' || *left == '\n')
