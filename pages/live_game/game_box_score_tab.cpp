@@ -93,21 +93,23 @@ void GAME_PAGE::create_box_score_tab()
 
 void GAME_PAGE::create_game_log_tab()
 {
-    if (game == nullptr || panel_frame == nullptr || game->scheduled_game == nullptr)
+    if (game == nullptr || panel_frame == nullptr)
         return;
     GUI_SKIN& skin = get_gui_skin();
     WM_MANAGER* centre = panel_frame->get_content();
     const int32_t CW = centre != nullptr ? centre->width : get_width();
     const int32_t CH = centre != nullptr ? centre->height : get_height();
+    // An exhibition game has no place in the schedule and so no log file of its own.
+    const bool kept = game->scoring_log_on != 0 && game->scheduled_game != nullptr;
     // The scoring log lives in the game until the game ends and writes it; the tab writes
     // what there is so far, which the end of the game writes over with the whole log.
-    if (game->scoring_log_on != 0)
+    if (kept)
         game->write_game_log();
-    const KWEL_STRING name = make_game_log_file(game->scheduled_game->game_id);
+    const KWEL_STRING name = kept ? make_game_log_file(game->scheduled_game->game_id) : KWEL_STRING();
     if (name.length() == 0 || db == nullptr || db->html_game_logs_folder == nullptr)
     {
-        const char* text = game->scoring_log_on != 0 ? translate("The game log is not available.")
-                                                     : translate("No game log is kept for this game.");
+        const char* text = kept ? translate("The game log is not available.")
+                                : translate("No game log is kept for this game.");
         panel_frame->add_object(new WM_SCRIPT(4, 4, gbi::to16(CW - 5), 24, skin.get_style_set("DEFAULT"), text),
                                 true);
         return;
