@@ -104,16 +104,15 @@ std::set<int32_t> questioned_actions_in_sources()
 }
 
 // The pages of the index whose text is still one sentence: pages that show no more than
-// their titled frame so far (the general manager statistics, the owner confidence, the
-// commissioner home, the game credits) and the schedule editor no page builds yet. The
-// walk fails when any other page is one sentence, and when
-// one of these gains its text (take it off the list then).
+// their titled frame and that nothing opens (the general manager statistics, the owner
+// confidence, the game credits) and the schedule editor no page builds yet. The walk
+// fails when any other page is one sentence, and when one of these gains its text (take
+// it off the list then).
 const std::set<std::string> STILL_ONE_SENTENCE = {
     "edit_schedule_page",
     "game_credits_page.overview",
     "game_credits_page.special",
     "manager_general_manager_stats_page",
-    "manager_home_page.commissioner_home",
     "manager_owner_confidence_page",
 };
 
