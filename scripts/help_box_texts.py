@@ -387,8 +387,9 @@ MESSAGES = {
 # The pages an "Attention!" notice leads to (the page numbers of the help table).
 NOTICE_PAGES = {
     0: None,
-    3: ('the team page', 'There, the roster and the Transactions tabs (Disabled List, Waivers & DFA, Minor Leagues) hold the moves that settle it, and the lineup and Pitching tabs set the lineups and the pitching staff.'),
+    3: ('the club\'s team page on its "Waivers & DFA" tab', 'There, the active roster, the 40-man roster, the waivers and the designated players stand side by side: drag a player to another list, or use his action menu, to assign, demote or release him. The roster and the other Transactions tabs hold the remaining moves.'),
     4: ('the player\'s page', 'There you find his profile, contract and news; his action menu holds the moves you may make with him.'),
+    6: ('your inbox', 'There the message about the matter waits, with the answers it offers.'),
     5: ('your manager home page', 'There, "Daily Management" lists what the day asks of you, and your inbox holds the messages of the club.'),
     12: ('the "Available Jobs" page', 'There you see the clubs that look for a manager and may apply for a job.'),
     19: ('the league history page', 'There the season that just ended has its champions, awards and records.'),
@@ -400,11 +401,10 @@ NOTICE_PAGES = {
 def attention_page(page_number, page_title):
     """The help of the "Attention!" box that leads to page page_number."""
     paragraphs = ['The box "Attention!" stops the game to tell you about something that needs you before the next day can be played: a draft that waits for your club\'s pick, a player designated for assignment whose time runs out today, a playoff roster to set, a job offer or the end of a season. Its text says what happened and what to do.']
+    # Only the pages the notices open are named; any other number leaves the page as it is.
     target = NOTICE_PAGES.get(page_number)
-    if target is None and page_number != 0:
-        target = (page_title, 'There you find what the notice is about.')
     if target is not None:
-        paragraphs.append('OK closes the box and then opens %s, where the matter is handled. %s' % target)
+        paragraphs.append('Behind the box the game opens %s, where the matter is handled; OK closes the box. %s' % target)
     else:
         paragraphs.append('OK closes the box; the page you were on stays open. Then do what the text asks before you go on.')
     paragraphs.append('Auto-play stops while such a notice waits, and it stops again on the next day as long as the matter is not settled, so handle it before you play on. ' + CLOSE_NOTE)

@@ -83,7 +83,12 @@ constexpr ATTENTION_PAGE attention_pages[] = {
     {35, {1, 0}, 2}, // the rule 5 draft: tab 1, no selected player
     {6, {0, 0}, 0},  // the manager's inbox
     {5, {-1, 1}, 2}, // the manager's home page
+    {12, {0, 0}, 0}, // the available jobs, after the manager was fired
 };
+// A notice about a club (a designation running out, a playoff roster too large) opens its
+// team page on the Waivers & DFA tab, whose lists hold the moves that settle it.
+constexpr int32_t NOTICE_TEAM_PAGE = 3;
+constexpr int32_t NOTICE_TEAM_TAB = 8;
 
 bool has_area_page(WM_PAGE_MANAGER* manager, int16_t area)
 {
@@ -426,6 +431,14 @@ WM_RESULT_CODE PAGE_BASE::monitor()
             const int32_t values[3] = {alert.object_id, 1, 0};
             return open_page_with_values(4, values, 3) ? WM_RESULT_SHOW_AREAS : WM_RESULT_NOTHING;
         }
+        if (target == pbi::NOTICE_TEAM_PAGE && alert.object_id > 0)
+        {
+            alert.page_id = 0;
+            const int32_t values[2] = {alert.object_id, pbi::NOTICE_TEAM_TAB};
+            alert.object_id = 0;
+            return open_page_with_values(pbi::NOTICE_TEAM_PAGE, values, 2) ? WM_RESULT_SHOW_AREAS
+                                                                            : WM_RESULT_NOTHING;
+        }
         for (const pbi::ATTENTION_PAGE& p : pbi::attention_pages)
             if (p.page_id == target)
             {
@@ -438,6 +451,9 @@ WM_RESULT_CODE PAGE_BASE::monitor()
                 return open_page_with_values(p.page_id, values, count) ? WM_RESULT_SHOW_AREAS
                                                                        : WM_RESULT_NOTHING;
             }
+        // A page the notices cannot open is forgotten, so it never waits for a later box.
+        alert.page_id = 0;
+        alert.object_id = 0;
     }
     const WM_RESULT_CODE result = monitor_page();
     // A page that answered with a change of pages may be gone: its help waits a frame.

@@ -370,13 +370,17 @@ class HelpProgram : public SchedulePagesTest
     // The box's Help: where it is, what the box looks like, and the help window its
     // click opens (the click as the button's own callback gives it).
     void read_box_help(MESSAGE_BOX* box, const char* expected_file, POINT& help_point, RECT& box_rect,
-                       std::vector<unsigned long>& box_pixels, HELP_VIEW& view)
+                       std::vector<unsigned long>& box_pixels, HELP_VIEW& view, POINT* ok_point = nullptr)
     {
         ASSERT_NE(box, nullptr);
         WM_BUTTON* help = nullptr;
         for (int32_t i = 0; i < box->record_count; ++i)
+        {
             if (box->records[i].kind == DIALOG_BUTTON_HELP)
                 help = box->records[i].button;
+            if (box->records[i].kind == DIALOG_BUTTON_POSITIVE && ok_point != nullptr)
+                *ok_point = centre_of(box->records[i].button);
+        }
         ASSERT_NE(help, nullptr) << "the box has no Help";
         help_point = centre_of(help);
         // The title band and the first lines of the text: the buttons below change
@@ -437,7 +441,8 @@ class HelpProgram : public SchedulePagesTest
         ASSERT_EQ(get_pending_alert().page_id, NOTICE_PAGE_TEAM);
         content_page()->monitor();
         ASSERT_NO_FATAL_FAILURE(read_box_help(settled_box(), "help_22000003.html", attention_help_point,
-                                              attention_box_rect, attention_box_pixels, attention_help));
+                                              attention_box_rect, attention_box_pixels, attention_help,
+                                              &attention_ok_point));
         reset_pending_alert();
     }
 
@@ -537,7 +542,7 @@ class HelpProgram : public SchedulePagesTest
     int steps = 0;
     HELP_VIEW home_help, index_help, roster_help, linked_help;
     PLAYER* dfa_player = nullptr;
-    POINT game_menu, play_menu, quit_entry, today_entry, quit_help_point, attention_help_point;
+    POINT game_menu, play_menu, quit_entry, today_entry, quit_help_point, attention_help_point, attention_ok_point;
     RECT quit_entry_rect, today_entry_rect, quit_box_rect, attention_box_rect;
     std::vector<unsigned long> quit_entry_pixels, today_entry_pixels, quit_box_pixels, attention_box_pixels;
     HELP_VIEW quit_help, attention_help;
@@ -612,6 +617,12 @@ TEST_F(HelpProgram, TheQuitAndAttentionBoxesHelpOpensTheirOwnPages)
     expect_shown(attention_help, "12_attention_help");
     ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_Return, "Return in the help window"));
     save_picture(peer, window, "13_help_closed.png");
+    // The box still waits, over the page the notice names; OK closes it.
+    ASSERT_NO_FATAL_FAILURE(expect_box(attention_box_rect, attention_box_pixels, "14_attention_box_again"));
+    ASSERT_GT(attention_ok_point.x, 0);
+    ASSERT_NO_FATAL_FAILURE(click_and_settle(attention_ok_point, "the Attention box's OK"));
+    EXPECT_NE(grab_rect(peer, window, attention_box_rect), attention_box_pixels) << "OK left the box up";
+    save_picture(peer, window, "15_after_ok.png");
 
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
