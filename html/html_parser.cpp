@@ -794,6 +794,23 @@ void HTML_PARSER::end_tag(const char* name)
     end_tag(static_cast<uint32_t>(found));
 }
 
+// Whether the node comes right after a span, a link or an image in the page's body. The
+// report pages' cells and lists lay out around the line ends they have always lost
+// there, so only the body's own flow keeps them.
+bool HTML_PARSER::follows_inline_item(const HTML_ELEMENT_NODE* node)
+{
+    const HTML_ELEMENT_NODE* p = node->parent;
+    if (p == nullptr || p->element_type != HTML_BODY)
+        return false;
+    for (int32_t i = p->get_child_count() - 1; i > 0; --i)
+        if (p->get_child(i) == node)
+        {
+            const uint32_t before = p->get_child(i - 1)->element_type;
+            return before == HTML_SPAN || before == HTML_A || before == HTML_IMG;
+        }
+    return false;
+}
+
 void HTML_PARSER::end_tag(uint32_t type)
 {
     if (in_comment)
@@ -834,11 +851,14 @@ void HTML_PARSER::end_tag(uint32_t type)
     if (type == HTML_SPAN || (type >= HTML_DIV && type <= HTML_H6))
     {
         node->trim_text();
-        // Only blanks and line ends left: the element shows nothing and goes.
+        // Only blanks and line ends left: the element shows nothing and goes, unless it
+        // ends a line of text, images or links before it in the body ("</span><br><span>"):
+        // its line end is what keeps the next text below that line instead of beside it.
         const char* left = node->text.c_str();
+        bool line_end = false;
         while (*left == ' ' || *left == '\n')
-            ++left;
-        if (*left == '\0' && node->get_child_count() == 0)
+            line_end = *left++ == '\n' || line_end;
+        if (*left == '\0' && node->get_child_count() == 0 && !(line_end && follows_inline_item(node)))
         {
             node->remove_from_parent();
             if (node == style)

@@ -56,6 +56,7 @@ class HTML_PARSER
     void start_tag(char* name, char** attributes, int32_t count);
     void end_tag(const char* name);
     void end_tag(uint32_t type);
+    static bool follows_inline_item(const HTML_ELEMENT_NODE* node);
     void add_text(const char* run, bool blank_only);
     HTML_ELEMENT_NODE* find_parent_node(uint32_t type);
     bool is_element_open(uint32_t type) const;

@@ -103,7 +103,12 @@ constexpr ATTENTION_PAGE attention_pages[] = {
     {35, {1, 0}, 2}, // the rule 5 draft: tab 1, no selected player
     {6, {0, 0}, 0},  // the manager's inbox
     {5, {-1, 1}, 2}, // the manager's home page
+    {12, {0, 0}, 0}, // the available jobs, after the manager was fired
 };
+// A notice about a club (a designation running out, a playoff roster too large) opens its
+// team page on the Waivers & DFA tab, whose lists hold the moves that settle it.
+constexpr int32_t NOTICE_TEAM_PAGE = 3;
+constexpr int32_t NOTICE_TEAM_TAB = 8;
 
 bool has_area_page(WM_PAGE_MANAGER* manager, int16_t area)
 {

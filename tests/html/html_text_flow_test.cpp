@@ -226,3 +226,56 @@ TEST_F(HtmlTextFlow, TheRememberedBlankSizeIsTheWorkingStylesOwnAnswer)
     EXPECT_GT(big, small) << "a larger font has a wider blank";
 }
 
+
+namespace
+{
+// A label of the body's spans with where the flow put it.
+struct PLACED
+{
+    std::string text;
+    int y, height;
+};
+std::vector<PLACED> body_labels(const std::string& body)
+{
+    BROWSER browser;
+    browser.set_view_width(600);
+    const std::string page = "<html><head><title>t</title><style>.big { font-size: 18px; font-weight: bold; }"
+                             "</style></head><body>" + body + "</body></html>";
+    EXPECT_TRUE(browser.parse_text(page.c_str()));
+    browser.layout_page(nullptr, 100);
+    std::vector<PLACED> out;
+    HTML_ELEMENT_NODE* root = browser.get_parser()->get_body();
+    for (int32_t c = 0; c < root->get_child_count(); ++c)
+    {
+        HTML_ELEMENT_NODE* node = root->get_child(c);
+        for (int32_t i = 0; i < node->scripts.count; ++i)
+        {
+            auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->scripts.items[i]);
+            if (label->text.get_text_length() > 0 && std::string(label->text.value.text).find_first_not_of(' ') !=
+                                                         std::string::npos)
+                out.push_back({label->text.value.text, label->node_y, label->get_height()});
+        }
+    }
+    return out;
+}
+} // namespace
+
+// A line break after a span in a bigger font starts the next text below the whole of
+// that line: nothing after it is drawn beside or over the bigger text.
+TEST_F(HtmlTextFlow, ALineBreakAfterABiggerSpanStartsBelowIt)
+{
+    RECORDING_HOOKS hooks;
+    const char* bodies[] = {
+        "<span class=\"big\">Headline</span><br>\n<span>Content of the page</span>",
+        "<span class=\"big\">Headline</span><br><span>Content of the page</span>",
+        "<span class=\"big\">Headline</span><br>Content of the page",
+    };
+    for (const char* body : bodies)
+    {
+        SCOPED_TRACE(body);
+        const std::vector<PLACED> labels = body_labels(body);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[0].text, "Headline");
+        EXPECT_GE(labels[1].y, labels[0].y + labels[0].height) << "the text starts beside or over the headline";
+    }
+}

@@ -1,2 +1,6 @@
-<h2>Player Action 5000046</h2>
-<p>This action is chosen from a player's action menu (a right click on his name). Before it is carried out the program asks for confirmation and checks that your manager may do it.</p>
+<h2>Cannot release players</h2>
+<p>The box says "You cannot release players as a minor league GM!" Only the general manager of the major league club releases the organisation's players.</p>
+<p>OK closes the box; the player stays.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,4 +1,5 @@
 <h2>Game Setup: League Functions</h2>
-<p>The league functions tab of the Game Setup page: it shows the league functions of the game setup.</p>
+<p>The "Functions" tab holds everything that acts on the league as a whole, each a button with its description below it: delete the league, give its teams new cities, nicknames or player names, assign fictional financials or contracts ("Assign fictional Financials to Teams", "Make fictional Player Contracts", "Make fictional Personnel Contracts"), fill the teams with fictional players, release all players or release them and hold an inaugural draft, erase the career statistics, the service time or the entire league history, take over every club or give them back to the computer, export and import rosters and statistics, and dump the data for other programs ("Create SQL dump for MySQL", "Export data to CSV files").</p>
+<p>Every function that cannot be undone asks first, in a box that says what it will do; "Yes" carries it out and "No" leaves the league as it is. Make a backup first when you are unsure.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

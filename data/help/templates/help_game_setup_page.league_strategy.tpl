@@ -1,4 +1,5 @@
 <h2>Game Setup: League Strategy</h2>
-<p>The league strategy tab of the Game Setup page: it shows the league strategy of the game setup.</p>
+<p>How the game is played in the league. The "General Strategic Tendencies" set how often the league's managers steal bases, bunt, play hit and run, pinch-hit and make defensive substitutions ("Rarely", "Normal", "Often"). The "Modifiers" raise or lower the league's totals of hits, doubles, home runs, walks, errors and more, and the "Sabermetric Player Creation Modifiers" the ratings of the players created for it. "Restore Defaults" goes back to the standard values; "IMPORT SETTINGS" takes them from a historical year chosen with "Select Year".</p>
+<p>Every change is stored in the league at once.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

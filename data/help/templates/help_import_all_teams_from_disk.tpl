@@ -1,2 +1,6 @@
-<h2>Player Action 5000007</h2>
-<p>This action is chosen from a player's action menu (a right click on his name). Before it is carried out the program asks for confirmation and checks that your manager may do it.</p>
+<h2>Import team files</h2>
+<p>The program asks before it imports the team files of every manager from the game's folder.</p>
+<p>"Yes" imports them, "No" leaves the league as it is.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,4 +1,5 @@
 <h2>League Schedule</h2>
-<p>The league's schedule day by day with the scores of the games played and the pitchers of the coming games.</p>
+<p>The games of one day in the league, one box per game: the two clubs with their records, the probable starting pitchers before the game and the score by innings after it ("FINAL"). In the playoffs each box says how the series stands, and spring training and interleague games are marked. The calendar chooses the day; "Jump to current Date" returns to today, and "Hide Scores" hides the results of the days shown.</p>
+<p>Each game box has its links: before the game, "Manage" opens a game of your club on the live game screen, "Quick-Play" plays it at once and "Watch Game" follows it; after the game, "Box " and "Log " open its box score and game log, "Watch Replay " plays a stored replay, and "Write Recap " or "Edit Recap " changes its recap. "Auto-Play..." and "Auto-Play until Event..." play the days ahead up to a date or to the next event of the calendar. A day without games says "There are no games scheduled on the selected date!".</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

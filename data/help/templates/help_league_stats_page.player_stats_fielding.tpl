@@ -1,7 +1,5 @@
 <h2>League Statistics: Player Stats Fielding</h2>
-<p>The fielding statistics of the league's players by position: games, chances, errors, fielding percentage and range.</p>
-<p>Above the table, "Position:" narrows the list to the players of one position (pitchers, catchers, first basemen and so on, or "All Batters" and "All Pitchers"). The "Show" menu of the draft pool chooses between college and high-school players. "Scope" chooses which statistics the columns show (this season, a past season, the career), "Split" and "Double Split" narrow them to situations such as games against left-handed pitchers or at home, and "Scouting" chooses whose scouting reports the rating columns show.</p>
-<p>The table's views menu chooses and stores which columns are shown; a click on a column heading sorts by that column, a second click reverses the order. The filter menu opens "Player Filter": each row of the dialog is one condition on a column ("Age" "Is At Least" 30, "Last Name" "Begins With" "Mc"), joined to the row above by "And" or "Or". Conditions can be started from the templates, imported from a saved filter, or chosen on a grid with "Attributes...". A filter can be saved under a name and chosen again from the filter menu at any time; heights and weights are given in the units chosen in the preferences.</p>
-<p>A click on a player's name opens his player page, a right click his action menu, and a name can be dragged onto a roster of your team. "Report" writes the table as a page: "Write report to disk" opens it in the desktop's browser, "Open report" in the game's own browser.</p>
+<p>The "Fielding Leaders" tab shows the leader boards of the league's fielders: games, chances, errors, fielding percentage, range and more, for the position chosen with "Position: " ("Combined" for every position).</p>
+<p>A click on a name opens the player's page.</p>
 <h3>See also</h3>
 <ul><li><a href="help_index.html">Help Index</a></li></ul>

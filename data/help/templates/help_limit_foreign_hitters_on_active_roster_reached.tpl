@@ -1,2 +1,6 @@
-<h2>Player Action 5000062</h2>
-<p>This action is chosen from a player's action menu (a right click on his name). Before it is carried out the program asks for confirmation and checks that your manager may do it.</p>
+<h2>Foreign player limit</h2>
+<p>The box says "The limit of foreign hitters on the active roster is already reached." (or of foreign pitchers). The league's rules limit the foreign players of an active roster.</p>
+<p>OK closes the box. Send a foreign player down first, or keep this one in the minors.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

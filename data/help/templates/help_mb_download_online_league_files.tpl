@@ -1,2 +1,6 @@
-<h2>Mb download online league files</h2>
-<p>This message appears about: download online league files. Read its text for what happened and what each of its buttons does; Ok closes it and leaves everything else as it is.</p>
+<h2>Download league files</h2>
+<p>The program asks before it fetches the newest files of the online league from its server.</p>
+<p>"Yes" fetches them, "No" keeps the files you have.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,2 +1,6 @@
-<h2>Mb loading template failed</h2>
-<p>This message appears about: loading template failed. Read its text for what happened and what each of its buttons does; Ok closes it and leaves everything else as it is.</p>
+<h2>Loading the template failed</h2>
+<p>The chosen world template could not be read: its file is missing or damaged.</p>
+<p>OK closes the box; the game under creation stays as it was. Choose another template.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

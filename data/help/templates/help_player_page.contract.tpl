@@ -1,5 +1,6 @@
-<h2>Player Page: Contract</h2>
-<p>The player's contract: its years, salary and options, and his contract status such as arbitration or free agency.</p>
+<h2>Player Page: Contract &amp; Status</h2>
+<p>The "Contract &amp; Status" tab shows his "Contract Information": the "Contract Type" ("Major League Contract" or "Minor League Contract"), the "Salaries" year by year with the "Total Value", options such as "Team Opt.", "Player Opt." or "Mutual Opt.", and the "Additional Clauses &amp; Incentives" such as a "NO TRADE CLAUSE" or award bonuses. The "Contract Extension Information" follows ("NO EXTENSION SIGNED" when there is none).</p>
+<p>The "Roster Status Information" tells where he stands: his "Major League Service Time", his "Minor League Options" ("Last option year", "Out of option years"), his "Salary Arbitration Status" with the "Arbitration Estimate", his "Free Agent Type after Season", his "Rule 5 Draft Eligibility", his "Waiver Status", his "Trade Availability" ("On Trading Block", "Untouchable") and his "Player Expectation" of his role, such as "Expects to be in the starting lineup".</p>
 <p>The tabs choose what the player page shows; the player's action menu offers the moves you may make with him.</p>
 <h3>See also</h3>
 <ul><li><a href="help_player_page.profile.html">Player profile</a></li><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,5 +1,6 @@
 <h2>Player Page: Real Pitching</h2>
-<p>The player's pitching statistics of the real seasons imported with a historical league.</p>
+<p>The "Real Pitching" tab, shown for a player who came with an imported historical league, lists his pitching lines of the real seasons.</p>
+<p>The "Neutralized Pitching" tab beside it shows the same seasons neutralized.</p>
 <p>The tabs choose what the player page shows; the player's action menu offers the moves you may make with him.</p>
 <h3>See also</h3>
 <ul><li><a href="help_player_page.profile.html">Player profile</a></li><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,2 +1,6 @@
 <h2>Reset all pictures</h2>
-<p>This message appears about: reset all pictures. Read its text for what happened and what each of its buttons does; Ok closes it and leaves everything else as it is.</p>
+<p>The program asks before it resets the pictures of all players and staff members.</p>
+<p>"Yes" resets them, "No" keeps them.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

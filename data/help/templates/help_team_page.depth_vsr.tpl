@@ -1,5 +1,6 @@
 <h2>Team Page: Depth Charts versus RHP</h2>
-<p>Per position, which players come in as substitutes against right-handed pitchers and when.</p>
+<p>The depth chart of the situation versus right-handed starting pitchers without the designated hitter: for every fielding position a row with the "Starter" and up to three substitutes ("Substitute 1" to "Substitute 3"). Drag players from the roster list onto a cell. Each substitute has a list that says when he plays instead of the starter: "Never", "If Starter tired", or every 2nd, 3rd ... 20th game ("Ev. 5th Game").</p>
+<p>The bench coach builds lineups from these charts, so a chart with a missing starter makes his lineup incomplete ("Could not fill the lineup properly because the depth charts are not complete!"). The "Action" menu asks the manager or the bench coach for this chart or all charts ("Ask Manager for Depth Chart ", "Ask Bench Coach for all Depth Charts") and clears one or all ("Clear Depth Chart ", "Clear all Depth Charts").</p>
 <p>The tabs along the top of the page choose what the team page shows; the "Action" menu offers the tasks the AI can do for the team, and the arrows beside the team name move to the other teams of the league.</p>
 <h3>See also</h3>
 <ul><li><a href="help_team_page.home.html">Team home page</a></li><li><a href="help_index.html">Help Index</a></li></ul>

@@ -1,5 +1,6 @@
 <h2>Team Page: Lineups: 7-Day Lineups</h2>
-<p>The lineups of the coming seven days, so a regular can be rested on a chosen day.</p>
+<p>A batting order, positions and a starting pitcher for each day of the coming week, so that a regular can be rested or a platoon used on a chosen day. The active roster is shown in a small list; drag players from it onto a day, or from one day to another; "Drag&amp;Drop SP here." takes the day's starting pitcher, and a day without a game reads "Off-day!".</p>
+<p>The settings say how far the days bind: "Use 7-day lineups" switches them on, "Allow use of alternative lineup" and "Allow use of depth chart" let the computer fall back on the normal lineups and charts, "Clear lineup after use" empties a day once it has been played, and "Sit starting pitcher if tired" (or "No, force start") decides about a tired starter. "Auto-fill all lineups" fills every day from the normal lineups; "Clear Lineup" and "Clear all Lineups" empty them.</p>
 <p>The tabs along the top of the page choose what the team page shows; the "Action" menu offers the tasks the AI can do for the team, and the arrows beside the team name move to the other teams of the league.</p>
 <h3>See also</h3>
 <ul><li><a href="help_team_page.home.html">Team home page</a></li><li><a href="help_index.html">Help Index</a></li></ul>

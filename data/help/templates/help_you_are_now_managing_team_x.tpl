@@ -1,2 +1,6 @@
-<h2>Player Action 5000019</h2>
-<p>This action is chosen from a player's action menu (a right click on his name). Before it is carried out the program asks for confirmation and checks that your manager may do it.</p>
+<h2>A new club</h2>
+<p>The box says "You are now managing the" club named. Your manager has taken the job; the club's pages are now yours to run.</p>
+<p>OK closes the box. Start with the club's roster, lineups and pitching staff on its team page.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>

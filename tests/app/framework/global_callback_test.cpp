@@ -136,6 +136,7 @@ void install_recording_services()
     register_page_opener(PAGE_ID_SIM, record_opener<PAGE_ID_SIM>);
     register_page_opener(5, record_opener<5>);
     register_page_opener(28, record_opener<28>);
+    register_page_opener(12, record_opener<12>);
 }
 
 class NavigationTest : public kwel_test::HEADLESS_GUI
@@ -450,6 +451,34 @@ TEST_F(PageBaseTest, QuitComesFirstThenTheNoticeAndThenItsPage)
     EXPECT_EQ((std::vector<int32_t>{4, 77, 1, 0}), calls.opened.back());
     page->message_box_ok_help("Title", "Text", 0);
     EXPECT_EQ(20000004, calls.box_commands.back().at(0));
+
+    // A notice about a club opens its team page on the Waivers & DFA tab, the firing of
+    // the manager the available jobs; a page no notice opens is dropped, not kept.
+    const struct
+    {
+        int32_t page, object;
+        std::vector<int32_t> opened;
+    } cases[] = {{3, 5, {3, 5, 8}}, {12, 0, {12}}, {3, 0, {}}, {17, 0, {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.page);
+        calls.opened.clear();
+        raise_pending_notice("Notice", c.page, c.object, 0);
+        EXPECT_EQ(0, page->monitor());
+        EXPECT_EQ(22000000 + c.page, calls.box_commands.back().at(0));
+        const WM_RESULT_CODE next = page->monitor();
+        if (c.opened.empty())
+        {
+            EXPECT_TRUE(calls.opened.empty());
+            EXPECT_EQ(0, get_pending_alert().page_id);
+        }
+        else
+        {
+            EXPECT_EQ(10, next);
+            ASSERT_EQ(1u, calls.opened.size());
+            EXPECT_EQ(c.opened, calls.opened.back());
+        }
+    }
 }
 
 // The in-game quit question answers the keys as the start screen's does: Escape is No

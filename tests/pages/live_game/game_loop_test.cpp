@@ -27,6 +27,9 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_grid_row.h"
+#include "html/browser.h"
+#include "html/browser_panel.h"
+#include "tests/common/test_files.h"
 #include "model/mail/mail_message.h"
 #include <iterator>
 #include "model/players/player.h"
@@ -1130,5 +1133,61 @@ TEST_F(GameLoopTest, TheAtBatViewListsThePitchesWithTheCountBeforeEach)
     ASSERT_EQ(5u, walk.size());
     EXPECT_EQ(0u, walk[4].find("4)|3-0|Ball"));
     pitches({});
+}
+} // namespace
+
+namespace
+{
+// The "Game Log" tab during a game shows the game log page of the plays so far, from
+// the game's own scoring log, and shows it again, longer, later in the game.
+TEST_F(GameLoopTest, TheGameLogTabShowsThePlaysSoFar)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 20 && p->phase < 3; ++i)
+    {
+        frame();
+        p = page();
+    }
+    ASSERT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->half_inning_button, GAME_PLAY_HALF_INNING, 0));
+    frame();
+    const auto open_log = [&]() -> std::string
+    {
+        GAME_PAGE* shown = page();
+        shown->panel_frame->selected_id = GAME_TAB_GAME_LOG;
+        shown->handle(shown->panel_frame, 0, 0);
+        frame();
+        shown = page();
+        EXPECT_EQ(GAME_TAB_GAME_LOG, shown->mode);
+        BROWSER_PANEL* browser = nullptr;
+        std::vector<WM_SCREEN_OBJECT*> pending{shown->panel_frame};
+        while (!pending.empty() && browser == nullptr)
+        {
+            WM_SCREEN_OBJECT* o = pending.back();
+            pending.pop_back();
+            browser = dynamic_cast<BROWSER_PANEL*>(o);
+            for (WM_SCREEN_OBJECT* child : o->children)
+                pending.push_back(child);
+        }
+        EXPECT_NE(browser, nullptr) << "the tab shows no page";
+        if (browser == nullptr || browser->get_browser() == nullptr)
+            return "";
+        const std::string file = browser->get_browser()->get_shown_file().c_str();
+        EXPECT_EQ(file, "log_" + std::to_string(scheduled->game_id) + ".html");
+        return std::filesystem::file_size(database->html_game_logs_folder->get_path(file.c_str())) > 0
+                   ? kwel_test::read_file(database->html_game_logs_folder->get_path(file.c_str()))
+                   : "";
+    };
+    const std::string first = open_log();
+    EXPECT_FALSE(first.empty());
+    GAME_PAGE* shown = page();
+    shown->panel_frame->selected_id = GAME_TAB_BROADCAST;
+    shown->handle(shown->panel_frame, 0, 0);
+    frame();
+    p = page();
+    ASSERT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->inning_button, GAME_PLAY_TO_INNING + 4, 0));
+    frame();
+    const std::string later = open_log();
+    EXPECT_GT(later.size(), first.size()) << "the log did not grow with the game";
 }
 } // namespace

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "app/framework/page_base.h"
 #include "common/test_files.h"
 #include "dialogs/application/help_dialog.h"
+#include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -49,6 +51,8 @@
 #include "platform/image_cache.h"
 #include "platform/keyboard_handler.h"
 #include "platform/window.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
 #include "reports/help/help_display_hooks.h"
 #include "reports/help/help_engine.h"
 #include "tests/app/program_driver.h"
@@ -56,6 +60,7 @@
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
+#include "util/pending_alert.h"
 
 namespace help_program_test
 {
@@ -100,6 +105,18 @@ class HelpProgram : public SchedulePagesTest
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        // One of his players designated for assignment with no day left: the next day
+        // cannot start until he is assigned or released, so "Auto-Play Today" stops
+        // behind the "Attention!" notice.
+        database->get_team(human->team_id)->human_team = 1;
+        for (int32_t i = 0; i < database->active_players.count && dfa_player == nullptr; ++i)
+            if (auto* p = static_cast<PLAYER*>(database->active_players.items[i]);
+                p != nullptr && p->team_id == human->team_id && p->league_id == league->league_id)
+                dfa_player = p;
+        ASSERT_NE(dfa_player, nullptr);
+        dfa_player->designated_for_assignment = 1;
+        dfa_player->days_on_dfa_left = 0;
+        dfa_player->claimed_team_id = 0;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         LOCAL_USER profile;
         profile.last_game_name = "schedule.lg";
@@ -331,6 +348,125 @@ class HelpProgram : public SchedulePagesTest
         close_help_window();
     }
 
+    // The box shown now, settled where it stays.
+    MESSAGE_BOX* settled_box()
+    {
+        MESSAGE_BOX* box = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
+                box = b;
+        if (box == nullptr)
+            return nullptr;
+        for (int i = 0, still = 0, last_x = -1, last_y = -1; i < 2000 && still < 20; ++i)
+        {
+            frame();
+            still = box->x == last_x && box->y == last_y ? still + 1 : 0;
+            last_x = box->x;
+            last_y = box->y;
+        }
+        manager->draw_dirty_rectangles();
+        return box;
+    }
+    // The box's Help: where it is, what the box looks like, and the help window its
+    // click opens (the click as the button's own callback gives it).
+    void read_box_help(MESSAGE_BOX* box, const char* expected_file, POINT& help_point, RECT& box_rect,
+                       std::vector<unsigned long>& box_pixels, HELP_VIEW& view, POINT* ok_point = nullptr)
+    {
+        ASSERT_NE(box, nullptr);
+        WM_BUTTON* help = nullptr;
+        for (int32_t i = 0; i < box->record_count; ++i)
+        {
+            if (box->records[i].kind == DIALOG_BUTTON_HELP)
+                help = box->records[i].button;
+            if (box->records[i].kind == DIALOG_BUTTON_POSITIVE && ok_point != nullptr)
+                *ok_point = centre_of(box->records[i].button);
+        }
+        ASSERT_NE(help, nullptr) << "the box has no Help";
+        help_point = centre_of(help);
+        // The title band and the first lines of the text: the buttons below change
+        // with the focus and the pointer.
+        box_rect = rect_of(box);
+        box_rect.height = std::min(box_rect.height, 60);
+        box_pixels = headless_rect(box_rect);
+        help->fire_callback();
+        frame();
+        view = read_help_window(expected_file);
+        ASSERT_FALSE(HasFailure());
+        HELP_DIALOG* window = shown_help_window();
+        window->remove_top_level_object(window, false, false);
+        delete window;
+        manager->close_all_dialogs(true);
+        frame();
+    }
+
+    // The two boxes of the second test, built headless: the Game menu's "Quit" question
+    // and the "Attention!" notice the manager's home shows when the day cannot start.
+    void compute_box_views()
+    {
+        new MANAGER_HOME_PAGE(1);
+        show(nullptr);
+        ASSERT_NE(content_page(), nullptr);
+        const auto entry_of = [&](int32_t menu_index, intptr_t command, POINT& menu_point, POINT& point,
+                                  RECT& rect, std::vector<unsigned long>& pixels)
+        {
+            WM_MENU* menu = upper_area_page->menus[menu_index];
+            ASSERT_NE(menu, nullptr);
+            menu_point = centre_of(menu);
+            menu->open_at_once();
+            manager->draw_dirty_rectangles();
+            for (int32_t row = 0; row < 60; ++row)
+                if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_1 == command)
+                {
+                    point = {line->x + 20, line->y + line->height / 2};
+                    rect = rect_of(line);
+                }
+            pixels = headless_rect(rect);
+            menu->close_at_once();
+            frame();
+            ASSERT_GT(point.y, 0) << "the menu has no line " << command;
+        };
+        ASSERT_NO_FATAL_FAILURE(entry_of(MENU_GAME, MAIN_MENU_QUIT, game_menu, quit_entry, quit_entry_rect,
+                                         quit_entry_pixels));
+        ASSERT_NO_FATAL_FAILURE(entry_of(MENU_PLAY, -1017, play_menu, today_entry, today_entry_rect,
+                                         today_entry_pixels));
+        quit_requested = 1;
+        content_page()->monitor();
+        ASSERT_NO_FATAL_FAILURE(read_box_help(settled_box(), "help_mb_quit.html", quit_help_point, quit_box_rect,
+                                              quit_box_pixels, quit_help));
+        // The day's start refused for the designation that runs out: the notice it
+        // leaves is what the page shows next.
+        reset_pending_alert();
+        ASSERT_FALSE(world()->check_day_can_start());
+        ASSERT_TRUE(get_pending_alert().pending) << "no notice for the designation";
+        ASSERT_EQ(get_pending_alert().page_id, NOTICE_PAGE_TEAM);
+        content_page()->monitor();
+        ASSERT_NO_FATAL_FAILURE(read_box_help(settled_box(), "help_22000003.html", attention_help_point,
+                                              attention_box_rect, attention_box_pixels, attention_help,
+                                              &attention_ok_point));
+        reset_pending_alert();
+    }
+
+    // Opens a menu of the program and waits until its line shows as built headless.
+    void open_menu(POINT menu_point, const RECT& line, const std::vector<unsigned long>& pixels)
+    {
+        const auto open = [&] { return grab_rect(peer, window, line) == pixels; };
+        for (int attempt = 0; attempt < 2 && !open(); ++attempt)
+        {
+            send_click(peer, window, menu_point);
+            if (wait_for(attempt == 0 ? 5000 : 30000, open))
+                break;
+        }
+        save_picture(peer, window, "step_" + std::to_string(++steps) + "_menu.png");
+        ASSERT_TRUE(open()) << "the menu did not open\n" << kwel_test::read_file(log);
+    }
+    // Waits until the box shows in the program as built headless.
+    void expect_box(const RECT& box, const std::vector<unsigned long>& pixels, const std::string& step)
+    {
+        const bool shown = wait_for(60000, [&] { return grab_rect(peer, window, box) == pixels; });
+        save_picture(peer, window, step + ".png");
+        ASSERT_TRUE(shown) << step << ": the box does not show\n" << kwel_test::read_file(log);
+    }
+
     void start_and_settle()
     {
         log = home + "/stderr.txt";
@@ -405,6 +541,11 @@ class HelpProgram : public SchedulePagesTest
     std::string linked_file;
     int steps = 0;
     HELP_VIEW home_help, index_help, roster_help, linked_help;
+    PLAYER* dfa_player = nullptr;
+    POINT game_menu, play_menu, quit_entry, today_entry, quit_help_point, attention_help_point, attention_ok_point;
+    RECT quit_entry_rect, today_entry_rect, quit_box_rect, attention_box_rect;
+    std::vector<unsigned long> quit_entry_pixels, today_entry_pixels, quit_box_pixels, attention_box_pixels;
+    HELP_VIEW quit_help, attention_help;
 };
 
 TEST_F(HelpProgram, TheMainMenuF1AndAHelpLinkOpenTheirPagesInTheHelpWindow)
@@ -447,5 +588,58 @@ TEST_F(HelpProgram, TheMainMenuF1AndAHelpLinkOpenTheirPagesInTheHelpWindow)
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
     // The program wrote its help pages into the folder it was given.
     EXPECT_TRUE(fs::exists(cust + "/help/help_team_page.roster.html"));
+}
+
+// The two boxes a user meets first with a Help button: the "Quit Program" question of
+// the Game menu's "Quit", and the "Attention!" notice "Auto-Play Today" stops behind
+// when a designation of his club runs out. Each box's Help opens the help window on the
+// box's own page (its headline as the same page draws it headless), and the box still
+// waits behind the window once it is closed.
+TEST_F(HelpProgram, TheQuitAndAttentionBoxesHelpOpensTheirOwnPages)
+{
+    ASSERT_NO_FATAL_FAILURE(compute_box_views());
+    start_and_settle();
+    ASSERT_NO_FATAL_FAILURE(open_menu(game_menu, quit_entry_rect, quit_entry_pixels));
+    ASSERT_NO_FATAL_FAILURE(click_and_settle(quit_entry, "the Game menu's \"Quit\""));
+    ASSERT_NO_FATAL_FAILURE(expect_box(quit_box_rect, quit_box_pixels, "8_quit_box"));
+    ASSERT_NO_FATAL_FAILURE(click_and_settle(quit_help_point, "the quit box's Help"));
+    expect_shown(quit_help, "9_quit_help");
+    ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_Return, "Return in the help window"));
+    ASSERT_NO_FATAL_FAILURE(expect_box(quit_box_rect, quit_box_pixels, "10_quit_box_again"));
+    ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_Escape, "Escape on the quit box"));
+    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the program ended on No";
+
+    ASSERT_NO_FATAL_FAILURE(open_menu(play_menu, today_entry_rect, today_entry_pixels));
+    send_click(peer, window, today_entry);
+    ASSERT_NO_FATAL_FAILURE(expect_box(attention_box_rect, attention_box_pixels, "11_attention_box"));
+    ASSERT_TRUE(quiet(attention_box_rect, 6, 30000));
+    ASSERT_NO_FATAL_FAILURE(click_and_settle(attention_help_point, "the Attention box's Help"));
+    expect_shown(attention_help, "12_attention_help");
+    ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_Return, "Return in the help window"));
+    save_picture(peer, window, "13_help_closed.png");
+    // The box still waits, over the page the notice names; OK closes it.
+    ASSERT_NO_FATAL_FAILURE(expect_box(attention_box_rect, attention_box_pixels, "14_attention_box_again"));
+    ASSERT_GT(attention_ok_point.x, 0);
+    ASSERT_NO_FATAL_FAILURE(click_and_settle(attention_ok_point, "the Attention box's OK"));
+    EXPECT_NE(grab_rect(peer, window, attention_box_rect), attention_box_pixels) << "OK left the box up";
+    save_picture(peer, window, "15_after_ok.png");
+
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    // Both pages were written from their own content, none from the stand-in.
+    for (const char* page : {"help_mb_quit.html", "help_22000003.html"})
+    {
+        const std::string text = kwel_test::read_file(cust + "/help/" + page);
+        EXPECT_NE(text.find("<h2>"), std::string::npos) << page;
+        EXPECT_EQ(text.find("File name ="), std::string::npos) << page;
+    }
 }
 } // namespace help_program_test
