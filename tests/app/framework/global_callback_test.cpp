@@ -452,18 +452,21 @@ TEST_F(PageBaseTest, QuitComesFirstThenTheNoticeAndThenItsPage)
     page->message_box_ok_help("Title", "Text", 0);
     EXPECT_EQ(20000004, calls.box_commands.back().at(0));
 
-    // A notice about a club opens its team page on the Waivers & DFA tab, the firing of
-    // the manager the available jobs; a page no notice opens is dropped, not kept.
+    // A notice about a club opens its team page on the tab the notice names (the roster
+    // when it names none), the firing of the manager the available jobs; a page no
+    // notice opens is dropped, not kept. Each notice says something of its own: a text
+    // told once that day is not boxed again.
     const struct
     {
-        int32_t page, object;
+        int32_t page, object, tab;
         std::vector<int32_t> opened;
-    } cases[] = {{3, 5, {3, 5, 8}}, {12, 0, {12}}, {3, 0, {}}, {17, 0, {}}};
+    } cases[] = {{3, 5, 8, {3, 5, 8, 0}}, {3, 5, 0, {3, 5, 4, 0}}, {12, 0, 0, {12}}, {3, 0, 0, {}}, {17, 0, 0, {}}};
+    int32_t told = 0;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.page);
         calls.opened.clear();
-        raise_pending_notice("Notice", c.page, c.object, 0);
+        raise_pending_notice_on_tab(("Notice " + std::to_string(++told)).c_str(), c.page, c.object, c.tab, 0);
         EXPECT_EQ(0, page->monitor());
         EXPECT_EQ(22000000 + c.page, calls.box_commands.back().at(0));
         const WM_RESULT_CODE next = page->monitor();
