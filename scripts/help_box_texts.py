@@ -407,6 +407,8 @@ def attention_page(page_number, page_title):
         paragraphs.append('Behind the box the game opens %s, where the matter is handled; OK closes the box. %s' % target)
     else:
         paragraphs.append('OK closes the box; the page you were on stays open. Then do what the text asks before you go on.')
+    if page_number == 3:
+        paragraphs.append('Before each game day of a club you run, the game also checks its active roster and lineups. When the active roster has fewer players than the league\'s limit (after free agency, retirements, a trade whose player is designated for assignment, or injuries) or a lineup has lost a position, it stops once with the box "Attention!" saying how many players are active and which position is missing. "Set Up Now" lets the computer manager set up the active roster, lineups, depth charts and pitching staff as after the inaugural draft; your Team Control settings stay as they are. "Go to Roster" opens the team\'s Transactions page, where you promote, demote and activate players yourself. If you play on, the same shortage is not told again unless it gets worse.')
     paragraphs.append('Auto-play stops while such a notice waits, and it stops again on the next day as long as the matter is not settled, so handle it before you play on. ' + CLOSE_NOTE)
     return ('Attention!',) + tuple(paragraphs)
 
