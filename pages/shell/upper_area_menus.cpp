@@ -575,7 +575,11 @@ void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
                 std::snprintf(behind, sizeof behind, "-");
             else
                 std::snprintf(behind, sizeof behind, "%.1f", r.gb);
-            std::snprintf(line, sizeof line, "%d-%d, %.3f, %s GB", r.w, r.l, r.pct, behind);
+            // The percentage as every standings table writes it: ".429", no leading zero.
+            char pct[16];
+            std::snprintf(pct, sizeof pct, "%.3f", r.pct);
+            const char* shown_pct = pct[0] == '0' && pct[1] == '.' ? pct + 1 : pct;
+            std::snprintf(line, sizeof line, "%d-%d, %s, %s GB", r.w, r.l, shown_pct, behind);
             title_frame->add_object(uam::status_line(static_cast<int16_t>(M + 24), static_cast<int16_t>(date_y + 14),
                                                 badge_right, thin, line),
                                     true);
