@@ -1,1 +1,1 @@
-<a href="../leagues/league_[%ID]_draft_log_[%Month].html">[%Month_Name] [%Year]</a>
+<a href="../leagues/league_[%ID]_draft_log_[%Month].html">[%Month_Name]&nbsp;[%Year]</a>

@@ -1,5 +1,8 @@
 #include "gui/skin/team_palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/skin/gui_skin.h"
 
 namespace team_palette_impl
@@ -49,4 +52,28 @@ COLOUR get_team_palette_colour(uint32_t index)
     if (name != nullptr && skin.get_app_info().get_colour_count() == 0)
         return team_palette_impl::shipped[index];
     return skin.get_colour(name != nullptr ? name : "DEFAULT_TITLE_BACKGROUND_COLOUR");
+}
+
+namespace
+{
+// Relative luminance of a colour (0x..RRGGBB), as screens show it.
+double relative_luminance(COLOUR colour)
+{
+    auto channel = [](uint32_t value)
+    {
+        const double c = static_cast<double>(value & 0xFFu) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour >> 16) + 0.7152 * channel(colour >> 8) + 0.0722 * channel(colour);
+}
+} // namespace
+
+COLOUR get_readable_team_text_colour(COLOUR text, COLOUR background)
+{
+    const double b = relative_luminance(background);
+    auto contrast = [b](double l) { return (std::max(l, b) + 0.05) / (std::min(l, b) + 0.05); };
+    constexpr double least_contrast = 3.0;
+    if (contrast(relative_luminance(text)) >= least_contrast)
+        return text | 0xFF000000u;
+    return contrast(1.0) >= contrast(0.0) ? 0xFFFFFFFFu : 0xFF000000u;
 }

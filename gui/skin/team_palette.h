@@ -17,3 +17,10 @@ const char* get_team_palette_colour_name(uint32_t index);
 // name the loaded skin does not define gives 0; with no skin loaded at all, the shipped
 // skin's colour.
 COLOUR get_team_palette_colour(uint32_t index);
+
+// A colour for text of a club's colour on the club's background: the text colour itself
+// when it stands out enough to read (a contrast of 3 to 1, as large letters need), else
+// white or black, whichever stands out more. Clubs in two dark colours (red on navy)
+// had titles and logo letters that could not be read. The alpha bytes are ignored; the
+// answer is opaque.
+COLOUR get_readable_team_text_colour(COLOUR text, COLOUR background);

@@ -348,7 +348,9 @@ bool DATABASE::create_random_team_logo(TEAM* team)
     dli::fill_circle(&logo, 70, static_cast<COLOUR>(team->get_text_color()));
     dli::fill_circle(&logo, 65, dli::BLACK);
     dli::fill_circle(&logo, 64, static_cast<COLOUR>(team->get_background_color()));
-    dli::draw_centred_text(&logo, team->abbr.c_str(), 44, 56, static_cast<COLOUR>(team->get_text_color()));
+    dli::draw_centred_text(&logo, team->abbr.c_str(), 44, 56,
+                           get_readable_team_text_colour(static_cast<COLOUR>(team->get_text_color()),
+                                                         static_cast<COLOUR>(team->get_background_color())));
     const std::string name =
         std::string(make_team_logo_stem(team->name, team->nickname, true).c_str()) + ".png";
     if (!dli::save_logo(

@@ -33,6 +33,8 @@ class SQL_COLUMN_SETTER;
 
 constexpr int32_t TEAM_MAX_AFFILIATES = 20;
 constexpr int32_t TEAM_ROSTER_SIZE = 200;
+// Days a player signed by a club counts down in signing_hold_days (set at the signing).
+constexpr uint8_t TEAM_SIGNING_HOLD_DAYS = 90;
 // teams.dat keeps only the first 166 disabled-list slots, so no player may ever sit
 // in a slot beyond them.
 constexpr int32_t TEAM_STORED_DISABLED_LIST_SLOTS = 166;

@@ -99,7 +99,7 @@ int16_t raise_judged_value(int16_t value, double factor)
 
 namespace team_roster_moves_impl
 {
-constexpr uint8_t SIGNING_HOLD_DAYS = 90;
+constexpr uint8_t SIGNING_HOLD_DAYS = TEAM_SIGNING_HOLD_DAYS;
 
 int32_t active_roster_limit_of(const TEAM* team)
 {

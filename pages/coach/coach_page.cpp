@@ -11,6 +11,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/skin/team_palette.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_list_box.h"
@@ -246,8 +247,9 @@ void COACH_PAGE::create_page()
     const IMAGE* images[3] = {nullptr, nullptr, nullptr};
     if (club != nullptr)
     {
-        colour_1 = coach_pgi::rgb(club->get_text_color());
         colour_2 = coach_pgi::rgb(club->get_background_color());
+        // The club's text colour where it reads on its background, else white or black.
+        colour_1 = get_readable_team_text_colour(coach_pgi::rgb(club->get_text_color()), colour_2);
         if (club->get_logo_image().get_width() > 0)
         {
             images[1] = &club->get_logo_image();

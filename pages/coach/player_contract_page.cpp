@@ -14,6 +14,7 @@
 #include "gui/core/wm_screen_object.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/skin/team_palette.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
@@ -464,8 +465,9 @@ void PLAYER_CONTRACT_PAGE::create_page()
             return make_colour(255, (static_cast<uint32_t>(c) >> 16) & 0xFF, (static_cast<uint32_t>(c) >> 8) & 0xFF,
                                static_cast<uint32_t>(c) & 0xFF);
         };
-        colour_1 = rgb(club->get_text_color());
         colour_2 = rgb(club->get_background_color());
+        // The club's text colour where it reads on its background, else white or black.
+        colour_1 = get_readable_team_text_colour(rgb(club->get_text_color()), colour_2);
         if (club->get_logo_image().get_width() > 0)
         {
             images[1] = &club->get_logo_image();

@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -89,9 +90,15 @@ void MANAGER_PLAYER_SEARCH_PAGE::add_list_panel(WM_MANAGER* centre)
 
 void MANAGER_PLAYER_SEARCH_PAGE::fill_search_list()
 {
-    // Every active player (a player signed in the last 14 days is held back, as hidden ones are).
+    // Every active player; one signed in the last 14 days is held back, as hidden ones are.
+    // The signing's counter runs 90 days (the trade rules read all of it), so only its first
+    // 14 hide him here: a search held back for the whole counter was empty from the
+    // inaugural draft to the end of March, every club's players signed that day.
+    constexpr int32_t held_back_days = 14;
     for (int32_t i = 0; i < db->players.count; ++i)
-        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->retired == 0 && !p->is_deleted() && p->signing_hold_days == 0 && p->hidden == 0)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]);
+            p != nullptr && p->retired == 0 && !p->is_deleted() && p->hidden == 0 &&
+            p->signing_hold_days <= TEAM_SIGNING_HOLD_DAYS - held_back_days)
             listed.add(p);
 }
 

@@ -8,6 +8,7 @@
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/skin/team_palette.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_manager.h"
@@ -181,12 +182,13 @@ void PLAYER_PAGE::build_title_and_browse_buttons(PLAYER* player)
 {
     if (browse_list != nullptr && browse_position >= 0 && browse_list->count > 0)
     {
+        // The names sit on the title bar's dark fill: white, as its other captions.
         const int32_t n = browse_list->count;
         PLAYER* next = get_next_player();
         if (next != nullptr && next != player)
         {
             frame->add_title_object(
-                new WM_BUTTON(0, 0, 100, -1, ppf::style("VERDANA_BLACK"), next->get_short_name(true).c_str(),
+                new WM_BUTTON(0, 0, 100, -1, ppf::style("VERDANA_WHITE"), next->get_short_name(true).c_str(),
                               nullptr, page_handle_callback, PLAYER_COMMAND_NEXT, 0, WM_CLICK_RELEASE));
             frame->add_title_object(new WM_BUTTON(0, 0, -1, -1, ppf::style("BROWSER_NAVIGATION_PAGE_NEXT"),
                                                   "   ", nullptr, page_handle_callback, PLAYER_COMMAND_NEXT,
@@ -198,7 +200,7 @@ void PLAYER_PAGE::build_title_and_browse_buttons(PLAYER* player)
             frame->add_title_object(new WM_BUTTON(0, 0, -1, -1, ppf::style("BROWSER_NAVIGATION_PAGE_BACK"),
                                                   "   ", nullptr, page_handle_callback,
                                                   PLAYER_COMMAND_PREVIOUS, 0, WM_CLICK_RELEASE));
-            auto* name = new WM_BUTTON(0, 0, -1, -1, ppf::style("VERDANA_BLACK"),
+            auto* name = new WM_BUTTON(0, 0, -1, -1, ppf::style("VERDANA_WHITE"),
                                        previous->get_short_name(true).c_str(), nullptr, page_handle_callback,
                                        PLAYER_COMMAND_PREVIOUS, 0, WM_CLICK_RELEASE);
             name->button_flags |= WM_BUTTON_RIGHT;
@@ -370,8 +372,9 @@ void PLAYER_PAGE::create_page()
             return make_colour(255, (static_cast<uint32_t>(c) >> 16) & 0xFF,
                                (static_cast<uint32_t>(c) >> 8) & 0xFF, static_cast<uint32_t>(c) & 0xFF);
         };
-        colour_1 = rgb(team->get_text_color());
         colour_2 = rgb(team->get_background_color());
+        // The club's text colour where it reads on its background, else white or black.
+        colour_1 = get_readable_team_text_colour(rgb(team->get_text_color()), colour_2);
     }
     // The team's logo, and its organisation's (or its own again); none without a team.
     const IMAGE* images[3] = {nullptr, nullptr, nullptr};

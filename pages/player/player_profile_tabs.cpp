@@ -30,13 +30,15 @@ const WM_STYLE_SET& style(const char* name)
 constexpr const char* batting_captions[] = {"Split", "Team", "G",   "AB",  "R",   "H",   "2B",
                                             "3B",    "HR",   "RBI", "TB",  "BB",  "K",   "SB",
                                             "CS",    "AVG",  "OBP", "SLG", "OPS", "VORP"};
-constexpr int16_t batting_widths[] = {250, 250, 80, 80, 80, 80,  80,  80,  80,  80,
-                                      80,  80,  80, 80, 80, 100, 100, 100, 100, 100};
+// Shares of the grid's width. The team column holds an abbreviation, so it gives up room
+// to the figures: at 1024 pixels "15.43" read "15...." and the "BABIP" caption was cut.
+constexpr int16_t batting_widths[] = {250, 150, 80, 80, 80, 80,  80,  80,  80,  80,
+                                      80,  80,  80, 80, 80, 110, 110, 110, 110, 110};
 constexpr const char* pitching_captions[] = {"Split", "Team", "W",  "L",    "SV",   "ERA",
                                              "G",     "GS",   "IP", "HA",   "R",    "ER",
                                              "HR",    "BB",   "K",  "WHIP", "OAVG", "BABIP"};
-constexpr int16_t pitching_widths[] = {270, 270, 80,  80, 80,  100, 80,  80,  120,
-                                       100, 100, 100, 80, 100, 100, 120, 120, 120};
+constexpr int16_t pitching_widths[] = {270, 150, 80,  80, 80,  130, 80,  80,  120,
+                                       100, 100, 100, 80, 100, 100, 120, 120, 150};
 
 // A grid of label and value lines (one column per part, the title across).
 WM_GRID* make_rows_grid(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* title,

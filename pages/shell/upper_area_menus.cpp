@@ -487,6 +487,15 @@ WM_SCRIPT* status_line(int16_t x, int16_t y, int16_t right, const WM_STYLE_SET& 
     label->label_flags |= WM_LABEL_LEFT;
     return label;
 }
+// The width a status line's text takes in its style on the screen.
+int32_t text_width_of(const WM_STYLE_SET& style, const std::string& text)
+{
+    IMAGE* screen = get_target_image();
+    if (screen == nullptr)
+        return static_cast<int32_t>(text.size()) * 6;
+    return screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id), style.font_x_sz,
+                                  style.font_y_sz, text.c_str());
+}
 } // namespace upper_area_menus_impl
 
 void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
@@ -517,7 +526,12 @@ void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
     title_frame->add_object(uam::status_line(date_x, date_y, date_right, thin, date.c_str()), true);
     if (const LEAGUE* league = db->get_league(local_user.current_league_id))
     {
-        const std::string selected = std::string("Selected League: ") + league->name.c_str();
+        // A long league name does not fit the status column of a 1024-pixel window and
+        // was cut to "Major..."; the league's abbreviation says which one it is whole.
+        std::string selected = std::string("Selected League: ") + league->name.c_str();
+        const int16_t selected_room = static_cast<int16_t>(date_right - (date_x + 8));
+        if (uam::text_width_of(thin, selected) > selected_room && league->abbr.length() > 0)
+            selected = std::string("Selected League: ") + league->abbr.c_str();
         title_frame->add_object(uam::status_line(static_cast<int16_t>(date_x + 8), static_cast<int16_t>(date_y + 14),
                                             date_right, thin, selected.c_str()),
                                 true);
@@ -564,7 +578,11 @@ void UPPER_AREA_PAGE::build_status_lines(int16_t w, int16_t H)
                 std::snprintf(behind, sizeof behind, "-");
             else
                 std::snprintf(behind, sizeof behind, "%.1f", r.gb);
-            std::snprintf(line, sizeof line, "%d-%d, %.3f, %s GB", r.w, r.l, r.pct, behind);
+            // The percentage as every standings table writes it: ".429", no leading zero.
+            char pct[16];
+            std::snprintf(pct, sizeof pct, "%.3f", r.pct);
+            const char* shown_pct = pct[0] == '0' && pct[1] == '.' ? pct + 1 : pct;
+            std::snprintf(line, sizeof line, "%d-%d, %s, %s GB", r.w, r.l, shown_pct, behind);
             title_frame->add_object(uam::status_line(static_cast<int16_t>(M + 24), static_cast<int16_t>(date_y + 14),
                                                 badge_right, thin, line),
                                     true);

@@ -16,6 +16,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/skin/team_palette.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "gui/widgets/wm_list_box.h"
@@ -791,8 +792,12 @@ bool TEAM_PAGE::set_team_title()
     const TEAM* organization = parent != nullptr ? parent : team;
     const IMAGE* images[3] = {nullptr, team->get_logo_image().get_width() > 0 ? &team->get_logo_image() : nullptr,
                               organization->get_logo_image().get_width() > 0 ? &organization->get_logo_image() : nullptr};
-    return set_title(main.c_str(), sub.c_str(), link.c_str(), static_cast<COLOUR>(team->get_text_color()),
-                     static_cast<COLOUR>(team->get_background_color()), images);
+    // The club's colours, with its name in white or black where its text colour does not
+    // read on its background (the Twins' red on navy).
+    const COLOUR background = static_cast<COLOUR>(team->get_background_color());
+    return set_title(main.c_str(), sub.c_str(), link.c_str(),
+                     get_readable_team_text_colour(static_cast<COLOUR>(team->get_text_color()), background),
+                     background, images);
 }
 
 void TEAM_PAGE::create_page()

@@ -378,7 +378,9 @@ for n, ph in PH.items():
             if 'draft_log' in b: target = f'{folder}[%ID]_draft_log_[%Month].html'
             elif 'all_transactions' in b: target = f'{folder}[%ID]_all_transactions_[%Month]_[%Year].html'
             else: target = f'{folder}[%ID]_transactions_[%Month]_[%Year].html'
-            w(b + '_link.tpl', f'<a href="{target}">[%Month_Name] [%Year]</a>')
+            # A draft log's long round menu must not break a link between its rounds and year.
+            space = '&nbsp;' if 'draft_log' in b else ' '
+            w(b + '_link.tpl', f'<a href="{target}">[%Month_Name]{space}[%Year]</a>')
             w(b + '_delim.tpl', ' | ')
 w('news_file_data_header.tpl', '<table class="news" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2">[%DATE]</td></tr>\n')
 w('news_file_data_line.tpl', '<tr class="line[%LINE]"><td class="l">[%NEWS_TEXT]</td></tr>\n')

@@ -38,3 +38,27 @@ TEST(TeamPalette, WithoutALoadedSkinItGivesTheShippedSkinsColours)
     EXPECT_EQ(static_cast<int>(TEAM_PALETTE_COUNT), found);
     EXPECT_NE(get_team_palette_colour(0), get_team_palette_colour(1)) << "black and white differ";
 }
+
+// Club text on club colours: the club's own text colour where it reads on the background
+// (a contrast of at least 3 to 1), else white or black, whichever reads better. The
+// Twins' red on navy drew titles and logo letters nobody could read.
+TEST(TeamPalette, ClubTextTakesWhiteOrBlackOnlyWhereItsOwnColourDoesNotRead)
+{
+    constexpr COLOUR navy = 0xFF002B5Cu, red = 0xFFD31145u, black = 0xFF000000u, white = 0xFFFFFFFFu,
+                     gold = 0xFFFDB827u, orange = 0xFFFF5910u, blue = 0xFF002D72u, grey = 0xFF777777u;
+    const struct
+    {
+        COLOUR text, background, shown;
+    } cases[] = {
+        {red, navy, white},                                // two dark colours
+        {navy, navy, white},                               // one colour twice
+        {gold, white, black},                              // a light colour on white
+        {white, 0xFFFFFFF0u, black}, {red, black, red},    // bright enough on black to keep
+        {gold, black, gold},         {blue, orange, blue}, // dark on light keeps its colour
+        {white, navy, white},        {grey, grey, black},  // a middle grey reads better with black
+        {0x00D31145u, black, red},                         // a colour without alpha comes back opaque
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, get_readable_team_text_colour(c.text, c.background))
+            << std::hex << c.text << " on " << c.background;
+}

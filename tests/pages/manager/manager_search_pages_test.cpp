@@ -47,12 +47,16 @@ class SearchPagesTest : public ManagerPagesTest
 
 TEST_F(SearchPagesTest, TheSearchListsActivePlayersAndTheShortlistExactlyTheShortlist)
 {
-    ASSERT_GE(db->players.count, 5);
+    ASSERT_GE(db->players.count, 6);
     auto* signed_today = static_cast<PLAYER*>(db->players.items[0]);
     auto* retired = static_cast<PLAYER*>(db->players.items[1]);
     auto* deleted = static_cast<PLAYER*>(db->players.items[2]);
     auto* hidden = static_cast<PLAYER*>(db->players.items[3]);
-    signed_today->signing_hold_days = 14;
+    // As a club's signing leaves him: the whole counter. One signed 15 days ago is listed
+    // again though his counter still runs (the inaugural draft signs every player at once).
+    signed_today->signing_hold_days = TEAM_SIGNING_HOLD_DAYS;
+    auto* signed_earlier = static_cast<PLAYER*>(db->players.items[4]);
+    signed_earlier->signing_hold_days = TEAM_SIGNING_HOLD_DAYS - 15;
     retired->retired = 1;
     deleted->deleted = 1;
     hidden->hidden = 1;
@@ -61,9 +65,11 @@ TEST_F(SearchPagesTest, TheSearchListsActivePlayersAndTheShortlistExactlyTheShor
     std::vector<PLAYER*> expected;
     for (int32_t i = 4; i < db->players.count; ++i)
         if (auto* p = static_cast<PLAYER*>(db->players.items[i]);
-            p->retired == 0 && p->deleted == 0 && p->hidden == 0 && p->signing_hold_days == 0)
+            p->retired == 0 && p->deleted == 0 && p->hidden == 0 && p->signing_hold_days <= TEAM_SIGNING_HOLD_DAYS - 14)
             expected.push_back(p);
     EXPECT_EQ(items<PLAYER>(page->listed), expected);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(expected.front(), signed_earlier);
     ASSERT_NE(page->list_panel, nullptr);
 
     hm->player_shortlist.clear();

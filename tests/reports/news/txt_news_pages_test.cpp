@@ -84,7 +84,9 @@ TEST_F(TxtNewsPagesTest, DraftLogsByGroupsOfTenRounds)
     write_league_file("league_1_draft_log.txt", log);
     EXPECT_STREQ(convert_txt_news_file_to_html(8, 1, 0, 0, 1).c_str(), "league_1_draft_log_2.html");
     const std::string page = league_page("league_1_draft_log_2.html");
-    for (const char* menu : {"R1-R9", "R10-R19", "R20-R29"})
+    // Each link holds its rounds and year together: a long menu broke "R110-R119" from
+    // its "2008" at the end of a line.
+    for (const char* menu : {"R1-R9&nbsp;2011<", "R10-R19&nbsp;2011<", "R20-R29&nbsp;2011<"})
         EXPECT_NE(at(page, menu), std::string::npos) << menu;
     EXPECT_NE(at(page, "2011 Draft Log Round 20 - Round 29"), std::string::npos);
     EXPECT_LT(at(page, "someone 23"), at(page, "someone 20"));
@@ -106,9 +108,9 @@ TEST_F(TxtNewsPagesTest, TheLastRoundGroupEndsWithTheDraftsLastRound)
         const char* title;
         const char* last_menu;
     } cases[] = {
-        {200, 0, false, 200, "league_1_draft_log_20.html", "2011 Draft Log Round 200<", ">R200 "},
-        {25, 0, false, 23, "league_1_draft_log_2.html", "2011 Draft Log Round 20 - Round 25", ">R20-R25 "},
-        {200, 12, true, 12, "league_1_draft_log_1.html", "2011 Draft Log Round 10 - Round 12", ">R10-R12 "},
+        {200, 0, false, 200, "league_1_draft_log_20.html", "2011 Draft Log Round 200<", ">R200&nbsp;"},
+        {25, 0, false, 23, "league_1_draft_log_2.html", "2011 Draft Log Round 20 - Round 25", ">R20-R25&nbsp;"},
+        {200, 12, true, 12, "league_1_draft_log_1.html", "2011 Draft Log Round 10 - Round 12", ">R10-R12&nbsp;"},
     };
     for (const auto& c : cases)
     {
