@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "gui/skin/team_palette.h"
 #include "model/database/database.h"
 #include "model/database/team_logo_names.h"
 #include "model/players/player.h"
@@ -124,7 +125,7 @@ TEST_F(EntryPageGamesTest, TheShippedMajorLeagueGameIsCopiedAndOpens)
     EXPECT_TRUE(fs::exists(shipped / "Majors.quick" / "description.txt"));
 }
 // The build makes the quick-start game without a window; its drawn logos must still carry
-// each club's abbreviation in the club's text colour inside the inner circle, as a game
+// each club's abbreviation in a readable text colour inside the inner circle, as a game
 // made in the program has them.
 TEST_F(EntryPageGamesTest, TheShippedGamesDrawnLogosCarryTheirAbbreviations)
 {
@@ -154,7 +155,10 @@ TEST_F(EntryPageGamesTest, TheShippedGamesDrawnLogosCarryTheirAbbreviations)
             continue;
         ++drawn;
         EXPECT_GT(team->abbr.length(), 0);
-        const auto text = static_cast<COLOUR>(team->get_text_color());
+        // The letters stand in the club's text colour where it reads on the club's
+        // background, else in white or black.
+        const auto text = get_readable_team_text_colour(static_cast<COLOUR>(team->get_text_color()),
+                                                        static_cast<COLOUR>(team->get_background_color()));
         int32_t ink = 0;
         for (int16_t y = 0; y < 150; ++y)
             for (int16_t x = 0; x < 150; ++x)
