@@ -125,6 +125,9 @@ std::string make_scoreboard(GAME* game)
     const int32_t hits[GAME_SIDES] = {scheduled->hits0, scheduled->hits1};
     const int32_t errors[GAME_SIDES] = {scheduled->errors0, scheduled->errors1};
     const uint8_t* line_scores[GAME_SIDES] = {scheduled->line_score0, scheduled->line_score1};
+    // The home side's last inning shows "X" only once the game is over without it
+    // batting there; in a game still going, a home side ahead has its bottom half to come.
+    const bool finished = game->game_over != 0 || scheduled->played != 0;
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const bool leading = runs[side] > runs[1 - side];
@@ -149,7 +152,7 @@ std::string make_scoreboard(GAME* game)
                 // The line score keeps innings 1 to 39; later ones cannot be shown.
                 if (inning >= SCHEDULED_GAME_LINE_SCORE_SIZE)
                     value->set_value("VALUE", "-");
-                else if (side == 1 && inning == innings && line_scores[1][inning] == 0 && runs[1] > runs[0])
+                else if (finished && side == 1 && inning == innings && line_scores[1][inning] == 0 && runs[1] > runs[0])
                     value->set_value("VALUE", "X");
                 else
                     set_int(value, "VALUE", line_scores[side][inning]);

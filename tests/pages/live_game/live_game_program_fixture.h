@@ -20,6 +20,7 @@
 #include "app/framework/page_link_lists.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_drag_handler.h"
 #include "gui/widgets/wm_grid.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
@@ -102,6 +103,7 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
         manager->close_all_dialogs(true);
         local_user.current_league_id = 0;
         reset_game_page_state();
+        install_drag_handler(nullptr);
         reset_platform_clock();
         reset_gui_skin();
         get_image_cache().free_all();

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +28,8 @@
 #include <vector>
 
 #include "app/framework/app_framework.h"
+#include "app/framework/drag_and_drop.h"
+#include "gui/widgets/wm_drag_handler.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
 #include "gui/app/panel_frame.h"
@@ -36,6 +39,8 @@
 #include "platform/keyboard_handler.h"
 #include "gui/widgets/wm_grid_row.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
+#include "pages/list_panels/player_list_panel.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/schedule/replay_page.h"
@@ -47,9 +52,11 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/reports/strict_html.h"
 #include "tests/pages/live_game/live_game_program_fixture.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
+#include "util/baseball_code_texts.h"
 #include "util/page_link.h"
 
 namespace
@@ -62,6 +69,8 @@ using program_driver::RECT;
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
+// The plate appearances the whole-game test steps one by one after its pitching change.
+constexpr int32_t STEPPED_AT_BATS = 5;
 
 class LiveGameWholeGameProgram : public LiveGameProgramTest
 {
@@ -135,8 +144,40 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         network_tab = tab_point(page, GAME_TAB_NETWORK);
         box_scores_tab = tab_point(page, GAME_TAB_BOX_SCORES);
         broadcast_tab = tab_point(page, GAME_TAB_BROADCAST);
+        lineup_tab = tab_point(page, GAME_TAB_AWAY_LINEUP);
+        game_log_tab = tab_point(page, GAME_TAB_GAME_LOG);
         ASSERT_GT(network_tab.x, 0);
         ASSERT_GT(box_scores_tab.x, 0);
+        ASSERT_GT(lineup_tab.x, 0);
+        ASSERT_GT(game_log_tab.x, 0);
+        // A pinch hitter for the first batter: a bench player of the club's list dragged
+        // onto the batter's spot of the visitors' lineup tab.
+        install_drag_handler(APP_FRAMEWORK::handle_drag_and_drop);
+        page = open_tab(GAME_TAB_AWAY_LINEUP);
+        {
+            const GAME* g = page->game;
+            ASSERT_EQ(0, g->batting_side) << "the manager's club bats first";
+            const int32_t slot = g->lineup_spot[0] + 1;
+            pinch_slot = slot;
+            ASSERT_NE(page->lineup_name_buttons[slot], nullptr);
+            batter_spot = target_of(page->lineup_name_buttons[slot]);
+            WM_BUTTON* bench = first_draggable_not_playing(page, g->teams[0], -1);
+            ASSERT_NE(bench, nullptr) << "the club's list offers a bench player";
+            pinch_hitter_id = static_cast<int32_t>(bench->drag_user_data_1);
+            pinch_from = program_driver::centre_of(bench);
+            ASSERT_TRUE(drop_on(page, bench, page->lineup_name_buttons[slot], batter_spot.point));
+            page = game_page();
+            ASSERT_EQ(pinch_hitter_id, page->game->teams[0]->game_lineup[slot - 1].player_id)
+                << "the dropped player bats in the spot";
+            ASSERT_NE(page->lineup_name_buttons[slot], nullptr);
+            batter_spot.pixels = program_driver::headless_rect(batter_spot.rect);
+        }
+        page = open_tab(GAME_TAB_BROADCAST);
+        for (int i = 0; i < 50 && !game_page()->is_decision_awaited(); ++i)
+            manager->run_frame(false);
+        settle();
+        page = game_page();
+        ASSERT_TRUE(page->is_decision_awaited());
         // One key decides ("1", the first decision): the pitch is told and the box names
         // the key it waits for.
         push_typed_char('1');
@@ -168,6 +209,94 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
             manager->run_frame(false);
         settle();
         page = game_page();
+        // The rest of the half inning by its quick-play button; in the home side's half a
+        // reliever of the club's list dragged onto the current pitcher.
+        ASSERT_TRUE(page->half_inning_button != nullptr && page->half_inning_button->visible);
+        half_inning = target_of(page->half_inning_button);
+        page->handle(page->half_inning_button, GAME_PLAY_HALF_INNING, 0);
+        for (int i = 0; i < 2000 && !(game_page()->game->batting_side == 1 && game_page()->is_decision_awaited()); ++i)
+        {
+            set_milliseconds_clock(static_cast<uint32_t>(200000 + 500 * i));
+            if (game_page()->waiting)
+                set_last_key(PC_KEY_SPACE);
+            manager->run_frame(false);
+        }
+        page = game_page();
+        ASSERT_EQ(1, page->game->batting_side) << "the half inning was not played";
+        ASSERT_TRUE(page->is_decision_awaited());
+        page = open_tab(GAME_TAB_AWAY_LINEUP);
+        {
+            ASSERT_NE(page->roster_panel, nullptr);
+            // The club's list shows its pitchers now, as its position filter says.
+            {
+                std::vector<WM_SCREEN_OBJECT*> all;
+                program_driver::collect(page->roster_panel, all);
+                WM_BUTTON* filter = nullptr;
+                for (WM_SCREEN_OBJECT* o : all)
+                    if (auto* b = dynamic_cast<WM_BUTTON*>(o); filter == nullptr && b != nullptr &&
+                                                               b->get_text() != nullptr &&
+                                                               std::string(b->get_text()) == "Position: All Pitchers")
+                        filter = b;
+                ASSERT_NE(filter, nullptr) << "the club's list does not show its pitchers";
+                pitchers_list = target_of(filter);
+            }
+            ASSERT_NE(page->lineup_name_buttons[10], nullptr);
+            pitcher_spot = target_of(page->lineup_name_buttons[10]);
+            const int32_t current = page->game->current_pitcher != nullptr ? page->game->current_pitcher->id : 0;
+            WM_BUTTON* reliever = first_draggable_not_playing(page, page->game->teams[0], current);
+            ASSERT_NE(reliever, nullptr) << "the club's list offers a reliever";
+            reliever_id = static_cast<int32_t>(reliever->drag_user_data_1);
+            reliever_from = program_driver::centre_of(reliever);
+            ASSERT_TRUE(drop_on(page, reliever, page->lineup_name_buttons[10], pitcher_spot.point));
+            page = game_page();
+            ASSERT_NE(page->game->current_pitcher, nullptr);
+            ASSERT_EQ(reliever_id, page->game->current_pitcher->id) << "the reliever pitches";
+            pitcher_spot.pixels = program_driver::headless_rect(pitcher_spot.rect);
+            // The pinch hitter has no place in the field yet: the page keeps the lineup
+            // tab until the user gives him the one his predecessor left, by his position
+            // list (opened with the mouse, its entry found by its first letter, Return).
+            const int32_t missing = page->game->find_uncovered_position(0);
+            ASSERT_GT(missing, 0) << "the pinch hitter's predecessor left a place";
+            ASSERT_EQ(0, page->game->teams[0]->game_lineup[pinch_slot - 1].position);
+            WM_LIST_BOX* list = page->position_lists[pinch_slot];
+            ASSERT_NE(list, nullptr);
+            position_list = target_of(list);
+            const std::string caption = get_position_short_string(static_cast<uint8_t>(missing)).c_str();
+            ASSERT_FALSE(caption.empty());
+            position_letter = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[0])));
+            for (int32_t p = 0; p <= 9; ++p)
+                if (p != missing)
+                {
+                    const std::string other = get_position_short_string(static_cast<uint8_t>(p)).c_str();
+                    ASSERT_TRUE(other.empty() || std::tolower(static_cast<unsigned char>(other[0])) != position_letter)
+                        << caption << " is not the only entry starting with its letter";
+                }
+            list->select_value(missing, true);
+            page->handle(list, GAME_POSITION_LIST + pinch_slot - 1, 0);
+            settle();
+            page = game_page();
+            ASSERT_EQ(missing, page->game->teams[0]->game_lineup[pinch_slot - 1].position);
+            ASSERT_EQ(0, page->game->find_uncovered_position(0));
+            ASSERT_NE(page->position_lists[pinch_slot], nullptr);
+            position_list.pixels = program_driver::headless_rect(position_list.rect);
+        }
+        page = open_tab(GAME_TAB_BROADCAST);
+        for (int i = 0; i < 2000 && !game_page()->is_decision_awaited(); ++i)
+        {
+            set_milliseconds_clock(static_cast<uint32_t>(2000000 + 500 * i));
+            if (game_page()->waiting)
+                set_last_key(PC_KEY_SPACE);
+            manager->run_frame(false);
+        }
+        settle();
+        page = game_page();
+        ASSERT_TRUE(page->at_bat_button != nullptr && page->at_bat_button->visible)
+            << page->is_decision_awaited() << " waiting " << page->waiting << " playing " << page->playing << " phase "
+            << page->phase << " game " << (page->game_button != nullptr && page->game_button->visible) << " top "
+            << count_visible_top_level_objects() << " mode " << page->mode << " player " << page->player_id << " "
+            << ::testing::PrintToString(hooks.errors);
+        at_bat = program_driver::centre_of(page->at_bat_button);
+        pbp_look = look_of_pbp_box(page);
         ASSERT_TRUE(page->game_button != nullptr && page->game_button->visible);
         ASSERT_EQ(WM_RESULT_RECREATE_PAGE, page->handle(page->game_button, GAME_PLAY_GAME, 0));
         manager->request_rebuild(3);
@@ -199,6 +328,37 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         fs::remove(database->replays_folder->get_path(get_replay_file_name(game_id).c_str()));
         fs::remove(database->html_box_scores_folder->get_path(box_name().c_str()));
     }
+    // The first player of the club's list offered for a drag who is not in the game's
+    // lineup (nor the pitcher `also_not`).
+    static WM_BUTTON* first_draggable_not_playing(GAME_PAGE* page, const TEAM* team, int32_t also_not)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        program_driver::collect(page->roster_panel, all);
+        for (WM_SCREEN_OBJECT* o : all)
+        {
+            auto* b = dynamic_cast<WM_BUTTON*>(o);
+            if (b == nullptr || b->drag_callback == nullptr || b->drag_user_data_2 != 0 || !b->visible)
+                continue;
+            const auto id = static_cast<int32_t>(b->drag_user_data_1);
+            bool playing = id == also_not || id == team->game_starting_pitcher_id;
+            for (const TEAM_LINEUP_SPOT& spot : team->game_lineup)
+                playing = playing || spot.player_id == id;
+            if (!playing)
+                return b;
+        }
+        return nullptr;
+    }
+    // A drop as the program's drag handler makes it, and the page it leaves.
+    bool drop_on(GAME_PAGE* page, WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, POINT at)
+    {
+        DROP_SCENE scene;
+        scene.full_screen = page;
+        const bool rebuilt = dispatch_drop(scene, dragged, target, static_cast<int16_t>(at.x), static_cast<int16_t>(at.y),
+                                           static_cast<int32_t>(dragged->drag_user_data_1), 0)
+                                 .rebuild;
+        settle();
+        return rebuilt;
+    }
     static POINT tab_point(GAME_PAGE* page, int32_t tab)
     {
         for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
@@ -209,11 +369,17 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
     }
     GAME_PAGE* open_tab(int32_t tab)
     {
-        GAME_PAGE* page = game_page();
-        page->panel_frame->selected_id = tab;
-        EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->panel_frame, 0, 0));
-        manager->show_area(3);
-        settle();
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            GAME_PAGE* page = game_page();
+            page->panel_frame->selected_id = tab;
+            EXPECT_EQ(WM_RESULT_SHOW_AREAS, page->handle(page->panel_frame, 0, 0));
+            manager->show_area(3);
+            settle();
+            if (game_page()->mode == tab)
+                break;
+            std::cerr << "tab " << tab << " not shown, attempt " << attempt << std::endl;
+        }
         return game_page();
     }
     WM_BUTTON* find_button(int16_t area, intptr_t command)
@@ -272,9 +438,15 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
     }
 
-    POINT manage_point, replay_point, network_tab, box_scores_tab, broadcast_tab;
+    POINT manage_point, replay_point, network_tab, box_scores_tab, broadcast_tab, lineup_tab, game_log_tab;
+    POINT pinch_from, reliever_from, at_bat;
     RECT content_band;
     TARGET start, play_game, leave, leave_replay, pitcher_card, balls_digit, prompt, network_title;
+    TARGET batter_spot, pitcher_spot, pitchers_list, half_inning;
+    PBP_BOX_LOOK pbp_look;
+    TARGET position_list;
+    char position_letter = 0;
+    int32_t pinch_hitter_id = 0, reliever_id = 0, pinch_slot = 0;
 };
 
 TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndItsReplayOpens)
@@ -346,11 +518,80 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
     program_driver::send_click(peer, window, broadcast_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
         << "the broadcast tab did not come back with its controls";
-    program_driver::send_click(peer, window, play_game.point);
+    // The rest of the half inning, then a pitching change by mouse in the home half: the
+    // lineup tab shows the club's pitchers once the club is in the field.
+    program_driver::send_click(peer, window, half_inning.point);
+    bool fielding = false;
+    for (int tries = 0; tries < 30 && !fielding; ++tries)
+    {
+        program_driver::wait_for(3000, [&] { return shows(peer, window, play_game); });
+        program_driver::send_click(peer, window, lineup_tab);
+        fielding = program_driver::wait_for(3000, [&] { return shows(peer, window, pitchers_list); });
+        if (!fielding)
+            program_driver::send_click(peer, window, broadcast_tab);
+    }
+    EXPECT_TRUE(fielding) << "the club's pitchers never showed on its lineup tab\n" << kwel_test::read_file(log);
+    program_driver::wait_for_quiet_rect(peer, window, pitcher_spot.rect, 4, 10000);
+    program_driver::send_drag(peer, window, reliever_from, pitcher_spot.point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, pitcher_spot); }))
+        << "the reliever does not show as the current pitcher\n"
+        << kwel_test::read_file(log);
+    picture("pitching_change.png");
+    program_driver::send_click(peer, window, broadcast_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
+        << "the broadcast tab did not come back after the pitching change";
+    // Plate appearances one at a time by the at-bat button: each one puts new lines into
+    // the play-by-play box, read while the box asks for the space bar, which then goes
+    // on to the next decision. The rest of the game by "GAME".
+    int32_t appearances = 0, untold = 0;
+    for (int i = 0; i < STEPPED_AT_BATS && !shows(peer, window, leave); ++i)
+    {
+        const std::vector<unsigned long> before = program_driver::grab_rect(peer, window, pbp_look.lines);
+        program_driver::send_click(peer, window, at_bat);
+        bool over = false, read = false;
+        const bool told = program_driver::wait_for(30000, [&] {
+            over = shows(peer, window, leave);
+            if (over)
+                return true;
+            if (shows(peer, window, prompt))
+            {
+                const std::vector<unsigned long> now = program_driver::grab_rect(peer, window, pbp_look.lines);
+                read = read || (now != before && now != pbp_look.empty_lines);
+                send_key(peer, window, XK_space);
+                return false;
+            }
+            return read && shows(peer, window, play_game);
+        });
+        if (over)
+            break;
+        ++appearances;
+        if (!told && ++untold >= 3)
+            break;
+    }
+    std::cerr << "plate appearances stepped in the window: " << appearances << std::endl;
+    EXPECT_EQ(STEPPED_AT_BATS, appearances);
+    EXPECT_EQ(0, untold) << "plate appearances whose lines the box never showed";
+    if (!shows(peer, window, leave))
+    {
+        EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }));
+        program_driver::send_click(peer, window, play_game.point);
+    }
     EXPECT_TRUE(program_driver::wait_for(60000, [&] { return shows(peer, window, leave); }))
         << "the box scores did not show\n"
         << kwel_test::read_file(log);
     picture("box_scores.png");
+    // The game log tab after the game: its page written and shown.
+    const fs::path log_file =
+        fs::path(database->html_game_logs_folder->get_path(("log_" + std::to_string(game_id) + ".html").c_str()));
+    program_driver::send_click(peer, window, game_log_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return fs::exists(log_file); }))
+        << "the game log tab wrote no page";
+    program_driver::wait_for_quiet_rect(peer, window, content_band, 4, 10000);
+    picture("game_log.png");
+    const std::string game_log = kwel_test::read_file(log_file.string());
+    program_driver::send_click(peer, window, box_scores_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, leave); }));
     program_driver::send_click(peer, window, leave.point);
     ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
     picture("schedule_after.png");
@@ -379,12 +620,77 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
     const GAME_REPLAY_ENTRY* last = replay->get_entry(replay->entries.count - 1);
     EXPECT_EQ(played->runs0, last->runs[0]);
     EXPECT_EQ(played->runs1, last->runs[1]);
+    // The reliever pitched to the home side.
+    bool pitched = false;
+    for (int32_t i = 0; i < replay->entries.count; ++i)
+    {
+        const GAME_REPLAY_ENTRY* e = replay->get_entry(i);
+        pitched = pitched || (e->half == 1 && e->fielder_ids[1] == reliever_id);
+    }
+    EXPECT_TRUE(pitched) << "the reliever never pitched";
     delete replay;
+    // The game log tells every plate appearance (each starts with its 0-0 pitch), at
+    // least those stepped one by one in the window, and names the reliever.
+    {
+        const strict_html::PAGE page = strict_html::read(game_log);
+        EXPECT_TRUE(page.errors.empty()) << (page.errors.empty() ? "" : page.errors.front());
+        int32_t told = 0;
+        for (size_t at = page.text.find("0-0: "); at != std::string::npos; at = page.text.find("0-0: ", at + 1))
+            ++told;
+        EXPECT_GE(told, appearances) << page.text;
+        EXPECT_NE(page.text.find(database->get_player(reliever_id)->get_short_name(true).c_str()), std::string::npos)
+            << "the log names the reliever";
+    }
     // The box score page shows each club's runs in its line.
     std::ifstream in(database->html_box_scores_folder->get_path(box_name().c_str()));
     const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(html.empty());
     EXPECT_NE(html.find(">" + std::to_string(played->runs0) + "<"), std::string::npos);
     EXPECT_NE(html.find(">" + std::to_string(played->runs1) + "<"), std::string::npos);
+}
+
+// At the first decision a bench player dragged onto the batter's spot of the club's
+// lineup tab bats there: the spot shows him as the headless page does after the same
+// drop. (Giving him a place in the field afterwards goes through the spot's position
+// list.)
+TEST_F(LiveGameWholeGameProgram, ABenchPlayerDraggedOntoTheBattersSpotPinchHits)
+{
+    const pid_t pid = start_program();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
+    const fs::path pictures = fs::current_path() / "test_work" / "live_game_whole_game";
+    fs::create_directories(pictures);
+    auto picture = [&](const char* name) {
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name);
+    };
+    program_driver::send_click(peer, window, manage_point);
+    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, start); }))
+        << "the pre-game page did not open\n"
+        << kwel_test::read_file(log);
+    program_driver::send_click(peer, window, start.point);
+    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
+        << "the game did not start\n"
+        << kwel_test::read_file(log);
+    // A pinch hitter by mouse: the bench player dragged onto the first batter's spot.
+    program_driver::send_click(peer, window, lineup_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return !shows(peer, window, play_game); }))
+        << "the lineup tab did not open";
+    program_driver::wait_for_quiet_rect(peer, window, batter_spot.rect, 4, 10000);
+    program_driver::send_drag(peer, window, pinch_from, batter_spot.point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, batter_spot); }))
+        << "the pinch hitter does not show in the batter's spot\n"
+        << kwel_test::read_file(log);
+    picture("pinch_hitter.png");
+    program_driver::send_click(peer, window, broadcast_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
+        << "the broadcast tab did not come back after the pinch hitter";
+    XCloseDisplay(peer);
+    stop(pid);
 }
 } // namespace

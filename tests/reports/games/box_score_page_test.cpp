@@ -76,6 +76,23 @@ TEST_F(BoxScorePageTest, HomeTeamThatLeadsAfterTheTopOfTheLastInningShowsX)
     EXPECT_EQ(tied.find("class=\"leading\""), std::string::npos);
 }
 
+// During the game the home side ahead in an inning it has not finished bats there yet:
+// its cell shows its runs so far, never the "X" of a bottom half not needed.
+TEST_F(BoxScorePageTest, AGameStillGoingShowsNoXForTheHomeSidesCurrentInning)
+{
+    scheduled->innings = 5;
+    for (int32_t i = 6; i < 13; ++i)
+        scheduled->line_score0[i] = scheduled->line_score1[i] = 0;
+    scheduled->line_score1[5] = 0;
+    scheduled->runs0 = 2;
+    scheduled->runs1 = 3;
+    game->game_over = 0;
+    const std::string going = write_page();
+    EXPECT_EQ(going.find("<td>X</td>"), std::string::npos) << "the bottom of the 5th is still to be played";
+    game->game_over = 1;
+    EXPECT_NE(write_page().find("<td>X</td>"), std::string::npos) << "a game over after the top of the 5th";
+}
+
 TEST_F(BoxScorePageTest, InningsPastTheLineScoreShowADash)
 {
     scheduled->innings = 41;

@@ -216,6 +216,8 @@ class ScriptedGameTest : public report_page_fixture::ReportPageTest
         scheduled->errors0 = 1;
         scheduled->errors1 = 0;
         scheduled->time = 1905;
+        // The box score of a game is written at its end, when the engine has called it over.
+        game->game_over = 1;
 
         // Visitors: the batting order of the fixture, the pinch hitter (letter a) and
         // the pinch runner who stayed at second base (letter b) in the seventh spot.
