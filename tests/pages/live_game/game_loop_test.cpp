@@ -29,6 +29,8 @@
 #include "gui/widgets/wm_grid_row.h"
 #include "model/mail/mail_message.h"
 #include <iterator>
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "pages/live_game/game_page.h"
 #include "reports/games/report_box_score_hooks.h"
@@ -888,6 +890,88 @@ TEST_F(GameLoopTest, PlayingAheadStopsWhereItShouldAndAReleasedPageFinishesTheGa
     EXPECT_EQ(1, scheduled->has_replay);
     EXPECT_EQ(wins + 1, database->get_team(scheduled->away_team)->record.w +
                             database->get_team(scheduled->home_team)->record.w);
+}
+
+// What the records hold of the games played: every player's yearly batting and pitching
+// lines and every club's won-lost record.
+struct PLAYED_FIGURES
+{
+    int64_t batting_games = 0, plate_appearances = 0, pitching_games = 0, batters_faced = 0, decisions = 0;
+    bool operator==(const PLAYED_FIGURES&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const PLAYED_FIGURES& f)
+    {
+        return out << "G " << f.batting_games << ", PA " << f.plate_appearances << ", pitching G " << f.pitching_games
+                   << ", BF " << f.batters_faced << ", W+L " << f.decisions;
+    }
+};
+
+PLAYED_FIGURES played_figures(const DATABASE& d)
+{
+    PLAYED_FIGURES f;
+    for (int32_t i = 0; i < d.players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(d.players.items[i]))
+        {
+            for (int32_t j = 0; j < player->yearly_batting_records.count; ++j)
+                if (const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[j]))
+                {
+                    f.batting_games += line->g;
+                    f.plate_appearances += line->pa;
+                }
+            for (int32_t j = 0; j < player->yearly_pitching_records.count; ++j)
+                if (const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[j]))
+                {
+                    f.pitching_games += line->g;
+                    f.batters_faced += line->bf;
+                }
+        }
+    for (int32_t i = 0; i < d.teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(d.teams.items[i]))
+            f.decisions += team->record.w + team->record.l;
+    return f;
+}
+
+// The user plays half an inning live, then quits the way the program does (a save, the
+// page released with the game unfinished, the save on the way out) and opens the game
+// again: nothing of the half inning is in any record and the game is still to be played;
+// played then, it counts once. Before, the engine's per-play figures were saved while
+// the schedule still listed the game as unplayed, so it counted twice.
+TEST_F(GameLoopTest, AGameQuitInTheMiddleReopensUnplayedWithNothingCountedAndThenCountsOnce)
+{
+    const int32_t game_id = scheduled->game_id;
+    const PLAYED_FIGURES before = played_figures(*database);
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 20 && p->phase < 3; ++i)
+    {
+        frame();
+        p = page();
+    }
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->half_inning_button, GAME_PLAY_HALF_INNING, 0));
+    ASSERT_EQ(0, page()->game->game_over);
+    ASSERT_NE(before, played_figures(*database)) << "the half inning is in the records in memory";
+    EXPECT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+    manager->show_area(3);
+    EXPECT_EQ(0, scheduled->played);
+    EXPECT_TRUE(database->save_database(true));
+
+    database->current_manager = nullptr;
+    human = nullptr;
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(before, played_figures(*database));
+    SCHEDULED_GAME* again = find_playable_game(game_id);
+    ASSERT_NE(again, nullptr) << "the game is still to be played today";
+
+    play_scheduled_game(again);
+    EXPECT_EQ(1, again->played);
+    const PLAYED_FIGURES after = played_figures(*database);
+    EXPECT_EQ(before.decisions + 2, after.decisions) << "one win and one loss";
+    EXPECT_GE(after.batting_games - before.batting_games, 18) << "two lineups of nine";
+    EXPECT_GE(after.plate_appearances - before.plate_appearances, 51) << "at least 17 half innings of three outs";
+    EXPECT_TRUE(database->save_database(false));
 }
 
 // The recap written on the box scores goes into the page escaped, and with "Send as
