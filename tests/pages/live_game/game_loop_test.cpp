@@ -29,8 +29,6 @@
 #include "gui/widgets/wm_grid_row.h"
 #include "model/mail/mail_message.h"
 #include <iterator>
-#include "model/players/basic_batting_stats.h"
-#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "pages/live_game/game_page.h"
 #include "reports/games/report_box_score_hooks.h"
@@ -49,12 +47,14 @@
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/game_replay.h"
+#include "tests/pages/live_game/played_figures.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "util/random_numbers.h"
 
 namespace
 {
 using namespace schedule_pages_fixture;
+using namespace played_figures_support;
 
 class GameLoopTest : public SchedulePagesTest
 {
@@ -890,44 +890,6 @@ TEST_F(GameLoopTest, PlayingAheadStopsWhereItShouldAndAReleasedPageFinishesTheGa
     EXPECT_EQ(1, scheduled->has_replay);
     EXPECT_EQ(wins + 1, database->get_team(scheduled->away_team)->record.w +
                             database->get_team(scheduled->home_team)->record.w);
-}
-
-// What the records hold of the games played: every player's yearly batting and pitching
-// lines and every club's won-lost record.
-struct PLAYED_FIGURES
-{
-    int64_t batting_games = 0, plate_appearances = 0, pitching_games = 0, batters_faced = 0, decisions = 0;
-    bool operator==(const PLAYED_FIGURES&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const PLAYED_FIGURES& f)
-    {
-        return out << "G " << f.batting_games << ", PA " << f.plate_appearances << ", pitching G " << f.pitching_games
-                   << ", BF " << f.batters_faced << ", W+L " << f.decisions;
-    }
-};
-
-PLAYED_FIGURES played_figures(const DATABASE& d)
-{
-    PLAYED_FIGURES f;
-    for (int32_t i = 0; i < d.players.count; ++i)
-        if (const auto* player = static_cast<const PLAYER*>(d.players.items[i]))
-        {
-            for (int32_t j = 0; j < player->yearly_batting_records.count; ++j)
-                if (const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[j]))
-                {
-                    f.batting_games += line->g;
-                    f.plate_appearances += line->pa;
-                }
-            for (int32_t j = 0; j < player->yearly_pitching_records.count; ++j)
-                if (const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[j]))
-                {
-                    f.pitching_games += line->g;
-                    f.batters_faced += line->bf;
-                }
-        }
-    for (int32_t i = 0; i < d.teams.count; ++i)
-        if (const auto* team = static_cast<const TEAM*>(d.teams.items[i]))
-            f.decisions += team->record.w + team->record.l;
-    return f;
 }
 
 // The user plays half an inning live, then quits the way the program does (a save, the
