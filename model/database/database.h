@@ -256,6 +256,11 @@ class DATABASE : public DATA_DEVICE_CLIENT
     KWEL_STRING game_name;
     char game_title[DATABASE_MAX_TITLE_LENGTH + 1] = {};
     uint8_t game_loaded = 0;
+    // Set from the opening of a watched game until its end: the engine writes every play
+    // into the players' and clubs' records as it happens, so while it is set the world in
+    // memory holds part of a game the schedule still lists as unplayed. A save then
+    // leaves the files as they were when the game opened. Not stored.
+    uint8_t watched_game_open = 0;
     // Set while world and roster generation, roster imports and end-of-draft runs work:
     // their roster moves write no transaction lines. Not stored.
     uint8_t suppress_transaction_lines = 0;

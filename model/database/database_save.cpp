@@ -523,6 +523,14 @@ bool DATABASE::save_database(bool close_after_saving)
     // game that failed to load, or none) must stay as they are.
     if (!game_loaded)
         return false;
+    // The files on disk are the world as it stood when the watched game opened; writing
+    // the half-played game would count it again when it is played after a reopening.
+    if (watched_game_open)
+    {
+        if (close_after_saving)
+            close_database();
+        return true;
+    }
     if (game_folder == nullptr && !create_game_folder())
     {
         error_msgbox("DATABASE::save_database - could not create the game folder");

@@ -333,6 +333,9 @@ void GAME_PAGE::finish_game_once()
     game->finish_game();
     if (game->league != nullptr)
         game->league->compute_games_behind();
+    // The game is whole in the records and marked played: the world may be saved again.
+    if (db != nullptr)
+        db->watched_game_open = 0;
 }
 
 void GAME_PAGE::open_file_name_dialog()

@@ -192,6 +192,10 @@ void GAME_PAGE::delete_game()
         return;
     if (game->not_started != 0 && game->scheduled_game != nullptr && innings_before >= 0)
         game->scheduled_game->innings = static_cast<uint8_t>(innings_before);
+    // A game left before its first pitch put nothing into the records, so the world may
+    // be saved again; one stopped in the middle keeps the save as it was before it.
+    if (game->not_started != 0 && db != nullptr)
+        db->watched_game_open = 0;
     // A game over that was not left through "LEAVE GAME" still counts, once, before its
     // replay is written.
     if (game->game_over != 0)

@@ -33,9 +33,17 @@ int32_t open_live_game(SCHEDULED_GAME* scheduled)
     if (scheduled == nullptr || m == nullptr)
         return WM_RESULT_NOTHING;
     const int32_t innings_before = scheduled->innings;
+    // The game writes each play into the records as it happens, so the world is saved as
+    // it stands before the first pitch and not again until the game has ended: a quit or
+    // a kill in the middle reopens the game unplayed, with nothing of it counted. A failed
+    // save has told the user so and kept the previous one, which is as whole.
+    if (db != nullptr && db->game_loaded && !db->watched_game_open)
+        db->save_database(false);
     GAME* game = create_scheduled_game(scheduled);
     if (game == nullptr)
         return WM_RESULT_NOTHING;
+    if (db != nullptr)
+        db->watched_game_open = 1;
     if (game->park != nullptr)
         game->park->load_picture(scheduled->time > 1899);
     for (int16_t area : {static_cast<int16_t>(0), static_cast<int16_t>(2), static_cast<int16_t>(1)})

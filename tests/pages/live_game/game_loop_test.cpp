@@ -50,12 +50,14 @@
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_pbp_sound.h"
 #include "sim/playbyplay/game_replay.h"
+#include "tests/pages/live_game/played_figures.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "util/random_numbers.h"
 
 namespace
 {
 using namespace schedule_pages_fixture;
+using namespace played_figures_support;
 
 class GameLoopTest : public SchedulePagesTest
 {
@@ -891,6 +893,50 @@ TEST_F(GameLoopTest, PlayingAheadStopsWhereItShouldAndAReleasedPageFinishesTheGa
     EXPECT_EQ(1, scheduled->has_replay);
     EXPECT_EQ(wins + 1, database->get_team(scheduled->away_team)->record.w +
                             database->get_team(scheduled->home_team)->record.w);
+}
+
+// The user plays half an inning live, then quits the way the program does (a save, the
+// page released with the game unfinished, the save on the way out) and opens the game
+// again: nothing of the half inning is in any record and the game is still to be played;
+// played then, it counts once. Before, the engine's per-play figures were saved while
+// the schedule still listed the game as unplayed, so it counted twice.
+TEST_F(GameLoopTest, AGameQuitInTheMiddleReopensUnplayedWithNothingCountedAndThenCountsOnce)
+{
+    const int32_t game_id = scheduled->game_id;
+    const PLAYED_FIGURES before = played_figures(*database);
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 20 && p->phase < 3; ++i)
+    {
+        frame();
+        p = page();
+    }
+    EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->half_inning_button, GAME_PLAY_HALF_INNING, 0));
+    ASSERT_EQ(0, page()->game->game_over);
+    ASSERT_NE(before, played_figures(*database)) << "the half inning is in the records in memory";
+    EXPECT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+    manager->show_area(3);
+    EXPECT_EQ(0, scheduled->played);
+    EXPECT_TRUE(database->save_database(true));
+
+    database->current_manager = nullptr;
+    human = nullptr;
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(before, played_figures(*database));
+    SCHEDULED_GAME* again = find_playable_game(game_id);
+    ASSERT_NE(again, nullptr) << "the game is still to be played today";
+
+    play_scheduled_game(again);
+    EXPECT_EQ(1, again->played);
+    const PLAYED_FIGURES after = played_figures(*database);
+    EXPECT_EQ(before.decisions + 2, after.decisions) << "one win and one loss";
+    EXPECT_GE(after.batting_games - before.batting_games, 18) << "two lineups of nine";
+    EXPECT_GE(after.plate_appearances - before.plate_appearances, 51) << "at least 17 half innings of three outs";
+    EXPECT_TRUE(database->save_database(false));
 }
 
 // The recap written on the box scores goes into the page escaped, and with "Send as

@@ -2,7 +2,9 @@
 // continuing a small game whose manager runs a club that plays today: "Manage" and
 // "Start Game" open the broadcast tab, and after each of the manager's first decisions
 // the window shows the play-by-play box with the play's lines in it, where the headless
-// page of the same game draws the box; a key goes on to the next decision.
+// page of the same game draws the box; a key goes on to the next decision. A game
+// stopped in the middle, by the orderly end a termination signal starts or by a kill,
+// leaves the save as it was before the first pitch, and the game is offered again.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -28,6 +30,7 @@
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/live_game/live_game_program_fixture.h"
+#include "tests/pages/live_game/played_figures.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
@@ -35,6 +38,7 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace live_game_program_fixture;
+using namespace played_figures_support;
 using program_driver::POINT;
 using program_driver::RECT;
 constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
@@ -152,6 +156,53 @@ class LiveGameCommentaryProgram : public LiveGameProgramTest
         return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
     }
 
+    // The saved game read back: what its records hold of the games played, and whether
+    // today's game is still to be played.
+    struct SAVED_STATE
+    {
+        PLAYED_FIGURES figures;
+        bool unplayed = false;
+    };
+    SAVED_STATE read_saved_state()
+    {
+        SAVED_STATE state;
+        database->current_manager = nullptr;
+        human = nullptr;
+        reset_databases();
+        database = new DATABASE("schedule.lg");
+        db = database;
+        EXPECT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        state.figures = played_figures(*database);
+        state.unplayed = find_playable_game(game_id) != nullptr;
+        return state;
+    }
+    // "Manage", "Start Game" and the first decisions, each play told in the box.
+    void play_first_decisions(Display* peer, Window window, int rounds)
+    {
+        program_driver::send_click(peer, window, manage_point);
+        ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, start); }))
+            << "the pre-game page did not open: the game is not offered\n"
+            << kwel_test::read_file(log);
+        program_driver::send_click(peer, window, start.point);
+        for (int round = 0; round < rounds; ++round)
+        {
+            int polls = 0;
+            ASSERT_TRUE(program_driver::wait_for(30000, [&] {
+                if (shows(peer, window, decide))
+                    return true;
+                if (round > 0 && ++polls % 20 == 0)
+                    send_key(peer, window, XK_x);
+                return false;
+            })) << "no decision is offered\n"
+                << kwel_test::read_file(log);
+            program_driver::send_click(peer, window, decide.point);
+            kwel_test::send_motion(peer, window, box.heading.x + box.heading.width + 40, box.heading.y + 8);
+            XFlush(peer);
+            ASSERT_TRUE(program_driver::wait_for(20000, [&] { return shows_pbp_lines(peer, window, box); }))
+                << "the play was not told";
+        }
+    }
+
     POINT manage_point;
     TARGET start, decide;
     PBP_BOX_LOOK box;
@@ -205,5 +256,52 @@ TEST_F(LiveGameCommentaryProgram, EachDecisionsPlayIsToldInThePlayByPlayBox)
     }
     XCloseDisplay(peer);
     stop(pid);
+}
+
+// The user plays the first plate appearances live and the program is ended in the middle
+// of the game: by a termination signal (the orderly end saves the game on its way out)
+// and, after a restart, by a kill. Each time the save holds none of the game's plays and
+// lists the game as still to be played, and the restarted program offers it again. The
+// engine writes each play into the records as it happens, so a save on the way out
+// used to hold the half-played game beside an unplayed schedule entry.
+TEST_F(LiveGameCommentaryProgram, AGameStoppedInTheMiddleIsNotSavedAndIsOfferedAgain)
+{
+    // The headless game the points came from goes before the saved world is read back.
+    new GAME_PAGE(GAME_TAB_OPTIONS, 0);
+    manager->show_area(3);
+    const SAVED_STATE before = read_saved_state();
+    ASSERT_TRUE(before.unplayed);
+    const fs::path pictures = fs::current_path() / "test_work" / "live_game_stopped";
+    fs::create_directories(pictures);
+
+    pid_t pid = start_program();
+    ASSERT_GT(pid, 0);
+    Display* peer = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(peer, nullptr);
+    Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
+    play_first_decisions(peer, window, 2);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "before_signal.png");
+    stop(pid);
+    const SAVED_STATE after_signal = read_saved_state();
+    EXPECT_EQ(before.figures, after_signal.figures) << "the signal's save holds part of the game";
+    EXPECT_TRUE(after_signal.unplayed);
+
+    pid = start_program();
+    ASSERT_GT(pid, 0);
+    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+    ASSERT_NE(0u, window);
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle after the restart";
+    play_first_decisions(peer, window, 1);
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "before_kill.png");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    XCloseDisplay(peer);
+    const SAVED_STATE after_kill = read_saved_state();
+    EXPECT_EQ(before.figures, after_kill.figures) << "the save holds part of the killed game";
+    EXPECT_TRUE(after_kill.unplayed);
 }
 } // namespace

@@ -188,6 +188,10 @@ class LiveGameExhibitionProgram : public LiveGameProgramTest
         ASSERT_TRUE(dialog->play_button->enabled) << dialog->away_league_id << " " << dialog->home_league_id << " " << dialog->away_team_id << " " << dialog->home_team_id << " want " << away_id << " " << home_id << " league " << database->get_team(away_id)->league_id;
         play = target_of(dialog->play_button);
         ASSERT_NE(play.pixels, cancel_disabled_play.pixels) << "Play shows it is on";
+        // The headless game only shows where the program's will stand: the save the page
+        // makes before the first pitch would put this exhibition into the program's game,
+        // whose own exhibition would then take the next id.
+        database->watched_game_open = 1;
         ASSERT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
                   EXHIBITION_DIALOG::handle_callback(dialog->play_button, reinterpret_cast<intptr_t>(dialog),
                                                      EXHIBITION_DIALOG::PLAY_COMMAND));
