@@ -589,13 +589,27 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_dump_case(int32_t command)
     if (command >= GAME_SETUP_DUMP_ACCESS && command <= GAME_SETUP_DUMP_CSV)
     {
         if (pass_commissioner_gate(this, command + 3, GAME_SETUP_PASSWORD_CANCEL))
-            run_manual_dump_of_open_game(gshi::dump_format_of(command), true);
+        {
+            const DUMP_FORMAT format = gshi::dump_format_of(command);
+            const DUMP_RESULT done = run_manual_dump_of_open_game(format, true);
+            // A dump that ends silently leaves the user hunting for the files.
+            if (const std::string text = get_dump_result_message(done, format); !text.empty())
+                message_box_ok_help(translate(done.is_complete() ? "Information" : "Error!"), text.c_str(),
+                                    0);
+        }
         return WM_RESULT_NOTHING;
     }
     if (command >= GAME_SETUP_DUMP_ACCESS_PASSWORD && command <= GAME_SETUP_DUMP_CSV_PASSWORD)
     {
         if (check_commissioner_answer(this))
-            run_manual_dump_of_open_game(gshi::dump_format_of(command - 3), true);
+        {
+            const DUMP_FORMAT format = gshi::dump_format_of(command - 3);
+            const DUMP_RESULT done = run_manual_dump_of_open_game(format, true);
+            // A dump that ends silently leaves the user hunting for the files.
+            if (const std::string text = get_dump_result_message(done, format); !text.empty())
+                message_box_ok_help(translate(done.is_complete() ? "Information" : "Error!"), text.c_str(),
+                                    0);
+        }
         else
             request_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;
