@@ -89,6 +89,16 @@ struct HISTORICAL_TEAM_NAME
     std::string nickname;
 };
 HISTORICAL_TEAM_NAME split_historical_team_name(std::string_view full_name);
+// The same with the other names the club's franchise carried in the files: the words a
+// name shares at its start with them are its city, so "Tampa Bay Rays" (beside "Tampa
+// Bay Devil Rays") is Tampa Bay / Rays and "Los Angeles Angels of Anaheim" (beside "Los
+// Angeles Angels") is Los Angeles / Angels of Anaheim. City and nickname together always
+// give the full name back. Without a shared start the plain split above decides.
+HISTORICAL_TEAM_NAME split_historical_team_name(std::string_view full_name,
+                                                const std::vector<std::string>& franchise_names);
+// The abbreviation a club row shows: its reference code (column 45, "MIL" for the
+// Milwaukee club the files key "ML4") where the row has one, else its club code.
+std::string historical_team_abbreviation(const HISTORICAL_ROW& row);
 
 // The position number (1 to 10) of a fielding text: "P" 1 .. "RF" 9, anything else 10.
 int32_t position_from_text(std::string_view text);
@@ -234,6 +244,9 @@ class HISTORICAL_IMPORTER
 
     // The season's club rows ("AL" and "NL"; every row of a season without them).
     std::vector<HISTORICAL_ROW> team_rows;
+    // Every name each of those clubs' franchises carried in the files, for the name split.
+    std::unordered_map<std::string, std::vector<std::string>> franchise_names;
+    const std::vector<std::string>& names_of_franchise(std::string_view franchise) const;
     HISTORICAL_RECORD_SET batting, pitching, fielding, outfield;
     HISTORICAL_RECORD_SET neutral_batting, neutral_pitching, neutral_fielding, neutral_outfield;
     HISTORICAL_RECORD_SET allstars, awards, hall_of_fame;
