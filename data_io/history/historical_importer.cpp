@@ -381,6 +381,15 @@ int32_t HISTORICAL_IMPORTER::team_of_code(std::string_view code) const
     return it != team_by_code.end() ? it->second : 0;
 }
 
+int32_t HISTORICAL_IMPORTER::team_of_code(std::string_view code, int32_t line_year) const
+{
+    const auto franchise = franchise_of_code_year.find(std::string(code) + "/" + std::to_string(line_year));
+    if (franchise == franchise_of_code_year.end())
+        return team_of_code(code);
+    const auto team = team_by_franchise.find(franchise->second);
+    return team != team_by_franchise.end() ? team->second : 0;
+}
+
 bool HISTORICAL_IMPORTER::import_league()
 {
     if (database == nullptr || database->world == nullptr)
@@ -493,7 +502,10 @@ bool HISTORICAL_IMPORTER::load_league_files()
         return fail(text);
     }
     // Every name the season's franchises carried, from their other seasons' rows.
+    // The same pass ties every club code of every year to its franchise.
     franchise_names.clear();
+    franchise_of_code_year.clear();
+    team_by_franchise.clear();
     {
         std::unordered_set<std::string> wanted;
         for (const HISTORICAL_ROW& row : team_rows)
@@ -501,10 +513,14 @@ bool HISTORICAL_IMPORTER::load_league_files()
         std::vector<HISTORICAL_ROW> seasons;
         if (files.read_rows(
                 HISTORICAL_TEAMS,
-                [&wanted](const HISTORICAL_RECORD& r) { return wanted.count(std::string(r.field(TEAMS_COL::FRANCHISE))) > 0; },
-                &seasons))
+                [](const HISTORICAL_RECORD& r) { return !r.field(TEAMS_COL::FRANCHISE).empty(); }, &seasons))
             for (const HISTORICAL_ROW& row : seasons)
             {
+                franchise_of_code_year.emplace(std::string(row.field(TEAMS_COL::TEAM)) + "/" +
+                                                   std::to_string(row.field_year(TEAMS_COL::YEAR)),
+                                               std::string(row.field(TEAMS_COL::FRANCHISE)));
+                if (wanted.count(std::string(row.field(TEAMS_COL::FRANCHISE))) == 0)
+                    continue;
                 std::vector<std::string>& names = franchise_names[std::string(row.field(TEAMS_COL::FRANCHISE))];
                 const std::string name(row.field(TEAMS_COL::NAME));
                 if (std::find(names.begin(), names.end(), name) == names.end())
@@ -728,6 +744,7 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         }
         created_teams.push_back(team_id);
         team_by_code.emplace(code, team_id);
+        team_by_franchise.emplace(team->historical_franchise_id.c_str(), team_id);
         placed[sub][division].push_back(team_id);
         team->set_default_colours();
         if (const int32_t park_id = add_club_park(row); park_id != 0)

@@ -246,6 +246,10 @@ class HISTORICAL_IMPORTER
     std::vector<HISTORICAL_ROW> team_rows;
     // Every name each of those clubs' franchises carried in the files, for the name split.
     std::unordered_map<std::string, std::vector<std::string>> franchise_names;
+    // The franchise of each club code and year of the files ("CAL" 1976: "ANA"), and the
+    // league's club of each franchise.
+    std::unordered_map<std::string, std::string> franchise_of_code_year;
+    std::unordered_map<std::string, int32_t> team_by_franchise;
     const std::vector<std::string>& names_of_franchise(std::string_view franchise) const;
     HISTORICAL_RECORD_SET batting, pitching, fielding, outfield;
     HISTORICAL_RECORD_SET neutral_batting, neutral_pitching, neutral_fielding, neutral_outfield;
@@ -260,6 +264,10 @@ class HISTORICAL_IMPORTER
     bool fail(const std::string& text);
     void undo();
     int32_t team_of_code(std::string_view code) const;
+    // The league's club of a line's code in its year: a club whose code changed (the Angels'
+    // "CAL" and "ANA", the Expos' "MON") is found through its franchise, so its older lines
+    // belong to the club; a code the files do not place in that year keeps the plain lookup.
+    int32_t team_of_code(std::string_view code, int32_t line_year) const;
     // A park from a club's row (its name and batting park factor), added to the database.
     int32_t add_club_park(const HISTORICAL_RECORD& row);
     // Takes out what a failed club import made.

@@ -134,6 +134,9 @@ void HISTORICAL_IMPORTER::import_league_history()
         history->year = season_year;
         league->history.add(history);
         std::vector<TEAM*> placed[2][3];
+        // The season's clubs by the files' club code: the series rows name them by it, while
+        // the seasons show the reference code ("ML4" against "MIL").
+        std::unordered_map<std::string, int32_t> club_of_code;
         for (const HISTORICAL_ROW* row : clubs_of[season_year])
         {
             const HISTORICAL_TEAM_NAME split = split_historical_team_name(
@@ -169,6 +172,7 @@ void HISTORICAL_IMPORTER::import_league_history()
                               : row->field_equals(TEAMS_COL::DIVISION, "W") ? 2
                                                                             : 0;
             placed[s][d].push_back(team);
+            club_of_code[code] = team->team_id;
 
             auto* season = new TEAM_HISTORY;
             season->team_id = team->team_id;
@@ -245,6 +249,9 @@ void HISTORICAL_IMPORTER::import_league_history()
                 continue;
             auto club = [&](int32_t column)
             {
+                if (const auto found = club_of_code.find(std::string(row->field(column)));
+                    found != club_of_code.end())
+                    return static_cast<uint32_t>(found->second);
                 const TEAM* t = database->find_team_by_abbr_in_year(KWEL_STRING(std::string(row->field(column)).c_str()),
                                                                      league_id, season_year, false);
                 return t != nullptr ? static_cast<uint32_t>(t->team_id) : 0u;

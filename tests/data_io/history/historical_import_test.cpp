@@ -1100,6 +1100,22 @@ TEST_F(HistoricalImport, ImportsRealSeasonsWithTheirRealNamesAndLines)
         EXPECT_EQ(line->h, s.line.h);
         EXPECT_EQ(line->hr, s.line.hr);
         EXPECT_EQ(line->rbi, s.line.rbi);
+        if (s.year != 2008)
+            continue;
+        // A club whose code changed keeps its older lines: Anderson's 1999 Angels line
+        // (code "ANA") belongs to the 2008 club (code "LAA") of the same franchise.
+        PLAYER* anderson = player("anderga01");
+        ASSERT_NE(anderson, nullptr);
+        TEAM* angels = db_new->find_team_by_historical_id(KWEL_STRING("LAA"), league_id, false);
+        ASSERT_NE(angels, nullptr);
+        int32_t angels_lines = 0;
+        for (int32_t i = 0; i < anderson->real_batting_records.count; ++i)
+        {
+            const auto* b = static_cast<BASIC_BATTING_STATS*>(anderson->real_batting_records.items[i]);
+            EXPECT_NE(b->team_id, 0) << b->year;
+            angels_lines += b->team_id == angels->team_id && b->year == 1999;
+        }
+        EXPECT_EQ(angels_lines, 1);
     }
 }
 } // namespace historical_import_test
