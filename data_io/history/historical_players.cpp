@@ -159,8 +159,8 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_RECORD& master)
         player->city_of_birth_id = database->find_city_id(KWEL_STRING(city.c_str()), nation_id);
         const NATION* nation = database->find_nation(nation_id);
         const int32_t canada = database->find_nation_id(KWEL_STRING("Canada"));
-        // The North American and the Caribbean continents of the nation table.
-        const bool americas = nation != nullptr && (nation->continent_id == 1 || nation->continent_id == 2);
+        // North America (the Caribbean with it) and South America.
+        const bool americas = nation != nullptr && (nation->continent_id == 4 || nation->continent_id == 6);
         const std::string name = nation != nullptr ? nation->name.c_str() : "";
         if (americas && (nation_id == usa || nation_id == canada))
         {
