@@ -403,8 +403,13 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_names_case(WM_SCREEN_OBJECT* object, int32_t
     }
     const char* text = gshi::text_of(object);
     // Markup signs and control characters never reach a stored name.
-    if (text == nullptr || !is_acceptable_name_text(text))
+    if (text == nullptr)
         return WM_RESULT_NOTHING;
+    if (!is_acceptable_name_text(text))
+    {
+        message_box_ok_help(translate("Error!"), translate(get_refused_name_text_message()), 0);
+        return WM_RESULT_NOTHING;
+    }
     if (command >= GAME_SETUP_TEAM_NAME && command < GAME_SETUP_TEAM_AFFILIATION)
     {
         const int32_t kind = (command / 10000) * 10000;

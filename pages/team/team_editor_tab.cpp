@@ -37,6 +37,7 @@
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
 #include "util/list_texts.h"
+#include "util/name_text.h"
 #include "util/number_texts.h"
 
 using namespace team_page;
@@ -458,6 +459,11 @@ bool editor_command(TEAM_PAGE* page, WM_SCREEN_OBJECT* sender, int32_t command, 
     {
         if (edit == nullptr || typed.empty())
             return true;
+        if (!is_acceptable_name_text(typed.c_str()))
+        {
+            page->message_box_ok_help(translate("Error!"), translate(get_refused_name_text_message()), 0);
+            return true;
+        }
         KWEL_STRING& field = command == CMD_EDIT_NAME             ? team->name
                              : command == CMD_EDIT_ABBR           ? team->abbr
                              : command == CMD_EDIT_NICKNAME       ? team->nickname

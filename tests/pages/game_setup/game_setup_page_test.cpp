@@ -959,6 +959,13 @@ TEST_F(GameSetupPageTest, NamesOfSubLeaguesDivisionsTeamsAndAwardsGoWhereTheirCo
     EXPECT_EQ(WM_RESULT_NOTHING, type(GAME_SETUP_TEAM_ABBR + 2, "SPC"));
     EXPECT_EQ("Cats", std::string(club->nickname.c_str()));
     EXPECT_EQ("SPC", std::string(club->abbr.c_str()));
+    // A name with a markup sign is refused with its reason at once, and the old one stays.
+    shown_boxes.clear();
+    EXPECT_EQ(WM_RESULT_NOTHING, type(GAME_SETUP_TEAM_NICKNAME + 2, "<Cats>"));
+    EXPECT_EQ("Cats", std::string(club->nickname.c_str()));
+    ASSERT_EQ(shown_boxes.size(), 1u);
+    EXPECT_EQ(shown_boxes[0].title, "Error!");
+    EXPECT_NE(shown_boxes[0].text.find("< and >"), std::string::npos) << shown_boxes[0].text;
     // The nation list: nation and city follow.
     club->name = "Springfield";
     WM_LIST_BOX list(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_READOUT"),
