@@ -1,5 +1,10 @@
 #include "util/name_text.h"
 
+const char* get_refused_name_text_message()
+{
+    return "Names may not contain the characters < and > or control characters. The name was not changed.";
+}
+
 bool is_acceptable_name_text(const char* text)
 {
     if (text == nullptr)

@@ -7,3 +7,6 @@
 // False for a null text and for a text holding "<", ">" or a control character (below
 // 32, or 127). An empty text passes: whether empty is allowed is the caller's rule.
 bool is_acceptable_name_text(const char* text);
+// Why such a text was refused, said at once where it was typed so nothing is dropped
+// without a word.
+const char* get_refused_name_text_message();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data_io/history/historical_columns.h"
@@ -122,6 +123,19 @@ void apply_historical_club_changes(DATABASE* database, LEAGUE& league)
     }
     if (rows.empty())
         return;
+    // Every name each franchise carried, so the clubs split as the league's import split them.
+    std::unordered_map<std::string, std::vector<std::string>> franchise_names;
+    {
+        std::vector<HISTORICAL_ROW> all;
+        if (files->read_rows(HISTORICAL_TEAMS, [](const HISTORICAL_RECORD&) { return true; }, &all))
+            for (const HISTORICAL_ROW& row : all)
+            {
+                std::vector<std::string>& names = franchise_names[std::string(row.field(TEAMS_COL::FRANCHISE))];
+                if (const std::string name(row.field(TEAMS_COL::NAME));
+                    std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+            }
+    }
 
     PTRARRAY present{32};
     league.get_teams(&present);
@@ -140,7 +154,8 @@ void apply_historical_club_changes(DATABASE* database, LEAGUE& league)
     {
         // Split as the league's import split it, so that a club whose real name stays keeps
         // its name in the game.
-        const HISTORICAL_TEAM_NAME split = split_historical_team_name(field_text(*row, TEAMS_COL::NAME, 200));
+        const HISTORICAL_TEAM_NAME split = split_historical_team_name(
+            field_text(*row, TEAMS_COL::NAME, 200), franchise_names[std::string(row->field(TEAMS_COL::FRANCHISE))]);
         const HISTORICAL_TEAM_NAME name{clean_historical_text(split.city, HISTORICAL_TEAM_TEXT_LIMIT),
                                         clean_historical_text(split.nickname, HISTORICAL_TEAM_TEXT_LIMIT)};
         const std::string code = field_text(*row, TEAMS_COL::TEAM, HISTORICAL_ID_LIMIT);
@@ -160,7 +175,7 @@ void apply_historical_club_changes(DATABASE* database, LEAGUE& league)
             const std::string old_nickname = team->nickname.c_str();
             team->name = name.city.c_str();
             team->nickname = name.nickname.c_str();
-            team->abbr = code.c_str();
+            team->abbr = historical_team_abbreviation(*row).c_str();
             set_nation_and_city(*database, *team);
             if (!database->load_team_logo(team, false) && (old_name != name.city || old_nickname != name.nickname))
                 renew_logo(*database, *team);
@@ -173,7 +188,7 @@ void apply_historical_club_changes(DATABASE* database, LEAGUE& league)
         }
         else
         {
-            team = new TEAM(name.city.c_str(), code.c_str(), name.nickname.c_str());
+            team = new TEAM(name.city.c_str(), historical_team_abbreviation(*row).c_str(), name.nickname.c_str());
             team->historical_id = code.c_str();
             team->historical_franchise_id = franchise.c_str();
             team->set_background_color(1);

@@ -51,6 +51,9 @@ constexpr int32_t YEAR = 0, LEAGUE = 1, TEAM = 2, FRANCHISE = 3, DIVISION = 4, R
                   BB = 20, K = 21, SB = 22, CS = 23, HP = 24, SF = 25, RA = 26, ER = 27, ERA = 28, CG = 29,
                   SHO = 30, SV = 31, OUTS = 32, HA = 33, HRA = 34, BBA = 35, SOA = 36, E = 37, DP = 38,
                   NAME = 40, PARK = 41, ATTENDANCE = 42, PARK_FACTOR = 43, COUNT = 44;
+// The club's reference code ("MIL" where the club code is "ML4"): column 45 of the files
+// that carry it, empty in older ones.
+constexpr int32_t REFERENCE_CODE = 45, COLUMNS = 46;
 }
 namespace SERIES_POST_COL
 {

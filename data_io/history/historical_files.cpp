@@ -95,6 +95,7 @@ constexpr NAMED_COLUMN TEAMS_COLUMNS[] = {
     {"BBA", TEAMS_COL::BBA},          {"SOA", TEAMS_COL::SOA},          {"E", TEAMS_COL::E},
     {"DP", TEAMS_COL::DP},            {"name", TEAMS_COL::NAME},        {"park", TEAMS_COL::PARK},
     {"attendance", TEAMS_COL::ATTENDANCE}, {"BPF", TEAMS_COL::PARK_FACTOR},
+    {"teamIDBR", TEAMS_COL::REFERENCE_CODE, true},
 };
 constexpr NAMED_COLUMN SERIES_POST_COLUMNS[] = {
     {"yearID", SERIES_POST_COL::YEAR},        {"round", SERIES_POST_COL::ROUND},
@@ -131,7 +132,7 @@ const SOURCE_INFO& info(HISTORICAL_SOURCE source)
         {"allstarfull.csv", "allstar.csv", ALLSTAR_COLUMNS, ALLSTAR_COL::YEAR, ALLSTAR_COL::COUNT},
         {"awardsplayers.csv", nullptr, AWARD_COLUMNS, AWARD_COL::YEAR, AWARD_COL::COUNT},
         {"halloffame.csv", nullptr, HALL_OF_FAME_COLUMNS, HALL_OF_FAME_COL::YEAR, HALL_OF_FAME_COL::COUNT},
-        {"teams.csv", nullptr, TEAMS_COLUMNS, TEAMS_COL::YEAR, TEAMS_COL::COUNT},
+        {"teams.csv", nullptr, TEAMS_COLUMNS, TEAMS_COL::YEAR, TEAMS_COL::COLUMNS},
         {"teamsfranchises.csv", nullptr, FRANCHISE_COLUMNS, -1, FRANCHISE_COL::COUNT},
         {"seriespost.csv", nullptr, SERIES_POST_COLUMNS, SERIES_POST_COL::YEAR, SERIES_POST_COL::COUNT},
     };

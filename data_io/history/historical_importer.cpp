@@ -54,8 +54,9 @@ struct NAME_FIX
     const char* city;
     const char* nickname;
 };
+// Names the word walk would cut wrong; the full name always comes back whole.
 constexpr NAME_FIX NAME_FIXES[] = {
-    {"Los Angeles Angels of Anaheim", "Los Angeles", "Angels"},
+    {"Los Angeles Angels of Anaheim", "Los Angeles", "Angels of Anaheim"},
     {"Houston Colt 45s", "Houston", "Colt 45s"},
 };
 
@@ -179,6 +180,65 @@ HISTORICAL_TEAM_NAME split_historical_team_name(std::string_view full_name)
             result.city += words[static_cast<size_t>(i)];
         }
     return result;
+}
+
+HISTORICAL_TEAM_NAME split_historical_team_name(std::string_view full_name,
+                                                const std::vector<std::string>& franchise_names)
+{
+    auto words_of = [](std::string_view text)
+    {
+        std::vector<std::string_view> words;
+        size_t start = 0;
+        for (size_t i = 0; i <= text.size(); ++i)
+            if (i == text.size() || text[i] == ' ')
+            {
+                if (i > start)
+                    words.push_back(text.substr(start, i - start));
+                start = i + 1;
+            }
+        return words;
+    };
+    const std::vector<std::string_view> words = words_of(full_name);
+    // The fewest words shared with any other name that shares one at all: "Boston Red Caps"
+    // beside "Boston Red Stockings" and "Boston Beaneaters" is a Boston club, not a "Boston
+    // Red" one. Each name keeps at least one word of nickname.
+    size_t shared = 0;
+    for (const std::string& other_name : franchise_names)
+    {
+        if (other_name == full_name)
+            continue;
+        const std::vector<std::string_view> other = words_of(other_name);
+        size_t k = 0;
+        while (k < words.size() && k < other.size() && words[k] == other[k])
+            ++k;
+        k = std::min({k, words.size() - std::min<size_t>(words.size(), 1), other.size() - 1});
+        if (k > 0 && (shared == 0 || k < shared))
+            shared = k;
+    }
+    if (shared == 0)
+        return split_historical_team_name(full_name);
+    HISTORICAL_TEAM_NAME result;
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        std::string& part = i < shared ? result.city : result.nickname;
+        if (!part.empty())
+            part.push_back(' ');
+        part += words[i];
+    }
+    return result;
+}
+
+std::string historical_team_abbreviation(const HISTORICAL_ROW& row)
+{
+    const std::string_view code = row.field(TEAMS_COL::REFERENCE_CODE);
+    return clean_historical_text(code.empty() ? row.field(TEAMS_COL::TEAM) : code, HISTORICAL_ID_LIMIT);
+}
+
+const std::vector<std::string>& HISTORICAL_IMPORTER::names_of_franchise(std::string_view franchise) const
+{
+    static const std::vector<std::string> none;
+    const auto found = franchise_names.find(std::string(franchise));
+    return found != franchise_names.end() ? found->second : none;
 }
 
 int32_t position_from_text(std::string_view text)
@@ -321,6 +381,15 @@ int32_t HISTORICAL_IMPORTER::team_of_code(std::string_view code) const
     return it != team_by_code.end() ? it->second : 0;
 }
 
+int32_t HISTORICAL_IMPORTER::team_of_code(std::string_view code, int32_t line_year) const
+{
+    const auto franchise = franchise_of_code_year.find(std::string(code) + "/" + std::to_string(line_year));
+    if (franchise == franchise_of_code_year.end())
+        return team_of_code(code);
+    const auto team = team_by_franchise.find(franchise->second);
+    return team != team_by_franchise.end() ? team->second : 0;
+}
+
 bool HISTORICAL_IMPORTER::import_league()
 {
     if (database == nullptr || database->world == nullptr)
@@ -431,6 +500,32 @@ bool HISTORICAL_IMPORTER::load_league_files()
         char text[96];
         std::snprintf(text, sizeof(text), "Teams.csv: no club of %d", static_cast<int>(y));
         return fail(text);
+    }
+    // Every name the season's franchises carried, from their other seasons' rows.
+    // The same pass ties every club code of every year to its franchise.
+    franchise_names.clear();
+    franchise_of_code_year.clear();
+    team_by_franchise.clear();
+    {
+        std::unordered_set<std::string> wanted;
+        for (const HISTORICAL_ROW& row : team_rows)
+            wanted.emplace(row.field(TEAMS_COL::FRANCHISE));
+        std::vector<HISTORICAL_ROW> seasons;
+        if (files.read_rows(
+                HISTORICAL_TEAMS,
+                [](const HISTORICAL_RECORD& r) { return !r.field(TEAMS_COL::FRANCHISE).empty(); }, &seasons))
+            for (const HISTORICAL_ROW& row : seasons)
+            {
+                franchise_of_code_year.emplace(std::string(row.field(TEAMS_COL::TEAM)) + "/" +
+                                                   std::to_string(row.field_year(TEAMS_COL::YEAR)),
+                                               std::string(row.field(TEAMS_COL::FRANCHISE)));
+                if (wanted.count(std::string(row.field(TEAMS_COL::FRANCHISE))) == 0)
+                    continue;
+                std::vector<std::string>& names = franchise_names[std::string(row.field(TEAMS_COL::FRANCHISE))];
+                const std::string name(row.field(TEAMS_COL::NAME));
+                if (std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+            }
     }
     app_hooks().step_progress_bar();
 
@@ -617,11 +712,13 @@ bool HISTORICAL_IMPORTER::create_league_structure()
     const int32_t canada = database->find_nation_id(KWEL_STRING("Canada"));
     for (const HISTORICAL_ROW& row : team_rows)
     {
-        const HISTORICAL_TEAM_NAME split = split_historical_team_name(row.field(TEAMS_COL::NAME));
+        const HISTORICAL_TEAM_NAME split = split_historical_team_name(
+            row.field(TEAMS_COL::NAME), names_of_franchise(row.field(TEAMS_COL::FRANCHISE)));
         const std::string city = hii::clean_text(split.city, HISTORICAL_TEAM_TEXT_LIMIT);
         const std::string nickname = hii::clean_text(split.nickname, HISTORICAL_TEAM_TEXT_LIMIT);
+        // The club code keys the player lines; the club shows its reference code.
         const std::string code = hii::clean_text(row.field(TEAMS_COL::TEAM), HISTORICAL_ID_LIMIT);
-        auto* team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
+        auto* team = new TEAM(city.c_str(), historical_team_abbreviation(row).c_str(), nickname.c_str());
         team->historical_id = code.c_str();
         team->historical_franchise_id = hii::clean_text(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
         team->set_background_color(1);
@@ -647,6 +744,7 @@ bool HISTORICAL_IMPORTER::create_league_structure()
         }
         created_teams.push_back(team_id);
         team_by_code.emplace(code, team_id);
+        team_by_franchise.emplace(team->historical_franchise_id.c_str(), team_id);
         placed[sub][division].push_back(team_id);
         team->set_default_colours();
         if (const int32_t park_id = add_club_park(row); park_id != 0)

@@ -89,6 +89,16 @@ struct HISTORICAL_TEAM_NAME
     std::string nickname;
 };
 HISTORICAL_TEAM_NAME split_historical_team_name(std::string_view full_name);
+// The same with the other names the club's franchise carried in the files: the words a
+// name shares at its start with them are its city, so "Tampa Bay Rays" (beside "Tampa
+// Bay Devil Rays") is Tampa Bay / Rays and "Los Angeles Angels of Anaheim" (beside "Los
+// Angeles Angels") is Los Angeles / Angels of Anaheim. City and nickname together always
+// give the full name back. Without a shared start the plain split above decides.
+HISTORICAL_TEAM_NAME split_historical_team_name(std::string_view full_name,
+                                                const std::vector<std::string>& franchise_names);
+// The abbreviation a club row shows: its reference code (column 45, "MIL" for the
+// Milwaukee club the files key "ML4") where the row has one, else its club code.
+std::string historical_team_abbreviation(const HISTORICAL_ROW& row);
 
 // The position number (1 to 10) of a fielding text: "P" 1 .. "RF" 9, anything else 10.
 int32_t position_from_text(std::string_view text);
@@ -234,6 +244,13 @@ class HISTORICAL_IMPORTER
 
     // The season's club rows ("AL" and "NL"; every row of a season without them).
     std::vector<HISTORICAL_ROW> team_rows;
+    // Every name each of those clubs' franchises carried in the files, for the name split.
+    std::unordered_map<std::string, std::vector<std::string>> franchise_names;
+    // The franchise of each club code and year of the files ("CAL" 1976: "ANA"), and the
+    // league's club of each franchise.
+    std::unordered_map<std::string, std::string> franchise_of_code_year;
+    std::unordered_map<std::string, int32_t> team_by_franchise;
+    const std::vector<std::string>& names_of_franchise(std::string_view franchise) const;
     HISTORICAL_RECORD_SET batting, pitching, fielding, outfield;
     HISTORICAL_RECORD_SET neutral_batting, neutral_pitching, neutral_fielding, neutral_outfield;
     HISTORICAL_RECORD_SET allstars, awards, hall_of_fame;
@@ -247,6 +264,10 @@ class HISTORICAL_IMPORTER
     bool fail(const std::string& text);
     void undo();
     int32_t team_of_code(std::string_view code) const;
+    // The league's club of a line's code in its year: a club whose code changed (the Angels'
+    // "CAL" and "ANA", the Expos' "MON") is found through its franchise, so its older lines
+    // belong to the club; a code the files do not place in that year keeps the plain lookup.
+    int32_t team_of_code(std::string_view code, int32_t line_year) const;
     // A park from a club's row (its name and batting park factor), added to the database.
     int32_t add_club_park(const HISTORICAL_RECORD& row);
     // Takes out what a failed club import made.

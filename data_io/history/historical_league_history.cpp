@@ -118,6 +118,14 @@ void HISTORICAL_IMPORTER::import_league_history()
         clubs_of[row.field_year(TEAMS_COL::YEAR)].push_back(&row);
     for (const HISTORICAL_ROW& row : series_rows)
         series_of[row.field_year(SERIES_POST_COL::YEAR)].push_back(&row);
+    // Every name of every franchise of the history, so its seasons split as the league's clubs do.
+    std::unordered_map<std::string, std::vector<std::string>> names = franchise_names;
+    for (const HISTORICAL_ROW& row : history_team_rows)
+    {
+        std::vector<std::string>& list = names[std::string(row.field(TEAMS_COL::FRANCHISE))];
+        if (const std::string name(row.field(TEAMS_COL::NAME)); std::find(list.begin(), list.end(), name) == list.end())
+            list.push_back(name);
+    }
 
     for (int32_t season_year = 1871; season_year <= last; ++season_year)
     {
@@ -126,9 +134,13 @@ void HISTORICAL_IMPORTER::import_league_history()
         history->year = season_year;
         league->history.add(history);
         std::vector<TEAM*> placed[2][3];
+        // The season's clubs by the files' club code: the series rows name them by it, while
+        // the seasons show the reference code ("ML4" against "MIL").
+        std::unordered_map<std::string, int32_t> club_of_code;
         for (const HISTORICAL_ROW* row : clubs_of[season_year])
         {
-            const HISTORICAL_TEAM_NAME split = split_historical_team_name(row->field(TEAMS_COL::NAME));
+            const HISTORICAL_TEAM_NAME split = split_historical_team_name(
+                row->field(TEAMS_COL::NAME), names[std::string(row->field(TEAMS_COL::FRANCHISE))]);
             const std::string city = hlh::clean(split.city, HISTORICAL_TEAM_TEXT_LIMIT);
             const std::string nickname = hlh::clean(split.nickname, HISTORICAL_TEAM_TEXT_LIMIT);
             const std::string code = hlh::clean(row->field(TEAMS_COL::TEAM), HISTORICAL_ID_LIMIT);
@@ -138,7 +150,7 @@ void HISTORICAL_IMPORTER::import_league_history()
             if (team == nullptr)
             {
                 // A franchise the league no longer has: a deleted club that owns its seasons.
-                team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
+                team = new TEAM(city.c_str(), historical_team_abbreviation(*row).c_str(), nickname.c_str());
                 team->historical_id = code.c_str();
                 team->historical_franchise_id = franchise.c_str();
                 team->set_background_color(1);
@@ -160,6 +172,7 @@ void HISTORICAL_IMPORTER::import_league_history()
                               : row->field_equals(TEAMS_COL::DIVISION, "W") ? 2
                                                                             : 0;
             placed[s][d].push_back(team);
+            club_of_code[code] = team->team_id;
 
             auto* season = new TEAM_HISTORY;
             season->team_id = team->team_id;
@@ -168,7 +181,7 @@ void HISTORICAL_IMPORTER::import_league_history()
             season->division_id = d == 2 && season_year < 1994 ? 1 : d;
             season->name = city.c_str();
             season->nickname = nickname.c_str();
-            season->abbr = code.c_str();
+            season->abbr = historical_team_abbreviation(*row).c_str();
             season->league_id = league_id;
             season->record.pos = hlh::narrow<int16_t>(row->field_long(TEAMS_COL::RANK));
             season->record.g = hlh::narrow<int16_t>(row->field_long(TEAMS_COL::G));
@@ -236,6 +249,9 @@ void HISTORICAL_IMPORTER::import_league_history()
                 continue;
             auto club = [&](int32_t column)
             {
+                if (const auto found = club_of_code.find(std::string(row->field(column)));
+                    found != club_of_code.end())
+                    return static_cast<uint32_t>(found->second);
                 const TEAM* t = database->find_team_by_abbr_in_year(KWEL_STRING(std::string(row->field(column)).c_str()),
                                                                      league_id, season_year, false);
                 return t != nullptr ? static_cast<uint32_t>(t->team_id) : 0u;

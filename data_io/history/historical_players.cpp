@@ -159,8 +159,8 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_RECORD& master)
         player->city_of_birth_id = database->find_city_id(KWEL_STRING(city.c_str()), nation_id);
         const NATION* nation = database->find_nation(nation_id);
         const int32_t canada = database->find_nation_id(KWEL_STRING("Canada"));
-        // The North American and the Caribbean continents of the nation table.
-        const bool americas = nation != nullptr && (nation->continent_id == 1 || nation->continent_id == 2);
+        // North America (the Caribbean with it) and South America.
+        const bool americas = nation != nullptr && (nation->continent_id == 4 || nation->continent_id == 6);
         const std::string name = nation != nullptr ? nation->name.c_str() : "";
         if (americas && (nation_id == usa || nation_id == canada))
         {
@@ -261,7 +261,7 @@ void HISTORICAL_IMPORTER::import_batting_lines(PLAYER* player)
             line->level_id = 1;
             line->split_id = 1;
             line->league_id = league_id;
-            line->team_id = team_of_code(r->field(BATTING_COL::TEAM));
+            line->team_id = team_of_code(r->field(BATTING_COL::TEAM), line_year);
             line->g = hpi::count<int16_t>(*r, BATTING_COL::G);
             line->ab = hpi::count<int16_t>(*r, BATTING_COL::AB);
             line->r = hpi::count<int16_t>(*r, BATTING_COL::R);
@@ -314,7 +314,7 @@ void HISTORICAL_IMPORTER::import_pitching_lines(PLAYER* player)
             line->level_id = 1;
             line->split_id = 1;
             line->league_id = league_id;
-            line->team_id = team_of_code(r->field(PITCHING_COL::TEAM));
+            line->team_id = team_of_code(r->field(PITCHING_COL::TEAM), line_year);
             line->w = hpi::count<uint8_t>(*r, PITCHING_COL::W);
             line->l = hpi::count<uint8_t>(*r, PITCHING_COL::L);
             line->g = hpi::count<uint8_t>(*r, PITCHING_COL::G);
@@ -385,7 +385,7 @@ void HISTORICAL_IMPORTER::import_player_fielding(PLAYER* player)
         {
             const int32_t line_year = r->field_year(FIELDING_COL::YEAR);
             const int32_t stint = r->field_long(FIELDING_COL::STINT);
-            const int32_t team_id = team_of_code(r->field(FIELDING_COL::TEAM));
+            const int32_t team_id = team_of_code(r->field(FIELDING_COL::TEAM), line_year);
             if (r->field_equals(FIELDING_COL::POSITION, "OF"))
             {
                 const int64_t games = r->field_long(FIELDING_COL::G);

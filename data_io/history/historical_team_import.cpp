@@ -242,13 +242,14 @@ bool HISTORICAL_IMPORTER::import_historical_teams(int32_t target_league_id, cons
     database->historical_import_options.league_id = league_id;
 
     const HISTORICAL_ROW& row = team_rows.back();
-    const HISTORICAL_TEAM_NAME split = split_historical_team_name(row.field(TEAMS_COL::NAME));
+    const HISTORICAL_TEAM_NAME split =
+        split_historical_team_name(row.field(TEAMS_COL::NAME), names_of_franchise(row.field(TEAMS_COL::FRANCHISE)));
     const std::string city = htii::clean(split.city, HISTORICAL_TEAM_TEXT_LIMIT);
     // The season travels with the club: the Yankees of 1927 are "Yankees 1927".
     const std::string nickname =
         htii::clean(split.nickname, HISTORICAL_TEAM_TEXT_LIMIT) + " " + std::to_string(year);
     const std::string code = htii::clean(row.field(TEAMS_COL::TEAM), HISTORICAL_ID_LIMIT);
-    auto* team = new TEAM(city.c_str(), code.c_str(), nickname.c_str());
+    auto* team = new TEAM(city.c_str(), historical_team_abbreviation(row).c_str(), nickname.c_str());
     team->historical_id = code.c_str();
     team->historical_franchise_id = htii::clean(row.field(TEAMS_COL::FRANCHISE), HISTORICAL_ID_LIMIT).c_str();
     team->set_background_color(1);

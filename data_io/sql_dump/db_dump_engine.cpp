@@ -456,5 +456,35 @@ DUMP_RESULT run_manual_dump(DUMP_FORMAT format, DATABASE* database, const DUMP_O
                                                         : DUMP_PROFILE_STANDARD_CSV;
     DB_DUMP_ENGINE engine(profile, format, *database->import_export_folder, options, database);
     engine.dump();
-    return engine.get_result();
+    DUMP_RESULT result = engine.get_result();
+    result.folder = database->import_export_folder->get_path();
+    return result;
+}
+
+std::string get_dump_result_message(const DUMP_RESULT& result, DUMP_FORMAT format)
+{
+    if (!result.ran)
+        return result.problems.empty() ? std::string() : result.problems.front();
+    const char* kind = format == DUMP_FORMAT_ACCESS  ? "Access SQL"
+                       : format == DUMP_FORMAT_MYSQL ? "MySQL"
+                                                     : "CSV";
+    std::string where = result.folder;
+    if (!where.empty() && where.back() != '/')
+        where += '/';
+    const std::string files =
+        std::to_string(result.tables_written) + (result.tables_written == 1 ? " file" : " files");
+    std::string text;
+    if (result.is_complete())
+        text = "Dump complete: " + files + " (" + kind + ", *" + get_dump_file_extension(format) +
+               ") written to " + where;
+    else
+    {
+        text = std::string(result.stopped ? "Dump stopped: " : "Dump incomplete: ") + files + " of " +
+               std::to_string(result.steps) + " (" + kind + ") written to " + where;
+        if (result.tables_failed > 0)
+            text += "\n" + std::to_string(result.tables_failed) + " could not be written:";
+        for (const std::string& problem : result.problems)
+            text += "\n" + problem;
+    }
+    return text;
 }

@@ -158,5 +158,8 @@ class DB_DUMP_ENGINE
 // when the world has a commissioner password that was not verified.
 DUMP_RESULT run_manual_dump(DUMP_FORMAT format, DATABASE* database, const DUMP_OPTIONS& options,
                             bool commissioner_verified);
+// The closing message of a dump started by the user: what was written and where, or how far
+// a stopped or failing run got. Empty when nothing ran (the caller has said why already).
+std::string get_dump_result_message(const DUMP_RESULT& result, DUMP_FORMAT format);
 // The file extension of a format, with its leading point.
 const char* get_dump_file_extension(DUMP_FORMAT format);

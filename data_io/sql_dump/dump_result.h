@@ -14,6 +14,7 @@ struct DUMP_RESULT
     int32_t tables_failed = 0;   // files that could not be opened or written
     int32_t tables_not_reached = 0; // switched-on tables after Escape
     std::vector<std::string> problems; // one line per failed table, in step order
+    std::string folder;                // where the files went, for the closing message
 
     bool is_complete() const { return ran && !stopped && tables_failed == 0 && tables_not_reached == 0; }
 };

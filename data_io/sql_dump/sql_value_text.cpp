@@ -132,7 +132,9 @@ void append_sql_date(std::string& out, DUMP_FORMAT format, const CALENDAR_DATE& 
     }
     char text[40];
     const char quote = format == DUMP_FORMAT_MYSQL ? '\'' : '"';
-    std::snprintf(text, sizeof text, "%c%d-%d-%d%c", quote, static_cast<int>(date.get_year()),
+    // Year, month and day joined by minus signs, padded as ISO 8601 writes them: spreadsheets and
+    // database loaders read 1941-04-14 as a date everywhere, 1941-4-14 only where they guess.
+    std::snprintf(text, sizeof text, "%c%04d-%02d-%02d%c", quote, static_cast<int>(date.get_year()),
                   static_cast<int>(date.get_month()), static_cast<int>(date.get_day()), quote);
     out += text;
 }

@@ -17,6 +17,7 @@
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
+#include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
@@ -57,6 +58,16 @@ IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE* database, int32_t m
                   callback),
       import_mode(mode), settings(database)
 {
+    // Untouched options offer the world's own season, not a fixed year: a game starting in
+    // 2008 imports 2008 unless the user types another. A year chosen before stays.
+    if (settings != nullptr && settings->world != nullptr &&
+        settings->historical_import_options.start_year == HISTORICAL_IMPORT_OPTIONS().start_year)
+    {
+        const int32_t world_year = settings->world->date.get_year() > 0 ? settings->world->date.get_year()
+                                                                        : settings->world->start_year;
+        if (world_year >= 1871)
+            settings->historical_import_options.start_year = world_year;
+    }
     if (import_mode == 2)
         load_team_list();
     if (!setup())

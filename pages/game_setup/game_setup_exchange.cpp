@@ -98,9 +98,11 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_exchange_case(WM_SCREEN_OBJECT* object, int3
             {translate("Help"), GAME_SETUP_IMPORT_ROSTERS_HELP, 0, DIALOG_BUTTON_HELP, page_handle_callback, 0, 0},
             {translate("Import"), GAME_SETUP_IMPORT_ROSTERS_OK, 0, DIALOG_BUTTON_POSITIVE, page_handle_callback, 0, 0},
             {translate("Cancel"), GAME_SETUP_CLOSE, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0}};
+        // The roster export writes into the game folder: the chooser opens there, beside
+        // that file, not in the last databank folder another chooser remembered.
         gsei::roster_chooser = new SELECT_FILE_DIALOG(
-            &get_gui_skin(), translate("Select the comma-delimited roster file..."), *db->game_folder, nullptr,
-            SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "DATABASE", buttons, 3, nullptr, 0);
+            &get_gui_skin(), translate("Select the comma-delimited roster file..."), *db->game_folder,
+            nullptr, 0, nullptr, &get_recent_paths_config(), "ROSTERS", buttons, 3, nullptr, 0);
         add_dialog(gsei::roster_chooser, 0);
         return WM_RESULT_NOTHING;
     }

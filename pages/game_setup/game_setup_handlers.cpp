@@ -403,8 +403,13 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_names_case(WM_SCREEN_OBJECT* object, int32_t
     }
     const char* text = gshi::text_of(object);
     // Markup signs and control characters never reach a stored name.
-    if (text == nullptr || !is_acceptable_name_text(text))
+    if (text == nullptr)
         return WM_RESULT_NOTHING;
+    if (!is_acceptable_name_text(text))
+    {
+        message_box_ok_help(translate("Error!"), translate(get_refused_name_text_message()), 0);
+        return WM_RESULT_NOTHING;
+    }
     if (command >= GAME_SETUP_TEAM_NAME && command < GAME_SETUP_TEAM_AFFILIATION)
     {
         const int32_t kind = (command / 10000) * 10000;
@@ -589,13 +594,27 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_dump_case(int32_t command)
     if (command >= GAME_SETUP_DUMP_ACCESS && command <= GAME_SETUP_DUMP_CSV)
     {
         if (pass_commissioner_gate(this, command + 3, GAME_SETUP_PASSWORD_CANCEL))
-            run_manual_dump_of_open_game(gshi::dump_format_of(command), true);
+        {
+            const DUMP_FORMAT format = gshi::dump_format_of(command);
+            const DUMP_RESULT done = run_manual_dump_of_open_game(format, true);
+            // A dump that ends silently leaves the user hunting for the files.
+            if (const std::string text = get_dump_result_message(done, format); !text.empty())
+                message_box_ok_help(translate(done.is_complete() ? "Information" : "Error!"), text.c_str(),
+                                    0);
+        }
         return WM_RESULT_NOTHING;
     }
     if (command >= GAME_SETUP_DUMP_ACCESS_PASSWORD && command <= GAME_SETUP_DUMP_CSV_PASSWORD)
     {
         if (check_commissioner_answer(this))
-            run_manual_dump_of_open_game(gshi::dump_format_of(command - 3), true);
+        {
+            const DUMP_FORMAT format = gshi::dump_format_of(command - 3);
+            const DUMP_RESULT done = run_manual_dump_of_open_game(format, true);
+            // A dump that ends silently leaves the user hunting for the files.
+            if (const std::string text = get_dump_result_message(done, format); !text.empty())
+                message_box_ok_help(translate(done.is_complete() ? "Information" : "Error!"), text.c_str(),
+                                    0);
+        }
         else
             request_rebuild();
         return WM_RESULT_CLOSE_TOP_LEVEL;

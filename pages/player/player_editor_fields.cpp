@@ -356,10 +356,12 @@ EDITOR_OUTCOME apply_special(PLAYER& player, int32_t id, const EDITOR_INPUT& inp
         if (non_empty(input) && is_acceptable_name_text(input.text))
             out.stored = id == EDITOR_FIRST_NAME ? player.set_first_name(input.text, db)
                                                  : player.set_last_name(input.text, db);
+        out.refused_name = input.text != nullptr && !is_acceptable_name_text(input.text);
         return out;
     case EDITOR_NICK_NAME:
         if (input.text != nullptr && is_acceptable_name_text(input.text))
             out.stored = player.set_nick_name(input.text, db);
+        out.refused_name = input.text != nullptr && !is_acceptable_name_text(input.text);
         return out;
     case EDITOR_TEAM:
         change_team(player, input.value, &out);

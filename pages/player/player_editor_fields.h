@@ -125,6 +125,7 @@ struct EDITOR_OUTCOME
     bool weight_label = false;
     bool service_label = false; // rewrite the service-time result of the field
     bool new_photo = false;
+    bool refused_name = false; // a name with characters no name may hold
     EDITOR_REBUILD rebuild = EDITOR_REBUILD_NONE;
 };
 

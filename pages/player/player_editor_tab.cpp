@@ -16,8 +16,8 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
-#include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_list_box.h"
+#include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/database/injury.h"
 #include "model/generation/player_generation.h"
@@ -35,6 +35,7 @@
 #include "pages/player/player_panel_grid.h"
 #include "platform/translation.h"
 #include "util/baseball_code_texts.h"
+#include "util/name_text.h"
 #include "util/utility_functions.h"
 #include "util/vocabulary_texts.h"
 
@@ -697,6 +698,12 @@ void PLAYER_PAGE::create_editor_tab()
     PLAYER* player = db != nullptr ? db->get_player(user_id) : nullptr;
     if (player == nullptr || frame == nullptr || !pet::is_commissioner())
         return;
+    if (editor_league_player != player->id)
+    {
+        editor_league_player = player->id;
+        const TEAM* club = db->get_team(player->team_id);
+        editor_league_id = club != nullptr && club->deleted == 0 ? club->league_id : 0;
+    }
     editor_overall_labels.assign(12, nullptr);
     editor_service_labels[0] = editor_service_labels[1] = nullptr;
     editor_height_label = editor_weight_label = nullptr;
@@ -763,6 +770,8 @@ void PLAYER_PAGE::apply_editor_field(WM_SCREEN_OBJECT* control, int32_t field_id
     const EDITOR_OUTCOME outcome = apply_editor_input(*player, field_id, input, state);
     editor_league_id = state.league_id;
     birthplace_text = state.birthplace.c_str();
+    if (outcome.refused_name)
+        message_box_ok_help(translate("Error!"), translate(get_refused_name_text_message()), 0);
     if (outcome.height_label)
         pet::set_label(editor_height_label, pet::height_text(*player));
     if (outcome.weight_label)

@@ -169,6 +169,9 @@ class PLAYER_PAGE : public PAGE_BASE
     KWEL_STRING birthplace_text;
     // The league whose teams the editor's team list offers (0 none chosen).
     int32_t editor_league_id = 0;
+    // The player the league above was first set for: a player on a club opens on his
+    // club's league, and the user's later choice is kept while the page shows him.
+    int32_t editor_league_player = 0;
     // The editor's labels that a change rewrites in place.
     std::vector<WM_SCRIPT*> editor_overall_labels;
     std::vector<WM_SCRIPT*> editor_batting_labels;

@@ -264,7 +264,14 @@ void DATABASE_INFO_PAGE::run_dump(int32_t dump_command)
         {
             // The gate has passed: either no password guards the world here or it was
             // just given. The engine reports its own failures.
-            run_manual_dump_of_open_game(row.format, true);
+            {
+                const DUMP_FORMAT format = row.format;
+                const DUMP_RESULT done = run_manual_dump_of_open_game(format, true);
+                // A dump that ends silently leaves the user hunting for the files.
+                if (const std::string text = get_dump_result_message(done, format); !text.empty())
+                    message_box_ok_help(translate(done.is_complete() ? "Information" : "Error!"),
+                                        text.c_str(), 0);
+            }
             return;
         }
 }

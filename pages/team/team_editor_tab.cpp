@@ -37,6 +37,7 @@
 #include "platform/fatal_error.h"
 #include "platform/translation.h"
 #include "util/list_texts.h"
+#include "util/name_text.h"
 #include "util/number_texts.h"
 
 using namespace team_page;
@@ -319,9 +320,8 @@ void TEAM_PAGE::create_team_editor_tab()
                                      city->city_id);
         cities->select_value(team->city_id, true);
         grid->set_cell(1, row++, cities);
-        row = 10;
-        grid->new_cell_button(1, row, translate("Edit team colors, logos and uniforms"),
-                              teti::style("PANEL_BUTTON_SMALL"), page_handle_callback, CMD_COLOURS, 0, 2);
+        // The colours, logos and uniforms dialog is not built yet: no button until it is, so
+        // nobody clicks one that does nothing.
         if (commissioner)
         {
             row = 12;
@@ -414,9 +414,6 @@ void TEAM_PAGE::create_team_editor_tab()
         panel_frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, teti::style("PANEL_ACTION_BUTTON"),
                                                      translate("Edit Ballpark"), nullptr, page_handle_callback,
                                                      CMD_EDIT_BALLPARK, 0, 2));
-        panel_frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, teti::style("PANEL_ACTION_BUTTON"),
-                                                     translate("Manage Team Colors, Logos and Textures"), nullptr,
-                                                     page_handle_callback, CMD_COLOURS, 0, 2));
     }
 }
 
@@ -462,6 +459,11 @@ bool editor_command(TEAM_PAGE* page, WM_SCREEN_OBJECT* sender, int32_t command, 
     {
         if (edit == nullptr || typed.empty())
             return true;
+        if (!is_acceptable_name_text(typed.c_str()))
+        {
+            page->message_box_ok_help(translate("Error!"), translate(get_refused_name_text_message()), 0);
+            return true;
+        }
         KWEL_STRING& field = command == CMD_EDIT_NAME             ? team->name
                              : command == CMD_EDIT_ABBR           ? team->abbr
                              : command == CMD_EDIT_NICKNAME       ? team->nickname
@@ -510,7 +512,9 @@ bool editor_command(TEAM_PAGE* page, WM_SCREEN_OBJECT* sender, int32_t command, 
             park->name = typed.c_str();
         return true;
     case CMD_EDIT_BALLPARK:
-        open_page_with_values(36, &team->park_id, 1);
+        // The park page opens on top and must be shown, or the click looks like nothing.
+        if (open_page_with_values(36, &team->park_id, 1))
+            *result = WM_RESULT_SHOW_AREAS;
         return true;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "pages/world/world_page.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -39,9 +40,11 @@ bool WORLD_PAGE::write_to_page_link(PAGE_LINK* link)
     return true;
 }
 
+// The nation's own figure, as its page, its editor and the dumps show it: one nation must
+// not show two populations on two pages.
 int32_t WORLD_PAGE::get_shown_population(int32_t population)
 {
-    return population + population / 20;
+    return population;
 }
 
 const char* WORLD_PAGE::get_continent_name(int32_t code)
@@ -72,15 +75,28 @@ void WORLD_PAGE::create_page()
     int16_t widths[8];
     for (int32_t c = 0; c < 8; ++c)
         widths[c] = world_columns[c].width;
-    grid = new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1), 0, 8,
-                       widths, skin.get_style_set("GRID_BLUE_FILL_LINES"), skin.get_style_set("TABLE_SCROLLBAR"),
-                       nullptr, 0, 0);
+    // Rows as tall as the tallest flag, so no flag spills over the row below it.
+    const WM_STYLE_SET& grid_style = skin.get_style_set("GRID_BLUE_FILL_LINES");
+    int16_t row_height = get_grid_row_height(grid_style, &skin.get_style_set("GRID_ENTRY_LEFT"));
+    if (db != nullptr && db->world != nullptr)
+    {
+        load_missing_nation_flags(db->world);
+        const int16_t gaps =
+            static_cast<int16_t>((grid_style.cell_top_gap > 0 ? grid_style.cell_top_gap : 0) +
+                                 (grid_style.cell_bottom_gap > 0 ? grid_style.cell_bottom_gap : 0) +
+                                 (grid_style.y_spacing > 0 ? grid_style.y_spacing : 0) + 2);
+        for (int32_t i = 0; i < db->world->nations.count; ++i)
+            if (const auto* n = static_cast<const NATION*>(db->world->nations.items[i]))
+                row_height = std::max<int16_t>(row_height, static_cast<int16_t>(n->flag.get_height() + gaps));
+    }
+    grid =
+        new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
+                    row_height, 8, widths, grid_style, skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     for (int16_t c = 0; c < 8; ++c)
         grid->new_cell_label(c, 0, translate(world_columns[c].heading),
                              skin.get_style_set(world_columns[c].right ? "GRID_TITLE_RIGHT" : "GRID_TITLE_LEFT"));
     if (db != nullptr && db->world != nullptr)
     {
-        load_missing_nation_flags(db->world);
         // Every count in one walk of its list, not one walk per nation.
         std::unordered_map<int32_t, int32_t> leagues, teams, players;
         for (int32_t i = 0; i < db->world->leagues.count; ++i)

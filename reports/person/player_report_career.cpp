@@ -431,7 +431,15 @@ void write_player_career_fielding(PLAYER* player, DATA_FILE* file, bool& shade)
             line->clear_values();
             line->set_number("Year", f.year);
             line->set_number("Team_ID", f.team_id);
-            line->set_escaped_value("Team_Abbr", get_team_name_in_year(f.team_id, f.year).c_str());
+            // Only a club whose page the almanac writes gets a link: a line of a club the
+            // game does not hold (or holds deleted) names it without one.
+            const TEAM* club = db->get_team(f.team_id);
+            const bool has_page = f.team_id != 0 && club != nullptr && !club->deleted;
+            line->set_value(
+                "Link", has_page ? ("../teams/team_" + std::to_string(f.team_id) + ".html").c_str() : "#top");
+            const std::string club_name = get_team_name_in_year(f.team_id, f.year).c_str();
+            const bool blank = club_name.find_first_not_of(' ') == std::string::npos;
+            line->set_escaped_value("Team_Abbr", blank ? "-" : club_name.c_str());
             line->set_value("League", get_league_level_string(f.level_id, false).c_str());
             line->set_value("POS", get_position_string(static_cast<uint8_t>(f.position), false).c_str());
             const struct

@@ -1,4 +1,6 @@
 // The league calendar events of a new date.
+#include <string>
+
 #include "model/database/database.h"
 #include "model/database/game_result.h"
 #include "model/players/player.h"
@@ -35,6 +37,19 @@ void next_year(CALENDAR_DATE& date)
     set_year_keeping_day(date, static_cast<int16_t>(date.get_year() + 1));
 }
 
+// A league named after its season ("Major League 2008") takes the new season's year, or
+// its pages and news go on speaking of 2008 through 2009. Other names stay as given.
+void carry_year_in_name(LEAGUE& league, int32_t old_year, int32_t new_year)
+{
+    const std::string name = league.name.c_str();
+    const std::string old_text = std::to_string(old_year);
+    if (old_year <= 0 || old_year == new_year || name.size() <= old_text.size() + 1)
+        return;
+    const size_t at = name.size() - old_text.size();
+    if (name.compare(at, std::string::npos, old_text) == 0 && name[at - 1] == ' ')
+        league.name = (name.substr(0, at) + std::to_string(new_year)).c_str();
+}
+
 void start_preseason(const WORLD& world, LEAGUE& league)
 {
     ++league.historical_year;
@@ -43,6 +58,7 @@ void start_preseason(const WORLD& world, LEAGUE& league)
     run_league_era_step(world, league);
     league.start_new_season();
     league.league_state = STATE_PRESEASON;
+    carry_year_in_name(league, league.season_year, world.date.get_year());
     league.season_year = world.date.get_year();
     if (league.rules_historical_import_rookies && !league.rules_amateur_draft)
         era_file_hooks().import_historical_rookies(league);

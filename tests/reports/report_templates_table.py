@@ -196,7 +196,7 @@ add(g, 'player_report_career_pitching_stats_line.tpl', ROWCOMMON + 'G GS W L SV 
 add(g, 'player_report_career_pitching_stats_totals.tpl', 'Total Ttyears TtG TtGS TtW TtL TtSV TtERA TtIP TtHA TtR TtER TtHR TtBB TtK TtCG TtSHO TtWHIP TtBABIP TtVORP'.split())
 add(g, 'player_report_career_pitching_stats_end.tpl', [])
 add(g, 'player_report_career_fielding_stats_start.tpl', [])
-add(g, 'player_report_career_fielding_stats_line.tpl', 'Year Team_ID Team_Abbr League POS G GS PO A DP TC E PCT INN RANGE PB RSTA RTO RTO% CLASS'.split())
+add(g, 'player_report_career_fielding_stats_line.tpl', 'Year Team_ID Team_Abbr Link League POS G GS PO A DP TC E PCT INN RANGE PB RSTA RTO RTO% CLASS'.split())
 add(g, 'player_report_career_fielding_stats_end.tpl', 'TtG TtGS TtPO TtA TtDP TtTC TtE TtPCT TtINN TtRANGE TtPB TtRSTA TtRTO TtRTO%'.split())
 add(g, 'player_report_pitching_lba_start.tpl', ['Title'])
 add(g, 'player_report_pitching_lba_line.tpl', rng('Box', 1, 5))

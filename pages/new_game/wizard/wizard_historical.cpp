@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
@@ -81,6 +84,46 @@ void move_to_year(CALENDAR_DATE& date, int16_t year)
 
 namespace whi = wizard_historical_impl;
 
+bool read_historical_season_range(const char* folder, int32_t* first, int32_t* last)
+{
+    HISTORICAL_FILES files(folder != nullptr ? folder : "");
+    if (!files.has(HISTORICAL_TEAMS))
+        return false;
+    int32_t low = 0;
+    int32_t high = 0;
+    std::vector<HISTORICAL_ROW> none;
+    const bool read = files.read_rows(
+        HISTORICAL_TEAMS,
+        [&](const HISTORICAL_RECORD& r)
+        {
+            if (const int32_t y = r.field_year(TEAMS_COL::YEAR); y > 0)
+            {
+                low = low == 0 ? y : std::min(low, y);
+                high = std::max(high, y);
+            }
+            return false;
+        },
+        &none);
+    if (!read || low == 0)
+        return false;
+    *first = low;
+    *last = high;
+    return true;
+}
+
+// "between 1871 and 2024": the chosen folder's own seasons, or the database's seasons in
+// general before one is chosen.
+std::string get_wizard_season_range_text(const DATABASE* game)
+{
+    int32_t first = 0;
+    int32_t last = 0;
+    if (game != nullptr &&
+        read_historical_season_range(game->historical_import_options.source_folder.get_path(), &first, &last))
+        return std::string(translate("between ")) + std::to_string(first) + translate(" and ") +
+               std::to_string(last);
+    return translate("that the database holds");
+}
+
 int32_t read_wizard_season_year(const char* text, int32_t current)
 {
     const std::string_view typed = text != nullptr ? text : "";
@@ -100,13 +143,18 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_wizard_historical_database_r
     const HISTORICAL_IMPORT_OPTIONS* o = whi::options_of(c, 0);
     if (o == nullptr)
         return rows;
-    rows.push_back(whi::make(
-        SETTING_CONTROL::NOTE,
-        "In order to create a historical league, VORN needs to import data from a historical database. Please select "
-        "the path to the database below first, and then enter the season you would like to import. Supported is any "
-        "season between 1871 and 2007. You may also import the entire history up to the year, but this makes the "
-        "import take longer!",
-        0));
+    rows.push_back(whi::make(SETTING_CONTROL::NOTE,
+                             "In order to create a historical league, VORN needs to import data from a "
+                             "historical database. Please select "
+                             "the path to the database below first, and then enter the season you would like "
+                             "to import. Supported is any "
+                             "season {RANGE}. You may also import the entire history up to the year, but "
+                             "this makes the import take "
+                             "longer!",
+                             0));
+    // The range is the chosen folder's own, not a fixed one.
+    if (std::string& note = rows.back().caption; note.find("{RANGE}") != std::string::npos)
+        note.replace(note.find("{RANGE}"), 7, get_wizard_season_range_text(c.game));
     rows.push_back(whi::make(SETTING_CONTROL::BUTTON, "Select Path to Database", WIZARD_HISTORICAL_FOLDER));
     ROW path = whi::make(SETTING_CONTROL::TEXT, "", 0);
     path.form = SETTING_FORM::TEXT;
@@ -324,7 +372,10 @@ FOLDER get_wizard_historical_start_folder(DATABASE* game)
 
 int32_t import_wizard_historical_league(DATABASE* game, bool on_creation, std::string* error, std::string* note)
 {
-    const char* refused = "Please make sure the year is between 1871 and 2007, and the path to the database is correct!";
+    const std::string refused_text = std::string("Please make sure the year is ") +
+                                     get_wizard_season_range_text(game) +
+                                     ", and the path to the database is correct!";
+    const char* refused = refused_text.c_str();
     if (game == nullptr || game->world == nullptr)
     {
         if (error != nullptr)

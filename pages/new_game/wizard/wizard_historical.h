@@ -45,6 +45,8 @@ enum WIZARD_HISTORICAL_COMMAND : int32_t
 // The first and last season the historical database page accepts.
 constexpr int32_t WIZARD_FIRST_HISTORICAL_YEAR = 1871;
 constexpr int32_t WIZARD_LAST_HISTORICAL_YEAR = 2007;
+// The first and last season of a historical folder's club file; false without one.
+bool read_historical_season_range(const char* folder, int32_t* first, int32_t* last);
 
 // The season as typed: 1801 to 1870 are raised to 1871, any other number is kept (the
 // import refuses what it has no season of); a text without digits keeps `current`.

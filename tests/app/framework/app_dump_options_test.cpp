@@ -50,4 +50,33 @@ TEST_F(AppDumpOptions, AFreshAppFileGivesTheGoldenDump)
     for (const char* file : {"sub_leagues.mysql.sql", "team_relations.mysql.sql", "divisions.csv"})
         EXPECT_EQ(read_export(file), kwel_test::read_file(golden + file)) << file;
 }
+
+TEST_F(AppDumpOptions, TheDumpEndsWithAMessageNamingItsFilesAndFolder)
+{
+    const DUMP_RESULT csv = run_manual_dump_of_open_game(DUMP_FORMAT_CSV, false);
+    ASSERT_TRUE(csv.is_complete());
+    std::string folder = database->import_export_folder->get_path();
+    if (folder.back() != '/')
+        folder += '/';
+    EXPECT_EQ(get_dump_result_message(csv, DUMP_FORMAT_CSV),
+              "Dump complete: " + std::to_string(csv.tables_written) + " files (CSV, *.csv) written to " + folder);
+    // A run that lost a table says so and names it, under the same folder.
+    DUMP_RESULT broken = csv;
+    broken.tables_failed = 1;
+    broken.tables_written -= 1;
+    broken.problems = {"DB_DUMP_ENGINE::open_file - could not open games.csv"};
+    const std::string text = get_dump_result_message(broken, DUMP_FORMAT_MYSQL);
+    EXPECT_EQ(text.rfind("Dump incomplete: " + std::to_string(broken.tables_written) + " files of " +
+                             std::to_string(broken.steps) + " (MySQL) written to " + folder,
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("could not open games.csv"), std::string::npos) << text;
+    // Nothing ran: the refusal itself is the message.
+    database->world->password = "secret";
+    database->world->unlocked = 0;
+    const DUMP_RESULT refused = run_manual_dump_of_open_game(DUMP_FORMAT_CSV, false);
+    EXPECT_EQ(get_dump_result_message(refused, DUMP_FORMAT_CSV),
+              "run_manual_dump - the commissioner password was not given");
+}
 } // namespace

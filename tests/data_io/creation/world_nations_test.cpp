@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -324,5 +325,30 @@ TEST_F(WorldNations, ShippedDataHoldsThePresetLookUps)
         EXPECT_GT(nation->population, 0) << nation->name.c_str();
     }
     EXPECT_TRUE(hooks.errors.empty());
+}
+
+// The shipped nations sit on their real continents, in the codes every reader of the
+// field uses (1 Africa, 2 Asia, 3 Europe, 4 North America, 5 Oceania, 6 South America).
+TEST_F(WorldNations, ShippedNationsSitOnTheirContinents)
+{
+    set_path_variable("$MYCUSTDATA",
+                      database_test_paths::folder_at_path(kwel_test::source_folder() + "/data"));
+    load_world_nations();
+    const struct
+    {
+        const char* nation;
+        int32_t continent;
+    } cases[] = {
+        {"The United States", 4},  {"Canada", 4},      {"Mexico", 4},    {"Cuba", 4},
+        {"Dominican Republic", 4}, {"Puerto Rico", 4}, {"Venezuela", 6}, {"Japan", 2},
+        {"South Korea", 2},        {"Taiwan", 2},      {"Australia", 5}, {"The Netherlands", 3},
+    };
+    EXPECT_EQ(db_new->world->nations.count, static_cast<int32_t>(std::size(cases)));
+    for (const auto& c : cases)
+    {
+        const NATION* n = db_new->find_nation(db_new->find_nation_id(KWEL_STRING(c.nation)));
+        ASSERT_NE(n, nullptr) << c.nation;
+        EXPECT_EQ(n->continent_id, c.continent) << c.nation;
+    }
 }
 } // namespace world_nations_test

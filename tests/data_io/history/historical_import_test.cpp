@@ -831,12 +831,47 @@ TEST(HistoricalNames, SplitsClubNamesIntoCityAndNickname)
         {"New York Yankees", "New York", "Yankees"},
         {"Blues", "Blues", ""},
         {"Tampa Bay Devil Rays", "Tampa Bay", "Devil Rays"},
-        {"Los Angeles Angels of Anaheim", "Los Angeles", "Angels"},
+        // The full name is kept: nothing of it is dropped.
+        {"Los Angeles Angels of Anaheim", "Los Angeles", "Angels of Anaheim"},
         {"White Sox", "", " Sox"},
     };
     for (const CASE& c : cases)
     {
         const HISTORICAL_TEAM_NAME name = split_historical_team_name(c.full);
+        EXPECT_EQ(name.city, c.city) << c.full;
+        EXPECT_EQ(name.nickname, c.nickname) << c.full;
+    }
+}
+
+// With the franchise's other names, the words a name shares with them at its start are the
+// city; city and nickname always give the full name back.
+TEST(HistoricalNames, TheFranchisesOtherNamesTellTheCity)
+{
+    struct CASE
+    {
+        const char* full;
+        std::vector<std::string> franchise;
+        const char* city;
+        const char* nickname;
+    };
+    const CASE cases[] = {
+        {"Tampa Bay Rays", {"Tampa Bay Devil Rays", "Tampa Bay Rays"}, "Tampa Bay", "Rays"},
+        {"Tampa Bay Devil Rays", {"Tampa Bay Devil Rays", "Tampa Bay Rays"}, "Tampa Bay", "Devil Rays"},
+        {"Los Angeles Angels of Anaheim",
+         {"Los Angeles Angels", "California Angels", "Anaheim Angels", "Los Angeles Angels of Anaheim"},
+         "Los Angeles",
+         "Angels of Anaheim"},
+        {"Los Angeles Angels", {"Los Angeles Angels", "Los Angeles Angels of Anaheim"}, "Los Angeles", "Angels"},
+        // The fewest shared words: a Boston club, not a "Boston Red" one.
+        {"Boston Red Caps", {"Boston Red Stockings", "Boston Red Caps", "Boston Beaneaters"}, "Boston", "Red Caps"},
+        {"Kansas City Royals", {"Kansas City Royals"}, "Kansas City", "Royals"},
+        // Names sharing nothing: the plain split.
+        {"Montreal Expos", {"Montreal Expos", "Washington Nationals"}, "Montreal", "Expos"},
+        {"Toronto Blue Jays", {}, "Toronto", "Blue Jays"},
+    };
+    for (const CASE& c : cases)
+    {
+        const HISTORICAL_TEAM_NAME name = split_historical_team_name(c.full, c.franchise);
         EXPECT_EQ(name.city, c.city) << c.full;
         EXPECT_EQ(name.nickname, c.nickname) << c.full;
     }
@@ -962,5 +997,125 @@ TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)
     era_file_hooks().recalculate_ratings_from_stats(*league());
     for (const auto& [id, text] : before)
         EXPECT_EQ(batting_text(db_new->get_player(id)->batting_ratings_overall), text) << id;
+}
+} // namespace historical_import_test
+
+namespace historical_import_test
+{
+// The real databank beside the checkout (or a worktree of it), read only; the test skips
+// without it.
+std::string real_databank_folder()
+{
+    for (const char* up : {"..", "../.."})
+        if (const fs::path at = fs::path(kwel_test::source_folder()) / up / "shared" / "data" / "baseball_databank";
+            fs::exists(at / "People.csv"))
+            return at.lexically_normal().string();
+    return "../shared/data/baseball_databank";
+}
+
+// Three real seasons as a user imports them: the clubs of each year with the names and
+// abbreviations people know, and a known man's real line on his club.
+TEST_F(HistoricalImport, ImportsRealSeasonsWithTheirRealNamesAndLines)
+{
+    std::string from = real_databank_folder();
+    if (const char* set = std::getenv("KWEL_BASEBALL_DATABANK"))
+        from = set;
+    if (!fs::exists(fs::path(from) / "People.csv"))
+        GTEST_SKIP() << "no baseball databank at " << from << " (set KWEL_BASEBALL_DATABANK to its folder)";
+    struct CLUB
+    {
+        const char* code; // the files' club code, which keys the players' lines
+        const char* city;
+        const char* nickname;
+        const char* abbr;
+    };
+    struct LINE
+    {
+        const char* player;
+        const char* club;
+        int16_t g, ab, h, hr, rbi;
+    };
+    struct SEASON
+    {
+        int32_t year;
+        size_t clubs;
+        std::vector<CLUB> named;
+        LINE line;
+    };
+    const SEASON seasons[] = {
+        {1927,
+         16,
+         {{"NYA", "New York", "Yankees", "NYY"}, {"SLA", "St. Louis", "Browns", "SLB"}},
+         {"ruthba01", "NYA", 151, 540, 192, 60, 164}},
+        {1976,
+         24,
+         {{"ML4", "Milwaukee", "Brewers", "MIL"},
+          {"CAL", "California", "Angels", "CAL"},
+          {"MON", "Montreal", "Expos", "MON"},
+          {"KCA", "Kansas City", "Royals", "KCR"}},
+         {"rosepe01", "CIN", 162, 665, 215, 10, 63}},
+        {2008,
+         30,
+         {{"TBA", "Tampa Bay", "Rays", "TBR"},
+          {"LAA", "Los Angeles", "Angels of Anaheim", "LAA"},
+          {"MIL", "Milwaukee", "Brewers", "MIL"},
+          {"CHA", "Chicago", "White Sox", "CHW"},
+          {"TOR", "Toronto", "Blue Jays", "TOR"}},
+         {"longoev01", "TBA", 122, 448, 122, 27, 85}},
+    };
+    for (const SEASON& s : seasons)
+    {
+        SCOPED_TRACE(s.year);
+        reset_databases();
+        create_blank_game();
+        ASSERT_NE(db_new, nullptr);
+        ASSERT_TRUE(import(from, s.year)) << error;
+        LEAGUE* l = league();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->name.c_str(), "Major League " + std::to_string(s.year));
+        ASSERT_EQ(l->sub_leagues.count, 2);
+        const std::vector<TEAM*> clubs = teams_of(league_id);
+        EXPECT_EQ(clubs.size(), s.clubs);
+        for (const CLUB& c : s.named)
+        {
+            TEAM* team = db_new->find_team_by_historical_id(KWEL_STRING(c.code), league_id, false);
+            ASSERT_NE(team, nullptr) << c.code;
+            EXPECT_STREQ(team->name.c_str(), c.city) << c.code;
+            EXPECT_STREQ(team->nickname.c_str(), c.nickname) << c.code;
+            EXPECT_STREQ(team->abbr.c_str(), c.abbr) << c.code;
+        }
+        PLAYER* p = player(s.line.player);
+        ASSERT_NE(p, nullptr) << s.line.player;
+        TEAM* club = db_new->get_team(p->team_id);
+        ASSERT_NE(club, nullptr);
+        EXPECT_STREQ(club->historical_id.c_str(), s.line.club);
+        const BASIC_BATTING_STATS* line = nullptr;
+        for (int32_t i = 0; i < p->real_batting_records.count; ++i)
+            if (auto* b = static_cast<BASIC_BATTING_STATS*>(p->real_batting_records.items[i]); b->year == s.year)
+                line = b;
+        ASSERT_NE(line, nullptr) << "no real line of " << s.year;
+        EXPECT_EQ(line->team_id, club->team_id);
+        EXPECT_EQ(line->g, s.line.g);
+        EXPECT_EQ(line->ab, s.line.ab);
+        EXPECT_EQ(line->h, s.line.h);
+        EXPECT_EQ(line->hr, s.line.hr);
+        EXPECT_EQ(line->rbi, s.line.rbi);
+        if (s.year != 2008)
+            continue;
+        // A club whose code changed keeps its older lines: Anderson's 1999 Angels line
+        // (code "ANA") belongs to the 2008 club (code "LAA") of the same franchise.
+        PLAYER* anderson = player("anderga01");
+        ASSERT_NE(anderson, nullptr);
+        TEAM* angels = db_new->find_team_by_historical_id(KWEL_STRING("LAA"), league_id, false);
+        ASSERT_NE(angels, nullptr);
+        int32_t angels_lines = 0;
+        for (int32_t i = 0; i < anderson->real_batting_records.count; ++i)
+        {
+            const auto* b = static_cast<BASIC_BATTING_STATS*>(anderson->real_batting_records.items[i]);
+            EXPECT_NE(b->team_id, 0) << b->year;
+            angels_lines += b->team_id == angels->team_id && b->year == 1999;
+        }
+        EXPECT_EQ(angels_lines, 1);
+    }
 }
 } // namespace historical_import_test

@@ -456,7 +456,7 @@ TEST_F(DumpEngineTest, RowsOfTheLeagueAndWorldTables)
     EXPECT_NE(playoffs.find(",\"A round name much longer than \","), std::string::npos);
     EXPECT_EQ(playoffs.substr(0, 16), "1,0,0,0,0,65535,");
     EXPECT_EQ(lines_of(read_export("league_events.csv")),
-              std::vector<std::string>{"1,\"2011-4-1\",12,0,0,\"Opening Day\",0,0"});
+              std::vector<std::string>{"1,\"2011-04-01\",12,0,0,\"Opening Day\",0,0"});
     // Both nations and all three cities, the deleted park left out.
     EXPECT_EQ(lines_of(read_export("nations.csv")).size(), 2u);
     EXPECT_EQ(lines_of(read_export("cities.csv")).size(), 4u); // one city name holds a line feed

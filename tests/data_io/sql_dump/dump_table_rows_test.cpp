@@ -515,7 +515,7 @@ TEST_F(DumpTableRowsTest, LineScoresFollowTheInningsPlayed)
 
     const auto rows = dump_rows(15, "games");
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0].at("date"), "2011-6-15");
+    EXPECT_EQ(rows[0].at("date"), "2011-06-15");
     EXPECT_EQ(rows[0].at("time"), "1305");
     EXPECT_EQ(rows[3].at("played"), "0");
     EXPECT_EQ(rows[4].at("date"), ""); // NULL is an empty CSV field
@@ -549,7 +549,7 @@ TEST_F(DumpTableRowsTest, PlayerRowsBringTheAgeUpToTheWorldsDate)
     EXPECT_EQ(player->age, 26);
     EXPECT_EQ(row.at("bats"), "3");
     EXPECT_EQ(row.at("throws"), "-1");
-    EXPECT_EQ(row.at("date_of_birth"), "1980-5-12");
+    EXPECT_EQ(row.at("date_of_birth"), "1980-05-12");
 }
 } // namespace
 

@@ -131,9 +131,9 @@ TEST(SqlValueText, DatesAndNumbers)
         const char* date;
         const char* null;
     } forms[] = {
-        {DUMP_FORMAT_ACCESS, "\"1987-4-1\"", "NULL"},
-        {DUMP_FORMAT_MYSQL, "'1987-4-1'", "NULL"},
-        {DUMP_FORMAT_CSV, "\"1987-4-1\"", ""},
+        {DUMP_FORMAT_ACCESS, "\"1987-04-01\"", "NULL"},
+        {DUMP_FORMAT_MYSQL, "'1987-04-01'", "NULL"},
+        {DUMP_FORMAT_CSV, "\"1987-04-01\"", ""},
     };
     for (const auto& form : forms)
     {

@@ -9,6 +9,7 @@
 #include "gui/headless_gui.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/database/database.h"
+#include "model/world/world.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace
@@ -132,5 +133,26 @@ TEST_F(ImportHistoricalDialogScreen, ListsTheTeamsOfTheSeasonAndClearsTheChoiceO
     EXPECT_TRUE(dialog.refresh_needed);
     dialog.monitor();
     EXPECT_FALSE(dialog.refresh_needed);
+}
+
+// The options the user has not touched open on the world's own season; a year he chose
+// before stays.
+TEST_F(ImportHistoricalDialogScreen, OpensOnTheWorldsSeasonUnlessAYearWasChosen)
+{
+    DATABASE database("options.lg");
+    database.world = new WORLD();
+    database.world->start_year = 2008;
+    {
+        IMPORT_HISTORICAL_DIALOG dialog(&database, 0, "Historical League Import Options", "Import League", 0,
+                                        74, "Cancel", 0, 70, nullptr);
+    }
+    EXPECT_EQ(database.historical_import_options.start_year, 2008);
+    database.historical_import_options.start_year = 1976;
+    database.world->start_year = 2012;
+    {
+        IMPORT_HISTORICAL_DIALOG dialog(&database, 0, "Historical League Import Options", "Import League", 0,
+                                        74, "Cancel", 0, 70, nullptr);
+    }
+    EXPECT_EQ(database.historical_import_options.start_year, 1976);
 }
 } // namespace

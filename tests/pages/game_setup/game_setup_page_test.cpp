@@ -16,38 +16,40 @@
 
 #include "app/framework/app_dump_options.h"
 #include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "code/config_file.h"
 #include "common/test_files.h"
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/select_file_dialog.h"
-#include "model/world/league_history.h"
-#include "tests/data_io/previous_league/rusk_fixture.h"
 #include "gui/app/enter_text_dialog.h"
-#include "model/players/player.h"
-#include "gui/widgets/wm_check_box.h"
-#include "util/settings_profile.h"
-#include "util/settings_profile_item.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/players/player.h"
 #include "model/world/city.h"
 #include "model/world/division.h"
+#include "model/world/league_history.h"
 #include "model/world/nation.h"
 #include "model/world/sub_league.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_layout.h"
 #include "pages/game_setup/game_setup_page.h"
-#include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/game_setup/game_setup_tabs.h"
 #include "pages/new_game/new_game_setup.h"
+#include "pages/new_game/wizard/wizard_dialog.h"
 #include "pages/shell/commissioner_gate.h"
 #include "platform/ptrarray.h"
+#include "tests/data_io/previous_league/rusk_fixture.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "util/page_link.h"
+#include "util/settings_profile.h"
+#include "util/settings_profile_item.h"
 
 namespace
 {
@@ -959,6 +961,13 @@ TEST_F(GameSetupPageTest, NamesOfSubLeaguesDivisionsTeamsAndAwardsGoWhereTheirCo
     EXPECT_EQ(WM_RESULT_NOTHING, type(GAME_SETUP_TEAM_ABBR + 2, "SPC"));
     EXPECT_EQ("Cats", std::string(club->nickname.c_str()));
     EXPECT_EQ("SPC", std::string(club->abbr.c_str()));
+    // A name with a markup sign is refused with its reason at once, and the old one stays.
+    shown_boxes.clear();
+    EXPECT_EQ(WM_RESULT_NOTHING, type(GAME_SETUP_TEAM_NICKNAME + 2, "<Cats>"));
+    EXPECT_EQ("Cats", std::string(club->nickname.c_str()));
+    ASSERT_EQ(shown_boxes.size(), 1u);
+    EXPECT_EQ(shown_boxes[0].title, "Error!");
+    EXPECT_NE(shown_boxes[0].text.find("< and >"), std::string::npos) << shown_boxes[0].text;
     // The nation list: nation and city follow.
     club->name = "Springfield";
     WM_LIST_BOX list(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_READOUT"),
@@ -1246,12 +1255,18 @@ TEST_F(GameSetupPageTest, RostersExportedThenImportedComeBackAndTheSuggestionSta
     ASSERT_FALSE(teams_of.empty());
     for (const auto& [id, club] : teams_of)
         database->get_player(id)->team_id = club % 8 + 1;
+    // The databank chooser remembered another folder: the roster chooser still opens
+    // beside the file the export wrote.
+    CONFIG_FILE& recent = get_recent_paths_config();
+    recent.set_value(recent, "DATABASE_0", paths.custom.c_str());
     EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_ROSTERS, 0));
     SELECT_FILE_DIALOG* chooser = nullptr;
     for (WM_SCREEN_OBJECT* o : top_level_list)
         if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
             chooser = d;
     ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(fs::path(chooser->current_folder.get_path()).lexically_normal(),
+              fs::path(folder).lexically_normal());
     // "Help" keeps the chooser open.
     EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, GAME_SETUP_IMPORT_ROSTERS_HELP, 0));
     EXPECT_EQ(std::make_pair(1026, 0), help_asked.back());

@@ -1123,7 +1123,9 @@ TEST_F(NewGamePageTest, TheHistoricalWizardStartsAGameOnTheSamplesSeasonThatReop
     EXPECT_EQ(1800, db_new->historical_import_options.start_year);
     const int32_t leagues_before = db_new->world->leagues.count;
     EXPECT_EQ(WM_RESULT_NOTHING, wizard->run_command(WIZARD_NEXT));
-    EXPECT_NE(std::string::npos, wizard->last_box_text.find("between 1871 and 2007")) << wizard->last_box_text;
+    // The range is the chosen folder's own: the sample holds 1926 to 1999.
+    EXPECT_NE(std::string::npos, wizard->last_box_text.find("between 1926 and 1999"))
+        << wizard->last_box_text;
     EXPECT_EQ(-1, wizard->created_league_id);
     EXPECT_EQ(1, wizard->step);
     EXPECT_EQ(leagues_before, db_new->world->leagues.count);

@@ -18,13 +18,16 @@
 #include "gui/core/wm_text_edit.h"
 #include "gui/headless_gui.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
 #include "html/browser_history.h"
 #include "model/database/database.h"
+#include "model/database/person_name.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/player/player_editor_fields.h"
@@ -34,8 +37,6 @@
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/name_text.h"
 #include "util/random_numbers.h"
-#include "model/database/person_name.h"
-#include "model/world/nation.h"
 
 namespace player_editor_test
 {
@@ -572,5 +573,28 @@ TEST_F(EditorPageTest, TheSectionsFollowTheRulesLeagueAndTheContractItsLength)
     EXPECT_FALSE(has(texts, "Number of Options Used"));
     EXPECT_FALSE(has(texts, "Salary Data"));
     EXPECT_FALSE(has(texts, "Contract Extension"));
+}
+
+// A player on a club opens with his club's league chosen and his club in the team list,
+// not with "No League selected".
+TEST_F(EditorPageTest, APlayerOnAClubOpensOnHisClubsLeague)
+{
+    me->set_commissioner_mode(true);
+    ASSERT_NE(db->get_team(player->team_id), nullptr);
+    PLAYER_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    std::vector<WM_LIST_BOX*> lists;
+    for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; r < grid->row_count; ++r)
+                for (int16_t c = 0; c < 12; ++c)
+                    if (auto* list = dynamic_cast<WM_LIST_BOX*>(grid->get_cell(c, r));
+                        list != nullptr && (list->change_user_data_1 == EDITOR_LEAGUE ||
+                                            list->change_user_data_1 == EDITOR_TEAM))
+                        lists.push_back(list);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0]->selected_value, db->get_team(player->team_id)->league_id);
+    EXPECT_EQ(lists[1]->selected_value, player->team_id);
+    EXPECT_TRUE(lists[1]->enabled);
 }
 } // namespace player_editor_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/page_registry.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
@@ -120,7 +121,8 @@ class TeamEditorTest : public TeamPageTest
         edit->set_text(text);
         page->handle_page(edit, edit->user_data_1, 0);
     }
-    // The commissioner's two buttons of the bottom holder.
+    // The commissioner's buttons of the bottom holder: only "Edit Ballpark" while the colour
+    // dialog is not built, since a button that does nothing must not be shown.
     static int32_t bottom_buttons(const TEAM_PAGE* page)
     {
         int32_t n = 0;
@@ -145,10 +147,10 @@ TEST_F(TeamEditorTest, EachUserSeesWhatHisRightsAllow)
     } cases[] = {
         {false, false, false, 2, false, false, false, true, 0},
         {true, false, false, 1, false, false, false, false, 0},
-        {false, true, false, 2, true, true, true, true, 2},
-        {true, true, false, 2, true, true, true, true, 2},
+        {false, true, false, 2, true, true, true, true, 1},
+        {true, true, false, 2, true, true, true, true, 1},
         // The farm club's parent is run by the computer, roster moves included.
-        {false, true, true, 2, true, false, true, true, 2},
+        {false, true, true, 2, true, false, true, true, 1},
     };
     for (const CASE& c : cases)
     {
@@ -305,5 +307,17 @@ TEST_F(TeamEditorTest, CommandsWithoutTheRightChangeNothing)
                        CMD_EDIT_NAME, 0);
     page->handle_page(&typed, CMD_EDIT_NAME, 0);
     EXPECT_EQ(std::string(top->name.c_str()), "New Town");
+}
+
+TEST_F(TeamEditorTest, EditBallparkOpensTheClubsParkOnScreen)
+{
+    user->set_commissioner_mode(true);
+    top->park_id = park->park_id;
+    TEAM_PAGE* page = show(top, TAB_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    // The park page must be shown, not only made: a click that leaves the screen as it was
+    // reads as a dead button.
+    EXPECT_EQ(page->handle_page(nullptr, CMD_EDIT_BALLPARK, 0), WM_RESULT_SHOW_AREAS);
+    EXPECT_NE(std::string(get_placeholder_text()).find("page 36"), std::string::npos) << get_placeholder_text();
 }
 } // namespace team_editor_tab_test

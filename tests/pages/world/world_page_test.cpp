@@ -73,8 +73,9 @@ TEST_F(WorldPageTest, EachNationShowsItsCountsInTheWorldsOrder)
     ASSERT_NE(page->grid, nullptr);
     EXPECT_EQ(row(page, 0), (std::vector<std::string>{"Nation", "Abbreviation", "Continent", "Population", "Leagues",
                                                       "Teams", "Players", "Baseball Quality"}));
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{"Zeeland", "Zee", "Europe", "42", "0", "1", "3",
-                                                      "Non-Existent"}));
+    // The population is the nation's own figure, the one its nation page shows.
+    EXPECT_EQ(row(page, 1),
+              (std::vector<std::string>{"Zeeland", "Zee", "Europe", "40", "0", "1", "3", "Non-Existent"}));
     EXPECT_EQ(row(page, 2), (std::vector<std::string>{"Avalon", "Ava", "South America", "19", "1", "1", "0",
                                                       "Excellent"}));
     auto* link = dynamic_cast<WM_BUTTON*>(page->grid->get_cell(0, 2));
@@ -100,6 +101,8 @@ TEST_F(WorldPageTest, AReopenedGamesNationsGetTheirFlagsFromTheFlagFolder)
     ASSERT_NE(label, nullptr);
     EXPECT_GT(label->icon().get_width(), 0);
     EXPECT_EQ(label->icon().get_width(), canada->flag.get_width());
+    // Every row is as tall as the flags it holds.
+    EXPECT_GE(page->grid->row_height, canada->flag.get_height());
     // A nation without a flag file is listed without one, and nothing is reported.
     auto* bare = dynamic_cast<WM_SCRIPT*>(page->grid->get_cell(1, 2));
     ASSERT_NE(bare, nullptr);
@@ -109,9 +112,9 @@ TEST_F(WorldPageTest, AReopenedGamesNationsGetTheirFlagsFromTheFlagFolder)
 
 TEST_F(WorldPageTest, ShownPopulationsAndTheLink)
 {
-    EXPECT_EQ(WORLD_PAGE::get_shown_population(40), 42);
+    EXPECT_EQ(WORLD_PAGE::get_shown_population(40), 40);
     EXPECT_EQ(WORLD_PAGE::get_shown_population(19), 19);
-    EXPECT_EQ(WORLD_PAGE::get_shown_population(1000000), 1050000);
+    EXPECT_EQ(WORLD_PAGE::get_shown_population(1000000), 1000000);
     auto* page = new WORLD_PAGE();
     page->user_id = 5;
     PAGE_LINK links[2];

@@ -551,4 +551,33 @@ TEST_F(PlayerReportFieldingLinesTest, EachRowNamesTheOnePositionItShows)
     make_player_report(catcher->id);
     EXPECT_TRUE(fielding_rows(read_page(OPEN_GAME_FOLDER_HTML_PLAYERS, name)).empty());
 }
+
+// A career fielding line links its club's page only where the almanac writes one: a line
+// of a club the game does not hold shows no link to a page that is not there.
+TEST_F(PlayerReportFieldingLinesTest, ACareerLineOfAClubWithoutAPageHasNoLink)
+{
+    PLAYER* catcher = hitters[0][0];
+    for (int32_t i = 0; i < catcher->yearly_fielding_records.count; ++i)
+        delete static_cast<BASIC_FIELDING_STATS*>(catcher->yearly_fielding_records.items[i]);
+    catcher->yearly_fielding_records.clear();
+    for (const int32_t team_id : {catcher->team_id, 0})
+    {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = static_cast<int16_t>(team_id == 0 ? 1990 : 1991);
+        line->team_id = team_id;
+        line->league_id = catcher->league_id;
+        line->level_id = 1;
+        line->position = 2;
+        line->g = 10;
+        catcher->yearly_fielding_records.add(line);
+    }
+    make_player_report(catcher->id);
+    const std::string page =
+        read_page(OPEN_GAME_FOLDER_HTML_PLAYERS, "player_" + std::to_string(catcher->id) + ".html");
+    EXPECT_EQ(page.find("teams/team_0.html"), std::string::npos);
+    EXPECT_NE(page.find("<td>1990</td><td class=\"l\"><a href=\"#top\">-</a>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<td>1991</td><td class=\"l\"><a href=\"../teams/team_" +
+                        std::to_string(catcher->team_id) + ".html\">"),
+              std::string::npos);
+}
 } // namespace player_report_fielding_lines_test

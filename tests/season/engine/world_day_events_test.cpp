@@ -206,6 +206,34 @@ TEST_F(WorldDayEventsTest, PreseasonKeepsDatesAlreadySetForTheComingSeason)
     EXPECT_EQ(ymd(league->draft_date), "2013-06-10");
 }
 
+// A league named after its season follows the season; any other name is the user's.
+TEST_F(WorldDayEventsTest, PreseasonMovesTheYearInALeagueNamedAfterItsSeason)
+{
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Major League 2012", "Major League 2013"},
+        {"Major League 2008", "Major League 2008"}, // not last season's year
+        {"League of 2012ers", "League of 2012ers"},
+        {"X2012", "X2012"},
+        {"2012", "2012"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.before);
+        world->date = make_date(1, 2, 2013);
+        league->league_state = 4;
+        league->season_year = 2012;
+        league->start_date = make_date(5, 4, 2013);
+        league->name = c.before;
+        add_event_today(LEAGUE_EVENT_PRESEASON);
+        world->process_todays_events();
+        EXPECT_EQ(std::string(league->name.c_str()), c.after);
+    }
+}
+
 TEST_F(WorldDayEventsTest, AllstarAnnouncementMovesTheGameDateOnAYear)
 {
     league->allstar_date = make_date(29, 2, 2012);
