@@ -93,6 +93,9 @@ class HumanRosterCheck : public new_world_fixture::NEW_WORLD_TEST
         manager->set_last_name("Human", db);
         db->add_human_manager(manager);
         manager->assign_to_team(club->team_id, 0, club->league_id);
+        // He keeps his job whatever his club's record: an owner who fires him after a
+        // losing streak hands the club to the computer, whose moves are then its own.
+        manager->cannot_be_fired = 1;
         db->current_manager = manager;
         club->human_team = 1;
         club->human_id = manager->id;
