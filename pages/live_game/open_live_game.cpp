@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
+#include "season/engine/human_roster_check.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
 
@@ -31,6 +32,12 @@ int32_t open_live_game(SCHEDULED_GAME* scheduled)
 {
     WM_PAGE_MANAGER* m = app_page_manager;
     if (scheduled == nullptr || m == nullptr)
+        return WM_RESULT_NOTHING;
+    // The way onto the field on a game day passes the same look at the user's roster and
+    // lineups as a day played by auto-play: a club left short is stopped once, told why
+    // and offered the computer manager's set-up, instead of meeting the game's own
+    // refusal with nothing but OK.
+    if (db != nullptr && db->world != nullptr && !check_human_rosters_before_games(*db->world))
         return WM_RESULT_NOTHING;
     const int32_t innings_before = scheduled->innings;
     // The game writes each play into the records as it happens, so the world is saved as

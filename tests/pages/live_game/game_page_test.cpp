@@ -28,6 +28,9 @@
 #include "platform/image.h"
 #include "util/rating_scales.h"
 #include "app/framework/page_base.h"
+#include "model/world/league.h"
+#include "season/engine/human_roster_check.h"
+#include "util/pending_alert.h"
 
 namespace
 {
@@ -643,5 +646,32 @@ TEST(FieldCardPhoto, TheCircleCutsThePictureAndFramesIt)
             EXPECT_EQ(below_rim >> 24, 0u) << top_row;
         }
     }
+}
+} // namespace
+
+namespace
+{
+// A club of the user's that would take the field short is stopped on the way onto the
+// live page as on a day played by auto-play: the notice that offers the computer's
+// set-up, once; the next try opens the game.
+TEST_F(GamePageTest, AShortRosterIsToldWithTheSetUpBeforeTheGameOpensOnce)
+{
+    reset_roster_check_memory();
+    reset_pending_alert();
+    int32_t active = 0;
+    for (const int32_t id : club->active_roster)
+        active += id > 0 ? 1 : 0;
+    LEAGUE* league = database->get_league(club->league_id);
+    ASSERT_NE(league, nullptr);
+    league->rules_active_roster_limit = static_cast<int16_t>(active + 1);
+    EXPECT_EQ(WM_RESULT_NOTHING, open_live_game(find_playable_game(scheduled->game_id)));
+    ASSERT_TRUE(is_pending_alert());
+    EXPECT_EQ(get_pending_alert().kind, NOTICE_KIND_ROSTER_SET_UP);
+    EXPECT_NE(get_pending_alert().text.find(" players on the active roster"), -1) << get_pending_alert().text.c_str();
+    EXPECT_EQ(page(), nullptr) << "no game page before the user answered";
+    get_pending_alert().pending = false;
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+    reset_roster_check_memory();
+    reset_pending_alert();
 }
 } // namespace
