@@ -50,29 +50,6 @@ class LiveGameCommentaryProgram : public LiveGameProgramTest
   protected:
     LiveGameCommentaryProgram() : LiveGameProgramTest("commentaryhome") {}
 
-    struct TARGET
-    {
-        POINT point;
-        RECT rect;
-        std::vector<unsigned long> pixels;
-    };
-    static TARGET target_of(WM_SCREEN_OBJECT* o)
-    {
-        TARGET t;
-        t.point = program_driver::centre_of(o);
-        t.rect = program_driver::rect_of(o);
-        t.pixels = program_driver::headless_rect(t.rect);
-        return t;
-    }
-    WM_BUTTON* find_button(int16_t area, intptr_t command)
-    {
-        std::vector<WM_SCREEN_OBJECT*> all;
-        program_driver::collect(manager->get_area_container(area), all);
-        for (WM_SCREEN_OBJECT* o : all)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == command)
-                return b;
-        return nullptr;
-    }
     static WM_BUTTON* first_decision(GAME_PAGE* page)
     {
         for (WM_BUTTON* b : page->decision_buttons)

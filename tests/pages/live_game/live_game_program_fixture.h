@@ -18,8 +18,10 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
+#include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_drag_handler.h"
 #include "gui/widgets/wm_grid.h"
 #include "pages/live_game/game_page.h"
@@ -43,6 +45,42 @@ constexpr const char* PROGRAM = "bin/vorn";
 class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
 {
   protected:
+    // A control of a page built headless: where to click it, and its rectangle with the
+    // pixels the window must show there.
+    struct TARGET
+    {
+        program_driver::POINT point;
+        program_driver::RECT rect;
+        std::vector<unsigned long> pixels;
+    };
+    static TARGET target_of(WM_SCREEN_OBJECT* o)
+    {
+        TARGET t;
+        t.point = program_driver::centre_of(o);
+        t.rect = program_driver::rect_of(o);
+        t.pixels = program_driver::headless_rect(t.rect);
+        return t;
+    }
+    // The centre of the live page's tab button of that tab (0, 0 when it has none).
+    static program_driver::POINT tab_point(GAME_PAGE* page, int32_t tab)
+    {
+        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
+            if (auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
+                b != nullptr && b->user_data_2 == tab)
+                return program_driver::centre_of(b);
+        return {};
+    }
+    // The button of the screen area that sends the command.
+    WM_BUTTON* find_button(int16_t area, intptr_t command)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        program_driver::collect(manager->get_area_container(area), all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == command)
+                return b;
+        return nullptr;
+    }
+
     // home_tag names the test's home folder; pbp_speed, when not -1, is the play-by-play
     // speed the profile keeps for the program.
     explicit LiveGameProgramTest(const char* tag, int32_t speed = -1) : home_tag(tag), pbp_speed(speed) {}

@@ -59,28 +59,6 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
   protected:
     LiveGameWebcastProgram() : LiveGameProgramTest("webcasthome") {}
 
-    struct TARGET
-    {
-        POINT point;
-        RECT rect;
-        std::vector<unsigned long> pixels;
-    };
-    static TARGET target_of(WM_SCREEN_OBJECT* o)
-    {
-        TARGET t;
-        t.point = program_driver::centre_of(o);
-        t.rect = program_driver::rect_of(o);
-        t.pixels = program_driver::headless_rect(t.rect);
-        return t;
-    }
-    static POINT tab_point(GAME_PAGE* page, int32_t tab)
-    {
-        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
-            if (auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
-                b != nullptr && b->user_data_2 == tab)
-                return program_driver::centre_of(b);
-        return {};
-    }
     GAME_PAGE* open_tab(int32_t tab)
     {
         GAME_PAGE* page = game_page();
@@ -89,15 +67,6 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
         manager->show_area(3);
         settle();
         return game_page();
-    }
-    WM_BUTTON* find_button(int16_t area, intptr_t command)
-    {
-        std::vector<WM_SCREEN_OBJECT*> all;
-        program_driver::collect(manager->get_area_container(area), all);
-        for (WM_SCREEN_OBJECT* o : all)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == command)
-                return b;
-        return nullptr;
     }
 
     // The pages the program will show, built headless in the shipped skin at its size,

@@ -77,20 +77,6 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
   protected:
     LiveGameWholeGameProgram() : LiveGameProgramTest("wholegamehome") {}
 
-    struct TARGET
-    {
-        POINT point;
-        RECT rect;
-        std::vector<unsigned long> pixels;
-    };
-    static TARGET target_of(WM_SCREEN_OBJECT* o)
-    {
-        TARGET t;
-        t.point = program_driver::centre_of(o);
-        t.rect = program_driver::rect_of(o);
-        t.pixels = program_driver::headless_rect(t.rect);
-        return t;
-    }
 
     // The pages the program will show, built headless in the shipped skin at its size,
     // and the game played through them; the files that game left are removed again so
@@ -359,14 +345,6 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         settle();
         return rebuilt;
     }
-    static POINT tab_point(GAME_PAGE* page, int32_t tab)
-    {
-        for (int32_t i = 0; i < page->panel_frame->tab_buttons.count; ++i)
-            if (auto* b = static_cast<WM_BUTTON*>(page->panel_frame->tab_buttons.items[i]);
-                b != nullptr && b->user_data_2 == tab)
-                return program_driver::centre_of(b);
-        return {};
-    }
     GAME_PAGE* open_tab(int32_t tab)
     {
         for (int attempt = 0; attempt < 3; ++attempt)
@@ -381,15 +359,6 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
             std::cerr << "tab " << tab << " not shown, attempt " << attempt << std::endl;
         }
         return game_page();
-    }
-    WM_BUTTON* find_button(int16_t area, intptr_t command)
-    {
-        std::vector<WM_SCREEN_OBJECT*> all;
-        program_driver::collect(manager->get_area_container(area), all);
-        for (WM_SCREEN_OBJECT* o : all)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == command)
-                return b;
-        return nullptr;
     }
     std::string box_name() const { return "game_box_" + std::to_string(game_id) + ".html"; }
 
