@@ -109,25 +109,6 @@ class LiveGameCommentaryProgram : public LiveGameProgramTest
         reset_platform_clock();
     }
 
-    pid_t start_program()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    }
-    void stop(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
     bool shows(Display* peer, Window window, const TARGET& t)
     {
         return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
@@ -232,7 +213,7 @@ TEST_F(LiveGameCommentaryProgram, EachDecisionsPlayIsToldInThePlayByPlayBox)
                                         ("play_" + std::to_string(round) + ".png").c_str());
     }
     XCloseDisplay(peer);
-    stop(pid);
+    stop(pid, false);
 }
 
 // The user plays the first plate appearances live and the program is ended in the middle
@@ -261,7 +242,7 @@ TEST_F(LiveGameCommentaryProgram, AGameStoppedInTheMiddleIsNotSavedAndIsOfferedA
         << "the first page did not settle";
     play_first_decisions(peer, window, 2);
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "before_signal.png");
-    stop(pid);
+    stop(pid, false);
     const SAVED_STATE after_signal = read_saved_state();
     EXPECT_EQ(before.figures, after_signal.figures) << "the signal's save holds part of the game";
     EXPECT_TRUE(after_signal.unplayed);

@@ -362,26 +362,6 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
     }
     std::string box_name() const { return "game_box_" + std::to_string(game_id) + ".html"; }
 
-    pid_t start_program()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    }
-    void stop(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
     // The process's user and system time so far (from /proc).
     static double cpu_seconds(pid_t pid)
     {
