@@ -44,8 +44,10 @@ void GAME_PAGE::create_game_log_tab()
         return;
     }
     // The text log holds every line told so far; the page is made from it afresh, so
-    // the tab shows the game as it stands.
-    game->write_game_log();
+    // the tab shows the game as it stands. A finished game has written its whole log
+    // and let the lines go: writing again would leave an empty log in its place.
+    if (!game_finished)
+        game->write_game_log();
     const KWEL_STRING name = make_game_log_file(game->scheduled_game->game_id);
     if (name.length() == 0 || db == nullptr || db->html_game_logs_folder == nullptr)
     {

@@ -9,6 +9,7 @@
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "common/test_support.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "util/txt_file_cache.h"
 
 namespace app_settings_test
@@ -26,6 +27,7 @@ class AppSettings : public ::testing::Test
     {
         reset_app_globals();
         set_max_txt_file_cache_size(3000);
+        game_dump_commentary_switch = 0;
     }
     // Reads the settings from an "app" file holding just this entry.
     void read_with(const char* key, const char* value)
@@ -37,6 +39,24 @@ class AppSettings : public ::testing::Test
     }
     std::string folder;
 };
+
+// The games follow the setting that copies every commentary line into the in-game log,
+// on and off again, as start-up reads it.
+TEST_F(AppSettings, TheInGameLogSettingReachesTheGames)
+{
+    const struct
+    {
+        const char* value;
+        uint8_t expected;
+    } cases[] = {{"1", 1}, {"0", 0}, {"yes", 0}, {"1", 1}};
+    for (const auto& c : cases)
+    {
+        read_with("dump_in_game_commentary_to_file", c.value);
+        EXPECT_EQ(c.expected, game_dump_commentary_switch) << c.value;
+    }
+    read_with("none", "0");
+    EXPECT_EQ(0, game_dump_commentary_switch) << "a missing key is off";
+}
 
 TEST_F(AppSettings, ValuesThatFailTheirCheckTakeTheFallback)
 {
