@@ -1,58 +1,25 @@
 #include "data_io/sql_dump/dump_columns.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
 namespace
 {
-// league_events: 8 columns
-constexpr SQL_COLUMN_SPEC LEAGUE_EVENTS_COLUMNS[] = {
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"start_date", SQL_FIELD_DATE, 0, 0},
-    {"type", SQL_FIELD_LONG, 0, 0},
-    {"event_over", SQL_FIELD_BIT, 0, 0},
-    {"deleted", SQL_FIELD_BIT, 0, 0},
-    {"name", SQL_FIELD_TEXT, 50, 0},
-    {"gender", SQL_FIELD_LONG, 0, 0},
-    {"needs_human_action", SQL_FIELD_BIT, 0, 0},
-};
+// A table's columns joined from its own keys and the lists below, so that a line of
+// statistics a league, a club and a manager hold alike is declared once.
+template <std::size_t... COUNTS>
+constexpr std::array<SQL_COLUMN_SPEC, (COUNTS + ...)> join_columns(const SQL_COLUMN_SPEC (&... parts)[COUNTS])
+{
+    std::array<SQL_COLUMN_SPEC, (COUNTS + ...)> joined{};
+    std::size_t next = 0;
+    ((std::copy(std::begin(parts), std::end(parts), joined.begin() + next), next += std::size(parts)), ...);
+    return joined;
+}
 
-// league_history: 17 columns
-constexpr SQL_COLUMN_SPEC LEAGUE_HISTORY_COLUMNS[] = {
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_LONG, 0, 0},
-    {"best_hitter_id", SQL_FIELD_LONG, 0, 0},
-    {"best_pitcher_id", SQL_FIELD_LONG, 0, 0},
-    {"best_rookie_id", SQL_FIELD_LONG, 0, 0},
-    {"best_manager_id", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id0", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id1", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id2", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id3", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id4", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id5", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id6", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id7", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id8", SQL_FIELD_LONG, 0, 0},
-    {"best_fielder_id9", SQL_FIELD_LONG, 0, 0},
-};
-
-// league_history_all_star: 5 columns
-constexpr SQL_COLUMN_SPEC LEAGUE_HISTORY_ALL_STAR_COLUMNS[] = {
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_LONG, 0, 0},
-    {"all_star_pos", SQL_FIELD_LONG, 0, 0},
-    {"all_star", SQL_FIELD_LONG, 0, 0},
-};
-
-// league_history_batting_stats: 41 columns
-constexpr SQL_COLUMN_SPEC HISTORY_BATTING_COLUMNS[] = {
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"game_id", SQL_FIELD_LONG, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
+// the batting line of a season: 37 columns
+constexpr SQL_COLUMN_SPEC BATTING_LINE_COLUMNS[] = {
     {"level_id", SQL_FIELD_BYTE, 0, 0},
     {"split_id", SQL_FIELD_BYTE, 0, 0},
     {"pa", SQL_FIELD_LONG, 0, 0},
@@ -92,12 +59,8 @@ constexpr SQL_COLUMN_SPEC HISTORY_BATTING_COLUMNS[] = {
     {"vorp", SQL_FIELD_DOUBLE, 0, 0},
 };
 
-// league_history_pitching_stats: 72 columns
-constexpr SQL_COLUMN_SPEC HISTORY_PITCHING_COLUMNS[] = {
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"game_id", SQL_FIELD_LONG, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
+// the pitching line of a season: 68 columns
+constexpr SQL_COLUMN_SPEC PITCHING_LINE_COLUMNS[] = {
     {"level_id", SQL_FIELD_BYTE, 0, 0},
     {"split_id", SQL_FIELD_BYTE, 0, 0},
     {"ab", SQL_FIELD_LONG, 0, 0},
@@ -168,12 +131,8 @@ constexpr SQL_COLUMN_SPEC HISTORY_PITCHING_COLUMNS[] = {
     {"vorp", SQL_FIELD_DOUBLE, 0, 0},
 };
 
-// league_history_fielding_stats: 25 columns
-constexpr SQL_COLUMN_SPEC HISTORY_FIELDING_COLUMNS[] = {
-    {"year", SQL_FIELD_LONG, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
+// the fielding line of a season: 21 columns
+constexpr SQL_COLUMN_SPEC FIELDING_LINE_COLUMNS[] = {
     {"level_id", SQL_FIELD_BYTE, 0, 0},
     {"split_id", SQL_FIELD_BYTE, 0, 0},
     {"position", SQL_FIELD_SHORT, 0, 0},
@@ -196,6 +155,142 @@ constexpr SQL_COLUMN_SPEC HISTORY_FIELDING_COLUMNS[] = {
     {"rtop", SQL_FIELD_DOUBLE, 0, 0},
     {"cera", SQL_FIELD_DOUBLE, 0, 0},
 };
+
+// a season's record: 8 columns
+constexpr SQL_COLUMN_SPEC RECORD_LINE_COLUMNS[] = {
+    {"g", SQL_FIELD_SHORT, 0, 0},
+    {"w", SQL_FIELD_SHORT, 0, 0},
+    {"l", SQL_FIELD_SHORT, 0, 0},
+    {"pos", SQL_FIELD_SHORT, 0, 0},
+    {"pct", SQL_FIELD_DOUBLE, 0, 0},
+    {"gb", SQL_FIELD_DOUBLE, 0, 0},
+    {"streak", SQL_FIELD_SHORT, 0, 0},
+    {"magic_number", SQL_FIELD_SHORT, 0, 0},
+};
+
+// a season's money: 20 columns
+constexpr SQL_COLUMN_SPEC FINANCES_LINE_COLUMNS[] = {
+    {"gate_revenue", SQL_FIELD_LONG, 0, 0},
+    {"media_revenue", SQL_FIELD_LONG, 0, 0},
+    {"merchandising_revenue", SQL_FIELD_LONG, 0, 0},
+    {"other_revenue", SQL_FIELD_LONG, 0, 0},
+    {"revenue_sharing", SQL_FIELD_LONG, 0, 0},
+    {"playoff_revenue", SQL_FIELD_LONG, 0, 0},
+    {"cash", SQL_FIELD_LONG, 0, 0},
+    {"player_expenses", SQL_FIELD_LONG, 0, 0},
+    {"staff_expenses", SQL_FIELD_LONG, 0, 0},
+    {"stadium_expenses", SQL_FIELD_LONG, 0, 0},
+    {"attendance", SQL_FIELD_LONG, 0, 0},
+    {"fan_interest", SQL_FIELD_SHORT, 0, 0},
+    {"fan_loyalty", SQL_FIELD_SHORT, 0, 0},
+    {"fan_modifier", SQL_FIELD_SHORT, 0, 0},
+    {"ticket_price", SQL_FIELD_DOUBLE, 0, 0},
+    {"media_contract", SQL_FIELD_LONG, 0, 0},
+    {"media_contract_expires", SQL_FIELD_LONG, 0, 0},
+    {"budget", SQL_FIELD_LONG, 0, 0},
+    {"market", SQL_FIELD_SHORT, 0, 0},
+    {"owner_expectation", SQL_FIELD_SHORT, 0, 0},
+};
+
+// a season's finish: 8 columns
+constexpr SQL_COLUMN_SPEC SEASON_LINE_COLUMNS[] = {
+    {"best_hitter_id", SQL_FIELD_LONG, 0, 0},
+    {"best_pitcher_id", SQL_FIELD_LONG, 0, 0},
+    {"best_rookie_id", SQL_FIELD_LONG, 0, 0},
+    {"manager_id", SQL_FIELD_LONG, 0, 0},
+    {"made_playoffs", SQL_FIELD_BIT, 0, 0},
+    {"won_playoffs", SQL_FIELD_BIT, 0, 0},
+    {"fired", SQL_FIELD_BIT, 0, 0},
+    {"position_in_division", SQL_FIELD_BYTE, 0, 0},
+};
+
+// the keys of a club's season
+constexpr SQL_COLUMN_SPEC TEAM_HISTORY_KEYS[] = {
+    {"team_id", SQL_FIELD_LONG, 0, 1},
+    {"year", SQL_FIELD_SHORT, 0, 1},
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
+    {"division_id", SQL_FIELD_LONG, 0, 0},
+};
+
+// the keys of a manager's season with a club
+constexpr SQL_COLUMN_SPEC MANAGER_HISTORY_KEYS[] = {
+    {"human_manager_id", SQL_FIELD_LONG, 0, 0},
+    {"team_id", SQL_FIELD_LONG, 0, 0},
+    {"year", SQL_FIELD_SHORT, 0, 0},
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
+    {"division_id", SQL_FIELD_LONG, 0, 0},
+};
+
+// league_events: 8 columns
+constexpr SQL_COLUMN_SPEC LEAGUE_EVENTS_COLUMNS[] = {
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+    {"start_date", SQL_FIELD_DATE, 0, 0},
+    {"type", SQL_FIELD_LONG, 0, 0},
+    {"event_over", SQL_FIELD_BIT, 0, 0},
+    {"deleted", SQL_FIELD_BIT, 0, 0},
+    {"name", SQL_FIELD_TEXT, 50, 0},
+    {"gender", SQL_FIELD_LONG, 0, 0},
+    {"needs_human_action", SQL_FIELD_BIT, 0, 0},
+};
+
+// league_history: 17 columns
+constexpr SQL_COLUMN_SPEC LEAGUE_HISTORY_COLUMNS[] = {
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
+    {"year", SQL_FIELD_LONG, 0, 0},
+    {"best_hitter_id", SQL_FIELD_LONG, 0, 0},
+    {"best_pitcher_id", SQL_FIELD_LONG, 0, 0},
+    {"best_rookie_id", SQL_FIELD_LONG, 0, 0},
+    {"best_manager_id", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id0", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id1", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id2", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id3", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id4", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id5", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id6", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id7", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id8", SQL_FIELD_LONG, 0, 0},
+    {"best_fielder_id9", SQL_FIELD_LONG, 0, 0},
+};
+
+// league_history_all_star: 5 columns
+constexpr SQL_COLUMN_SPEC LEAGUE_HISTORY_ALL_STAR_COLUMNS[] = {
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
+    {"year", SQL_FIELD_LONG, 0, 0},
+    {"all_star_pos", SQL_FIELD_LONG, 0, 0},
+    {"all_star", SQL_FIELD_LONG, 0, 0},
+};
+
+// league_history_batting_stats: 41 columns
+constexpr SQL_COLUMN_SPEC HISTORY_BATTING_OWN_COLUMNS[] = {
+    {"year", SQL_FIELD_SHORT, 0, 0},
+    {"team_id", SQL_FIELD_LONG, 0, 0},
+    {"game_id", SQL_FIELD_LONG, 0, 0},
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+};
+constexpr auto HISTORY_BATTING_COLUMNS = join_columns(HISTORY_BATTING_OWN_COLUMNS, BATTING_LINE_COLUMNS);
+
+// league_history_pitching_stats: 72 columns
+constexpr SQL_COLUMN_SPEC HISTORY_PITCHING_OWN_COLUMNS[] = {
+    {"year", SQL_FIELD_SHORT, 0, 0},
+    {"team_id", SQL_FIELD_LONG, 0, 0},
+    {"game_id", SQL_FIELD_LONG, 0, 0},
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+};
+constexpr auto HISTORY_PITCHING_COLUMNS = join_columns(HISTORY_PITCHING_OWN_COLUMNS, PITCHING_LINE_COLUMNS);
+
+// league_history_fielding_stats: 25 columns
+constexpr SQL_COLUMN_SPEC HISTORY_FIELDING_OWN_COLUMNS[] = {
+    {"year", SQL_FIELD_LONG, 0, 0},
+    {"team_id", SQL_FIELD_LONG, 0, 0},
+    {"league_id", SQL_FIELD_LONG, 0, 0},
+    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
+};
+constexpr auto HISTORY_FIELDING_COLUMNS = join_columns(HISTORY_FIELDING_OWN_COLUMNS, FIELDING_LINE_COLUMNS);
 
 // league_playoff_fixtures: 10 columns
 constexpr SQL_COLUMN_SPEC PLAYOFF_FIXTURES_COLUMNS[] = {
@@ -1187,189 +1282,40 @@ constexpr SQL_COLUMN_SPEC TEAMS_COLUMNS[] = {
 };
 
 // team_batting_stats: 40 columns
-constexpr SQL_COLUMN_SPEC TEAM_BATTING_COLUMNS[] = {
+constexpr SQL_COLUMN_SPEC TEAM_BATTING_OWN_COLUMNS[] = {
     {"team_id", SQL_FIELD_LONG, 0, 1},
     {"year", SQL_FIELD_SHORT, 0, 0},
     {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"pa", SQL_FIELD_LONG, 0, 0},
-    {"ab", SQL_FIELD_LONG, 0, 0},
-    {"h", SQL_FIELD_LONG, 0, 0},
-    {"k", SQL_FIELD_LONG, 0, 0},
-    {"tb", SQL_FIELD_LONG, 0, 0},
-    {"s", SQL_FIELD_LONG, 0, 0},
-    {"d", SQL_FIELD_LONG, 0, 0},
-    {"t", SQL_FIELD_LONG, 0, 0},
-    {"hr", SQL_FIELD_LONG, 0, 0},
-    {"sb", SQL_FIELD_LONG, 0, 0},
-    {"cs", SQL_FIELD_LONG, 0, 0},
-    {"rbi", SQL_FIELD_LONG, 0, 0},
-    {"r", SQL_FIELD_LONG, 0, 0},
-    {"bb", SQL_FIELD_LONG, 0, 0},
-    {"ibb", SQL_FIELD_LONG, 0, 0},
-    {"hp", SQL_FIELD_LONG, 0, 0},
-    {"sh", SQL_FIELD_LONG, 0, 0},
-    {"sf", SQL_FIELD_LONG, 0, 0},
-    {"ci", SQL_FIELD_LONG, 0, 0},
-    {"gdp", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"ebh", SQL_FIELD_LONG, 0, 0},
-    {"pitches_seen", SQL_FIELD_LONG, 0, 0},
-    {"avg", SQL_FIELD_DOUBLE, 0, 0},
-    {"obp", SQL_FIELD_DOUBLE, 0, 0},
-    {"slg", SQL_FIELD_DOUBLE, 0, 0},
-    {"rc", SQL_FIELD_DOUBLE, 0, 0},
-    {"rc27", SQL_FIELD_DOUBLE, 0, 0},
-    {"iso", SQL_FIELD_DOUBLE, 0, 0},
-    {"tavg", SQL_FIELD_DOUBLE, 0, 0},
-    {"ops", SQL_FIELD_DOUBLE, 0, 0},
-    {"sbp", SQL_FIELD_DOUBLE, 0, 0},
-    {"ws", SQL_FIELD_DOUBLE, 0, 0},
-    {"vorp", SQL_FIELD_DOUBLE, 0, 0},
 };
+constexpr auto TEAM_BATTING_COLUMNS = join_columns(TEAM_BATTING_OWN_COLUMNS, BATTING_LINE_COLUMNS);
 
 // team_pitching_stats: 71 columns
-constexpr SQL_COLUMN_SPEC TEAM_PITCHING_COLUMNS[] = {
+constexpr SQL_COLUMN_SPEC TEAM_PITCHING_OWN_COLUMNS[] = {
     {"team_id", SQL_FIELD_LONG, 0, 1},
     {"year", SQL_FIELD_SHORT, 0, 0},
     {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"ab", SQL_FIELD_LONG, 0, 0},
-    {"ip", SQL_FIELD_LONG, 0, 0},
-    {"bf", SQL_FIELD_LONG, 0, 0},
-    {"tb", SQL_FIELD_LONG, 0, 0},
-    {"ha", SQL_FIELD_LONG, 0, 0},
-    {"k", SQL_FIELD_LONG, 0, 0},
-    {"rs", SQL_FIELD_LONG, 0, 0},
-    {"bb", SQL_FIELD_LONG, 0, 0},
-    {"r", SQL_FIELD_LONG, 0, 0},
-    {"er", SQL_FIELD_LONG, 0, 0},
-    {"gb", SQL_FIELD_LONG, 0, 0},
-    {"fb", SQL_FIELD_LONG, 0, 0},
-    {"pi", SQL_FIELD_LONG, 0, 0},
-    {"ipf", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"w", SQL_FIELD_LONG, 0, 0},
-    {"l", SQL_FIELD_LONG, 0, 0},
-    {"s", SQL_FIELD_LONG, 0, 0},
-    {"sa", SQL_FIELD_LONG, 0, 0},
-    {"da", SQL_FIELD_LONG, 0, 0},
-    {"sh", SQL_FIELD_LONG, 0, 0},
-    {"sf", SQL_FIELD_LONG, 0, 0},
-    {"ta", SQL_FIELD_LONG, 0, 0},
-    {"hra", SQL_FIELD_LONG, 0, 0},
-    {"bk", SQL_FIELD_LONG, 0, 0},
-    {"ci", SQL_FIELD_LONG, 0, 0},
-    {"iw", SQL_FIELD_LONG, 0, 0},
-    {"wp", SQL_FIELD_LONG, 0, 0},
-    {"hp", SQL_FIELD_LONG, 0, 0},
-    {"gf", SQL_FIELD_LONG, 0, 0},
-    {"dp", SQL_FIELD_LONG, 0, 0},
-    {"qs", SQL_FIELD_LONG, 0, 0},
-    {"svo", SQL_FIELD_LONG, 0, 0},
-    {"bs", SQL_FIELD_LONG, 0, 0},
-    {"ra", SQL_FIELD_LONG, 0, 0},
-    {"cg", SQL_FIELD_LONG, 0, 0},
-    {"sho", SQL_FIELD_LONG, 0, 0},
-    {"sb", SQL_FIELD_LONG, 0, 0},
-    {"cs", SQL_FIELD_LONG, 0, 0},
-    {"hld", SQL_FIELD_LONG, 0, 0},
-    {"r9", SQL_FIELD_DOUBLE, 0, 0},
-    {"avg", SQL_FIELD_DOUBLE, 0, 0},
-    {"obp", SQL_FIELD_DOUBLE, 0, 0},
-    {"slg", SQL_FIELD_DOUBLE, 0, 0},
-    {"ops", SQL_FIELD_DOUBLE, 0, 0},
-    {"h9", SQL_FIELD_DOUBLE, 0, 0},
-    {"k9", SQL_FIELD_DOUBLE, 0, 0},
-    {"hr9", SQL_FIELD_DOUBLE, 0, 0},
-    {"bb9", SQL_FIELD_DOUBLE, 0, 0},
-    {"cgp", SQL_FIELD_DOUBLE, 0, 0},
-    {"cera", SQL_FIELD_DOUBLE, 0, 0},
-    {"qsp", SQL_FIELD_DOUBLE, 0, 0},
-    {"winp", SQL_FIELD_DOUBLE, 0, 0},
-    {"rsg", SQL_FIELD_DOUBLE, 0, 0},
-    {"svp", SQL_FIELD_DOUBLE, 0, 0},
-    {"bsvp", SQL_FIELD_DOUBLE, 0, 0},
-    {"gfp", SQL_FIELD_DOUBLE, 0, 0},
-    {"era", SQL_FIELD_DOUBLE, 0, 0},
-    {"pig", SQL_FIELD_DOUBLE, 0, 0},
-    {"ws", SQL_FIELD_DOUBLE, 0, 0},
-    {"whip", SQL_FIELD_DOUBLE, 0, 0},
-    {"gbfbp", SQL_FIELD_DOUBLE, 0, 0},
-    {"kbb", SQL_FIELD_DOUBLE, 0, 0},
-    {"babip", SQL_FIELD_DOUBLE, 0, 0},
-    {"vorp", SQL_FIELD_DOUBLE, 0, 0},
 };
+constexpr auto TEAM_PITCHING_COLUMNS = join_columns(TEAM_PITCHING_OWN_COLUMNS, PITCHING_LINE_COLUMNS);
 
 // team_fielding_stats_stats: 24 columns
-constexpr SQL_COLUMN_SPEC TEAM_FIELDING_COLUMNS[] = {
+constexpr SQL_COLUMN_SPEC TEAM_FIELDING_OWN_COLUMNS[] = {
     {"team_id", SQL_FIELD_LONG, 0, 1},
     {"year", SQL_FIELD_SHORT, 0, 0},
     {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"position", SQL_FIELD_SHORT, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"tc", SQL_FIELD_LONG, 0, 0},
-    {"a", SQL_FIELD_LONG, 0, 0},
-    {"po", SQL_FIELD_LONG, 0, 0},
-    {"e", SQL_FIELD_LONG, 0, 0},
-    {"dp", SQL_FIELD_LONG, 0, 0},
-    {"tp", SQL_FIELD_LONG, 0, 0},
-    {"pb", SQL_FIELD_LONG, 0, 0},
-    {"sba", SQL_FIELD_LONG, 0, 0},
-    {"rto", SQL_FIELD_LONG, 0, 0},
-    {"er", SQL_FIELD_LONG, 0, 0},
-    {"ip", SQL_FIELD_LONG, 0, 0},
-    {"ipf", SQL_FIELD_LONG, 0, 0},
-    {"pct", SQL_FIELD_DOUBLE, 0, 0},
-    {"range", SQL_FIELD_DOUBLE, 0, 0},
-    {"rtop", SQL_FIELD_DOUBLE, 0, 0},
-    {"cera", SQL_FIELD_DOUBLE, 0, 0},
 };
+constexpr auto TEAM_FIELDING_COLUMNS = join_columns(TEAM_FIELDING_OWN_COLUMNS, FIELDING_LINE_COLUMNS);
 
 // team_record: 9 columns
-constexpr SQL_COLUMN_SPEC TEAM_RECORD_COLUMNS[] = {
+constexpr SQL_COLUMN_SPEC TEAM_RECORD_OWN_COLUMNS[] = {
     {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"g", SQL_FIELD_SHORT, 0, 0},
-    {"w", SQL_FIELD_SHORT, 0, 0},
-    {"l", SQL_FIELD_SHORT, 0, 0},
-    {"pos", SQL_FIELD_SHORT, 0, 0},
-    {"pct", SQL_FIELD_DOUBLE, 0, 0},
-    {"gb", SQL_FIELD_DOUBLE, 0, 0},
-    {"streak", SQL_FIELD_SHORT, 0, 0},
-    {"magic_number", SQL_FIELD_SHORT, 0, 0},
 };
+constexpr auto TEAM_RECORD_COLUMNS = join_columns(TEAM_RECORD_OWN_COLUMNS, RECORD_LINE_COLUMNS);
 
 // team_financials: 21 columns
-constexpr SQL_COLUMN_SPEC TEAM_FINANCIALS_COLUMNS[] = {
+constexpr SQL_COLUMN_SPEC TEAM_FINANCIALS_OWN_COLUMNS[] = {
     {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"gate_revenue", SQL_FIELD_LONG, 0, 0},
-    {"media_revenue", SQL_FIELD_LONG, 0, 0},
-    {"merchandising_revenue", SQL_FIELD_LONG, 0, 0},
-    {"other_revenue", SQL_FIELD_LONG, 0, 0},
-    {"revenue_sharing", SQL_FIELD_LONG, 0, 0},
-    {"playoff_revenue", SQL_FIELD_LONG, 0, 0},
-    {"cash", SQL_FIELD_LONG, 0, 0},
-    {"player_expenses", SQL_FIELD_LONG, 0, 0},
-    {"staff_expenses", SQL_FIELD_LONG, 0, 0},
-    {"stadium_expenses", SQL_FIELD_LONG, 0, 0},
-    {"attendance", SQL_FIELD_LONG, 0, 0},
-    {"fan_interest", SQL_FIELD_SHORT, 0, 0},
-    {"fan_loyalty", SQL_FIELD_SHORT, 0, 0},
-    {"fan_modifier", SQL_FIELD_SHORT, 0, 0},
-    {"ticket_price", SQL_FIELD_DOUBLE, 0, 0},
-    {"media_contract", SQL_FIELD_LONG, 0, 0},
-    {"media_contract_expires", SQL_FIELD_LONG, 0, 0},
-    {"budget", SQL_FIELD_LONG, 0, 0},
-    {"market", SQL_FIELD_SHORT, 0, 0},
-    {"owner_expectation", SQL_FIELD_SHORT, 0, 0},
 };
+constexpr auto TEAM_FINANCIALS_COLUMNS = join_columns(TEAM_FINANCIALS_OWN_COLUMNS, FINANCES_LINE_COLUMNS);
 
 // team_affiliations: 2 columns
 constexpr SQL_COLUMN_SPEC TEAM_AFFILIATIONS_COLUMNS[] = {
@@ -1403,222 +1349,27 @@ constexpr SQL_COLUMN_SPEC TEAM_ROSTER_STAFF_COLUMNS[] = {
 };
 
 // team_history: 16 columns
-constexpr SQL_COLUMN_SPEC TEAM_HISTORY_COLUMNS[] = {
-    {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"year", SQL_FIELD_SHORT, 0, 1},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
+constexpr SQL_COLUMN_SPEC TEAM_HISTORY_MORE_COLUMNS[] = {
     {"name", SQL_FIELD_TEXT, 50, 0},
     {"abbr", SQL_FIELD_TEXT, 50, 0},
     {"nickname", SQL_FIELD_TEXT, 50, 0},
-    {"best_hitter_id", SQL_FIELD_LONG, 0, 0},
-    {"best_pitcher_id", SQL_FIELD_LONG, 0, 0},
-    {"best_rookie_id", SQL_FIELD_LONG, 0, 0},
-    {"manager_id", SQL_FIELD_LONG, 0, 0},
-    {"made_playoffs", SQL_FIELD_BIT, 0, 0},
-    {"won_playoffs", SQL_FIELD_BIT, 0, 0},
-    {"fired", SQL_FIELD_BIT, 0, 0},
-    {"position_in_division", SQL_FIELD_BYTE, 0, 0},
 };
+constexpr auto TEAM_HISTORY_COLUMNS = join_columns(TEAM_HISTORY_KEYS, TEAM_HISTORY_MORE_COLUMNS, SEASON_LINE_COLUMNS);
 
 // team_history_batting_stats: 42 columns
-constexpr SQL_COLUMN_SPEC TEAM_HISTORY_BATTING_COLUMNS[] = {
-    {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"year", SQL_FIELD_SHORT, 0, 1},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"pa", SQL_FIELD_LONG, 0, 0},
-    {"ab", SQL_FIELD_LONG, 0, 0},
-    {"h", SQL_FIELD_LONG, 0, 0},
-    {"k", SQL_FIELD_LONG, 0, 0},
-    {"tb", SQL_FIELD_LONG, 0, 0},
-    {"s", SQL_FIELD_LONG, 0, 0},
-    {"d", SQL_FIELD_LONG, 0, 0},
-    {"t", SQL_FIELD_LONG, 0, 0},
-    {"hr", SQL_FIELD_LONG, 0, 0},
-    {"sb", SQL_FIELD_LONG, 0, 0},
-    {"cs", SQL_FIELD_LONG, 0, 0},
-    {"rbi", SQL_FIELD_LONG, 0, 0},
-    {"r", SQL_FIELD_LONG, 0, 0},
-    {"bb", SQL_FIELD_LONG, 0, 0},
-    {"ibb", SQL_FIELD_LONG, 0, 0},
-    {"hp", SQL_FIELD_LONG, 0, 0},
-    {"sh", SQL_FIELD_LONG, 0, 0},
-    {"sf", SQL_FIELD_LONG, 0, 0},
-    {"ci", SQL_FIELD_LONG, 0, 0},
-    {"gdp", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"ebh", SQL_FIELD_LONG, 0, 0},
-    {"pitches_seen", SQL_FIELD_LONG, 0, 0},
-    {"avg", SQL_FIELD_DOUBLE, 0, 0},
-    {"obp", SQL_FIELD_DOUBLE, 0, 0},
-    {"slg", SQL_FIELD_DOUBLE, 0, 0},
-    {"rc", SQL_FIELD_DOUBLE, 0, 0},
-    {"rc27", SQL_FIELD_DOUBLE, 0, 0},
-    {"iso", SQL_FIELD_DOUBLE, 0, 0},
-    {"tavg", SQL_FIELD_DOUBLE, 0, 0},
-    {"ops", SQL_FIELD_DOUBLE, 0, 0},
-    {"sbp", SQL_FIELD_DOUBLE, 0, 0},
-    {"ws", SQL_FIELD_DOUBLE, 0, 0},
-    {"vorp", SQL_FIELD_DOUBLE, 0, 0},
-};
+constexpr auto TEAM_HISTORY_BATTING_COLUMNS = join_columns(TEAM_HISTORY_KEYS, BATTING_LINE_COLUMNS);
 
 // team_history_pitching_stats: 73 columns
-constexpr SQL_COLUMN_SPEC TEAM_HISTORY_PITCHING_COLUMNS[] = {
-    {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"year", SQL_FIELD_SHORT, 0, 1},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"ab", SQL_FIELD_LONG, 0, 0},
-    {"ip", SQL_FIELD_LONG, 0, 0},
-    {"bf", SQL_FIELD_LONG, 0, 0},
-    {"tb", SQL_FIELD_LONG, 0, 0},
-    {"ha", SQL_FIELD_LONG, 0, 0},
-    {"k", SQL_FIELD_LONG, 0, 0},
-    {"rs", SQL_FIELD_LONG, 0, 0},
-    {"bb", SQL_FIELD_LONG, 0, 0},
-    {"r", SQL_FIELD_LONG, 0, 0},
-    {"er", SQL_FIELD_LONG, 0, 0},
-    {"gb", SQL_FIELD_LONG, 0, 0},
-    {"fb", SQL_FIELD_LONG, 0, 0},
-    {"pi", SQL_FIELD_LONG, 0, 0},
-    {"ipf", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"w", SQL_FIELD_LONG, 0, 0},
-    {"l", SQL_FIELD_LONG, 0, 0},
-    {"s", SQL_FIELD_LONG, 0, 0},
-    {"sa", SQL_FIELD_LONG, 0, 0},
-    {"da", SQL_FIELD_LONG, 0, 0},
-    {"sh", SQL_FIELD_LONG, 0, 0},
-    {"sf", SQL_FIELD_LONG, 0, 0},
-    {"ta", SQL_FIELD_LONG, 0, 0},
-    {"hra", SQL_FIELD_LONG, 0, 0},
-    {"bk", SQL_FIELD_LONG, 0, 0},
-    {"ci", SQL_FIELD_LONG, 0, 0},
-    {"iw", SQL_FIELD_LONG, 0, 0},
-    {"wp", SQL_FIELD_LONG, 0, 0},
-    {"hp", SQL_FIELD_LONG, 0, 0},
-    {"gf", SQL_FIELD_LONG, 0, 0},
-    {"dp", SQL_FIELD_LONG, 0, 0},
-    {"qs", SQL_FIELD_LONG, 0, 0},
-    {"svo", SQL_FIELD_LONG, 0, 0},
-    {"bs", SQL_FIELD_LONG, 0, 0},
-    {"ra", SQL_FIELD_LONG, 0, 0},
-    {"cg", SQL_FIELD_LONG, 0, 0},
-    {"sho", SQL_FIELD_LONG, 0, 0},
-    {"sb", SQL_FIELD_LONG, 0, 0},
-    {"cs", SQL_FIELD_LONG, 0, 0},
-    {"hld", SQL_FIELD_LONG, 0, 0},
-    {"r9", SQL_FIELD_DOUBLE, 0, 0},
-    {"avg", SQL_FIELD_DOUBLE, 0, 0},
-    {"obp", SQL_FIELD_DOUBLE, 0, 0},
-    {"slg", SQL_FIELD_DOUBLE, 0, 0},
-    {"ops", SQL_FIELD_DOUBLE, 0, 0},
-    {"h9", SQL_FIELD_DOUBLE, 0, 0},
-    {"k9", SQL_FIELD_DOUBLE, 0, 0},
-    {"hr9", SQL_FIELD_DOUBLE, 0, 0},
-    {"bb9", SQL_FIELD_DOUBLE, 0, 0},
-    {"cgp", SQL_FIELD_DOUBLE, 0, 0},
-    {"cera", SQL_FIELD_DOUBLE, 0, 0},
-    {"qsp", SQL_FIELD_DOUBLE, 0, 0},
-    {"winp", SQL_FIELD_DOUBLE, 0, 0},
-    {"rsg", SQL_FIELD_DOUBLE, 0, 0},
-    {"svp", SQL_FIELD_DOUBLE, 0, 0},
-    {"bsvp", SQL_FIELD_DOUBLE, 0, 0},
-    {"gfp", SQL_FIELD_DOUBLE, 0, 0},
-    {"era", SQL_FIELD_DOUBLE, 0, 0},
-    {"pig", SQL_FIELD_DOUBLE, 0, 0},
-    {"ws", SQL_FIELD_DOUBLE, 0, 0},
-    {"whip", SQL_FIELD_DOUBLE, 0, 0},
-    {"gbfbp", SQL_FIELD_DOUBLE, 0, 0},
-    {"kbb", SQL_FIELD_DOUBLE, 0, 0},
-    {"babip", SQL_FIELD_DOUBLE, 0, 0},
-    {"vorp", SQL_FIELD_DOUBLE, 0, 0},
-};
+constexpr auto TEAM_HISTORY_PITCHING_COLUMNS = join_columns(TEAM_HISTORY_KEYS, PITCHING_LINE_COLUMNS);
 
 // team_history_fielding_stats_stats: 26 columns
-constexpr SQL_COLUMN_SPEC TEAM_HISTORY_FIELDING_COLUMNS[] = {
-    {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"year", SQL_FIELD_SHORT, 0, 1},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"position", SQL_FIELD_SHORT, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"tc", SQL_FIELD_LONG, 0, 0},
-    {"a", SQL_FIELD_LONG, 0, 0},
-    {"po", SQL_FIELD_LONG, 0, 0},
-    {"e", SQL_FIELD_LONG, 0, 0},
-    {"dp", SQL_FIELD_LONG, 0, 0},
-    {"tp", SQL_FIELD_LONG, 0, 0},
-    {"pb", SQL_FIELD_LONG, 0, 0},
-    {"sba", SQL_FIELD_LONG, 0, 0},
-    {"rto", SQL_FIELD_LONG, 0, 0},
-    {"er", SQL_FIELD_LONG, 0, 0},
-    {"ip", SQL_FIELD_LONG, 0, 0},
-    {"ipf", SQL_FIELD_LONG, 0, 0},
-    {"pct", SQL_FIELD_DOUBLE, 0, 0},
-    {"range", SQL_FIELD_DOUBLE, 0, 0},
-    {"rtop", SQL_FIELD_DOUBLE, 0, 0},
-    {"cera", SQL_FIELD_DOUBLE, 0, 0},
-};
+constexpr auto TEAM_HISTORY_FIELDING_COLUMNS = join_columns(TEAM_HISTORY_KEYS, FIELDING_LINE_COLUMNS);
 
 // team_history_record: 13 columns
-constexpr SQL_COLUMN_SPEC TEAM_HISTORY_RECORD_COLUMNS[] = {
-    {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"year", SQL_FIELD_SHORT, 0, 1},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_SHORT, 0, 0},
-    {"w", SQL_FIELD_SHORT, 0, 0},
-    {"l", SQL_FIELD_SHORT, 0, 0},
-    {"pos", SQL_FIELD_SHORT, 0, 0},
-    {"pct", SQL_FIELD_DOUBLE, 0, 0},
-    {"gb", SQL_FIELD_DOUBLE, 0, 0},
-    {"streak", SQL_FIELD_SHORT, 0, 0},
-    {"magic_number", SQL_FIELD_SHORT, 0, 0},
-};
+constexpr auto TEAM_HISTORY_RECORD_COLUMNS = join_columns(TEAM_HISTORY_KEYS, RECORD_LINE_COLUMNS);
 
 // team_history_financials: 31 columns
-constexpr SQL_COLUMN_SPEC TEAM_HISTORY_FINANCIALS_COLUMNS[] = {
-    {"team_id", SQL_FIELD_LONG, 0, 1},
-    {"year", SQL_FIELD_SHORT, 0, 1},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"gate_revenue", SQL_FIELD_LONG, 0, 0},
-    {"media_revenue", SQL_FIELD_LONG, 0, 0},
-    {"merchandising_revenue", SQL_FIELD_LONG, 0, 0},
-    {"other_revenue", SQL_FIELD_LONG, 0, 0},
-    {"revenue_sharing", SQL_FIELD_LONG, 0, 0},
-    {"playoff_revenue", SQL_FIELD_LONG, 0, 0},
-    {"cash", SQL_FIELD_LONG, 0, 0},
-    {"player_expenses", SQL_FIELD_LONG, 0, 0},
-    {"staff_expenses", SQL_FIELD_LONG, 0, 0},
-    {"stadium_expenses", SQL_FIELD_LONG, 0, 0},
-    {"attendance", SQL_FIELD_LONG, 0, 0},
-    {"fan_interest", SQL_FIELD_SHORT, 0, 0},
-    {"fan_loyalty", SQL_FIELD_SHORT, 0, 0},
-    {"fan_modifier", SQL_FIELD_SHORT, 0, 0},
-    {"ticket_price", SQL_FIELD_DOUBLE, 0, 0},
-    {"media_contract", SQL_FIELD_LONG, 0, 0},
-    {"media_contract_expires", SQL_FIELD_LONG, 0, 0},
-    {"budget", SQL_FIELD_LONG, 0, 0},
-    {"market", SQL_FIELD_SHORT, 0, 0},
-    {"owner_expectation", SQL_FIELD_SHORT, 0, 0},
+constexpr SQL_COLUMN_SPEC TEAM_HISTORY_FINANCIALS_MORE_COLUMNS[] = {
     {"previous_balance", SQL_FIELD_LONG, 0, 0},
     {"scouting_budget", SQL_FIELD_LONG, 0, 0},
     {"scouting_amateur", SQL_FIELD_LONG, 0, 0},
@@ -1626,6 +1377,7 @@ constexpr SQL_COLUMN_SPEC TEAM_HISTORY_FINANCIALS_COLUMNS[] = {
     {"scouting_minor", SQL_FIELD_LONG, 0, 0},
     {"scouting_international", SQL_FIELD_LONG, 0, 0},
 };
+constexpr auto TEAM_HISTORY_FINANCIALS_COLUMNS = join_columns(TEAM_HISTORY_KEYS, FINANCES_LINE_COLUMNS, TEAM_HISTORY_FINANCIALS_MORE_COLUMNS);
 
 // human_managers: 33 columns
 constexpr SQL_COLUMN_SPEC HUMAN_MANAGERS_COLUMNS[] = {
@@ -1665,226 +1417,22 @@ constexpr SQL_COLUMN_SPEC HUMAN_MANAGERS_COLUMNS[] = {
 };
 
 // human_manager_history: 14 columns
-constexpr SQL_COLUMN_SPEC MANAGER_HISTORY_COLUMNS[] = {
-    {"human_manager_id", SQL_FIELD_LONG, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"best_hitter_id", SQL_FIELD_LONG, 0, 0},
-    {"best_pitcher_id", SQL_FIELD_LONG, 0, 0},
-    {"best_rookie_id", SQL_FIELD_LONG, 0, 0},
-    {"manager_id", SQL_FIELD_LONG, 0, 0},
-    {"made_playoffs", SQL_FIELD_BIT, 0, 0},
-    {"won_playoffs", SQL_FIELD_BIT, 0, 0},
-    {"fired", SQL_FIELD_BIT, 0, 0},
-    {"position_in_division", SQL_FIELD_BYTE, 0, 0},
-};
+constexpr auto MANAGER_HISTORY_COLUMNS = join_columns(MANAGER_HISTORY_KEYS, SEASON_LINE_COLUMNS);
 
 // human_manager_history_batting_stats: 43 columns
-constexpr SQL_COLUMN_SPEC MANAGER_HISTORY_BATTING_COLUMNS[] = {
-    {"human_manager_id", SQL_FIELD_LONG, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"pa", SQL_FIELD_LONG, 0, 0},
-    {"ab", SQL_FIELD_LONG, 0, 0},
-    {"h", SQL_FIELD_LONG, 0, 0},
-    {"k", SQL_FIELD_LONG, 0, 0},
-    {"tb", SQL_FIELD_LONG, 0, 0},
-    {"s", SQL_FIELD_LONG, 0, 0},
-    {"d", SQL_FIELD_LONG, 0, 0},
-    {"t", SQL_FIELD_LONG, 0, 0},
-    {"hr", SQL_FIELD_LONG, 0, 0},
-    {"sb", SQL_FIELD_LONG, 0, 0},
-    {"cs", SQL_FIELD_LONG, 0, 0},
-    {"rbi", SQL_FIELD_LONG, 0, 0},
-    {"r", SQL_FIELD_LONG, 0, 0},
-    {"bb", SQL_FIELD_LONG, 0, 0},
-    {"ibb", SQL_FIELD_LONG, 0, 0},
-    {"hp", SQL_FIELD_LONG, 0, 0},
-    {"sh", SQL_FIELD_LONG, 0, 0},
-    {"sf", SQL_FIELD_LONG, 0, 0},
-    {"ci", SQL_FIELD_LONG, 0, 0},
-    {"gdp", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"ebh", SQL_FIELD_LONG, 0, 0},
-    {"pitches_seen", SQL_FIELD_LONG, 0, 0},
-    {"avg", SQL_FIELD_DOUBLE, 0, 0},
-    {"obp", SQL_FIELD_DOUBLE, 0, 0},
-    {"slg", SQL_FIELD_DOUBLE, 0, 0},
-    {"rc", SQL_FIELD_DOUBLE, 0, 0},
-    {"rc27", SQL_FIELD_DOUBLE, 0, 0},
-    {"iso", SQL_FIELD_DOUBLE, 0, 0},
-    {"tavg", SQL_FIELD_DOUBLE, 0, 0},
-    {"ops", SQL_FIELD_DOUBLE, 0, 0},
-    {"sbp", SQL_FIELD_DOUBLE, 0, 0},
-    {"ws", SQL_FIELD_DOUBLE, 0, 0},
-    {"vorp", SQL_FIELD_DOUBLE, 0, 0},
-};
+constexpr auto MANAGER_HISTORY_BATTING_COLUMNS = join_columns(MANAGER_HISTORY_KEYS, BATTING_LINE_COLUMNS);
 
 // human_manager_history_pitching_stats: 74 columns
-constexpr SQL_COLUMN_SPEC MANAGER_HISTORY_PITCHING_COLUMNS[] = {
-    {"human_manager_id", SQL_FIELD_LONG, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"ab", SQL_FIELD_LONG, 0, 0},
-    {"ip", SQL_FIELD_LONG, 0, 0},
-    {"bf", SQL_FIELD_LONG, 0, 0},
-    {"tb", SQL_FIELD_LONG, 0, 0},
-    {"ha", SQL_FIELD_LONG, 0, 0},
-    {"k", SQL_FIELD_LONG, 0, 0},
-    {"rs", SQL_FIELD_LONG, 0, 0},
-    {"bb", SQL_FIELD_LONG, 0, 0},
-    {"r", SQL_FIELD_LONG, 0, 0},
-    {"er", SQL_FIELD_LONG, 0, 0},
-    {"gb", SQL_FIELD_LONG, 0, 0},
-    {"fb", SQL_FIELD_LONG, 0, 0},
-    {"pi", SQL_FIELD_LONG, 0, 0},
-    {"ipf", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"w", SQL_FIELD_LONG, 0, 0},
-    {"l", SQL_FIELD_LONG, 0, 0},
-    {"s", SQL_FIELD_LONG, 0, 0},
-    {"sa", SQL_FIELD_LONG, 0, 0},
-    {"da", SQL_FIELD_LONG, 0, 0},
-    {"sh", SQL_FIELD_LONG, 0, 0},
-    {"sf", SQL_FIELD_LONG, 0, 0},
-    {"ta", SQL_FIELD_LONG, 0, 0},
-    {"hra", SQL_FIELD_LONG, 0, 0},
-    {"bk", SQL_FIELD_LONG, 0, 0},
-    {"ci", SQL_FIELD_LONG, 0, 0},
-    {"iw", SQL_FIELD_LONG, 0, 0},
-    {"wp", SQL_FIELD_LONG, 0, 0},
-    {"hp", SQL_FIELD_LONG, 0, 0},
-    {"gf", SQL_FIELD_LONG, 0, 0},
-    {"dp", SQL_FIELD_LONG, 0, 0},
-    {"qs", SQL_FIELD_LONG, 0, 0},
-    {"svo", SQL_FIELD_LONG, 0, 0},
-    {"bs", SQL_FIELD_LONG, 0, 0},
-    {"ra", SQL_FIELD_LONG, 0, 0},
-    {"cg", SQL_FIELD_LONG, 0, 0},
-    {"sho", SQL_FIELD_LONG, 0, 0},
-    {"sb", SQL_FIELD_LONG, 0, 0},
-    {"cs", SQL_FIELD_LONG, 0, 0},
-    {"hld", SQL_FIELD_LONG, 0, 0},
-    {"r9", SQL_FIELD_DOUBLE, 0, 0},
-    {"avg", SQL_FIELD_DOUBLE, 0, 0},
-    {"obp", SQL_FIELD_DOUBLE, 0, 0},
-    {"slg", SQL_FIELD_DOUBLE, 0, 0},
-    {"ops", SQL_FIELD_DOUBLE, 0, 0},
-    {"h9", SQL_FIELD_DOUBLE, 0, 0},
-    {"k9", SQL_FIELD_DOUBLE, 0, 0},
-    {"hr9", SQL_FIELD_DOUBLE, 0, 0},
-    {"bb9", SQL_FIELD_DOUBLE, 0, 0},
-    {"cgp", SQL_FIELD_DOUBLE, 0, 0},
-    {"cera", SQL_FIELD_DOUBLE, 0, 0},
-    {"qsp", SQL_FIELD_DOUBLE, 0, 0},
-    {"winp", SQL_FIELD_DOUBLE, 0, 0},
-    {"rsg", SQL_FIELD_DOUBLE, 0, 0},
-    {"svp", SQL_FIELD_DOUBLE, 0, 0},
-    {"bsvp", SQL_FIELD_DOUBLE, 0, 0},
-    {"gfp", SQL_FIELD_DOUBLE, 0, 0},
-    {"era", SQL_FIELD_DOUBLE, 0, 0},
-    {"pig", SQL_FIELD_DOUBLE, 0, 0},
-    {"ws", SQL_FIELD_DOUBLE, 0, 0},
-    {"whip", SQL_FIELD_DOUBLE, 0, 0},
-    {"gbfbp", SQL_FIELD_DOUBLE, 0, 0},
-    {"kbb", SQL_FIELD_DOUBLE, 0, 0},
-    {"babip", SQL_FIELD_DOUBLE, 0, 0},
-    {"vorp", SQL_FIELD_DOUBLE, 0, 0},
-};
+constexpr auto MANAGER_HISTORY_PITCHING_COLUMNS = join_columns(MANAGER_HISTORY_KEYS, PITCHING_LINE_COLUMNS);
 
 // human_manager_history_fielding_stats_stats: 27 columns
-constexpr SQL_COLUMN_SPEC MANAGER_HISTORY_FIELDING_COLUMNS[] = {
-    {"human_manager_id", SQL_FIELD_LONG, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"level_id", SQL_FIELD_BYTE, 0, 0},
-    {"split_id", SQL_FIELD_BYTE, 0, 0},
-    {"position", SQL_FIELD_SHORT, 0, 0},
-    {"g", SQL_FIELD_LONG, 0, 0},
-    {"gs", SQL_FIELD_LONG, 0, 0},
-    {"tc", SQL_FIELD_LONG, 0, 0},
-    {"a", SQL_FIELD_LONG, 0, 0},
-    {"po", SQL_FIELD_LONG, 0, 0},
-    {"e", SQL_FIELD_LONG, 0, 0},
-    {"dp", SQL_FIELD_LONG, 0, 0},
-    {"tp", SQL_FIELD_LONG, 0, 0},
-    {"pb", SQL_FIELD_LONG, 0, 0},
-    {"sba", SQL_FIELD_LONG, 0, 0},
-    {"rto", SQL_FIELD_LONG, 0, 0},
-    {"er", SQL_FIELD_LONG, 0, 0},
-    {"ip", SQL_FIELD_LONG, 0, 0},
-    {"ipf", SQL_FIELD_LONG, 0, 0},
-    {"pct", SQL_FIELD_DOUBLE, 0, 0},
-    {"range", SQL_FIELD_DOUBLE, 0, 0},
-    {"rtop", SQL_FIELD_DOUBLE, 0, 0},
-    {"cera", SQL_FIELD_DOUBLE, 0, 0},
-};
+constexpr auto MANAGER_HISTORY_FIELDING_COLUMNS = join_columns(MANAGER_HISTORY_KEYS, FIELDING_LINE_COLUMNS);
 
 // human_manager_history_record: 14 columns
-constexpr SQL_COLUMN_SPEC MANAGER_HISTORY_RECORD_COLUMNS[] = {
-    {"human_manager_id", SQL_FIELD_LONG, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"g", SQL_FIELD_SHORT, 0, 0},
-    {"w", SQL_FIELD_SHORT, 0, 0},
-    {"l", SQL_FIELD_SHORT, 0, 0},
-    {"pos", SQL_FIELD_SHORT, 0, 0},
-    {"pct", SQL_FIELD_DOUBLE, 0, 0},
-    {"gb", SQL_FIELD_DOUBLE, 0, 0},
-    {"streak", SQL_FIELD_SHORT, 0, 0},
-    {"magic_number", SQL_FIELD_SHORT, 0, 0},
-};
+constexpr auto MANAGER_HISTORY_RECORD_COLUMNS = join_columns(MANAGER_HISTORY_KEYS, RECORD_LINE_COLUMNS);
 
 // human_manager_history_financials: 26 columns
-constexpr SQL_COLUMN_SPEC MANAGER_HISTORY_FINANCIALS_COLUMNS[] = {
-    {"human_manager_id", SQL_FIELD_LONG, 0, 0},
-    {"team_id", SQL_FIELD_LONG, 0, 0},
-    {"year", SQL_FIELD_SHORT, 0, 0},
-    {"league_id", SQL_FIELD_LONG, 0, 0},
-    {"sub_league_id", SQL_FIELD_LONG, 0, 0},
-    {"division_id", SQL_FIELD_LONG, 0, 0},
-    {"gate_revenue", SQL_FIELD_LONG, 0, 0},
-    {"media_revenue", SQL_FIELD_LONG, 0, 0},
-    {"merchandising_revenue", SQL_FIELD_LONG, 0, 0},
-    {"other_revenue", SQL_FIELD_LONG, 0, 0},
-    {"revenue_sharing", SQL_FIELD_LONG, 0, 0},
-    {"playoff_revenue", SQL_FIELD_LONG, 0, 0},
-    {"cash", SQL_FIELD_LONG, 0, 0},
-    {"player_expenses", SQL_FIELD_LONG, 0, 0},
-    {"staff_expenses", SQL_FIELD_LONG, 0, 0},
-    {"stadium_expenses", SQL_FIELD_LONG, 0, 0},
-    {"attendance", SQL_FIELD_LONG, 0, 0},
-    {"fan_interest", SQL_FIELD_SHORT, 0, 0},
-    {"fan_loyalty", SQL_FIELD_SHORT, 0, 0},
-    {"fan_modifier", SQL_FIELD_SHORT, 0, 0},
-    {"ticket_price", SQL_FIELD_DOUBLE, 0, 0},
-    {"media_contract", SQL_FIELD_LONG, 0, 0},
-    {"media_contract_expires", SQL_FIELD_LONG, 0, 0},
-    {"budget", SQL_FIELD_LONG, 0, 0},
-    {"market", SQL_FIELD_SHORT, 0, 0},
-    {"owner_expectation", SQL_FIELD_SHORT, 0, 0},
-};
+constexpr auto MANAGER_HISTORY_FINANCIALS_COLUMNS = join_columns(MANAGER_HISTORY_KEYS, FINANCES_LINE_COLUMNS);
 
 // coaches: 76 columns
 constexpr SQL_COLUMN_SPEC COACHES_COLUMNS[] = {
@@ -2001,67 +1549,67 @@ constexpr SQL_COLUMN_SPEC GAMES_SCORE_COLUMNS[] = {
 };
 
 constexpr DUMP_TABLE_COLUMNS TABLES[] = {
-    {"league_events", LEAGUE_EVENTS_COLUMNS, static_cast<int32_t>(std::size(LEAGUE_EVENTS_COLUMNS))},
-    {"league_history", LEAGUE_HISTORY_COLUMNS, static_cast<int32_t>(std::size(LEAGUE_HISTORY_COLUMNS))},
-    {"league_history_all_star", LEAGUE_HISTORY_ALL_STAR_COLUMNS, static_cast<int32_t>(std::size(LEAGUE_HISTORY_ALL_STAR_COLUMNS))},
-    {"league_history_batting_stats", HISTORY_BATTING_COLUMNS, static_cast<int32_t>(std::size(HISTORY_BATTING_COLUMNS))},
-    {"league_history_pitching_stats", HISTORY_PITCHING_COLUMNS, static_cast<int32_t>(std::size(HISTORY_PITCHING_COLUMNS))},
-    {"league_history_fielding_stats", HISTORY_FIELDING_COLUMNS, static_cast<int32_t>(std::size(HISTORY_FIELDING_COLUMNS))},
-    {"league_playoff_fixtures", PLAYOFF_FIXTURES_COLUMNS, static_cast<int32_t>(std::size(PLAYOFF_FIXTURES_COLUMNS))},
-    {"league_playoffs", PLAYOFFS_COLUMNS, static_cast<int32_t>(std::size(PLAYOFFS_COLUMNS))},
-    {"leagues", LEAGUES_COLUMNS, static_cast<int32_t>(std::size(LEAGUES_COLUMNS))},
-    {"sub_leagues", SUB_LEAGUES_COLUMNS, static_cast<int32_t>(std::size(SUB_LEAGUES_COLUMNS))},
-    {"divisions", DIVISIONS_COLUMNS, static_cast<int32_t>(std::size(DIVISIONS_COLUMNS))},
-    {"team_relations", TEAM_RELATIONS_COLUMNS, static_cast<int32_t>(std::size(TEAM_RELATIONS_COLUMNS))},
-    {"nations", NATIONS_COLUMNS, static_cast<int32_t>(std::size(NATIONS_COLUMNS))},
-    {"cities", CITIES_COLUMNS, static_cast<int32_t>(std::size(CITIES_COLUMNS))},
-    {"parks", PARKS_COLUMNS, static_cast<int32_t>(std::size(PARKS_COLUMNS))},
-    {"players_career_batting_stats", PLAYER_BATTING_COLUMNS, static_cast<int32_t>(std::size(PLAYER_BATTING_COLUMNS))},
-    {"players_game_batting", PLAYER_BATTING_COLUMNS, static_cast<int32_t>(std::size(PLAYER_BATTING_COLUMNS))},
-    {"players_career_fielding_stats", PLAYER_FIELDING_COLUMNS, static_cast<int32_t>(std::size(PLAYER_FIELDING_COLUMNS))},
-    {"players_career_pitching_stats", PLAYER_PITCHING_COLUMNS, static_cast<int32_t>(std::size(PLAYER_PITCHING_COLUMNS))},
-    {"players_game_pitching_stats", PLAYER_PITCHING_COLUMNS, static_cast<int32_t>(std::size(PLAYER_PITCHING_COLUMNS))},
-    {"players_individual_batting_stats", PLAYER_VS_PITCHER_COLUMNS, static_cast<int32_t>(std::size(PLAYER_VS_PITCHER_COLUMNS))},
-    {"players_at_bat_batting_stats", PLAYER_AT_BATS_COLUMNS, static_cast<int32_t>(std::size(PLAYER_AT_BATS_COLUMNS))},
-    {"players", PLAYERS_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_COLUMNS))},
-    {"players_batting", PLAYERS_BATTING_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_BATTING_COLUMNS))},
-    {"players_pitching", PLAYERS_PITCHING_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_PITCHING_COLUMNS))},
-    {"players_fielding", PLAYERS_FIELDING_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_FIELDING_COLUMNS))},
-    {"players_roster_status", PLAYERS_ROSTER_STATUS_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_ROSTER_STATUS_COLUMNS))},
-    {"players_contract", PLAYERS_CONTRACT_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_CONTRACT_COLUMNS))},
-    {"players_contract_extension", PLAYERS_CONTRACT_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_CONTRACT_COLUMNS))},
-    {"players_value", PLAYERS_VALUE_COLUMNS, static_cast<int32_t>(std::size(PLAYERS_VALUE_COLUMNS))},
-    {"players_awards", PLAYER_AWARDS_COLUMNS, static_cast<int32_t>(std::size(PLAYER_AWARDS_COLUMNS))},
-    {"players_streak", PLAYER_STREAK_COLUMNS, static_cast<int32_t>(std::size(PLAYER_STREAK_COLUMNS))},
-    {"players_league_leader", PLAYER_LEAGUE_LEADER_COLUMNS, static_cast<int32_t>(std::size(PLAYER_LEAGUE_LEADER_COLUMNS))},
-    {"teams", TEAMS_COLUMNS, static_cast<int32_t>(std::size(TEAMS_COLUMNS))},
-    {"team_batting_stats", TEAM_BATTING_COLUMNS, static_cast<int32_t>(std::size(TEAM_BATTING_COLUMNS))},
-    {"team_pitching_stats", TEAM_PITCHING_COLUMNS, static_cast<int32_t>(std::size(TEAM_PITCHING_COLUMNS))},
-    {"team_bullpen_pitching_stats", TEAM_PITCHING_COLUMNS, static_cast<int32_t>(std::size(TEAM_PITCHING_COLUMNS))},
-    {"team_starting_pitching_stats", TEAM_PITCHING_COLUMNS, static_cast<int32_t>(std::size(TEAM_PITCHING_COLUMNS))},
-    {"team_fielding_stats_stats", TEAM_FIELDING_COLUMNS, static_cast<int32_t>(std::size(TEAM_FIELDING_COLUMNS))},
-    {"team_record", TEAM_RECORD_COLUMNS, static_cast<int32_t>(std::size(TEAM_RECORD_COLUMNS))},
-    {"team_financials", TEAM_FINANCIALS_COLUMNS, static_cast<int32_t>(std::size(TEAM_FINANCIALS_COLUMNS))},
-    {"team_last_financials", TEAM_FINANCIALS_COLUMNS, static_cast<int32_t>(std::size(TEAM_FINANCIALS_COLUMNS))},
-    {"team_affiliations", TEAM_AFFILIATIONS_COLUMNS, static_cast<int32_t>(std::size(TEAM_AFFILIATIONS_COLUMNS))},
-    {"team_roster", TEAM_ROSTER_COLUMNS, static_cast<int32_t>(std::size(TEAM_ROSTER_COLUMNS))},
-    {"team_roster_staff", TEAM_ROSTER_STAFF_COLUMNS, static_cast<int32_t>(std::size(TEAM_ROSTER_STAFF_COLUMNS))},
-    {"team_history", TEAM_HISTORY_COLUMNS, static_cast<int32_t>(std::size(TEAM_HISTORY_COLUMNS))},
-    {"team_history_batting_stats", TEAM_HISTORY_BATTING_COLUMNS, static_cast<int32_t>(std::size(TEAM_HISTORY_BATTING_COLUMNS))},
-    {"team_history_pitching_stats", TEAM_HISTORY_PITCHING_COLUMNS, static_cast<int32_t>(std::size(TEAM_HISTORY_PITCHING_COLUMNS))},
-    {"team_history_fielding_stats_stats", TEAM_HISTORY_FIELDING_COLUMNS, static_cast<int32_t>(std::size(TEAM_HISTORY_FIELDING_COLUMNS))},
-    {"team_history_record", TEAM_HISTORY_RECORD_COLUMNS, static_cast<int32_t>(std::size(TEAM_HISTORY_RECORD_COLUMNS))},
-    {"team_history_financials", TEAM_HISTORY_FINANCIALS_COLUMNS, static_cast<int32_t>(std::size(TEAM_HISTORY_FINANCIALS_COLUMNS))},
-    {"human_managers", HUMAN_MANAGERS_COLUMNS, static_cast<int32_t>(std::size(HUMAN_MANAGERS_COLUMNS))},
-    {"human_manager_history", MANAGER_HISTORY_COLUMNS, static_cast<int32_t>(std::size(MANAGER_HISTORY_COLUMNS))},
-    {"human_manager_history_batting_stats", MANAGER_HISTORY_BATTING_COLUMNS, static_cast<int32_t>(std::size(MANAGER_HISTORY_BATTING_COLUMNS))},
-    {"human_manager_history_pitching_stats", MANAGER_HISTORY_PITCHING_COLUMNS, static_cast<int32_t>(std::size(MANAGER_HISTORY_PITCHING_COLUMNS))},
-    {"human_manager_history_fielding_stats_stats", MANAGER_HISTORY_FIELDING_COLUMNS, static_cast<int32_t>(std::size(MANAGER_HISTORY_FIELDING_COLUMNS))},
-    {"human_manager_history_record", MANAGER_HISTORY_RECORD_COLUMNS, static_cast<int32_t>(std::size(MANAGER_HISTORY_RECORD_COLUMNS))},
-    {"human_manager_history_financials", MANAGER_HISTORY_FINANCIALS_COLUMNS, static_cast<int32_t>(std::size(MANAGER_HISTORY_FINANCIALS_COLUMNS))},
-    {"coaches", COACHES_COLUMNS, static_cast<int32_t>(std::size(COACHES_COLUMNS))},
-    {"games", GAMES_COLUMNS, static_cast<int32_t>(std::size(GAMES_COLUMNS))},
-    {"games_score", GAMES_SCORE_COLUMNS, static_cast<int32_t>(std::size(GAMES_SCORE_COLUMNS))},
+    {"league_events", std::data(LEAGUE_EVENTS_COLUMNS), static_cast<int32_t>(std::size(LEAGUE_EVENTS_COLUMNS))},
+    {"league_history", std::data(LEAGUE_HISTORY_COLUMNS), static_cast<int32_t>(std::size(LEAGUE_HISTORY_COLUMNS))},
+    {"league_history_all_star", std::data(LEAGUE_HISTORY_ALL_STAR_COLUMNS), static_cast<int32_t>(std::size(LEAGUE_HISTORY_ALL_STAR_COLUMNS))},
+    {"league_history_batting_stats", std::data(HISTORY_BATTING_COLUMNS), static_cast<int32_t>(std::size(HISTORY_BATTING_COLUMNS))},
+    {"league_history_pitching_stats", std::data(HISTORY_PITCHING_COLUMNS), static_cast<int32_t>(std::size(HISTORY_PITCHING_COLUMNS))},
+    {"league_history_fielding_stats", std::data(HISTORY_FIELDING_COLUMNS), static_cast<int32_t>(std::size(HISTORY_FIELDING_COLUMNS))},
+    {"league_playoff_fixtures", std::data(PLAYOFF_FIXTURES_COLUMNS), static_cast<int32_t>(std::size(PLAYOFF_FIXTURES_COLUMNS))},
+    {"league_playoffs", std::data(PLAYOFFS_COLUMNS), static_cast<int32_t>(std::size(PLAYOFFS_COLUMNS))},
+    {"leagues", std::data(LEAGUES_COLUMNS), static_cast<int32_t>(std::size(LEAGUES_COLUMNS))},
+    {"sub_leagues", std::data(SUB_LEAGUES_COLUMNS), static_cast<int32_t>(std::size(SUB_LEAGUES_COLUMNS))},
+    {"divisions", std::data(DIVISIONS_COLUMNS), static_cast<int32_t>(std::size(DIVISIONS_COLUMNS))},
+    {"team_relations", std::data(TEAM_RELATIONS_COLUMNS), static_cast<int32_t>(std::size(TEAM_RELATIONS_COLUMNS))},
+    {"nations", std::data(NATIONS_COLUMNS), static_cast<int32_t>(std::size(NATIONS_COLUMNS))},
+    {"cities", std::data(CITIES_COLUMNS), static_cast<int32_t>(std::size(CITIES_COLUMNS))},
+    {"parks", std::data(PARKS_COLUMNS), static_cast<int32_t>(std::size(PARKS_COLUMNS))},
+    {"players_career_batting_stats", std::data(PLAYER_BATTING_COLUMNS), static_cast<int32_t>(std::size(PLAYER_BATTING_COLUMNS))},
+    {"players_game_batting", std::data(PLAYER_BATTING_COLUMNS), static_cast<int32_t>(std::size(PLAYER_BATTING_COLUMNS))},
+    {"players_career_fielding_stats", std::data(PLAYER_FIELDING_COLUMNS), static_cast<int32_t>(std::size(PLAYER_FIELDING_COLUMNS))},
+    {"players_career_pitching_stats", std::data(PLAYER_PITCHING_COLUMNS), static_cast<int32_t>(std::size(PLAYER_PITCHING_COLUMNS))},
+    {"players_game_pitching_stats", std::data(PLAYER_PITCHING_COLUMNS), static_cast<int32_t>(std::size(PLAYER_PITCHING_COLUMNS))},
+    {"players_individual_batting_stats", std::data(PLAYER_VS_PITCHER_COLUMNS), static_cast<int32_t>(std::size(PLAYER_VS_PITCHER_COLUMNS))},
+    {"players_at_bat_batting_stats", std::data(PLAYER_AT_BATS_COLUMNS), static_cast<int32_t>(std::size(PLAYER_AT_BATS_COLUMNS))},
+    {"players", std::data(PLAYERS_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_COLUMNS))},
+    {"players_batting", std::data(PLAYERS_BATTING_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_BATTING_COLUMNS))},
+    {"players_pitching", std::data(PLAYERS_PITCHING_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_PITCHING_COLUMNS))},
+    {"players_fielding", std::data(PLAYERS_FIELDING_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_FIELDING_COLUMNS))},
+    {"players_roster_status", std::data(PLAYERS_ROSTER_STATUS_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_ROSTER_STATUS_COLUMNS))},
+    {"players_contract", std::data(PLAYERS_CONTRACT_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_CONTRACT_COLUMNS))},
+    {"players_contract_extension", std::data(PLAYERS_CONTRACT_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_CONTRACT_COLUMNS))},
+    {"players_value", std::data(PLAYERS_VALUE_COLUMNS), static_cast<int32_t>(std::size(PLAYERS_VALUE_COLUMNS))},
+    {"players_awards", std::data(PLAYER_AWARDS_COLUMNS), static_cast<int32_t>(std::size(PLAYER_AWARDS_COLUMNS))},
+    {"players_streak", std::data(PLAYER_STREAK_COLUMNS), static_cast<int32_t>(std::size(PLAYER_STREAK_COLUMNS))},
+    {"players_league_leader", std::data(PLAYER_LEAGUE_LEADER_COLUMNS), static_cast<int32_t>(std::size(PLAYER_LEAGUE_LEADER_COLUMNS))},
+    {"teams", std::data(TEAMS_COLUMNS), static_cast<int32_t>(std::size(TEAMS_COLUMNS))},
+    {"team_batting_stats", std::data(TEAM_BATTING_COLUMNS), static_cast<int32_t>(std::size(TEAM_BATTING_COLUMNS))},
+    {"team_pitching_stats", std::data(TEAM_PITCHING_COLUMNS), static_cast<int32_t>(std::size(TEAM_PITCHING_COLUMNS))},
+    {"team_bullpen_pitching_stats", std::data(TEAM_PITCHING_COLUMNS), static_cast<int32_t>(std::size(TEAM_PITCHING_COLUMNS))},
+    {"team_starting_pitching_stats", std::data(TEAM_PITCHING_COLUMNS), static_cast<int32_t>(std::size(TEAM_PITCHING_COLUMNS))},
+    {"team_fielding_stats_stats", std::data(TEAM_FIELDING_COLUMNS), static_cast<int32_t>(std::size(TEAM_FIELDING_COLUMNS))},
+    {"team_record", std::data(TEAM_RECORD_COLUMNS), static_cast<int32_t>(std::size(TEAM_RECORD_COLUMNS))},
+    {"team_financials", std::data(TEAM_FINANCIALS_COLUMNS), static_cast<int32_t>(std::size(TEAM_FINANCIALS_COLUMNS))},
+    {"team_last_financials", std::data(TEAM_FINANCIALS_COLUMNS), static_cast<int32_t>(std::size(TEAM_FINANCIALS_COLUMNS))},
+    {"team_affiliations", std::data(TEAM_AFFILIATIONS_COLUMNS), static_cast<int32_t>(std::size(TEAM_AFFILIATIONS_COLUMNS))},
+    {"team_roster", std::data(TEAM_ROSTER_COLUMNS), static_cast<int32_t>(std::size(TEAM_ROSTER_COLUMNS))},
+    {"team_roster_staff", std::data(TEAM_ROSTER_STAFF_COLUMNS), static_cast<int32_t>(std::size(TEAM_ROSTER_STAFF_COLUMNS))},
+    {"team_history", std::data(TEAM_HISTORY_COLUMNS), static_cast<int32_t>(std::size(TEAM_HISTORY_COLUMNS))},
+    {"team_history_batting_stats", std::data(TEAM_HISTORY_BATTING_COLUMNS), static_cast<int32_t>(std::size(TEAM_HISTORY_BATTING_COLUMNS))},
+    {"team_history_pitching_stats", std::data(TEAM_HISTORY_PITCHING_COLUMNS), static_cast<int32_t>(std::size(TEAM_HISTORY_PITCHING_COLUMNS))},
+    {"team_history_fielding_stats_stats", std::data(TEAM_HISTORY_FIELDING_COLUMNS), static_cast<int32_t>(std::size(TEAM_HISTORY_FIELDING_COLUMNS))},
+    {"team_history_record", std::data(TEAM_HISTORY_RECORD_COLUMNS), static_cast<int32_t>(std::size(TEAM_HISTORY_RECORD_COLUMNS))},
+    {"team_history_financials", std::data(TEAM_HISTORY_FINANCIALS_COLUMNS), static_cast<int32_t>(std::size(TEAM_HISTORY_FINANCIALS_COLUMNS))},
+    {"human_managers", std::data(HUMAN_MANAGERS_COLUMNS), static_cast<int32_t>(std::size(HUMAN_MANAGERS_COLUMNS))},
+    {"human_manager_history", std::data(MANAGER_HISTORY_COLUMNS), static_cast<int32_t>(std::size(MANAGER_HISTORY_COLUMNS))},
+    {"human_manager_history_batting_stats", std::data(MANAGER_HISTORY_BATTING_COLUMNS), static_cast<int32_t>(std::size(MANAGER_HISTORY_BATTING_COLUMNS))},
+    {"human_manager_history_pitching_stats", std::data(MANAGER_HISTORY_PITCHING_COLUMNS), static_cast<int32_t>(std::size(MANAGER_HISTORY_PITCHING_COLUMNS))},
+    {"human_manager_history_fielding_stats_stats", std::data(MANAGER_HISTORY_FIELDING_COLUMNS), static_cast<int32_t>(std::size(MANAGER_HISTORY_FIELDING_COLUMNS))},
+    {"human_manager_history_record", std::data(MANAGER_HISTORY_RECORD_COLUMNS), static_cast<int32_t>(std::size(MANAGER_HISTORY_RECORD_COLUMNS))},
+    {"human_manager_history_financials", std::data(MANAGER_HISTORY_FINANCIALS_COLUMNS), static_cast<int32_t>(std::size(MANAGER_HISTORY_FINANCIALS_COLUMNS))},
+    {"coaches", std::data(COACHES_COLUMNS), static_cast<int32_t>(std::size(COACHES_COLUMNS))},
+    {"games", std::data(GAMES_COLUMNS), static_cast<int32_t>(std::size(GAMES_COLUMNS))},
+    {"games_score", std::data(GAMES_SCORE_COLUMNS), static_cast<int32_t>(std::size(GAMES_SCORE_COLUMNS))},
 };
 } // namespace
 
