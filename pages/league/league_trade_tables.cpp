@@ -112,7 +112,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_offers_table()
     grid->new_cell_label(2, 0, translate("Team #2"), lttb::style("GRID_TITLE"));
     grid->new_cell_label(3, 0, translate("Offers"), lttb::style("GRID_TITLE"));
     grid->new_cell_label(4, 0, "", lttb::style("GRID_TITLE"));
-    const bool may_delete = lttb::is_commissioner() || !lttb::is_online();
+    // The commissioner may throw any trade away; offline a manager only those of his own
+    // club, the trades the delete command takes from him.
+    const bool commissioner = lttb::is_commissioner();
+    const bool online = lttb::is_online();
+    const int32_t own_team_id = lttb::manager_team_id();
     // The listed trades by their place in the game's list and their id: a row made
     // later finds its trade again, or stays empty when it has gone meanwhile.
     std::vector<std::pair<int32_t, int32_t>> listed;
@@ -132,7 +136,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_offers_table()
     grid->set_cell(0, static_cast<int32_t>(listed.size()), nullptr);
     grid->filled.assign(listed.size() + 1, false);
     grid->filled[0] = true;
-    grid->fill_row = [listed = std::move(listed), may_delete](WM_GRID* g, int32_t row)
+    grid->fill_row = [listed = std::move(listed), commissioner, online, own_team_id](WM_GRID* g, int32_t row)
     {
         if (db == nullptr || row < 1 || row > static_cast<int32_t>(listed.size()))
             return;
@@ -150,7 +154,8 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_offers_table()
             g->new_cell_label(static_cast<int16_t>(2 * side + 1), row,
                               describe_pending_trade_side(*trade, side).c_str(), lttb::style("GRID_ENTRY"));
         }
-        if (may_delete)
+        const bool own_side = own_team_id > 0 && (trade->team_ids[0] == own_team_id || trade->team_ids[1] == own_team_id);
+        if (commissioner || (!online && own_side))
             g->new_cell_button(4, row, translate("Delete"), lttb::style("PANEL_BUTTON_SMALL"), page_handle_callback,
                                COMMAND_DELETE_TRADE, trade->id, WM_CLICK_RELEASE);
     };

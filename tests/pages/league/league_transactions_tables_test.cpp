@@ -169,6 +169,20 @@ TEST_F(TransactionsTables, APendingSideReadsItemByItemAndEveryLeaguesTradesAreLi
     P* page = open(12);
     EXPECT_EQ(page->handle_page(nullptr, P::COMMAND_DELETE_TRADE, other->id), 0);
     EXPECT_EQ(other->deleted, 1);
+
+    // Offline a manager throws away only his own club's trades: a deal of two other clubs
+    // shows no "Delete" he could not use; the commissioner sees it on every row.
+    auto* theirs = new TRADE(teams[1]->team_id, teams[0]->team_id);
+    theirs->submitted = 1;
+    database->add_trade(theirs);
+    for (const bool commissioner : {false, true})
+    {
+        be(commissioner);
+        person->team_id = teams[0]->team_id + teams[1]->team_id; // a club of neither side
+        const std::vector<std::string> rows = rows_of(open(12));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].find("Delete") != std::string::npos, commissioner) << rows[1];
+    }
 }
 
 // A long list makes a row's widgets only when the row comes into view, yet scrolls over
