@@ -190,6 +190,7 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
         r.min_ab_for_own_stats = world->weaken_hitters_at_bats;
         r.min_ip_for_full_stats = world->adjust_pitchers_innings;
         r.min_ip_for_own_stats = world->weaken_pitchers_innings;
+        r.platoon_splits = world->use_platoon_splits != 0;
     }
     return r;
 }
@@ -992,8 +993,6 @@ bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, const st
     if (database == nullptr)
         return false;
     RATINGS_RECALCULATION_RULES rules = get_ratings_recalculation_rules(league, database->world);
-    // The splits are drawn as the import drew them.
-    rules.platoon_splits = database->historical_import_options.random_splits != 0;
     std::vector<PLAYER*> players;
     for (int32_t i = 0; i < database->players.count; ++i)
     {

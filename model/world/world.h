@@ -116,6 +116,10 @@ class WORLD final : public DATA_DEVICE_CLIENT
     int16_t weaken_hitters_at_bats = 50;
     int16_t adjust_pitchers_innings = 25;
     int16_t weaken_pitchers_innings = 10;
+    // Whether a rebuild of ratings from statistics draws left/right splits. world.dat has
+    // no byte for it, so every world holds the default and a rebuild gives the same
+    // ratings before and after the game is reopened.
+    uint8_t use_platoon_splits = 1;
     uint8_t historical_rating_variation = 1;
     uint8_t morale_system = 1;
     uint8_t keep_career_splits = 1;     // 0 none, 1 major league only, 2 all

@@ -952,7 +952,8 @@ TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonAsAnImpor
     made->batting_ratings_overall.contact = 77;
     made->batting_ratings_overall.power = 66;
     ASSERT_NE(db_new->add_player(made), 0);
-    // The turn: the coming season's era line, then the ratings.
+    // The turn: the coming season's era line, then the ratings (without split draws too).
+    db_new->world->use_platoon_splits = 0;
     era_file_hooks().apply_historical_season_changes(*l);
     era_file_hooks().recalculate_ratings_from_stats(*l);
     int changed = 0;

@@ -13,7 +13,9 @@
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/pitching_stats.h"
+#include "model/world/league.h"
 #include "model/players/player.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace ratings_recalculation_test
@@ -592,5 +594,21 @@ TEST_F(RatingsRecalculation, TheDoubleWeightCountsTheComingSeasonTwice)
         return p->fielding_ratings.infield_range;
     };
     EXPECT_GT(range(true), range(false));
+}
+} // namespace ratings_recalculation_test
+
+namespace ratings_recalculation_test
+{
+// The rebuild draws its left/right splits as the world says (on unless it is turned off),
+// never as the import's dialog last said: that choice is not kept with the game, so a
+// rebuild after a reopen would draw otherwise than one before it.
+TEST(RatingsRecalculationRules, TheSplitsFollowTheWorld)
+{
+    LEAGUE league;
+    WORLD world;
+    EXPECT_TRUE(get_ratings_recalculation_rules(league, &world).platoon_splits);
+    world.use_platoon_splits = 0;
+    EXPECT_FALSE(get_ratings_recalculation_rules(league, &world).platoon_splits);
+    EXPECT_TRUE(get_ratings_recalculation_rules(league, nullptr).platoon_splits);
 }
 } // namespace ratings_recalculation_test
