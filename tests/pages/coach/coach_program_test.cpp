@@ -62,6 +62,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -72,28 +73,22 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-class CoachProgram : public SchedulePagesTest
+class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("coachhome");
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("coachhome");
         // The step pictures go to KWEL_PICTURES when set, for a person to look at.
         const char* keep = std::getenv("KWEL_PICTURES");
         pictures = keep != nullptr && *keep != '\0' ? keep : kwel_test::make_temp_folder("coachpictures");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         TEAM* club = database->get_team(human->team_id);
@@ -190,13 +185,7 @@ class CoachProgram : public SchedulePagesTest
         }
         page_link_lists.home_link.copy_from(start);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
@@ -536,7 +525,7 @@ class CoachProgram : public SchedulePagesTest
     POINT name_point, offer_line;
     RECT offer_rect;
     std::vector<unsigned long> offer_pixels;
-    std::string display_name, home, log, pictures;
+    std::string pictures;
     int32_t coach_id = 0, club_id = 0, free_agent_id = 0, offered_salary = 0;
     POINT plus_point;
     RECT plus_rect, summary_rect;
@@ -559,7 +548,7 @@ TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
     // The coach page, its "Action" button as drawn headless.
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, action_rect) == action_pixels; }))
         << "the coach page did not show\n"
-        << kwel_test::read_file(log);
+        << output();
     picture(peer, window, "coach_page.png");
     // "Action": the coach action menu with "Offer Extension".
     send_click(peer, window, action_point);
@@ -588,7 +577,7 @@ TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
     COACH* coach = database->get_coach(coach_id);
     ASSERT_NE(coach, nullptr);
     const COACH_CONTRACT* offer = coach->find_contract_offer(club_id);
-    ASSERT_NE(offer, nullptr) << "coaches.dat holds no offer\n" << kwel_test::read_file(log);
+    ASSERT_NE(offer, nullptr) << "coaches.dat holds no offer\n" << output();
     EXPECT_EQ(offer->is_extension, 1);
     EXPECT_EQ(offer->hiring_team_id, club_id);
     EXPECT_EQ(offer->job, 3);
@@ -617,7 +606,7 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
         << "the contract page did not show \"+ $1m\"\n"
-        << kwel_test::read_file(log);
+        << output();
     picture(peer, window, "contract_page.png");
     // "+ $1m" on year 1: the summary reads as the same page drawn headless.
     send_click(peer, window, plus_point);
@@ -667,7 +656,7 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
-        << "the contract page did not show \"+ $1m\"\n" << kwel_test::read_file(log);
+        << "the contract page did not show \"+ $1m\"\n" << output();
     // "+ $1m" and "Submit Offer", then the "Scouting Reports" tab.
     send_click(peer, window, plus_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
@@ -676,12 +665,12 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     send_click(peer, window, reports_tab);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, scout_rect) == scout_pixels; }))
-        << "the scouting tab did not show the head scout's report\n" << kwel_test::read_file(log);
+        << "the scouting tab did not show the head scout's report\n" << output();
     picture(peer, window, "scouting_reports.png");
     // His name: his page, its "Action" button as drawn headless.
     send_click(peer, window, scout_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, action_rect) == action_pixels; }))
-        << "the head scout's page did not show\n" << kwel_test::read_file(log);
+        << "the head scout's page did not show\n" << output();
     picture(peer, window, "head_scout_page.png");
     send_click(peer, window, action_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, extension_rect) == extension_pixels; }))
@@ -821,11 +810,11 @@ TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
         kwel_test::send_x_button_event(peer, window, ButtonRelease, 3, name_point.x, name_point.y);
         shown = wait_for(10000, [&] { return grab_rect(peer, window, offer_rect) == offer_pixels; });
     }
-    EXPECT_TRUE(shown) << "the player action menu did not show \"Offer Contract\"\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(shown) << "the player action menu did not show \"Offer Contract\"\n" << output();
     picture(peer, window, "player_action_menu.png");
     send_click(peer, window, offer_line);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
-        << "the contract page did not show \"+ $1m\"\n" << kwel_test::read_file(log);
+        << "the contract page did not show \"+ $1m\"\n" << output();
     picture(peer, window, "contract_page_from_list.png");
     send_click(peer, window, plus_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))

@@ -53,6 +53,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -64,8 +65,7 @@ namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
 using P = LEAGUE_TRANSACTIONS_PAGE;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int32_t TAB_STAFF = 14;
@@ -74,7 +74,7 @@ constexpr int32_t OCCUPATION_PITCHING_COACH = 4;
 constexpr int32_t TAB_ALL_PLAYERS = 13;
 constexpr int16_t POSITION_CATCHER = 2;
 
-class CoachListProgram : public SchedulePagesTest
+class CoachListProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     // The tab the program starts on.
@@ -83,15 +83,10 @@ class CoachListProgram : public SchedulePagesTest
     virtual void prepare_game() {}
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("coachlisthome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("coachlisthome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         COACH_LIST_PANEL::reset_list_state();
         human->notify_personal_message = 0;
@@ -124,13 +119,7 @@ class CoachListProgram : public SchedulePagesTest
         staff.set_title_string("Test League Transactions");
         page_link_lists.home_link.copy_from(staff);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         if (home_tab() == TAB_STAFF)
             compute_points();
         else
@@ -140,13 +129,7 @@ class CoachListProgram : public SchedulePagesTest
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         COACH_LIST_PANEL::reset_list_state();
         PLAYER_LIST_PANEL::reset_list_state();
         manager->close_all_dialogs(true);
@@ -314,10 +297,6 @@ class CoachListProgram : public SchedulePagesTest
     void run_choice(const char* what);
     void finish();
 
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     POINT menu_point, scout_line, report_point, open_report_line;
     RECT menu_rect, rows_rect;
     std::vector<unsigned long> menu_pixels, rows_pixels;
@@ -328,13 +307,7 @@ class CoachListProgram : public SchedulePagesTest
 // then the menu's caption and the rows must be those drawn headless.
 void CoachListProgram::run_choice(const char* what)
 {
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, screen.width, screen.height, 1500, 120000))
         << "the tab did not settle";
@@ -352,7 +325,7 @@ void CoachListProgram::run_choice(const char* what)
     }
     // The pointer leaves the rows, which would show it over one of them.
     kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
-    EXPECT_TRUE(chosen) << "the menu's caption is not the choice as drawn headless\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(chosen) << "the menu's caption is not the choice as drawn headless\n" << output();
     const bool rows_match = wait_for(20000, [&] { return grab_rect(peer, window, rows_rect) == rows_pixels; });
     save_picture(std::string(what) + "_2_chosen.png");
     int differing = 0, first_x = -1, first_y = -1;
@@ -367,7 +340,7 @@ void CoachListProgram::run_choice(const char* what)
     }
     EXPECT_TRUE(rows_match) << "the list's rows are not as drawn headless (" << differing
                             << " pixels differ, the first at " << first_x << "," << first_y << ")\n"
-                            << kwel_test::read_file(log);
+                            << output();
 }
 
 // The program asked to end, as the desktop does; nothing the sanitizers saw in its log.
@@ -421,7 +394,7 @@ TEST_F(PlayerPositionProgram, ShowAllPlayersListsTheCatchersOnceCatcherIsChosen)
                 return true;
         return false;
     };
-    EXPECT_TRUE(wait_for(20000, written)) << "no report page in the game's temp folder\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(wait_for(20000, written)) << "no report page in the game's temp folder\n" << output();
     kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
     EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, rows_rect) != list_rows; }))
         << "the list still shows after Open report";
@@ -499,19 +472,13 @@ class PlayerScrollProgram : public CoachListProgram
 
 TEST_F(PlayerScrollProgram, TheWheelDownToTheEndShowsTheLastRows)
 {
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the tab did not settle";
     save_picture("scroll_0_top.png");
     const bool at_end = wheel_until(5, end_pixels);
     save_picture("scroll_1_end.png");
-    EXPECT_TRUE(at_end) << "the rows at the end of the list are not as drawn headless\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(at_end) << "the rows at the end of the list are not as drawn headless\n" << output();
     // Back to the top before the program ends: the list keeps its place in the tables
     // folder the other real-window tests' programs read (the build's data folder), and
     // a list there scrolled to its end would open their lists at the end too.
@@ -769,14 +736,14 @@ class PlayerFilterProgram : public CoachListProgram
 TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsThereAfterARestart)
 {
     const std::string started = start_program();
-    ASSERT_EQ(started, "") << kwel_test::read_file(log);
+    ASSERT_EQ(started, "") << output();
     save_picture("filter_0_tab.png");
     EXPECT_NE(grab_rect(peer, window, first_row_rect), first_row_pixels) << "the list was filtered before";
     // The filter menu's "Customize...": the "Player Filter" dialog, its title as drawn headless.
     click_and_settle(filter_menu_point);
     click_and_settle(customize_line);
     EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog_title_rect) == dialog_title_pixels; }))
-        << "the \"Player Filter\" dialog did not show\n" << kwel_test::read_file(log);
+        << "the \"Player Filter\" dialog did not show\n" << output();
     save_picture("filter_1_dialog.png");
     // "Age", "Is At Least", 30, OK.
     click_and_settle(column_point);
@@ -790,7 +757,7 @@ TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsTher
     click_and_settle(ok_point);
     kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
     EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, first_row_rect) == first_row_pixels; }))
-        << "the first row is not the first player of 30 or over as drawn headless\n" << kwel_test::read_file(log);
+        << "the first row is not the first player of 30 or over as drawn headless\n" << output();
     save_picture("filter_3_filtered.png");
     // "Save Filter..." under a name.
     click_and_settle(filter_menu_point);
@@ -806,12 +773,12 @@ TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsTher
 
     // Started again: the list still filtered, the menu names the filter and lists it.
     const std::string again = start_program();
-    ASSERT_EQ(again, "") << kwel_test::read_file(log);
+    ASSERT_EQ(again, "") << output();
     EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, restart_menu_rect) == restart_menu_pixels; }))
-        << "the filter menu does not name the saved filter\n" << kwel_test::read_file(log);
+        << "the filter menu does not name the saved filter\n" << output();
     click_and_settle(restart_menu_point);
     EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, named_line_rect) == named_line_pixels; }))
-        << "the saved filter is not in the filter menu\n" << kwel_test::read_file(log);
+        << "the saved filter is not in the filter menu\n" << output();
     save_picture("filter_5_restarted_menu.png");
     finish();
 }

@@ -57,6 +57,7 @@
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -67,25 +68,19 @@ namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using P = LEAGUE_TRANSACTIONS_PAGE;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-class TradeProgram : public SchedulePagesTest
+class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("tradehome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("tradehome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         // Nothing his settings could stop a run of days for (an injury to one of his
         // players would stop it at a chance game and hold the menus behind its box).
@@ -124,13 +119,7 @@ class TradeProgram : public SchedulePagesTest
             page_link_lists.home_link.copy_from(shop);
         }
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         if (shop_mode)
             compute_shop_points();
         else
@@ -472,7 +461,6 @@ class TradeProgram : public SchedulePagesTest
     POINT drop_box;
     RECT first_row, drop_box_rect;
     std::vector<unsigned long> first_row_pixels;
-    std::string display_name, home, log;
     POINT trade_line, league_menu, game_menu, save_line, quit_line, yes, league_box, team_box, league_item, team_item,
         own_name, their_name, drop_left, drop_right, submit_point, ok_point, play_menu, week_line;
     RECT submit_rect, week_rect, stop_rect;
@@ -497,7 +485,7 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     send_click(peer, window, trade_line);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, submit_rect) == disabled_submit; }))
         << "the trade screen did not open\n"
-        << kwel_test::read_file(log);
+        << output();
     // The league (read back as the manager's own) and the second club from the lists.
     send_click(peer, window, league_box);
     usleep(600000);
@@ -514,7 +502,7 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     send_drag(peer, window, their_name, drop_right);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, submit_rect) == enabled_submit; }))
         << "\"Submit Offer\" did not show its enabled look\n"
-        << kwel_test::read_file(log);
+        << output();
     send_click(peer, window, submit_point);
     ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
     send_click(peer, window, ok_point);
@@ -693,10 +681,10 @@ TEST_F(ShopProgram, APlayerDroppedOnSelectedPlayerGetsTheOffersOfTheOtherClubs)
     // the offers grid's first row is the headless one.
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, drop_box_rect) != empty_box; }))
         << "the drop left the box as it was\n"
-        << kwel_test::read_file(log);
+        << output();
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, first_row) == first_row_pixels; }))
         << "the offers grid's first row differs from the headless one\n"
-        << kwel_test::read_file(log);
+        << output();
     XCloseDisplay(peer);
     kill(pid, SIGTERM);
     int status = program_process::wait_for_exit(pid, 60000);

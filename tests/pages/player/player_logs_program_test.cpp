@@ -59,6 +59,7 @@
 #include "sim/playbyplay/game_box_score_hooks.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -70,17 +71,9 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
-
-void save_picture(Display* peer, Window window, const std::string& name)
-{
-    const fs::path folder = fs::current_path() / "test_work" / "player_logs_program";
-    fs::create_directories(folder);
-    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
-}
 
 // One step of the walk: the tab clicked, where, and the grid's header row it shows.
 struct TAB_STEP
@@ -91,20 +84,15 @@ struct TAB_STEP
     std::vector<unsigned long> pixels;
 };
 
-class PlayerLogsProgram : public SchedulePagesTest
+class PlayerLogsProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("player_logs_home");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("player_logs_home");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -131,26 +119,14 @@ class PlayerLogsProgram : public SchedulePagesTest
         until.add_days(4);
         simulate_until(until);
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.front());
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         install_game_box_score_hooks(nullptr);
         install_open_game_hooks(open_game_before);
@@ -446,22 +422,12 @@ class PlayerLogsProgram : public SchedulePagesTest
 
     void start_and_settle()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-        ASSERT_GT(pid, 0);
-        peer = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(peer, nullptr);
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
+        ASSERT_TRUE(start_program());
         ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
     }
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
     OPEN_GAME_HOOKS* open_game_before = nullptr;
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     PLAYER* hitter = nullptr;
     std::vector<POINT> opening; // the club on the manager's home, the roster tab, his name
     std::vector<TAB_STEP> steps;
@@ -482,7 +448,7 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
 {
     start_and_settle();
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    save_picture(peer, window, "0_start.png");
+    save_picture("player_logs_program", "0_start.png", WIDTH, HEIGHT);
     // From his club on the manager's home through the roster tab to his name.
     for (size_t i = 0; i < opening.size(); ++i)
     {
@@ -490,9 +456,9 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
         send_click(peer, window, opening[i]);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
             << "click " << i << " on the way to his page changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, "0_open_" + std::to_string(i) + ".png");
+        save_picture("player_logs_program", "0_open_" + std::to_string(i) + ".png", WIDTH, HEIGHT);
     }
     for (const TAB_STEP& step : steps)
     {
@@ -500,9 +466,9 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
         send_click(peer, window, step.click);
         EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; }))
             << "tab " << step.tab << " does not show its grid's header as built headless\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, std::to_string(step.tab) + "_tab.png");
+        save_picture("player_logs_program", std::to_string(step.tab) + "_tab.png", WIDTH, HEIGHT);
     }
     // A club chosen in "Batting vs. Team" by two clicks: the title names it.
     {
@@ -511,13 +477,13 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
             << "the club list did not open";
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, "6_team_list.png");
+        save_picture("player_logs_program", "6_team_list.png", WIDTH, HEIGHT);
         send_click(peer, window, team_item);
         EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, title) == title_pixels; }))
             << "the title does not name the chosen club\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, "6_team_chosen.png");
+        save_picture("player_logs_program", "6_team_chosen.png", WIDTH, HEIGHT);
     }
     for (const TAB_STEP& step : later_steps)
     {
@@ -525,9 +491,9 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
         send_click(peer, window, step.click);
         const bool same = wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; });
         EXPECT_TRUE(same) << "tab " << step.tab << " does not show as built headless\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, std::to_string(step.tab) + "_tab.png");
+        save_picture("player_logs_program", std::to_string(step.tab) + "_tab.png", WIDTH, HEIGHT);
     }
     // A rating typed key by key in the editor: the preview follows.
     {
@@ -538,21 +504,11 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
         kwel_test::send_program_text(peer, window, "200", 20000, 20000);
         EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, preview) != before; }))
             << "the preview did not follow the typed rating\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, "26_typed.png");
+        save_picture("player_logs_program", "26_typed.png", WIDTH, HEIGHT);
     }
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    stop_program_and_expect_clean_output();
 }
 // The batting game log's "Result" of his first game opens that game's box score in the
 // browser page, as the same click shows it headless.
@@ -566,7 +522,7 @@ TEST_F(PlayerLogsProgram, TheGameLogsResultOpensThatGamesBoxScore)
         send_click(peer, window, opening[i]);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
             << "click " << i << " on the way to his page changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
     }
     // "Batting", then its "Game Log".
@@ -576,15 +532,15 @@ TEST_F(PlayerLogsProgram, TheGameLogsResultOpensThatGamesBoxScore)
         send_click(peer, window, step.click);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; }))
             << "tab " << step.tab << " does not show as built headless\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
     }
     send_click(peer, window, result_click);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, box_rect) == box_pixels; }))
         << "the result did not open the box score of game " << box_game_id << "\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
-    save_picture(peer, window, "7_box_score.png");
+    save_picture("player_logs_program", "7_box_score.png", WIDTH, HEIGHT);
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
     {

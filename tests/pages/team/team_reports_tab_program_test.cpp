@@ -52,6 +52,7 @@
 #include "sim/engine/game_recording_answers.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -64,25 +65,19 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-class TeamReportsTabProgram : public SchedulePagesTest
+class TeamReportsTabProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("team_reports_home");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("team_reports_home");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -92,26 +87,14 @@ class TeamReportsTabProgram : public SchedulePagesTest
         simulate_until(until);
         prepare_world();
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         reset_game_recording_lookup();
         reset_gui_skin();
@@ -123,15 +106,9 @@ class TeamReportsTabProgram : public SchedulePagesTest
     virtual void prepare_world() {}
 
     // The program continues the saved game; its first page has settled.
-    void start_program()
+    void start_settled_program()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-        ASSERT_GT(pid, 0);
-        peer = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(peer, nullptr);
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
+        ASSERT_TRUE(start_program());
         ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
             << "the first page did not settle";
     }
@@ -220,10 +197,6 @@ class TeamReportsTabProgram : public SchedulePagesTest
         team_page_settings().selected_report = 31;
     }
 
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     POINT club_point, reports_point, history_point, menu_point, ratings_point, development_point;
     RECT centre;
     std::vector<std::string> entries;
@@ -235,7 +208,7 @@ TEST_F(TeamReportsTabProgram, ChoosingPlayerRatingsShowsTheRatingsReport)
     EXPECT_EQ(entries.front(), "Leaders");
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Ratings"), entries.end());
     EXPECT_NE(std::find(entries.begin(), entries.end(), "Player Development Report"), entries.end());
-    ASSERT_NO_FATAL_FAILURE(start_program());
+    ASSERT_NO_FATAL_FAILURE(start_settled_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     const fs::path folder = fs::current_path() / "test_work" / "team_reports_tab_program";
     fs::create_directories(folder);
@@ -254,7 +227,7 @@ TEST_F(TeamReportsTabProgram, ChoosingPlayerRatingsShowsTheRatingsReport)
         send_click(peer, window, step.point);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.watched) != shown; }))
             << "the click for " << step.shot << " changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), step.shot);
     }
@@ -388,7 +361,7 @@ TEST_F(TeamDevelopmentReportProgram, TheDevelopmentReportShowsAGreenChangeCell)
     ASSERT_GT(development_point.y, 0) << "the Select Report menu has no Player Development Report";
     // The cell's text is drawn in the style's green.
     ASSERT_GT(count_of(change_pixels, green), 3);
-    ASSERT_NO_FATAL_FAILURE(start_program());
+    ASSERT_NO_FATAL_FAILURE(start_settled_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     const fs::path folder = fs::current_path() / "test_work" / "team_development_report_program";
     fs::create_directories(folder);
@@ -407,7 +380,7 @@ TEST_F(TeamDevelopmentReportProgram, TheDevelopmentReportShowsAGreenChangeCell)
         send_click(peer, window, step.point);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step.watched) != shown; }))
             << "the click for " << step.shot << " changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), step.shot);
     }
@@ -435,7 +408,7 @@ class TeamHistoryTabProgram : public TeamReportsTabProgram
 
 TEST_F(TeamHistoryTabProgram, TheTeamHistoryTabShowsTheClubsHistoryIndex)
 {
-    ASSERT_NO_FATAL_FAILURE(start_program());
+    ASSERT_NO_FATAL_FAILURE(start_settled_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     const fs::path folder = fs::current_path() / "test_work" / "team_history_tab_program";
     fs::create_directories(folder);
@@ -445,7 +418,7 @@ TEST_F(TeamHistoryTabProgram, TheTeamHistoryTabShowsTheClubsHistoryIndex)
         send_click(peer, window, point);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, centre) != shown; }))
             << "the click changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(),
                                         point.x == club_point.x && point.y == club_point.y ? "home_tab.png"

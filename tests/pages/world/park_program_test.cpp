@@ -36,6 +36,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -46,34 +47,21 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int DX = 40;
 constexpr int DY = 20;
 
-void save_picture(Display* peer, Window window, const char* name)
-{
-    const fs::path folder = fs::current_path() / "test_work" / "park_program";
-    fs::create_directories(folder);
-    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
-}
-
-class ParkProgram : public SchedulePagesTest
+class ParkProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("parkhome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("parkhome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -102,26 +90,14 @@ class ParkProgram : public SchedulePagesTest
         link.set_title_string("Ballpark");
         page_link_lists.home_link.copy_from(link);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         reset_gui_skin();
         get_image_cache().free_all();
@@ -215,10 +191,6 @@ class ParkProgram : public SchedulePagesTest
 
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     PARK* shown = nullptr;
     int16_t start_x = 0, start_y = 0;
     POINT tab_point, grab_point;
@@ -228,44 +200,28 @@ class ParkProgram : public SchedulePagesTest
 
 TEST_F(ParkProgram, ThePitchersMarkerDraggedMovesOnScreenAndItsFieldsReadTheMove)
 {
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1200, 120000))
         << "the first page did not settle";
-    save_picture(peer, window, "1_profile.png");
+    save_picture("park_program", "1_profile.png", WIDTH, HEIGHT);
     send_click(peer, window, tab_point);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, fields_rect) == before_fields; }))
         << "the pictures tab did not open with the pitcher's fields\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
     ASSERT_EQ(grab_rect(peer, window, before_rect), before_pixels) << "the marker is not where the page puts it";
-    save_picture(peer, window, "2_pictures.png");
+    save_picture("park_program", "2_pictures.png", WIDTH, HEIGHT);
     // The drag service counts the move from where the drag starts, the first of the
     // drag's ten steps: a tenth more brings the pointer (40, 20) past that point.
     send_drag(peer, window, grab_point, {grab_point.x + DX + DX / 10, grab_point.y + DY + DY / 10});
     kwel_test::send_motion(peer, window, WIDTH / 2, 45);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, fields_rect) == after_fields; }))
         << "the pitcher's X and Y fields do not read the move\n"
-        << kwel_test::read_file(log);
+        << output();
     EXPECT_TRUE(wait_for(10000, [&] { return grab_rect(peer, window, after_rect) == after_pixels; }))
         << "the marker is not drawn where the move puts it";
-    save_picture(peer, window, "3_moved.png");
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    save_picture("park_program", "3_moved.png", WIDTH, HEIGHT);
+    stop_program_and_expect_clean_output();
 }
 } // namespace

@@ -52,6 +52,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -62,21 +63,13 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int32_t SCHEDULE_PAGE = 16;
 
 
 // The window as a picture beside the test's other files, for a person to look at.
-void save_picture(Display* peer, Window window, const char* name)
-{
-    const fs::path folder = fs::current_path() / "test_work" / "rule5_program";
-    fs::create_directories(folder);
-    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
-}
-
 std::string text_of(WM_SCREEN_OBJECT* o)
 {
     if (auto* button = dynamic_cast<WM_BUTTON*>(o))
@@ -94,20 +87,15 @@ WM_BUTTON* find_button(WM_SCREEN_OBJECT* root, const std::string& text)
     return nullptr;
 }
 
-class Rule5Program : public SchedulePagesTest
+class Rule5Program : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("rule5home");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("rule5home");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -152,26 +140,14 @@ class Rule5Program : public SchedulePagesTest
         schedule.set_title_string("Test League Schedule");
         page_link_lists.home_link.copy_from(schedule);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         reset_current_draft_league();
         reset_gui_skin();
@@ -324,23 +300,14 @@ class Rule5Program : public SchedulePagesTest
 
     void start_and_settle()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-        ASSERT_GT(pid, 0);
-        peer = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(peer, nullptr);
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
+        ASSERT_TRUE(start_program());
         ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
             << "the first page did not settle";
     }
     // Waits until the rectangle has not changed for `polls` polls in a row.
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
-    std::string display_name, home, log, selection_text;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
+    std::string selection_text;
     POINT finish, continue_point, drop_point, chosen_name, pick_point, auto_draft_point, complete_point;
     RECT date_line, drop_rect, last_pick_rows, continue_rect, complete_rect, pick_rect, finished_rect;
     std::vector<unsigned long> info_tab, empty_card, last_pick_pixels, complete_line, pick_pixels, finished_card;
@@ -357,61 +324,51 @@ TEST_F(Rule5Program, AManagerDraftsAnEligiblePlayerByHandAndTheDayPlaysOn)
     send_click(peer, window, finish);
     ASSERT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, screen) != schedule_shown; }))
         << "Finish Today showed nothing\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 8, 60000));
-    save_picture(peer, window, "1_notice.png");
+    save_picture("rule5_program", "1_notice.png", WIDTH, HEIGHT);
     kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, continue_rect) == info_tab; }))
         << "the notice's OK did not lead to the Rule 5 page\n"
-        << kwel_test::read_file(log);
-    save_picture(peer, window, "2_info.png");
+        << output();
+    save_picture("rule5_program", "2_info.png", WIDTH, HEIGHT);
     send_click(peer, window, continue_point);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, drop_rect) == empty_card; }))
         << "the board did not open\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
     // His choice dragged onto "Selected Player", then "Draft Player".
-    save_picture(peer, window, "3_board.png");
+    save_picture("rule5_program", "3_board.png", WIDTH, HEIGHT);
     send_drag(peer, window, chosen_name, drop_point);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, drop_rect) != empty_card; }))
         << "the drop left the card empty\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
-    save_picture(peer, window, "4_selected.png");
+    save_picture("rule5_program", "4_selected.png", WIDTH, HEIGHT);
     EXPECT_EQ(grab_rect(peer, window, pick_rect), pick_pixels) << "the \"Draft Player\" button is not drawn";
     send_click(peer, window, pick_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, last_pick_rows) == last_pick_pixels; }))
         << "\"Last Pick\" does not name " << selection_text << "\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
     // "Complete Draft", then the day plays on.
-    save_picture(peer, window, "5_picked.png");
+    save_picture("rule5_program", "5_picked.png", WIDTH, HEIGHT);
     send_click(peer, window, auto_draft_point);
     const bool menu_open = wait_for(10000, [&] { return grab_rect(peer, window, complete_rect) == complete_line; });
-    save_picture(peer, window, "5b_menu.png");
-    ASSERT_TRUE(menu_open) << "the Auto-Draft menu did not open\n" << kwel_test::read_file(log);
+    save_picture("rule5_program", "5b_menu.png", WIDTH, HEIGHT);
+    ASSERT_TRUE(menu_open) << "the Auto-Draft menu did not open\n" << output();
     send_click(peer, window, complete_point);
     ASSERT_TRUE(quiet(screen, 8, 60000));
-    save_picture(peer, window, "6_completed.png");
+    save_picture("rule5_program", "6_completed.png", WIDTH, HEIGHT);
     EXPECT_EQ(grab_rect(peer, window, finished_rect), finished_card)
         << "the board does not show the finished draft\n"
-        << kwel_test::read_file(log);
+        << output();
     send_click(peer, window, finish);
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, date_line) != date_before; }))
         << "the day did not play on after the draft\n"
-        << kwel_test::read_file(log);
-    save_picture(peer, window, "7_day_played.png");
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+        << output();
+    save_picture("rule5_program", "7_day_played.png", WIDTH, HEIGHT);
+    stop_program_and_expect_clean_output();
 
     // The rows the window was checked against name him.
     PLAYER* his = database->get_player(chosen);

@@ -40,6 +40,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -50,32 +51,19 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-void save_picture(Display* peer, Window window, const char* name)
-{
-    const fs::path folder = fs::current_path() / "test_work" / "vote_program";
-    fs::create_directories(folder);
-    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
-}
-
-class VoteProgram : public SchedulePagesTest
+class VoteProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("votehome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("votehome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         reset_vote_page_settings();
         human->notify_personal_message = 0;
@@ -133,26 +121,14 @@ class VoteProgram : public SchedulePagesTest
         link.set_title_string("Test League Voting");
         page_link_lists.home_link.copy_from(link);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         reset_vote_page_settings();
         reset_gui_skin();
@@ -244,10 +220,6 @@ class VoteProgram : public SchedulePagesTest
 
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     POINT drop_point, chosen_name, ask_point;
     RECT place_rect, pitcher_rect;
     std::vector<unsigned long> empty_place, filled_place, empty_pitcher, filled_pitcher;
@@ -256,41 +228,25 @@ class VoteProgram : public SchedulePagesTest
 
 TEST_F(VoteProgram, APlayerDraggedOntoTheHitterBallotShowsThereAndTheComputerFillsThePitcherBallot)
 {
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, place_rect) == empty_place; }))
         << "the vote page did not open with an empty hitter place\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    save_picture(peer, window, "1_award_tab.png");
+    save_picture("vote_program", "1_award_tab.png", WIDTH, HEIGHT);
     send_drag(peer, window, chosen_name, drop_point);
     // The pointer leaves the place (its hover look is not the place's).
     kwel_test::send_motion(peer, window, WIDTH / 2, 45);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, place_rect) == filled_place; }))
         << "the hitter place does not show the dropped player\n"
-        << kwel_test::read_file(log);
-    save_picture(peer, window, "2_dropped.png");
+        << output();
+    save_picture("vote_program", "2_dropped.png", WIDTH, HEIGHT);
     send_click(peer, window, ask_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, pitcher_rect) == filled_pitcher; }))
         << "Ask Computer did not fill the pitcher place as the headless page does\n"
-        << kwel_test::read_file(log);
-    save_picture(peer, window, "3_computer.png");
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+        << output();
+    save_picture("vote_program", "3_computer.png", WIDTH, HEIGHT);
+    stop_program_and_expect_clean_output();
 }
 } // namespace

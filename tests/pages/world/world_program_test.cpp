@@ -38,6 +38,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -48,17 +49,9 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
-
-void save_picture(Display* peer, Window window, const char* name)
-{
-    const fs::path folder = fs::current_path() / "test_work" / "world_program";
-    fs::create_directories(folder);
-    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), std::string(name).c_str());
-}
 
 std::string text_of(WM_SCREEN_OBJECT* o)
 {
@@ -68,20 +61,15 @@ std::string text_of(WM_SCREEN_OBJECT* o)
     return label != nullptr && label->text.value.text != nullptr ? label->text.value.text : "";
 }
 
-class WorldProgram : public SchedulePagesTest
+class WorldProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("worldhome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("worldhome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -96,13 +84,7 @@ class WorldProgram : public SchedulePagesTest
         link.set_title_string("World");
         page_link_lists.home_link.copy_from(link);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         // The headless pages find the same flag in their own data folder.
         const std::string flags = paths.custom + "/database/nation_flags";
         fs::create_directories(flags);
@@ -114,13 +96,7 @@ class WorldProgram : public SchedulePagesTest
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         reset_gui_skin();
         get_image_cache().free_all();
@@ -180,10 +156,6 @@ class WorldProgram : public SchedulePagesTest
 
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     NATION* shown = nullptr;
     POINT link_point;
     RECT link_rect, name_rect;
@@ -192,35 +164,19 @@ class WorldProgram : public SchedulePagesTest
 
 TEST_F(WorldProgram, ANationsNameOpensItsPageWithItsFlagInTheProfile)
 {
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, link_rect) == link_pixels; }))
         << "the world page did not open with the nation's link\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
-    save_picture(peer, window, "1_world.png");
+    save_picture("world_program", "1_world.png", WIDTH, HEIGHT);
     send_click(peer, window, link_point);
     kwel_test::send_motion(peer, window, WIDTH / 2, 45);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, name_rect) == name_pixels; }))
         << "the nation page does not show the name with its flag\n"
-        << kwel_test::read_file(log);
-    save_picture(peer, window, "2_nation.png");
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+        << output();
+    save_picture("world_program", "2_nation.png", WIDTH, HEIGHT);
+    stop_program_and_expect_clean_output();
 }
 } // namespace

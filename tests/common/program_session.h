@@ -1,0 +1,144 @@
+// What every test of the real program shares: the build's bin/vorn with its shipped skin
+// on a private X server, a fresh HOME holding the game it opens, the window found by its
+// title, pictures of the window beside the test, and an orderly stop whose output holds
+// no sanitizer report. A test's fixture derives from it beside its own headless fixture,
+// which builds the same page to find the points it clicks and the pixels it expects.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/framework/local_user.h"
+#include "common/test_files.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/model/fixtures/database_test_paths.h"
+#include "tests/platform/x_test_support.h"
+
+namespace program_session
+{
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+
+class PROGRAM_SESSION
+{
+  public:
+    // Why the program cannot run here ("" when it can): it is not built, or there is no
+    // X server of 24 bits. Found, the display is the one the program is started on.
+    std::string program_unavailable()
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            return std::string(PROGRAM) + " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            return "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        return "";
+    }
+    // A fresh HOME with the folders the program keeps its games and profile in.
+    void make_home(const char* tag)
+    {
+        home = kwel_test::make_temp_folder(tag);
+        std::filesystem::create_directories(saved_games_folder());
+        std::filesystem::create_directories(app_data_folder() + "/config");
+        log = home + "/stderr.txt";
+    }
+    std::string saved_games_folder() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
+    std::string app_data_folder() const { return home + "/.Vornworks/VORN Baseball 9/data"; }
+    // Writes the profile that opens the saved game `game_name` on its league without the
+    // start dialog; `more` changes the profile further before it is written.
+    bool write_profile_opening(const char* game_name, int32_t league_id,
+                               const std::function<void(LOCAL_USER&)>& more = nullptr) const
+    {
+        LOCAL_USER profile;
+        profile.last_game_name = game_name;
+        profile.show_start_dialog = 0;
+        profile.current_league_id = league_id;
+        if (more)
+            more(profile);
+        return save_local_user_to(database_test_paths::folder_at_path(app_data_folder()), profile);
+    }
+
+    // Starts the program with its argument, its output appended to the log, and waits
+    // for its window.
+    ::testing::AssertionResult start_program(const char* argument = "continue_current_league", int window_ms = 60000)
+    {
+        pid = program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
+        if (pid <= 0)
+            return ::testing::AssertionFailure() << "the program did not start";
+        if (peer == nullptr)
+            peer = XOpenDisplay(display_name.c_str());
+        if (peer == nullptr)
+            return ::testing::AssertionFailure() << "no connection to " << display_name;
+        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, window_ms);
+        if (window == 0)
+            return ::testing::AssertionFailure() << "no window within " << window_ms << " ms\n" << output();
+        return ::testing::AssertionSuccess();
+    }
+    // Asks the program to stop as the desktop does at log-out and waits for it; one that
+    // is still running then is killed. Returns its exit status (-1 when it was killed).
+    int stop_program(int ms = 60000)
+    {
+        if (pid <= 0)
+            return -1;
+        kill(pid, SIGTERM);
+        int status = program_process::wait_for_exit(pid, ms);
+        if (status == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+        return status;
+    }
+    // Stops the program and expects its output to hold no sanitizer report.
+    void stop_program_and_expect_clean_output(int ms = 60000)
+    {
+        stop_program(ms);
+        expect_clean_output();
+    }
+    void expect_clean_output() const
+    {
+        const std::string text = output();
+        EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
+        EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
+    }
+    std::string output() const { return kwel_test::read_file(log); }
+    // For a fixture's TearDown: the connection closed and a program still running killed.
+    void end_session()
+    {
+        if (peer != nullptr)
+            XCloseDisplay(peer);
+        peer = nullptr;
+        window = 0;
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+    }
+    // The window's picture as test_work/<folder>/<name>, to look at after a run.
+    void save_picture(const char* folder, const std::string& name, int width, int height) const
+    {
+        const std::filesystem::path path = std::filesystem::current_path() / "test_work" / folder;
+        std::filesystem::create_directories(path);
+        program_screen::save_window_png(peer, window, width, height, path.string(), name.c_str());
+    }
+
+    std::string display_name, home, log;
+    pid_t pid = -1;
+    Display* peer = nullptr;
+    Window window = 0;
+};
+} // namespace program_session
