@@ -59,6 +59,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -69,14 +70,13 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 // The window of the program's first size; a test may run at another.
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int32_t SCHEDULE_PAGE = 16;
 
-void save_picture(Display* peer, Window window, const char* name, int width = WIDTH, int height = HEIGHT)
+void save_setup_picture(Display* peer, Window window, const char* name, int width = WIDTH, int height = HEIGHT)
 {
     const fs::path folder = fs::current_path() / "test_work" / "game_setup_program";
     fs::create_directories(folder);
@@ -124,20 +124,15 @@ WM_TEXT_EDIT* find_edit(WM_SCREEN_OBJECT* root, int32_t command)
     return nullptr;
 }
 
-class GameSetupProgram : public SchedulePagesTest
+class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("gamesetuphome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("gamesetuphome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -150,29 +145,17 @@ class GameSetupProgram : public SchedulePagesTest
         schedule.set_title_string("Test League Schedule");
         page_link_lists.home_link.copy_from(schedule);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         // The window of the 1280 x 1024 screen.
         if (width != WIDTH)
-            kwel_test::write_file(app_data + "/config/app", "WINDOW_SIZE\n\t1\n");
+            kwel_test::write_file(app_data_folder() + "/config/app", "WINDOW_SIZE\n\t1\n");
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         reset_gui_skin();
         get_image_cache().free_all();
@@ -318,7 +301,7 @@ class GameSetupProgram : public SchedulePagesTest
     {
         send_click(peer, window, game_menu);
         if (pixels != nullptr)
-            ASSERT_TRUE(shows(rect, *pixels, 20000)) << "the Game menu did not open\n" << kwel_test::read_file(log);
+            ASSERT_TRUE(shows(rect, *pixels, 20000)) << "the Game menu did not open\n" << output();
         else
             ASSERT_TRUE(quiet({0, 0, width, height}, 4, 20000));
         send_click(peer, window, line);
@@ -339,7 +322,7 @@ class GameSetupProgram : public SchedulePagesTest
                                  return fs::last_write_time(folder + "/world.dat", e) != before && !e &&
                                         !fs::exists(folder + "/" + DATABASE_COMMIT_RECORD_NAME, e);
                              }))
-            << "the game was not saved\n" << kwel_test::read_file(log);
+            << "the game was not saved\n" << output();
         ASSERT_TRUE(quiet({0, 0, width, height}, 6, 60000));
     }
     // Every file of the saved game, the save time of its header and the checksum list
@@ -386,17 +369,14 @@ class GameSetupProgram : public SchedulePagesTest
     // Saves the window's picture under the test's prefix.
     void picture(const std::string& name)
     {
-        save_picture(peer, window, (picture_prefix + name).c_str(), width, height);
+        save_setup_picture(peer, window, (picture_prefix + name).c_str(), width, height);
     }
 
     int width = WIDTH;
     int height = HEIGHT;
     const char* start_argument = "continue_current_league";
     std::string picture_prefix;
-    std::string display_name, home, log, import_export;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
+    std::string import_export;
     POINT game_menu, setup_line, info_line, save_line, league_setup_tab, names_tab, name_edit, minor_menu,
         triple_a_line, functions_menu, tools_menu, mysql_line;
     RECT setup_rect, info_rect, save_rect, global_tab_rect, names_tab_rect, league_button_rect, triple_a_rect,
@@ -410,7 +390,7 @@ void GameSetupProgram::rename_add_save_and_dump()
 {
     const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     picture("1_global_setup.png");
     send_click(peer, window, league_setup_tab);
@@ -419,10 +399,10 @@ void GameSetupProgram::rename_add_save_and_dump()
     kwel_test::send_motion(peer, window, width / 2, 40);
     const bool league_setup = shows(names_tab_rect, names_tab_before);
     picture("2_league_setup.png");
-    ASSERT_TRUE(league_setup) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(league_setup) << "League Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, names_tab);
-    ASSERT_TRUE(shows(names_tab_rect, names_tab_after)) << "the Names tab did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_after)) << "the Names tab did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     picture("3_names.png");
 
@@ -433,13 +413,13 @@ void GameSetupProgram::rename_add_save_and_dump()
     kwel_test::send_program_text(peer, window, " xy", 60000, 60000);
     ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, league_button_rect) != button_before; }))
         << "the league button did not follow the typed name\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     picture("4_renamed.png");
 
     // The Functions menu: "Edit League Structure" shows, disabled.
     send_click(peer, window, functions_menu);
-    EXPECT_TRUE(shows(structure_rect, structure_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(shows(structure_rect, structure_pixels, 20000)) << "the Functions menu differs\n" << output();
     picture("5_functions.png");
     send_click(peer, window, functions_menu);
     ASSERT_TRUE(quiet(screen, 4, 30000));
@@ -447,7 +427,7 @@ void GameSetupProgram::rename_add_save_and_dump()
     // "Add Minor League", "Triple A": the box, closed with Return.
     send_click(peer, window, minor_menu);
     ASSERT_TRUE(shows(triple_a_rect, triple_a_pixels, 20000)) << "the minor league menu did not open\n"
-                                                              << kwel_test::read_file(log);
+                                                              << output();
     send_click(peer, window, triple_a_line);
     ASSERT_TRUE(quiet(screen, 6, 60000));
     picture("6_triple_a.png");
@@ -460,18 +440,18 @@ void GameSetupProgram::rename_add_save_and_dump()
     open_game_menu_line(save_line, save_rect, nullptr);
     ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
         << "the game was not saved\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
     picture("8_saved.png");
 
     // "Database Info", Tools, "Create SQL dump for MySQL".
     open_game_menu_line(info_line, info_rect, nullptr);
-    ASSERT_TRUE(shows(tools_rect, tools_pixels)) << "Database Info did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(tools_rect, tools_pixels)) << "Database Info did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     picture("9_database_info.png");
     const std::vector<unsigned long> shown_counts = grab_rect(peer, window, details_rect);
     send_click(peer, window, tools_menu);
-    ASSERT_TRUE(shows(mysql_rect, mysql_pixels, 20000)) << "the Tools menu did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(mysql_rect, mysql_pixels, 20000)) << "the Tools menu did not open\n" << output();
     send_click(peer, window, mysql_line);
     auto sql_files = [&]
     {
@@ -482,21 +462,11 @@ void GameSetupProgram::rename_add_save_and_dump()
                 n += entry.path().extension() == ".sql" ? 1 : 0;
         return n;
     };
-    EXPECT_TRUE(wait_for(60000, [&] { return sql_files() > 0; })) << "no dump files\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(wait_for(60000, [&] { return sql_files() > 0; })) << "no dump files\n" << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
     picture("10_dumped.png");
 
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    stop_program_and_expect_clean_output();
 
     // The game opened afresh holds the new name and the new league.
     reset_databases();
@@ -550,7 +520,7 @@ class GameSetupProgramLoaded : public GameSetupProgram
         const std::vector<unsigned long> before = grab_rect(peer, window, dialog);
         send_click(peer, window, {66, 16 + 76 + 38});
         ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog) != before; }))
-            << "the load dialog did not open\n" << kwel_test::read_file(log);
+            << "the load dialog did not open\n" << output();
         ASSERT_TRUE(quiet(dialog, 6, 20000));
         send_click(peer, window, {load_left + 70, load_top + 62});
         ASSERT_TRUE(quiet(dialog, 4, 20000));
@@ -606,34 +576,24 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     start_and_settle();
     const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, league_setup_tab);
-    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, functions_menu);
-    ASSERT_TRUE(shows(expand_rect, expand_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(expand_rect, expand_pixels, 20000)) << "the Functions menu differs\n" << output();
     send_click(peer, window, expand_line);
-    EXPECT_TRUE(shows(title_rect, title_pixels, 30000)) << "the wizard did not open\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(shows(title_rect, title_pixels, 30000)) << "the wizard did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "11_expansion_wizard.png");
+    save_setup_picture(peer, window, "11_expansion_wizard.png");
     send_click(peer, window, cancel);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, title_rect) != title_pixels; }))
-        << "the wizard did not close\n" << kwel_test::read_file(log);
+        << "the wizard did not close\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "12_wizard_closed.png");
+    save_setup_picture(peer, window, "12_wizard_closed.png");
 
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    stop_program_and_expect_clean_output();
 }
 
 TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
@@ -716,22 +676,22 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     start_and_settle();
     const RECT screen{0, 0, WIDTH, HEIGHT};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, league_setup_tab);
-    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, rules_point);
-    ASSERT_TRUE(shows(roster_rect, roster_pixels)) << "the Rules tab did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(roster_rect, roster_pixels)) << "the Rules tab did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "20_rules.png");
+    save_setup_picture(peer, window, "20_rules.png");
     send_click(peer, window, roster_point);
-    ASSERT_TRUE(shows(no_limit_rect, no_limit_pixels, 20000)) << "the list did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(no_limit_rect, no_limit_pixels, 20000)) << "the list did not open\n" << output();
     send_click(peer, window, no_limit_point);
     EXPECT_TRUE(shows(rows_rect, rows_after, 30000)) << "the rows differ from the tab without waivers\n"
-                                                     << kwel_test::read_file(log);
+                                                     << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "21_no_limit.png");
+    save_setup_picture(peer, window, "21_no_limit.png");
     send_click(peer, window, ticket_end);
     ASSERT_TRUE(quiet(screen, 2, 30000));
     kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
@@ -742,25 +702,25 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, options_point);
     ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, roster_rect) != roster_pixels; }))
-        << "the Options tab did not open\n" << kwel_test::read_file(log);
+        << "the Options tab did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, rules_point);
     kwel_test::send_motion(peer, window, WIDTH / 2, 40);
     const bool ticket_shown = shows(ticket_rect, ticket_after, 30000);
-    save_picture(peer, window, "21_ticket_typed.png");
-    EXPECT_TRUE(ticket_shown) << "the typed price is not shown as $1,234.50\n" << kwel_test::read_file(log);
+    save_setup_picture(peer, window, "21_ticket_typed.png");
+    EXPECT_TRUE(ticket_shown) << "the typed price is not shown as $1,234.50\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
 
     // The Game menu, used before to open the page, opens below its button again after
     // the list's choice: "Save Game" is where the headless page shows it and saves.
     send_click(peer, window, game_menu);
     const bool save_shown = shows(save_rect, save_pixels, 20000);
-    save_picture(peer, window, "22_game_menu.png");
-    ASSERT_TRUE(save_shown) << "the Game menu did not open below its button\n" << kwel_test::read_file(log);
+    save_setup_picture(peer, window, "22_game_menu.png");
+    ASSERT_TRUE(save_shown) << "the Game menu did not open below its button\n" << output();
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     send_click(peer, window, save_line);
     EXPECT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << kwel_test::read_file(log);
+        << "the game was not saved\n" << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
 
     kill(pid, SIGTERM);
@@ -846,15 +806,15 @@ TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
     start_and_settle();
     const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, league_setup_tab);
-    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, functions_menu);
-    ASSERT_TRUE(shows(expand_rect, expand_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(expand_rect, expand_pixels, 20000)) << "the Functions menu differs\n" << output();
     send_click(peer, window, expand_line);
-    ASSERT_TRUE(shows(title_rect, title_pixels, 30000)) << "the wizard did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(title_rect, title_pixels, 30000)) << "the wizard did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     const char* typed[2] = {"alpha", "beta"};
     for (int32_t i = 0; i < 2; ++i)
@@ -864,16 +824,16 @@ TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
         ASSERT_TRUE(quiet(screen, 4, 30000));
         send_click(peer, window, lists[i]);
         ASSERT_TRUE(shows(target_rects[i], target_pixels[i], 20000))
-            << "the target list did not open\n" << kwel_test::read_file(log);
+            << "the target list did not open\n" << output();
         send_click(peer, window, targets[i]);
         ASSERT_TRUE(quiet(screen, 4, 30000));
     }
-    save_picture(peer, window, "13_expansion_entries.png");
+    save_setup_picture(peer, window, "13_expansion_entries.png");
     send_click(peer, window, expand_button);
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, title_rect) != title_pixels; }))
-        << "the wizard did not close\n" << kwel_test::read_file(log);
+        << "the wizard did not close\n" << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    save_picture(peer, window, "14_expanded.png");
+    save_setup_picture(peer, window, "14_expanded.png");
     // The notice naming the new clubs, closed with its OK.
     kwel_test::send_program_key(peer, window, XK_Return, 0, 150000, 300000);
     ASSERT_TRUE(quiet(screen, 4, 30000));
@@ -881,7 +841,7 @@ TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);
     ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << kwel_test::read_file(log);
+        << "the game was not saved\n" << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
 
     kill(pid, SIGTERM);
@@ -985,20 +945,20 @@ TEST_F(GameSetupProgramEditors, TheStructureEditorRenamesRemovesAndAddsClubsInTh
     start_and_settle();
     const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, league_setup_tab);
     kwel_test::send_motion(peer, window, width / 2, 40);
-    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, functions_menu);
     ASSERT_TRUE(shows(structure_line_rect, structure_line_pixels, 20000)) << "the Functions menu differs\n"
-                                                                          << kwel_test::read_file(log);
+                                                                          << output();
     send_click(peer, window, structure_line);
     const bool opened = shows(title_rect, title_pixels, 30000);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     picture("15_structure_editor.png");
-    ASSERT_TRUE(opened) << "the configuration page did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(opened) << "the configuration page did not open\n" << output();
 
     // The name: keys, then Return, which rebuilds the page.
     std::vector<unsigned long> grid_before = grab_rect(peer, window, grid_rect);
@@ -1016,21 +976,21 @@ TEST_F(GameSetupProgramEditors, TheStructureEditorRenamesRemovesAndAddsClubsInTh
     grid_before = grab_rect(peer, window, grid_rect);
     kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
-        << "the club was not removed\n" << kwel_test::read_file(log);
+        << "the club was not removed\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
 
     // "Add Team" in the first division.
     grid_before = grab_rect(peer, window, grid_rect);
     send_click(peer, window, add_button);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
-        << "no club was added\n" << kwel_test::read_file(log);
+        << "no club was added\n" << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
     picture("17_structure_edited.png");
 
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);
     ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << kwel_test::read_file(log);
+        << "the game was not saved\n" << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
@@ -1185,16 +1145,16 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     auto to_league_setup = [&]
     {
         open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
         ASSERT_TRUE(quiet(screen, 4, 30000));
         send_click(peer, window, league_setup_tab);
-        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
     auto open_tab = [&](int32_t i, const RECT& r, const std::vector<unsigned long>& pixels)
     {
         send_click(peer, window, tab_points[i]);
-        ASSERT_TRUE(shows(r, pixels)) << "the " << tab_names[i] << " tab differs\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(shows(r, pixels)) << "the " << tab_names[i] << " tab differs\n" << output();
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
     // The whole text of an edit replaced by keys.
@@ -1212,7 +1172,7 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     auto choose = [&](const SPOT& list, const SPOT& line, const std::vector<unsigned long>& pixels)
     {
         send_click(peer, window, list.point);
-        ASSERT_TRUE(shows(line.rect, pixels, 20000)) << "the list did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(shows(line.rect, pixels, 20000)) << "the list did not open\n" << output();
         send_click(peer, window, line.point);
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
@@ -1228,19 +1188,19 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     open_tab(1, ghosts.rect, options_tab_pixels);
     send_click(peer, window, ghosts.point);
     kwel_test::send_motion(peer, window, WIDTH / 2, 40);
-    ASSERT_TRUE(shows(ghosts.rect, options_after)) << "the box was not ticked\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(ghosts.rect, options_after)) << "the box was not ticked\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     retype(foreigners, "40");
     picture("31_options_changed.png");
     open_tab(2, stealing.rect, strategy_tab_pixels);
     choose(stealing, very_often, very_often_pixels);
-    ASSERT_TRUE(shows(stealing.rect, strategy_after)) << "the choice is not shown\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(stealing.rect, strategy_after)) << "the choice is not shown\n" << output();
     retype(power, "1.25");
     picture("32_strategy_changed.png");
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);
     ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << kwel_test::read_file(log);
+        << "the game was not saved\n" << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
     quit_program();
 
@@ -1370,7 +1330,7 @@ TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte
 
     const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     for (size_t i = 0; i < steps.size(); ++i)
     {
@@ -1381,7 +1341,7 @@ TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte
         const bool opened = shows(step.strip, step.pixels);
         ASSERT_TRUE(quiet(screen, 4, 30000));
         picture("40_viewed_" + std::to_string(i) + ".png");
-        ASSERT_TRUE(opened) << step.caption << " did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(opened) << step.caption << " did not open\n" << output();
     }
     save_through_menu();
     const auto after = saved_files();
@@ -1488,18 +1448,18 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
     auto to_league_setup = [&]
     {
         open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
         ASSERT_TRUE(quiet(screen, 4, 30000));
         send_click(peer, window, league_setup_tab);
         kwel_test::send_motion(peer, window, width / 2, 40);
-        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
     auto open_tab = [&](POINT tab_point, const RECT& r, const std::vector<unsigned long>& pixels, const char* what)
     {
         send_click(peer, window, tab_point);
         kwel_test::send_motion(peer, window, width / 2, 40);
-        ASSERT_TRUE(shows(r, pixels)) << what << " differs\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(shows(r, pixels)) << what << " differs\n" << output();
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
 
@@ -1514,7 +1474,7 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
     const bool rows_gone = shows(below, below_after, 30000);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     picture("51_allstar_cleared.png");
-    ASSERT_TRUE(rows_gone) << "the date rows are still shown\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(rows_gone) << "the date rows are still shown\n" << output();
     EXPECT_TRUE(grab_rect(peer, window, hold.rect) == hold_after) << "the box is not cleared";
     open_tab(rules_tab, media_spot.rect, media_before, "the Rules tab");
     send_click(peer, window, {media_spot.rect.x + media_spot.rect.width - 6, media_spot.point.y});

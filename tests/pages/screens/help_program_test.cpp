@@ -57,6 +57,7 @@
 #include "reports/help/help_engine.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -67,12 +68,11 @@ namespace help_program_test
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-void save_picture(Display* peer, Window window, const std::string& name)
+void save_page_picture(Display* peer, Window window, const std::string& name)
 {
     const fs::path folder = fs::current_path() / "test_work" / "help_program";
     fs::create_directories(folder);
@@ -88,20 +88,15 @@ struct HELP_VIEW
     std::vector<unsigned long> title_pixels, headline_pixels;
 };
 
-class HelpProgram : public SchedulePagesTest
+class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("help_program_home");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("help_program_home");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -118,28 +113,16 @@ class HelpProgram : public SchedulePagesTest
         dfa_player->days_on_dfa_left = 0;
         dfa_player->claimed_team_id = 0;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         make_private_data_folder();
-        kwel_test::write_file(app_data + "/config/paths", "path_cust_data\n\t" + cust + "\n");
+        kwel_test::write_file(app_data_folder() + "/config/paths", "path_cust_data\n\t" + cust + "\n");
         compute_views();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
             if (dynamic_cast<HELP_DIALOG*>(o) != nullptr)
@@ -456,15 +439,15 @@ class HelpProgram : public SchedulePagesTest
             if (wait_for(attempt == 0 ? 5000 : 30000, open))
                 break;
         }
-        save_picture(peer, window, "step_" + std::to_string(++steps) + "_menu.png");
-        ASSERT_TRUE(open()) << "the menu did not open\n" << kwel_test::read_file(log);
+        save_page_picture(peer, window, "step_" + std::to_string(++steps) + "_menu.png");
+        ASSERT_TRUE(open()) << "the menu did not open\n" << output();
     }
     // Waits until the box shows in the program as built headless.
     void expect_box(const RECT& box, const std::vector<unsigned long>& pixels, const std::string& step)
     {
         const bool shown = wait_for(60000, [&] { return grab_rect(peer, window, box) == pixels; });
-        save_picture(peer, window, step + ".png");
-        ASSERT_TRUE(shown) << step << ": the box does not show\n" << kwel_test::read_file(log);
+        save_page_picture(peer, window, step + ".png");
+        ASSERT_TRUE(shown) << step << ": the box does not show\n" << output();
     }
 
     void start_and_settle()
@@ -490,9 +473,9 @@ class HelpProgram : public SchedulePagesTest
                                         return grab_rect(peer, window, view.title) == view.title_pixels &&
                                                grab_rect(peer, window, view.headline) == view.headline_pixels;
                                     });
-        save_picture(peer, window, step + ".png");
+        save_page_picture(peer, window, step + ".png");
         EXPECT_TRUE(shown) << step << ": the help window does not show " << view.file << "\n"
-                           << kwel_test::read_file(log);
+                           << output();
     }
     // A click that changes the screen, then its settling.
     void click_and_settle(POINT p, const std::string& what)
@@ -502,9 +485,9 @@ class HelpProgram : public SchedulePagesTest
         send_click(peer, window, p);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != before; }))
             << what << " changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, "step_" + std::to_string(++steps) + ".png");
+        save_page_picture(peer, window, "step_" + std::to_string(++steps) + ".png");
     }
     void press_and_settle(KeySym key, const std::string& what)
     {
@@ -513,9 +496,9 @@ class HelpProgram : public SchedulePagesTest
         kwel_test::send_program_key(peer, window, key, 0, 100000, 300000);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != before; }))
             << what << " changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
-        save_picture(peer, window, "step_" + std::to_string(++steps) + ".png");
+        save_page_picture(peer, window, "step_" + std::to_string(++steps) + ".png");
     }
     // The help menu open, its entries showing as built headless.
     void open_help_menu()
@@ -527,14 +510,11 @@ class HelpProgram : public SchedulePagesTest
             if (wait_for(attempt == 0 ? 5000 : 30000, open))
                 break;
         }
-        save_picture(peer, window, "step_" + std::to_string(++steps) + "_menu.png");
-        ASSERT_TRUE(open()) << "the help menu did not open\n" << kwel_test::read_file(log);
+        save_page_picture(peer, window, "step_" + std::to_string(++steps) + "_menu.png");
+        ASSERT_TRUE(open()) << "the help menu did not open\n" << output();
     }
 
-    std::string display_name, home, log, cust;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
+    std::string cust;
     RECT entry_rect;
     std::vector<unsigned long> entry_pixels;
     POINT help_menu, help_entry, index_entry, club_link, roster_tab, link_point, back_button;
@@ -551,7 +531,7 @@ class HelpProgram : public SchedulePagesTest
 TEST_F(HelpProgram, TheMainMenuF1AndAHelpLinkOpenTheirPagesInTheHelpWindow)
 {
     start_and_settle();
-    save_picture(peer, window, "0_home.png");
+    save_page_picture(peer, window, "0_home.png");
     // The main menu's "HELP (F1)" on the manager's home: the home page's help.
     ASSERT_NO_FATAL_FAILURE(open_help_menu());
     ASSERT_NO_FATAL_FAILURE(click_and_settle(help_entry, "\"HELP (F1)\""));
@@ -565,7 +545,7 @@ TEST_F(HelpProgram, TheMainMenuF1AndAHelpLinkOpenTheirPagesInTheHelpWindow)
     // His club's Roster tab and F1 there: the roster tab's help.
     ASSERT_NO_FATAL_FAILURE(click_and_settle(club_link, "his club's link"));
     ASSERT_NO_FATAL_FAILURE(click_and_settle(roster_tab, "the roster tab"));
-    save_picture(peer, window, "3_roster.png");
+    save_page_picture(peer, window, "3_roster.png");
     ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_F1, "F1 on the roster tab"));
     expect_shown(roster_help, "4_roster_help");
     // A link inside the help page, then the window's Back.
@@ -574,7 +554,7 @@ TEST_F(HelpProgram, TheMainMenuF1AndAHelpLinkOpenTheirPagesInTheHelpWindow)
     ASSERT_NO_FATAL_FAILURE(click_and_settle(back_button, "the help window's Back"));
     expect_shown(roster_help, "6_back");
     ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_Return, "Return in the help window"));
-    save_picture(peer, window, "7_closed.png");
+    save_page_picture(peer, window, "7_closed.png");
 
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)
@@ -616,13 +596,13 @@ TEST_F(HelpProgram, TheQuitAndAttentionBoxesHelpOpensTheirOwnPages)
     ASSERT_NO_FATAL_FAILURE(click_and_settle(attention_help_point, "the Attention box's Help"));
     expect_shown(attention_help, "12_attention_help");
     ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_Return, "Return in the help window"));
-    save_picture(peer, window, "13_help_closed.png");
+    save_page_picture(peer, window, "13_help_closed.png");
     // The box still waits, over the page the notice names; OK closes it.
     ASSERT_NO_FATAL_FAILURE(expect_box(attention_box_rect, attention_box_pixels, "14_attention_box_again"));
     ASSERT_GT(attention_ok_point.x, 0);
     ASSERT_NO_FATAL_FAILURE(click_and_settle(attention_ok_point, "the Attention box's OK"));
     EXPECT_NE(grab_rect(peer, window, attention_box_rect), attention_box_pixels) << "OK left the box up";
-    save_picture(peer, window, "15_after_ok.png");
+    save_page_picture(peer, window, "15_after_ok.png");
 
     kill(pid, SIGTERM);
     if (program_process::wait_for_exit(pid, 60000) == -1)

@@ -36,6 +36,7 @@
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -46,8 +47,7 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using clock_type = std::chrono::steady_clock;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int32_t SCHEDULE_PAGE = 16;
@@ -78,20 +78,15 @@ template <typename CONDITION> bool wait_for(int ms, CONDITION condition)
     return program_process::wait_within(ms, 2000, condition);
 }
 
-class FinishTodayProgram : public SchedulePagesTest
+class FinishTodayProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("finishhome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("finishhome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         // Into the regular season with the manager of a club who asked for no notices:
         // his club plays, and nothing of the day asks for him (an injury to one of his
@@ -123,13 +118,7 @@ class FinishTodayProgram : public SchedulePagesTest
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         quit_requested = 0;
         manager->close_all_dialogs(true);
         reset_gui_skin();
@@ -218,7 +207,7 @@ class FinishTodayProgram : public SchedulePagesTest
         ASSERT_NE(peer, nullptr);
         window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
         ASSERT_NE(0u, window);
-        ASSERT_TRUE(wait_for_quiet(1000, 60000)) << "the first page did not settle\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(wait_for_quiet(1000, 60000)) << "the first page did not settle\n" << output();
     }
     // Waits until the whole window has not changed for `quiet_ms` and the program has
     // spent next to no processor time in that span, i.e. it rests in its loop instead of
@@ -273,10 +262,6 @@ class FinishTodayProgram : public SchedulePagesTest
         return database->world != nullptr ? database->world->date : CALENDAR_DATE();
     }
 
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     POINT finish, game_menu, quit_line, yes;
     RECT date_line, finish_rect, quit_line_rect, yes_rect;
     std::vector<unsigned long> quit_line_pixels, yes_pixels;
@@ -322,7 +307,7 @@ TEST_F(FinishTodayProgram, ADayTakesItsProcessorTimeAndLittleMore)
         XFlush(peer);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, date_line) != date_before; }))
             << "day " << day << " did not finish\n"
-            << kwel_test::read_file(log);
+            << output();
         // Watched for two seconds: a wait for the main loop's next turn of a second would
         // show as a change late in them.
         auto last_change = clock_type::now();
@@ -366,7 +351,7 @@ TEST_F(FinishTodayProgram, APressAndReleaseSentBackToBackClick)
     XFlush(peer);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, date_line) != before; }))
         << "the day did not finish\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(wait_for_quiet(300, 20000));
     stop();
     EXPECT_EQ(1, saved_date().get_days_since(start_date));
@@ -394,7 +379,7 @@ TEST_F(FinishTodayProgram, AMenuLineClickedWithoutMotionActsAndItsQuestionShowsA
     XFlush(peer);
     ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, yes_rect) == yes_pixels; }))
         << "Quit did not ask\n"
-        << kwel_test::read_file(log);
+        << output();
     const double shown = std::chrono::duration<double>(clock_type::now() - released).count();
     std::printf("the question stood in its place %.3f s after the click\n", shown);
     // It once stood there 2.3 s after the click: a turn of the main loop's one-second

@@ -38,6 +38,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -47,8 +48,7 @@ namespace menu_input_program_test
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
@@ -59,46 +59,29 @@ struct VIEW
     std::vector<unsigned long> pixels;
 };
 
-class MenuInputProgram : public SchedulePagesTest
+class MenuInputProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("menu_input_program_home");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("menu_input_program_home");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         make_private_data_folder();
-        kwel_test::write_file(app_data + "/config/paths", "path_cust_data\n\t" + cust + "\n");
+        kwel_test::write_file(app_data_folder() + "/config/paths", "path_cust_data\n\t" + cust + "\n");
         compute_views();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         reset_gui_skin();
         get_image_cache().free_all();
         SchedulePagesTest::TearDown();
@@ -200,7 +183,7 @@ class MenuInputProgram : public SchedulePagesTest
         // The start screen stands while the game loads: the menu bar comes with the game.
         const bool loaded = wait_for(60000, [&] { return shows(game_closed); });
         picture("loaded");
-        ASSERT_TRUE(loaded) << "the game's menu bar did not show\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(loaded) << "the game's menu bar did not show\n" << output();
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000))
             << "the first page did not settle";
     }
@@ -219,7 +202,7 @@ class MenuInputProgram : public SchedulePagesTest
         send_click(peer, window, game_button);
         const bool open = wait_for(5000, [&] { return shows(first_line); });
         picture("game_" + when);
-        ASSERT_TRUE(open) << when << ": the first click on \"Game\" did not open it\n" << kwel_test::read_file(log);
+        ASSERT_TRUE(open) << when << ": the first click on \"Game\" did not open it\n" << output();
     }
     // Escape pressed as a hand presses it: the server's key state changes too (a menu
     // reads the key as held), which a sent event does not do.
@@ -247,10 +230,7 @@ class MenuInputProgram : public SchedulePagesTest
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 30000));
     }
 
-    std::string display_name, home, log, cust;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
+    std::string cust;
     POINT game_button, save_line, backup_line, almanac_line;
     VIEW game_closed, first_line, almanac_first;
     int steps = 0;
@@ -305,7 +285,7 @@ TEST_F(MenuInputProgram, GameOpensOnTheFirstClickSubMenusOpenOnHoverAndEscapeClo
     kwel_test::send_program_key(peer, window, XK_F1, 0, 100000, 300000);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, middle) != page; }))
         << "F1 opened no help window\n"
-        << kwel_test::read_file(log);
+        << output();
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 30000));
     picture("help");
     ASSERT_NO_FATAL_FAILURE(escape());

@@ -55,6 +55,7 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -65,26 +66,20 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr uint8_t PRESEASON = 0;
 
-class TeamFrontOfficeProgram : public SchedulePagesTest
+class TeamFrontOfficeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("front_office_home");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("front_office_home");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
@@ -118,26 +113,14 @@ class TeamFrontOfficeProgram : public SchedulePagesTest
             database->post_message(m, false);
         }
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        end_session();
         manager->close_all_dialogs(true);
         reset_gui_skin();
         get_image_cache().free_all();
@@ -356,15 +339,11 @@ class TeamFrontOfficeProgram : public SchedulePagesTest
         send_click(peer, window, p);
         ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, area) != shown; }))
             << what << " changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, area, 6, 30000)) << what;
     }
     void key(KeySym symbol) { kwel_test::send_program_key(peer, window, symbol, 0, 60000, 120000); }
 
-    std::string display_name, home, log;
-    pid_t pid = -1;
-    Display* peer = nullptr;
-    Window window = 0;
     TEAM* club = nullptr;
     RECT centre, home_centre, information_rect, settings_rect, price_rect, value_rect, message_rect;
     std::vector<unsigned long> information_pixels, settings_pixels;
@@ -376,13 +355,7 @@ class TeamFrontOfficeProgram : public SchedulePagesTest
 
 TEST_F(TeamFrontOfficeProgram, APriceTypedAShareDraggedAndANewsRowClickedInTheWindowShowAndAreSaved)
 {
-    log = home + "/stderr.txt";
-    pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, screen.width, screen.height, 1500, 120000))
         << "the first page did not settle";
@@ -442,7 +415,7 @@ TEST_F(TeamFrontOfficeProgram, APriceTypedAShareDraggedAndANewsRowClickedInTheWi
     XCloseDisplay(peer);
     peer = nullptr;
     kill(pid, SIGTERM);
-    ASSERT_NE(program_process::wait_for_exit(pid, 60000), -1) << kwel_test::read_file(log);
+    ASSERT_NE(program_process::wait_for_exit(pid, 60000), -1) << output();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
