@@ -21,12 +21,13 @@
 
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/platform/x_test_support.h"
 
 namespace new_game_program
 {
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using program_session::PROGRAM;
+using program_session::WINDOW_TITLE;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 using RGB = kwel_test::X_RGB;
@@ -56,7 +57,7 @@ inline bool wait_for(int ms, const std::function<bool()>& condition)
     return program_process::wait_within(ms, 100000, condition);
 }
 
-class NewGameProgramTest : public ::testing::Test
+class NewGameProgramTest : public ::testing::Test, protected program_session::PROGRAM_SESSION
 {
   protected:
     // Each test names its HOME's prefix, the folder under test_work its pictures go to
@@ -68,24 +69,18 @@ class NewGameProgramTest : public ::testing::Test
 
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        // A HOME as a new user's: nothing in it, so the program starts with its welcome.
         home = kwel_test::make_temp_folder(home_prefix_);
+        log = home + "/stderr.txt";
         pictures = (std::filesystem::current_path() / "test_work" / pictures_folder_).string();
         std::filesystem::create_directories(pictures);
-        XSetErrorHandler(kwel_test::ignore_x_errors);
         setenv("KWEL_RANDOM_SEED", seed_, 1);
     }
     void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
 
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
-    }
+    pid_t start() { return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log); }
     int wait_for_exit(pid_t pid)
     {
         const int status = program_process::wait_for_exit(pid, 60000);
@@ -145,7 +140,7 @@ class NewGameProgramTest : public ::testing::Test
     }
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
 
-    std::string display_name, home, log, pictures;
+    std::string pictures;
 
   private:
     const char* home_prefix_;
