@@ -50,6 +50,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -59,8 +60,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
@@ -76,7 +76,7 @@ RGB pixel_at(Display* display, Window window, int x, int y)
     return kwel_test::grab_window_pixel(display, window, x, y);
 }
 
-void save_picture(Display* display, Window window, const std::string& folder, const char* name)
+void save_draft_picture(Display* display, Window window, const std::string& folder, const char* name)
 {
     program_screen::save_window_png(display, window, WIDTH, HEIGHT, folder, name);
 }
@@ -218,33 +218,27 @@ void render_tree(WM_SCREEN_OBJECT* object)
         render_tree(child);
 }
 
-class DraftProgram : public ::testing::Test
+class DraftProgram : public ::testing::Test, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        // A new user's empty HOME: the program starts with its welcome.
         home = kwel_test::make_temp_folder("drafthome");
+        log = home + "/stderr.txt";
         pictures = (fs::current_path() / "test_work" / "draft_program").string();
         fs::create_directories(pictures);
-        XSetErrorHandler(kwel_test::ignore_x_errors);
         setenv("KWEL_RANDOM_SEED", "2008", 1);
     }
     void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
 
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
-    }
+    pid_t start() { return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log); }
 
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
 
-    std::string display_name, home, log, pictures;
+    std::string pictures;
 };
 
 TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
@@ -302,25 +296,25 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     usleep(2000000);
     click(peer, window, 343, 669);
     usleep(2000000);
-    save_picture(peer, window, pictures, "1_manager_dialog.png");
+    save_draft_picture(peer, window, pictures, "1_manager_dialog.png");
     // The manager's club: the dialog's team list.
     click(peer, window, 443, 359);
     usleep(1500000);
-    save_picture(peer, window, pictures, "2_team_list.png");
+    save_draft_picture(peer, window, pictures, "2_team_list.png");
     kwel_test::send_motion(peer, window, 420, 393);
     usleep(300000);
     kwel_test::send_motion(peer, window, 430, 393);
     usleep(1500000);
     click(peer, window, 430, 393);
     usleep(1500000);
-    save_picture(peer, window, pictures, "3_team_submenu.png");
+    save_draft_picture(peer, window, pictures, "3_team_submenu.png");
     kwel_test::send_motion(peer, window, 620, 397);
     usleep(300000);
     kwel_test::send_motion(peer, window, 640, 429);
     usleep(300000);
     click(peer, window, 650, 429);
     usleep(1000000);
-    save_picture(peer, window, pictures, "4_team_chosen.png");
+    save_draft_picture(peer, window, pictures, "4_team_chosen.png");
     click(peer, window, 873, 575);
     // The day check stops on the inaugural draft: its notice.
     auto notice_shown = [&]
@@ -336,34 +330,34 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
         return false;
     };
     const bool noticed = wait_for(90000, notice_shown);
-    save_picture(peer, window, pictures, "5a_after_start.png");
+    save_draft_picture(peer, window, pictures, "5a_after_start.png");
     ASSERT_TRUE(noticed) << kwel_test::read_file(log);
     usleep(1000000);
-    save_picture(peer, window, pictures, "5_notice.png");
+    save_draft_picture(peer, window, pictures, "5_notice.png");
     const int notice_x = 296, notice_y = 294, notice_w = 430, notice_h = 96;
     const std::vector<RGB> notice_shown_pixels = grab(peer, window, notice_x, notice_y, notice_w, notice_h);
     click(peer, window, 698, 445);
     usleep(3000000);
-    save_picture(peer, window, pictures, "6_draft_page.png");
+    save_draft_picture(peer, window, pictures, "6_draft_page.png");
     // The title's lower line, read back below once the skin is loaded here.
     const int sub_x = 150, sub_y = 48, sub_w = 520, sub_h = 28;
     const std::vector<RGB> sub_title_shown = grab(peer, window, sub_x, sub_y, sub_w, sub_h);
     const std::vector<RGB> sub_ground = grab(peer, window, sub_x, sub_y, 1, sub_h);
     click(peer, window, 958, 669);
     usleep(4000000);
-    save_picture(peer, window, pictures, "7_board.png");
+    save_draft_picture(peer, window, pictures, "7_board.png");
     click(peer, window, 858, 669);
     usleep(1500000);
-    save_picture(peer, window, pictures, "8_auto_draft_menu.png");
+    save_draft_picture(peer, window, pictures, "8_auto_draft_menu.png");
     click(peer, window, 895, 647);
     usleep(5000000);
-    save_picture(peer, window, pictures, "9_his_pick.png");
+    save_draft_picture(peer, window, pictures, "9_his_pick.png");
     drag(peer, window, 170, 186, 178, 527);
     usleep(3000000);
-    save_picture(peer, window, pictures, "10_selected.png");
+    save_draft_picture(peer, window, pictures, "10_selected.png");
     click(peer, window, 178, 635);
     usleep(3000000);
-    save_picture(peer, window, pictures, "11_drafted.png");
+    save_draft_picture(peer, window, pictures, "11_drafted.png");
     // The Draft Info column as it stood after his pick, to read "Last Pick" from.
     const int info_x = 684, info_y = 512, info_w = 320, info_h = 48;
     const std::vector<RGB> last_pick_shown = grab(peer, window, info_x, info_y, info_w, info_h);
@@ -372,7 +366,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     usleep(1500000);
     click(peer, window, 869, 607);
     ASSERT_TRUE(wait_for(10000, notice_shown));
-    save_picture(peer, window, pictures, "12_question.png");
+    save_draft_picture(peer, window, pictures, "12_question.png");
     click(peer, window, 698, 445);
     // The draft runs to its end behind its progress box; the draft log follows, and then
     // the question whether the computer sets his club up.
@@ -383,13 +377,13 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     };
     ASSERT_TRUE(wait_for(120000, [&] { return log_shown() && notice_shown(); })) << kwel_test::read_file(log);
     usleep(500000);
-    save_picture(peer, window, pictures, "13_end_question.png");
+    save_draft_picture(peer, window, pictures, "13_end_question.png");
     const std::vector<RGB> title_before = grab(peer, window, 300, 25, 420, 45);
     click(peer, window, 698, 445);
     ASSERT_TRUE(wait_for(60000, [&] { return !notice_shown() && grab(peer, window, 300, 25, 420, 45) != title_before; }))
         << kwel_test::read_file(log);
     usleep(2000000);
-    save_picture(peer, window, pictures, "14_home.png");
+    save_draft_picture(peer, window, pictures, "14_home.png");
     const std::vector<RGB> home_title = grab(peer, window, 300, 25, 420, 45);
 
     // "Auto-Play until Date X", seven days on: no draft notice stops it.
@@ -418,7 +412,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
                       [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }));
     EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
                       [&] { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
-    save_picture(peer, window, pictures, "15_auto_play.png");
+    save_draft_picture(peer, window, pictures, "15_auto_play.png");
     click(peer, window, dialog_left + 348, dialog_top + 145);
     EXPECT_TRUE(wait_for(180000,
                          [&]
@@ -432,7 +426,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
                              return a == grab(peer, window, 840, 30, 120, 12) &&
                                     grab(peer, window, 300, 25, 420, 45) == home_title;
                          }));
-    save_picture(peer, window, pictures, "16_after_auto_play.png");
+    save_draft_picture(peer, window, pictures, "16_after_auto_play.png");
     EXPECT_FALSE(notice_shown()) << "a notice stopped the days after the draft";
 
     // Save Game, Quit.

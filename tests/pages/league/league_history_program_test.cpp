@@ -45,6 +45,7 @@
 #include "platform/image_cache.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -55,15 +56,14 @@ namespace
 namespace fs = std::filesystem;
 using program_driver::POINT;
 using program_driver::RECT;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 // The two champions' colours: nothing in the skin paints the band in either.
 constexpr int32_t LATEST_BACKGROUND = 0x1E6B2A;
 constexpr int32_t EARLIER_BACKGROUND = 0x8A1C5E;
 
-class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest
+class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, protected PROGRAM_SESSION
 {
   protected:
     struct TARGET
@@ -75,15 +75,10 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest
 
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("historyhome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("historyhome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         year = LEAGUE_HISTORY_PAGE::get_default_year(*league);
         latest = database->get_team(1);
@@ -124,13 +119,7 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest
         schedule.set_title_string("Test League Schedule");
         page_link_lists.home_link.copy_from(schedule);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         compute_points();
     }
     void TearDown() override
@@ -309,9 +298,8 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest
         content_band = {0, manager->get_area_container(AREA_CONTENT)->y, WIDTH, 24};
     }
 
-    pid_t start_program()
+    pid_t start_history_program()
     {
-        log = home + "/stderr.txt";
         return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
     }
     void stop(pid_t pid)
@@ -350,7 +338,6 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest
         kwel_test::send_motion(peer, window, 5, HEIGHT - 5);
     }
 
-    std::string display_name, home, log;
     int32_t year = 0;
     TEAM* latest = nullptr;
     TEAM* earlier = nullptr;
@@ -362,7 +349,7 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest
 
 TEST_F(LeagueHistoryProgram, TheMenuOpensTheHistoryAndEveryTabShowsItsContent)
 {
-    const pid_t pid = start_program();
+    const pid_t pid = start_history_program();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
