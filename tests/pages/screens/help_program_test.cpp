@@ -432,13 +432,11 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // Opens a menu of the program and waits until its line shows as built headless.
     void open_menu(POINT menu_point, const RECT& line, const std::vector<unsigned long>& pixels)
     {
+        // One click: a first click after a box or the help window closed once went
+        // unanswered.
         const auto open = [&] { return grab_rect(peer, window, line) == pixels; };
-        for (int attempt = 0; attempt < 2 && !open(); ++attempt)
-        {
-            send_click(peer, window, menu_point);
-            if (wait_for(attempt == 0 ? 5000 : 30000, open))
-                break;
-        }
+        send_click(peer, window, menu_point);
+        wait_for(30000, open);
         save_page_picture(peer, window, "step_" + std::to_string(++steps) + "_menu.png");
         ASSERT_TRUE(open()) << "the menu did not open\n" << output();
     }
@@ -503,13 +501,10 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // The help menu open, its entries showing as built headless.
     void open_help_menu()
     {
+        // One click, also right after the help window closed.
         const auto open = [&] { return grab_rect(peer, window, entry_rect) == entry_pixels; };
-        for (int attempt = 0; attempt < 2 && !open(); ++attempt)
-        {
-            send_click(peer, window, help_menu);
-            if (wait_for(attempt == 0 ? 5000 : 30000, open))
-                break;
-        }
+        send_click(peer, window, help_menu);
+        wait_for(30000, open);
         save_page_picture(peer, window, "step_" + std::to_string(++steps) + "_menu.png");
         ASSERT_TRUE(open()) << "the help menu did not open\n" << output();
     }
