@@ -566,6 +566,8 @@ bool FTP_CONNECTION::secure_data_connection(int16_t data_slot)
         trace("Error: TLS handshake of the data connection failed (%s)\n", reason);
         return false;
     }
+    trace(channel->was_session_reused() ? "Data connection secured (session reused)\n"
+                                        : "Data connection secured (new session)\n");
     attach_tls(data_slot, channel);
     return true;
 }

@@ -17,6 +17,7 @@
 
 #include "net/ftp/ftp_trace_log.h"
 #include "net/peers/fake_ftp_server.h"
+#include "common/test_support.h"
 #include "net/peers/ftp_peer_process.h"
 #include "platform/kwel_string.h"
 
@@ -64,7 +65,7 @@ class FtpPeerServer : public ::testing::Test
         std::vector<std::string> arguments = {"--root", root.path, "--user", "league:pw:home/league:elradfmwMT"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         home = root.path + "/home/league";
-        if (!peer.start(arguments))
+        if (!peer.start(kwel_test::source_folder() + "/tests/net/peers/ftp_peer.py", arguments))
         {
             if (!peer.skip_reason.empty())
                 return false;
@@ -312,6 +313,9 @@ TEST_F(FtpPeerServer, ExplicitTlsByMode)
         std::filesystem::remove(local.file("s.vorn"));
         EXPECT_TRUE(c.get_file(local.folder, "s.vorn")) << ftp_test::whole_trace();
         EXPECT_EQ(bytes, read_all(local.file("s.vorn")));
+        // The data connections resume the control connection's session, as servers
+        // that insist on it require.
+        EXPECT_TRUE(ftp_test::trace_has("Data connection secured (session reused)")) << ftp_test::whole_trace();
         c.close();
         const std::string sent = relay.client_bytes();
         EXPECT_NE(std::string::npos, sent.find("AUTH TLS\r\n"));
