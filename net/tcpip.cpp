@@ -38,6 +38,7 @@ constexpr int32_t platform_step_gap_ms = 100;
 
 using clock = std::chrono::steady_clock;
 clock::time_point last_platform_step{};
+int64_t platform_steps = 0;
 
 int64_t elapsed_ms(clock::time_point since)
 {
@@ -151,8 +152,11 @@ void run_network_platform_step()
         ti::elapsed_ms(ti::last_platform_step) < ti::platform_step_gap_ms)
         return;
     ti::last_platform_step = ti::clock::now();
+    ++ti::platform_steps;
     platform_poll();
 }
+
+int64_t get_network_platform_steps() { return ti::platform_steps; }
 
 TCPIP::TCPIP(uint16_t connection_slots, uint16_t listening_slots, uint16_t datagram_slots,
              uint16_t receive_buffer_size)

@@ -187,5 +187,7 @@ bool is_socket_layer_started();
 int32_t get_socket_layer_users();
 
 // The network's side of the platform step: runs platform_poll when the last one from a
-// network wait is at least 100 ms ago (tests count the calls).
+// network wait is at least 100 ms ago.
 void run_network_platform_step();
+// How many platform steps network waits have run (tests).
+int64_t get_network_platform_steps();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "net/ftp/ftp_trace_log.h"
 #include "net/peers/fake_ftp_server.h"
@@ -112,12 +113,17 @@ TEST(FtpConnection, ReplyFormsOfTheScriptedServer)
          {
              c.set_timeout(1000);
              const auto start = std::chrono::steady_clock::now();
+             const int64_t steps_before = get_network_platform_steps();
              const bool ok = c.connect("127.0.0.1", "u", "secret", port);
              const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
                                     std::chrono::steady_clock::now() - start)
                                     .count();
+             // The window keeps being served while the reply is awaited, about every 100 ms.
+             const int64_t steps = get_network_platform_steps() - steps_before;
              if (ok)
                  return std::string("logged in");
+             if (steps < 5 || steps > 11)
+                 return "platform steps while waiting: " + std::to_string(steps);
              return spent >= 1000 && spent < 2000 ? std::string() : "ended after " + std::to_string(spent);
          },
          {"Connection timed out waitinng for server response\n", "Error: No welcome message from server\n"},
@@ -340,4 +346,15 @@ TEST(FtpConnection, OperationsWithoutAConnectionSayTheConnectionIsClosed)
     }
     EXPECT_EQ(5, size);
     EXPECT_STREQ("kept", text);
+    // A host, user or password with a control character is refused before any connect.
+    for (const auto& [host, user, password] : {std::tuple{"127.0.0.1\r\nX", "u", "p"},
+                                               std::tuple{"127.0.0.1", "u\nPASS x", "p"},
+                                               std::tuple{"127.0.0.1", "u", "p\r\nDELE a"}})
+    {
+        EXPECT_FALSE(c.connect(host, user, password, 21));
+        EXPECT_FALSE(ftp_test::trace_has("Connecting to host"));
+    }
+    // A name that does not resolve never becomes a connection to this machine.
+    EXPECT_FALSE(c.connect("no-such-host.invalid", "u", "p", 21));
+    EXPECT_TRUE(ftp_test::trace_has("Error: Unable to open socket\n"));
 }
