@@ -686,6 +686,15 @@ bool FTP_CONNECTION::put_file(const FOLDER& local_folder, const char* file_name)
     trace("%ld bytes sent in %.2lf seconds (%.2lf Kb/s)\n", static_cast<long>(total), seconds,
           static_cast<double>(total) / 1024.0 / seconds);
     trace("Data connection closed\n");
+    // A connection cut short can still end in a clean 226: where the server can tell the
+    // size, a file it holds shorter than what we sent is a failed upload.
+    uint32_t held = 0;
+    if (ok && send_command("SIZE", file_name) && read_reply(2, nullptr, 0, nullptr, &held, nullptr, 0) &&
+        last_reply_code == 213 && static_cast<int64_t>(held) != total)
+    {
+        trace("Error: Server holds %ld of the %ld bytes sent\n", static_cast<long>(held), static_cast<long>(total));
+        return false;
+    }
     return ok;
 }
 

@@ -210,6 +210,36 @@ TEST(FtpConnection, ReplyFormsOfTheScriptedServer)
          },
          {"Receiving data (file size 0)\n"},
          {}},
+        {"a clean 226 for a file the server holds short is a failed put",
+         [](SESSION& s)
+         {
+             fake_ftp::log_in(s);
+             uint16_t data_port = 0;
+             const int listener = fake_ftp::listen_on_loopback(0, &data_port);
+             s.read_line();  // PASV
+             s.send(pasv_reply(data_port));
+             s.read_line();  // STOR
+             s.send("150 go\r\n");
+             const int d = fake_ftp::accept_within(listener, 5000);
+             char b[4096];
+             while (::recv(d, b, sizeof b, 0) > 0)
+             {
+             }
+             ::close(d);
+             s.send("226 stored\r\n");
+             s.serve([](const std::string& l)
+                     { return std::string(l.rfind("SIZE", 0) == 0 ? "213 1000\r\n" : "221 bye\r\n"); });
+             ::close(listener);
+         },
+         [](FTP_CONNECTION& c, uint16_t port, const ftp_test::TEMP_FOLDER& t)
+         {
+             if (!c.connect("127.0.0.1", "u", "secret", port))
+                 return std::string("login failed");
+             std::ofstream(t.file("team_7.vorn"), std::ios::binary) << std::string(5000, 'x');
+             return std::string(c.put_file(t.folder, "team_7.vorn") ? "reported as sent" : "");
+         },
+         {"Error: Server holds 1000 of the 5000 bytes sent\n"},
+         {}},
         {"RNFR refused stops before RNTO",
          [](SESSION& s)
          {

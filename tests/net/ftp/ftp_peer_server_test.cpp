@@ -65,7 +65,7 @@ class FtpPeerServer : public ::testing::Test
         std::vector<std::string> arguments = {"--root", root.path, "--user", "league:pw:home/league:elradfmwMT"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         home = root.path + "/home/league";
-        if (!peer.start(kwel_test::source_folder() + "/tests/net/peers/ftp_peer.py", arguments))
+        if (!peer.start(arguments))
         {
             if (!peer.skip_reason.empty())
                 return false;
@@ -108,12 +108,12 @@ TEST_F(FtpPeerServer, PutAndGetKeepEveryByte)
         c.put_progress = [](void* user, int16_t p) { static_cast<std::vector<int16_t>*>(user)->push_back(p); };
         c.put_progress_user_data = &percentages;
         ASSERT_TRUE(c.put_file(local.folder, name.c_str())) << ftp_test::whole_trace();
-        EXPECT_EQ(bytes, read_all(home + "/" + name));
+        EXPECT_TRUE(bytes == read_all(home + "/" + name)) << "put: " << read_all(home + "/" + name).size();
         ASSERT_FALSE(percentages.empty());
         EXPECT_EQ(100, percentages.back());  // an empty file too
         std::filesystem::remove(local.file(name));
         ASSERT_TRUE(c.get_file(local.folder, name.c_str())) << ftp_test::whole_trace();
-        EXPECT_EQ(bytes, read_all(local.file(name)));
+        EXPECT_TRUE(bytes == read_all(local.file(name))) << "get: " << read_all(local.file(name)).size();
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(FtpPeerServer, ProgressComesAtMostEveryIntervalAndRisesTo100)
         if (i + 1 < calls.size())  // the closing 100 may follow at once
         {
             EXPECT_GE(std::chrono::duration_cast<std::chrono::microseconds>(calls[i].when - calls[i - 1].when).count(),
-                      5000);
+                      4500);  // the clock is read just before each call
         }
     }
 }
@@ -189,7 +189,7 @@ TEST_F(FtpPeerServer, PassiveAddressOfTheServerIsNotTrusted)
     EXPECT_TRUE(c.put_file(local.folder, "m.vorn")) << ftp_test::whole_trace();
     std::filesystem::remove(local.file("m.vorn"));
     EXPECT_TRUE(c.get_file(local.folder, "m.vorn"));
-    EXPECT_EQ(pattern_of(5000), read_all(local.file("m.vorn")));
+    EXPECT_TRUE(pattern_of(5000) == read_all(local.file("m.vorn")));
     EXPECT_TRUE(ftp_test::trace_has("Server named 127.0.0.2 for data"));
 }
 
@@ -306,13 +306,13 @@ TEST_F(FtpPeerServer, ExplicitTlsByMode)
         c.set_extra_ca_file(trusted.c_str());
         ASSERT_TRUE(c.connect("127.0.0.1", "league", "pw", relay.port)) << ftp_test::whole_trace();
         EXPECT_TRUE(c.is_secure());
-        const std::string bytes = pattern_of(70000);
+        const std::string bytes = pattern_of(size_t(3) << 20);
         write_all(local.file("s.vorn"), bytes);
         EXPECT_TRUE(c.put_file(local.folder, "s.vorn")) << ftp_test::whole_trace();
-        EXPECT_EQ(bytes, read_all(home + "/s.vorn"));
+        EXPECT_TRUE(bytes == read_all(home + "/s.vorn")) << "put: " << read_all(home + "/s.vorn").size() << " bytes";
         std::filesystem::remove(local.file("s.vorn"));
         EXPECT_TRUE(c.get_file(local.folder, "s.vorn")) << ftp_test::whole_trace();
-        EXPECT_EQ(bytes, read_all(local.file("s.vorn")));
+        EXPECT_TRUE(bytes == read_all(local.file("s.vorn"))) << "get: " << read_all(local.file("s.vorn")).size();
         // The data connections resume the control connection's session, as servers
         // that insist on it require.
         EXPECT_TRUE(ftp_test::trace_has("Data connection secured (session reused)")) << ftp_test::whole_trace();

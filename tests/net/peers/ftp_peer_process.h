@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+// The tests find the script in their source tree; the benchmark names it itself.
+#if __has_include("common/test_support.h")
+#include "common/test_support.h"
+#define KWEL_FTP_PEER_FROM_TESTS 1
+#endif
 
 namespace ftp_peer
 {
@@ -32,6 +37,12 @@ class PROCESS
 
     // Starts the peer; false with skip_reason when the server's modules are missing,
     // false with error otherwise.
+#ifdef KWEL_FTP_PEER_FROM_TESTS
+    bool start(const std::vector<std::string>& arguments)
+    {
+        return start(kwel_test::source_folder() + "/tests/net/peers/ftp_peer.py", arguments);
+    }
+#endif
     bool start(const std::string& script, const std::vector<std::string>& arguments)
     {
         int in[2], out[2];
