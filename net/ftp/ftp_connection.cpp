@@ -333,7 +333,7 @@ bool FTP_CONNECTION::connect(const char* host, const char* user, const char* pas
         return false;
     }
     host_name = host;
-    trace("Connecting to host %s:%hd\n", host, static_cast<int16_t>(port));
+    trace("Connecting to host %s:%u\n", host, static_cast<unsigned>(port));
     control_slot = TCPIP::connect(host, port);
     if (control_slot == -1)
     {

@@ -18,6 +18,9 @@
 #include "net/ftp/ftp_trace_log.h"
 #include "net/peers/fake_ftp_server.h"
 #include "common/test_support.h"
+#include "model/database/database.h"
+#include "model/fixtures/database_test_paths.h"
+#include "model/world/world.h"
 #include "net/peers/ftp_peer_process.h"
 #include "platform/kwel_string.h"
 
@@ -361,5 +364,27 @@ TEST_F(FtpPeerServer, PlainServerByTlsMode)
         EXPECT_FALSE(log_in(c));
         EXPECT_TRUE(ftp_test::trace_has("Error: Server offers no TLS\n"));
         EXPECT_FALSE(ftp_test::trace_has("> USER"));
+    }
+    {
+        SCOPED_TRACE("mode 2 makes a league download a connect error");
+        database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+        DATABASE* saved = db;
+        db = new DATABASE("tls.lg");
+        db->world = new WORLD();
+        db->world->ftp_host = "127.0.0.1";
+        db->world->ftp_user = "league";
+        db->world->ftp_password = "pw";
+        db->world->ftp_port = peer.port;
+        write_all(home + "/team_3.vorn", "abc");
+        net_settings.ftp_tls_mode = 2;
+        EXPECT_EQ(FTP_DOWNLOAD_CONNECT_ERROR, ftp_download_team_file(local.folder, "team_3.vorn", ""));
+        net_settings.ftp_tls_mode = 1;
+        EXPECT_EQ(FTP_RESULT_SUCCESS, ftp_download_team_file(local.folder, "team_3.vorn", ""));
+        EXPECT_EQ("abc", read_all(local.file("team_3.vorn")));
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+        std::filesystem::remove_all(paths.base);
+        std::filesystem::remove_all(paths.custom);
     }
 }
