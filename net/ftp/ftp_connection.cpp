@@ -27,6 +27,8 @@ int64_t elapsed_ms(clock::time_point since)
 
 // Data moves in blocks of the command buffer less its terminator.
 constexpr int32_t block_size = 1023;
+// The most text one reply may bring (welcome banners of a few kilobytes are common).
+constexpr int64_t longest_reply = 256 * 1024;
 
 // A local file name must stay inside its folder: one name, no control characters.
 bool is_single_name(const char* name)
@@ -165,6 +167,7 @@ bool FTP_CONNECTION::read_reply(int32_t expected_class, char* data_host, int32_t
     bool final_seen = false;
     int32_t code = 0;
     int32_t multi_line_code = 0;
+    int64_t reply_bytes = 0;
     auto quiet_since = fci::clock::now();
 
     auto take_line = [&](std::string line)
@@ -223,6 +226,11 @@ bool FTP_CONNECTION::read_reply(int32_t expected_class, char* data_host, int32_t
                 std::snprintf(text, static_cast<size_t>(text_size), "%s", rest.c_str());
             }
         }
+        // The server's text goes into a file the user may open in a terminal: no
+        // control characters of its own.
+        for (char& ch : line)
+            if (static_cast<unsigned char>(ch) < 32 || ch == 127)
+                ch = '?';
         trace("= %s\n", line.c_str());
     };
 
@@ -254,6 +262,16 @@ bool FTP_CONNECTION::read_reply(int32_t expected_class, char* data_host, int32_t
         if (got > 0)
         {
             reply_backlog.append(command_buffer, static_cast<size_t>(got));
+            reply_bytes += got;
+            // A server that talks without end would hold us (every block restarts the
+            // clock) and fill memory: a reply has a sane size.
+            if (reply_bytes > fci::longest_reply)
+            {
+                trace("Error: Server reply longer than %ld bytes\n", static_cast<long>(fci::longest_reply));
+                reply_backlog.clear();
+                drop_connection();
+                break;
+            }
             quiet_since = fci::clock::now();
             continue;
         }

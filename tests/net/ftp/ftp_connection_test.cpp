@@ -240,6 +240,36 @@ TEST(FtpConnection, ReplyFormsOfTheScriptedServer)
          },
          {"Error: Server holds 1000 of the 5000 bytes sent\n"},
          {}},
+        {"a server that talks without end is cut off",
+         [](SESSION& s)
+         {
+             const std::string line = "220-" + std::string(1000, 'x') + "\r\n";
+             for (int i = 0; i < 400 && s.read_line(1).empty(); ++i)
+                 s.send(line);
+         },
+         [](FTP_CONNECTION& c, uint16_t port, const ftp_test::TEMP_FOLDER&)
+         {
+             if (c.connect("127.0.0.1", "u", "secret", port))
+                 return std::string("logged in");
+             return std::string(c.is_connected() ? "still connected" : "");
+         },
+         {"Error: Server reply longer than 262144 bytes\n", "Error: No welcome message from server\n"},
+         {"USER"}},
+        {"control characters of the server stay out of the trace",
+         [](SESSION& s)
+         {
+             s.send("220 hi \x1b[2Jthere\r\n");
+             fake_ftp::log_in_after_welcome(s);
+             s.serve([](const std::string&) { return std::string("221 bye\r\n"); });
+         },
+         [](FTP_CONNECTION& c, uint16_t port, const ftp_test::TEMP_FOLDER&)
+         {
+             if (!c.connect("127.0.0.1", "u", "secret", port))
+                 return std::string("login failed");
+             return std::string(ftp_test::trace_has("\x1b") ? "escape in the trace" : "");
+         },
+         {"= 220 hi ?[2Jthere\n"},
+         {}},
         {"RNFR refused stops before RNTO",
          [](SESSION& s)
          {
