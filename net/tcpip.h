@@ -173,6 +173,8 @@ const char* get_host_address(const char* host_name);
 // A dotted text of four numbers is the address itself (no look-up); otherwise the
 // name's first IPv4 address; 0 when either fails. Network byte order.
 uint32_t resolve_host_address(const char* host);
+// The same, giving up after the time (0 then) and serving the window while it waits.
+uint32_t resolve_host_address_within(const char* host, int32_t timeout_ms);
 // The dotted text of the name's first address ("" for null or no address).
 const char* resolve_host_to_text(const char* host_name);
 // "%d.%d.%d.%d" of an address in network byte order, in a shared buffer.
