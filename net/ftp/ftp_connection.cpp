@@ -639,12 +639,20 @@ bool FTP_CONNECTION::put_file(const FOLDER& local_folder, const char* file_name)
         close_file_stream(file);
         return false;
     }
-    if (!send_command("STOR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0) ||
-        !secure_data_connection(data))
+    if (!send_command("STOR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0))
     {
         trace("Error: Server unable to receive file\n");
         close_file_stream(file);
         close_connection(data);
+        return false;
+    }
+    if (!secure_data_connection(data))
+    {
+        close_file_stream(file);
+        close_connection(data);
+        // The server ends the transfer it had begun with a reply of its own: read it
+        // here, or the next command would take it for its answer.
+        read_reply(2, nullptr, 0, nullptr, nullptr, nullptr, 0);
         return false;
     }
     trace("Sending data\n");
@@ -743,12 +751,20 @@ bool FTP_CONNECTION::get_file(const FOLDER& local_folder, const char* file_name)
         close_file_stream(file);
         return false;
     }
-    if (!send_command("RETR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0) ||
-        !secure_data_connection(data))
+    if (!send_command("RETR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0))
     {
         trace("Error: Server unable to send file\n");
         close_file_stream(file);
         close_connection(data);
+        return false;
+    }
+    if (!secure_data_connection(data))
+    {
+        close_file_stream(file);
+        close_connection(data);
+        // The server ends the transfer it had begun with a reply of its own: read it
+        // here, or the next command would take it for its answer.
+        read_reply(2, nullptr, 0, nullptr, nullptr, nullptr, 0);
         return false;
     }
     trace("Receiving data (file size %ld)\n", static_cast<long>(size));
