@@ -362,7 +362,7 @@ def b2(x, y, cx, cy, sx, sy):
 
 
 EYE_X, EYE_Y = 32.0, 86.0
-EYE_RADIUS = 12.0
+EYE_RADIUS = 11.5
 MOUTH_Y = 13.0
 
 
@@ -386,7 +386,7 @@ def face_relief(x, y, front):
     d += 4.0 * b2(ax, y, 26.0, 103.0, 16.0, 5.5)
     d += 2.0 * b2(ax, y, 0.0, 100.0, 14.0, 8.0)
     # Eye sockets: an almond hollow the eyeball shows through.
-    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y) / 6.0
+    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y + 0.8) / 5.2
     e = math.sqrt(ex * ex + ey * ey)
     d -= 13.0 * (1.0 - smoothstep(0.55, 1.6, e))
     # The hollow under the brow outside the almond, and the upper lid's fold.
@@ -661,7 +661,7 @@ def build_small(name, centre, radii, lats=6, lons=10, bend=0.0):
     return m
 
 
-CAP_OFFSET = 6.0
+CAP_OFFSET = 4.5
 HEAD_CENTRE = (0.0, 112.0, HEAD_AXIS_Z)
 
 
@@ -768,11 +768,11 @@ def fix_winding(m, first, outward):
 BODY_AXIS_Z = -18.0
 # y, half width, front depth, back depth, exponent
 BODY_PROFILE = [
-    (-92.0, 52.0, 43.0, 50.0, 2.0),
-    (-97.0, 64.0, 55.0, 61.0, 2.0),
-    (-105.0, 82.0, 64.0, 66.0, 2.1),
-    (-118.0, 122.0, 80.0, 74.0, 2.3),
-    (-140.0, 162.0, 94.0, 85.0, 2.5),
+    (-80.0, 53.0, 44.0, 51.0, 2.0),
+    (-85.0, 65.0, 56.0, 62.0, 2.0),
+    (-93.0, 86.0, 65.0, 67.0, 2.1),
+    (-106.0, 128.0, 81.0, 75.0, 2.3),
+    (-128.0, 168.0, 95.0, 86.0, 2.5),
     (-157.0, 196.0, 104.0, 95.0, 2.7),
     (-178.0, 214.0, 111.0, 102.0, 2.8),
     (-205.0, 220.0, 116.0, 106.0, 2.8),
@@ -827,7 +827,7 @@ def build_body():
 
     def back_uv(i, j):
         p = body_point(th(j), BODY_ROWS[i])
-        return (5 + 190 * j / nb) / 512.0, 1.0 - (10 + min(250.0, (-92.0 - p[1]) * 1.2)) / 512.0
+        return (5 + 190 * j / nb) / 512.0, 1.0 - (10 + min(250.0, (-80.0 - p[1]) * 1.2)) / 512.0
     m.add_grid(nrows + 1, nb + 1, lambda i, j: body_point(th(j), BODY_ROWS[i]), back_uv, part="back")
     return m
 
@@ -839,7 +839,7 @@ def build_body():
 # ---------------------------------------------------------------------------
 
 def shape_mask(y):
-    return smoothstep(-100.0, -70.0, y) * (1.0 - smoothstep(116.0, 134.0, y))
+    return smoothstep(-88.0, -62.0, y) * (1.0 - smoothstep(116.0, 134.0, y))
 
 
 def radial(x, z):
@@ -1127,7 +1127,7 @@ def skin_colour(x, y, front, col, row, noise):
     c = mixc(c, (214, 136, 118), 0.25 * b2(ax, y, 42, 45, 14, 12) * f)
     c = mixc(c, (214, 170, 142), 0.2 * b2(ax, y, 0, 125, 40, 14) * f)
     # Eye sockets: shade in the hollow, lids, lash line and the crease.
-    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y) / 6.0
+    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y + 0.8) / 5.2
     e = math.sqrt(ex * ex + ey * ey)
     if e < 2.4:
         c = mixc(c, (150, 104, 90), 0.35 * (1.0 - smoothstep(0.8, 2.2, e)) * f)
@@ -1209,7 +1209,7 @@ def make_eye_texture():
     pic = Picture(SMALL_TEX, SMALL_TEX, (236, 232, 226, 255))
     rng = random.Random(1483)
     streaks = [rng.uniform(-1, 1) for _ in range(48)]
-    R = 0.46 * 5.9 / EYE_RADIUS * 128       # iris radius in texels
+    R = 0.46 * 5.6 / EYE_RADIUS * 128       # iris radius in texels
     P = 0.46 * 2.5 / EYE_RADIUS * 128
 
     def fn(x, y):
@@ -1218,7 +1218,9 @@ def make_eye_texture():
         if d > R + 1.5:
             # sclera, a little pinker toward the corners
             t = smoothstep(R + 8, 64, d)
-            return mixc((238, 234, 228), (222, 196, 190), t) + (255,)
+            c = mixc((226, 220, 212), (206, 180, 172), t)
+            # the upper lid's shadow on the eyeball
+            return mixc(c, (150, 130, 122), 0.45 * smoothstep(60, 28, y)) + (255,)
         ang = math.atan2(dy, dx)
         k = int((ang + math.pi) / (2 * math.pi) * 48) % 48
         base = mixc((96, 62, 34), (140, 100, 52), 0.5 + 0.5 * streaks[k] * (d / R))
@@ -1229,7 +1231,8 @@ def make_eye_texture():
         if hl < 3.5:
             base = mixc(base, (250, 250, 250), clamp(3.5 - hl, 0, 1) * 0.9)
         edge = clamp(R + 1.5 - d, 0.0, 1.0)
-        out = mixc((238, 234, 228), base, edge)
+        out = mixc((226, 220, 212), base, edge)
+        out = mixc(out, (40, 30, 28), 0.35 * smoothstep(60, 40, y))
         return out + (255,)
     pic.paint(0, 0, 128, 128, fn)
     return pic
@@ -1280,7 +1283,7 @@ def body_region(col, row):
     if col >= 200:
         return "front", (col + 0.5) - (JERSEY_LOGO[0] + JERSEY_LOGO[2] / 2), CHEST_TOP_Y - ((row + 0.5) - JERSEY_LOGO[1])
     th = BODY_FRONT + ((col + 0.5) - 5) / 190.0 * (2 * math.pi - 2 * BODY_FRONT)
-    return "back", th, -92.0 - ((row + 0.5) - 10) / 1.2
+    return "back", th, -80.0 - ((row + 0.5) - 10) / 1.2
 
 
 def jersey_template(style):
@@ -1298,7 +1301,7 @@ def jersey_template(style):
             x = 200.0 * math.sin(th)
         # arc length round the body, for stripes that continue from front to back
         arc = th * 160.0
-        collar = -102.0 - 4.0 * (1.0 - math.cos(th))
+        collar = -90.0 - 4.0 * (1.0 - math.cos(th))
         # collar: a band in the secondary colour with a stripe-coloured edge
         if y > collar:
             return three(0, 0, 0)
@@ -1307,7 +1310,7 @@ def jersey_template(style):
         if style == 0:
             # default: white with blue trim at the shoulders' seam
             s = abs(abs(x) - 150.0)
-            if kind == "front" and s < 3 and y < -140:
+            if kind == "front" and s < 3 and y < -128:
                 return three(0, 0, 0)
             return None
         if style == 2:
@@ -1316,14 +1319,14 @@ def jersey_template(style):
                 return three(255, 0, 0)
             return None
         if style == 3:
-            if y > -140.0:
+            if y > -128.0:
                 return three(0, 0, 0)
-            if y > -145.0:
+            if y > -133.0:
                 return three(255, 0, 0)
             return None
         if style == 4:
             ax = abs(x) if kind == "front" else 200.0
-            edge = 95.0 + (y + 110.0) * -0.25
+            edge = 95.0 + (y + 98.0) * -0.25
             if ax > edge or kind == "back" and abs(math.cos(th)) < 0.5:
                 return three(0, 0, 0)
             if ax > edge - 4:
@@ -1352,12 +1355,12 @@ GROUP_SHAPE = {
 }
 # Texture means: 0 lightness, 1 paleness, 2 yellow.
 GROUP_TEXTURE = {
-    1: {0: -3.2, 1: -0.3, 4: 1.0},
+    1: {0: -2.95, 1: -0.3, 2: 0.3, 4: 1.0},
     2: {0: 0.1, 1: 0.3, 2: 1.0},
     3: {0: -1.6, 1: 0.0, 2: 0.3, 4: 0.4},
-    4: {0: 0.9, 1: 1.2, 3: 0.3},
+    4: {0: 1.0, 1: 1.2, 3: 0.3},
 }
-GROUP_TEXTURE_SD = {1: 0.45, 2: 0.35, 3: 0.5, 4: 0.3}
+GROUP_TEXTURE_SD = {1: 0.3, 2: 0.3, 3: 0.4, 4: 0.25}
 AGE_DIR = {20: 0.03, 12: 0.01, 4: 0.015, 18: 0.02, 26: 0.015, 29: 0.012, 13: -0.02, 17: 0.01,
            T0 + 0: -0.004, T0 + 6: 0.02, T0 + 1: -0.005}
 GENDER_DIR = {2: -0.8, 10: -1.0, 5: -0.5, 6: -0.4, 3: -0.3, 13: 0.5, 19: 0.5, 17: -0.8, 11: 0.3, 0: -0.3,
@@ -1373,17 +1376,19 @@ def control_set():
         s = [0.0] * NC
         for i in range(NC):
             if i < 30:
-                s[i] = 0.9
+                s[i] = 1.25
             elif i < NS:
-                s[i] = 0.8
+                s[i] = 1.0
             elif i < T0:
                 s[i] = 0.7
             elif i == T0:
                 s[i] = GROUP_TEXTURE_SD[g]
+            elif i < T0 + 3:
+                s[i] = 0.3
             elif i < T0 + 10:
                 s[i] = 0.6
             else:
-                s[i] = 1.0
+                s[i] = 0.7
         for k, v in GROUP_SHAPE[g].items():
             m[k] = v
         for k, v in GROUP_TEXTURE[g].items():
@@ -1481,7 +1486,7 @@ def texture_maps():
             cx, cy = rng.uniform(40, 472), rng.uniform(120, 480)
             s = rng.uniform(20, 60)
             v = rng.uniform(-1, 1)
-            cell_blob(m, cx, cy, s, s, (6.0 * v, 5.0 * v + rng.uniform(-1.5, 1.5), 4.0 * v + rng.uniform(-2, 2)))
+            cell_blob(m, cx, cy, s, s, (4.0 * v, 3.4 * v + rng.uniform(-0.8, 0.8), 2.8 * v + rng.uniform(-1, 1)))
         maps.append(m)
     return maps
 
@@ -1860,7 +1865,7 @@ def rasterise(kit, shapes, samplers, yaw, pitch):
                     w0 = ((b[0] - fx) * (c[1] - fy) - (b[1] - fy) * (c[0] - fx)) * inv
                     w1 = ((c[0] - fx) * (a[1] - fy) - (c[1] - fy) * (a[0] - fx)) * inv
                     w2 = 1.0 - w0 - w1
-                    if w0 < 0 or w1 < 0 or w2 < 0:
+                    if w0 < -1e-9 or w1 < -1e-9 or w2 < -1e-9:
                         continue
                     iw = w0 * a[3] + w1 * b[3] + w2 * c[3]
                     depth = 1.0 / iw
