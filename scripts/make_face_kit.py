@@ -89,9 +89,20 @@ def read_png(data):
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
     pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(data):
+    while True:
+        if pos + 12 > len(data):
+            raise ValueError("PNG ends inside a chunk")
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if pos + 12 + length > len(data):
+            raise ValueError("PNG ends inside a chunk")
         body = data[pos + 8:pos + 8 + length]
+        crc = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])[0]
+        if zlib.crc32(kind + body) & 0xFFFFFFFF != crc:
+            raise ValueError("PNG chunk %r fails its CRC" % kind)
+        if kind == b"IEND":
+            if pos + 12 + length != len(data):
+                raise ValueError("bytes after the PNG's end")
+            break
         if kind == b"IHDR":
             width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
             if depth != 8 or ctype != 6 or interlace != 0:
@@ -99,8 +110,13 @@ def read_png(data):
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
-    raw = zlib.decompress(idat)
+    try:
+        raw = zlib.decompress(idat)
+    except zlib.error as e:
+        raise ValueError("PNG data: %s" % e)
     stride = width * 4
+    if len(raw) != (stride + 1) * height:
+        raise ValueError("PNG data does not match its size")
     out = bytearray(stride * height)
     prev = bytearray(stride)
     for y in range(height):
@@ -2626,6 +2642,9 @@ def validate(root):
         except (ValueError, struct.error) as e:
             faults.append("%s.vmesh: %s" % (name, e))
             continue
+        except Exception as e:
+            faults.append("%s.vmesh: %s" % (name, e))
+            continue
         meshes[name] = m
         B, D, S, tex = expect.get(name, (0, 0, 0, 128))
         if (m["B"], m["D"], m["S"]) != (B, D, S):
@@ -2655,7 +2674,10 @@ def validate(root):
     if "facehi" in meshes:
         faults += face_layout_faults(meshes["facehi"])
         if cs:
-            faults += skin_spread_faults(root, cs)
+            try:
+                faults += skin_spread_faults(root, cs)
+            except (ValueError, struct.error, OSError) as e:
+                faults.append("the groups' skin could not be measured: %s" % e)
     if len(meshes) == len(MODEL_NAMES):
         faults += frame_faults(meshes)
     data = read("facegen/facehi.vtex")
@@ -2733,7 +2755,11 @@ def validate(root):
         data = read(rel)
         if data is None:
             continue
-        w, h, px = read_png(data)
+        try:
+            w, h, px = read_png(data)
+        except ValueError as e:
+            faults.append("%s: %s" % (rel, e))
+            continue
         if (w, h) != (512, 512):
             faults.append("%s is %d x %d, not 512 x 512" % (rel, w, h))
         if any(px[i] + px[i + 1] + px[i + 2] > 255 for i in range(0, len(px), 4)):
@@ -2759,7 +2785,11 @@ def validate(root):
     if len(bgs) != 8:
         faults.append("background/ holds %d pictures, not 8" % len(bgs))
     for f in bgs:
-        w, h, _ = read_png(open(os.path.join(fg, "background", f), "rb").read())
+        try:
+            w, h, _ = read_png(open(os.path.join(fg, "background", f), "rb").read())
+        except ValueError as e:
+            faults.append("background/%s: %s" % (f, e))
+            continue
         if (w, h) != BACKGROUND_SIZE:
             faults.append("background/%s is %d x %d" % (f, w, h))
     data = read("facegen/face_tables.txt")
