@@ -863,19 +863,22 @@ def radial(x, z):
 
 
 def sym(fn):
-    """A field defined for the person's left side (x >= 0), mirrored to the right."""
+    """A field defined for the person's left side (x >= 0), mirrored to the right. Its
+    sideways part fades out toward the middle line, so the two halves meet without a
+    crease."""
     def field(x, y, z):
-        if x >= 0:
-            return fn(x, y, z)
-        d = fn(-x, y, z)
-        return (-d[0], d[1], d[2])
+        ax = abs(x)
+        d = fn(ax, y, z)
+        k = smoothstep(0.0, 10.0, ax)
+        return (d[0] * k if x >= 0 else -d[0] * k, d[1], d[2])
     return field
 
 
 def scale_about(c, k, s):
     def field(x, y, z):
         w = b3(abs(x), y, z, c[0], c[1], c[2], s, s, s) * k
-        return ((abs(x) - c[0]) * w * (1 if x >= 0 else -1), (y - c[1]) * w, (z - c[2]) * w)
+        side = smoothstep(0.0, 10.0, abs(x)) * (1 if x >= 0 else -1)
+        return ((abs(x) - c[0]) * w * side, (y - c[1]) * w, (z - c[2]) * w)
     return field
 
 
@@ -2662,6 +2665,12 @@ def validate(root):
         if any(not (0.0 <= v[3] <= 1.0 and 0.0 <= v[4] <= 1.0) for v in m["verts"]):
             faults.append("%s.vmesh: a texture coordinate outside 0..1" % name)
         if name == "facehi":
+            # The symmetric bases move the middle line of the face only up, down, in
+            # and out: a sideways step there would tear the two halves apart.
+            middle = [i for i, v in enumerate(m["verts"]) if abs(v[0]) < 1e-4 and v[2] > 0]
+            for k in range(NS):
+                if any(abs(m["bases"][k][3 * i]) > 2 for i in middle):
+                    faults.append("facehi.vmesh: symmetric basis %d moves the face's middle line sideways" % k)
             for k in [2] + list(range(6, 13)):
                 if any(m["diff"][k]):
                     faults.append("facehi.vmesh: difference morph %d should be zero" % k)
