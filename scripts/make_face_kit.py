@@ -722,7 +722,8 @@ def visor_point(th, rho, lower):
     reach = rho * length
     x = base[0] + out[0] * reach
     z = base[2] + out[2] * reach
-    y = base[1] - 0.18 * reach - 14.0 * (th / VISOR_SPAN) ** 2 * rho - (3.0 if lower else 0.0)
+    # The bill bends down toward its sides and a little toward its front edge.
+    y = base[1] - 0.2 * reach - 26.0 * (th / VISOR_SPAN) ** 2 * rho ** 1.3 - (3.0 if lower else 0.0)
     return (x, y, z)
 
 
@@ -1376,7 +1377,7 @@ GROUP_SHAPE = {
 GROUP_TEXTURE = {
     1: {0: -2.95, 1: -0.3, 2: 0.3, 4: 1.0},
     2: {0: 0.1, 1: 0.3, 2: 1.0},
-    3: {0: -1.6, 1: 0.0, 2: 0.3, 4: 0.4},
+    3: {0: -1.4, 1: 0.0, 2: 0.3, 4: 0.4},
     4: {0: 1.0, 1: 1.2, 3: 0.3},
 }
 GROUP_TEXTURE_SD = {1: 0.3, 2: 0.3, 3: 0.4, 4: 0.25}
@@ -1954,7 +1955,7 @@ def fold_lines(kind):
     lines = []
     if kind == "young":
         return lines
-    deep = 1.0 if kind == "middle" else 1.9
+    deep = 1.4 if kind == "middle" else 2.6
     for k in range(3 if kind == "middle" else 4):        # forehead
         y = 112 + 6 * k
         lines.append(([(x, y + 1.5 * math.sin(x / 12.0)) for x in range(-38, 39, 4)], 7 * deep))
