@@ -1406,11 +1406,17 @@ def control_set():
             elif i < T0 + 3:
                 s[i] = 0.3
             elif i < T0 + 10:
+                # flush, lips, brows, shades: a spread that never turns them green
+                s[i] = 0.35
+            elif i < T0 + 10:
                 s[i] = 0.6
             else:
                 s[i] = 0.7
         for k, v in GROUP_SHAPE[g].items():
             m[k] = v
+        # every face has a little flush on the cheeks and the nose
+        m[T0 + 3] = 0.4
+        m[T0 + 9] = 0.3
         for k, v in GROUP_TEXTURE[g].items():
             m[T0 + k] = v
         means[g], sds[g] = m, s
@@ -1474,7 +1480,7 @@ def texture_maps():
         return [[list(colour) for _ in range(32)] for _ in range(32)]
     maps.append(uniform((45.0, 34.0, 28.0)))                      # 0 lightness
     maps.append(uniform((-2.0, 8.0, 16.0)))                       # 1 paleness
-    maps.append(uniform((4.0, 6.0, -10.0)))                       # 2 yellow
+    maps.append(uniform((6.0, 4.0, -10.0)))                       # 2 yellow
     m = empty()                                                   # 3 cheeks' flush
     for s in (1, -1):
         cell_blob(m, 256 + s * 100, 300, 40, 30, (18.0, -4.0, -2.0))
