@@ -685,7 +685,7 @@ def cap_brim_y(th):
     """Height of the cap's lower edge round the head: above the brows in front, above
     the ears at the sides, lower at the back."""
     c = math.cos(th)
-    return 128.0 + 12.0 * c if c > 0 else 128.0 + 8.0 * c
+    return 132.0 + 8.0 * c if c > 0 else 132.0 + 8.0 * c
 
 
 def cap_surface(th, s):
@@ -2146,17 +2146,18 @@ def hairline(style, th):
     if style == "receding":
         # the temples recede further than the middle
         front += 8.0 * smoothstep(5, 30, deg) * (1 - smoothstep(35, 55, deg))
-    if deg < 45:
-        y = front + 4.0 * (deg / 45.0) ** 2
+    if deg < 40:
+        y = front + 4.0 * (deg / 40.0) ** 2
     elif deg < 84:
-        # the temples, then the sideburn in front of the ear
-        low = 66.0 if style not in ("buzz", "shaved") else 80.0
-        y = lerp(front + 4.0, low, smoothstep(45, 74, deg) ** 0.8)
+        # the temples, then the sideburn in front of the ear; the head's side turns
+        # away from the viewer beyond about 60 degrees, so the sideburn starts before it
+        low = 58.0 if style not in ("buzz", "shaved") else 72.0
+        y = lerp(front + 4.0, low, smoothstep(40, 57, deg))
     elif deg < 100:
-        y = 108.0 if style not in ("long", "afro") else 60.0      # above the ear
+        y = 104.0 if style not in ("long", "afro") else 60.0      # above the ear
     else:
         t = smoothstep(100, 140, deg)
-        y = lerp(108.0 if style not in ("long", "afro") else 60.0, 44.0 if style not in ("long",) else 41.0, t)
+        y = lerp(104.0 if style not in ("long", "afro") else 60.0, 44.0 if style not in ("long",) else 41.0, t)
     if style in ("buzz", "shaved", "crew", "flattop"):
         y = max(y, 52.0)
     return y
