@@ -1033,7 +1033,7 @@ def face_morphs(mesh):
         s = 1 if x >= 0 else -1
         wc = b3(ax, y, z, 23, MOUTH_Y, 70, 9, 8, 16)
         wk = b3(ax, y, z, 40, 42, 55, 14, 12, 25)
-        return (s * 3.0 * wc, 4.0 * wc + 2.0 * wk, -2.0 * wc + 1.5 * wk)
+        return (s * 3.5 * wc, 5.5 * wc + 2.5 * wk, -2.0 * wc + 1.8 * wk)
 
     def open_smile(x, y, z):
         d = smile(x, y, z)
@@ -1752,7 +1752,7 @@ def render_face(kit, face, rng):
     smile = rng.randint(0, 100) / 1000.0 if r <= 29 else rng.randint(200, 600) / 1000.0
     open_smile = rng.randint(200, 600) / 1000.0 if r >= 60 else 0.0
     ears = rng.randint(0, 50) / 100.0
-    diff = [0, 0, 0, 0, smile, open_smile] + [0] * 7 + [ears]
+    diff = face.get("diff") or [0, 0, 0, 0, smile, open_smile] + [0] * 7 + [ears]
     yaw = 0.0 if rng.random() < 0.5 else rng.randint(-150, 150) / 1000.0
     pitch = 0.3 if rng.random() < 0.5 else rng.randint(280, 320) / 1000.0
     gaze = 0.0 if yaw == 0 else min(0.78, 0.0325 * (int(abs(yaw) / 0.01) + 1))
