@@ -17,6 +17,7 @@ Run from the repository root:
 import math
 import os
 import random
+import re
 import shutil
 import struct
 import sys
@@ -142,10 +143,6 @@ class Picture:
         self.w, self.h = width, height
         n = width * height
         self.ch = [[float(colour[i])] * n for i in range(4)]
-
-    def pixel(self, x, y):
-        i = y * self.w + x
-        return tuple(c[i] for c in self.ch)
 
     def rgba(self):
         n = self.w * self.h
@@ -596,7 +593,6 @@ def ear_point(side, lp):
     # Tilt the shell back: its outward side turns toward the back of the head.
     ox = lp[0] * ca - lp[2] * sa
     oz = lp[0] * sa + lp[2] * ca
-    ox += 0.0
     return (side * (EAR_CENTRE[0] + ox), EAR_CENTRE[1] + lp[1], EAR_CENTRE[2] + oz)
 
 
@@ -665,9 +661,6 @@ def build_eye(name, side):
 
 def build_small(name, centre, radii, lats=6, lons=10, bend=0.0):
     m = Mesh(name, SMALL_TEX)
-
-    def shape(d, a, b):
-        return 1.0
     m.add_ellipsoid(centre, radii, lats, lons, lambda d, a, b: (0.5 + 0.45 * d[0], 0.5 + 0.45 * d[1]), part="all")
     if bend:
         # Curve the shape round the front of the mouth (teeth and gums follow the jaw's arch).
@@ -1106,8 +1099,8 @@ BASE_SKIN = (204, 156, 126)
 
 
 def face_texel_positions():
-    """Base position (no relief) of every face texel: x, y per texel and the front
-    weight, row by row."""
+    """Base position (no relief) of every face texel: per row its height and the x of
+    every column, and the cosine of each column's angle (how much it faces forward)."""
     rows = []
     thetas = [theta_of_u((c + 0.5) / 512.0) for c in range(512)]
     sins = [math.sin(t) for t in thetas]
@@ -1271,7 +1264,7 @@ def three(r, g, b):
     return (r, g, 255 - r - g, 255)
 
 
-def cap_template(main_weight_fn=None):
+def cap_template():
     pic = Picture(512, 512, three(255, 0, 0))
 
     def fn(x, y):
@@ -2718,7 +2711,6 @@ def validate(root):
                 faults.append("male%s%d.jpg: %s" % (kind, i, e))
 
     # Hair and beard layers.
-    import re
     layers = {"hair": {}, "beard": {}}
     for fname in sorted(os.listdir(fg)):
         if fname.startswith("hair_") or fname.startswith("beard_"):
