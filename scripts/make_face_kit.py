@@ -690,7 +690,9 @@ def cap_surface(th, s):
     p = head_point(u, row) if row > 0.5 else (0.0, 201.0, HEAD_AXIS_Z)
     d = sub(p, HEAD_CENTRE)
     length = math.sqrt(d[0] ** 2 + d[1] ** 2 + d[2] ** 2)
-    off = CAP_OFFSET + 3.0 * (1.0 - s) ** 2 + 2.5 * max(0.0, math.cos(th)) * math.sin(math.pi * s)
+    # The front panels stand up from the brow instead of following the skull.
+    front = max(0.0, math.cos(th)) ** 2
+    off = CAP_OFFSET + 3.0 * (1.0 - s) ** 2 + 7.0 * front * math.sin(math.pi * s) ** 0.8
     k = (length + off) / length
     return (HEAD_CENTRE[0] + d[0] * k, HEAD_CENTRE[1] + d[1] * k, HEAD_CENTRE[2] + d[2] * k)
 
