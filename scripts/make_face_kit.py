@@ -1435,20 +1435,21 @@ def encode_control_set(cs):
 
 
 def decode_control_set(data):
-    if data[:4] != b"VCTL" or data[4] != 0 or data[5] != 1 or len(data) != 6252:
+    if data[:4] != b"VCTL" or data[4] not in (0, 1) or data[5] != 1 or len(data) != 6252:
         raise ValueError("kit.ctl: bad header or size")
-    counts = struct.unpack_from("<hhh", data, 6)
+    e = "<" if data[4] == 0 else ">"
+    counts = struct.unpack_from(e + "hhh", data, 6)
     if counts != (NS, NA, NT):
         raise ValueError("kit.ctl: counts %r" % (counts,))
     pos = 12
     means, sds = {}, {}
     for g in (1, 2, 3, 4):
-        means[g] = list(struct.unpack_from("<%df" % NC, data, pos))
-        sds[g] = list(struct.unpack_from("<%df" % NC, data, pos + 4 * NC))
+        means[g] = list(struct.unpack_from(e + "%df" % NC, data, pos))
+        sds[g] = list(struct.unpack_from(e + "%df" % NC, data, pos + 4 * NC))
         pos += 8 * NC
     vecs = []
     for _ in range(4):
-        vecs.append(list(struct.unpack_from("<%df" % NC, data, pos)))
+        vecs.append(list(struct.unpack_from(e + "%df" % NC, data, pos)))
         pos += 4 * NC
     return (means, sds) + tuple(vecs)
 
@@ -1524,7 +1525,7 @@ def encode_vtex(maps):
 
 
 def decode_vtex(data):
-    if data[:4] != b"VTEX" or data[4] != 0 or data[5] != 1 or len(data) != 6 + NT * 32 * 32 * 3:
+    if data[:4] != b"VTEX" or data[4] not in (0, 1) or data[5] != 1 or len(data) != 6 + NT * 32 * 32 * 3:
         raise ValueError("facehi.vtex: bad header or size")
     vals = struct.unpack_from("<%db" % (NT * 3072), data, 6)
     return [vals[t * 3072:(t + 1) * 3072] for t in range(NT)]
