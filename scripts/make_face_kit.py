@@ -2451,6 +2451,10 @@ def check(files, out_dir):
         # Nothing to compare by hand: the written copy goes again.
         for folder in KIT_FOLDERS:
             shutil.rmtree(os.path.join(out_dir, folder), ignore_errors=True)
+        try:
+            os.rmdir(out_dir)
+        except OSError:
+            pass
     return faults
 
 
