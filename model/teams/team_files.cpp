@@ -201,10 +201,85 @@ bool is_own_link(const TEAM* top, const std::string& kind, int32_t id)
     return false;
 }
 
-// Markup in a pending text is written as entities; a program link tag naming something
-// of the organisation stays a link, one naming anything else keeps only its shown name.
-// The result is cut to MAX_PENDING_TEXT_BYTES at its last line break below the limit.
-std::string clean_team_file_pending_text(const char* text, const TEAM* top)
+// The report link a day text carries for a player, club, staff member or manager:
+// <a href="../players/player_12.html">Name</a>. Answers its length and fills the kind,
+// id and shown name; 0 when the text at `at` is no such link.
+size_t match_report_link(const std::string& in, size_t at, std::string* kind, int32_t* id, std::string* name)
+{
+    static const char* const forms[][2] = {{"players/player_", "player"},
+                                           {"teams/team_", "team"},
+                                           {"coaches/coach_", "coach"},
+                                           {"coaches/human_manager_", "manager"}};
+    const std::string lead = "<a href=\"../";
+    if (in.compare(at, lead.size(), lead) != 0)
+        return 0;
+    for (const auto& form : forms)
+    {
+        const size_t prefix = std::strlen(form[0]);
+        size_t p = at + lead.size();
+        if (in.compare(p, prefix, form[0]) != 0)
+            continue;
+        p += prefix;
+        const size_t digits = p;
+        while (p < in.size() && p - digits < 9 && in[p] >= '0' && in[p] <= '9')
+            ++p;
+        if (p == digits || in.compare(p, 7, ".html\">") != 0)
+            return 0;
+        const int32_t number = static_cast<int32_t>(std::stol(in.substr(digits, p - digits)));
+        p += 7;
+        const size_t close = in.find("</a>", p);
+        if (close == std::string::npos || in.find('<', p) != close)
+            return 0;
+        *kind = form[1];
+        *id = number;
+        *name = in.substr(p, close - p);
+        return close + 4 - at;
+    }
+    return 0;
+}
+
+// The tagged form of a link, <Name:player#12>; the same answers as above.
+size_t match_tagged_link(const std::string& in, size_t at, std::string* kind, int32_t* id, std::string* name)
+{
+    const size_t close = in.find('>', at + 1);
+    const size_t next_open = in.find('<', at + 1);
+    if (close == std::string::npos || (next_open != std::string::npos && next_open < close))
+        return 0;
+    const std::string inner = in.substr(at + 1, close - at - 1);
+    const size_t colon = inner.rfind(':');
+    const size_t hash = colon != std::string::npos ? inner.find('#', colon) : std::string::npos;
+    if (hash == std::string::npos || hash + 1 >= inner.size() || inner.size() - hash > 10)
+        return 0;
+    const std::string digits = inner.substr(hash + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char d) { return d >= '0' && d <= '9'; }))
+        return 0;
+    const std::string found = inner.substr(colon + 1, hash - colon - 1);
+    if (found != "player" && found != "team" && found != "coach" && found != "manager")
+        return 0;
+    *kind = found;
+    *id = static_cast<int32_t>(std::stol(digits));
+    *name = inner.substr(0, colon);
+    return close + 1 - at;
+}
+
+void append_escaped_markup(std::string& out, const std::string& text)
+{
+    for (char c : text)
+    {
+        if (c == '<')
+            out += "&#060;";
+        else if (c == '>')
+            out += "&#062;";
+        else
+            out += c;
+    }
+}
+
+// Markup in a pending text is written as entities; the program's own links (report
+// links and link tags) naming something of the organisation stay links, one naming
+// anything else keeps only its shown name. The result is cut to MAX_PENDING_TEXT_BYTES
+// at its last line break below the limit.
+std::string clean_pending_text(const char* text, const TEAM* top)
 {
     const std::string in = text != nullptr ? text : "";
     std::string out;
@@ -215,31 +290,19 @@ std::string clean_team_file_pending_text(const char* text, const TEAM* top)
         const char c = in[i];
         if (c == '<')
         {
-            const size_t close = in.find('>', i + 1);
-            const size_t next_open = in.find('<', i + 1);
-            if (close != std::string::npos && (next_open == std::string::npos || next_open > close))
+            std::string kind, name;
+            int32_t id = 0;
+            size_t length = match_report_link(in, i, &kind, &id, &name);
+            if (length == 0)
+                length = match_tagged_link(in, i, &kind, &id, &name);
+            if (length > 0)
             {
-                const std::string inner = in.substr(i + 1, close - i - 1);
-                const size_t colon = inner.rfind(':');
-                const size_t hash = colon != std::string::npos ? inner.find('#', colon) : std::string::npos;
-                if (hash != std::string::npos && hash + 1 < inner.size() && hash + 10 >= inner.size())
-                {
-                    const std::string kind = inner.substr(colon + 1, hash - colon - 1);
-                    const std::string digits = inner.substr(hash + 1);
-                    const bool numeric = std::all_of(digits.begin(), digits.end(),
-                                                     [](char d) { return d >= '0' && d <= '9'; });
-                    const bool known = kind == "player" || kind == "team" || kind == "coach" || kind == "manager";
-                    if (numeric && known)
-                    {
-                        const std::string name = inner.substr(0, colon);
-                        if (is_own_link(top, kind, static_cast<int32_t>(std::stol(digits))))
-                            out.append(in, i, close - i + 1);
-                        else
-                            out += name;
-                        i = close + 1;
-                        continue;
-                    }
-                }
+                if (is_own_link(top, kind, id))
+                    out.append(in, i, length);
+                else
+                    append_escaped_markup(out, name);
+                i += length;
+                continue;
             }
             out += "&#060;";
         }
@@ -529,8 +592,13 @@ uint16_t run_pass(IMPORT_RUN& run, bool apply, TEAM* scratch_team)
         else
         {
             const int32_t claimed_before = player->claimed_team_id;
+            const int32_t league_before = player->league_id;
             if (!player->get_from_team_file(&in, &club))
                 return 122;
+            // What a player expects of his role follows his league, as the move in the
+            // manager's copy left it.
+            if (player->league_id != league_before)
+                player->calculate_expectation();
             if (claimed_before != 0 && player->claimed_team_id == 0)
                 run.dropped_claims.emplace_back(player, claimed_before);
         }
@@ -1021,7 +1089,7 @@ bool TEAM::get_team_file_body(DATA_DEVICE* d)
         return false;
     const TEAM* scope = pending_text_scope != nullptr ? pending_text_scope : team_file_organization_of(this);
     for (int32_t i = 0; i < 4; ++i)
-        team_file_pending_text(*t, i)->assign(clean_team_file_pending_text(team_file_pending_text(*t, i)->c_str(), scope).c_str());
+        team_file_pending_text(*t, i)->assign(clean_pending_text(team_file_pending_text(*t, i)->c_str(), scope).c_str());
 
     std::memcpy(depth_charts, t->depth_charts, sizeof(depth_charts));
     std::memcpy(lineups, t->lineups, sizeof(lineups));

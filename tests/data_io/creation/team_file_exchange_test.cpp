@@ -1,0 +1,631 @@
+// Team files between two copies of one online league, made as a new game makes it: a
+// fictional league of four clubs with an affiliate each, two of them run by people. The
+// manager's copy (B) changes his organisation and exports it; the master copy (A, the
+// same save opened again) imports the file and must then hold B's organisation. Files
+// changed by hand are refused with their code and leave A's save as it was, and an
+// export that fails anywhere leaves the previous file whole.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/people/coach.h"
+#include "model/people/coach_contract.h"
+#include "model/people/human_manager.h"
+#include "model/people/scouting_report.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
+#include "model/teams/draft_list.h"
+#include "model/teams/team.h"
+#include "model/teams/team_files.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "platform/message.h"
+#include "tests/data_io/creation/new_world_fixture.h"
+#include "tests/data_io/creation/new_world_runner.h"
+#include "tests/model/fixtures/database_game_fixture.h"
+#include "util/open_game.h"
+#include "util/txt_file_cache.h"
+
+namespace team_file_exchange_test
+{
+using Bytes = std::vector<uint8_t>;
+
+Bytes read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void write_file(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes stored_form(DATA_DEVICE_CLIENT& client)
+{
+    MESSAGE m;
+    client.put_to_data_device(&m);
+    return Bytes(m.get_data(), m.get_data() + m.get_size());
+}
+
+void put_int32(Bytes& bytes, size_t at, int32_t value)
+{
+    std::memcpy(bytes.data() + at, &value, 4);
+}
+
+int32_t get_int32(const Bytes& bytes, size_t at)
+{
+    int32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, 4);
+    return value;
+}
+
+// Where each item of the last export began (file offsets, the marker byte counted).
+std::vector<size_t> item_offsets;
+void note_item(int32_t item, int32_t position)
+{
+    if (item == 1)
+        item_offsets.assign(TEAM_FILE_ITEM_COUNT + 2, 0);
+    item_offsets[static_cast<size_t>(item)] = static_cast<size_t>(position) + 1;
+}
+
+// Offsets inside a team body.
+constexpr size_t BODY_ACTIVE_ROSTER = 4 * 13 * 36 + 4 * 9 * 5 + 7 * 9 * 5 + 85 + 4 * 9 * 23 * 4 + 22;
+constexpr size_t BODY_NEXT_STARTER = 4 * 13 * 36 + 4 * 9 * 5 + 7 * 9 * 5 + 6 * 4 + 2 * 5 + 12 * 4;
+constexpr size_t BODY_FIRST_TEXT = BODY_ACTIVE_ROSTER + 4 * 200 * 4 + 13 * 4 + 19 + 8 + 7;
+
+class TeamFileExchange : public new_world_fixture::NEW_WORLD_TEST
+{
+  protected:
+    int32_t top_league = 0;
+    TEAM* club = nullptr;
+    TEAM* rival = nullptr;
+    int32_t club_id = 0;
+    int32_t rival_id = 0;
+    int32_t waived_id = 0;
+
+    void SetUp() override
+    {
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data(false);
+        reset_data_versions();
+        install_start_up_season_work();
+        seed_random_generator(7);
+        install_team_file_item_observer(note_item);
+        install_database_open_game_hooks();
+        txt_file_cache = new TXT_FILE_CACHE(50);
+    }
+
+    void TearDown() override
+    {
+        install_team_file_item_observer(nullptr);
+        install_team_file_opener(nullptr);
+        reset_txt_file_cache();
+        install_open_game_hooks(nullptr);
+        database_game_fixture::BUDGET_DATA_FILE::arm(-1);
+        remove_start_up_season_work();
+        NEW_WORLD_TEST::TearDown();
+        reset_data_versions();
+    }
+
+    // The league and its managers, a player of the fourth club on waivers, saved: the
+    // save both copies start from.
+    void make_league()
+    {
+        std::string error;
+        create_blank_game();
+        ASSERT_NE(db_new, nullptr);
+        top_league = db_new->create_fictional_league_structure(new_world_fixture::one_division(4), 0, 1, 0, nullptr);
+        const int32_t minors =
+            db_new->create_fictional_league_structure(new_world_fixture::one_division(4), top_league, 2, 0, nullptr);
+        ASSERT_NE(top_league, 0);
+        ASSERT_NE(minors, 0);
+        ASSERT_TRUE(new_world_runner::make_playable(&error)) << error << " " << last_error();
+        db->world->online_league_mode = 1;
+        // Every club's roster filled as a club short of players fills it, then set up by
+        // the computer managers.
+        for (int32_t t = 1; t <= db->teams.count; ++t)
+            if (TEAM* team = db->get_team(t); team != nullptr && !team->deleted)
+                team->fill_roster_with_generated_players();
+        run_computer_managers(false);
+        std::vector<TEAM*> tops;
+        for (int32_t t = 1; t <= db->teams.count; ++t)
+            if (TEAM* team = db->get_team(t); team != nullptr && !team->deleted && team->league_id == top_league)
+                tops.push_back(team);
+        ASSERT_GE(tops.size(), 4u);
+        club_id = tops[0]->team_id;
+        rival_id = tops[1]->team_id;
+        const char* names[] = {"Hank", "Rita"};
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            auto* manager = new HUMAN_MANAGER();
+            manager->set_first_name(names[i], db);
+            manager->set_last_name("Human", db);
+            db->add_human_manager(manager);
+            manager->assign_to_team(tops[i]->team_id, 0, tops[i]->league_id);
+            manager->cannot_be_fired = 1;
+            tops[i]->human_team = 1;
+            tops[i]->human_id = manager->id;
+        }
+        TEAM* fourth = tops[3];
+        fourth->build_active_roster_player_list();
+        ASSERT_GT(fourth->player_list.count, 0);
+        PLAYER* waived = static_cast<PLAYER*>(fourth->player_list.items[fourth->player_list.count - 1]);
+        fourth->place_on_waivers(waived, false);
+        ASSERT_TRUE(waived->is_on_waivers);
+        waived_id = waived->id;
+        ASSERT_TRUE(db->save_database(false)) << last_error();
+        find_clubs();
+    }
+
+    void find_clubs()
+    {
+        club = db->get_team(club_id);
+        rival = db->get_team(rival_id);
+        ASSERT_NE(club, nullptr);
+        ASSERT_NE(rival, nullptr);
+    }
+
+    void reopen()
+    {
+        std::string error;
+        ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
+        find_clubs();
+    }
+
+    std::string file_path() const
+    {
+        return std::string(db->import_export_folder->get_path()) + "/team_" + std::to_string(club_id) + ".vorn";
+    }
+
+    std::map<std::string, Bytes> saved() { return new_world_runner::saved_files(saved_games); }
+
+    TEAM* affiliate_of(TEAM* team) const
+    {
+        for (int32_t id : team->affiliates)
+            if (TEAM* a = id > 0 ? db->get_team(id) : nullptr)
+                return a;
+        return nullptr;
+    }
+
+    PLAYER* free_agent() const
+    {
+        for (int32_t i = 0; i < db->active_players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(db->active_players.items[i]);
+                p != nullptr && p->free_agent && p->team_id == 0 && p->organization_id == 0 && !p->retired)
+                return p;
+        return nullptr;
+    }
+
+    COACH* free_coach() const
+    {
+        for (int32_t i = 0; i < db->coaches.count; ++i)
+            if (auto* c = static_cast<COACH*>(db->coaches.items[i]);
+                c != nullptr && !c->is_deleted() && !c->retired && c->team_id == 0)
+                return c;
+        return nullptr;
+    }
+
+    // The organisation as both copies must hold it: its teams' records, its players'
+    // and staff members' records, its manager's, and the offers, reports and draft lists.
+    std::map<std::string, Bytes> dump(const std::set<int32_t>& player_ids, const std::set<int32_t>& coach_ids)
+    {
+        std::map<std::string, Bytes> out;
+        std::vector<TEAM*> teams{club};
+        for (int32_t id : club->affiliates)
+            if (TEAM* a = id > 0 ? db->get_team(id) : nullptr)
+                teams.push_back(a);
+        for (TEAM* t : teams)
+        {
+            // The pending texts leave a copy when it exports and the master copy when it
+            // has logged them.
+            const KWEL_STRING texts[] = {t->day_transactions_text, t->day_all_transactions_text,
+                                         t->day_league_all_transactions_text, t->day_league_transactions_text};
+            const uint8_t logged = t->pending_transactions_logged;
+            t->day_transactions_text.clear();
+            t->day_all_transactions_text.clear();
+            t->day_league_all_transactions_text.clear();
+            t->day_league_transactions_text.clear();
+            t->pending_transactions_logged = 0;
+            out["team " + std::to_string(t->team_id)] = stored_form(*t);
+            t->day_transactions_text = texts[0];
+            t->day_all_transactions_text = texts[1];
+            t->day_league_all_transactions_text = texts[2];
+            t->day_league_transactions_text = texts[3];
+            t->pending_transactions_logged = logged;
+        }
+        for (int32_t id : player_ids)
+            if (PLAYER* p = db->get_player(id))
+            {
+                out["player " + std::to_string(id)] = stored_form(*p);
+                for (int32_t k = 0; k < p->contract_offers.count; ++k)
+                    out["offer " + std::to_string(id) + " " + std::to_string(k)] =
+                        stored_form(*static_cast<CONTRACT_OFFER*>(p->contract_offers.items[k]));
+            }
+        for (int32_t id : coach_ids)
+            if (COACH* c = db->get_coach(id))
+            {
+                out["coach " + std::to_string(id)] = stored_form(*c);
+                for (int32_t k = 0; k < c->contract_offers.count; ++k)
+                    out["coach offer " + std::to_string(id) + " " + std::to_string(k)] =
+                        stored_form(*static_cast<COACH_CONTRACT*>(c->contract_offers.items[k]));
+            }
+        if (HUMAN_MANAGER* m = db->get_human_manager(club->human_id))
+            out["manager"] = stored_form(*m);
+        for (int32_t k = 0; k < club->scouting_reports.count; ++k)
+            out["report " + std::to_string(k)] = stored_form(*static_cast<SCOUTING_REPORT*>(club->scouting_reports.items[k]));
+        return out;
+    }
+
+    std::set<int32_t> organization_players()
+    {
+        club->build_organization_player_list();
+        std::set<int32_t> ids;
+        for (int32_t i = 0; i < club->player_list.count; ++i)
+            ids.insert(static_cast<PLAYER*>(club->player_list.items[i])->id);
+        return ids;
+    }
+
+    std::set<int32_t> organization_staff()
+    {
+        PTRARRAY staff(32);
+        club->get_organization_staff_members(&staff);
+        std::set<int32_t> ids;
+        for (int32_t i = 0; i < staff.count; ++i)
+            ids.insert(static_cast<COACH*>(staff.items[i])->id);
+        return ids;
+    }
+};
+
+TEST_F(TeamFileExchange, TheMasterCopyTakesTheManagersOrganisationWholeAndLogsHisLinesOnce)
+{
+    make_league();
+    if (HasFatalFailure())
+        return;
+    TEAM* affiliate = affiliate_of(club);
+    ASSERT_NE(affiliate, nullptr);
+    std::set<int32_t> players = organization_players();
+    std::set<int32_t> coaches = organization_staff();
+
+    // --- B: the manager's day ---
+    std::swap(club->lineups[0][0], club->lineups[0][1]);
+    club->depth_charts[1][3].utility1.starts = 3;
+    club->pitching_staff.next_starter = 2;
+    club->pitching_staff.rotation_mode = 1;
+    club->manager_strategies[1][2].stealing = 4;
+    club->manager_strategies[3][8].shift_of = 2;
+    club->gm_preferences.favor_avg_to_obp = 7;
+    club->finances.ticket_price = 17.5;
+    club->finances.scouting_budget = 123456;
+    club->use_seven_day_lineups = 1;
+    club->seven_day_lineups[2][0] = club->lineups[0][0];
+    club->seven_day_starters[3] = club->pitching_staff.rotation[0];
+    affiliate->gm_preferences.num_pitchers = 11;
+    club->build_active_roster_player_list();
+    ASSERT_GT(club->player_list.count, 3);
+    PLAYER* demoted = static_cast<PLAYER*>(club->player_list.items[club->player_list.count - 1]);
+    PLAYER* released = static_cast<PLAYER*>(club->player_list.items[club->player_list.count - 2]);
+    ASSERT_TRUE(club->demote_player(demoted, affiliate->team_id));
+    club->release_player(released, true);
+    ASSERT_FALSE(organization_players().count(released->id));
+    PLAYER* signing = free_agent();
+    ASSERT_NE(signing, nullptr);
+    CONTRACT_OFFER* offer = signing->get_or_create_offer(club->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+    ASSERT_NE(offer, nullptr);
+    signing->register_contract_offer(offer);
+    COACH* hire = free_coach();
+    ASSERT_NE(hire, nullptr);
+    auto* coach_offer = new COACH_CONTRACT();
+    coach_offer->salary = 90000;
+    coach_offer->years = 2;
+    coach_offer->offering_team_id = club->team_id;
+    coach_offer->hiring_team_id = club->team_id;
+    coach_offer->coach_id = hire->id;
+    coach_offer->job = STAFF_JOB_BENCH_COACH;
+    coach_offer->offer_date = db->world->date;
+    hire->contract_offers.add(coach_offer);
+    const int32_t scout_id = club->head_scout > 0 ? club->head_scout : club->scouts0;
+    ASSERT_GT(scout_id, 0);
+    rival->build_active_roster_player_list();
+    auto* report = new SCOUTING_REPORT();
+    report->build(static_cast<PLAYER*>(rival->player_list.items[0])->id, scout_id, false);
+    report->date = db->world->date;
+    ASSERT_NE(db->add_scouting_report(report), 0);
+    PLAYER* waived = db->get_player(waived_id);
+    ASSERT_TRUE(club->claim_player_off_waivers(waived));
+    PLAYER* prospect = free_agent();
+    club->put_player_on_draft_list(prospect->id, 1, 1, 1);
+    ASSERT_GT(club->draft_lists.count, 0);
+    const std::string pending = club->day_all_transactions_text.c_str();
+    ASSERT_NE(pending.find("Released"), std::string::npos);
+
+    ASSERT_TRUE(club->export_team_file());
+    const Bytes file = read_file(file_path());
+    const int32_t released_id = released->id;
+    const int32_t signing_id = signing->id;
+    const int32_t demoted_id = demoted->id;
+    players.insert({signing->id, waived_id, released_id, demoted->id});
+    coaches.insert(hire->id);
+    const std::map<std::string, Bytes> wanted = dump(players, coaches);
+
+
+    // --- A: the master copy, the same save opened again ---
+    reopen();
+    if (HasFatalFailure())
+        return;
+    write_file(file_path(), file);
+    ASSERT_EQ(club->import_team_file(), 0);
+    const std::map<std::string, Bytes> got = dump(players, coaches);
+
+    for (const auto& [key, bytes] : wanted)
+    {
+        size_t differs = 0;
+        if (got.count(key))
+            while (differs < bytes.size() && differs < got.at(key).size() && bytes[differs] == got.at(key)[differs])
+                ++differs;
+        std::string around;
+        for (size_t k = differs; got.count(key) && k < std::min(bytes.size(), differs + 12); ++k)
+            around += std::to_string(bytes[k]) + "/" + std::to_string(got.at(key)[k]) + " ";
+        EXPECT_TRUE(got.count(key) && got.at(key) == bytes) << key << " from byte " << differs << " of " << bytes.size() << ": " << around;
+    }
+    for (const auto& [key, bytes] : got)
+        EXPECT_TRUE(wanted.count(key)) << "only in the master copy: " << key;
+    EXPECT_TRUE(db->get_player(released_id)->free_agent);
+    EXPECT_EQ(db->get_player(waived_id)->claimed_team_id, club_id);
+    EXPECT_EQ(club->pending_transactions_logged, 1);
+    EXPECT_TRUE(club->day_all_transactions_text.length() == 0);
+
+    // The lines reach the team's history files once: a second import the same day logs
+    // nothing, and after the day's step the flag is clear again.
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const std::string all_log =
+        std::string(db->txt_teams_folder->get_path()) + "/team_" + std::to_string(club_id) + "_all_transactions.txt";
+    auto count_lines = [&](const std::string& needle)
+    {
+        flush_txt_file_cache();
+        std::ifstream in(all_log);
+        std::string line;
+        int32_t n = 0;
+        while (std::getline(in, line))
+            n += line.find(needle) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    const size_t released_at = pending.rfind('\n', pending.find("Released"));
+    const size_t line_start = released_at == std::string::npos ? 0 : released_at + 1;
+    const std::string needle = pending.substr(line_start, pending.find('\n', line_start) - line_start);
+    const int32_t logged = count_lines(needle);
+    EXPECT_GE(logged, 1) << all_log << " " << needle << " released " << released_id << " waived " << waived_id
+                         << " signing " << signing_id << " demoted " << demoted_id;
+
+    ASSERT_EQ(club->import_team_file(), 0);
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    EXPECT_EQ(count_lines(needle), logged);
+}
+
+TEST_F(TeamFileExchange, HostileFilesAreRefusedWithTheirCodeAndLeaveTheSaveAsItWas)
+{
+    make_league();
+    if (HasFatalFailure())
+        return;
+    // Something of every list, so that each list has a record to forge.
+    PLAYER* signing = free_agent();
+    CONTRACT_OFFER* offer = signing->get_or_create_offer(club->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+    signing->register_contract_offer(offer);
+    ASSERT_TRUE(club->export_team_file());
+    const std::vector<size_t> at = item_offsets;
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const Bytes good = read_file(file_path());
+    const std::map<std::string, Bytes> before = saved();
+
+    TEAM* rival_affiliate = affiliate_of(rival);
+    rival->build_active_roster_player_list();
+    const int32_t rival_player = static_cast<PLAYER*>(rival->player_list.items[0])->id;
+    const int32_t rival_coach = rival->manager > 0 ? rival->manager : rival->head_scout;
+    ASSERT_GT(rival_coach, 0);
+
+    // Replaces the counted list that begins at item `item` by `section`, with the
+    // record counter moved by `delta`.
+    auto with_section = [&](int32_t item, const Bytes& section, int32_t delta)
+    {
+        Bytes out(good.begin(), good.begin() + static_cast<long>(at[item]));
+        out.insert(out.end(), section.begin(), section.end());
+        out.insert(out.end(), good.begin() + static_cast<long>(at[item + 1]), good.end());
+        const size_t counter = out.size() - 4;
+        put_int32(out, counter, get_int32(out, counter) + delta);
+        return out;
+    };
+    auto one_record = [](DATA_DEVICE_CLIENT& record)
+    {
+        MESSAGE m;
+        m.write_long(1);
+        record.put_to_data_device(&m);
+        return Bytes(m.get_data(), m.get_data() + m.get_size());
+    };
+    const int32_t offers_before = get_int32(good, at[14]);
+
+    struct CASE
+    {
+        std::string name;
+        Bytes file;
+        uint16_t code;
+    };
+    std::vector<CASE> cases;
+    auto patched = [&](size_t offset, int32_t value)
+    {
+        Bytes b = good;
+        put_int32(b, offset, value);
+        return b;
+    };
+    {
+        cases.push_back({"format 49", patched(at[1], 49), 5});
+        Bytes b = good;
+        b[at[2]] = static_cast<uint8_t>(b[at[2]] == 1 ? 2 : b[at[2]] - 1);
+        cases.push_back({"yesterday", b, 2});
+        Bytes g = good;
+        int16_t games = 0;
+        std::memcpy(&games, g.data() + at[3], 2);
+        ++games;
+        std::memcpy(g.data() + at[3], &games, 2);
+        cases.push_back({"one game more", g, 3});
+        cases.push_back({"other team id", patched(at[4], rival_id), 4});
+        cases.push_back({"affiliates 2^31-1", patched(at[6], INT32_MAX), 110});
+        cases.push_back({"affiliates -1", patched(at[6], -1), 110});
+        cases.push_back({"players 2^31-1", patched(at[8], INT32_MAX), 120});
+        cases.push_back({"players -1", patched(at[8], -1), 120});
+        cases.push_back({"text of 2^31 bytes", patched(at[5] + BODY_FIRST_TEXT, INT32_MIN), 100});
+        cases.push_back({"rival's affiliate", patched(at[7], rival_affiliate->team_id), 190});
+        cases.push_back({"rival's player", patched(at[9], rival_player), 191});
+        cases.push_back({"rival's coach", patched(at[11], rival_coach), 192});
+        cases.push_back({"rival's player in a roster slot", patched(at[5] + BODY_ACTIVE_ROSTER, rival_player), 196});
+        cases.push_back({"counter one off", patched(good.size() - 4, get_int32(good, good.size() - 4) + 1), 999});
+
+        CONTRACT_OFFER forged;
+        forged.player_id = rival_player;
+        forged.contract_team_id = rival_id;
+        forged.submitted = 1;
+        forged.offer_date = db->world->date;
+        cases.push_back({"rival's offer", with_section(14, one_record(forged), 1 - offers_before), 193});
+        COACH_CONTRACT coach_offer;
+        coach_offer.coach_id = rival_coach;
+        coach_offer.offering_team_id = rival_id;
+        coach_offer.hiring_team_id = rival_id;
+        coach_offer.offer_date = db->world->date;
+        cases.push_back({"rival's coach offer", with_section(15, one_record(coach_offer), 1), 193});
+        SCOUTING_REPORT report;
+        report.player_id = rival_player;
+        report.scout_id = rival_coach;
+        report.date = db->world->date;
+        cases.push_back({"rival's scouting report", with_section(16, one_record(report), 1), 194});
+        MESSAGE claim;
+        claim.write_long(1);
+        claim.write_long(static_cast<uint32_t>(rival_player));
+        cases.push_back({"claim of a player not on waivers",
+                         with_section(17, Bytes(claim.get_data(), claim.get_data() + claim.get_size()), 1), 195});
+        DRAFT_LIST entry;
+        entry.player_id = rival_player;
+        entry.list_key = 1;
+        entry.rank = 1;
+        cases.push_back({"rival's player on the draft list", with_section(18, one_record(entry), 1), 197});
+    }
+    // Cut at every item and inside the items.
+    for (int32_t item = 1; item <= TEAM_FILE_ITEM_COUNT; ++item)
+        for (size_t extra : {size_t{0}, size_t{3}})
+            if (at[item] + extra < good.size())
+                cases.push_back({"cut at item " + std::to_string(item) + " + " + std::to_string(extra),
+                                 Bytes(good.begin(), good.begin() + static_cast<long>(at[item] + extra)), 0});
+
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        write_file(file_path(), c.file);
+        const uint16_t code = club->import_team_file();
+        if (c.code != 0)
+            EXPECT_EQ(code, c.code);
+        else
+            EXPECT_NE(code, 0);
+    }
+    write_file(file_path(), good);
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const std::map<std::string, Bytes> after = saved();
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name;
+}
+
+TEST_F(TeamFileExchange, AnOfferComesWithoutItsAnswerAndAnOddRotationIsHeldToTheStaff)
+{
+    make_league();
+    if (HasFatalFailure())
+        return;
+    PLAYER* signing = free_agent();
+    CONTRACT_OFFER* offer = signing->get_or_create_offer(club->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+    signing->register_contract_offer(offer);
+    offer->answered = 1;
+    offer->reply_code = 1;
+    ASSERT_TRUE(club->export_team_file());
+    const std::vector<size_t> at = item_offsets;
+    Bytes file = read_file(file_path());
+    file[at[5] + BODY_NEXT_STARTER] = 9;
+    file[at[5] + BODY_NEXT_STARTER + 2] = 255;
+    // The master copy's offer still waits for the player.
+    offer->answered = 0;
+    offer->reply_code = 0;
+    offer->salary0 = 1;
+    write_file(file_path(), file);
+    ASSERT_EQ(club->import_team_file(), 0);
+    EXPECT_EQ(offer->answered, 0);
+    EXPECT_EQ(offer->reply_code, 0);
+    EXPECT_NE(offer->salary0, 1);
+    EXPECT_EQ(signing->contract_offers.count, 1);
+    EXPECT_EQ(club->pitching_staff.rotation_size, 6);
+    EXPECT_EQ(club->pitching_staff.next_starter, 6);
+}
+
+TEST_F(TeamFileExchange, AManagerFormOfAnotherManagerOrOfTheCommissionerIsSkipped)
+{
+    make_league();
+    if (HasFatalFailure())
+        return;
+    HUMAN_MANAGER* own = db->get_human_manager(club->human_id);
+    HUMAN_MANAGER* other = db->get_human_manager(rival->human_id);
+    own->injury_limit = 5;
+    ASSERT_TRUE(club->export_team_file());
+    const std::vector<size_t> at = item_offsets;
+    const Bytes good = read_file(file_path());
+    own->injury_limit = 3;
+    const Bytes other_form = stored_form(*other);
+    Bytes forged = good;
+    put_int32(forged, at[12], other->id);
+    write_file(file_path(), forged);
+    ASSERT_EQ(club->import_team_file(), 0);
+    EXPECT_EQ(stored_form(*other), other_form);
+    EXPECT_EQ(own->injury_limit, 3);
+    // His own form is taken.
+    write_file(file_path(), good);
+    ASSERT_EQ(club->import_team_file(), 0);
+    EXPECT_EQ(own->injury_limit, 5);
+}
+
+TEST_F(TeamFileExchange, AnExportThatFailsAnywhereLeavesThePreviousFileWhole)
+{
+    make_league();
+    if (HasFatalFailure())
+        return;
+    PLAYER* signing = free_agent();
+    signing->register_contract_offer(signing->get_or_create_offer(club->team_id, CONTRACT_OFFER_NEW_CONTRACT));
+    ASSERT_TRUE(club->export_team_file());
+    const std::vector<size_t> at = item_offsets;
+    const Bytes previous = read_file(file_path());
+    const CALENDAR_DATE exported = club->last_export_date;
+    install_team_file_opener(database_game_fixture::open_budget_file);
+    for (int32_t item = 1; item <= TEAM_FILE_ITEM_COUNT; ++item)
+    {
+        SCOPED_TRACE(item);
+        // The marker byte and the items before this one reach the file; its first byte fails.
+        database_game_fixture::BUDGET_DATA_FILE::arm(static_cast<int64_t>(at[item]));
+        EXPECT_FALSE(club->export_team_file());
+        EXPECT_EQ(read_file(file_path()), previous);
+        EXPECT_TRUE(club->last_export_date.is_set() == exported.is_set());
+        int32_t leftovers = 0;
+        for (const auto& e : std::filesystem::directory_iterator(db->import_export_folder->get_path()))
+            leftovers += e.path().filename().string() != "team_" + std::to_string(club_id) + ".vorn" ? 1 : 0;
+        EXPECT_EQ(leftovers, 0);
+    }
+    // A disk that refuses the bytes only when they are flushed.
+    database_game_fixture::BUDGET_DATA_FILE::arm(-1);
+    database_game_fixture::full_disk_name = "team_";
+    install_team_file_opener(database_game_fixture::open_on_full_disk);
+    EXPECT_FALSE(club->export_team_file());
+    EXPECT_EQ(read_file(file_path()), previous);
+    install_team_file_opener(nullptr);
+    EXPECT_TRUE(club->export_team_file());
+}
+} // namespace team_file_exchange_test
