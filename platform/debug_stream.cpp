@@ -15,6 +15,9 @@
 #include <ctime>
 #include <string>
 #include <strings.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace debug_stream_impl
 {
@@ -386,6 +389,14 @@ void DEBUG_STREAM::write_to_file(const char* text, bool newline)
     if (file == nullptr)
     {
         int32_t mode = (first_write && (flags & DEBUG_TRUNCATE_FIRST)) ? 1 : 2;
+        // Traces can hold user names, server names and folder texts: only the user reads
+        // them. The file exists with its mode before a byte is written.
+        const int fd = ::open(folder.get_path(file_name), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd != -1)
+        {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
         file = open_text_file(folder, file_name, mode, false);
         if (file == nullptr)
             return;

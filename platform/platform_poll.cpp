@@ -91,6 +91,8 @@ int16_t platform_button_of(unsigned int x_button)
 
 namespace pp = platform_poll_impl;
 
+volatile uint8_t network_activity_flag = 0;
+
 void platform_poll()
 {
     // Termination signals noted since the last step get their question now.
@@ -155,7 +157,7 @@ void platform_poll()
         // Input that arrived goes to the next frame at once, and so does the frame after
         // one that had input; only an idle step rests, and what ends the rest is taken in
         // before the frame runs.
-        if (wait != 0 && !pp::skip_idle_wait && !had_events && !held_back && !pp::input_last_step)
+        if (wait != 0 && !pp::skip_idle_wait && network_activity_flag == 0 && !had_events && !held_back && !pp::input_last_step)
         {
             pp::wait_on_connection(display, wait);
             take_events();
@@ -165,6 +167,7 @@ void platform_poll()
         pp::skip_idle_wait = false;
     }
     service_sound_buffers();
+    network_activity_flag = 0;
 }
 
 int accept_any_event(Display*, XEvent*, char*) { return True; }
@@ -307,4 +310,5 @@ void reset_platform_poll_state()
     pp::input_last_step = false;
     pp::changed_this_step = 0;
     pp::inside_frame = false;
+    network_activity_flag = 0;
 }

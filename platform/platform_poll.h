@@ -44,6 +44,10 @@ void set_inside_frame(bool inside);
 // Set by whatever just produced visible activity (a presentation, a pointer change,
 // network traffic): the next step does not rest, and clears the flag.
 void set_skip_idle_wait();
+// Set by every successful socket operation: while data flows a step does not rest, so a
+// transfer that steps the platform between blocks runs at full speed. Each step clears it.
+extern volatile uint8_t network_activity_flag;
+inline void set_network_activity() { network_activity_flag = 1; }
 bool get_skip_idle_wait();
 void clear_skip_idle_wait();
 

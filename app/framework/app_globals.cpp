@@ -1,4 +1,5 @@
 #include "app/framework/app_globals.h"
+#include "net/net_settings.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/message_box.h"
 #include "reports/help/help_engine.h"
@@ -106,6 +107,7 @@ void get_window_size_of_index(int32_t index, int16_t* width, int16_t* height)
 
 void reset_app_globals()
 {
+    reset_net_settings();
     continue_current_league = false;
     facegen_disabled = false;
     facegen_mode = 0;

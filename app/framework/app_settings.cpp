@@ -12,6 +12,7 @@
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
+#include "net/net_settings.h"
 #include "platform/kwel_string.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "text/text_settings.h"
@@ -342,6 +343,15 @@ void APP_FRAMEWORK::read_application_settings()
     s.keep_it = true;
     if (asi::read_number("ftp_timeout_milliseconds", &n))
         s.ftp_timeout_milliseconds = n < 1000 ? 1000 : n;
+    net_settings.ftp_timeout_milliseconds = s.ftp_timeout_milliseconds;
+    // Explicit TLS when the server offers it unless the user asks for plain FTP (0) or
+    // for TLS or nothing (2); a key that is missing or wrong keeps the default.
+    net_settings.ftp_tls_mode = FTP_TLS_WHEN_OFFERED;
+    if (asi::read_number("ftp_tls_mode", &n) && n >= FTP_TLS_OFF && n <= FTP_TLS_REQUIRED)
+        net_settings.ftp_tls_mode = n;
+    net_settings.tls_extra_ca_file = "";
+    if (const char* text = read_app_config_string("tls_extra_ca_file"); text != nullptr)
+        net_settings.tls_extra_ca_file = text;
     if (asi::read_number("http_timeout_milliseconds", &n))
         s.http_timeout_milliseconds = n < 1000 ? 1000 : n;
     if (asi::read_number("facegen_detail_level", &n))
