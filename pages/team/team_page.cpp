@@ -940,6 +940,10 @@ void TEAM_PAGE::create_page()
     }
     if (tab == TAB_NEWS || team->allstar_team != 0)
         return;
+    // An affiliate travels in its organisation's file unless a manager of its own runs it.
+    if (controls && db->world != nullptr && db->world->online_league_mode != 0 &&
+        (team->parent_team_id == 0 || team->human_team != 0))
+        add_team_file_menu();
     add_affiliates_menu();
 }
 

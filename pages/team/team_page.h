@@ -256,6 +256,10 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     void set_budget_shares();
     void add_setup_menu();
     void add_affiliates_menu();
+    // The "Import/Export" menu of an online league's club the user runs, and its four
+    // commands (team_page_team_files.cpp).
+    void add_team_file_menu();
+    WM_RESULT_CODE handle_team_file_command(int32_t command);
     bool set_team_title();
     std::vector<std::pair<const WM_SCREEN_OBJECT*, DROP_PLACE>> drop_places;
     friend class TEAM_PAGE_COMMANDS;
