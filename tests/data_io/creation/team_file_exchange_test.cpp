@@ -363,3 +363,39 @@ TEST_F(TeamFileExchange, AnExportThatFailsAnywhereLeavesThePreviousFileWhole)
     EXPECT_TRUE(club->export_team_file());
 }
 } // namespace team_file_exchange_test
+
+namespace team_file_exchange_test
+{
+TEST_F(TeamFileExchange, PendingTextsKeepOnlyTheOrganisationsLinksAndNoMarkup)
+{
+    make_league();
+    if (HasFatalFailure())
+        return;
+    club->build_active_roster_player_list();
+    const int32_t own = static_cast<PLAYER*>(club->player_list.items[0])->id;
+    rival->build_active_roster_player_list();
+    const int32_t other = static_cast<PLAYER*>(rival->player_list.items[0])->id;
+    const std::string own_link = "<a href=\"../players/player_" + std::to_string(own) + ".html\">A. Own</a>";
+    const std::string club_tag = "<Club:team#" + std::to_string(club_id) + ">";
+    club->day_transactions_text = ("<script>alert(1)</script>\nReleased SP " + own_link + ".\n" + club_tag +
+                                   " <a href=\"../teams/team_" + std::to_string(rival_id) + ".html\">Rivals</a> forged\n" +
+                                   "<Rivals:team#" + std::to_string(rival_id) + "> tagged\nSigned <a href=\"../players/player_" +
+                                   std::to_string(other) + ".html\">B. Other</a>")
+                                      .c_str();
+    std::string huge;
+    while (huge.size() < (1u << 20))
+        huge += "Placed C on waivers, one line of a very long day.\n";
+    club->day_all_transactions_text = huge.c_str();
+    MESSAGE body;
+    ASSERT_TRUE(club->put_team_file_body(&body));
+    body.set_position(0, false);
+    ASSERT_TRUE(club->get_team_file_body(&body));
+    const std::string text = club->day_transactions_text.c_str();
+    EXPECT_EQ(text, "&#060;script&#062;alert(1)&#060;/script&#062;\nReleased SP " + own_link + ".\n" + club_tag +
+                        " Rivals forged\nRivals tagged\nSigned B. Other");
+    const std::string all = club->day_all_transactions_text.c_str();
+    EXPECT_LE(all.size(), 65536u);
+    EXPECT_GT(all.size(), 65000u);
+    EXPECT_EQ(all.back(), '\n');
+}
+} // namespace team_file_exchange_test
