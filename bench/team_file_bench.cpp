@@ -1,6 +1,7 @@
 // Team files on the major-league structure (17 preset leagues, 214 clubs) made as a new
-// game makes it (bench/bench_major_world.h): the organisation with the most players,
-// affiliates included (about 250 players), run by a person.
+// game makes it (bench/bench_major_world.h) and played to the first day of its regular
+// season: the organisation with the most players, affiliates included (about 250
+// players), run by a person.
 //   BM_ExportTeamFile: the club's team file written into the import and export folder
 //     (under 50 ms).
 //   BM_ImportTeamFile: that file read back into the same club, both passes (under 50 ms).
@@ -25,6 +26,10 @@ struct TEAM_FILE_FIXTURE
     {
         std::string saved;
         if (!bench_new_world::make_major_league_world("team_file_bench", &saved, &error))
+            return;
+        // The organisations are filled by the inaugural draft of the first days; the
+        // club's file stands for a day of the season.
+        if (!bench_new_world::play_regular_season_days(1, &error))
             return;
         int32_t most = -1;
         for (int32_t t = 1; t <= db->teams.count; ++t)

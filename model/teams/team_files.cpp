@@ -823,6 +823,24 @@ void apply_gathered(IMPORT_RUN& run)
 
     for (auto& report : run.reports)
     {
+        // The same file imported twice brings the same reports: today's report of a scout
+        // on a player the organisation holds already takes the new values.
+        SCOUTING_REPORT* held = nullptr;
+        TEAM* owner = const_cast<TEAM*>(run.top);
+        for (int32_t k = 0; k < owner->scouting_reports.count && held == nullptr; ++k)
+        {
+            auto* r = static_cast<SCOUTING_REPORT*>(owner->scouting_reports.items[k]);
+            if (r != nullptr && !r->is_deleted() && r->player_id == report->player_id &&
+                r->scout_id == report->scout_id && is_same_day(r->date, report->date))
+                held = r;
+        }
+        if (held != nullptr)
+        {
+            const int32_t own_id = held->report_id;
+            *held = *report;
+            held->report_id = own_id;
+            continue;
+        }
         SCOUTING_REPORT* added = report.release();
         if (db->add_scouting_report(added) == 0)
             delete added;
