@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace tcpip_impl
 {
@@ -38,6 +39,7 @@ constexpr int32_t platform_step_gap_ms = 100;
 
 using clock = std::chrono::steady_clock;
 clock::time_point last_platform_step{};
+int64_t platform_steps = 0;
 
 int64_t elapsed_ms(clock::time_point since)
 {
@@ -151,8 +153,11 @@ void run_network_platform_step()
         ti::elapsed_ms(ti::last_platform_step) < ti::platform_step_gap_ms)
         return;
     ti::last_platform_step = ti::clock::now();
+    ++ti::platform_steps;
     platform_poll();
 }
+
+int64_t get_network_platform_steps() { return ti::platform_steps; }
 
 TCPIP::TCPIP(uint16_t connection_slots, uint16_t listening_slots, uint16_t datagram_slots,
              uint16_t receive_buffer_size)
@@ -225,7 +230,7 @@ int16_t TCPIP::connect(const char* host, uint16_t port)
         return -1;
     // A name that does not resolve gives address 0; a connect there would reach this
     // machine's own services, so it is refused.
-    const uint32_t address = resolve_host_address(host);
+    const uint32_t address = resolve_host_address_within(host, connect_timeout_ms);
     if (address == 0 || address == 0xFFFFFFFFu)
         return -1;
     int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -672,21 +677,58 @@ const char* get_host_address(const char* host_name)
     return ti::host_address;
 }
 
-uint32_t resolve_host_address(const char* host)
+uint32_t resolve_host_address(const char* host) { return resolve_host_address_within(host, 15000); }
+
+uint32_t resolve_host_address_within(const char* host, int32_t timeout_ms)
 {
     if (host == nullptr || *host == '\0')
         return 0;
     uint32_t address = 0;
     if (ti::read_dotted(host, &address))
         return address;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* answer = nullptr;
-    if (getaddrinfo(host, nullptr, &hints, &answer) != 0 || answer == nullptr)
+    // The look-up runs on the resolver's own thread while this one keeps the window
+    // served; a name server that does not answer costs the time-out, not a frozen window.
+    struct LOOK_UP
+    {
+        std::string name;
+        addrinfo hints{};
+        gaicb request{};
+    };
+    auto* look_up = new LOOK_UP();
+    look_up->name = host;
+    look_up->hints.ai_family = AF_INET;
+    look_up->hints.ai_socktype = SOCK_STREAM;
+    look_up->request.ar_name = look_up->name.c_str();
+    look_up->request.ar_request = &look_up->hints;
+    gaicb* list[1] = {&look_up->request};
+    if (getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr) != 0)
+    {
+        delete look_up;
         return 0;
-    address = reinterpret_cast<sockaddr_in*>(answer->ai_addr)->sin_addr.s_addr;
-    freeaddrinfo(answer);
+    }
+    const auto start = ti::clock::now();
+    int state;
+    while ((state = gai_error(&look_up->request)) == EAI_INPROGRESS)
+    {
+        const int64_t left = timeout_ms - ti::elapsed_ms(start);
+        if (left <= 0)
+        {
+            // A request the resolver is still working on cannot be freed under it:
+            // cancelled, it is left to the resolver.
+            if (gai_cancel(&look_up->request) == EAI_CANCELED)
+                delete look_up;
+            return 0;
+        }
+        const timespec rest{0, (left < ti::slice_ms ? left : ti::slice_ms) * 1000000L};
+        gai_suspend(list, 1, &rest);
+        run_network_platform_step();
+    }
+    addrinfo* answer = look_up->request.ar_result;
+    if (state == 0 && answer != nullptr)
+        address = reinterpret_cast<sockaddr_in*>(answer->ai_addr)->sin_addr.s_addr;
+    if (answer != nullptr)
+        freeaddrinfo(answer);
+    delete look_up;
     return address;
 }
 

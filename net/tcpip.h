@@ -173,6 +173,8 @@ const char* get_host_address(const char* host_name);
 // A dotted text of four numbers is the address itself (no look-up); otherwise the
 // name's first IPv4 address; 0 when either fails. Network byte order.
 uint32_t resolve_host_address(const char* host);
+// The same, giving up after the time (0 then) and serving the window while it waits.
+uint32_t resolve_host_address_within(const char* host, int32_t timeout_ms);
 // The dotted text of the name's first address ("" for null or no address).
 const char* resolve_host_to_text(const char* host_name);
 // "%d.%d.%d.%d" of an address in network byte order, in a shared buffer.
@@ -187,5 +189,7 @@ bool is_socket_layer_started();
 int32_t get_socket_layer_users();
 
 // The network's side of the platform step: runs platform_poll when the last one from a
-// network wait is at least 100 ms ago (tests count the calls).
+// network wait is at least 100 ms ago.
 void run_network_platform_step();
+// How many platform steps network waits have run (tests).
+int64_t get_network_platform_steps();

@@ -60,6 +60,8 @@ constexpr DEFAULT_ENTRY app_defaults[] = {
     {"sqldump_include_field_names_in_inserts", "0"},
     {"trace_mode", "0"},
     {"ftp_timeout_milliseconds", "15000"},
+    // 0 plain FTP, 1 explicit TLS when the server offers it, 2 TLS or no login.
+    {"ftp_tls_mode", "1"},
     {"http_timeout_milliseconds", "5000"},
     {"help_dialog_mode", "0"},
     {"online_mode", "2"},

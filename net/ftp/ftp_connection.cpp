@@ -27,6 +27,8 @@ int64_t elapsed_ms(clock::time_point since)
 
 // Data moves in blocks of the command buffer less its terminator.
 constexpr int32_t block_size = 1023;
+// The most text one reply may bring (welcome banners of a few kilobytes are common).
+constexpr int64_t longest_reply = 256 * 1024;
 
 // A local file name must stay inside its folder: one name, no control characters.
 bool is_single_name(const char* name)
@@ -165,6 +167,7 @@ bool FTP_CONNECTION::read_reply(int32_t expected_class, char* data_host, int32_t
     bool final_seen = false;
     int32_t code = 0;
     int32_t multi_line_code = 0;
+    int64_t reply_bytes = 0;
     auto quiet_since = fci::clock::now();
 
     auto take_line = [&](std::string line)
@@ -223,6 +226,11 @@ bool FTP_CONNECTION::read_reply(int32_t expected_class, char* data_host, int32_t
                 std::snprintf(text, static_cast<size_t>(text_size), "%s", rest.c_str());
             }
         }
+        // The server's text goes into a file the user may open in a terminal: no
+        // control characters of its own.
+        for (char& ch : line)
+            if (static_cast<unsigned char>(ch) < 32 || ch == 127)
+                ch = '?';
         trace("= %s\n", line.c_str());
     };
 
@@ -254,6 +262,16 @@ bool FTP_CONNECTION::read_reply(int32_t expected_class, char* data_host, int32_t
         if (got > 0)
         {
             reply_backlog.append(command_buffer, static_cast<size_t>(got));
+            reply_bytes += got;
+            // A server that talks without end would hold us (every block restarts the
+            // clock) and fill memory: a reply has a sane size.
+            if (reply_bytes > fci::longest_reply)
+            {
+                trace("Error: Server reply longer than %ld bytes\n", static_cast<long>(fci::longest_reply));
+                reply_backlog.clear();
+                drop_connection();
+                break;
+            }
             quiet_since = fci::clock::now();
             continue;
         }
@@ -333,7 +351,7 @@ bool FTP_CONNECTION::connect(const char* host, const char* user, const char* pas
         return false;
     }
     host_name = host;
-    trace("Connecting to host %s:%hd\n", host, static_cast<int16_t>(port));
+    trace("Connecting to host %s:%u\n", host, static_cast<unsigned>(port));
     control_slot = TCPIP::connect(host, port);
     if (control_slot == -1)
     {
@@ -566,6 +584,8 @@ bool FTP_CONNECTION::secure_data_connection(int16_t data_slot)
         trace("Error: TLS handshake of the data connection failed (%s)\n", reason);
         return false;
     }
+    trace(channel->was_session_reused() ? "Data connection secured (session reused)\n"
+                                        : "Data connection secured (new session)\n");
     attach_tls(data_slot, channel);
     return true;
 }
@@ -619,12 +639,20 @@ bool FTP_CONNECTION::put_file(const FOLDER& local_folder, const char* file_name)
         close_file_stream(file);
         return false;
     }
-    if (!send_command("STOR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0) ||
-        !secure_data_connection(data))
+    if (!send_command("STOR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0))
     {
         trace("Error: Server unable to receive file\n");
         close_file_stream(file);
         close_connection(data);
+        return false;
+    }
+    if (!secure_data_connection(data))
+    {
+        close_file_stream(file);
+        close_connection(data);
+        // The server ends the transfer it had begun with a reply of its own: read it
+        // here, or the next command would take it for its answer.
+        read_reply(2, nullptr, 0, nullptr, nullptr, nullptr, 0);
         return false;
     }
     trace("Sending data\n");
@@ -684,6 +712,15 @@ bool FTP_CONNECTION::put_file(const FOLDER& local_folder, const char* file_name)
     trace("%ld bytes sent in %.2lf seconds (%.2lf Kb/s)\n", static_cast<long>(total), seconds,
           static_cast<double>(total) / 1024.0 / seconds);
     trace("Data connection closed\n");
+    // A connection cut short can still end in a clean 226: where the server can tell the
+    // size, a file it holds shorter than what we sent is a failed upload.
+    uint32_t held = 0;
+    if (ok && send_command("SIZE", file_name) && read_reply(2, nullptr, 0, nullptr, &held, nullptr, 0) &&
+        last_reply_code == 213 && static_cast<int64_t>(held) != total)
+    {
+        trace("Error: Server holds %ld of the %ld bytes sent\n", static_cast<long>(held), static_cast<long>(total));
+        return false;
+    }
     return ok;
 }
 
@@ -714,12 +751,20 @@ bool FTP_CONNECTION::get_file(const FOLDER& local_folder, const char* file_name)
         close_file_stream(file);
         return false;
     }
-    if (!send_command("RETR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0) ||
-        !secure_data_connection(data))
+    if (!send_command("RETR", file_name) || !read_reply(1, nullptr, 0, nullptr, nullptr, nullptr, 0))
     {
         trace("Error: Server unable to send file\n");
         close_file_stream(file);
         close_connection(data);
+        return false;
+    }
+    if (!secure_data_connection(data))
+    {
+        close_file_stream(file);
+        close_connection(data);
+        // The server ends the transfer it had begun with a reply of its own: read it
+        // here, or the next command would take it for its answer.
+        read_reply(2, nullptr, 0, nullptr, nullptr, nullptr, 0);
         return false;
     }
     trace("Receiving data (file size %ld)\n", static_cast<long>(size));

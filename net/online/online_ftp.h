@@ -47,7 +47,8 @@ KWEL_STRING ftp_get_error_text(FTP_RESULT_CODE code);
 bool ftp_make_path(FTP_CONNECTION* connection, const KWEL_STRING& path);
 
 // Makes the folder the server's current folder, creating the missing levels; true when
-// it is current at the end. A folder that exists costs exactly one CWD.
+// it is current at the end. A folder that exists costs exactly one CWD. Folder texts
+// count from the server's root: one without a leading "/" (or an empty one) gets it.
 bool ftp_change_to_base_folder(FTP_CONNECTION* connection, const KWEL_STRING& path);
 
 // Fetches the file from the remote folder (empty: the login folder) into the local

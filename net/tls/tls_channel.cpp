@@ -131,7 +131,7 @@ TLS_CHANNEL* TLS_CHANNEL::start_client(const TLS_CLIENT_CONTEXT& context, int so
 
 int32_t TLS_CHANNEL::write_some(const void* data, int32_t length)
 {
-    if (closed)
+    if (closed || shutdown_sent)
         return -2;
     wants_read_to_write = false;
     ERR_clear_error();
@@ -172,13 +172,16 @@ bool TLS_CHANNEL::has_buffered_input() const { return SSL_pending(ssl) > 0; }
 
 void TLS_CHANNEL::shut_down()
 {
-    if (!closed && ssl != nullptr)
+    // Only our direction ends: the peer's last records (its close notice, a session
+    // ticket) are still read, so that closing the socket leaves nothing unread, which
+    // would turn the close into a reset and could cost the peer the tail of our data.
+    if (!closed && !shutdown_sent && ssl != nullptr)
     {
         ERR_clear_error();
         SSL_shutdown(ssl);
         ERR_clear_error();
     }
-    closed = true;
+    shutdown_sent = true;
 }
 
 SSL_SESSION* TLS_CHANNEL::get_session() const { return ssl != nullptr ? SSL_get_session(ssl) : nullptr; }

@@ -54,4 +54,5 @@ class TLS_CHANNEL final : public TCPIP_TLS_LAYER
     SSL* ssl = nullptr;
     bool wants_read_to_write = false;
     bool closed = false;
+    bool shutdown_sent = false;
 };

@@ -356,5 +356,9 @@ TEST(TcpipSockets, PeerAddressTextNamesTheOtherEnd)
     EXPECT_EQ("", std::string(p.client.get_peer_address(1)));
     EXPECT_EQ("", std::string(p.client.get_peer_address(-1)));
     EXPECT_EQ("127.0.0.1", std::string(resolve_host_to_text("localhost")));
+    // Names are looked up aside, within the time given.
+    EXPECT_EQ(htonl(INADDR_LOOPBACK), resolve_host_address_within("localhost", 2000));
+    EXPECT_EQ(0u, resolve_host_address_within("no-such-host.invalid", 2000));
+    EXPECT_EQ(0u, resolve_host_address_within("", 2000));
     EXPECT_EQ("", std::string(resolve_host_to_text(nullptr)));
 }

@@ -144,6 +144,24 @@ TEST_F(DebugStream, DebugStreamMasksCredentialsOfProtocolStreams)
     EXPECT_EQ(console_of(plain, {"PASS visible"}), "PASS visible\n");
 }
 
+TEST_F(DebugStream, DebugStreamFilesAreTheUsersAlone)
+{
+    // Traces name servers, accounts and folders: other users of the machine read none.
+    put_settings("FTP Trace", {{"write_to_file", "1"}});
+    std::ofstream(folder_path + "/FTP Trace.txt") << "older\n";
+    std::filesystem::permissions(folder_path + "/FTP Trace.txt", std::filesystem::perms(0644));
+    put_settings("Fresh", {{"write_to_file", "1"}});
+    DEBUG_STREAM ftp("FTP Trace", 0, true);
+    DEBUG_STREAM fresh("Fresh", 0, true);
+    ftp.write(nullptr, 0, "> PASS s3cret", true);
+    fresh.write(nullptr, 0, "line", true);
+    for (const char* name : {"FTP Trace.txt", "Fresh.txt"})
+        EXPECT_EQ(std::filesystem::perms(0600),
+                  std::filesystem::status(folder_path + "/" + name).permissions() & std::filesystem::perms::all)
+            << name;
+    EXPECT_EQ("older\n> PASS ****\n", get("FTP Trace.txt"));
+}
+
 TEST_F(DebugStream, DebugStreamRegistersAndSavesItsSettings)
 {
     int16_t before = get_debug_stream_count();

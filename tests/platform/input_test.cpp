@@ -12,6 +12,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -567,6 +569,30 @@ TEST_P(InputOnDisplay, PointerShapesAreRememberedAndShown)
     warp_mouse_pointer(40, 30);
     EXPECT_EQ(40, get_mouse_x());
     EXPECT_TRUE(get_skip_idle_wait());
+}
+
+TEST_P(InputOnDisplay, NetworkActivityKeepsTheStepFromResting)
+{
+    // A transfer that steps the platform between blocks must not rest on the window
+    // for every block: with the flag set the step goes straight on, and clears it.
+    set_idle_wait(300);
+    for (int i = 0; i < 3; ++i)
+        platform_poll();  // what the window's opening queued
+    auto step_ms = []
+    {
+        const auto start = std::chrono::steady_clock::now();
+        platform_poll();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    int64_t idle = 0;
+    for (int i = 0; i < 3; ++i)
+        idle = std::max<int64_t>(idle, step_ms());
+    network_activity_flag = 1;
+    const int64_t busy = step_ms();
+    EXPECT_GE(idle, 250) << "an idle step rests";
+    EXPECT_LT(busy, 150) << "a step while data flows does not";
+    EXPECT_EQ(0, network_activity_flag);
 }
 
 TEST_P(InputOnDisplay, KeyNamesComeFromKeySymbols)

@@ -1,4 +1,5 @@
 // The settings of "app" with their checks, and the setters that write only a change.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "common/test_support.h"
+#include "net/net_settings.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/txt_file_cache.h"
 
@@ -72,6 +74,8 @@ TEST_F(AppSettings, ValuesThatFailTheirCheckTakeTheFallback)
     auto http = [] { return static_cast<double>(app_settings.http_timeout_milliseconds); };
     auto ftp = [] { return static_cast<double>(app_settings.ftp_timeout_milliseconds); };
     auto online = [] { return static_cast<double>(app_settings.online_mode); };
+    auto ftp_net = [] { return static_cast<double>(net_settings.ftp_timeout_milliseconds); };
+    auto tls = [] { return static_cast<double>(net_settings.ftp_tls_mode); };
     auto zoom = [] { return static_cast<double>(app_settings.facegen_zoom); };
     auto scale = [] { return app_settings.gl_scale; };
     auto flag = [] { return app_settings.sqldump_drop_table ? 1.0 : 0.0; };
@@ -85,6 +89,11 @@ TEST_F(AppSettings, ValuesThatFailTheirCheckTakeTheFallback)
         {"http_timeout_milliseconds", "500", 1000, http},
         {"none", "0", 10000, http}, // missing: 10000, not the 5000 of a new file
         {"ftp_timeout_milliseconds", "20", 1000, ftp},
+        {"ftp_timeout_milliseconds", "2500", 2500, ftp_net}, // the FTP client reads it there
+        {"ftp_tls_mode", "0", 0, tls},
+        {"ftp_tls_mode", "2", 2, tls},
+        {"ftp_tls_mode", "3", 1, tls},
+        {"none", "0", 1, tls}, // missing: TLS when the server offers it
         {"online_mode", "3", 2, online},
         {"online_mode", "-1", 2, online},
         {"online_mode", "0", 0, online},

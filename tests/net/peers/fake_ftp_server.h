@@ -89,7 +89,7 @@ class SESSION
     }
     // Answers lines with the function until the client goes quiet or closes; an empty
     // answer sends nothing.
-    void serve(const std::function<std::string(const std::string&)>& answer, int quiet_ms = 3000)
+    void serve(const std::function<std::string(const std::string&)>& answer, int quiet_ms = 1500)
     {
         for (;;)
         {
@@ -126,9 +126,10 @@ class SERVER
         if (listener != -1)
             ::close(listener);
     }
-    // Waits for the script to end.
+    // Waits for the script to end (a client that never came is not waited for).
     void finish()
     {
+        stopping = true;
         if (thread.joinable())
             thread.join();
     }
@@ -139,11 +140,14 @@ class SERVER
     }
     uint16_t port = 0;
     std::atomic<bool> connected{false};
+    std::atomic<bool> stopping{false};
 
   private:
     void run()
     {
-        const int s = accept_within(listener, 10000);
+        int s = -1;
+        for (int waited = 0; s == -1 && waited < 10000 && !stopping; waited += 20)
+            s = accept_within(listener, 20);
         if (s == -1)
             return;
         connected = true;
@@ -159,11 +163,10 @@ class SERVER
     std::vector<std::string> record;
 };
 
-// The usual log-in: welcome, then USER and PASS accepted, TYPE I accepted. AUTH TLS is
-// refused as by an old server.
-inline void log_in(SESSION& s)
+// The usual log-in after the welcome: USER and PASS accepted, TYPE I accepted. AUTH TLS
+// is refused as by an old server.
+inline void log_in_after_welcome(SESSION& s)
 {
-    s.send("220 fake ready\r\n");
     for (;;)
     {
         const std::string line = s.read_line();
@@ -181,5 +184,11 @@ inline void log_in(SESSION& s)
         else
             return;
     }
+}
+
+inline void log_in(SESSION& s)
+{
+    s.send("220 fake ready\r\n");
+    log_in_after_welcome(s);
 }
 } // namespace fake_ftp

@@ -54,6 +54,8 @@ def main():
         handler.tls_data_required = False
     handler.authorizer = authorizer
     handler.banner = "test peer ready"
+    # A wrong password is answered at once, not after the usual pause.
+    handler.auth_failed_timeout = 0.05
     if args.masquerade:
         handler.masquerade_address = args.masquerade
 

@@ -1,7 +1,7 @@
 #pragma once
-// The real FTP server of the tests (tests/net/peers/ftp_peer.py on Debian's python3 with
-// python3-pyftpdlib): started with its accounts on a temporary root, its port read from
-// its first line, stopped by closing its standard input.
+// The real FTP server of the tests and the benchmark (tests/net/peers/ftp_peer.py on
+// Debian's python3 with python3-pyftpdlib): started with its accounts on a temporary
+// root, its port read from its first line, stopped by closing its standard input.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+// The tests find the script in their source tree; the benchmark names it itself.
+#if __has_include("common/test_support.h")
 #include "common/test_support.h"
+#define KWEL_FTP_PEER_FROM_TESTS 1
+#endif
 
 namespace ftp_peer
 {
@@ -33,12 +37,17 @@ class PROCESS
 
     // Starts the peer; false with skip_reason when the server's modules are missing,
     // false with error otherwise.
+#ifdef KWEL_FTP_PEER_FROM_TESTS
     bool start(const std::vector<std::string>& arguments)
+    {
+        return start(kwel_test::source_folder() + "/tests/net/peers/ftp_peer.py", arguments);
+    }
+#endif
+    bool start(const std::string& script, const std::vector<std::string>& arguments)
     {
         int in[2], out[2];
         if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
             return fail("pipes");
-        const std::string script = kwel_test::source_folder() + "/tests/net/peers/ftp_peer.py";
         std::vector<std::string> all = {python(), script};
         all.insert(all.end(), arguments.begin(), arguments.end());
         pid = fork();
