@@ -379,6 +379,13 @@ bool peek_block_links(const MESSAGE& buffer, int32_t* team_id, int32_t* organiza
     return view.read_long(team_id) && view.read_long(&last_team) && view.read_long(organization_id);
 }
 
+// A player no club holds, whom any club may sign.
+bool is_unsigned_free_agent(const PLAYER& player)
+{
+    return player.free_agent != 0 && player.team_id == 0 && player.organization_id == 0 && !player.retired &&
+           !player.is_deleted();
+}
+
 // The state of one import: the club, the file's bytes, what the club owned before it,
 // and what the apply pass gathers to change once everything has been read.
 struct IMPORT_RUN
@@ -573,17 +580,19 @@ uint16_t run_pass(IMPORT_RUN& run, bool apply, TEAM* scratch_team)
         {
             int32_t block_team = 0;
             int32_t block_organization = 0;
-            if (run.before_players.count(id) == 0)
-                return 191;
             if (!peek_block_links(in, &block_team, &block_organization))
                 return 121;
             if (!run.owns_player_block(block_team, block_organization))
                 return 191;
-            // A scratch player placed where the real one stands, so the block's own test
-            // answers as it will for him.
+            // Besides his own players the manager may have signed a free agent today.
+            const bool signed_today = run.before_players.count(id) == 0;
+            if (signed_today && (!is_unsigned_free_agent(*player) || !run.is_club_team(block_team)))
+                return 191;
+            // A scratch player placed where the real one stands (a free agent where the
+            // signing puts him), so the block's own test answers as it will for him.
             PLAYER scratch;
-            scratch.team_id = player->team_id;
-            scratch.organization_id = player->organization_id;
+            scratch.team_id = signed_today ? block_team : player->team_id;
+            scratch.organization_id = signed_today ? run.top->team_id : player->organization_id;
             scratch.contract.years = player->contract.years;
             if (!scratch.get_from_team_file(&in, &club))
                 return 121;
@@ -591,6 +600,28 @@ uint16_t run_pass(IMPORT_RUN& run, bool apply, TEAM* scratch_team)
         }
         else
         {
+            if (run.before_players.count(id) == 0)
+            {
+                // The free agent he signed: signed here the way the manager's copy signed
+                // him, his block then sets where he stands. The file's lines tell of it.
+                int32_t block_team = 0;
+                int32_t block_organization = 0;
+                TEAM* signer = peek_block_links(in, &block_team, &block_organization) ? db->get_team(block_team) : nullptr;
+                if (signer == nullptr)
+                    return 122;
+                // The club's slots as the file set them already hold him; the signing
+                // must not give him another.
+                MESSAGE slots;
+                signer->put_team_file_body(&slots);
+                const uint8_t suppressed = db->suppress_transaction_lines;
+                db->suppress_transaction_lines = 1;
+                const bool signed_here = signer->sign_free_agent(player, nullptr, 0, false, true, true);
+                db->suppress_transaction_lines = suppressed;
+                slots.set_position(0, false);
+                signer->get_team_file_body(&slots);
+                if (!signed_here)
+                    return 122;
+            }
             const int32_t claimed_before = player->claimed_team_id;
             const int32_t league_before = player->league_id;
             if (!player->get_from_team_file(&in, &club))

@@ -76,6 +76,13 @@ TEST_F(TeamFileExchange, TheMasterCopyTakesTheManagersOrganisationWholeAndLogsHi
     ASSERT_NE(db->add_scouting_report(report), 0);
     PLAYER* waived = db->get_player(waived_id);
     ASSERT_TRUE(club->claim_player_off_waivers(waived));
+    PLAYER* instant = nullptr;
+    for (int32_t i = 0; i < db->active_players.count && instant == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->active_players.items[i]);
+            p != nullptr && p != signing && p->free_agent && p->team_id == 0 && p->organization_id == 0 && !p->retired)
+            instant = p;
+    ASSERT_NE(instant, nullptr);
+    ASSERT_TRUE(club->sign_free_agent(instant, nullptr, 0, false, false, false));
     PLAYER* prospect = free_agent();
     club->put_player_on_draft_list(prospect->id, 1, 1, 1);
     ASSERT_GT(club->draft_lists.count, 0);
@@ -87,7 +94,7 @@ TEST_F(TeamFileExchange, TheMasterCopyTakesTheManagersOrganisationWholeAndLogsHi
     const int32_t released_id = released->id;
     const int32_t signing_id = signing->id;
     const int32_t demoted_id = demoted->id;
-    players.insert({signing->id, waived_id, released_id, demoted->id});
+    players.insert({signing->id, waived_id, released_id, demoted->id, instant->id});
     coaches.insert(hire->id);
     const std::map<std::string, Bytes> wanted = dump(players, coaches);
 
@@ -322,8 +329,12 @@ TEST_F(TeamFileExchange, AManagerFormOfAnotherManagerOrOfTheCommissionerIsSkippe
     ASSERT_EQ(club->import_team_file(), 0);
     EXPECT_EQ(stored_form(*other), other_form);
     EXPECT_EQ(own->injury_limit, 3);
-    // His own form is taken.
+    // His own form is taken, unless he has become the commissioner.
     write_file(file_path(), good);
+    own->set_commissioner_mode(true);
+    ASSERT_EQ(club->import_team_file(), 0);
+    EXPECT_EQ(own->injury_limit, 3);
+    own->set_commissioner_mode(false);
     ASSERT_EQ(club->import_team_file(), 0);
     EXPECT_EQ(own->injury_limit, 5);
 }
