@@ -4,7 +4,7 @@
 // "Export Team via FTP" puts the club's team file on the server, "Import Team via FTP"
 // fetches and imports it, and the manager home's "Export Team via FTP" sends it again.
 // Afterwards neither the program's folders, the server's nor the file hold the FTP
-// password; its only copy is the private password file.
+// password (its only copy is the private password file) or the manager's own.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -57,6 +57,7 @@ constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr const char* FTP_PASSWORD = "pw-Zq81-never-in-files";
+constexpr const char* MANAGER_PASSWORD = "mgr-Kx92-own-login";
 
 std::string read_all(const fs::path& path)
 {
@@ -88,6 +89,9 @@ class TeamFilesProgram : public SchedulePagesTest
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
+        // His login password is kept hashed; he does not ask for it at this machine.
+        ASSERT_TRUE(human->set_password(MANAGER_PASSWORD));
+        human->use_password = 0;
         CALENDAR_DATE until = league->start_date;
         until.add_days(1);
         simulate_until(until);
@@ -317,8 +321,12 @@ TEST_F(TeamFilesProgram, TheClubTravelsOverTheLeaguesServerAndThePasswordStaysIn
     int32_t holders = 0;
     for (const std::string& root : {home, server_root})
         for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file() && read_all(entry.path()).find(FTP_PASSWORD) != std::string::npos)
+            if (entry.is_regular_file())
             {
+                const std::string bytes = read_all(entry.path());
+                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos) << "his password is in " << entry.path();
+                if (bytes.find(FTP_PASSWORD) == std::string::npos)
+                    continue;
                 ++holders;
                 EXPECT_EQ(entry.path(), private_file) << "the password is in " << entry.path();
             }
