@@ -152,12 +152,12 @@ int32_t* team_file_scouting_value(TEAM& t, int32_t i)
 // --- what an organisation owns ---
 
 // The top team of the club's organisation.
-const TEAM* team_file_organization_of(const TEAM* club)
+TEAM* team_file_organization_of(TEAM* club)
 {
     if (club == nullptr)
         return nullptr;
     if (club->parent_team_id != 0 && db != nullptr)
-        if (const TEAM* parent = db->get_team(club->parent_team_id))
+        if (TEAM* parent = db->get_team(club->parent_team_id))
             return parent;
     return club;
 }
@@ -391,7 +391,7 @@ bool is_unsigned_free_agent(const PLAYER& player)
 struct IMPORT_RUN
 {
     TEAM* club = nullptr;
-    const TEAM* top = nullptr;
+    TEAM* top = nullptr;
     MESSAGE* buffer = nullptr;
     std::unordered_set<int32_t> before_players;
     std::unordered_set<int32_t> before_staff;
@@ -782,7 +782,8 @@ uint16_t run_pass(IMPORT_RUN& run, bool apply, TEAM* scratch_team)
             return 999;
         const PLAYER* player = db->get_player(entry->player_id);
         if (player == nullptr ||
-            (player->organization_id != 0 && player->organization_id != run.top->team_id) || entry->list_key < 0)
+            (player->organization_id != 0 && player->organization_id != team_file_organization_of(run.top)->team_id) ||
+            entry->list_key < 0)
             return 197;
         if (apply)
             run.draft_lists.push_back(std::move(entry));
@@ -857,7 +858,7 @@ void apply_gathered(IMPORT_RUN& run)
         // The same file imported twice brings the same reports: today's report of a scout
         // on a player the organisation holds already takes the new values.
         SCOUTING_REPORT* held = nullptr;
-        TEAM* owner = const_cast<TEAM*>(run.top);
+        TEAM* owner = team_file_organization_of(run.top);
         for (int32_t k = 0; k < owner->scouting_reports.count && held == nullptr; ++k)
         {
             auto* r = static_cast<SCOUTING_REPORT*>(owner->scouting_reports.items[k]);
@@ -1354,7 +1355,9 @@ uint16_t TEAM::import_team_file()
 
     IMPORT_RUN run;
     run.club = this;
-    run.top = team_file_organization_of(this);
+    // What the file may change is this club's and its affiliates': for an affiliate a
+    // manager of its own runs, that is the affiliate alone.
+    run.top = this;
     run.buffer = &buffer;
     build_organization_player_list();
     for (int32_t i = 0; i < player_list.count; ++i)
