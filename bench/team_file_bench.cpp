@@ -1,6 +1,6 @@
 // Team files on the major-league structure (17 preset leagues, 214 clubs) made as a new
 // game makes it (bench/bench_major_world.h) and played to the first day of its regular
-// season: the organisation with the most players, affiliates included (about 250
+// season: the organisation with the most players, affiliates included (about 200
 // players), run by a person.
 //   BM_ExportTeamFile: the club's team file written into the import and export folder
 //     (under 50 ms).

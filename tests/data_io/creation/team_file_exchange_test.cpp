@@ -104,8 +104,22 @@ TEST_F(TeamFileExchange, TheMasterCopyTakesTheManagersOrganisationWholeAndLogsHi
     if (HasFatalFailure())
         return;
     write_file(file_path(), file);
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const std::map<std::string, Bytes> master_before = saved();
     ASSERT_EQ(club->import_team_file(), 0);
     const std::map<std::string, Bytes> got = dump(players, coaches);
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const std::map<std::string, Bytes> master_after = saved();
+    // The files that hold the organisation's records may change (their records are
+    // compared above); every other byte of the master's save stays as it was.
+    const std::set<std::string> holding = {"teams.dat", "players.dat", "coaches.dat", "offers.dat"};
+    for (const auto& [file_name, bytes] : master_before)
+    {
+        if (holding.count(file_name) == 0)
+        {
+            EXPECT_TRUE(master_after.count(file_name) && master_after.at(file_name) == bytes) << file_name;
+        }
+    }
 
     for (const auto& [key, bytes] : wanted)
     {
