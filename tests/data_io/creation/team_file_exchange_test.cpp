@@ -164,6 +164,14 @@ TEST_F(TeamFileExchange, TheMasterCopyTakesTheManagersOrganisationWholeAndLogsHi
     ASSERT_EQ(club->import_team_file(), 0);
     ASSERT_TRUE(db->save_database(false)) << last_error();
     EXPECT_EQ(count_lines(needle), logged);
+    // The day's step makes the club's next file log its lines again.
+    ASSERT_TRUE(db->world->simulate_day(false));
+    EXPECT_EQ(club->pending_transactions_logged, 0);
+    club->day_all_transactions_text = "Placed SP <a href=\"../teams/team_1.html\">x</a> on the next day's list.\n";
+    ASSERT_TRUE(club->export_team_file());
+    ASSERT_EQ(club->import_team_file(), 0);
+    EXPECT_EQ(club->pending_transactions_logged, 1);
+    EXPECT_EQ(count_lines("on the next day's list."), 1);
 }
 
 TEST_F(TeamFileExchange, HostileFilesAreRefusedWithTheirCodeAndLeaveTheSaveAsItWas)
