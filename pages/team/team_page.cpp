@@ -808,7 +808,7 @@ void TEAM_PAGE::create_page()
     view_sub_title.clear();
     view_link_title.clear();
     player_list_panel = nullptr;
-    action_menu = bottom_menu = listed_players_menu = affiliates_menu = nullptr;
+    action_menu = bottom_menu = listed_players_menu = affiliates_menu = team_file_menu = nullptr;
     std::fill(std::begin(lineup_grids), std::end(lineup_grids), nullptr);
     std::fill(std::begin(depth_chart_grids), std::end(depth_chart_grids), nullptr);
     std::fill(std::begin(seven_day_grids), std::end(seven_day_grids), nullptr);

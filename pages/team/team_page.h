@@ -195,6 +195,7 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_MENU* bottom_menu = nullptr;
     WM_MENU* listed_players_menu = nullptr;
     WM_MENU* affiliates_menu = nullptr;
+    WM_MENU* team_file_menu = nullptr;
     WM_GRID* lineup_grids[4] = {};
     WM_GRID* depth_chart_grids[4] = {};
     WM_GRID* pitching_staff_grid = nullptr;

@@ -23,6 +23,7 @@ void TEAM_PAGE::add_team_file_menu()
     menu->add_command(translate("Import Team"), page_handle_callback, CMD_IMPORT, 0, false);
     menu->add_command(translate("Export Team via FTP"), page_handle_callback, CMD_EXPORT_FTP, 0, true);
     menu->add_command(translate("Import Team via FTP"), page_handle_callback, CMD_IMPORT_FTP, 0, false);
+    team_file_menu = menu;
     bottom_menu = menu;
     panel_frame->add_bottom_object(menu);
 }
