@@ -14,7 +14,11 @@
 // 190 an affiliate, 191 a player, 192 a staff member or staff slot, 193 a contract or
 // coach contract offer, 194 a scouting report, 195 a waiver claim, 196 a roster,
 // lineup, chart or pitching-staff slot, 197 a draft list entry.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -969,6 +973,15 @@ void log_pending_lines(TEAM& club)
         team_file_pending_text(club, i)->clear();
 }
 
+bool sync_to_disk(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && ok;
+}
+
 // The whole file in memory, its byte order taken from its marker.
 bool read_whole_file(const FOLDER& folder, const char* name, MESSAGE* buffer)
 {
@@ -1334,8 +1347,10 @@ bool TEAM::export_team_file()
     ok = close_data_file(file) && ok;
     if (ok)
     {
-        // The whole file is on disk; only now does it replace the previous one.
-        ok = folder.rename_file(temporary.c_str(), folder, name.c_str());
+        // The whole file is on the disk before it replaces the previous one, so a crash
+        // leaves one of the two whole.
+        ok = sync_to_disk(std::string(folder.get_path()) + "/" + temporary) &&
+             folder.rename_file(temporary.c_str(), folder, name.c_str());
     }
     if (!ok)
     {
