@@ -300,6 +300,26 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // The same read with the version and the reduced-load flag given.
     bool read_team_record(DATA_DEVICE* device, int32_t data_version, bool reduced_load);
 
+    // --- team files of online leagues (team_files.cpp) ---
+    // "team_<id>.vorn", the file's name in the game's import and export folder.
+    KWEL_STRING get_team_file_name() const;
+    // Writes the organisation's file for this club: to a temporary name first, every
+    // write and the close checked, then renamed over the previous file. False when
+    // anything failed; the previous file then stays whole and no temporary is left.
+    bool export_team_file();
+    // Reads the club's file of the import and export folder into this club, its
+    // affiliates and the objects it names; 0 when imported, else the refusal's code,
+    // the game then unchanged.
+    uint16_t import_team_file();
+    // The team body of the file; false at the first failed write or read. A body that
+    // does not read whole changes nothing.
+    bool put_team_file_body(DATA_DEVICE* device);
+    bool get_team_file_body(DATA_DEVICE* device);
+    // Disposes of the club's file after an import: removed, or renamed with
+    // ".imported_" and the local date and time.
+    void delete_team_file();
+    bool mark_team_file_imported();
+
     // --- names and colours ---
     // `name`, or `name` + " " + `nickname` when asked and the nickname is not empty;
     // " " when the team has no name text.

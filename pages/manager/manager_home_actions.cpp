@@ -23,6 +23,7 @@
 #include "pages/live_game/game_page.h"
 #include "pages/manager/manager_home_commands.h"
 #include "pages/player/player_page.h"
+#include "pages/team/team_page_files_messages.h"
 #include "reports/person/person_cards.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/manager_news_page.h"
@@ -521,10 +522,17 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             return WM_RESULT_NOTHING;
         return open_live_game(find_playable_game(static_cast<int32_t>(argument)));
     }
-    case HOME_TEAM_COLOURS:
     case HOME_EXPORT_TEAM_FTP:
+    {
+        // The manager's own club goes to the league's server.
+        PAGE_TEAM_FILE_MESSAGES messages(this);
+        if (TEAM* own = hm->team_id > 0 ? db->get_team(hm->team_id) : nullptr)
+            export_team_file_to_server(&messages, own);
+        return WM_RESULT_NOTHING;
+    }
+    case HOME_TEAM_COLOURS:
     case HOME_CHECK_LEAGUE_FILES:
-        // The team colour dialog and the online league functions come with their own work.
+        // The team colour dialog and the league file check come with their own work.
         return WM_RESULT_NOTHING;
     default:
         break;

@@ -808,7 +808,7 @@ void TEAM_PAGE::create_page()
     view_sub_title.clear();
     view_link_title.clear();
     player_list_panel = nullptr;
-    action_menu = bottom_menu = listed_players_menu = affiliates_menu = nullptr;
+    action_menu = bottom_menu = listed_players_menu = affiliates_menu = team_file_menu = nullptr;
     std::fill(std::begin(lineup_grids), std::end(lineup_grids), nullptr);
     std::fill(std::begin(depth_chart_grids), std::end(depth_chart_grids), nullptr);
     std::fill(std::begin(seven_day_grids), std::end(seven_day_grids), nullptr);
@@ -940,6 +940,10 @@ void TEAM_PAGE::create_page()
     }
     if (tab == TAB_NEWS || team->allstar_team != 0)
         return;
+    // An affiliate travels in its organisation's file unless a manager of its own runs it.
+    if (controls && db->world != nullptr && db->world->online_league_mode != 0 &&
+        (team->parent_team_id == 0 || team->human_team != 0))
+        add_team_file_menu();
     add_affiliates_menu();
 }
 

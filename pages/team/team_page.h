@@ -195,6 +195,7 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     WM_MENU* bottom_menu = nullptr;
     WM_MENU* listed_players_menu = nullptr;
     WM_MENU* affiliates_menu = nullptr;
+    WM_MENU* team_file_menu = nullptr;
     WM_GRID* lineup_grids[4] = {};
     WM_GRID* depth_chart_grids[4] = {};
     WM_GRID* pitching_staff_grid = nullptr;
@@ -256,6 +257,10 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     void set_budget_shares();
     void add_setup_menu();
     void add_affiliates_menu();
+    // The "Import/Export" menu of an online league's club the user runs, and its four
+    // commands (team_page_team_files.cpp).
+    void add_team_file_menu();
+    WM_RESULT_CODE handle_team_file_command(int32_t command);
     bool set_team_title();
     std::vector<std::pair<const WM_SCREEN_OBJECT*, DROP_PLACE>> drop_places;
     friend class TEAM_PAGE_COMMANDS;

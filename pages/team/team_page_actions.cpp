@@ -370,6 +370,11 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
     case CMD_SALARY_REPORT:
         settings.selected_report = REPORT_PLAYER_SALARIES;
         return open(user_id, TAB_REPORTS);
+    case CMD_EXPORT:
+    case CMD_IMPORT:
+    case CMD_EXPORT_FTP:
+    case CMD_IMPORT_FTP:
+        return handle_team_file_command(command);
     case CMD_EDIT_FINANCIALS:
         // The editor's money rows are the commissioner's; the button is his alone.
         if (db == nullptr || db->current_manager == nullptr || !db->current_manager->is_commissioner())

@@ -794,3 +794,40 @@ TEST_F(TeamPageTest, ARegisteredTabBuilderAndCommandHandlerServeTheirTab)
     EXPECT_EQ(page->get_sub_title(), "Strategy - Overall Strategy");
     EXPECT_NE(page->affiliates_menu, nullptr);
 }
+
+TEST_F(TeamPageTest, TheImportExportMenuIsAnOnlineLeaguesAndOnlyOnTheClubsTheUserRunsThatTravelInAFile)
+{
+    struct ROW
+    {
+        const char* name;
+        bool online;
+        TEAM* team;
+        int32_t tab;
+        bool own_manager; // the affiliate has a manager of its own
+        bool menu;
+    };
+    const ROW rows[] = {
+        {"own club", true, top, 4, false, true},
+        {"own club, not online", false, top, 4, false, false},
+        {"own club's news", true, top, 30, false, false},
+        {"another club", true, rival, 4, false, false},
+        {"own affiliate", true, high_a, 4, false, false},
+        {"own affiliate with its own manager", true, high_a, 4, true, true},
+    };
+    for (const ROW& row : rows)
+    {
+        database->world->online_league_mode = row.online ? 1 : 0;
+        high_a->human_team = row.own_manager ? 1 : 0;
+        TEAM_PAGE* page = show(row.team, row.tab);
+        ASSERT_NE(page, nullptr) << row.name;
+        EXPECT_EQ(page->team_file_menu != nullptr, row.menu) << row.name;
+        if (page->team_file_menu != nullptr)
+        {
+            EXPECT_EQ(menu_commands(page->team_file_menu),
+                      (std::vector<int32_t>{CMD_EXPORT, CMD_IMPORT, CMD_EXPORT_FTP, CMD_IMPORT_FTP}))
+                << row.name;
+        }
+    }
+    high_a->human_team = 0;
+    database->world->online_league_mode = 0;
+}

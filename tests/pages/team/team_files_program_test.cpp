@@ -1,0 +1,340 @@
+// The real program (the build's bin/vorn with its shipped skin) on a private X server,
+// continuing a small online league a few days into its season, with the league's FTP
+// server (tests/net/peers/ftp_peer.py) on loopback: on the team page "Import/Export" >
+// "Export Team via FTP" puts the club's team file on the server, "Import Team via FTP"
+// fetches and imports it, and the manager home's "Export Team via FTP" sends it again.
+// Afterwards neither the program's folders, the server's nor the file hold the FTP
+// password (its only copy is the private password file) or the manager's own.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "dialogs/application/select_manager_dialog.h"
+#include "code/config_file.h"
+#include "common/test_files.h"
+#include "gui/app/panel_frame.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_menu.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_commands.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/team/team_page.h"
+#include "pages/team/team_page_commands.h"
+#include "platform/image_cache.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/net/peers/ftp_peer_process.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using namespace program_driver;
+constexpr const char* PROGRAM = "bin/vorn";
+constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+constexpr const char* FTP_PASSWORD = "pw-Zq81-never-in-files";
+constexpr const char* MANAGER_PASSWORD = "mgr-Kx92-own-login";
+
+std::string read_all(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class TeamFilesProgram : public SchedulePagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        if (access(PROGRAM, X_OK) != 0)
+            GTEST_SKIP() << PROGRAM << " is not built";
+        display_name = kwel_test::display_for_depth(24);
+        if (display_name.empty())
+            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        XSetErrorHandler(kwel_test::ignore_x_errors);
+        home = kwel_test::make_temp_folder("team_files_home");
+        server_root = kwel_test::make_temp_folder("team_files_server");
+        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(saved_games);
+        if (!peer.start({"--root", server_root, "--user", std::string("gm:") + FTP_PASSWORD + ":/:elradfmwMT"}))
+        {
+            if (!peer.skip_reason.empty())
+                GTEST_SKIP() << peer.skip_reason;
+            FAIL() << peer.error;
+        }
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        // His login password is kept hashed; he does not ask for it at this machine.
+        ASSERT_TRUE(human->set_password(MANAGER_PASSWORD));
+        human->use_password = 0;
+        CALENDAR_DATE until = league->start_date;
+        until.add_days(1);
+        simulate_until(until);
+        WORLD& world = *database->world;
+        world.online_league_mode = 1;
+        world.ftp_host = "127.0.0.1";
+        world.ftp_user = "gm";
+        world.ftp_port = peer.port;
+        world.team_exports_directory = "/exports";
+        // The password goes where the program keeps it: the user's private file.
+        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data + "/config");
+        set_path_variable("$USERDATA", database_test_paths::folder_at_path(app_data));
+        world.ftp_password = FTP_PASSWORD;
+        ASSERT_TRUE(world.save_ftp_password());
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        // The program reads its time-out and TLS mode from its settings; a plain server
+        // answers AUTH TLS with a refusal and the login goes on in the clear.
+        compute_points();
+    }
+
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        if (x != nullptr)
+            XCloseDisplay(x);
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        peer.stop();
+        if (manager != nullptr)
+            manager->close_all_dialogs(true);
+        reset_gui_skin();
+        get_image_cache().free_all();
+        SchedulePagesTest::TearDown();
+    }
+
+    void start_program()
+    {
+        log = home + "/stderr.txt";
+        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+        ASSERT_GT(pid, 0);
+        x = XOpenDisplay(display_name.c_str());
+        ASSERT_NE(x, nullptr);
+        window = program_process::wait_for_window_named(x, WINDOW_TITLE, 60000);
+        ASSERT_NE(0u, window);
+        ASSERT_TRUE(program_process::wait_for_rest(x, window, pid, WIDTH, HEIGHT, 1500, 120000))
+            << "the first page did not settle";
+    }
+
+    // The club on the manager's home, his "Export Team via FTP" link, and the team
+    // page's "Import/Export" menu with its entries, as the same pages built headless
+    // place them.
+    void compute_points()
+    {
+        const std::string app_data = kwel_test::make_temp_folder("skin");
+        kwel_test::install_shipped_skin(app_data);
+        CONFIG_FILE settings;
+        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
+        settings.init("app", true);
+        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        const auto button_where = [&](WM_SCREEN_OBJECT* root, auto&& wanted) -> WM_BUTTON*
+        {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(root, all);
+            for (WM_SCREEN_OBJECT* o : all)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->width > 0 && wanted(b))
+                    return b;
+            return nullptr;
+        };
+        // An online league opened without its manager asks who sits at this machine.
+        auto* chooser = new SELECT_MANAGER_DIALOG(true);
+        manager->get_area_container(AREA_TOP)->add_top_level_object(chooser, false);
+        frame();
+        std::vector<WM_SCREEN_OBJECT*> dialog_objects;
+        collect(chooser, dialog_objects);
+        for (WM_SCREEN_OBJECT* o : dialog_objects)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->width > 0 &&
+                                                       std::string(b->get_text()).rfind("Hank Human", 0) == 0)
+                manager_row_point = centre_of(b);
+        ASSERT_NE(chooser->select_button, nullptr);
+        select_point = centre_of(chooser->select_button);
+        ASSERT_NE(manager_row_point.x, 0) << "the manager chooser lists no Hank Human";
+        manager->close_all_dialogs(true);
+        frame();
+
+        new MANAGER_HOME_PAGE(1);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* home_page = dynamic_cast<MANAGER_HOME_PAGE*>(content_page());
+        ASSERT_NE(home_page, nullptr);
+        WM_BUTTON* club = button_where(home_page->frame, [&](WM_BUTTON* b)
+                                       { return b->user_data_1 == -1004 && b->user_data_2 == human->team_id; });
+        ASSERT_NE(club, nullptr) << "the manager's home names no club";
+        club_point = centre_of(club);
+        WM_BUTTON* export_link =
+            button_where(home_page->frame, [&](WM_BUTTON* b) { return b->user_data_1 == HOME_EXPORT_TEAM_FTP; });
+        ASSERT_NE(export_link, nullptr) << "the manager's home has no Export Team via FTP";
+        home_export_point = centre_of(export_link);
+
+        new TEAM_PAGE(human->team_id, 1, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* team_page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(team_page, nullptr);
+        WM_MENU* menu = nullptr;
+        for (int32_t i = 0; i < team_page->panel_frame->bottom_objects.count && menu == nullptr; ++i)
+            if (auto* m = dynamic_cast<WM_MENU*>(
+                    static_cast<WM_SCREEN_OBJECT*>(team_page->panel_frame->bottom_objects.items[i]));
+                m != nullptr && std::string(m->get_text()) == "Import/Export")
+                menu = m;
+        ASSERT_NE(menu, nullptr) << "the team page has no Import/Export menu";
+        menu_point = centre_of(menu);
+        menu->open_at_once();
+        frame();
+        for (int32_t row = 0; row < menu->popup_menu->line_count; ++row)
+            if (WM_BUTTON* item = menu->popup_menu->get_item(row); item != nullptr && item->callback != nullptr)
+            {
+                entries.push_back(item->get_text());
+                if (item->user_data_1 == team_page::CMD_EXPORT_FTP)
+                    export_point = centre_of(item);
+                if (item->user_data_1 == team_page::CMD_IMPORT_FTP)
+                    import_point = centre_of(item);
+            }
+        menu->close_at_once();
+    }
+
+    // A click that changes the screen, the screen settled, and its picture kept.
+    void click_and_shoot(POINT point, const char* shot)
+    {
+        const RECT screen{0, 0, WIDTH, HEIGHT};
+        const std::vector<unsigned long> shown = grab_rect(x, window, screen);
+        send_click(x, window, point);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(x, window, screen) != shown; }))
+            << "the click for " << shot << " changed nothing\n"
+            << kwel_test::read_file(log);
+        ASSERT_TRUE(wait_for_quiet_rect(x, window, screen, 6, 30000));
+        program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), shot);
+    }
+
+    // The box of the last command closed with its OK (Return).
+    void close_box()
+    {
+        const RECT screen{0, 0, WIDTH, HEIGHT};
+        const std::vector<unsigned long> shown = grab_rect(x, window, screen);
+        kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+        ASSERT_TRUE(wait_for(10000, [&] { return grab_rect(x, window, screen) != shown; })) << "the box stayed";
+        ASSERT_TRUE(wait_for_quiet_rect(x, window, screen, 4, 30000));
+    }
+
+    ftp_peer::PROCESS peer;
+    std::string display_name, home, log, server_root;
+    fs::path shots = fs::current_path() / "test_work" / "team_files_program";
+    pid_t pid = -1;
+    Display* x = nullptr;
+    Window window = 0;
+    POINT manager_row_point, select_point, club_point, home_export_point, menu_point, export_point, import_point;
+    std::vector<std::string> entries;
+};
+
+TEST_F(TeamFilesProgram, TheClubTravelsOverTheLeaguesServerAndThePasswordStaysInItsFile)
+{
+    EXPECT_EQ(entries, (std::vector<std::string>{"Export Team", "Import Team", "Export Team via FTP",
+                                                 "Import Team via FTP"}));
+    ASSERT_NE(export_point.x, 0);
+    ASSERT_NE(import_point.x, 0);
+    fs::create_directories(shots);
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    const std::string name = "team_" + std::to_string(human->team_id) + ".vorn";
+    const fs::path on_server = fs::path(server_root) / "exports" / name;
+    const fs::path local = fs::path(saved_games) / "schedule.lg" / "import_export" / name;
+
+    program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "chooser.png");
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(manager_row_point, "manager_chosen.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "home.png"));
+    // The manager's home sends the club's file.
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(home_export_point, "home_uploaded.png"));
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << kwel_test::read_file(log);
+    EXPECT_EQ(read_all(on_server), read_all(local));
+    ASSERT_NO_FATAL_FAILURE(close_box());
+
+    // The team page's menu sends it again.
+    fs::remove(on_server);
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(club_point, "team_page.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(menu_point, "import_export_menu.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(export_point, "uploaded.png"));
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << kwel_test::read_file(log);
+    EXPECT_EQ(read_all(on_server), read_all(local));
+    ASSERT_NO_FATAL_FAILURE(close_box());
+
+    // ...and fetches and imports it; the setting keeps both copies.
+    fs::remove(local);
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(menu_point, "import_export_menu_again.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(import_point, "imported.png"));
+    EXPECT_TRUE(wait_for(10000, [&] { return fs::exists(local); }));
+    EXPECT_TRUE(fs::exists(on_server));
+    ASSERT_NO_FATAL_FAILURE(close_box());
+
+    kill(pid, SIGTERM);
+    if (program_process::wait_for_exit(pid, 60000) == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+
+    // Not a byte of the password in any file of the program's home (but its own private
+    // file), of the server's root, or in the program's log.
+    const fs::path private_file = fs::path(home) / ".Vornworks/VORN Baseball 9/data/config/private/ftp_passwords";
+    int32_t holders = 0;
+    for (const std::string& root : {home, server_root})
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+            {
+                const std::string bytes = read_all(entry.path());
+                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos) << "his password is in " << entry.path();
+                if (bytes.find(FTP_PASSWORD) == std::string::npos)
+                    continue;
+                ++holders;
+                EXPECT_EQ(entry.path(), private_file) << "the password is in " << entry.path();
+            }
+    EXPECT_EQ(holders, 1);
+    struct stat file_mode{}, folder_mode{};
+    ASSERT_EQ(stat(private_file.c_str(), &file_mode), 0);
+    ASSERT_EQ(stat(private_file.parent_path().c_str(), &folder_mode), 0);
+    EXPECT_EQ(file_mode.st_mode & 0777, 0600u);
+    EXPECT_EQ(folder_mode.st_mode & 0777, 0700u);
+}
+} // namespace
