@@ -76,7 +76,8 @@ class HostileNameTextsTest : public report_page_fixture::ReportPageTest
 // Each name as typed (the program's own text), and the full name as every reader must
 // give it back: a page shows a blank for each control character it cannot hold (a tab
 // stays), a news article written by the text engine also breaks what reads as one of
-// its tokens ("[ %"), and the dump's name columns hold their first 50 characters.
+// its tokens ("[ %") and shows a line break as one (a <br>, no text), and the dump's name
+// columns hold their first 50 characters.
 struct NAME_CASE
 {
     const char* what;
@@ -102,6 +103,7 @@ TEST_F(HostileNameTextsTest, EveryTextKeepsTheNameAndEveryReaderReadsIt)
         {"SQL", "x'); DROP TABLE players; --", "Robert\"); --", "x'); DROP TABLE players; -- Robert\"); --",
          "x'); DROP TABLE players; -- Robert\"); --"},
         {"2,000 characters", long_first, "Ends", long_first + " Ends", long_first + " Ends"},
+        {"line breaks", "Line\nBreak", "Two\nLines", "Line\nBreak Two\nLines", "LineBreak TwoLines"},
     };
     const std::string out = kwel_test::make_temp_folder("hostile_names");
     std::ofstream expected(out + "/expected.txt", std::ios::binary);
@@ -146,7 +148,12 @@ TEST_F(HostileNameTextsTest, EveryTextKeepsTheNameAndEveryReaderReadsIt)
         MAIL_MESSAGE read;
         read.message_id = 999;
         ASSERT_TRUE(read.load_text_file(letters)) << c.what;
-        EXPECT_STREQ(read.subject.c_str(), letter.subject.c_str()) << c.what;
+        // The subject is one line of its file: a line break in it comes back a blank.
+        std::string one_line = letter.subject.c_str();
+        for (char& ch : one_line)
+            if (ch == '\n' || ch == '\r')
+                ch = ' ';
+        EXPECT_EQ(std::string(read.subject.c_str()), one_line) << c.what;
         EXPECT_STREQ(read.body.c_str(), letter.body.c_str()) << c.what;
         // The pages that show them.
         make_league_home_page(league->league_id);
