@@ -5,11 +5,20 @@
 // And a saved game of the major-league structure (made as Start Game makes it) with one
 // file damaged: a player id of 0x40000000 or a record count of 2^31 - 1 in players.dat
 // of a save without checksums (an earlier version's), and, in a save with them, bytes
-// of retired.dat flipped or players.dat cut to half. Each open must be refused within
-// 1 s.
+// of retired.dat flipped or players.dat cut to half, retired.dat or injuries.dat gone
+// from the folder; a player id of 1,000,000 or 200,000 in players.dat of a save without
+// checksums. Each open must be refused within 1 s and 300 MB.
+// A world template of that game whose city would take its nation past 32 bits, loaded
+// into the game: refused within 1 s and 300 MB.
+// A roster file of 1,000,000 rows (4 MB) and of 5,000,000 rows (20 MB) whose last row is
+// bad, imported into that game: refused within 50 MB over the file's size.
+// Every case reports its time and its peak memory over the process's memory before it
+// ("peak_MB").
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +27,8 @@
 #include <vector>
 
 #include "bench/bench_game_root.h"
+#include "model/world/city.h"
+#include "model/world/nation.h"
 #include "bench/bench_major_world.h"
 #include "model/database/database_save_set.h"
 #include "model/database/database.h"
@@ -32,6 +43,38 @@
 
 namespace hostile_inputs_bench
 {
+// The process's resident memory now and its peak since the last reset, in kilobytes
+// (Linux: /proc/self/status; writing 5 to clear_refs starts a new peak).
+int64_t read_status_kilobytes(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, length, field) == 0)
+            return std::atoll(line.c_str() + length + 1);
+    return 0;
+}
+
+// Measures the peak memory of what runs between start() and the counter's reading.
+class PEAK_MEMORY
+{
+  public:
+    void start()
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        before = read_status_kilobytes("VmRSS");
+    }
+    void note()
+    {
+        peak = std::max<int64_t>(peak, read_status_kilobytes("VmHWM") - before);
+    }
+    double megabytes() const { return static_cast<double>(peak) / 1024.0; }
+
+  private:
+    int64_t before = 0;
+    int64_t peak = 0;
+};
 constexpr int32_t league_id = 100;
 constexpr int32_t clubs = 6;
 constexpr int32_t games_per_team = 30;
@@ -162,35 +205,158 @@ void BM_OpenOfDamagedGameRefused(benchmark::State& state)
     }
     const std::string other = fs::path(game).parent_path().string() + "/damaged.lg";
     const int64_t which = state.range(0);
-    const char* labels[] = {"player id 0x40000000", "record count 2^31 - 1", "retired.dat bytes flipped",
-                            "players.dat cut to half"};
+    const char* labels[] = {"player id 0x40000000",     "record count 2^31 - 1",      "retired.dat bytes flipped",
+                            "players.dat cut to half",  "retired.dat gone",           "injuries.dat gone",
+                            "player id 1,000,000, no checksums", "player id 200,000, no checksums"};
+    PEAK_MEMORY memory;
     for (auto _ : state)
     {
         state.PauseTiming();
         fs::remove_all(other);
         fs::copy(game, other, fs::copy_options::recursive);
-        const char* name = which == 2 ? "retired.dat" : "players.dat";
+        const char* name = which == 2 || which == 4 ? "retired.dat" : "players.dat";
         std::vector<char> bytes = read_all(other + "/" + name);
         // Raw offsets: the record count in the header, the first field of the first record.
-        const int32_t value = which == 0 ? 0x40000000 : 0x7fffffff;
-        if (which <= 1 && bytes.size() > 177)
+        const int32_t value = which == 0 ? 0x40000000 : which == 6 ? 1000000 : which == 7 ? 200000 : 0x7fffffff;
+        if ((which <= 1 || which >= 6) && bytes.size() > 177)
         {
-            std::memcpy(bytes.data() + (which == 0 ? 173 : 115), &value, sizeof(value));
+            std::memcpy(bytes.data() + (which == 1 ? 115 : 173), &value, sizeof(value));
             fs::remove(other + "/" + DATABASE_SUMS_LIST_NAME);
         }
         else if (which == 2)
             for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 3 && i < bytes.size(); ++i)
                 bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
-        else
+        else if (which == 3)
             bytes.resize(bytes.size() / 2);
-        write_all(other + "/" + name, bytes);
+        if (which == 4)
+            fs::remove(other + "/" + name);
+        else if (which == 5)
+            fs::remove(other + "/injuries.dat");
+        else
+            write_all(other + "/" + name, bytes);
+        memory.start();
         state.ResumeTiming();
         DATABASE damaged("damaged.lg");
-        if (damaged.open_database())
-            state.SkipWithError("the damaged game was opened");
+        const bool opened = damaged.open_database();
         damaged.game_loaded = 0;
+        if (opened)
+        {
+            state.SkipWithError("the damaged game was opened");
+            break;
+        }
+        state.PauseTiming();
+        memory.note();
+        state.ResumeTiming();
     }
+    state.counters["peak_MB"] = memory.megabytes();
     state.SetLabel(labels[which]);
 }
-BENCHMARK(BM_OpenOfDamagedGameRefused)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenOfDamagedGameRefused)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A template of the major game whose nation gains a city that fills it to the largest
+// population a nation can hold: loaded into the game, whose nation of the same name has
+// a town of its own the template lacks, the sum would pass 32 bits, and the template is
+// refused before anything changes.
+void BM_TemplateWithHostilePopulationRefused(benchmark::State& state)
+{
+    const std::string& game = saved_major_game();
+    if (game.empty() || db == nullptr || db->world == nullptr)
+    {
+        state.SkipWithError("the major-league game was not made");
+        return;
+    }
+    NATION* nation = nullptr;
+    for (int32_t i = 0; i < db->world->nations.count && nation == nullptr; ++i)
+        if (auto* n = static_cast<NATION*>(db->world->nations.items[i]); n != nullptr && n->cities.count > 1)
+            nation = n;
+    if (nation == nullptr)
+    {
+        state.SkipWithError("no nation with cities");
+        return;
+    }
+    // A city of its own name only in the template: it joins the nation on a load.
+    auto* city = new CITY();
+    city->city_id = 999999;
+    city->name = "Hostile City";
+    city->population = NATION::max_population - nation->population;
+    nation->add_city(city);
+    KWEL_STRING name("Hostile Population");
+    FOLDER templates("$MYCUSTDATA");
+    templates.enter("world_templates", true);
+    std::filesystem::remove(std::string(templates.path_text()) + "/Hostile Population.wtp");
+    const bool saved = db->save_world_template(name);
+    // The game's nation then gains a town of its own in place of that city: the
+    // template's city would take it one person past what a nation holds.
+    city->city_id = 999998;
+    city->name = "Own Town";
+    city->population = 1;
+    nation->population = 1;
+    for (int32_t i = 0; i < nation->cities.count; ++i)
+        if (auto* own = static_cast<CITY*>(nation->cities.items[i]); own != city)
+            nation->population += own->population;
+    if (!saved)
+    {
+        state.SkipWithError("the template was not written");
+        return;
+    }
+    PEAK_MEMORY memory;
+    for (auto _ : state)
+    {
+        memory.start();
+        if (db->load_world_template(name.c_str()))
+        {
+            state.SkipWithError("the template was loaded");
+            break;
+        }
+        state.PauseTiming();
+        memory.note();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = memory.megabytes();
+    state.SetLabel("a city that takes its nation past 32 bits");
+}
+BENCHMARK(BM_TemplateWithHostilePopulationRefused)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A roster file of the major game's players, every row naming a player and his club,
+// the last row's club not a number: refused, and the game untouched.
+void BM_CsvRosterWithABadLastRowRefused(benchmark::State& state)
+{
+    const std::string& game = saved_major_game();
+    if (game.empty() || db == nullptr || db->world == nullptr || db->world->leagues.count == 0)
+    {
+        state.SkipWithError("the major-league game was not made");
+        return;
+    }
+    const int64_t rows = state.range(0);
+    std::string text = "// a roster file\n";
+    text.reserve(static_cast<size_t>(rows) * 5 + 64);
+    for (int64_t i = 0; i < rows; ++i)
+        text += "1,0,\n";
+    text += "1,x,\n";
+    const std::string path = game + "/huge_roster.csv";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    const double file_megabytes = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    text.clear();
+    text.shrink_to_fit();
+    auto* league = static_cast<LEAGUE*>(db->world->leagues.items[0]);
+    PEAK_MEMORY memory;
+    for (auto _ : state)
+    {
+        memory.start();
+        const KWEL_STRING answer = db->import_rosters_csv(league, KWEL_STRING("huge_roster.csv"), *db->game_folder);
+        if (std::strncmp(answer.c_str(), "DATABASE::import_rosters_csv - ", 31) != 0)
+        {
+            state.SkipWithError("the roster file was not refused");
+            break;
+        }
+        state.PauseTiming();
+        memory.note();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path);
+    state.counters["peak_MB"] = memory.megabytes();
+    state.counters["file_MB"] = file_megabytes;
+    state.SetLabel(std::to_string(rows) + " rows, the last bad");
+}
+BENCHMARK(BM_CsvRosterWithABadLastRowRefused)->Arg(1000000)->Arg(5000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace hostile_inputs_bench

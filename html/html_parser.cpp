@@ -1270,8 +1270,11 @@ const uint8_t* HTML_PARSER::find_context_answers(const HTML_ELEMENT_NODE* parent
         context_chain.push_back(*it);
         context_answers.resize(context_chain.size() * count);
         uint8_t* answers = context_answers.data() + above * count;
+        // The parent's answers are the row before (an unsigned i - count would point
+        // far past the buffer before it came back).
+        const uint8_t* parent_answers = above > 0 ? answers - count : nullptr;
         for (size_t i = 0; i < count; ++i)
-            answers[i] = (above > 0 && answers[i - count] != 0) ||
+            answers[i] = (parent_answers != nullptr && parent_answers[i] != 0) ||
                                  html_parser_impl::compound_matches(rules[i].context_element, rules[i].context_class,
                                                                     *it)
                              ? 1

@@ -290,6 +290,47 @@ inline char* join_bytes(char* out, const char* out_end, const char* source, cons
 // so every segment up to this long is joined by one fixed move.
 constexpr int32_t SEGMENT_MOVE = 32;
 
+// A control character other than the white space of a page (tab, line feed, form feed,
+// carriage return): HTML cannot hold one, and its readers refuse the page. Names and
+// texts from exchanged files may carry them.
+bool is_page_control(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || c == 0x7F;
+}
+
+bool holds_page_controls(const char* text, size_t length)
+{
+    unsigned char found = 0;
+    for (size_t i = 0; i < length; ++i)
+        found |= is_page_control(static_cast<unsigned char>(text[i])) ? 1 : 0;
+    return found != 0;
+}
+
+// The UTF-8 of a page with each control character, C1 ones (U+0080 to U+009F)
+// included, made a blank: a browser shows them as nothing, and a blank keeps the words
+// around them apart. In place, since a plain page may be joined straight into its file.
+void blank_page_controls(char* text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (is_page_control(c))
+            text[i] = ' ';
+        else if (c == 0xC2 && i + 1 < length && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                 static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+        {
+            text[i] = ' ';
+            text[i + 1] = ' ';
+            ++i;
+        }
+    }
+}
+
+bool write_bytes(DATA_FILE* file, const char* bytes, size_t size)
+{
+    return file->write(bytes, static_cast<int32_t>(size)) == static_cast<int32_t>(size);
+}
+
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
 // which is what their heads declare.
 // plain: the text is known to be plain ASCII.
@@ -297,11 +338,18 @@ bool write_all(DATA_FILE* file, const char* text, int32_t length, bool plain)
 {
     if (length <= 0)
         return true;
+    const auto size = static_cast<size_t>(length);
     if (plain || is_plain_ascii(text, length))
-        return file->write(text, length) == length;
-    const std::string utf8 = convert_internal_to_utf8(std::string(text, static_cast<size_t>(length)).c_str());
-    const auto size = static_cast<int32_t>(utf8.size());
-    return file->write(utf8.data(), size) == size;
+    {
+        if (!holds_page_controls(text, size))
+            return write_bytes(file, text, size);
+        std::string kept(text, size);
+        blank_page_controls(kept.data(), kept.size());
+        return write_bytes(file, kept.data(), kept.size());
+    }
+    std::string utf8 = convert_internal_to_utf8(std::string(text, size).c_str());
+    blank_page_controls(utf8.data(), utf8.size());
+    return write_bytes(file, utf8.data(), utf8.size());
 }
 
 // Template files are text files on disk, UTF-8 (bytes that do not decode read as
@@ -1061,6 +1109,8 @@ bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
             {
                 char* out = reinterpret_cast<char*>(place);
                 join_parts(out, out + needed);
+                if (templates_engine_impl::holds_page_controls(out, static_cast<size_t>(needed)))
+                    templates_engine_impl::blank_page_controls(out, static_cast<size_t>(needed));
                 return true;
             }
     }

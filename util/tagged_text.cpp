@@ -99,9 +99,9 @@ void convert_tagged_text_to_html(KWEL_STRING& text)
 {
     using namespace tagged_text_impl;
     std::string s = text.c_str();
-    replace_all(s, "\n", "<br>");
-    replace_all(s, "(nl)", "<br>");
-
+    // The line breaks become <br> only once every tag is a link: made first, the "<" of a
+    // <br> inside a name that holds a line break would be taken for the tag's start, and
+    // the rest of the name would reach the page as markup.
     for (const LINK_KIND& kind : link_kinds)
     {
         const std::string tag = kind.tag;
@@ -129,6 +129,8 @@ void convert_tagged_text_to_html(KWEL_STRING& text)
             search = open;
         }
     }
+    replace_all(s, "\n", "<br>");
+    replace_all(s, "(nl)", "<br>");
     text.assign(s.c_str());
 }
 

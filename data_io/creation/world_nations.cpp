@@ -144,8 +144,10 @@ void load_world_cities()
             if (nation->add_city(city))
             {
                 last_city_id = city->city_id;
-                // A nation counts more people than its listed cities hold.
-                nation->population += city->population / 30;
+                // A nation counts more people than its listed cities hold (never past
+                // what a nation can hold).
+                if (nation->can_add_population(city->population / 30))
+                    nation->population += city->population / 30;
             }
             else
                 delete city;

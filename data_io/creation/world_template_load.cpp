@@ -281,6 +281,49 @@ bool same_text(const KWEL_STRING& a, const KWEL_STRING& b)
     return std::strcmp(a.c_str(), b.c_str()) == 0;
 }
 
+// A nation of the template that the target holds by name brings the cities the target's
+// nation lacks: its population must still fit once they join. Checked before the merge,
+// which cannot fail, so a template that would overflow one is refused with the target
+// untouched. False, with the problem named, for the first nation that would not fit.
+bool check_merged_populations(const WORLD& world, const TEMPLATE_CONTENTS& in, std::string* problem)
+{
+    const PTRARRAY& nations = in.world->nations;
+    for (int32_t i = 0; i < nations.count; ++i)
+    {
+        const auto* nation = static_cast<const NATION*>(nations.items[i]);
+        if (nation == nullptr)
+            continue;
+        const NATION* same = nullptr;
+        for (int32_t k = 0; k < world.nations.count && same == nullptr; ++k)
+            if (auto* existing = static_cast<const NATION*>(world.nations.items[k]);
+                existing != nullptr && same_text(existing->name, nation->name))
+                same = existing;
+        if (same == nullptr)
+            continue;
+        int64_t added = 0;
+        for (int32_t k = 0; k < nation->cities.count; ++k)
+        {
+            const auto* city = static_cast<const CITY*>(nation->cities.items[k]);
+            if (city == nullptr)
+                continue;
+            bool matched = false;
+            for (int32_t c = 0; c < same->cities.count && !matched; ++c)
+                if (auto* own = static_cast<const CITY*>(same->cities.items[c]);
+                    own != nullptr && same_text(own->name, city->name) && same_text(own->region, city->region))
+                    matched = true;
+            if (!matched)
+                added += city->population;
+        }
+        if (!same->can_add_population(added))
+        {
+            *problem = std::string("DATABASE::load_world_template - the cities of ") + nation->name.c_str() +
+                       " would take its population past " + std::to_string(NATION::max_population);
+            return false;
+        }
+    }
+    return true;
+}
+
 // --- the merge: nothing in it can fail ---
 
 class MERGE
@@ -732,6 +775,12 @@ bool DATABASE::load_world_template(const char* file_name)
         ok = read_template(file, contents, bar);
     }
     ok = close_data_file(file) && ok;
+    std::string problem;
+    if (ok && !check_merged_populations(*world, contents, &problem))
+    {
+        error_msgbox(problem.c_str());
+        ok = false;
+    }
     if (!ok)
     {
         bar.close_progress_bar();

@@ -67,19 +67,21 @@ void append_csv_number(std::string& line, int64_t value)
     line.append(text, result.ptr);
 }
 
-bool read_csv_rows(const FOLDER& folder, const char* file_name, const char* caller, std::vector<CSV_ROW>* rows,
-                   std::string* problem, int32_t max_rows)
+bool CSV_ROW_READER::open(const FOLDER& folder, const char* file_name_, const char* caller_, std::string* problem,
+                          int32_t max_rows_)
 {
-    rows->clear();
-    FILE* stream = folder.open_file(file_name, "rb");
+    bytes.clear();
+    caller = caller_;
+    file_name = file_name_;
+    max_rows = max_rows_;
+    FILE* stream = folder.open_file(file_name_, "rb");
     if (stream == nullptr)
     {
-        *problem = std::string(caller) + " - could not open the file '" + file_name + "'";
+        *problem = caller + " - could not open the file '" + file_name + "'";
         return false;
     }
     // The whole file at once: quoted fields may hold line breaks of either kind, which
     // a line reader would not keep.
-    std::string bytes;
     char block[65536];
     size_t got = 0;
     bool too_big = false;
@@ -95,128 +97,195 @@ bool read_csv_rows(const FOLDER& folder, const char* file_name, const char* call
     close_file_stream(stream);
     if (too_big)
     {
-        *problem = std::string(caller) + " - " + file_name + ": the file is larger than 512 MB";
+        bytes.clear();
+        bytes.shrink_to_fit();
+        *problem = caller + " - " + file_name + ": the file is larger than 512 MB";
         return false;
     }
-    std::string text;
     const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (bytes.size() >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF)))
+    utf16 = bytes.size() >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF));
+    if (utf16)
     {
-        const bool little = raw[0] == 0xFF;
-        std::vector<uint16_t> units;
-        units.reserve(bytes.size() / 2);
-        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-            units.push_back(little ? static_cast<uint16_t>(raw[i] | (raw[i + 1] << 8))
-                                   : static_cast<uint16_t>((raw[i] << 8) | raw[i + 1]));
-        text = convert_utf16_to_internal(units.data(), static_cast<int32_t>(units.size()));
+        little_endian = raw[0] == 0xFF;
+        first = 1;
+        count = bytes.size() / 2;
     }
     else
     {
-        const size_t skip = bytes.size() >= 3 && raw[0] == 0xEF && raw[1] == 0xBB && raw[2] == 0xBF ? 3 : 0;
-        text = convert_utf8_to_internal(bytes.data() + skip, static_cast<int32_t>(bytes.size() - skip));
+        first = bytes.size() >= 3 && raw[0] == 0xEF && raw[1] == 0xBB && raw[2] == 0xBF ? 3 : 0;
+        count = bytes.size();
     }
-    bytes.clear();
+    rewind();
+    return true;
+}
 
-    CSV_ROW row;
-    std::string field;
-    int32_t line = 1;
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n)
+void CSV_ROW_READER::rewind()
+{
+    at = first;
+    line = 1;
+    rows_read = 0;
+}
+
+uint16_t CSV_ROW_READER::unit(size_t i) const
+{
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!utf16)
+        return raw[i];
+    return little_endian ? static_cast<uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8))
+                         : static_cast<uint16_t>((raw[2 * i] << 8) | raw[2 * i + 1]);
+}
+
+void CSV_ROW_READER::finish_field(CSV_ROW* row)
+{
+    if (utf16)
+    {
+        row->fields.push_back(convert_utf16_to_internal(field_units.data(), static_cast<int32_t>(field_units.size())));
+        field_units.clear();
+    }
+    else
+    {
+        row->fields.push_back(convert_utf8_to_internal(field_bytes.data(), static_cast<int32_t>(field_bytes.size())));
+        field_bytes.clear();
+    }
+}
+
+bool CSV_ROW_READER::next(CSV_ROW* row, std::string* problem)
+{
+    problem->clear();
+    row->fields.clear();
+    const size_t n = count;
+    auto add = [this](uint16_t c) {
+        if (utf16)
+            field_units.push_back(c);
+        else
+            field_bytes.push_back(static_cast<char>(c));
+    };
+    // Only blanks so far in the field: a quote may still open it.
+    auto blank_so_far = [this]() {
+        if (utf16)
+        {
+            for (uint16_t c : field_units)
+                if (c != ' ' && c != '\t')
+                    return false;
+            return true;
+        }
+        for (char c : field_bytes)
+            if (c != ' ' && c != '\t')
+                return false;
+        return true;
+    };
+    while (at < n)
     {
         // A record begins here.
-        if (text[i] == '/' || text[i] == '\n' || text[i] == '\r')
+        const uint16_t lead = unit(at);
+        if (lead == '/' || lead == '\n' || lead == '\r')
         {
             // A comment line or a blank line holds no row.
-            while (i < n && text[i] != '\n' && text[i] != '\r')
-                ++i;
-            if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-            ++i;
+            while (at < n && unit(at) != '\n' && unit(at) != '\r')
+                ++at;
+            if (at < n && unit(at) == '\r' && at + 1 < n && unit(at + 1) == '\n')
+                ++at;
+            ++at;
             ++line;
             continue;
         }
-        row = CSV_ROW();
-        row.line = line;
-        field.clear();
+        row->line = line;
+        field_bytes.clear();
+        field_units.clear();
         bool quoted = false;
         bool field_start = true;
         bool ended = false;
         while (!ended)
         {
-            if (i >= n)
+            if (at >= n)
             {
                 if (quoted)
                 {
-                    *problem = std::string(caller) + " - " + file_name + " line " + std::to_string(row.line) +
+                    *problem = caller + " - " + file_name + " line " + std::to_string(row->line) +
                                ": a quoted field is not closed";
-                    rows->clear();
+                    row->fields.clear();
                     return false;
                 }
-                row.fields.push_back(field);
+                finish_field(row);
                 break;
             }
-            const char c = text[i];
+            const uint16_t c = unit(at);
             if (quoted)
             {
                 if (c == '"')
                 {
-                    if (i + 1 < n && text[i + 1] == '"')
+                    if (at + 1 < n && unit(at + 1) == '"')
                     {
-                        field += '"';
-                        i += 2;
+                        add('"');
+                        at += 2;
                         continue;
                     }
                     quoted = false;
-                    ++i;
+                    ++at;
                     continue;
                 }
                 if (c == '\n')
                     ++line;
-                field += c;
-                ++i;
+                add(c);
+                ++at;
                 continue;
             }
-            switch (c)
+            if (c == ',')
             {
-            case ',':
-                row.fields.push_back(field);
-                field.clear();
+                finish_field(row);
                 field_start = true;
-                ++i;
+                ++at;
                 continue;
-            case '\r':
-            case '\n':
-                row.fields.push_back(field);
-                if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                    ++i;
-                ++i;
+            }
+            if (c == '\r' || c == '\n')
+            {
+                finish_field(row);
+                if (c == '\r' && at + 1 < n && unit(at + 1) == '\n')
+                    ++at;
+                ++at;
                 ++line;
                 ended = true;
                 continue;
-            case '"':
-                if (field_start || trimmed(field).empty())
-                {
-                    field.clear();
-                    quoted = true;
-                    field_start = false;
-                    ++i;
-                    continue;
-                }
-                break;
-            default: break;
             }
-            field += c;
+            if (c == '"' && (field_start || blank_so_far()))
+            {
+                field_bytes.clear();
+                field_units.clear();
+                quoted = true;
+                field_start = false;
+                ++at;
+                continue;
+            }
+            add(c);
             field_start = false;
-            ++i;
+            ++at;
         }
-        if (static_cast<int32_t>(rows->size()) >= max_rows)
+        if (rows_read >= max_rows)
         {
-            *problem = std::string(caller) + " - " + file_name + ": more than " + std::to_string(max_rows) + " rows";
-            rows->clear();
+            *problem = caller + " - " + file_name + ": more than " + std::to_string(max_rows) + " rows";
+            row->fields.clear();
             return false;
         }
+        ++rows_read;
+        return true;
+    }
+    return false;
+}
+
+bool read_csv_rows(const FOLDER& folder, const char* file_name, const char* caller, std::vector<CSV_ROW>* rows,
+                   std::string* problem, int32_t max_rows)
+{
+    rows->clear();
+    CSV_ROW_READER reader;
+    if (!reader.open(folder, file_name, caller, problem, max_rows))
+        return false;
+    CSV_ROW row;
+    while (reader.next(&row, problem))
         rows->push_back(std::move(row));
+    if (!problem->empty())
+    {
+        rows->clear();
+        return false;
     }
     return true;
 }

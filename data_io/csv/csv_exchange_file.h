@@ -22,6 +22,46 @@ struct CSV_ROW
     int32_t line = 0;
 };
 
+// Reads the data rows of a file one at a time, the way read_csv_rows reads them all:
+// beside the file's own bytes it holds one row, whatever the number of rows, so an
+// import checks each row as it comes and refuses a bad one before the next is read.
+// Fields are decoded one by one (a UTF-16 file by its byte-order mark, any other as
+// UTF-8); the separators are plain ASCII, which no multi-byte character contains.
+class CSV_ROW_READER
+{
+  public:
+    // Reads the file's bytes. False, with the problem in the form "CLASS::method -
+    // problem" (caller in front), when it does not open or is larger than 512 MB.
+    bool open(const FOLDER& folder, const char* file_name, const char* caller, std::string* problem,
+              int32_t max_rows = 5000000);
+    // The next data row into row (its fields replaced). False at the end of the file
+    // (problem left empty) or when the file is bad there (problem set: a quoted field not
+    // closed, more than max_rows rows).
+    bool next(CSV_ROW* row, std::string* problem);
+    // Back to the first row: the same bytes give the same rows again.
+    void rewind();
+    // Rows read since the start or the last rewind.
+    int32_t get_rows_read() const { return rows_read; }
+
+  private:
+    uint16_t unit(size_t i) const;
+    void finish_field(CSV_ROW* row);
+
+    std::string bytes;
+    std::string caller;
+    std::string file_name;
+    bool utf16 = false;
+    bool little_endian = false;
+    size_t first = 0; // first unit after the byte-order mark
+    size_t count = 0; // units in the file
+    size_t at = 0;
+    int32_t line = 1;
+    int32_t rows_read = 0;
+    int32_t max_rows = 0;
+    std::string field_bytes;
+    std::vector<uint16_t> field_units;
+};
+
 // Reads every data row of a file: a UTF-16 file by its byte-order mark, any other as
 // UTF-8, whose characters up to 255 become the program's 8-bit text; comment lines
 // skipped. False, with the problem in the form "CLASS::method - problem" (the caller's

@@ -2,6 +2,10 @@
 // file. A file is read and checked whole before anything changes: a short row, a
 // malformed or out-of-range number, or a player id that names no player gives an error
 // text in the form "DATABASE::method - problem" and leaves the game as it was.
+//
+// Rows are checked one at a time as they are read, and read again from the file's bytes
+// to be applied, so that memory stays that of the file and one row whatever the number
+// of rows, and a bad row is refused before the next is even read.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -81,75 +85,97 @@ bool read_innings(const CSV_ROW& row, int32_t column, int64_t* ip, int64_t* ipf,
     return true;
 }
 
-// Checks and parses every row of a statistics file.
-bool parse_stats_rows(DATABASE& database, const std::vector<CSV_ROW>& rows, const STATS_FILE& file,
-                      std::vector<PARSED_ROW>* parsed, std::string* error)
+// Checks and parses one row of a statistics file.
+bool parse_stats_row(DATABASE& database, const CSV_ROW& row, const STATS_FILE& file, PARSED_ROW* parsed,
+                     std::string* error)
 {
-    parsed->clear();
-    parsed->resize(rows.size());
     std::string problem;
-    for (size_t i = 0; i < rows.size(); ++i)
+    PARSED_ROW& out = *parsed;
+    out = PARSED_ROW();
+    if (static_cast<int32_t>(row.fields.size()) < file.columns)
     {
-        const CSV_ROW& row = rows[i];
-        PARSED_ROW& out = (*parsed)[i];
-        if (static_cast<int32_t>(row.fields.size()) < file.columns)
+        *error = row_error("import_stats_csv", file.name,
+                           "line " + std::to_string(row.line) + ": " + std::to_string(row.fields.size()) +
+                               " fields, " + std::to_string(file.columns) + " expected");
+        return false;
+    }
+    int64_t id = 0;
+    if (!read_csv_integer(row, 1, I32_LOW, I32_HIGH, &id, &problem))
+    {
+        *error = row_error("import_stats_csv", file.name, problem);
+        return false;
+    }
+    if (id < 1 || id > database.players.count || database.players.items[id - 1] == nullptr)
+    {
+        *error = row_error("import_stats_csv", file.name,
+                           "line " + std::to_string(row.line) + ": no player has the id " + std::to_string(id));
+        return false;
+    }
+    out.player = static_cast<PLAYER*>(database.players.items[id - 1]);
+    bool ok = read_csv_integer(row, 4, I16_LOW, I16_HIGH, &out.values[4], &problem) &&
+              read_csv_integer(row, 5, I32_LOW, I32_HIGH, &out.values[5], &problem);
+    if (&file == &BATTING)
+    {
+        for (int32_t c = 6; ok && c <= 26; ++c)
+            ok = read_csv_integer(row, c, 0, BATTING_HIGH[c - 6], &out.values[c], &problem);
+        ok = ok && read_csv_real(row, 27, &out.real, &problem);
+    }
+    else if (&file == &PITCHING)
+    {
+        for (int32_t c = 6; ok && c <= 44; ++c)
         {
-            *error = row_error("import_stats_csv", file.name,
-                               "line " + std::to_string(row.line) + ": " + std::to_string(row.fields.size()) +
-                                   " fields, " + std::to_string(file.columns) + " expected");
-            return false;
-        }
-        int64_t id = 0;
-        if (!read_csv_integer(row, 1, I32_LOW, I32_HIGH, &id, &problem))
-        {
-            *error = row_error("import_stats_csv", file.name, problem);
-            return false;
-        }
-        if (id < 1 || id > database.players.count || database.players.items[id - 1] == nullptr)
-        {
-            *error = row_error("import_stats_csv", file.name,
-                               "line " + std::to_string(row.line) + ": no player has the id " + std::to_string(id));
-            return false;
-        }
-        out.player = static_cast<PLAYER*>(database.players.items[id - 1]);
-        bool ok = read_csv_integer(row, 4, I16_LOW, I16_HIGH, &out.values[4], &problem) &&
-                  read_csv_integer(row, 5, I32_LOW, I32_HIGH, &out.values[5], &problem);
-        if (&file == &BATTING)
-        {
-            for (int32_t c = 6; ok && c <= 26; ++c)
-                ok = read_csv_integer(row, c, 0, BATTING_HIGH[c - 6], &out.values[c], &problem);
-            ok = ok && read_csv_real(row, 27, &out.real, &problem);
-        }
-        else if (&file == &PITCHING)
-        {
-            for (int32_t c = 6; ok && c <= 44; ++c)
+            if (c == 11)
             {
-                if (c == 11)
-                {
-                    ok = read_innings(row, 11, &out.ip, &out.ipf, &problem);
-                    continue;
-                }
-                // ha, r, er, bb, k, bf, ab, tb and gb, fb, pitches, run support are 16-bit.
-                const bool wide = (c >= 12 && c <= 15) || (c >= 17 && c <= 19) || c == 24 || c >= 41;
-                ok = read_csv_integer(row, c, 0, wide ? I16_HIGH : U8_HIGH, &out.values[c], &problem);
+                ok = read_innings(row, 11, &out.ip, &out.ipf, &problem);
+                continue;
             }
-            ok = ok && read_csv_real(row, 45, &out.real, &problem);
+            // ha, r, er, bb, k, bf, ab, tb and gb, fb, pitches, run support are 16-bit.
+            const bool wide = (c >= 12 && c <= 15) || (c >= 17 && c <= 19) || c == 24 || c >= 41;
+            ok = read_csv_integer(row, c, 0, wide ? I16_HIGH : U8_HIGH, &out.values[c], &problem);
         }
+        ok = ok && read_csv_real(row, 45, &out.real, &problem);
+    }
+    else
+    {
+        for (int32_t c = 6; ok && c <= 18; ++c)
+        {
+            if (c == 9)
+                ok = read_innings(row, 9, &out.ip, &out.ipf, &problem);
+            else
+                ok = read_csv_integer(row, c, 0, I16_HIGH, &out.values[c], &problem);
+        }
+    }
+    if (!ok)
+    {
+        *error = row_error("import_stats_csv", file.name, problem);
+        return false;
+    }
+    return true;
+}
+
+// Opens a statistics file and checks every row of it, one at a time; the error text of
+// the first bad row (or of a file that does not open) otherwise.
+bool check_stats_file(DATABASE& database, const FOLDER& folder, const STATS_FILE& file, CSV_ROW_READER* reader,
+                      std::string* error)
+{
+    std::string problem;
+    if (!reader->open(folder, file.name, "DATABASE::import_stats_csv", &problem))
+    {
+        if (problem.find("could not open") != std::string::npos)
+            *error = std::string("ERROR: Could not open file:\n ") + folder.get_path(file.name);
         else
-        {
-            for (int32_t c = 6; ok && c <= 18; ++c)
-            {
-                if (c == 9)
-                    ok = read_innings(row, 9, &out.ip, &out.ipf, &problem);
-                else
-                    ok = read_csv_integer(row, c, 0, I16_HIGH, &out.values[c], &problem);
-            }
-        }
-        if (!ok)
-        {
-            *error = row_error("import_stats_csv", file.name, problem);
+            *error = problem;
+        return false;
+    }
+    CSV_ROW row;
+    PARSED_ROW parsed;
+    while (reader->next(&row, &problem))
+        if (!parse_stats_row(database, row, file, &parsed, error))
             return false;
-        }
+    if (!problem.empty())
+    {
+        *error = problem;
+        return false;
     }
     return true;
 }
@@ -299,14 +325,21 @@ void apply_fielding(DATABASE& database, const PARSED_ROW& row)
     row.player->yearly_fielding_records.add(f);
 }
 
-void apply_rows(DATABASE& database, const std::vector<PARSED_ROW>& rows, const STATS_FILE& file,
+// Reads the checked file again from its first row and applies every row.
+void apply_rows(DATABASE& database, CSV_ROW_READER& reader, const STATS_FILE& file,
                 void (*apply)(DATABASE&, const PARSED_ROW&))
 {
-    app_hooks().show_progress_bar(translate("Please wait..."), translate(file.progress),
-                                  static_cast<int32_t>(rows.size() / 50), false);
-    for (size_t i = 0; i < rows.size(); ++i)
+    const int32_t rows = reader.get_rows_read();
+    app_hooks().show_progress_bar(translate("Please wait..."), translate(file.progress), rows / 50, false);
+    reader.rewind();
+    CSV_ROW row;
+    PARSED_ROW parsed;
+    std::string problem;
+    std::string error;
+    // The same bytes as checked: every row parses again.
+    for (int32_t i = 0; reader.next(&row, &problem) && parse_stats_row(database, row, file, &parsed, &error); ++i)
     {
-        apply(database, rows[i]);
+        apply(database, parsed);
         if (i % 50 == 0)
             app_hooks().step_progress_bar();
     }
@@ -320,22 +353,13 @@ KWEL_STRING DATABASE::import_stats_csv()
         return KWEL_STRING("ERROR!");
     const FOLDER& folder = *game_folder;
     // All three files are read and checked before any record is dropped.
-    std::vector<CSV_ROW> rows[3];
-    std::vector<PARSED_ROW> parsed[3];
+    CSV_ROW_READER readers[3];
     const STATS_FILE* files[3] = {&BATTING, &PITCHING, &FIELDING};
     for (int32_t f = 0; f < 3; ++f)
     {
-        std::string problem;
-        if (!read_csv_rows(folder, files[f]->name, "DATABASE::import_stats_csv", &rows[f], &problem))
-        {
-            if (problem.find("could not open") != std::string::npos)
-                return KWEL_STRING((std::string("ERROR: Could not open file:\n ") + folder.get_path(files[f]->name))
-                                       .c_str());
-            return KWEL_STRING(problem.c_str());
-        }
-        if (!parse_stats_rows(*this, rows[f], *files[f], &parsed[f], &problem))
-            return KWEL_STRING(problem.c_str());
-        rows[f].clear();
+        std::string error;
+        if (!check_stats_file(*this, folder, *files[f], &readers[f], &error))
+            return KWEL_STRING(error.c_str());
     }
     // Retired players are read in full first, so their stored records go with the rest.
     for (int32_t i = 0; i < players.count; ++i)
@@ -344,9 +368,9 @@ KWEL_STRING DATABASE::import_stats_csv()
             get_player(i + 1);
             drop_yearly_records(*player);
         }
-    apply_rows(*this, parsed[0], BATTING, apply_batting);
-    apply_rows(*this, parsed[1], PITCHING, apply_pitching);
-    apply_rows(*this, parsed[2], FIELDING, apply_fielding);
+    apply_rows(*this, readers[0], BATTING, apply_batting);
+    apply_rows(*this, readers[1], PITCHING, apply_pitching);
+    apply_rows(*this, readers[2], FIELDING, apply_fielding);
     // Every player's records were replaced: kept season totals and who played for which
     // league this season must be found again.
     season_line_clock().note_records_arrived(0);
@@ -417,6 +441,39 @@ void set_if_present(const ROSTER_ROW& r, int32_t column, int8_t* target)
     if (!csv_field_is_empty(*r.row, column))
         *target = static_cast<int8_t>(r.values[column]);
 }
+
+// Checks and parses one roster row (r then points at row); the error text otherwise.
+bool parse_roster_row(DATABASE& database, const CSV_ROW& row, const char* file, ROSTER_ROW* parsed,
+                      std::string* error)
+{
+    ROSTER_ROW& r = *parsed;
+    r = ROSTER_ROW();
+    r.row = &row;
+    if (row.fields.size() < 2)
+    {
+        *error = row_error("import_rosters_csv", file, "line " + std::to_string(row.line) + ": no team id");
+        return false;
+    }
+    std::string problem;
+    for (int32_t c = 1; c <= 78; ++c)
+    {
+        int64_t low = 0, high = 0;
+        if (roster_range(c, &low, &high) && !read_csv_integer(row, c, low, high, &r.values[c], &problem))
+        {
+            *error = row_error("import_rosters_csv", file, problem);
+            return false;
+        }
+    }
+    const int64_t id = r.values[1];
+    r.player = id >= 1 && id <= database.players.count ? static_cast<PLAYER*>(database.players.items[id - 1]) : nullptr;
+    if (r.player == nullptr)
+    {
+        *error = row_error("import_rosters_csv", file,
+                           "line " + std::to_string(row.line) + ": no player has the id " + std::to_string(id));
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 KWEL_STRING DATABASE::import_rosters_csv(LEAGUE* league, const KWEL_STRING& file_name, const FOLDER& folder)
@@ -425,50 +482,39 @@ KWEL_STRING DATABASE::import_rosters_csv(LEAGUE* league, const KWEL_STRING& file
         return KWEL_STRING("ERROR!");
     // The name picked names a file of that folder, never a path out of it.
     const KWEL_STRING safe = make_safe_file_name(file_name.c_str());
-    std::vector<CSV_ROW> rows;
+    CSV_ROW_READER reader;
     std::string problem;
-    if (!read_csv_rows(folder, safe.c_str(), "DATABASE::import_rosters_csv", &rows, &problem))
+    if (!reader.open(folder, safe.c_str(), "DATABASE::import_rosters_csv", &problem))
     {
         if (problem.find("could not open") != std::string::npos)
             return KWEL_STRING((std::string("ERROR: Could not open file:\n ") + folder.get_path(safe.c_str())).c_str());
         return KWEL_STRING(problem.c_str());
     }
-    std::vector<ROSTER_ROW> parsed(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        ROSTER_ROW& r = parsed[i];
-        r.row = &rows[i];
-        if (rows[i].fields.size() < 2)
-            return KWEL_STRING(row_error("import_rosters_csv", safe.c_str(),
-                                         "line " + std::to_string(rows[i].line) + ": no team id")
-                                   .c_str());
-        for (int32_t c = 1; c <= 78; ++c)
-        {
-            int64_t low = 0, high = 0;
-            if (roster_range(c, &low, &high) && !read_csv_integer(rows[i], c, low, high, &r.values[c], &problem))
-                return KWEL_STRING(row_error("import_rosters_csv", safe.c_str(), problem).c_str());
-        }
-        const int64_t id = r.values[1];
-        r.player = id >= 1 && id <= players.count ? static_cast<PLAYER*>(players.items[id - 1]) : nullptr;
-        if (r.player == nullptr)
-            return KWEL_STRING(row_error("import_rosters_csv", safe.c_str(),
-                                         "line " + std::to_string(rows[i].line) + ": no player has the id " +
-                                             std::to_string(id))
-                                   .c_str());
-    }
+    CSV_ROW row;
+    ROSTER_ROW r;
+    std::string error;
+    while (reader.next(&row, &problem))
+        if (!parse_roster_row(*this, row, safe.c_str(), &r, &error))
+            return KWEL_STRING(error.c_str());
+    if (!problem.empty())
+        return KWEL_STRING(problem.c_str());
+    const int32_t rows = reader.get_rows_read();
+    // Every row is good: from here on each is read again from the same bytes and applied.
+    auto each_row = [&](auto&& apply) {
+        reader.rewind();
+        for (int32_t i = 0; reader.next(&row, &problem) && parse_roster_row(*this, row, safe.c_str(), &r, &error); ++i)
+            apply(i);
+    };
 
     const uint8_t paused_before = suppress_transaction_lines;
     suppress_transaction_lines = 1;
-    app_hooks().show_progress_bar(translate("Please wait..."), translate("Importing Rosters"),
-                                  static_cast<int32_t>(rows.size() / 50), false);
+    app_hooks().show_progress_bar(translate("Please wait..."), translate("Importing Rosters"), rows / 50, false);
     const uint16_t service_unit = league->rules_min_service_days;
     int32_t rating_count = 0;
     const PLAYER_EXCHANGE_COLUMN* rating_columns = get_player_rating_columns(&rating_count);
     // The moves first, each with its club's computer manager; then what the rows say of
     // each player, so that no later club's roster work changes a value the file gave.
-    for (size_t i = 0; i < parsed.size(); ++i)
-    {
-        const ROSTER_ROW& r = parsed[i];
+    each_row([&](int32_t i) {
         PLAYER* player = get_player(r.player->id); // a retired player is read in full
         const int32_t team_id = static_cast<int32_t>(r.values[2]);
         TEAM* organisation = get_team(player->organization_id);
@@ -486,12 +532,9 @@ KWEL_STRING DATABASE::import_rosters_csv(LEAGUE* league, const KWEL_STRING& file
             organisation->remove_player_from_organization(player, true, false);
         if (i % 50 == 0)
             app_hooks().step_progress_bar();
-    }
-    for (size_t i = 0; i < parsed.size(); ++i)
-    {
-        const ROSTER_ROW& r = parsed[i];
+    });
+    each_row([&](int32_t) {
         PLAYER* player = r.player;
-        const CSV_ROW& row = *r.row;
         player->set_last_name(csv_field(row, 4).c_str(), this);
         player->set_first_name(csv_field(row, 5).c_str(), this);
         player->set_nick_name(csv_field(row, 6).c_str(), this);
@@ -565,7 +608,7 @@ KWEL_STRING DATABASE::import_rosters_csv(LEAGUE* league, const KWEL_STRING& file
         repair(player->yearly_batting_records, static_cast<BASIC_BATTING_STATS*>(nullptr));
         repair(player->yearly_pitching_records, static_cast<BASIC_PITCHING_STATS*>(nullptr));
         repair(player->yearly_fielding_records, static_cast<BASIC_FIELDING_STATS*>(nullptr));
-    }
+    });
     app_hooks().close_progress_bar();
     league->compute_league_values();
     suppress_transaction_lines = paused_before;

@@ -28,9 +28,13 @@ enum WM_VALUE_TYPE : int32_t
     POINTER_TYPE = 9, // an address, not owned
 };
 
-// One 8-byte slot; the item of the value's type sits at its start.
+// One 8-byte slot; the item of the value's type sits at its start. raw comes first and
+// carries the default: "= {}" initialises only a union's first member, and a narrower
+// one would leave the rest of the slot as the memory held it, which a text value's
+// destructor would then take for a pointer to free.
 union WM_VALUE_SLOT
 {
+    uint64_t raw = 0;
     int8_t s8;
     uint8_t u8;
     int16_t s16;
@@ -41,7 +45,6 @@ union WM_VALUE_SLOT
     double f64;
     char* text;
     intptr_t address;
-    uint64_t raw;
 };
 static_assert(sizeof(WM_VALUE_SLOT) == 8);
 

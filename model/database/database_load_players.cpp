@@ -24,9 +24,16 @@
 
 namespace database_load_players_impl
 {
-// Player ids are slots + 1; a stored id beyond this many past the players read cannot
-// be genuine and would make the gap filling allocate without end.
-constexpr int32_t largest_id_gap = 1000000;
+// Player ids are slots + 1, and every gap below the largest id becomes a blank player
+// (a few kilobytes each). A save of this version writes every slot, so its ids run
+// without gaps; one of an earlier version left out the odd empty slot. The largest id
+// is bounded by the records read: at most half as many blanks again, and a thousand
+// for a small game, so a far id in an older save is refused before anything is
+// allocated for it instead of filling gigabytes with blanks.
+int64_t get_largest_player_id(int32_t records)
+{
+    return int64_t{records} + records / 2 + 1000;
+}
 
 // The record lists of a player, the ones the stored record holds.
 constexpr PTRARRAY PLAYER::*stored_lists[] = {
@@ -171,11 +178,18 @@ bool DATABASE::load_players()
     }
 
     // Slot = id - 1: sort by id and fill the gaps with blank players.
+    const int64_t largest_id = get_largest_player_id(players.count);
     for (int32_t i = 0; i < players.count; ++i)
     {
-        const int32_t id = static_cast<PLAYER*>(players.items[i])->id;
-        if (id <= 0 || id > players.count + largest_id_gap)
+        const PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+        if (player->id <= 0 || player->id > largest_id)
+        {
+            error_msgbox(("DATABASE::load_players - the player id " + std::to_string(player->id) +
+                          " is outside 1 to " + std::to_string(largest_id) + " of a game of " +
+                          std::to_string(players.count) + " player records")
+                             .c_str());
             return false;
+        }
     }
     sort_loaded_players(players, active_count);
     fill_player_id_gaps();

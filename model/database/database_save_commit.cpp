@@ -55,6 +55,7 @@ constexpr const char* page_links_folder = "page_links";
 constexpr size_t checksum_buffer_bytes = 1 << 20;
 
 DATABASE_COMMIT_RENAME_HOOK rename_hook = nullptr;
+DATABASE_COMMIT_FAULT_HOOK fault_hook = nullptr;
 int64_t sync_nanoseconds = 0;
 
 uint64_t checksum(const std::string& text)
@@ -605,6 +606,13 @@ DATABASE_COMMIT_RENAME_HOOK install_database_commit_rename_hook(DATABASE_COMMIT_
     return before;
 }
 
+DATABASE_COMMIT_FAULT_HOOK install_database_commit_fault_hook(DATABASE_COMMIT_FAULT_HOOK hook)
+{
+    DATABASE_COMMIT_FAULT_HOOK before = database_save_commit_impl::fault_hook;
+    database_save_commit_impl::fault_hook = hook;
+    return before;
+}
+
 int64_t get_database_sync_nanoseconds()
 {
     return database_save_commit_impl::sync_nanoseconds;
@@ -665,16 +673,24 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
     // The checksum list is synced with the files it names, not after them.
     if (!write_sums_list(folders, entries, kept))
         return false;
-    if (!sync_all(names.size() + 1, [&](size_t i) {
+    // Until the record is on disk the save can still fail as a whole: the list's
+    // temporary is this function's own (the save set knows only the files it wrote), so
+    // it goes here, with the record, and the folder is left as the last save left it.
+    auto fail_before_record = [&folders]() {
+        ::unlinkat(folders.game, DATABASE_COMMIT_RECORD_NAME, 0);
+        ::unlinkat(folders.game, make_database_temporary_name(DATABASE_SUMS_LIST_NAME).c_str(), 0);
+        return false;
+    };
+    auto injected = [](DATABASE_COMMIT_FAULT point) { return fault_hook != nullptr && fault_hook(point); };
+    if (injected(DATABASE_COMMIT_FAULT::sync_temporaries) ||
+        !sync_all(names.size() + 1, [&](size_t i) {
             return i < names.size() ? open_temporary(names[i]) : open_temporary(DATABASE_SUMS_LIST_NAME);
         }))
-        return false;
-    if (!write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
-        !sync_fd(folders.game))
-    {
-        ::unlinkat(folders.game, DATABASE_COMMIT_RECORD_NAME, 0);
-        return false;
-    }
+        return fail_before_record();
+    if (injected(DATABASE_COMMIT_FAULT::write_record) ||
+        !write_synced_file(folders.game, DATABASE_COMMIT_RECORD_NAME, make_record(entries)) ||
+        injected(DATABASE_COMMIT_FAULT::sync_record) || !sync_fd(folders.game))
+        return fail_before_record();
     // From here on the new save is the game: a failure below is finished by the next
     // open (or the next save) from the record.
     record_written = true;
@@ -810,6 +826,9 @@ bool check_database_sums(const std::string& game_folder, std::string* problem)
     }
     // The files are read on several threads at once: the open waits for the largest
     // (the players' files) rather than for the sum of them all.
+    // Every file the list names was in the folder when the save committed, and nothing
+    // the program does between saves removes one: a listed file that is gone was lost,
+    // and a loader that took it as empty would have the next save make the loss final.
     std::atomic<size_t> next{0};
     std::vector<uint8_t> damaged(entries.size(), 0);
     auto work = [&]()
@@ -818,9 +837,13 @@ bool check_database_sums(const std::string& game_folder, std::string* problem)
         {
             std::string name;
             const int folder = folders.folder_of(entries[i].name, name);
-            // A file the game has dropped since is no damage of what is there.
-            if (!is_summed_entry(entries[i].name) || !entry_exists(folder, name))
+            if (!is_summed_entry(entries[i].name))
                 continue;
+            if (folder < 0 || !entry_exists(folder, name))
+            {
+                damaged[i] = 2;
+                continue;
+            }
             FILE_MEASURE measure;
             if (!measure_entry(folder, name, measure) || measure.size != entries[i].size ||
                 measure.sum != entries[i].sum)
@@ -846,7 +869,9 @@ bool check_database_sums(const std::string& game_folder, std::string* problem)
         if (damaged[i])
         {
             if (problem != nullptr)
-                *problem = entries[i].name + " is damaged: it no longer holds what the last save wrote";
+                *problem = damaged[i] == 2
+                               ? entries[i].name + " is missing: the last save wrote it and the game cannot open without it"
+                               : entries[i].name + " is damaged: it no longer holds what the last save wrote";
             return false;
         }
     return true;

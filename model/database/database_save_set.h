@@ -132,6 +132,17 @@ constexpr const char* DATABASE_SUMS_LIST_NAME = "save.sums";
 // stop a save there); returns the hook it replaces.
 using DATABASE_COMMIT_RENAME_HOOK = void (*)(int32_t renamed);
 DATABASE_COMMIT_RENAME_HOOK install_database_commit_rename_hook(DATABASE_COMMIT_RENAME_HOOK hook);
+// The points before its record where a commit can fail as a whole (the disk refuses a
+// sync, or room for the record): a test's hook answers true to make the commit fail
+// there as the disk would; returns the hook it replaces.
+enum class DATABASE_COMMIT_FAULT
+{
+    sync_temporaries,
+    write_record,
+    sync_record,
+};
+using DATABASE_COMMIT_FAULT_HOOK = bool (*)(DATABASE_COMMIT_FAULT point);
+DATABASE_COMMIT_FAULT_HOOK install_database_commit_fault_hook(DATABASE_COMMIT_FAULT_HOOK hook);
 // Time spent in fsync by saves since the program started.
 int64_t get_database_sync_nanoseconds();
 // Syncs every temporary of entries (names relative to the game folder), writes and
@@ -146,6 +157,14 @@ bool commit_database_files(const std::string& game_folder, const std::vector<std
 // Checks every file the game's checksum list names against its size and checksum.
 // True without a list (a save of an earlier version); false, with the problem naming the
 // first damaged file (or the list itself), when one does not match.
+//
+// Which files a game may lack: none that its list names. Every listed file was in the
+// folder when the save committed, and nothing the program does between saves removes one
+// (a deleted message keeps its slot and its text file; the page link files are not
+// summed), so a listed file that is gone is refused like a damaged one, naming it. A file
+// the list does not name may be missing (the game never had one: no trades, no scouting
+// yet), and its loader takes it as empty. A folder without a list (every save of an
+// earlier version) keeps that older rule for every file: a missing one reads as empty.
 bool check_database_sums(const std::string& game_folder, std::string* problem = nullptr);
 // Starts writing a finished temporary (path) to the disk without waiting for it, so
 // that the sync of the commit finds less to wait for; the time is counted with the

@@ -269,7 +269,14 @@ bool MAIL_MESSAGE::write_text_file(const FOLDER& folder, const char* file_name) 
     TEXT_FILE* file = open_text_file(folder, file_name, 1, false);
     if (file == nullptr)
         return false;
-    bool ok = file->write_text(subject.c_str()) && file->write_text("\n") && file->write_text(body.c_str());
+    // The subject is the file's first line: a line break in it (a name from an exchanged
+    // file may hold one) is written as a blank, or what follows it would come back as the
+    // start of the body.
+    std::string line = subject.c_str();
+    for (char& c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    bool ok = file->write_text(line.c_str()) && file->write_text("\n") && file->write_text(body.c_str());
     ok = close_text_file(file) && ok;
     return ok;
 }

@@ -78,8 +78,8 @@ class MAIL_MESSAGE final : public DATA_DEVICE_CLIENT
 
     // "message" + id + ".txt": made from the id alone, never from the texts.
     std::string get_text_file_name() const;
-    // Writes subject, "\n" and body to file_name in folder; true when every byte
-    // reached the file. Changes nothing in the message.
+    // Writes subject (a line break in it as a blank), "\n" and body to file_name in
+    // folder; true when every byte reached the file. Changes nothing in the message.
     bool write_text_file(const FOLDER& folder, const char* file_name) const;
     // Writes the message's own text file and clears text_changed; on failure the flag
     // stays set so that the next save tries again.

@@ -42,9 +42,15 @@ CITY* NATION::find_city(int32_t city_id) const
     return nullptr;
 }
 
+bool NATION::can_add_population(int64_t city_population) const
+{
+    // Summed in 64 bits: two sane numbers of a file can still pass 32 bits together.
+    return city_population >= 0 && population >= 0 && int64_t{population} + city_population <= max_population;
+}
+
 bool NATION::add_city(CITY* city)
 {
-    if (city == nullptr || !cities.add(city))
+    if (city == nullptr || !can_add_population(city->population) || !cities.add(city))
         return false;
     population += city->population;
     return true;
@@ -197,6 +203,17 @@ bool NATION::get_from_data_device(DATA_DEVICE* device)
         if (!city->get_from_data_device(device))
         {
             delete city;
+            return false;
+        }
+        // A population no nation can hold is a damaged or forged record (world
+        // templates are exchanged and carry no checksum): the nation is refused whole.
+        if (!can_add_population(city->population))
+        {
+            const std::string text = "NATION::get_from_data_device - the population " +
+                                     std::to_string(city->population) + " of a city of " + name.c_str() +
+                                     " is negative or takes the nation past " + std::to_string(max_population);
+            delete city;
+            error_msgbox(text.c_str());
             return false;
         }
         // Cities without a name cannot be shown or chosen: drop them.

@@ -56,8 +56,13 @@ class NATION : public DATA_DEVICE_CLIENT
     CITY* get_city(int32_t index) const;
     // The city with that id, or null.
     CITY* find_city(int32_t city_id) const;
-    // Appends an owned city and adds its population; false when memory fails (the city
-    // then stays the caller's).
+    // Largest population a nation holds (its cities' sum and what a new world adds).
+    static constexpr int32_t max_population = 2147483647;
+    // Whether a city of that population can join: not negative, and the nation's sum
+    // stays within max_population.
+    bool can_add_population(int64_t city_population) const;
+    // Appends an owned city and adds its population; false when memory fails or
+    // can_add_population refuses it (the city then stays the caller's).
     bool add_city(CITY* city);
     // Frees every city and sets population to 0.
     void clear_cities();

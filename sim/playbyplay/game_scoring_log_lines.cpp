@@ -184,8 +184,9 @@ class LINE_TEXT
 // The line in the log's own mode goes straight into the log; the short mode's in the
 // writer's own text, since it becomes commentary and is never kept.
 // Made before the first line is written (its text starts empty), so a line opens
-// without asking whether it exists yet.
-constinit LINE_TEXT line_text;
+// without asking whether it exists yet. Not constinit: not every compiler's library can
+// make a std::string at compile time.
+LINE_TEXT line_text;
 
 LINE_TEXT& start_line(GAME& game)
 {

@@ -694,6 +694,72 @@ TEST_F(WorldTemplateTest, ADamagedTemplateIsRefusedAndTheTargetStaysAsItWas)
     EXPECT_EQ(db->world->leagues.count, leagues + 2);
 }
 
+// Populations of an exchanged template: a negative one, cities that together pass what
+// a nation holds, and cities that would pass it only once they join the target's nation
+// of the same name are each refused with the reason, and the target stays as it was;
+// large but fitting populations still load and add up.
+TEST_F(WorldTemplateTest, PopulationsThatOverflowANationAreRefused)
+{
+    struct CASE
+    {
+        const char* what;
+        int32_t springfield; // of the template
+        int32_t newtown;     // of the template
+        int32_t target_home; // the target's own city of Home
+        const char* error;   // first error box, or null: it loads
+    };
+    const CASE cases[] = {
+        {"negative", -5, 10, 1000, "NATION::get_from_data_device - the population -5 of a city of Home is negative or "
+                                   "takes the nation past 2147483647"},
+        {"template overflows", 1500000000, 1500000000, 1000,
+         "NATION::get_from_data_device - the population 1500000000 of a city of Home is negative or takes the nation "
+         "past 2147483647"},
+        {"merge overflows", 1000, 1500000000, 1500000000,
+         "DATABASE::load_world_template - the cities of Home would take its population past 2147483647"},
+        {"fits", 1000000000, 100000000, 2000000000, nullptr},
+    };
+    for (const CASE& c : cases)
+    {
+        DATABASE* source = make_world("a.lg");
+        NATION* home = static_cast<NATION*>(source->world->nations.items[0]);
+        static_cast<CITY*>(home->cities.items[0])->population = c.springfield;
+        static_cast<CITY*>(home->cities.items[1])->population = c.newtown;
+        fs::remove(templates() + "/Populous.wtp");
+        save(source, "Populous");
+        delete source;
+        db = new DATABASE("open.lg");
+        db->world = new WORLD();
+        db->world->date.set_date_and_time(20, 3, 2010, 0, 0, 0);
+        NATION* own = add_nation(db->world, 2, "Home", "HME");
+        auto* kept = new CITY();
+        kept->city_id = 7;
+        kept->name = "Springfield";
+        kept->population = c.target_home;
+        ASSERT_TRUE(own->add_city(kept));
+        hooks.errors.clear();
+        const bool loaded = db->load_world_template("Populous.wtp");
+        if (c.error != nullptr)
+        {
+            EXPECT_FALSE(loaded) << c.what;
+            ASSERT_FALSE(hooks.errors.empty()) << c.what;
+            EXPECT_EQ(hooks.errors[0], c.error) << c.what;
+            EXPECT_EQ(db->world->nations.count, 1) << c.what;
+            EXPECT_EQ(own->cities.count, 1) << c.what;
+            EXPECT_EQ(own->population, c.target_home) << c.what;
+            EXPECT_EQ(db->players.count, 0) << c.what;
+        }
+        else
+        {
+            EXPECT_TRUE(loaded) << c.what;
+            EXPECT_TRUE(hooks.errors.empty()) << c.what;
+            // Springfield is the target's own city; Newtown joins it.
+            EXPECT_EQ(own->cities.count, 2) << c.what;
+            EXPECT_EQ(own->population, int64_t{c.target_home} + c.newtown) << c.what;
+        }
+        reset_databases();
+    }
+}
+
 TEST_F(WorldTemplateTest, OnlyANameOfTheListingIsOpened)
 {
     db_new = new DATABASE("new.lg");

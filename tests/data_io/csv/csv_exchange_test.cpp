@@ -2,12 +2,16 @@
 // take, and broken files that change nothing.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "data_io/csv/csv_exchange_file.h"
+#include "platform/text_file.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/basic_batting_stats.h"
@@ -288,5 +292,108 @@ TEST_F(CsvExchangeTest, ABrokenRosterFileChangesNothingAndNamesStayInTheFolder)
               0u)
         << answer;
     EXPECT_FALSE(std::filesystem::exists(outside + "/x"));
+}
+// Imports take a row at a time: a file of hundreds of thousands of rows whose last row
+// is bad is refused naming that row, within the file's size and 50 MB more of memory,
+// and changes nothing; a bad row is refused before the rows after it are read (a
+// quoted field never closed after it is not what the answer names).
+TEST_F(CsvExchangeTest, ImportsCheckEachRowAsItComesInBoundedMemory)
+{
+    auto peak_kilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<int64_t>(usage.ru_maxrss);
+    };
+    const int32_t before_team = player(3)->organization_id;
+    add_batting(player(20), 2010, 1, 77);
+    struct CASE
+    {
+        const char* what;
+        bool roster;
+        int32_t rows;
+        std::string row;  // repeated
+        std::string last; // after them
+        const char* message;
+    };
+    const CASE cases[] = {
+        {"roster, last row bad", true, 300000, "3,2,\n", "3,abc,\n", "line 300002 column 2: \"abc\" is not a whole number"},
+        {"roster, bad row before an unclosed quote", true, 1, "3,2,\n", "99999,1,\n\"never closed,\n",
+         "line 3: no player has the id 99999"},
+        {"statistics, last row bad", false, 100000, batting_row("4", 2011, 1), batting_row("0", 2011, 1),
+         "line 100002: no player has the id 0"},
+        {"statistics, bad row before an unclosed quote", false, 1, batting_row("4", 2011, 1),
+         batting_row("4x", 2011, 1) + "\"never closed,\n", "\"4x\" is not a whole number"},
+    };
+    for (const CASE& c : cases)
+    {
+        std::string text;
+        text.reserve(c.row.size() * static_cast<size_t>(c.rows) + 64);
+        text += "// header\n";
+        for (int32_t i = 0; i < c.rows; ++i)
+            text += c.row;
+        text += c.last;
+        if (c.roster)
+            write("big.csv", text);
+        else
+            write_stats(text.substr(std::string("// header\n").size()), pitching_row(3, "1.0"), fielding_row(4));
+        const int64_t file_kilobytes = static_cast<int64_t>(text.size() / 1024);
+        text.clear();
+        text.shrink_to_fit();
+        const int64_t peak_before = peak_kilobytes();
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer =
+            c.roster ? database->import_rosters_csv(league, KWEL_STRING("big.csv"), *database->game_folder).c_str()
+                     : database->import_stats_csv().c_str();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(answer.rfind(c.roster ? "DATABASE::import_rosters_csv - " : "DATABASE::import_stats_csv - ", 0),
+                  0u)
+            << c.what << ": " << answer;
+        EXPECT_NE(answer.find(c.message), std::string::npos) << c.what << ": " << answer;
+        EXPECT_LT(peak_kilobytes() - peak_before, file_kilobytes + 50 * 1024) << c.what;
+        EXPECT_LT(took, std::chrono::seconds(20)) << c.what;
+        EXPECT_EQ(player(3)->organization_id, before_team) << c.what;
+        EXPECT_EQ(player(20)->yearly_batting_records.count, 1) << c.what;
+    }
+}
+
+// Names of any script in a UTF-8 or UTF-16 roster file come in as written: a letter past
+// Latin-1 is held in the program's own escaped form, and the separators around it stay
+// separators.
+TEST_F(CsvExchangeTest, RosterNamesPastLatin1KeepTheirColumns)
+{
+    const std::string utf8_last = "\xC5\x81ukasz";            // Łukasz
+    const std::string utf8_first = "\xCE\xA9mega \xE6\x9D\xB1"; // Ωmega 東
+    struct CASE
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string row = "3,2,x," + utf8_last + "," + utf8_first + ",,12,7/4/1985,\n";
+    std::string utf16 = "\xFF\xFE";
+    {
+        // The same row as UTF-16 little-endian units.
+        const std::string internal = convert_utf8_to_internal(row.c_str());
+        bool in_run = false;
+        const char* cursor = internal.c_str();
+        for (int32_t ch; (ch = get_next_internal_char(cursor, in_run)) > 0;)
+        {
+            utf16 += static_cast<char>(ch & 0xFF);
+            utf16 += static_cast<char>((ch >> 8) & 0xFF);
+        }
+    }
+    const CASE cases[] = {{"UTF-8", "// header\n" + row}, {"UTF-8 with a mark", "\xEF\xBB\xBF" + row}, {"UTF-16", utf16}};
+    for (const CASE& c : cases)
+    {
+        write("names.csv", c.bytes);
+        ASSERT_EQ(std::string(database->import_rosters_csv(league, KWEL_STRING("names.csv"), *database->game_folder)
+                                  .c_str()),
+                  "Import COMPLETE!")
+            << c.what;
+        EXPECT_EQ(std::string(player(3)->get_last_name()), convert_utf8_to_internal(utf8_last.c_str())) << c.what;
+        EXPECT_EQ(std::string(player(3)->get_first_name()), convert_utf8_to_internal(utf8_first.c_str())) << c.what;
+        EXPECT_EQ(player(3)->uniform_number, 12) << c.what;
+        EXPECT_EQ(player(3)->date_of_birth.get_month(), 7) << c.what;
+        EXPECT_EQ(player(3)->organization_id, 2) << c.what;
+    }
 }
 } // namespace

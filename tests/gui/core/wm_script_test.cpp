@@ -248,3 +248,27 @@ TEST_F(Label, MadeLabelsAreTheConstructorsForEveryStyle)
     EXPECT_EQ(describe_look(*made), describe_look(built));
 }
 } // namespace
+
+// A label the pages make from a kept look goes into a pool block that held another
+// label before: every slot of its flashing text starts as nothing, so destroying it
+// frees no pointer made of what the block held.
+TEST_F(Label, AMadeLabelInAUsedPoolBlockStartsWithEmptyTextSlots)
+{
+    WM_STYLE_SET style;
+    for (int32_t round = 0; round < 3; ++round)
+    {
+        FIXED_SIZE_WM_SCRIPT* before = FIXED_SIZE_WM_SCRIPT::make(0, 0, 40, 12, style, "Standings");
+        // Its slots hold bytes that are no pointer of this label's.
+        before->flashing_text.value.raw = 0xA5A5A5A5A5A5A5A5u;
+        before->flashing_text.minimum.raw = 0xA5A5A5A5A5A5A5A5u;
+        before->flashing_text.maximum.raw = 0xA5A5A5A5A5A5A5A5u;
+        before->flashing_text.type = INT_S32_TYPE;
+        delete before;
+        FIXED_SIZE_WM_SCRIPT* label = FIXED_SIZE_WM_SCRIPT::make(0, 0, 40, 12, style, "Leagues");
+        EXPECT_EQ(label->flashing_text.type, STRING_TYPE);
+        EXPECT_EQ(label->flashing_text.value.raw, 0u) << round;
+        EXPECT_EQ(label->flashing_text.minimum.raw, 0u) << round;
+        EXPECT_EQ(label->flashing_text.maximum.raw, 0u) << round;
+        delete label;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "gui/widgets/wm_value.h"
@@ -311,3 +312,19 @@ TEST(WmValue, WritesConvertToTheStoredType)
     }
 }
 } // namespace
+
+// A value made in memory that held other bytes: each whole slot starts at zero, not only
+// its first byte, so a value that becomes a text holds no text and frees nothing.
+TEST(WmValueSlots, AValueMadeInUsedMemoryStartsWithWholeZeroSlots)
+{
+    alignas(WM_VALUE) unsigned char block[sizeof(WM_VALUE)];
+    std::memset(block, 0xA5, sizeof block);
+    auto* value = new (block) WM_VALUE();
+    EXPECT_EQ(value->value.raw, 0u);
+    EXPECT_EQ(value->minimum.raw, 0u);
+    EXPECT_EQ(value->maximum.raw, 0u);
+    value->type = STRING_TYPE;
+    EXPECT_EQ(value->value.text, nullptr);
+    EXPECT_EQ(value->get_text_length(), 0u);
+    value->~WM_VALUE();
+}

@@ -1,6 +1,7 @@
 // Damaged and hostile files in a saved game: a reader bounds every id and count it reads
-// before anything is sized from it, and the open refuses such a file quickly, leaving
-// the open game as it was.
+// before anything is sized from it, a file the last save wrote and that has gone is
+// refused by name, and the open refuses such a file quickly, leaving the open game as
+// it was.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -218,5 +219,148 @@ TEST_F(DatabaseHostileFilesTest, SaveWithoutChecksumsOpensAndGetsThemOnItsNextSa
     ASSERT_FALSE(hooks.errors.empty());
     EXPECT_EQ(hooks.errors.back(),
               "DATABASE::open_database - retired.dat is damaged: it no longer holds what the last save wrote");
+}
+// A file the last save listed that has gone from the folder: the open refuses it by
+// name (a loader would take it as empty and the next save would make the loss final),
+// and the open game stays as it was. Without the list (an earlier version's save) a
+// missing file still reads as empty, as those saves have always opened.
+TEST_F(DatabaseHostileFilesTest, AListedFileThatHasGoneIsRefusedNamingIt)
+{
+    add_trades_and_messages(*database);
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> listed = read_listed_files(game_path());
+    ASSERT_GE(listed.size(), 19u);
+    const std::map<std::string, Bytes> saved = read_game_files();
+    const int32_t players = database->players.count;
+    std::vector<std::string> gone;
+    for (const auto& [name, bytes] : listed)
+        gone.push_back(name);
+    // The whole messages folder gone names its first text.
+    gone.push_back("messages");
+    for (const std::string& name : gone)
+    {
+        std::filesystem::remove_all(other_game);
+        std::filesystem::copy(game_path(), other_game, std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(other_game + "/" + name);
+        hooks.errors.clear();
+        EXPECT_FALSE(open_other_game()) << name;
+        ASSERT_EQ(hooks.errors.size(), 1u) << name;
+        const std::string named = name == "messages" ? listed.upper_bound("messages/")->first : name;
+        EXPECT_EQ(hooks.errors[0], "DATABASE::open_database - " + named +
+                                       " is missing: the last save wrote it and the game cannot open without it")
+            << name;
+        // Nothing is written back in place of the file.
+        EXPECT_FALSE(std::filesystem::exists(other_game + "/" + named)) << name;
+    }
+    // The same folder saved by an earlier version (no list) opens without retired.dat.
+    std::filesystem::remove_all(other_game);
+    std::filesystem::copy(game_path(), other_game, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(other_game + "/" + DATABASE_SUMS_LIST_NAME);
+    std::filesystem::remove(other_game + "/trades.dat");
+    EXPECT_TRUE(open_other_game());
+
+    EXPECT_EQ(database->players.count, players);
+    ASSERT_TRUE(database->save_database(false));
+    for (const auto& [name, bytes] : read_game_files())
+        EXPECT_TRUE(without_save_time(bytes, name) == without_save_time(saved.at(name), name)) << name;
+}
+
+// A save of an earlier version (no checksum list) whose player ids run far past its
+// records: every gap would become a blank player. An id beyond what its record count
+// allows is refused at once, naming the id, in players.dat and in retired.dat alike,
+// quickly and without the memory the blanks would take; a small gap (an empty slot an
+// earlier version left out) still opens.
+TEST_F(DatabaseHostileFilesTest, FarPlayerIdsOfAnOlderSaveAreRefusedQuickly)
+{
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> saved = read_game_files();
+    const int32_t records = database->players.count;
+    struct CASE
+    {
+        const char* file;
+        int32_t id;
+        bool opens;
+    };
+    const CASE cases[] = {
+        {"players.dat", 1000000, false},
+        {"players.dat", 200000, false},
+        {"players.dat", records * 2 + 1001, false},
+        {"retired.dat", 1000000, false},
+        {"retired.dat", 200000, false},
+        {"players.dat", records + 10, true},
+    };
+    for (const CASE& c : cases)
+    {
+        ASSERT_EQ(saved.count(c.file), 1u) << c.file;
+        Bytes damaged = saved.at(c.file);
+        ASSERT_GT(damaged.size(), first_record_offset + 4) << c.file;
+        put_long(damaged, first_record_offset, c.id);
+        make_other_game(c.file, damaged);
+        hooks.errors.clear();
+        const int64_t peak_before = peak_kilobytes();
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened = open_other_game();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(opened, c.opens) << c.file << " " << c.id;
+        EXPECT_LT(took, std::chrono::seconds(1)) << c.file << " " << c.id;
+        EXPECT_LT(peak_kilobytes() - peak_before, 300 * 1024) << c.file << " " << c.id;
+        if (!c.opens)
+        {
+            ASSERT_FALSE(hooks.errors.empty()) << c.file << " " << c.id;
+            EXPECT_EQ(hooks.errors[0].rfind("DATABASE::load_players - the player id " + std::to_string(c.id) +
+                                                " is outside 1 to ",
+                                            0),
+                      0u)
+                << hooks.errors[0];
+        }
+    }
+    ASSERT_TRUE(database->save_database(false));
+    for (const auto& [name, bytes] : read_game_files())
+        EXPECT_TRUE(without_save_time(bytes, name) == without_save_time(saved.at(name), name)) << name;
+}
+
+// A save that fails before its commit record (a temporary that does not sync, no room
+// or an error for the record, a record that does not sync) reports the failure, keeps
+// the previous save whole and leaves none of its temporaries, the checksum list's
+// included, in the game folder.
+namespace
+{
+DATABASE_COMMIT_FAULT failing_point = DATABASE_COMMIT_FAULT::sync_temporaries;
+bool fail_at_point(DATABASE_COMMIT_FAULT point)
+{
+    return point == failing_point;
+}
+} // namespace
+
+TEST_F(DatabaseHostileFilesTest, ASaveFailingBeforeItsRecordLeavesNoTemporary)
+{
+    add_trades_and_messages(*database);
+    ASSERT_TRUE(database->save_database(false));
+    const std::map<std::string, Bytes> saved = read_game_files();
+    const Bytes sums = read_bytes(game_path(DATABASE_SUMS_LIST_NAME));
+    for (DATABASE_COMMIT_FAULT point : {DATABASE_COMMIT_FAULT::sync_temporaries, DATABASE_COMMIT_FAULT::write_record,
+                                        DATABASE_COMMIT_FAULT::sync_record})
+    {
+        failing_point = point;
+        const DATABASE_COMMIT_FAULT_HOOK before = install_database_commit_fault_hook(fail_at_point);
+        // Something changed, so that the failed save would have written other bytes.
+        database->world->date.set_year(static_cast<int16_t>(database->world->date.get_year() + 1));
+        hooks.errors.clear();
+        EXPECT_FALSE(database->save_database(false)) << static_cast<int>(point);
+        install_database_commit_fault_hook(before);
+        EXPECT_FALSE(hooks.errors.empty()) << static_cast<int>(point);
+        database->world->date.set_year(static_cast<int16_t>(database->world->date.get_year() - 1));
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game_path()))
+        {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.find(".saving") == std::string::npos && name != DATABASE_COMMIT_RECORD_NAME)
+                << static_cast<int>(point) << ": " << entry.path() << " left behind";
+        }
+        for (const auto& [name, bytes] : read_game_files())
+            EXPECT_TRUE(bytes == saved.at(name)) << static_cast<int>(point) << " " << name;
+        EXPECT_TRUE(read_bytes(game_path(DATABASE_SUMS_LIST_NAME)) == sums) << static_cast<int>(point);
+    }
+    // The previous save opens as it was.
+    ASSERT_TRUE(reopen());
 }
 } // namespace database_hostile_files_test

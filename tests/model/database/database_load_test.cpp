@@ -145,9 +145,13 @@ class DEFAULT_MANAGER_HOOKS : public DATABASE_PERSISTENCE_HOOKS
     HUMAN_MANAGER* make_default_manager(DATABASE*) override { return made = new HUMAN_MANAGER(); }
 };
 
+// A save of an earlier version (no checksum list) may lack these files: each reads as
+// empty. (With the list, a file it names that is gone is refused: the hostile files'
+// tests.)
 TEST_F(DatabaseLoadTest, OptionalFilesMayBeMissing)
 {
     ASSERT_TRUE(database->save_database(false));
+    forget_checksums();
     for (const char* name : {"scouting.dat", "trades.dat", "offers.dat", "messages.dat", "faces.dat",
                              "human_managers.dat", "weather.dat", "ethnicities.dat", "nations2.dat", "options.dat"})
         std::filesystem::remove(game_path(name));
@@ -429,6 +433,8 @@ TEST_F(DatabaseLoadTest, MessageWithoutItsTextFileHasEmptyTexts)
 {
     add_trades_and_messages(*database);
     ASSERT_TRUE(database->save_database(false));
+    // As an earlier version saved it: without the checksum list the text may be missing.
+    forget_checksums();
     std::filesystem::remove(game_path("messages/message1.txt"));
     ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
     EXPECT_STREQ(database->get_message(1)->subject.c_str(), "");

@@ -212,7 +212,10 @@ TEST_F(MailMessageTextFileTest, SubjectAndBodyComeBackAsTheFileHoldsThem)
         {"body ends with newline", "Sub", "a\n", "Sub\na\n", "Sub", "a\n"},
         {"empty body", "Sub", "", "Sub\n", "Sub", ""},
         {"everything empty", "", "", "\n", "", ""},
-        {"break in subject", "One\nTwo", "b", "One\nTwo\nb", "One", "Two\nb\n"},
+        // The subject is the file's first line: its line break is written as a blank, so
+        // none of it comes back as the start of the body.
+        {"break in subject", "One\nTwo", "b", "One Two\nb", "One Two", "b\n"},
+        {"carriage return in subject", "One\r\nTwo", "b", "One  Two\nb", "One  Two", "b\n"},
         {"line longer than a read", "S", long_line, "S\n" + long_line, "S", long_line + "\n"},
     };
     for (const auto& c : cases)

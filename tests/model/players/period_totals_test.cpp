@@ -669,9 +669,13 @@ TEST_F(PeriodTotals, PeriodsReadFromTheEndEqualTheWholeListFilters)
             date.set_date(static_cast<int8_t>(game.day), static_cast<int8_t>(game.month), now.get_year());
             return date.get_week_of_year();
         };
-        for (const auto& [league, level] : {std::pair{0, 0}, std::pair{LEAGUE_ID, 0}, std::pair{200, 0},
-                                            std::pair{LEAGUE_ID, 1}, std::pair{0, 2}})
+        for (const std::pair<int32_t, int32_t>& filter : {std::pair{0, 0}, std::pair{LEAGUE_ID, 0}, std::pair{200, 0},
+                                                          std::pair{LEAGUE_ID, 1}, std::pair{0, 2}})
         {
+            // Plain locals: the lambda below takes them, which not every compiler allows
+            // of structured bindings yet.
+            const int32_t league = filter.first;
+            const int32_t level = filter.second;
             std::vector<int32_t> kept;
             for (int32_t i = 0; i < player->game_batting_lines.count; ++i)
             {

@@ -229,6 +229,57 @@ TEST(NationRecord, BadCountsFailWithError)
     }
 }
 
+// world.dat of an older save, like an exchanged template, may hold a city population
+// that is negative or cities that together pass what a nation holds: the nation is
+// refused with the reason, where the sum would have overflowed. Sums up to the largest
+// population still read.
+TEST(NationRecord, PopulationsPastWhatANationHoldsAreRefused)
+{
+    struct CASE
+    {
+        std::vector<int32_t> populations;
+        const char* error; // null: read
+    };
+    const CASE cases[] = {
+        {{-1}, "NATION::get_from_data_device - the population -1 of a city of Japan is negative or takes the "
+               "nation past 2147483647"},
+        {{2147483647, 1}, "NATION::get_from_data_device - the population 1 of a city of Japan is negative or takes "
+                          "the nation past 2147483647"},
+        {{2000000000, 147483647}, nullptr},
+        {{0, 5}, nullptr},
+    };
+    for (const CASE& c : cases)
+    {
+        NATION source;
+        fill_nation(source);
+        source.clear_cities();
+        // Straight into the list: the record is written as a damaged or forged file holds it.
+        int32_t id = 0;
+        for (int32_t population : c.populations)
+            source.cities.add(make_city("Town", "", 1.0, 1.0, population, ++id));
+        MESSAGE message;
+        ASSERT_TRUE(source.put_to_data_device(&message));
+        message.set_position(0, false);
+        RECORDING_HOOKS hooks;
+        NATION target;
+        const bool read = target.get_from_data_device(&message);
+        EXPECT_EQ(read, c.error == nullptr) << c.populations.size();
+        if (c.error != nullptr)
+        {
+            ASSERT_EQ(hooks.errors.size(), 1u);
+            EXPECT_EQ(hooks.errors[0], c.error);
+        }
+        else
+        {
+            int64_t sum = 0;
+            for (int32_t population : c.populations)
+                sum += population;
+            EXPECT_EQ(target.population, sum);
+            EXPECT_EQ(target.cities.count, static_cast<int32_t>(c.populations.size()));
+        }
+    }
+}
+
 TEST(NationQuality, WeightsByProgramme)
 {
     const int32_t expected[][2] = {{5, 500}, {4, 120}, {3, 90}, {2, 2}, {1, 1}};
