@@ -593,4 +593,37 @@ TEST_F(RatingsRecalculation, TheDoubleWeightCountsTheComingSeasonTwice)
     };
     EXPECT_GT(range(true), range(false));
 }
+// A season of the window counts at the coming season's run level, measured on the
+// league's own players: their 1997 hit home runs twice as often as in 1998 and 1999, so
+// a 1997 line of 20 home runs in 500 at-bats counts as 10 in the 1998 ratings. A league
+// whose players batted too little to measure an era counts every season as it was.
+TEST_F(RatingsRecalculation, ASeasonOfTheWindowCountsAtTheComingSeasonsLevel)
+{
+    struct CASE
+    {
+        int32_t league_players;
+        int32_t power; // 11 or 16.5 home runs per 550 at-bats
+    };
+    const CASE cases[] = {{50, 69}, {10, 103}};
+    for (const CASE& c : cases)
+    {
+        players.clear();
+        RATINGS_RECALCULATION_RULES rules = rules_1998();
+        rules.window = 1;
+        for (int32_t i = 0; i < c.league_players; ++i)
+        {
+            PLAYER* p = player(5);
+            bat(p, 1997, 500, 150, 25, 3, 20, 50, 80);
+            bat(p, 1998, 500, 130, 25, 3, 10, 50, 80);
+            bat(p, 1999, 500, 130, 25, 3, 10, 50, 80);
+        }
+        RATINGS_RECALCULATION reference;
+        build_ratings_recalculation(rules, all(), &reference);
+        PLAYER* rated = player(5);
+        bat(rated, 1997, 500, 150, 25, 3, 20, 50, 80);
+        bat(rated, 1998, 500, 130, 25, 3, 10, 50, 80);
+        calculate_current_ratings_from_stats(rules, reference, nullptr, nullptr, rated);
+        EXPECT_EQ(rated->batting_ratings_overall.power, c.power) << c.league_players << " players";
+    }
+}
 } // namespace ratings_recalculation_test
