@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
@@ -283,6 +284,29 @@ void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const
         slot[0] = (slot[0] + slot[1] + slot[2]) / 3;
     }
 
+    // Each season of the window as the league's players batted it.
+    for (int32_t season = y - rules.window; season <= y + rules.window; ++season)
+    {
+        RECALCULATION_SEASON_LINE line;
+        line.year = season;
+        for (const PLAYER* p : players)
+            rri::for_each_line<BASIC_BATTING_STATS>(rri::basis_batting(*p, rules),
+                                                    [&](const BASIC_BATTING_STATS& l)
+                                                    {
+                                                        if (l.year != season)
+                                                            return;
+                                                        line.ab += l.ab;
+                                                        line.h += l.h;
+                                                        line.d += l.d;
+                                                        line.t += l.t;
+                                                        line.hr += l.hr;
+                                                        line.bb += l.bb;
+                                                        line.hp += l.hp;
+                                                        line.k += l.k;
+                                                    });
+        out->seasons.push_back(line);
+    }
+
     // The league line per 550 at-bats; without at-bats it stays as summed.
     BATTING_STATS& b = out->batting;
     if (b.ab > 0)
@@ -552,6 +576,66 @@ void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& r
     player->pitching_talent_target.movement = player->pitching_ratings_talent.movement;
 }
 
+RECALCULATION_ERA_SCALE get_recalculation_era_scale(const RATINGS_RECALCULATION& reference, int32_t from,
+                                                    int32_t to)
+{
+    RECALCULATION_ERA_SCALE scale;
+    const RECALCULATION_SEASON_LINE* a = nullptr;
+    const RECALCULATION_SEASON_LINE* b = nullptr;
+    for (const RECALCULATION_SEASON_LINE& line : reference.seasons)
+    {
+        if (line.year == from)
+            a = &line;
+        if (line.year == to)
+            b = &line;
+    }
+    // Fewer at-bats than a few clubs' season measure a sample, not an era.
+    constexpr double FEWEST_AT_BATS = 20000;
+    if (from == to || a == nullptr || b == nullptr || a->ab < FEWEST_AT_BATS || b->ab < FEWEST_AT_BATS)
+        return scale;
+    auto ratio = [&](double to_count, double from_count)
+    { return to_count > 0 && from_count > 0 ? std::clamp(to_count / b->ab / (from_count / a->ab), 0.5, 2.0) : 1.0; };
+    scale.h = ratio(b->h, a->h);
+    scale.d = ratio(b->d, a->d);
+    scale.t = ratio(b->t, a->t);
+    scale.hr = ratio(b->hr, a->hr);
+    scale.bb = ratio(b->bb, a->bb);
+    scale.hp = ratio(b->hp, a->hp);
+    scale.k = ratio(b->k, a->k);
+    return scale;
+}
+
+namespace ratings_recalculation_impl
+{
+template <typename COUNT> COUNT scaled_count(COUNT count, double factor)
+{
+    const double value = std::round(count * factor);
+    return static_cast<COUNT>(std::clamp<double>(value, 0, std::numeric_limits<COUNT>::max()));
+}
+
+// A line of another season of the window as it would have read in the coming one.
+void bring_to_season(BASIC_BATTING_STATS* l, const RECALCULATION_ERA_SCALE& f)
+{
+    l->h = scaled_count(l->h, f.h);
+    l->d = scaled_count(l->d, f.d);
+    l->t = scaled_count(l->t, f.t);
+    l->hr = scaled_count(l->hr, f.hr);
+    l->bb = scaled_count(l->bb, f.bb);
+    l->ibb = scaled_count(l->ibb, f.bb);
+    l->hp = scaled_count(l->hp, f.hp);
+    l->k = scaled_count(l->k, f.k);
+}
+void bring_to_season(BASIC_PITCHING_STATS* l, const RECALCULATION_ERA_SCALE& f)
+{
+    l->ha = scaled_count(l->ha, f.h);
+    l->hra = scaled_count(l->hra, f.hr);
+    l->bb = scaled_count(l->bb, f.bb);
+    l->iw = scaled_count(l->iw, f.bb);
+    l->hp = scaled_count(l->hp, f.hp);
+    l->k = scaled_count(l->k, f.k);
+}
+} // namespace ratings_recalculation_impl
+
 void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rules,
                                           const RATINGS_RECALCULATION& reference, const DATABASE* database,
                                           const LEAGUE* league, PLAYER* player)
@@ -573,6 +657,12 @@ void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rul
                                                 if (!rules.in_window(l.year))
                                                     return;
                                                 BASIC_BATTING_STATS copy(l);
+                                                // The seasons around the coming one were played in
+                                                // their own run environments: a line of the year after
+                                                // counts as he would have hit in the coming season, so
+                                                // the league plays at that season's level and not at
+                                                // the mean of its neighbours'.
+                                                rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l.year, y));
                                                 if (!rules.neutralized)
                                                     if (const PARK* park = rri::park_of(database, l.team_id))
                                                         player->park_adjust_batting_line(&copy, park);
@@ -601,6 +691,7 @@ void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rul
             if (!rules.in_window(l.year))
                 return;
             BASIC_PITCHING_STATS copy(l);
+            rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l.year, y));
             if (!rules.neutralized)
             {
                 const TEAM* team =

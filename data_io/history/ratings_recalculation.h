@@ -24,11 +24,32 @@ class WORLD;
 // The league's reference of one run: its batting of the coming season scaled to 550
 // at-bats and its fielding of that season by position 0 to 9, whose range is the
 // league's (a + po + dp) x 9 / ip at positions 1 to 9.
+// What the league's players batted in one season of the window, to weigh a season's
+// line against the coming season's run environment.
+struct RECALCULATION_SEASON_LINE
+{
+    int32_t year = 0;
+    double ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, k = 0;
+};
+
 struct RATINGS_RECALCULATION
 {
     BATTING_STATS batting;
     FIELDING_STATS fielding[10];
+    // The league's players' batting of each season of the window, the coming one too.
+    std::vector<RECALCULATION_SEASON_LINE> seasons;
 };
+
+// How a count of `from`'s season stands in `to`'s: the ratio of the two seasons' rates
+// per at-bat of hits, doubles, triples, home runs, walks, hit batsmen and strikeouts; 1
+// where either season lacks the count or the league's players had too few at-bats in it
+// to tell (a factor is held between a half and twice).
+struct RECALCULATION_ERA_SCALE
+{
+    double h = 1, d = 1, t = 1, hr = 1, bb = 1, hp = 1, k = 1;
+};
+RECALCULATION_ERA_SCALE get_recalculation_era_scale(const RATINGS_RECALCULATION& reference, int32_t from,
+                                                    int32_t to);
 
 // The best range factors of the last run, shared by every league: slot 0 of positions 1
 // to 9 holds the mean of the three best qualified players' range factors there.

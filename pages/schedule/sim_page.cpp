@@ -90,6 +90,13 @@ namespace spi = sim_page_impl;
 SIM_PAGE::SIM_PAGE(int32_t mode, int32_t event, const CALENDAR_DATE& target)
     : PAGE_BASE(SIM_PAGE_ID), sim_mode(mode), target_date(target), event_type(event)
 {
+    // Only an Escape pressed during the run stops it: the one that closed a menu or a
+    // dialog before the run began is still the last key, and it ended every run at once,
+    // before its first day, leaving the user on the schedule with nothing played.
+    take_key_queue();
+    if (peek_last_key() == spi::KEY_ESCAPE)
+        set_last_key(0);
+    release_key_queue();
     if (spi::performance_tests_enabled())
     {
         start_time_ms = get_milliseconds();

@@ -32,7 +32,9 @@ struct EVENT_TEXT
     const char* tail;
 };
 
-// The titles are the league office's; type 6 keeps the accent of its key.
+// The titles are the league office's; type 6 keeps the accent of its key, written in
+// the internal text form (Latin-1) like every other text: as UTF-8 bytes it reached the
+// pages encoded twice ("A" and a control character in place of the "E" with its accent).
 constexpr EVENT_TEXT EVENTS[] = {
     {LEAGUE_EVENT_INAUGURAL_DRAFT, "Inaugural Draft", NEWS_TEXT_EVENT_INAUGURAL_DRAFT, nullptr},
     {LEAGUE_EVENT_FIRST_YEAR_PLAYER_DRAFT, "First-Year Player Draft", NEWS_TEXT_EVENT_FIRST_YEAR_DRAFT,
@@ -42,7 +44,7 @@ constexpr EVENT_TEXT EVENTS[] = {
     {LEAGUE_EVENT_RULE_5_DRAFT, "Rule 5 Draft", NEWS_TEXT_EVENT_RULE_5_DRAFT, nullptr},
     {LEAGUE_EVENT_TRADING_DEADLINE, "Trade Deadline", NEWS_TEXT_EVENT_TRADE_DEADLINE, nullptr},
     {LEAGUE_EVENT_EXPANSION_PROTECTION_LISTS,
-     "Protections lists for \xC3\x89xpansion Draft must be submitted", NEWS_TEXT_EVENT_EXPANSION_PROTECTION,
+     "Protections lists for \xC9xpansion Draft must be submitted", NEWS_TEXT_EVENT_EXPANSION_PROTECTION,
      nullptr},
     {LEAGUE_EVENT_EXPANSION_DRAFT, "Expansion Draft", NEWS_TEXT_EVENT_EXPANSION_DRAFT, nullptr},
     {LEAGUE_EVENT_SALARY_ARBITRATION, "Arbitration Hearings", NEWS_TEXT_EVENT_ARBITRATION, nullptr},

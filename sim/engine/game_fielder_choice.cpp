@@ -43,12 +43,15 @@ constexpr SECTOR_WIND sector_winds[7] = {
     {{5, 6}, {1, 2}}, {{6, 6}, {2, 2}}, {{6, 7}, {2, 3}},
 };
 
-// The statistics-replay leagues hardly let the defence change a result; the league
-// record keeps no such switch yet, so every league lets the defence play.
+// The statistics-replay leagues hardly let the defence change a result. A historical
+// league whose ratings follow its players' real statistics replays them: every batter's
+// and pitcher's real line already holds the fielders behind him, and its fielders are
+// rated against their own league, not on the scale new players are made on, so letting
+// the defence play again turned outs into hits: half a run a game more in every
+// imported season.
 bool replays_statistics(const LEAGUE* league)
 {
-    (void)league;
-    return false;
+    return league->rules_recalc_ratings;
 }
 // The ground balls that die short: in front of the plate and the mound, and the short
 // spots in front of each infielder.

@@ -595,6 +595,51 @@ TEST_F(RatingsRecalculation, TheDoubleWeightCountsTheComingSeasonTwice)
     };
     EXPECT_GT(range(true), range(false));
 }
+// A season of the window counts at the coming season's run level, measured on the
+// league's own players: their 1997 hit home runs twice as often as in 1998 and 1999 (and
+// got 150 hits to 130), so a 1997 line of 20 home runs and 150 hits in 500 at-bats counts
+// as 10 and 130 in the 1998 ratings. A league whose players batted too little to
+// measure an era counts every season as it was.
+TEST_F(RatingsRecalculation, ASeasonOfTheWindowCountsAtTheComingSeasonsLevel)
+{
+    struct CASE
+    {
+        int32_t league_players;
+        int16_t hits_counted; // the 1997 line's, as the 1998 ratings count them
+        int home_runs_counted;
+    };
+    const CASE cases[] = {{50, 130, 10}, {10, 150, 20}};
+    for (const CASE& c : cases)
+    {
+        players.clear();
+        RATINGS_RECALCULATION_RULES rules = rules_1998();
+        rules.window = 1;
+        for (int32_t i = 0; i < c.league_players; ++i)
+        {
+            PLAYER* p = player(5);
+            bat(p, 1997, 500, 150, 25, 3, 20, 50, 80);
+            bat(p, 1998, 500, 130, 25, 3, 10, 50, 80);
+            bat(p, 1999, 500, 130, 25, 3, 10, 50, 80);
+        }
+        RATINGS_RECALCULATION reference;
+        build_ratings_recalculation(rules, all(), &reference);
+        const auto rate = [&](int16_t hits_1997, int home_runs_1997, int16_t year_1997)
+        {
+            PLAYER* p = player(5);
+            bat(p, year_1997, 500, hits_1997, 25, 3, home_runs_1997, 50, 80);
+            bat(p, 1998, 500, 130, 25, 3, 10, 50, 80);
+            seed_random_generator(1998);
+            calculate_current_ratings_from_stats(rules, reference, nullptr, nullptr, p);
+            reset_random_generator();
+            return p;
+        };
+        const PLAYER* rated = rate(150, 20, 1997);
+        const PLAYER* counted = rate(c.hits_counted, c.home_runs_counted, 1998);
+        SCOPED_TRACE(std::to_string(c.league_players) + " players");
+        EXPECT_EQ(rated->batting_ratings_overall.power, counted->batting_ratings_overall.power);
+        EXPECT_EQ(rated->batting_ratings_overall.contact, counted->batting_ratings_overall.contact);
+    }
+}
 } // namespace ratings_recalculation_test
 
 namespace ratings_recalculation_test

@@ -445,6 +445,17 @@ TEST_F(SimPageTest, StopAutoPlayAndEscapeHandOverWithTheMenusOn)
     }
 }
 
+// The Escape that closed a menu before the run is no stop: the run plays to its Monday.
+TEST_F(SimPageTest, AnEscapeThatClosedAMenuBeforeTheRunDoesNotStopIt)
+{
+    const CALENDAR_DATE before = world()->date;
+    set_last_key(9);
+    SIM_PAGE* page = start(AUTO_PLAY_TO_MONDAY, 0, world()->date);
+    run(page);
+    EXPECT_TRUE(world()->date.is_after(before)) << "nothing was played";
+    EXPECT_EQ(2, world()->date.get_day_of_week()) << "the run did not reach its Monday";
+}
+
 TEST_F(SimPageTest, AQuitRequestEndsTheRunSoTheNextPageCanAsk)
 {
     SIM_PAGE* page = start(AUTO_PLAY_TO_YEAR, 0, world()->date);

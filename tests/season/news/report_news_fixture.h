@@ -21,6 +21,7 @@
 #include "model/people/scouting_report.h"
 #include "model/people/scouting_report_text_categories.h"
 #include "news_fixture.h"
+#include "platform/text_file.h"
 #include "season/news/news_text_categories.h"
 #include "season/news/report_and_award_composers.h"
 #include "util/random_numbers.h"
@@ -197,6 +198,9 @@ class ReportNewsTest : public news_fixture::NewsTest
     void expect_golden(const std::string& family) const
     {
         const std::string path = golden_path(family);
+        // The messages hold the internal text form; the golden files are UTF-8 text, as
+        // the pages that show the messages are.
+        const std::string dump = convert_internal_to_utf8(this->dump.c_str());
         const char* update = std::getenv("KWEL_UPDATE_GOLDEN");
         if (update != nullptr && std::string(update) == "1")
         {

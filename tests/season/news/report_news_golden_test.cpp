@@ -19,6 +19,7 @@
 #include "model/world/playoff_fixture.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
+#include "platform/text_file.h"
 #include "report_news_fixture.h"
 #include "season/news/award_news.h"
 #include "season/news/game_recap_news.h"
@@ -186,7 +187,10 @@ TEST_F(ReportNewsGolden, LeagueCalendarEvents)
     record("all-star rosters",
            [&] { post_league_event_message(LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED, atlantic); });
     record("type 20 has no news", [&] { post_league_event_message(20, atlantic); });
-    EXPECT_STREQ(get_league_event_title(6), "Protections lists for \xC3\x89xpansion Draft must be submitted");
+    // In the internal text form; a page writes it as UTF-8 once.
+    EXPECT_STREQ(get_league_event_title(6), "Protections lists for \xC9xpansion Draft must be submitted");
+    EXPECT_EQ(convert_internal_to_utf8(get_league_event_title(6)),
+              "Protections lists for \xC3\x89xpansion Draft must be submitted");
     expect_golden("league_calendar_events");
 }
 

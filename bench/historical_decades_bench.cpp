@@ -1,0 +1,136 @@
+// One season in each decade from the real public baseball databank (the folder named by
+// KWEL_BASEBALL_DATABANK, else shared/data/baseball_databank above the source tree),
+// imported as "Add Historical Major League" imports it, made into a game as Start Game
+// makes it and played by the day step alone through its regular season
+// (tests/data_io/history/databank_season.h). For every year it prints the mean over the
+// worlds of the league's runs, home runs and stolen bases per team-game beside the real
+// year's (from the databank's own club rows), and how the clubs' winning percentages
+// correlate with their real ones. A figure outside its band is marked "<<" (R/G 5%,
+// HR/G and SB/G 10%, a correlation below 0.6).
+//
+// Each world is a process of its own, several at once; a season takes a second or two.
+// It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
+// KWEL_DECADE_WORLDS (3) the worlds of each year, seeds 1 to N; KWEL_DECADE_JOBS (the
+// processors) how many play at once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_new_world.h"
+#include "bench/bench_world_processes.h"
+#include "season/engine/league_player_values.h"
+#include "tests/data_io/history/databank_season.h"
+#include "util/random_numbers.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string result_file(int32_t year, int32_t world)
+{
+    return (bench_new_world::folder_root("historical_decades_results") /
+            (std::to_string(year) + "_" + std::to_string(world) + ".txt"))
+        .string();
+}
+
+// One world: the year imported from seed `world`, its regular season played; writes
+// "R/G HR/G SB/G correlation" to the world's result file.
+int play_world(const std::string& databank, int32_t year, int32_t world)
+{
+    const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
+    bench_new_world::prepare_folders(name.c_str());
+    install_league_player_values(true);
+    seed_random_generator(static_cast<uint32_t>(world));
+    databank_season::SEASON_LINE line;
+    std::string error;
+    if (!databank_season::play_imported_season(databank, year, &line, &error))
+    {
+        std::fprintf(stderr, "%d world %d: %s\n", year, world, error.c_str());
+        return 1;
+    }
+    std::ofstream out(result_file(year, world));
+    out << line.runs << ' ' << line.home_runs << ' ' << line.steals << ' ' << line.correlation << '\n';
+    std::error_code code;
+    fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
+    return 0;
+}
+
+void BM_HistoricalDecades(benchmark::State& state)
+{
+    const std::string databank = databank_season::databank_folder(KWEL_SOURCE_DIR);
+    if (databank.empty())
+    {
+        state.SkipWithError("the baseball databank is not here (set KWEL_BASEBALL_DATABANK to its folder)");
+        return;
+    }
+    std::vector<int32_t> years;
+    const char* named = std::getenv("KWEL_DECADE_YEARS");
+    if (named != nullptr && named[0] != 0)
+        for (const std::string& cell : databank_season::split(named, ','))
+            years.push_back(std::atoi(cell.c_str()));
+    else
+        for (int32_t year = 1905; year <= 2015; year += 10)
+            years.push_back(year);
+    const int32_t worlds = bench_world_processes::env_int("KWEL_DECADE_WORLDS", 3);
+    const int32_t jobs = bench_world_processes::env_int(
+        "KWEL_DECADE_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+    fs::create_directories(bench_new_world::folder_root("historical_decades_results"));
+    for (auto _ : state)
+    {
+        // Every (year, world) pair is one process.
+        const int32_t runs = static_cast<int32_t>(years.size()) * worlds;
+        bench_world_processes::run(runs, jobs,
+                                   [&](int32_t k)
+                                   {
+                                       const int32_t year = years[(k - 1) / worlds];
+                                       return play_world(databank, year, (k - 1) % worlds + 1);
+                                   });
+    }
+    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s\n", "year", "R/G", "real", "", "HR/G", "real", "",
+                "SB/G", "real", "", "corr");
+    for (int32_t year : years)
+    {
+        double sum[4] = {}, n = 0;
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(result_file(year, world));
+            double v[4] = {};
+            if (in >> v[0] >> v[1] >> v[2] >> v[3])
+            {
+                for (int k = 0; k < 4; ++k)
+                    sum[k] += v[k];
+                ++n;
+            }
+        }
+        if (n == 0)
+        {
+            std::printf("%-6d no world finished\n", year);
+            continue;
+        }
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year);
+        const double real_figures[3] = {real.runs, real.home_runs, real.steals};
+        const double band[3] = {0.05, 0.10, 0.10};
+        std::printf("%-6d", year);
+        for (int k = 0; k < 3; ++k)
+        {
+            const double mean = sum[k] / n;
+            const double off = real_figures[k] > 0 ? mean / real_figures[k] - 1 : 0;
+            std::printf(" %6.3f %6.3f %+5.1f%%%s", mean, real_figures[k], off * 100,
+                        std::fabs(off) > band[k] ? "<<" : "  ");
+        }
+        const double corr = sum[3] / n;
+        std::printf(" %5.2f%s  (%d worlds)\n", corr, corr < 0.6 ? " <<" : "", static_cast<int>(n));
+    }
+    std::error_code code;
+    fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);
+}
+BENCHMARK(BM_HistoricalDecades)->Iterations(1)->Unit(benchmark::kSecond);
+} // namespace

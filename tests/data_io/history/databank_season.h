@@ -1,0 +1,207 @@
+#pragma once
+// A season of the real public baseball databank as a user plays it: the year imported as
+// "Add Historical Major League" imports it, made into a game as Start Game makes it and
+// played by the day step alone through its regular season; and the same year's real line
+// from the databank's own club rows, on the same terms (per team-game). The realism test
+// of imported years and the benchmark of every decade share it. No test framework here.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data_io/creation/blank_game.h"
+#include "data_io/history/historical_importer.h"
+#include "model/database/database.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
+#include "tests/data_io/creation/new_world_runner.h"
+
+namespace databank_season
+{
+// The databank folder (KWEL_BASEBALL_DATABANK, else shared/data/baseball_databank in a
+// folder above `from`), or "" when there is none.
+inline std::string databank_folder(const std::filesystem::path& from)
+{
+    namespace fs = std::filesystem;
+    if (const char* named = std::getenv("KWEL_BASEBALL_DATABANK"); named != nullptr && named[0] != 0)
+        return fs::exists(fs::path(named) / "People.csv") ? named : "";
+    for (fs::path at = from; !at.empty(); at = at.parent_path())
+    {
+        const fs::path candidate = at / "shared" / "data" / "baseball_databank";
+        if (fs::exists(candidate / "People.csv"))
+            return candidate.string();
+        if (at == at.root_path())
+            break;
+    }
+    return "";
+}
+
+inline std::vector<std::string> split(const std::string& text, char by)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(text);
+    std::string cell;
+    while (std::getline(in, cell, by))
+        cells.push_back(cell);
+    return cells;
+}
+
+// A club's real season from Teams.csv.
+struct REAL_CLUB
+{
+    std::string team;
+    double wins = 0, losses = 0, runs = 0, home_runs = 0, steals = 0;
+};
+
+// The year's clubs of the two major leagues.
+inline std::vector<REAL_CLUB> real_clubs(const std::string& databank, int32_t year)
+{
+    std::ifstream file(databank + "/Teams.csv");
+    std::string text;
+    std::getline(file, text);
+    const std::vector<std::string> header = split(text, ',');
+    std::map<std::string, size_t> at;
+    for (size_t k = 0; k < header.size(); ++k)
+        at[header[k]] = k;
+    const char* columns[] = {"yearID", "lgID", "teamID", "W", "L", "R", "HR", "SB"};
+    for (const char* column : columns)
+        if (at.count(column) == 0)
+            return {};
+    std::vector<REAL_CLUB> clubs;
+    while (std::getline(file, text))
+    {
+        const std::vector<std::string> c = split(text, ',');
+        if (c.size() < header.size() - 3 || std::atoi(c[at["yearID"]].c_str()) != year)
+            continue;
+        if (c[at["lgID"]] != "AL" && c[at["lgID"]] != "NL")
+            continue;
+        REAL_CLUB club;
+        club.team = c[at["teamID"]];
+        club.wins = std::atof(c[at["W"]].c_str());
+        club.losses = std::atof(c[at["L"]].c_str());
+        club.runs = std::atof(c[at["R"]].c_str());
+        club.home_runs = std::atof(c[at["HR"]].c_str());
+        club.steals = std::atof(c[at["SB"]].c_str());
+        clubs.push_back(club);
+    }
+    return clubs;
+}
+
+inline double correlation(const std::vector<double>& a, const std::vector<double>& b)
+{
+    const size_t n = a.size();
+    if (n < 3 || b.size() != n)
+        return 0;
+    double ma = 0, mb = 0;
+    for (size_t k = 0; k < n; ++k)
+        ma += a[k], mb += b[k];
+    ma /= n, mb /= n;
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t k = 0; k < n; ++k)
+        ab += (a[k] - ma) * (b[k] - mb), aa += (a[k] - ma) * (a[k] - ma), bb += (b[k] - mb) * (b[k] - mb);
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+// A season per team-game, and how the clubs' winning percentages correlate with the
+// real ones (clubs matched by their databank code).
+struct SEASON_LINE
+{
+    double runs = 0, home_runs = 0, steals = 0, correlation = 0;
+    int32_t clubs = 0;
+};
+
+inline SEASON_LINE real_line(const std::string& databank, int32_t year)
+{
+    SEASON_LINE line;
+    double games = 0;
+    for (const REAL_CLUB& club : real_clubs(databank, year))
+    {
+        games += club.wins + club.losses;
+        line.runs += club.runs;
+        line.home_runs += club.home_runs;
+        line.steals += club.steals;
+        ++line.clubs;
+    }
+    if (games > 0)
+        line.runs /= games, line.home_runs /= games, line.steals /= games;
+    line.correlation = 1;
+    return line;
+}
+
+// Imports the year into a blank game, makes it playable and plays its regular season
+// (the data folders, the saved-games folder and the era readers set up by the caller);
+// false with the reason when a step failed.
+inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error)
+{
+    constexpr uint8_t STATE_REGULAR_SEASON = 2;
+    create_blank_game();
+    if (db_new == nullptr)
+    {
+        *error = "no blank game";
+        return false;
+    }
+    HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
+    o.source_folder.set_from_absolute_path(databank.c_str());
+    o.start_year = year;
+    const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, error);
+    if (league_id == 0)
+        return false;
+    db_new->world->start_year = year;
+    if (!new_world_runner::make_playable(error))
+        return false;
+    const LEAGUE* league = db->get_league(league_id);
+    bool started = false, ended = false;
+    for (int32_t day = 0; day < 400 && !ended; ++day)
+    {
+        if (!db->world->simulate_day(false))
+        {
+            *error = "a day did not end";
+            return false;
+        }
+        const bool in_season = league->league_state == STATE_REGULAR_SEASON;
+        started = started || in_season;
+        ended = started && !in_season;
+    }
+    if (!ended)
+    {
+        *error = "the regular season did not end";
+        return false;
+    }
+    const std::vector<REAL_CLUB> real = real_clubs(databank, year);
+    double games = 0;
+    *line = SEASON_LINE();
+    std::vector<double> played_pct, real_pct;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        const TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != league_id)
+            continue;
+        const double decided = team->record.w + team->record.l;
+        games += decided;
+        line->runs += team->batting_stats.r;
+        line->home_runs += team->batting_stats.hr;
+        line->steals += team->batting_stats.sb;
+        ++line->clubs;
+        for (const REAL_CLUB& club : real)
+            if (club.team == team->historical_id.c_str() && club.wins + club.losses > 0 && decided > 0)
+            {
+                played_pct.push_back(team->record.w / decided);
+                real_pct.push_back(club.wins / (club.wins + club.losses));
+            }
+    }
+    if (games <= 0)
+    {
+        *error = "no game was played";
+        return false;
+    }
+    line->runs /= games, line->home_runs /= games, line->steals /= games;
+    line->correlation = correlation(played_pct, real_pct);
+    return true;
+}
+} // namespace databank_season
