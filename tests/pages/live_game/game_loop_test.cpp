@@ -653,6 +653,74 @@ TEST_F(GameLoopTest, DigitsChooseButtonsAndTheGameHaltsWhereItShould)
     EXPECT_EQ(-1, page()->get_next_frame_wait());
 }
 
+// Keys pressed while the game is not on screen were for what was: Return that took a
+// position list's choice on a lineup tab or closed a box, a digit typed on another tab.
+// None of them plays an at-bat or makes a decision once the broadcast is back.
+TEST_F(GameLoopTest, KeysPressedWhileTheGameIsOffScreenAreNotPlayedWhenItComesBack)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    for (int32_t i = 0; i < 20 && !(p->phase == 4 && p->is_decision_awaited()); ++i)
+    {
+        frame();
+        p = page();
+    }
+    ASSERT_EQ(4, p->phase);
+    const int32_t pitches = g->pitches.count;
+    const auto show_tab = [&](int32_t tab) {
+        GAME_PAGE* shown = page();
+        shown->panel_frame->selected_id = tab;
+        shown->handle(shown->panel_frame, 0, 0);
+        manager->show_area(3);
+        frame();
+        ASSERT_EQ(tab, page()->mode);
+    };
+    struct CASE
+    {
+        const char* what;
+        int32_t key;
+        char typed;
+        bool box;
+    };
+    const CASE cases[] = {
+        {"Return on the lineup tab", PC_KEY_RETURN, 0, false},
+        {"the space bar on the lineup tab", PC_KEY_SPACE, 0, false},
+        {"a decision's digit on the lineup tab", 0, '1', false},
+        {"Return that closed a box", PC_KEY_RETURN, 0, true},
+        {"a digit typed while a box was up", 0, '1', true},
+    };
+    for (const CASE& c : cases)
+    {
+        if (c.box)
+            page()->message_box_ok_help("t", "x", 0);
+        else
+            ASSERT_NO_FATAL_FAILURE(show_tab(GAME_TAB_AWAY_LINEUP));
+        if (c.key != 0)
+            set_last_key(c.key);
+        if (c.typed != 0)
+            push_typed_char(static_cast<uint8_t>(c.typed));
+        frame();
+        if (c.box)
+        {
+            page()->handle(nullptr, GAME_BOX_OK, 0);
+            manager->close_all_dialogs(true);
+        }
+        else
+            ASSERT_NO_FATAL_FAILURE(show_tab(GAME_TAB_BROADCAST));
+        for (int i = 0; i < 5; ++i)
+            frame();
+        p = page();
+        EXPECT_EQ(4, p->phase) << c.what;
+        EXPECT_TRUE(p->is_decision_awaited()) << c.what;
+        EXPECT_EQ(pitches, g->pitches.count) << c.what << " played a pitch";
+    }
+    // A key pressed while the game is on screen still counts.
+    push_typed_char('1');
+    frame();
+    EXPECT_EQ(5, page()->phase) << "the decision's digit on the broadcast";
+}
+
 // After the user's decision the pitch is told with the field and the count as the pitch
 // left them, and the box says which key the page waits for; the key goes on.
 TEST_F(GameLoopTest, AfterADecisionThePitchShowsAndThePromptNamesTheKey)
