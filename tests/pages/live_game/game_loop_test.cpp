@@ -1304,4 +1304,100 @@ TEST_F(GameLoopTest, TheGameLogTabShowsThePlaysSoFar)
     const std::string later = open_log();
     EXPECT_GT(later.size(), first.size()) << "the log did not grow with the game";
 }
+// Quick-play of every kind (to an inning, the half inning, the inning, one at-bat) in turn,
+// the user's club away in one game and at home in the next, where the user fills each
+// hole the computer's moves for his club left (his lineup tab is shown until he does):
+// at every stop both clubs have nine different players in their order, and the club the
+// computer runs takes the field whole, its pitcher batting in the pitcher's spot in a
+// game without the designated hitter.
+TEST_F(GameLoopTest, QuickPlayOfEveryKindKeepsNineInBothLineups)
+{
+    int32_t games = 0;
+    TEAM* previous = club;
+    for (int32_t day = 2; day <= 3; ++day)
+    {
+        simulate_until(make_date(day, 4, 2010));
+        for (SCHEDULED_GAME* s : games_today())
+        {
+            if (s->played)
+                continue;
+            const bool home = games % 2 == 1;
+            TEAM* team = database->get_team(home ? s->home_team : s->away_team);
+            previous->human_team = 0;
+            previous->human_id = 0;
+            human->team_id = team->team_id;
+            team->human_team = 1;
+            team->human_id = human->id;
+            previous = team;
+            scheduled = s;
+            ++games;
+            GAME_PAGE* p = start();
+            ASSERT_NE(p, nullptr);
+            for (int32_t step = 0; step < 400 && page()->game->game_over == 0; ++step)
+            {
+                GAME* g = page()->game;
+                const int32_t user = home ? 1 : 0;
+                // The user's fix: the open places to his bench, a reliever to the mound.
+                if (user == g->fielding_side && g->validate_lineup(user, false))
+                {
+                    if (g->find_uncovered_position(user) != 0)
+                        g->order_defense(user);
+                    if (g->validate_lineup(user, false))
+                        g->change_pitcher(user, g->choose_reliever(user), true);
+                    ASSERT_FALSE(g->validate_lineup(user, false)) << "game " << games << ": the hole stays";
+                }
+                if (page()->mode != GAME_TAB_BROADCAST)
+                {
+                    p = page();
+                    p->panel_frame->selected_id = GAME_TAB_BROADCAST;
+                    p->handle(p->panel_frame, 0, 0);
+                    manager->show_area(3);
+                    frame();
+                }
+                const int32_t commands[4] = {GAME_PLAY_TO_INNING + std::min(g->get_inning() + 1 + games % 3, 9),
+                                             GAME_PLAY_HALF_INNING, GAME_PLAY_INNING, GAME_PLAY_AT_BAT};
+                const int32_t command = commands[(games + step) % 4];
+                page()->handle(nullptr, command, 0);
+                manager->request_rebuild(3);
+                for (int i = 0; i < 30; ++i)
+                {
+                    if (page()->waiting)
+                        set_last_key(PC_KEY_SPACE);
+                    frame();
+                }
+                g = page()->game;
+                const std::string where = "game " + std::to_string(games) + (home ? " at home" : " away") +
+                                          ", inning " + std::to_string(g->get_inning()) + " after command " +
+                                          std::to_string(command);
+                for (int32_t side = 0; side < GAME_SIDES; ++side)
+                {
+                    const TEAM* t = g->teams[side];
+                    for (int32_t a = 0; a < 9; ++a)
+                    {
+                        ASSERT_NE(nullptr, database->get_player(t->game_lineup[a].player_id))
+                            << where << ": spot " << a + 1 << " of side " << side << " is empty";
+                        for (int32_t b = a + 1; b < 9; ++b)
+                            ASSERT_NE(t->game_lineup[a].player_id, t->game_lineup[b].player_id) << where;
+                    }
+                    if (side == user || side != g->fielding_side || g->game_over != 0)
+                        continue;
+                    EXPECT_FALSE(g->validate_lineup(side, false)) << where << ": the computer's club fields a hole";
+                    if (g->dh_in_use == 0)
+                    {
+                        const PLAYER* pitcher = t->game_position_player[POSITION_PITCHER];
+                        const int32_t spot = g->pitcher_spot[side];
+                        ASSERT_TRUE(pitcher != nullptr && spot >= 0 && spot < 9) << where;
+                        EXPECT_EQ(pitcher->id, t->game_lineup[spot].player_id) << where;
+                    }
+                }
+            }
+            ASSERT_EQ(1, page()->game->game_over) << "game " << games << " did not end";
+            page()->handle(page()->leave_button, GAME_LEAVE, 0);
+            manager->close_all_dialogs(true);
+            frame();
+        }
+    }
+    EXPECT_GE(games, 6);
+}
+
 } // namespace
