@@ -1400,4 +1400,50 @@ TEST_F(GameLoopTest, QuickPlayOfEveryKindKeepsNineInBothLineups)
     EXPECT_GE(games, 6);
 }
 
+// The first decision of the game is asked before its first pitch, whichever side the
+// user's club takes first, and in both pitch modes (a game of the day each).
+TEST_F(GameLoopTest, TheFirstDecisionIsAskedBeforeTheFirstPitch)
+{
+    struct CASE
+    {
+        bool home;
+        bool one_pitch;
+        int32_t phase;
+    };
+    const CASE cases[] = {{false, false, 4}, {false, true, 4}, {true, false, 3}, {true, true, 3}};
+    const std::vector<SCHEDULED_GAME*> today = games_today();
+    ASSERT_GE(today.size(), std::size(cases));
+    club->human_team = 0;
+    for (size_t k = 0; k < std::size(cases); ++k)
+    {
+        const CASE& c = cases[k];
+        SCOPED_TRACE(std::string(c.home ? "home" : "away") + (c.one_pitch ? ", one-pitch mode" : ""));
+        scheduled = today[k];
+        TEAM* team = database->get_team(c.home ? scheduled->home_team : scheduled->away_team);
+        human->team_id = team->team_id;
+        team->human_team = 1;
+        team->human_id = human->id;
+        game_view_settings.one_pitch_mode = c.one_pitch;
+        GAME_PAGE* p = start();
+        ASSERT_NE(p, nullptr);
+        for (int32_t i = 0; i < 50 && !page()->is_decision_awaited(); ++i)
+            frame();
+        p = page();
+        ASSERT_TRUE(p->is_decision_awaited());
+        EXPECT_EQ(c.phase, p->phase);
+        EXPECT_EQ(0, p->game->pitches.count) << "pitches thrown before the first decision";
+        EXPECT_EQ(0, p->game->balls + p->game->strikes + p->game->outs);
+        // Played out and left, so that the next game of the day is the user's.
+        EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(nullptr, GAME_PLAY_GAME, 0));
+        manager->request_rebuild(3);
+        frame();
+        frame();
+        page()->handle(page()->leave_button, GAME_LEAVE, 0);
+        manager->close_all_dialogs(true);
+        frame();
+        team->human_team = 0;
+        team->human_id = 0;
+    }
+}
+
 } // namespace
