@@ -190,7 +190,7 @@ void GAME_PAGE::create_count_header()
     label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
     // The average column holds "1.000" in the rows' bold type; the hand beside it one
     // letter.
-    label(strip, 190, 0, 204, 18, "VERDANA_BLACK", translate("B"), CENTRE);
+    label(strip, 190, 0, 206, 18, "VERDANA_BLACK", translate("B"), CENTRE);
     label(strip, 206, 0, 254, 18, "VERDANA_BLACK", translate("AVG"), RIGHT);
     label(strip, 256, 0, 282, 18, "VERDANA_BLACK", translate("HR"), RIGHT);
     label(strip, 284, 0, 316, 18, "VERDANA_BLACK", translate("RBI"), RIGHT);
@@ -222,8 +222,8 @@ void GAME_PAGE::create_count_header()
         };
         lineup_position_labels[k] =
             row_label(156, 190, 32, get_position_short_string(gchi::lineup_position(*batting, k, *player)).c_str(), CENTRE);
-        lineup_bats_labels[k] = row_label(190, 204, 12, get_hand_string(player->bats, false).c_str(), CENTRE);
-        lineup_average_labels[k] = row_label(204, 256, 50, "1.000", RIGHT);
+        lineup_bats_labels[k] = row_label(190, 206, 16, get_hand_string(player->bats, false).c_str(), CENTRE);
+        lineup_average_labels[k] = row_label(206, 256, 48, "1.000", RIGHT);
         lineup_home_run_labels[k] = row_label(258, 284, 24, "28", RIGHT);
         lineup_rbi_labels[k] = row_label(286, 318, 30, "128", RIGHT);
         lineup_stolen_base_labels[k] = row_label(320, 346, 24, "28", RIGHT);

@@ -11,6 +11,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_grid_row.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
@@ -138,6 +139,14 @@ void GAME_PAGE::create_other_games_panel()
     {
         int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->get_cell_area(p.column, p.row, &x1, &y1, &x2, &y2);
+        // A list that scrolls makes its scroll bar when first drawn and narrows its cells
+        // then: the boxes are built at that width from the start.
+        if (const WM_GRID_ROW* cells = grid->get_row(p.row); cells != nullptr && grid->is_scrolling())
+        {
+            int16_t left = 0, top = 0, right = 0, bottom = 0;
+            cells->get_cell_extent(p.column, true, &left, &top, &right, &bottom);
+            x2 = to16(x1 + right - left);
+        }
         WM_SCRIPT* box = p.shown.played != nullptr
                              ? create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), p.shown.played)
                              : create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), p.shown.planned);

@@ -598,6 +598,13 @@ TEST_F(FieldViewTest, TheNetworkTabsBoxesKeepTheirLabelsWholeWhenTheListScrolls)
     p = click_tab(GAME_TAB_NETWORK);
     for (int i = 0; i < 16; ++i)
         leagues.remove_at(leagues.count - 1);
+    // As the program shows it: painted, frame after frame.
+    for (int i = 0; i < 5; ++i)
+    {
+        manager->run_frame(false);
+        manager->draw_dirty_rectangles();
+    }
+    p = page();
     WM_GRID* grid = p->other_games_grid;
     ASSERT_NE(grid, nullptr);
     ASSERT_GT(grid->get_content_height(), grid->height) << "the list does not scroll";
@@ -617,7 +624,10 @@ TEST_F(FieldViewTest, TheNetworkTabsBoxesKeepTheirLabelsWholeWhenTheListScrolls)
             const std::vector<WM_SCREEN_OBJECT*>& built = fresh->get_children();
             ASSERT_EQ(built.size(), shown.size());
             for (size_t k = 0; k < shown.size(); ++k)
+            {
                 EXPECT_EQ(built[k]->height, shown[k]->height) << "box " << boxes << ", label " << k;
+                EXPECT_EQ(built[k]->width, shown[k]->width) << "box " << boxes << ", label " << k;
+            }
             delete fresh;
         }
     EXPECT_GT(boxes, 1);
