@@ -393,8 +393,10 @@ void PANEL_FRAME::build(const char* title_text)
                 button->set_state(1);
             tab_buttons.add(button);
             px += button->width + sub_gap;
+            sub_tabs_right = to16(button->x + button->width);
         }
     }
+    keep_title_clear_of_sub_tabs();
 
     // The bottom edge.
     const bool holder = (flags & PANEL_FRAME_BOTTOM_HOLDER) != 0;
@@ -496,8 +498,33 @@ void PANEL_FRAME::set_title(const char* text, const IMAGE* image)
         title->icon().copy_from(*image);
     else
         title->icon().set_size(0, 0);
+    keep_title_clear_of_sub_tabs();
     if (title->visible)
         title->redraw();
+}
+
+void PANEL_FRAME::keep_title_clear_of_sub_tabs()
+{
+    // The title is centred on the whole bar; one too long for the room right of the sub
+    // tabs would run under them, so it keeps right of them instead (and is cut at its
+    // end by the label's own rule when even that room is short). A title that fits is
+    // left where it was.
+    if (title == nullptr || sub_tabs_right <= 0)
+        return;
+    if (title_left_gap < 0)
+        title_left_gap = title->border_left_gap;
+    title->border_left_gap = title_left_gap;
+    const char* text = title->text.value.text;
+    if (text == nullptr || *text == '\0')
+        return;
+    const WM_STYLE_SET& look = pfi::style(skin, style_prefix, pfi::TITLE_SUBS);
+    const WM_SCRIPT probe(0, 0, -1, -1, look, text);
+    const int32_t text_width = probe.width - probe.border_left_gap - probe.border_right_gap;
+    const int32_t left = title->x + title_left_gap;
+    const int32_t right = title->x + title->width - title->border_right_gap;
+    const int32_t clear = sub_tabs_right + look.x_spacing;
+    if (left + (right - left - text_width) / 2 < clear)
+        title->border_left_gap = pfi::to16(clear - title->x);
 }
 
 void PANEL_FRAME::add_title_object(WM_SCREEN_OBJECT* object)
@@ -546,6 +573,7 @@ void PANEL_FRAME::lay_out_title_objects()
     // stand over it (a longer title is cut there by the label's own rule).
     title->border_right_gap =
         pfi::to16(std::max<int32_t>(title_right_gap, title->x + title->width - right + spacing));
+    keep_title_clear_of_sub_tabs();
     title->redraw();
 }
 
@@ -619,6 +647,7 @@ void PANEL_FRAME::clear_title_objects()
     if (title != nullptr && title_right_gap >= 0)
     {
         title->border_right_gap = title_right_gap;
+        keep_title_clear_of_sub_tabs();
         title->redraw();
     }
 }

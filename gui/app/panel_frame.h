@@ -125,8 +125,13 @@ class PANEL_FRAME : public WM_SCREEN_OBJECT
     // The title label's own right gap, before the title objects widened it (-1: not
     // yet laid out).
     int16_t title_right_gap = -1;
+    // The screen x where the sub tabs lying over the title bar end (0: none), and the
+    // title's own left gap before a long title was moved clear of them (-1: not yet).
+    int16_t sub_tabs_right = 0;
+    int16_t title_left_gap = -1;
 
   private:
+    void keep_title_clear_of_sub_tabs();
     void build(const char* title_text);
     void build_tab_menu();
     void lay_out_title_objects();

@@ -112,10 +112,15 @@ void GAME_PAGE::create_at_bat_view()
         zx = 35;
     }
     const int16_t one[1] = {1};
-    // Rows 11 pixels apart.
-    auto* list = new WM_GRID(4, 206, to16(IW - 2), to16(IH - 1), 11, 1, one, skin.get_style_set("BLANK"),
+    // Rows 13 pixels apart: the small bold type of a pitch's line loses its top at 11.
+    auto* list = new WM_GRID(4, 206, to16(IW - 2), to16(IH - 1), 13, 1, one, skin.get_style_set("BLANK"),
                              skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    // The heading's larger type takes a taller row than the pitches' 11 pixels, which
+    // cut the tops of its letters.
+    const int16_t pitch_rows = static_cast<int16_t>(list->row_height + list->style.y_spacing);
+    list->set_row_height(16);
     grid_cell(list, 0, 0, "VERDANA_WHITE_BOLD", translate("Pitch Sequence"), 0);
+    list->set_row_height(pitch_rows);
     const int16_t widths[5] = {-24, -34, 3, 3, 2};
     list->set_columns(5, widths);
     int32_t balls = 0, strikes = 0;

@@ -188,8 +188,10 @@ void GAME_PAGE::create_count_header()
     // The position column is wide enough for "DH" and "PH" in the rows' bold type.
     label(strip, 0, 0, 154, 18, "VERDANA_BLACK", translate("Player"));
     label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
-    label(strip, 190, 0, 208, 18, "VERDANA_BLACK", translate("B"), CENTRE);
-    label(strip, 210, 0, 254, 18, "VERDANA_BLACK", translate("AVG"), RIGHT);
+    // The average column holds "1.000" in the rows' bold type; the hand beside it one
+    // letter.
+    label(strip, 190, 0, 206, 18, "VERDANA_BLACK", translate("B"), CENTRE);
+    label(strip, 206, 0, 254, 18, "VERDANA_BLACK", translate("AVG"), RIGHT);
     label(strip, 256, 0, 282, 18, "VERDANA_BLACK", translate("HR"), RIGHT);
     label(strip, 284, 0, 316, 18, "VERDANA_BLACK", translate("RBI"), RIGHT);
     label(strip, 318, 0, 344, 18, "VERDANA_BLACK", translate("SB"), RIGHT);
@@ -220,8 +222,8 @@ void GAME_PAGE::create_count_header()
         };
         lineup_position_labels[k] =
             row_label(156, 190, 32, get_position_short_string(gchi::lineup_position(*batting, k, *player)).c_str(), CENTRE);
-        lineup_bats_labels[k] = row_label(192, 210, 16, get_hand_string(player->bats, false).c_str(), CENTRE);
-        lineup_average_labels[k] = row_label(212, 256, 42, ".388", RIGHT);
+        lineup_bats_labels[k] = row_label(190, 206, 16, get_hand_string(player->bats, false).c_str(), CENTRE);
+        lineup_average_labels[k] = row_label(206, 256, 48, "1.000", RIGHT);
         lineup_home_run_labels[k] = row_label(258, 284, 24, "28", RIGHT);
         lineup_rbi_labels[k] = row_label(286, 318, 30, "128", RIGHT);
         lineup_stolen_base_labels[k] = row_label(320, 346, 24, "28", RIGHT);

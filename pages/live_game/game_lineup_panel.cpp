@@ -145,7 +145,8 @@ void GAME_PAGE::create_lineup_panel(int32_t side)
     panel_frame->add_object(roster_panel, true);
 
     // 2. The batting order.
-    const int16_t order_widths[15] = {1, 1, 5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    // The rates take the room "1.250" needs at 1024 pixels, the counts less.
+    const int16_t order_widths[15] = {2, 2, 9, 4, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 2};
     lineup_grid = new WM_GRID(0, glpi::to16(B), glpi::to16(S - XG), glpi::to16(H - 1), 15, order_widths, 10,
                               skin.get_style_set("GRID_BLUE"), skin.get_style_set("BLANK"), nullptr, 0, 0);
     const int32_t R = lineup_grid->row_height;
@@ -200,8 +201,8 @@ void GAME_PAGE::create_lineup_panel(int32_t side)
     if (WM_SCRIPT* box = create_scoreboard(glpi::to16(S), glpi::to16(B + N * R + YG), glpi::to16(W - 1),
                                            glpi::to16(H - 1), game))
         panel_frame->add_object(box, true);
-    // The figures take the room "ERA" and "10.13" need; the name keeps the most.
-    const int16_t pitcher_widths[6] = {7, 3, 2, 2, 2, 4};
+    // The figures take the room "Throws", "ERA" and "10.13" need; the name keeps the most.
+    const int16_t pitcher_widths[6] = {7, 4, 2, 2, 2, 4};
     pitcher_grid = new WM_GRID(glpi::to16(S), glpi::to16(B), glpi::to16(W - 1), glpi::to16(B + N * R), 6,
                                pitcher_widths, glpi::to16(N == 5 ? 5 : 2), skin.get_style_set("GRID_BLUE"),
                                skin.get_style_set("BLANK"), nullptr, 0, 0);

@@ -101,6 +101,8 @@ int32_t least(int32_t a, int32_t b)
 
 namespace gli = game_loop_impl;
 
+GAME_LOOP_IDLE_KEYS game_loop_idle_keys;
+
 const char* get_continue_prompt(bool pause_after_each_play, bool someone_waits)
 {
     if (pause_after_each_play)
@@ -227,7 +229,9 @@ void GAME_PAGE::show_pending_lines(bool instant)
     }
     if (pbp_grid != nullptr)
     {
-        pbp_grid->scroll.set_value(pbp_grid->scroll.get_maximum());
+        // The latest line in view: a grid's scroll value runs from its bottom (the
+        // minimum) to its top (the maximum).
+        pbp_grid->scroll.set_value(pbp_grid->scroll.get_minimum());
         if (pbp_grid->visible)
             pbp_grid->update_visible_rows();
     }
@@ -296,8 +300,24 @@ bool GAME_PAGE::is_decision_awaited() const
 
 WM_RESULT_CODE GAME_PAGE::run_loop_frame()
 {
+    // Return that took a list's choice on a lineup tab or closed a box, and digits
+    // typed elsewhere, would otherwise play an at-bat or make a decision once the game
+    // is back on screen. What is pressed after the loop last stood still is the user's
+    // next step and counts (the program may sleep until that very key).
     if (is_loop_idle())
+    {
+        game_loop_idle_keys.last_key = peek_last_key();
+        game_loop_idle_keys.typed_chars = get_typed_char_count();
         return WM_RESULT_NOTHING;
+    }
+    if (game_loop_idle_keys.last_key >= 0)
+    {
+        if (game_loop_idle_keys.last_key != 0 && peek_last_key() == game_loop_idle_keys.last_key)
+            get_last_key();
+        for (int32_t i = 0; i < game_loop_idle_keys.typed_chars && peek_typed_char() != 0; ++i)
+            read_typed_char();
+        game_loop_idle_keys = GAME_LOOP_IDLE_KEYS{};
+    }
     // The end, once: the box scores with the recap, the logs on leaving.
     if (game->game_over != 0 && !end_handled && !playing)
     {

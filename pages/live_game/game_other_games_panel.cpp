@@ -11,6 +11,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_grid_row.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
@@ -85,6 +86,16 @@ void GAME_PAGE::create_other_games_panel()
                 return other;
         return nullptr;
     };
+    // The boxes go in once every row is made: a grid that starts to scroll fits the cells
+    // it holds to its narrower width, and a box fitted so squeezes each of its labels,
+    // which cut the tops of their texts.
+    struct PLACED
+    {
+        int16_t column;
+        int32_t row;
+        SHOWN shown;
+    };
+    std::vector<PLACED> placed;
     int32_t row = 0;
     for (LEAGUE* league : leagues)
     {
@@ -115,22 +126,33 @@ void GAME_PAGE::create_other_games_panel()
         for (size_t i = 0; i < games.size(); ++i)
         {
             const auto column = static_cast<int16_t>(2 * (i % 3));
-            // Rows are made as their first box arrives; the cell's rectangle is known then.
             grid->set_cell(column, row, nullptr);
-            int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            grid->get_cell_area(column, row, &x1, &y1, &x2, &y2);
-            WM_SCRIPT* box = games[i].played != nullptr
-                                 ? create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), games[i].played)
-                                 : create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), games[i].planned);
-            if (box != nullptr)
-                if (grid->set_cell(column, row, box) == nullptr)
-                    delete box;
+            placed.push_back({column, row, games[i]});
             if (column < 4)
                 grid->new_cell_label(static_cast<int16_t>(column + 1), row, "", skin.get_style_set("BLANK"));
             if (i % 3 == 2 || i + 1 == games.size())
                 ++row;
         }
         blank_row(grid, &row);
+    }
+    for (const PLACED& p : placed)
+    {
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grid->get_cell_area(p.column, p.row, &x1, &y1, &x2, &y2);
+        // A list that scrolls makes its scroll bar when first drawn and narrows its cells
+        // then: the boxes are built at that width from the start.
+        if (const WM_GRID_ROW* cells = grid->get_row(p.row); cells != nullptr && grid->is_scrolling())
+        {
+            int16_t left = 0, top = 0, right = 0, bottom = 0;
+            cells->get_cell_extent(p.column, true, &left, &top, &right, &bottom);
+            x2 = to16(x1 + right - left);
+        }
+        WM_SCRIPT* box = p.shown.played != nullptr
+                             ? create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), p.shown.played)
+                             : create_scoreboard(0, 0, to16(x2 - x1), to16(y2 - y1), p.shown.planned);
+        if (box != nullptr)
+            if (grid->set_cell(p.column, p.row, box) == nullptr)
+                delete box;
     }
     // The list borrows the schedule's games.
     day.clear();

@@ -73,6 +73,7 @@ void reset_game_page_state()
     lineups_changed = false;
     replay_viewer_shown = false;
     shown_scout_id = -1;
+    game_loop_idle_keys = GAME_LOOP_IDLE_KEYS{};
     reset_game_view_settings();
 }
 

@@ -47,6 +47,15 @@ extern bool lineups_changed;
 extern bool replay_viewer_shown;
 // The scout whose ratings the screen shows; -1 the league-wide (VSA) report.
 extern int32_t shown_scout_id;
+// What was pressed and not yet taken when the game's loop last stood still (another
+// tab, the player screen or a box was up): the last key (-1 none) and how many typed
+// characters. Those keys were someone else's.
+struct GAME_LOOP_IDLE_KEYS
+{
+    int32_t last_key = -1;
+    int32_t typed_chars = 0;
+};
+extern GAME_LOOP_IDLE_KEYS game_loop_idle_keys;
 // The globals above back to their start values, and the view settings too (tests).
 void reset_game_page_state();
 

@@ -15,6 +15,7 @@
 #include "util/open_game.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -245,4 +246,53 @@ TEST_F(HtmlPixels, AMissingFileShowsTheNotFoundPageOnlyWithAGameOpen)
     }
     install_open_game_hooks(previous);
     install_html_not_found_page_maker(before);
+}
+
+// The shipped sheet: the pitcher's link in a game log's half-inning heading reads on the
+// heading's bar (the links' dark blue was the bar's own colour, so the heading seemed to
+// end at "RHP").
+TEST_F(HtmlPixels, TheShippedSheetShowsALinkInTheGameLogsHeading)
+{
+    RECORDING_HOOKS hooks;
+    const std::string root = kwel_test::make_temp_folder("shipped_sheet");
+    std::filesystem::copy_file(kwel_test::source_folder() + "/data/templates/styles.css", root + "/styles.css");
+    {
+        FILE* f = std::fopen((root + "/page.html").c_str(), "wb");
+        std::fputs("<html><head><link rel=\"stylesheet\" href=\"styles.css\"><title>t</title></head><body>"
+                   "<table class=\"data log\"><tr class=\"title\"><td colspan=\"2\">Top of the 1st : LHP "
+                   "<a href=\"x.html\">M. Smith</a></td></tr></table></body></html>",
+                   f);
+        std::fclose(f);
+    }
+    FOLDER folder;
+    folder.set_from_absolute_path(root.c_str());
+    free_html_style_cache();
+    BROWSER browser;
+    browser.set_view_width(300);
+    ASSERT_TRUE(browser.parse_file(folder, "page.html"));
+    auto* content = new WM_SCREEN_OBJECT(true);
+    content->width = 320;
+    content->height = 240;
+    manager->get_area_container(2)->add_object(content, false);
+    content->move_to(0, 0);
+    browser.layout_page(content, 200);
+    frame();
+    content->redraw();
+    frame();
+    HTML_ELEMENT_NODE* a = first_of(browser.get_parser()->get_body(), HTML_A);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->buttons.count, 1);
+    auto* link = static_cast<HTML_LINK*>(a->buttons.items[0]);
+    // The heading's bar, and the link's type standing out from it (the links' own
+    // colour, dark, on the bar).
+    const COLOUR bar = pixel(static_cast<int16_t>(a->parent->screen_x + 2), static_cast<int16_t>(link->y + 1));
+    const auto luminance = [](COLOUR c) {
+        return (299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000;
+    };
+    int readable = 0;
+    for (int16_t y = link->y; y < link->y + link->height; ++y)
+        for (int16_t x = link->x; x < link->x + link->width; ++x)
+            readable += std::abs(static_cast<int>(luminance(pixel(x, y))) - static_cast<int>(luminance(bar))) > 100 ? 1 : 0;
+    EXPECT_GT(readable, 20) << "the pitcher's name hardly shows on the heading's bar " << std::hex << bar;
+    free_html_style_cache();
 }

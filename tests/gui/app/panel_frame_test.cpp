@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,10 +100,10 @@ class PanelFrame : public kwel_test::HEADLESS_GUI
         HEADLESS_GUI::TearDown();
     }
     PANEL_FRAME* make(PANEL_FRAME_TAB* tabs, int32_t count, int32_t id, int32_t param, uint8_t flags = 0,
-                      const char* title = nullptr)
+                      const char* title = nullptr, int16_t right = 309)
     {
         delete frame;
-        frame = new PANEL_FRAME(nullptr, 10, 10, 309, 229, title, tabs, count, id, param, flags, nullptr,
+        frame = new PANEL_FRAME(nullptr, 10, 10, right, 229, title, tabs, count, id, param, flags, nullptr,
                                 record_owner, 7, 8);
         return frame;
     }
@@ -207,6 +208,53 @@ TEST_F(PanelFrame, AMainTabReportsOneOfItsSubTabsAndTheSelectionShowsItsGroup)
     make(tabs, 6, 2, -1);
     EXPECT_EQ("Stats - Career", frame->selected_caption);
     EXPECT_EQ("SUB_LAST_SELECTED:Career", pieces()[10]);
+}
+
+// The sub tabs lie over the title bar, where the title is centred: a title too long for
+// the room right of them keeps clear of them, one that fits stays centred, and a title
+// set later or squeezed by title objects keeps clear as well.
+TEST_F(PanelFrame, ALongTitleKeepsRightOfTheSubTabsAndAShortOneStaysCentred)
+{
+    PANEL_FRAME_TAB tabs[4];
+    tabs[0].set("Roster", 0, 1, -1, 0);
+    tabs[1].set("Batters", 1, 11, 0, 0);
+    tabs[2].set("Pitchers", 1, 12, 0, 0);
+    tabs[3].set("Stats", 0, 2, -1, 0);
+    const auto text_left = [&] {
+        const WM_SCRIPT probe(0, 0, -1, -1, get_gui_skin().get_style_set("PANEL_FRAME_TITLE_SUBS"),
+                              frame->title->text.value.text);
+        const int32_t w = probe.width - probe.border_left_gap - probe.border_right_gap;
+        const int32_t left = frame->title->x + frame->title->border_left_gap;
+        const int32_t right = frame->title->x + frame->title->width - frame->title->border_right_gap;
+        return left + std::max(0, (right - left - w) / 2);
+    };
+    make(tabs, 4, 11, 0, 0, "S", 629);
+    WM_BUTTON* last_sub = tab(3);
+    ASSERT_STREQ("Pitchers", last_sub->get_text());
+    const int32_t gap = frame->title->border_left_gap;
+    EXPECT_EQ(2, gap) << "a title that fits stays centred on the bar";
+    EXPECT_GT(text_left(), last_sub->x + last_sub->width);
+    const std::string long_title(40, 'W');
+    for (int way = 0; way < 3; ++way)
+    {
+        SCOPED_TRACE(way == 0 ? "built with it" : way == 1 ? "set later" : "beside a title object");
+        if (way == 0)
+            make(tabs, 4, 11, 0, 0, long_title.c_str(), 629);
+        else
+        {
+            make(tabs, 4, 11, 0, 0, "S", 629);
+            frame->set_title(long_title.c_str(), nullptr);
+        }
+        if (way == 2)
+            frame->add_title_object(new WM_SCRIPT(0, 0, 39, 9, get_gui_skin().get_style_set("BLANK"), ""));
+        last_sub = tab(3);
+        EXPECT_GE(frame->title->x + frame->title->border_left_gap, last_sub->x + last_sub->width)
+            << "the long title runs under the sub tabs";
+        EXPECT_GT(frame->title->width - frame->title->border_left_gap - frame->title->border_right_gap, 0);
+    }
+    // Short again: centred again.
+    frame->set_title("S", nullptr);
+    EXPECT_EQ(gap, frame->title->border_left_gap);
 }
 
 TEST_F(PanelFrame, ASelectionOfNothingShowsNoSubTabsYetTheSubTitleStyle)

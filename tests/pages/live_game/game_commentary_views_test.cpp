@@ -157,6 +157,8 @@ class GameCommentaryViewsTest : public SchedulePagesTest
     {
         std::vector<std::string> batters;
         std::vector<std::vector<std::string>> lines;
+        // Plays whose latest line was scrolled out of the box while the page waited.
+        int32_t latest_hidden = 0;
     };
     TOLD watch(int32_t wanted)
     {
@@ -202,6 +204,10 @@ class GameCommentaryViewsTest : public SchedulePagesTest
                 for (const std::string& text : shown)
                     if (!text.empty())
                         current.push_back(text);
+                const WM_GRID* grid = p->pbp_grid;
+                if (grid != nullptr && grid->row_count > 0 &&
+                    (grid->row_count - 1 < grid->first_visible_row || grid->row_count - 1 > grid->last_visible_row))
+                    ++told.latest_hidden;
                 set_last_key('x');
             }
             frame();
@@ -262,6 +268,9 @@ TEST_P(GameCommentaryBoxTest, EveryPlateAppearanceIsToldInTheShownPlayByPlayBox)
     for (size_t i = 0; i < told.lines.size(); ++i)
         EXPECT_FALSE(told.lines[i].empty()) << "plate appearance " << i + 1 << " of " << told.batters[i]
                                             << " showed no line";
+    // The latest line is the one in view: the box follows the play, the first pitch's
+    // greeting lines included.
+    EXPECT_EQ(0, told.latest_hidden) << "plays whose last line lay outside the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTabsBothSizes, GameCommentaryBoxTest,

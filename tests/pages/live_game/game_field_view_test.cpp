@@ -579,6 +579,62 @@ TEST_F(FieldViewTest, TheNetworkTabShowsTheWatchedLeagueFirstAndHoldsTheGame)
     EXPECT_EQ(spot, g->lineup_spot[g->batting_side]);
 }
 
+// A day long enough for the tab to scroll (leagues without games below the boxes):
+// every box keeps its labels as tall as a box of its size is built, so no text has its
+// top cut.
+TEST_F(FieldViewTest, TheNetworkTabsBoxesKeepTheirLabelsWholeWhenTheListScrolls)
+{
+    game_view_settings.simulate_world_in_background = false;
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    std::vector<std::unique_ptr<LEAGUE>> quiet;
+    PTRARRAY& leagues = database->world->leagues;
+    for (int i = 0; i < 16; ++i)
+    {
+        quiet.push_back(std::make_unique<LEAGUE>());
+        quiet.back()->name = ("Quiet League " + std::to_string(i)).c_str();
+        leagues.add(quiet.back().get());
+    }
+    p = click_tab(GAME_TAB_NETWORK);
+    for (int i = 0; i < 16; ++i)
+        leagues.remove_at(leagues.count - 1);
+    // As the program shows it: painted, frame after frame.
+    for (int i = 0; i < 5; ++i)
+    {
+        manager->run_frame(false);
+        manager->draw_dirty_rectangles();
+    }
+    p = page();
+    WM_GRID* grid = p->other_games_grid;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->get_content_height(), grid->height) << "the list does not scroll";
+    int32_t boxes = 0;
+    for (int32_t r = 0; r < grid->row_count; ++r)
+        for (int16_t c = 0; grid->get_row(r)->column_count == 5 && c < 5; c += 2)
+        {
+            auto* box = dynamic_cast<WM_SCRIPT*>(grid->get_row(r)->get_cell_object(c));
+            if (box == nullptr)
+                continue;
+            ++boxes;
+            // The same box built at its size.
+            WM_SCRIPT* fresh = p->create_scoreboard(0, 0, static_cast<int16_t>(box->width - 1),
+                                                    static_cast<int16_t>(box->height - 1), p->game);
+            ASSERT_NE(fresh, nullptr);
+            const std::vector<WM_SCREEN_OBJECT*>& shown = box->get_children();
+            const std::vector<WM_SCREEN_OBJECT*>& built = fresh->get_children();
+            ASSERT_EQ(built.size(), shown.size());
+            for (size_t k = 0; k < shown.size(); ++k)
+            {
+                EXPECT_EQ(built[k]->height, shown[k]->height) << "box " << boxes << ", label " << k;
+                EXPECT_EQ(built[k]->width, shown[k]->width) << "box " << boxes << ", label " << k;
+            }
+            delete fresh;
+        }
+    EXPECT_GT(boxes, 1);
+    // The page's scoreboard labels are the last box's again once the tab is built anew.
+    click_tab(GAME_TAB_BROADCAST);
+}
+
 // Without the world played alongside, the tab still lists the day's schedule: the
 // watched game as it stands first, every other game of the day with its start time.
 TEST_F(FieldViewTest, TheNetworkTabListsTheDaysScheduleWhenTheWorldWaits)

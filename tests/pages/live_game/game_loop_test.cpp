@@ -653,6 +653,74 @@ TEST_F(GameLoopTest, DigitsChooseButtonsAndTheGameHaltsWhereItShould)
     EXPECT_EQ(-1, page()->get_next_frame_wait());
 }
 
+// Keys pressed while the game is not on screen were for what was: Return that took a
+// position list's choice on a lineup tab or closed a box, a digit typed on another tab.
+// None of them plays an at-bat or makes a decision once the broadcast is back.
+TEST_F(GameLoopTest, KeysPressedWhileTheGameIsOffScreenAreNotPlayedWhenItComesBack)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    GAME* g = p->game;
+    for (int32_t i = 0; i < 20 && !(p->phase == 4 && p->is_decision_awaited()); ++i)
+    {
+        frame();
+        p = page();
+    }
+    ASSERT_EQ(4, p->phase);
+    const int32_t pitches = g->pitches.count;
+    const auto show_tab = [&](int32_t tab) {
+        GAME_PAGE* shown = page();
+        shown->panel_frame->selected_id = tab;
+        shown->handle(shown->panel_frame, 0, 0);
+        manager->show_area(3);
+        frame();
+        ASSERT_EQ(tab, page()->mode);
+    };
+    struct CASE
+    {
+        const char* what;
+        int32_t key;
+        char typed;
+        bool box;
+    };
+    const CASE cases[] = {
+        {"Return on the lineup tab", PC_KEY_RETURN, 0, false},
+        {"the space bar on the lineup tab", PC_KEY_SPACE, 0, false},
+        {"a decision's digit on the lineup tab", 0, '1', false},
+        {"Return that closed a box", PC_KEY_RETURN, 0, true},
+        {"a digit typed while a box was up", 0, '1', true},
+    };
+    for (const CASE& c : cases)
+    {
+        if (c.box)
+            page()->message_box_ok_help("t", "x", 0);
+        else
+            ASSERT_NO_FATAL_FAILURE(show_tab(GAME_TAB_AWAY_LINEUP));
+        if (c.key != 0)
+            set_last_key(c.key);
+        if (c.typed != 0)
+            push_typed_char(static_cast<uint8_t>(c.typed));
+        frame();
+        if (c.box)
+        {
+            page()->handle(nullptr, GAME_BOX_OK, 0);
+            manager->close_all_dialogs(true);
+        }
+        else
+            ASSERT_NO_FATAL_FAILURE(show_tab(GAME_TAB_BROADCAST));
+        for (int i = 0; i < 5; ++i)
+            frame();
+        p = page();
+        EXPECT_EQ(4, p->phase) << c.what;
+        EXPECT_TRUE(p->is_decision_awaited()) << c.what;
+        EXPECT_EQ(pitches, g->pitches.count) << c.what << " played a pitch";
+    }
+    // A key pressed while the game is on screen still counts.
+    push_typed_char('1');
+    frame();
+    EXPECT_EQ(5, page()->phase) << "the decision's digit on the broadcast";
+}
+
 // After the user's decision the pitch is told with the field and the count as the pitch
 // left them, and the box says which key the page waits for; the key goes on.
 TEST_F(GameLoopTest, AfterADecisionThePitchShowsAndThePromptNamesTheKey)
@@ -1236,4 +1304,146 @@ TEST_F(GameLoopTest, TheGameLogTabShowsThePlaysSoFar)
     const std::string later = open_log();
     EXPECT_GT(later.size(), first.size()) << "the log did not grow with the game";
 }
+// Quick-play of every kind (to an inning, the half inning, the inning, one at-bat) in turn,
+// the user's club away in one game and at home in the next, where the user fills each
+// hole the computer's moves for his club left (his lineup tab is shown until he does):
+// at every stop both clubs have nine different players in their order, and the club the
+// computer runs takes the field whole, its pitcher batting in the pitcher's spot in a
+// game without the designated hitter.
+TEST_F(GameLoopTest, QuickPlayOfEveryKindKeepsNineInBothLineups)
+{
+    int32_t games = 0;
+    TEAM* previous = club;
+    for (int32_t day = 2; day <= 3; ++day)
+    {
+        simulate_until(make_date(day, 4, 2010));
+        for (SCHEDULED_GAME* s : games_today())
+        {
+            if (s->played)
+                continue;
+            const bool home = games % 2 == 1;
+            TEAM* team = database->get_team(home ? s->home_team : s->away_team);
+            previous->human_team = 0;
+            previous->human_id = 0;
+            human->team_id = team->team_id;
+            team->human_team = 1;
+            team->human_id = human->id;
+            previous = team;
+            scheduled = s;
+            ++games;
+            GAME_PAGE* p = start();
+            ASSERT_NE(p, nullptr);
+            for (int32_t step = 0; step < 400 && page()->game->game_over == 0; ++step)
+            {
+                GAME* g = page()->game;
+                const int32_t user = home ? 1 : 0;
+                // The user's fix: the open places to his bench, a reliever to the mound.
+                if (user == g->fielding_side && g->validate_lineup(user, false))
+                {
+                    if (g->find_uncovered_position(user) != 0)
+                        g->order_defense(user);
+                    if (g->validate_lineup(user, false))
+                        g->change_pitcher(user, g->choose_reliever(user), true);
+                    ASSERT_FALSE(g->validate_lineup(user, false)) << "game " << games << ": the hole stays";
+                }
+                if (page()->mode != GAME_TAB_BROADCAST)
+                {
+                    p = page();
+                    p->panel_frame->selected_id = GAME_TAB_BROADCAST;
+                    p->handle(p->panel_frame, 0, 0);
+                    manager->show_area(3);
+                    frame();
+                }
+                const int32_t commands[4] = {GAME_PLAY_TO_INNING + std::min(g->get_inning() + 1 + games % 3, 9),
+                                             GAME_PLAY_HALF_INNING, GAME_PLAY_INNING, GAME_PLAY_AT_BAT};
+                const int32_t command = commands[(games + step) % 4];
+                page()->handle(nullptr, command, 0);
+                manager->request_rebuild(3);
+                for (int i = 0; i < 30; ++i)
+                {
+                    if (page()->waiting)
+                        set_last_key(PC_KEY_SPACE);
+                    frame();
+                }
+                g = page()->game;
+                const std::string where = "game " + std::to_string(games) + (home ? " at home" : " away") +
+                                          ", inning " + std::to_string(g->get_inning()) + " after command " +
+                                          std::to_string(command);
+                for (int32_t side = 0; side < GAME_SIDES; ++side)
+                {
+                    const TEAM* t = g->teams[side];
+                    for (int32_t a = 0; a < 9; ++a)
+                    {
+                        ASSERT_NE(nullptr, database->get_player(t->game_lineup[a].player_id))
+                            << where << ": spot " << a + 1 << " of side " << side << " is empty";
+                        for (int32_t b = a + 1; b < 9; ++b)
+                            ASSERT_NE(t->game_lineup[a].player_id, t->game_lineup[b].player_id) << where;
+                    }
+                    if (side == user || side != g->fielding_side || g->game_over != 0)
+                        continue;
+                    EXPECT_FALSE(g->validate_lineup(side, false)) << where << ": the computer's club fields a hole";
+                    if (g->dh_in_use == 0)
+                    {
+                        const PLAYER* pitcher = t->game_position_player[POSITION_PITCHER];
+                        const int32_t spot = g->pitcher_spot[side];
+                        ASSERT_TRUE(pitcher != nullptr && spot >= 0 && spot < 9) << where;
+                        EXPECT_EQ(pitcher->id, t->game_lineup[spot].player_id) << where;
+                    }
+                }
+            }
+            ASSERT_EQ(1, page()->game->game_over) << "game " << games << " did not end";
+            page()->handle(page()->leave_button, GAME_LEAVE, 0);
+            manager->close_all_dialogs(true);
+            frame();
+        }
+    }
+    EXPECT_GE(games, 6);
+}
+
+// The first decision of the game is asked before its first pitch, whichever side the
+// user's club takes first, and in both pitch modes (a game of the day each).
+TEST_F(GameLoopTest, TheFirstDecisionIsAskedBeforeTheFirstPitch)
+{
+    struct CASE
+    {
+        bool home;
+        bool one_pitch;
+        int32_t phase;
+    };
+    const CASE cases[] = {{false, false, 4}, {false, true, 4}, {true, false, 3}, {true, true, 3}};
+    const std::vector<SCHEDULED_GAME*> today = games_today();
+    ASSERT_GE(today.size(), std::size(cases));
+    club->human_team = 0;
+    for (size_t k = 0; k < std::size(cases); ++k)
+    {
+        const CASE& c = cases[k];
+        SCOPED_TRACE(std::string(c.home ? "home" : "away") + (c.one_pitch ? ", one-pitch mode" : ""));
+        scheduled = today[k];
+        TEAM* team = database->get_team(c.home ? scheduled->home_team : scheduled->away_team);
+        human->team_id = team->team_id;
+        team->human_team = 1;
+        team->human_id = human->id;
+        game_view_settings.one_pitch_mode = c.one_pitch;
+        GAME_PAGE* p = start();
+        ASSERT_NE(p, nullptr);
+        for (int32_t i = 0; i < 50 && !page()->is_decision_awaited(); ++i)
+            frame();
+        p = page();
+        ASSERT_TRUE(p->is_decision_awaited());
+        EXPECT_EQ(c.phase, p->phase);
+        EXPECT_EQ(0, p->game->pitches.count) << "pitches thrown before the first decision";
+        EXPECT_EQ(0, p->game->balls + p->game->strikes + p->game->outs);
+        // Played out and left, so that the next game of the day is the user's.
+        EXPECT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(nullptr, GAME_PLAY_GAME, 0));
+        manager->request_rebuild(3);
+        frame();
+        frame();
+        page()->handle(page()->leave_button, GAME_LEAVE, 0);
+        manager->close_all_dialogs(true);
+        frame();
+        team->human_team = 0;
+        team->human_id = 0;
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <sys/wait.h>
 #include <signal.h>
@@ -268,6 +269,25 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
         e.xkey.type = KeyRelease;
         XSendEvent(peer, window, False, KeyReleaseMask, &e);
         XFlush(peer);
+    }
+
+    // A key pressed and let go as a hand does it on the keyboard: the server's key state
+    // changes too, which a sent event leaves alone (a drop-down list reads Return as
+    // held).
+    static void press_key_by_hand(Display* peer, Window window, KeySym symbol)
+    {
+        using FAKE_KEY = int (*)(Display*, unsigned int, int, unsigned long);
+        static void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
+        auto fake = xtest != nullptr ? reinterpret_cast<FAKE_KEY>(dlsym(xtest, "XTestFakeKeyEvent")) : nullptr;
+        ASSERT_NE(fake, nullptr) << "no XTest library";
+        XSetInputFocus(peer, window, RevertToPointerRoot, CurrentTime);
+        const unsigned int code = XKeysymToKeycode(peer, symbol);
+        fake(peer, code, True, CurrentTime);
+        XFlush(peer);
+        usleep(120000);
+        fake(peer, code, False, CurrentTime);
+        XFlush(peer);
+        usleep(120000);
     }
 
     // The points clicked and the pictures waited for, from the same pages built headless.

@@ -1,7 +1,9 @@
 // The real program (the build's bin/vorn with its shipped skin) on a private X server,
 // continuing a small game whose starting page is its schedule page and whose manager
 // runs a club that plays today: "Manage" opens the live game screen, "Start Game"
-// starts the game, "GAME" plays it to its end, the screen turns to the box scores,
+// starts the game, a bench player dragged onto the first batter's spot pinch hits and
+// is given his predecessor's place in the field by mouse through his position list,
+// "GAME" plays it to its end with nine in the club's order and field, the screen turns to the box scores,
 // "LEAVE GAME" brings the schedule page back, and the game's "Watch Replay " link opens
 // the replay viewer. Every point clicked and every picture waited for comes from the
 // same pages built headless in the same skin at the program's size. The game the program
@@ -39,6 +41,7 @@
 #include "platform/keyboard_handler.h"
 #include "gui/widgets/wm_grid_row.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_list_box.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/live_game/game_page.h"
@@ -46,6 +49,7 @@
 #include "pages/schedule/replay_page.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "platform/image_cache.h"
+#include "platform/input_state.h"
 #include "platform/platform_clock.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_replay.h"
@@ -240,31 +244,58 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
             pitcher_spot.pixels = program_driver::headless_rect(pitcher_spot.rect);
             // The pinch hitter has no place in the field yet: the page keeps the lineup
             // tab until the user gives him the one his predecessor left, by his position
-            // list (opened with the mouse, its entry found by its first letter, Return).
-            const int32_t missing = page->game->find_uncovered_position(0);
-            ASSERT_GT(missing, 0) << "the pinch hitter's predecessor left a place";
+            // list: opened by a click, its entry under the pointer highlighted, taken by
+            // a click.
+            missing_position = page->game->find_uncovered_position(0);
+            ASSERT_GT(missing_position, 0) << "the pinch hitter's predecessor left a place";
             ASSERT_EQ(0, page->game->teams[0]->game_lineup[pinch_slot - 1].position);
             WM_LIST_BOX* list = page->position_lists[pinch_slot];
             ASSERT_NE(list, nullptr);
             position_list = target_of(list);
-            const std::string caption = get_position_short_string(static_cast<uint8_t>(missing)).c_str();
+            // What lies under the entry while the list is closed: a click that fell
+            // through would open it (another spot's list, or a name's player screen).
+            list->open_at_once();
+            settle();
+            WM_BUTTON* entry = nullptr;
+            for (int32_t row = 0; row < list->popup_menu->line_count; ++row)
+                if (WM_BUTTON* line = list->popup_menu->get_item(row);
+                    line != nullptr && static_cast<int32_t>(line->user_data_2) == missing_position)
+                    entry = line;
+            ASSERT_NE(entry, nullptr) << "the list offers the open place";
+            ASSERT_TRUE(entry->visible);
+            position_entry = target_of(entry);
+            set_mouse_position(static_cast<int16_t>(position_entry.point.x), static_cast<int16_t>(position_entry.point.y));
+            settle();
+            position_entry_hovered = target_of(entry);
+            ASSERT_NE(position_entry.pixels, position_entry_hovered.pixels) << "the entry under the pointer looks the same";
+            // The keys reach it by its first letter: the first press the first entry with
+            // that letter, each further press the next.
+            const std::string caption = entry->get_text();
             ASSERT_FALSE(caption.empty());
             position_letter = static_cast<char>(std::tolower(static_cast<unsigned char>(caption[0])));
-            for (int32_t p = 0; p <= 9; ++p)
-                if (p != missing)
-                {
-                    const std::string other = get_position_short_string(static_cast<uint8_t>(p)).c_str();
-                    ASSERT_TRUE(other.empty() || std::tolower(static_cast<unsigned char>(other[0])) != position_letter)
-                        << caption << " is not the only entry starting with its letter";
-                }
-            list->select_value(missing, true);
+            for (int32_t row = 0; row < list->popup_menu->line_count; ++row)
+                if (WM_BUTTON* line = list->popup_menu->get_item(row); line != nullptr && row <= entry_row(list, entry) &&
+                                                                      line->get_text() != nullptr &&
+                                                                      std::tolower(static_cast<unsigned char>(
+                                                                          line->get_text()[0])) == position_letter)
+                    ++position_letter_presses;
+            list->close_at_once();
+            set_mouse_position(-1, -1);
+            settle();
+            list->select_value(missing_position, true);
             page->handle(list, GAME_POSITION_LIST + pinch_slot - 1, 0);
             settle();
             page = game_page();
-            ASSERT_EQ(missing, page->game->teams[0]->game_lineup[pinch_slot - 1].position);
+            ASSERT_EQ(missing_position, page->game->teams[0]->game_lineup[pinch_slot - 1].position);
             ASSERT_EQ(0, page->game->find_uncovered_position(0));
             ASSERT_NE(page->position_lists[pinch_slot], nullptr);
             position_list.pixels = program_driver::headless_rect(position_list.rect);
+            for (int32_t slot = 1; slot <= 9 && behind_entry.pixels.empty(); ++slot)
+                for (WM_SCREEN_OBJECT* o : {static_cast<WM_SCREEN_OBJECT*>(page->position_lists[slot]),
+                                            static_cast<WM_SCREEN_OBJECT*>(page->lineup_name_buttons[slot])})
+                    if (o != nullptr && slot != pinch_slot && o->contains_point(static_cast<int16_t>(position_entry.point.x),
+                                                                                static_cast<int16_t>(position_entry.point.y)))
+                        behind_entry = target_of(o);
         }
         page = open_tab(GAME_TAB_BROADCAST);
         for (int i = 0; i < 2000 && !game_page()->is_decision_awaited(); ++i)
@@ -313,6 +344,13 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         reset_platform_clock();
         fs::remove(database->replays_folder->get_path(get_replay_file_name(game_id).c_str()));
         fs::remove(database->html_box_scores_folder->get_path(box_name().c_str()));
+    }
+    static int32_t entry_row(WM_LIST_BOX* list, WM_BUTTON* entry)
+    {
+        for (int32_t row = 0; row < list->popup_menu->line_count; ++row)
+            if (list->popup_menu->get_item(row) == entry)
+                return row;
+        return -1;
     }
     // The first player of the club's list offered for a drag who is not in the game's
     // lineup (nor the pitcher `also_not`).
@@ -393,9 +431,10 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
     TARGET start, play_game, leave, leave_replay, pitcher_card, balls_digit, prompt, network_title;
     TARGET batter_spot, pitcher_spot, pitchers_list, half_inning;
     PBP_BOX_LOOK pbp_look;
-    TARGET position_list;
+    TARGET position_list, position_entry, position_entry_hovered, behind_entry;
     char position_letter = 0;
-    int32_t pinch_hitter_id = 0, reliever_id = 0, pinch_slot = 0;
+    int32_t position_letter_presses = 0;
+    int32_t pinch_hitter_id = 0, reliever_id = 0, pinch_slot = 0, missing_position = 0;
 };
 
 TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndItsReplayOpens)
@@ -435,6 +474,19 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
         std::cerr << "cpu while a decision is awaited: " << 100.0 * used / seconds << "%" << std::endl;
         EXPECT_LT(used / seconds, 0.05);
     }
+    // A pinch hitter by mouse for the first batter: a bench player dragged onto his spot.
+    program_driver::send_click(peer, window, lineup_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return !shows(peer, window, play_game); }))
+        << "the lineup tab did not open";
+    program_driver::wait_for_quiet_rect(peer, window, batter_spot.rect, 4, 10000);
+    program_driver::send_drag(peer, window, pinch_from, batter_spot.point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, batter_spot); }))
+        << "the pinch hitter does not show in the batter's spot\n"
+        << kwel_test::read_file(log);
+    program_driver::send_click(peer, window, broadcast_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
+        << "the broadcast tab did not come back after the pinch hitter";
     // One key decides, the pitch is told with the key named, the space bar goes on.
     kwel_test::send_program_key(peer, window, XK_1, 0, 30000, 30000);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, prompt); }))
@@ -487,6 +539,29 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
         << "the reliever does not show as the current pitcher\n"
         << kwel_test::read_file(log);
     picture("pitching_change.png");
+    // The pinch hitter takes the place his predecessor left, by mouse: the click opens
+    // his position list, the entry under the pointer lights up, a click on it takes it,
+    // and nothing behind the list gets the click.
+    program_driver::send_click(peer, window, position_list.point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, position_entry); }))
+        << "the position list did not open\n"
+        << kwel_test::read_file(log);
+    kwel_test::send_motion(peer, window, position_entry.point.x, position_entry.point.y);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, position_entry_hovered); }))
+        << "the entry under the pointer is not highlighted";
+    picture("position_list_open.png");
+    program_driver::send_click(peer, window, position_entry.point);
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, position_list); }))
+        << "the click did not take the position\n"
+        << kwel_test::read_file(log);
+    program_driver::wait_for_quiet_rect(peer, window, position_list.rect, 4, 10000);
+    picture("pinch_hitter_placed.png");
+    EXPECT_TRUE(shows(peer, window, pitcher_spot)) << "the lineup tab is gone after the click";
+    if (!behind_entry.pixels.empty())
+    {
+        EXPECT_TRUE(shows(peer, window, behind_entry)) << "the click fell through to what lies under the list";
+    }
     program_driver::send_click(peer, window, broadcast_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
         << "the broadcast tab did not come back after the pitching change";
@@ -577,6 +652,29 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
         pitched = pitched || (e->half == 1 && e->fielder_ids[1] == reliever_id);
     }
     EXPECT_TRUE(pitched) << "the reliever never pitched";
+    // The pinch hitter batted and then played the place he was given; to the last pitch
+    // the club had nine in its batting order and nine in the field.
+    bool pinch_hit = false, placed = false;
+    int32_t holes = 0;
+    for (int32_t i = 0; i < replay->entries.count; ++i)
+    {
+        const GAME_REPLAY_ENTRY* e = replay->get_entry(i);
+        if (e->half == 0)
+        {
+            pinch_hit = pinch_hit || e->batter_ids[pinch_slot - 1] == pinch_hitter_id;
+            for (int32_t slot = 0; slot < REPLAY_LINEUP_SLOTS; ++slot)
+                holes += e->batter_ids[slot] == 0 ? 1 : 0;
+        }
+        else
+        {
+            placed = placed || e->fielder_ids[missing_position] == pinch_hitter_id;
+            for (int32_t place = 1; place < REPLAY_FIELDER_SLOTS; ++place)
+                holes += e->fielder_ids[place] == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_TRUE(pinch_hit) << "the pinch hitter never batted";
+    EXPECT_TRUE(placed) << "the pinch hitter never played " << get_position_short_string(static_cast<uint8_t>(missing_position)).c_str();
+    EXPECT_EQ(0, holes) << "places of the club left empty in the replay";
     delete replay;
     // The game log tells every plate appearance (each starts with its 0-0 pitch), at
     // least those stepped one by one in the window, and names the reliever.
@@ -600,8 +698,9 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
 
 // At the first decision a bench player dragged onto the batter's spot of the club's
 // lineup tab bats there: the spot shows him as the headless page does after the same
-// drop. (Giving him a place in the field afterwards goes through the spot's position
-// list.)
+// drop. His position list, opened by a click, takes his place in the field by keys (the
+// place's first letter, Return), and that Return plays no at-bat once the broadcast is
+// back: the decision is still awaited.
 TEST_F(LiveGameWholeGameProgram, ABenchPlayerDraggedOntoTheBattersSpotPinchHits)
 {
     const pid_t pid = start_program();
@@ -636,9 +735,25 @@ TEST_F(LiveGameWholeGameProgram, ABenchPlayerDraggedOntoTheBattersSpotPinchHits)
         << "the pinch hitter does not show in the batter's spot\n"
         << kwel_test::read_file(log);
     picture("pinch_hitter.png");
+    // His place in the field by keys: the list opened by a click, the entry reached by
+    // its first letter, taken by Return.
+    program_driver::send_click(peer, window, position_list.point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, position_entry); }))
+        << "the position list did not open\n"
+        << kwel_test::read_file(log);
+    for (int32_t i = 0; i < position_letter_presses; ++i)
+        ASSERT_NO_FATAL_FAILURE(press_key_by_hand(peer, window, static_cast<KeySym>(position_letter)));
+    ASSERT_NO_FATAL_FAILURE(press_key_by_hand(peer, window, XK_Return));
+    kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, position_list); }))
+        << "Return did not take the position\n"
+        << kwel_test::read_file(log);
+    EXPECT_TRUE(shows(peer, window, batter_spot)) << "the pinch hitter left the batter's spot";
+    picture("pinch_hitter_placed_by_keys.png");
     program_driver::send_click(peer, window, broadcast_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
         << "the broadcast tab did not come back after the pinch hitter";
+    picture("broadcast_after_pinch_hitter.png");
     XCloseDisplay(peer);
     stop(pid);
 }
