@@ -5,7 +5,8 @@
 // on screen as the program shows it and answered as a user answers it: the drafts
 // completed from their page with the club set up by the computer, a designation that
 // runs out settled on the club's Waivers & DFA tab, a club the winter left short set up
-// by the computer as after the inaugural draft, every other box closed with OK. The boxes
+// by the computer as after the inaugural draft, a mail notice followed by a look at his
+// mail, every other box closed with OK. The boxes
 // of each season are counted by what they tell; each is told once, none again without
 // progress, and an injury stops him only for a player of his own club.
 //
@@ -40,6 +41,7 @@
 #include "model/world/world_data_versions.h"
 #include "pages/league/draft_page.h"
 #include "pages/league/draft_page_commands.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/shell/entry_page_games.h"
 #include "pages/world/rule5_draft_page.h"
@@ -48,11 +50,13 @@
 #include "pages/shell/upper_area_page.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
+#include "util/open_game.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/letter_and_notice_composers.h"
 #include "season/news/report_and_award_composers.h"
 #include "text/template_cache.h"
 #include "tests/common/recording_hooks.h"
+#include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/auto_play_stop.h"
@@ -260,6 +264,13 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
             EXPECT_EQ(team_page->page_id, 3) << "the DFA box leads to the club's page";
             EXPECT_GT(settle_designations(), 0);
         }
+        else if (contains(box.text, "You have received a personal message!"))
+        {
+            // He looks at his mail, as the notice asks, and reads none of it: the next
+            // letter is news again.
+            new MANAGER_NEWS_PAGE(0);
+            ASSERT_NE(dynamic_cast<MANAGER_NEWS_PAGE*>(content()), nullptr);
+        }
         else if (contains(box.text, "illegal number of players") || contains(box.text, "missing in its lineup") ||
                  contains(box.text, "players on the active roster") || contains(box.text, "has not submitted"))
             set_up_club(); // "Set Up Now": the computer manager's set-up
@@ -320,8 +331,10 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
     const std::string own = std::string("(") + club->get_name(false).c_str() + ")";
     for (const BOX& box : boxes)
     {
-        const bool injury = contains(box.text, " suffered ") || contains(box.text, "eligible to come off the DL");
-        std::string kind = injury ? "his player's injury or return" : box.text.substr(0, 48);
+        const bool hurt = contains(box.text, " suffered ");
+        const bool back = contains(box.text, "eligible to come off the DL");
+        const bool injury = hurt || back;
+        std::string kind = hurt ? "his player's injury" : back ? "his player's return" : box.text.substr(0, 48);
         ++by_year[box.year][kind];
         // An injury or a return stops him only for a player of his own club.
         if (injury)
@@ -346,5 +359,33 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
     }
     EXPECT_FALSE(is_pending_alert());
     EXPECT_FALSE(get_auto_play_stop_request().pending);
+
+    // Every season's box scores are kept: the schedule's places are taken again each
+    // season, and last season's pages move to names with their season.
+    const FOLDER* box_scores = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    ASSERT_NE(box_scores, nullptr);
+    const fs::path news = fs::path(box_scores->get_path()).parent_path().parent_path();
+    std::map<std::string, int32_t> pages_by_season;
+    std::map<std::string, uintmax_t> bytes_by_folder;
+    for (const auto& entry : fs::recursive_directory_iterator(news))
+        if (entry.is_regular_file())
+        {
+            bytes_by_folder[entry.path().parent_path().filename().string()] += entry.file_size();
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("game_box_", 0) == 0)
+            {
+                const size_t season = name.find('_', 9);
+                ++pages_by_season[season == std::string::npos ? "this season" : name.substr(season + 1, 4)];
+            }
+        }
+    for (const auto& [season, count] : pages_by_season)
+        std::printf("[ measured ] box scores of %s: %d\n", season.c_str(), count);
+    for (const auto& [folder, bytes] : bytes_by_folder)
+        std::printf("[ measured ] news folder %s: %.1f MB\n", folder.c_str(), static_cast<double>(bytes) / 1e6);
+    EXPECT_GT(pages_by_season[std::to_string(first_year)], 1000);
+    EXPECT_GT(pages_by_season[std::to_string(first_year + 1)], 1000);
+    const std::string kept = std::string(box_scores->get_path()) + "/game_box_1_" + std::to_string(first_year) + ".html";
+    EXPECT_NE(kwel_test::read_file(kept).find(std::to_string(first_year)), std::string::npos)
+        << "the first season's page of game 1 holds its own season";
 }
 } // namespace auto_play_seasons_program_test
