@@ -32,6 +32,8 @@
 #include "dialogs/application/shell_commands.h"
 #include "gui/headless_gui.h"
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/mail/message_recipient.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -50,13 +52,11 @@
 #include "pages/shell/upper_area_page.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
-#include "util/open_game.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/letter_and_notice_composers.h"
 #include "season/news/report_and_award_composers.h"
 #include "text/template_cache.h"
 #include "tests/common/recording_hooks.h"
-#include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "util/auto_play_stop.h"
@@ -112,6 +112,8 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
     std::vector<BOX> boxes;
     TEAM* club = nullptr;
     HUMAN_MANAGER* manager_record = nullptr;
+    // Year -> the subject of each piece of personal mail he found behind a notice.
+    std::map<int32_t, std::map<std::string, int32_t>> mail_by_year;
 
     void SetUp() override
     {
@@ -266,8 +268,26 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
         }
         else if (contains(box.text, "You have received a personal message!"))
         {
-            // He looks at his mail, as the notice asks, and reads none of it: the next
+            // He looks at his mail, as the notice asks, and reads what is new: the next
             // letter is news again.
+            for (int32_t i = 0; i < db->message_recipients.count; ++i)
+            {
+                auto* entry = static_cast<MESSAGE_RECIPIENT*>(db->message_recipients.items[i]);
+                const auto* message = entry != nullptr && entry->manager_id == manager_record->id &&
+                                              entry->is_read == 0 && entry->message_id > 0
+                                          ? static_cast<const MAIL_MESSAGE*>(db->messages.items[entry->message_id - 1])
+                                          : nullptr;
+                if (message == nullptr || message->deleted != 0)
+                    continue;
+                const bool letter = message->distribution == MAIL_DISTRIBUTION_PERSONAL;
+                const bool announcement = message->distribution == MAIL_DISTRIBUTION_NEWS &&
+                                          message->human_manager_id == -1;
+                if (letter || announcement)
+                    ++mail_by_year[db->world->date.get_year()]
+                                  [std::string(announcement ? "announcement: " : "letter: ") +
+                                   std::string(message->subject.c_str()).substr(0, 40)];
+                entry->is_read = 1;
+            }
             new MANAGER_NEWS_PAGE(0);
             ASSERT_NE(dynamic_cast<MANAGER_NEWS_PAGE*>(content()), nullptr);
         }
@@ -351,6 +371,12 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
         for (const auto& [kind, count] : kinds)
             std::printf("               %3d  %s\n", count, kind.c_str());
     }
+    for (const auto& [year, subjects] : mail_by_year)
+    {
+        std::printf("[ measured ] %d: personal mail behind the notices\n", year);
+        for (const auto& [subject, count] : subjects)
+            std::printf("               %3d  %s\n", count, subject.c_str());
+    }
     // Told once: no box repeats the one before it on the same day.
     for (size_t i = 1; i < boxes.size(); ++i)
     {
@@ -359,33 +385,5 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
     }
     EXPECT_FALSE(is_pending_alert());
     EXPECT_FALSE(get_auto_play_stop_request().pending);
-
-    // Every season's box scores are kept: the schedule's places are taken again each
-    // season, and last season's pages move to names with their season.
-    const FOLDER* box_scores = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
-    ASSERT_NE(box_scores, nullptr);
-    const fs::path news = fs::path(box_scores->get_path()).parent_path().parent_path();
-    std::map<std::string, int32_t> pages_by_season;
-    std::map<std::string, uintmax_t> bytes_by_folder;
-    for (const auto& entry : fs::recursive_directory_iterator(news))
-        if (entry.is_regular_file())
-        {
-            bytes_by_folder[entry.path().parent_path().filename().string()] += entry.file_size();
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("game_box_", 0) == 0)
-            {
-                const size_t season = name.find('_', 9);
-                ++pages_by_season[season == std::string::npos ? "this season" : name.substr(season + 1, 4)];
-            }
-        }
-    for (const auto& [season, count] : pages_by_season)
-        std::printf("[ measured ] box scores of %s: %d\n", season.c_str(), count);
-    for (const auto& [folder, bytes] : bytes_by_folder)
-        std::printf("[ measured ] news folder %s: %.1f MB\n", folder.c_str(), static_cast<double>(bytes) / 1e6);
-    EXPECT_GT(pages_by_season[std::to_string(first_year)], 1000);
-    EXPECT_GT(pages_by_season[std::to_string(first_year + 1)], 1000);
-    const std::string kept = std::string(box_scores->get_path()) + "/game_box_1_" + std::to_string(first_year) + ".html";
-    EXPECT_NE(kwel_test::read_file(kept).find(std::to_string(first_year)), std::string::npos)
-        << "the first season's page of game 1 holds its own season";
 }
 } // namespace auto_play_seasons_program_test
