@@ -98,6 +98,7 @@ TEST_F(ButtonRender, ASharedIconPaintsAsItsOwnCopyWouldAndAnOwnIconWins)
 TEST_F(ButtonRender, AnIconBesideTheCaptionStaysOutOfTheRightBordersRoom)
 {
     WM_BUTTON* b = add(20, 20, 219, 41, "The United States", 0);
+    b->kind_flags |= WM_KIND_LIST_BOX;
     b->border_left_gap = 4;
     b->border_right_gap = 20;
     IMAGE flag(24, 8);
