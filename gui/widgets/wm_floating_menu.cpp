@@ -187,7 +187,7 @@ void WM_FLOATING_MENU::add_separator()
 {
     const int16_t kept = grid->row_height;
     const int16_t spacing = grid->style.y_spacing;
-    WM_SCRIPT* line = nullptr;
+    WM_SCRIPT* line;
     if (separator_style != nullptr)
     {
         line = new WM_SCRIPT(0, 0, -1, -1, *separator_style, "");
@@ -195,29 +195,17 @@ void WM_FLOATING_MENU::add_separator()
         for (int piece : {0, 3, 6})
             if (IMAGE* p = line->images().get_piece(piece))
                 h += p->get_height();
-        if (h > 0)
-            grid->row_height = std::max<int16_t>(1, static_cast<int16_t>(h - spacing));
-        else
-        {
-            // A separator style without pictures gives the line its colour only: filled
-            // at a whole row's height it read as a grey bar between the entries.
-            delete line;
-            line = nullptr;
-        }
+        if (h == 0)
+            h = get_grid_row_height(grid->style, nullptr);
+        grid->row_height = std::max<int16_t>(1, static_cast<int16_t>(h - spacing));
     }
-    if (line == nullptr)
+    else
     {
         grid->row_height = std::max<int16_t>(1, static_cast<int16_t>(3 - spacing));
         line = new WM_SCRIPT(true);
-        if (separator_style != nullptr)
-            line->initialise(0, 0, -1, 0, "", 255, -1, -1, COLOUR_INVISIBLE, separator_style->bg_colour, -1, -1,
-                             -1, -1, -1, -1);
-        else
-        {
-            line->initialise(0, 0, -1, 2, "", 255, -1, -1, COLOUR_INVISIBLE, menu_style.bg_colour, -1, -1, -1, -1,
-                             -1, -1);
-            line->shading_type = 4;
-        }
+        line->initialise(0, 0, -1, 2, "", 255, -1, -1, COLOUR_INVISIBLE, menu_style.bg_colour, -1, -1, -1, -1,
+                         -1, -1);
+        line->shading_type = 4;
     }
     place_line(line, false);
     const int16_t restored =

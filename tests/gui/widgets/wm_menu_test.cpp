@@ -112,29 +112,6 @@ TEST_F(Menu, MenuMovesUpByItsOverlapWithTheBounds)
     EXPECT_EQ(m->alternation_count, 2);
 }
 
-// The skins' separator styles have a colour and no pictures: the separator is a thin
-// line between two entries, not a bar of an entry's height.
-TEST_F(Menu, ASeparatorWithoutPicturesIsAThinLineBetweenTheEntries)
-{
-    WM_STYLE_SET separator;
-    separator.bg_colour = 0xFFAAB0BEu;
-    auto make = [&](bool with_separator)
-    {
-        auto* m = new WM_FLOATING_MENU(10, 10, nullptr, &list, nullptr, &item, nullptr, false, false, &separator,
-                                       nullptr, nullptr, &still, nullptr);
-        manager->get_area_container(2)->add_top_level_object(m, false);
-        m->add_item("Save Game", nullptr, 0, 0, false);
-        m->add_item("Quit", nullptr, 0, 1, with_separator);
-        return m;
-    };
-    WM_FLOATING_MENU* plain = make(false);
-    const int16_t entry = static_cast<int16_t>(plain->height / 2);
-    WM_FLOATING_MENU* parted = make(true);
-    EXPECT_EQ(parted->line_count, 3);
-    EXPECT_GT(parted->height, plain->height) << "the line takes its own place";
-    EXPECT_LE(parted->height - plain->height, 6) << "a bar, not a line (an entry is " << entry << " high)";
-}
-
 TEST_F(Menu, TypeAheadCyclesThroughMatchingItems)
 {
     WM_FLOATING_MENU* m = popup(10, 10);
