@@ -212,6 +212,11 @@ int32_t HTML_ELEMENT_NODE::layout_cell()
     }
     if (r)
         r->line_height = static_cast<int16_t>(r->font_height);
+    // A cell starts its own flow at its own line height: it took the row's, which the
+    // cell before had raised to its whole height, so a cell beside a picture put its
+    // second line below the picture, and the day cells of a calendar stepped down one by one.
+    if (r)
+        line_height = static_cast<int16_t>(font_height > 0 ? font_height : r->font_height);
     for (int32_t i = 0; i < children.count; ++i)
         get_child(i)->layout(table, row_index, column_index);
     if (r)

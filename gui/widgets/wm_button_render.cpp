@@ -46,6 +46,11 @@ int16_t WM_BUTTON::get_icon_side_room() const
     const IMAGE& shown = get_shown_icon();
     if (shown.get_width() <= 0 || caption.empty() || (button_flags & placed) != 0)
         return 0;
+    // A list's right border holds the drop arrow its skin draws there, so the chosen
+    // row's icon stands left of it; elsewhere the right border is the icon's own room
+    // (a list heading's sort arrow).
+    if ((kind_flags & WM_KIND_LIST_BOX) != 0)
+        return static_cast<int16_t>(std::min<int32_t>(border_right_gap + shown.get_width() + border_left_gap, 32767));
     return static_cast<int16_t>(std::max<int32_t>(border_right_gap, shown.get_width() + border_left_gap));
 }
 
@@ -226,7 +231,11 @@ void WM_BUTTON::render_icon(IMAGE* screen, int32_t& tx, int32_t& ty, int32_t W, 
         else if (button_flags & WM_BUTTON_ICON_RIGHT)
             bx1 = x + width - R - 1;
         else if (get_icon_side_room() > 0)
+        {
             bx1 = x + width - get_icon_side_room();
+            if ((kind_flags & WM_KIND_LIST_BOX) != 0)
+                bx2 = x + width - R - 1;
+        }
         else
             clip_x = false;
         if (button_flags & WM_BUTTON_ICON_TOP)

@@ -224,7 +224,33 @@ bool is_trade_proposal_to(const DATABASE& game, const MAIL_MESSAGE& message, con
     return trade != nullptr && trade->team_ids[1] == manager.team_id;
 }
 
-void raise_notice(const DATABASE& game, const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager)
+// Mail that reaches him with the personal-message notice: his own letters and the
+// announcements to every manager of his league. A trade proposal to his club has its own.
+bool is_personal_mail_to(const DATABASE& game, const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager)
+{
+    const bool personal = message.distribution == MAIL_DISTRIBUTION_PERSONAL && message.human_manager_id == manager.id;
+    const bool announcement = message.distribution == MAIL_DISTRIBUTION_NEWS && message.human_manager_id == -1 &&
+                              message.league_ids[0] == manager.league_id;
+    return (personal || announcement) && !is_trade_proposal_to(game, message, manager);
+}
+
+bool has_unread_personal_mail(const DATABASE& game, const HUMAN_MANAGER& manager)
+{
+    for (int32_t i = 0; i < game.message_recipients.count; ++i)
+    {
+        const auto* entry = static_cast<const MESSAGE_RECIPIENT*>(game.message_recipients.items[i]);
+        if (entry == nullptr || entry->manager_id != manager.id || entry->is_read != 0 || entry->is_deleted != 0)
+            continue;
+        const auto* message = entry->message_id > 0 && entry->message_id <= game.messages.count
+                                  ? static_cast<const MAIL_MESSAGE*>(game.messages.items[entry->message_id - 1])
+                                  : nullptr;
+        if (message != nullptr && message->deleted == 0 && is_personal_mail_to(game, *message, manager))
+            return true;
+    }
+    return false;
+}
+
+void raise_notice(const DATABASE& game, const MAIL_MESSAGE& message, HUMAN_MANAGER& manager)
 {
     if (message.notify == 0 || &game != db || game.current_manager != &manager || manager.on_vacation != 0)
         return;
@@ -236,10 +262,18 @@ void raise_notice(const DATABASE& game, const MAIL_MESSAGE& message, const HUMAN
         english = "You have received a personal message!";
     if (english == nullptr)
         return;
+    // Personal mail is news only while he has read what he was told of: one notice while
+    // some of it waits unread, and again once he has opened his mail or read it all.
+    // Otherwise a season of letters and announcements stops auto-play at every one.
+    if (!proposal && manager.mail_notice_told != 0 && has_unread_personal_mail(game, manager))
+        return;
     KWEL_STRING text;
     set_translated_text(text, english);
-    // A notice still waiting to be shown wins; this one is dropped.
-    raise_pending_alert(text.c_str(), MAIL_NOTICE_ALERT_KIND);
+    // A notice still waiting to be shown wins; this one is dropped, and the next letter
+    // may tell him of his mail.
+    const bool raised = raise_pending_alert(text.c_str(), MAIL_NOTICE_ALERT_KIND);
+    if (!proposal)
+        manager.mail_notice_told = raised ? 1 : 0;
 }
 } // namespace database_messages_impl
 
@@ -281,7 +315,7 @@ void DATABASE::post_message(MAIL_MESSAGE* message, bool high_priority)
     const DELIVERY_RULES rules(*this, *message);
     for (int32_t i = 0; i < human_managers.count; ++i)
     {
-        const auto* manager = static_cast<const HUMAN_MANAGER*>(human_managers.items[i]);
+        auto* manager = static_cast<HUMAN_MANAGER*>(human_managers.items[i]);
         if (manager == nullptr)
             continue;
         const DELIVERY delivery = rules.decide(*manager);

@@ -165,6 +165,9 @@ class HUMAN_MANAGER final : public PERSON
     uint8_t notify_personal_message = 1;
     uint8_t notify_trade_proposal = 1;
     uint8_t stop_on_dl_return = 1;
+    // Not stored: a personal-mail notice was told and he has not opened his mail since,
+    // so further personal mail arrives quietly while some of it is still unread.
+    uint8_t mail_notice_told = 0;
     int32_t injury_limit = 3;     // days out
     int32_t day_to_day_limit = 20; // percent
     // News he receives: 0 personal only, 1 his club, 2 his organisation, 3 his league,

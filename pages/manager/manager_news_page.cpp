@@ -222,6 +222,8 @@ void MANAGER_NEWS_PAGE::create_page()
     if (db == nullptr || db->current_manager == nullptr)
         return;
     HUMAN_MANAGER* hm = db->current_manager;
+    // He has his mail in front of him: the next personal letter is news again.
+    hm->mail_notice_told = 0;
     GUI_SKIN& skin = get_gui_skin();
     const std::string title = std::string(hm->get_full_name(false).c_str()) + " News";
     frame = new PANEL_FRAME(&skin, 0, 0, static_cast<int16_t>(get_width() - 1),

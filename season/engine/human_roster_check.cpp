@@ -57,7 +57,7 @@ bool counts_today(const SCHEDULED_GAME& game, const CALENDAR_DATE& today)
 
 // The first position from catcher to right field (and the designated hitter where he
 // bats) that no active player holds in one of the lineups; 0 when none.
-int32_t find_missing_position(const TEAM& team)
+int32_t find_missing_position(const TEAM& team, GAME_PLAYED_BY played_by)
 {
     const bool dh = team.uses_designated_hitter();
     const int32_t last = dh ? POSITION_DESIGNATED_HITTER : POSITION_RIGHT_FIELD;
@@ -66,11 +66,12 @@ int32_t find_missing_position(const TEAM& team)
         bool covered[POSITION_DESIGNATED_HITTER + 1] = {};
         for (const TEAM_LINEUP_SPOT& spot : team.lineups[chart])
         {
-            // A hurt regular is the live game's own check; here the lineups that roster
-            // moves emptied.
+            // A regular out hurt leaves his place open on the live screen, which plays
+            // the lineup as it stands; the engine's own games put the next man in.
             const PLAYER* player = spot.player_id > 0 ? db->get_player(spot.player_id) : nullptr;
             if (player == nullptr || spot.position < POSITION_CATCHER || spot.position > last ||
-                !team.is_on_active_roster(spot.player_id))
+                !team.is_on_active_roster(spot.player_id) ||
+                (played_by == GAME_PLAYED_BY::USER && is_out_hurt(*player)))
                 continue;
             covered[spot.position] = true;
         }
@@ -81,7 +82,7 @@ int32_t find_missing_position(const TEAM& team)
     return 0;
 }
 
-ROSTER_PROBLEM look_over(const TEAM& team)
+ROSTER_PROBLEM look_over(const TEAM& team, GAME_PLAYED_BY played_by)
 {
     ROSTER_PROBLEM problem;
     const std::string name = team.get_name(true).c_str();
@@ -111,7 +112,7 @@ ROSTER_PROBLEM look_over(const TEAM& team)
         }
     }
     // Lineups the computer sets are made again before they are used.
-    if (const int32_t missing = team.is_computer_controlled(1) ? 0 : find_missing_position(team);
+    if (const int32_t missing = team.is_computer_controlled(1) ? 0 : find_missing_position(team, played_by);
         missing != 0)
     {
         problem.missing_position = missing;
@@ -134,12 +135,12 @@ bool is_worse(const ROSTER_PROBLEM& now, const ROSTER_PROBLEM& told)
 }
 } // namespace human_roster_check_impl
 
-std::string find_roster_problem(const TEAM& team)
+std::string find_roster_problem(const TEAM& team, GAME_PLAYED_BY played_by)
 {
-    return db != nullptr ? human_roster_check_impl::look_over(team).text : "";
+    return db != nullptr ? human_roster_check_impl::look_over(team, played_by).text : "";
 }
 
-bool check_human_rosters_before_games(const WORLD& world)
+bool check_human_rosters_before_games(const WORLD& world, GAME_PLAYED_BY played_by)
 {
     using namespace human_roster_check_impl;
     if (db == nullptr || is_current_manager_away())
@@ -157,7 +158,7 @@ bool check_human_rosters_before_games(const WORLD& world)
         const TEAM* team = db->get_team(id);
         if (team == nullptr || team->human_team == 0 || team->deleted || team->allstar_team)
             continue;
-        const ROSTER_PROBLEM problem = look_over(*team);
+        const ROSTER_PROBLEM problem = look_over(*team, played_by);
         if (problem.text.empty())
         {
             shown.erase(id);

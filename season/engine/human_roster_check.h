@@ -12,18 +12,27 @@ class WORLD;
 // object is the club.
 constexpr int32_t NOTICE_KIND_ROSTER_SET_UP = 7;
 
+// Who puts the lineup on the field. A game the engine plays (auto-play, quick-play)
+// replaces a regular who is out hurt by the best man left; a game the user plays on the
+// live screen takes his lineup as it stands and refuses a place held by a hurt regular.
+enum class GAME_PLAYED_BY
+{
+    ENGINE,
+    USER,
+};
+
 // What is wrong with the club's active roster and the lineups its games use: fewer
 // players than the league's limit (with how many pitchers and injured players), and the
-// first fielding position no active player holds in a lineup. Empty when all is
-// in order.
-std::string find_roster_problem(const TEAM& team);
+// first fielding position no active player holds in a lineup (for a game the user plays,
+// none that is out hurt either). Empty when all is in order.
+std::string find_roster_problem(const TEAM& team, GAME_PLAYED_BY played_by = GAME_PLAYED_BY::USER);
 // Looks over every club run by a person that has a regular-season or playoff game today
 // not yet played. The first club with a problem not already shown gets a notice (kind
 // NOTICE_KIND_ROSTER_SET_UP) and the day stops (false). A problem told once is not
 // told again until it gets worse (fewer active players, another position missing) or
 // the club was back in order in between. Nothing while the current manager is on
 // vacation.
-bool check_human_rosters_before_games(const WORLD& world);
+bool check_human_rosters_before_games(const WORLD& world, GAME_PLAYED_BY played_by = GAME_PLAYED_BY::USER);
 // The computer manager sets up the club's organisation (the club and its affiliates) as
 // after the inaugural draft, whatever its manager's control settings.
 void set_up_organisation_by_computer(TEAM& team);

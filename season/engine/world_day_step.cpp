@@ -117,7 +117,8 @@ DAY_STEP_ROUTINES* install_day_step_routines(DAY_STEP_ROUTINES* routines)
 
 bool DAY_STEP_ROUTINES::check_human_rosters(WORLD& world)
 {
-    return check_human_rosters_before_games(world);
+    // The day's games are the engine's: it fills a hurt regular's place itself.
+    return check_human_rosters_before_games(world, GAME_PLAYED_BY::ENGINE);
 }
 
 void DAY_STEP_ROUTINES::play_todays_games(WORLD& world, bool show_progress)

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -295,4 +297,57 @@ TEST_F(HtmlPixels, TheShippedSheetShowsALinkInTheGameLogsHeading)
             readable += std::abs(static_cast<int>(luminance(pixel(x, y))) - static_cast<int>(luminance(bar))) > 100 ? 1 : 0;
     EXPECT_GT(readable, 20) << "the pitcher's name hardly shows on the heading's bar " << std::hex << bar;
     free_html_style_cache();
+}
+
+namespace
+{
+// The labels of the page by their text, with their place on screen.
+void collect_labels(HTML_ELEMENT_NODE* node, std::vector<std::pair<std::string, int16_t>>* out)
+{
+    for (int32_t i = 0; i < node->scripts.count; ++i)
+    {
+        auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->scripts.items[i]);
+        if (label->text.get_text_length() > 0)
+            out->push_back({label->text.value.text, label->y});
+    }
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        collect_labels(node->get_child(i), out);
+}
+
+int16_t y_of(const std::vector<std::pair<std::string, int16_t>>& labels, const std::string& text)
+{
+    for (const auto& [t, y] : labels)
+        if (t == text)
+            return y;
+    ADD_FAILURE() << "no label " << text;
+    return -1;
+}
+} // namespace
+
+// A cell lays its lines out at its own line height, whatever the cells before it in the
+// row hold: a news article beside its club's tall logo kept its second line below the
+// logo, and a month calendar's day cells each started a line lower than the day before.
+TEST_F(HtmlPixels, ACellsLinesDoNotTakeTheHeightOfTheCellBeforeIt)
+{
+    BROWSER browser;
+    browser.set_view_width(400);
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><title>p</title></head><body><table cellpadding=\"2\"><tr>"
+        "<td valign=\"top\">a<br>b<br>c<br>d<br>e<br>f</td><td valign=\"top\">one<br>two</td><td valign=\"top\">three<br>four</td></tr></table>"
+        "</body></html>"));
+    auto* content = new WM_SCREEN_OBJECT(true);
+    content->width = 420;
+    content->height = 300;
+    manager->get_area_container(2)->add_object(content, false);
+    content->move_to(0, 0);
+    browser.layout_page(content, 280);
+    frame();
+    std::vector<std::pair<std::string, int16_t>> labels;
+    collect_labels(browser.get_parser()->get_body(), &labels);
+    const int16_t line = static_cast<int16_t>(y_of(labels, "b") - y_of(labels, "a"));
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(y_of(labels, "one"), y_of(labels, "a"));
+    EXPECT_EQ(y_of(labels, "two") - y_of(labels, "one"), line) << "the second line of a cell beside a taller one";
+    EXPECT_EQ(y_of(labels, "three"), y_of(labels, "a"));
+    EXPECT_EQ(y_of(labels, "four"), y_of(labels, "two")) << "the cells of a row step down one by one";
 }

@@ -93,6 +93,31 @@ TEST_F(ButtonRender, ASharedIconPaintsAsItsOwnCopyWouldAndAnOwnIconWins)
     EXPECT_EQ(count(mine, 0xFFFF0000u), 0u);
 }
 
+// A list's closed button keeps its right border for the drop arrow the skin draws there:
+// the chosen row's icon (a nation's flag) stands left of it, whole, never over it.
+TEST_F(ButtonRender, AnIconBesideTheCaptionStaysOutOfTheRightBordersRoom)
+{
+    WM_BUTTON* b = add(20, 20, 219, 41, "The United States", 0);
+    b->kind_flags |= WM_KIND_LIST_BOX;
+    b->border_left_gap = 4;
+    b->border_right_gap = 20;
+    IMAGE flag(24, 8);
+    flag.clear(0xFFFF0000u, true);
+    b->icon.copy_from(flag);
+    paint(b);
+    const IMAGE* screen = get_screen_image(0);
+    size_t in_border = 0, drawn = 0;
+    for (int16_t y = 20; y <= 41; ++y)
+        for (int16_t x = 20; x <= 219; ++x)
+        {
+            const bool red = screen->get_row(y)[x] == 0xFFFF0000u;
+            drawn += red ? 1 : 0;
+            in_border += red && x > 219 - 20 ? 1 : 0;
+        }
+    EXPECT_EQ(drawn, 24u * 8u) << "the whole flag";
+    EXPECT_EQ(in_border, 0u) << "the flag reaches into the arrow's room";
+}
+
 TEST_F(ButtonRender, RightJustifiedCaptionMovesOnePixelWhenPressed)
 {
     WM_BUTTON* b = add(20, 20, 119, 49, "Roster", WM_BUTTON_RIGHT);

@@ -266,6 +266,85 @@ TEST_F(MessageStoreTest, ANoticeWaitingToBeShownKeepsItsPlace)
     EXPECT_FALSE(get_pending_alert().pending);
 }
 
+// A season of letters and announcements: he is told of personal mail once while some
+// of it waits unread, and again once he has read it all or opened his mail.
+TEST_F(MessageStoreTest, PersonalMailIsToldOnceWhileSomeOfItIsUnread)
+{
+    database->add_trade(new TRADE(2, 1)); // a proposal to Alpha
+    HUMAN_MANAGER* manager = manager_at(1, 1, 1, LEAGUE_A, 3);
+    database->current_manager = manager;
+    enum class STEP
+    {
+        LETTER,
+        ANNOUNCEMENT,
+        PROPOSAL,
+        READ_ALL,
+        OPEN_MAIL,
+        NOTICE_PENDING,
+    };
+    struct CASE
+    {
+        const char* what;
+        STEP step;
+        const char* expected; // null: no notice
+    };
+    const char* const personal = "You have received a personal message!";
+    const CASE cases[] = {
+        {"the first letter", STEP::LETTER, personal},
+        {"a second letter while the first is unread", STEP::LETTER, nullptr},
+        {"an announcement while letters are unread", STEP::ANNOUNCEMENT, nullptr},
+        {"a trade proposal keeps its own notice", STEP::PROPOSAL, "You have received a trade proposal!"},
+        {"all read", STEP::READ_ALL, nullptr},
+        {"an announcement after he read everything", STEP::ANNOUNCEMENT, personal},
+        {"a letter while the announcement is unread", STEP::LETTER, nullptr},
+        {"he opens his mail and reads nothing", STEP::OPEN_MAIL, nullptr},
+        {"a letter after he opened his mail", STEP::LETTER, personal},
+        {"all read again", STEP::READ_ALL, nullptr},
+        {"another notice is waiting", STEP::NOTICE_PENDING, nullptr},
+        {"a letter while the other notice waits", STEP::LETTER, "another notice"},
+        {"the next letter tells him, as the last one could not", STEP::LETTER, personal},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.step != STEP::NOTICE_PENDING && !(c.expected != nullptr && std::string(c.expected) == "another notice"))
+            reset_pending_alert();
+        switch (c.step)
+        {
+        case STEP::LETTER:
+            post(make_message({MAIL_DISTRIBUTION_PERSONAL, 1, {}, {}, {}}));
+            break;
+        case STEP::ANNOUNCEMENT:
+            post(make_message({MAIL_DISTRIBUTION_NEWS, -1, {}, {}, {LEAGUE_A}}));
+            break;
+        case STEP::PROPOSAL:
+        {
+            MAIL_MESSAGE* proposal = make_message({MAIL_DISTRIBUTION_PERSONAL, 1, {}, {}, {}});
+            proposal->action_id = 1;
+            post(proposal, true);
+            break;
+        }
+        case STEP::READ_ALL:
+            for (int32_t i = 0; i < database->message_recipients.count; ++i)
+                static_cast<MESSAGE_RECIPIENT*>(database->message_recipients.items[i])->is_read = 1;
+            break;
+        case STEP::OPEN_MAIL:
+            manager->mail_notice_told = 0; // what his mail page does when it opens
+            break;
+        case STEP::NOTICE_PENDING:
+            raise_pending_alert("another notice", 0);
+            break;
+        }
+        if (c.step == STEP::NOTICE_PENDING || c.step == STEP::READ_ALL || c.step == STEP::OPEN_MAIL)
+            continue;
+        EXPECT_EQ(get_pending_alert().pending, c.expected != nullptr);
+        if (c.expected != nullptr)
+        {
+            EXPECT_STREQ(get_pending_alert().text.c_str(), c.expected);
+        }
+    }
+}
+
 TEST_F(MessageStoreTest, RetiredPlayersAreReadFromTheirSummary)
 {
     manager_at(1, 1, 1, LEAGUE_A, 1);

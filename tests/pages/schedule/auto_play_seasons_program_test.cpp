@@ -5,7 +5,8 @@
 // on screen as the program shows it and answered as a user answers it: the drafts
 // completed from their page with the club set up by the computer, a designation that
 // runs out settled on the club's Waivers & DFA tab, a club the winter left short set up
-// by the computer as after the inaugural draft, every other box closed with OK. The boxes
+// by the computer as after the inaugural draft, a mail notice followed by a look at his
+// mail, every other box closed with OK. The boxes
 // of each season are counted by what they tell; each is told once, none again without
 // progress, and an injury stops him only for a player of his own club.
 //
@@ -31,6 +32,8 @@
 #include "dialogs/application/shell_commands.h"
 #include "gui/headless_gui.h"
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/mail/message_recipient.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -40,6 +43,7 @@
 #include "model/world/world_data_versions.h"
 #include "pages/league/draft_page.h"
 #include "pages/league/draft_page_commands.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/new_game/game_create_new_game_page.h"
 #include "pages/shell/entry_page_games.h"
 #include "pages/world/rule5_draft_page.h"
@@ -108,6 +112,8 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
     std::vector<BOX> boxes;
     TEAM* club = nullptr;
     HUMAN_MANAGER* manager_record = nullptr;
+    // Year -> the subject of each piece of personal mail he found behind a notice.
+    std::map<int32_t, std::map<std::string, int32_t>> mail_by_year;
 
     void SetUp() override
     {
@@ -260,6 +266,31 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
             EXPECT_EQ(team_page->page_id, 3) << "the DFA box leads to the club's page";
             EXPECT_GT(settle_designations(), 0);
         }
+        else if (contains(box.text, "You have received a personal message!"))
+        {
+            // He looks at his mail, as the notice asks, and reads what is new: the next
+            // letter is news again.
+            for (int32_t i = 0; i < db->message_recipients.count; ++i)
+            {
+                auto* entry = static_cast<MESSAGE_RECIPIENT*>(db->message_recipients.items[i]);
+                const auto* message = entry != nullptr && entry->manager_id == manager_record->id &&
+                                              entry->is_read == 0 && entry->message_id > 0
+                                          ? static_cast<const MAIL_MESSAGE*>(db->messages.items[entry->message_id - 1])
+                                          : nullptr;
+                if (message == nullptr || message->deleted != 0)
+                    continue;
+                const bool letter = message->distribution == MAIL_DISTRIBUTION_PERSONAL;
+                const bool announcement = message->distribution == MAIL_DISTRIBUTION_NEWS &&
+                                          message->human_manager_id == -1;
+                if (letter || announcement)
+                    ++mail_by_year[db->world->date.get_year()]
+                                  [std::string(announcement ? "announcement: " : "letter: ") +
+                                   std::string(message->subject.c_str()).substr(0, 40)];
+                entry->is_read = 1;
+            }
+            new MANAGER_NEWS_PAGE(0);
+            ASSERT_NE(dynamic_cast<MANAGER_NEWS_PAGE*>(content()), nullptr);
+        }
         else if (contains(box.text, "illegal number of players") || contains(box.text, "missing in its lineup") ||
                  contains(box.text, "players on the active roster") || contains(box.text, "has not submitted"))
             set_up_club(); // "Set Up Now": the computer manager's set-up
@@ -320,8 +351,10 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
     const std::string own = std::string("(") + club->get_name(false).c_str() + ")";
     for (const BOX& box : boxes)
     {
-        const bool injury = contains(box.text, " suffered ") || contains(box.text, "eligible to come off the DL");
-        std::string kind = injury ? "his player's injury or return" : box.text.substr(0, 48);
+        const bool hurt = contains(box.text, " suffered ");
+        const bool back = contains(box.text, "eligible to come off the DL");
+        const bool injury = hurt || back;
+        std::string kind = hurt ? "his player's injury" : back ? "his player's return" : box.text.substr(0, 48);
         ++by_year[box.year][kind];
         // An injury or a return stops him only for a player of his own club.
         if (injury)
@@ -337,6 +370,12 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
         std::printf("[ measured ] %d: %d boxes\n", year, total);
         for (const auto& [kind, count] : kinds)
             std::printf("               %3d  %s\n", count, kind.c_str());
+    }
+    for (const auto& [year, subjects] : mail_by_year)
+    {
+        std::printf("[ measured ] %d: personal mail behind the notices\n", year);
+        for (const auto& [subject, count] : subjects)
+            std::printf("               %3d  %s\n", count, subject.c_str());
     }
     // Told once: no box repeats the one before it on the same day.
     for (size_t i = 1; i < boxes.size(); ++i)

@@ -99,10 +99,10 @@ class HumanRosterCheckTest : public SeasonLeagueTest
     std::string name() const { return club->get_name(true).c_str(); }
 
     // What a check of today leaves: "" when the day goes on, else the notice's text.
-    std::string check_today()
+    std::string check_today(GAME_PLAYED_BY played_by = GAME_PLAYED_BY::USER)
     {
         reset_pending_alert();
-        const bool goes_on = check_human_rosters_before_games(*world);
+        const bool goes_on = check_human_rosters_before_games(*world, played_by);
         const PENDING_ALERT& alert = get_pending_alert();
         EXPECT_EQ(goes_on, !alert.pending) << "a stop always leaves its notice";
         if (goes_on)
@@ -121,6 +121,8 @@ struct ROSTER_CHECK_CASE
     std::function<void(RosterCheckCases&)> set_up;
     // The problem told, with "%s" for the club's name; nullptr when the day goes on.
     const char* problem;
+    // Who plays the games: the live screen (Play Game, Manage) or the engine (auto-play).
+    GAME_PLAYED_BY played_by = GAME_PLAYED_BY::USER;
 };
 
 class RosterCheckCases : public HumanRosterCheckTest, public ::testing::WithParamInterface<int>
@@ -270,6 +272,21 @@ const std::vector<ROSTER_CHECK_CASE>& roster_check_cases()
              c.manager()->on_vacation = 1;
          },
          nullptr},
+        // Hitter 4 is the shortstop of every lineup.
+        {"a regular out hurt in a game he plays on the live screen",
+         [](RosterCheckCases& c) { c.hurt(c.hitter(4), false); },
+         "%s has a position missing in its lineup: Shortstop."},
+        {"a regular out hurt in a game the engine plays, which puts the next man in",
+         [](RosterCheckCases& c) { c.hurt(c.hitter(4), false); }, nullptr, GAME_PLAYED_BY::ENGINE},
+        {"a regular day-to-day plays on the live screen", [](RosterCheckCases& c) { c.hurt(c.hitter(4), true); },
+         nullptr},
+        {"a place the roster moves emptied stops the engine's games too",
+         [](RosterCheckCases& c)
+         {
+             c.roster(15, 11);
+             c.off_active(c.hitter(1));
+         },
+         "%s has a position missing in its lineup: First Base.", GAME_PLAYED_BY::ENGINE},
         {"a club the computer runs",
          [](RosterCheckCases& c)
          {
@@ -294,7 +311,7 @@ TEST_P(RosterCheckCases, StopsOnlyAPersonsClubShortBeforeAGameThatCounts)
     const ROSTER_CHECK_CASE& c = roster_check_cases()[static_cast<size_t>(GetParam())];
     SCOPED_TRACE(c.name);
     c.set_up(*this);
-    const std::string told = check_today();
+    const std::string told = check_today(c.played_by);
     if (c.problem == nullptr)
         EXPECT_EQ(told, "");
     else
