@@ -267,13 +267,11 @@ namespace world_events_impl
 {
 // A place of the schedule taken by a game of another season: the files the game that
 // held it left keep their season in their names, or the new game's would replace them.
-// Whether it was played is not asked: making the next schedule clears the old games'
-// results before their places are taken again.
 void keep_files_of_replaced_game(const WORLD& world, int32_t slot, const SCHEDULED_GAME& game)
 {
     const auto* old_game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[slot]);
-    if (old_game != nullptr && old_game->year > 0 && old_game->year != game.year && db != nullptr &&
-        db->world == &world)
+    if (old_game != nullptr && old_game->played != 0 && old_game->year > 0 && old_game->year != game.year &&
+        db != nullptr && db->world == &world)
         keep_game_files_of_season(slot + 1, old_game->year);
 }
 } // namespace world_events_impl

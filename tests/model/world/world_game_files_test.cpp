@@ -70,7 +70,7 @@ TEST_F(WorldGameFilesTest, APlaceTakenByTheNextSeasonKeepsTheOldGamesFilesUnderI
     const CASE cases[] = {
         {"a played game of last season, one by one", 2008, true, 2009, false, true},
         {"a played game of last season, a whole schedule", 2008, true, 2009, true, true},
-        {"a game whose result the next schedule cleared before taking its place", 2008, false, 2009, true, true},
+        {"a game that was never played left nothing to keep", 2008, false, 2009, false, false},
         {"a place taken again in the same season", 2009, true, 2009, false, false},
     };
     for (const CASE& c : cases)
