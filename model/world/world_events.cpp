@@ -14,7 +14,6 @@
 #include "platform/data_file.h"
 #include "platform/kwel_string.h"
 #include "util/file_operations.h"
-#include "util/game_file_names.h"
 
 namespace world_events_impl
 {
@@ -263,19 +262,6 @@ int32_t WORLD::close_or_postpone_events(int32_t type, int32_t league_id, bool po
 
 // --- scheduled games ---
 
-namespace world_events_impl
-{
-// A place of the schedule taken by a game of another season: the files the game that
-// held it left keep their season in their names, or the new game's would replace them.
-void keep_files_of_replaced_game(const WORLD& world, int32_t slot, const SCHEDULED_GAME& game)
-{
-    const auto* old_game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[slot]);
-    if (old_game != nullptr && old_game->played != 0 && old_game->year > 0 && old_game->year != game.year &&
-        db != nullptr && db->world == &world)
-        keep_game_files_of_season(slot + 1, old_game->year);
-}
-} // namespace world_events_impl
-
 int32_t WORLD::add_scheduled_game(SCHEDULED_GAME* game)
 {
     if (game == nullptr)
@@ -283,7 +269,6 @@ int32_t WORLD::add_scheduled_game(SCHEDULED_GAME* game)
     int32_t slot = world_events_impl::find_free_game_slot(scheduled_games);
     if (slot >= 0)
     {
-        world_events_impl::keep_files_of_replaced_game(*this, slot, *game);
         delete static_cast<SCHEDULED_GAME*>(scheduled_games.items[slot]);
         scheduled_games.items[slot] = game;
     }
@@ -324,7 +309,6 @@ int32_t WORLD::add_scheduled_games(const std::vector<SCHEDULED_GAME*>& games)
             std::pop_heap(free_slots.begin(), free_slots.end(), smallest_first);
             slot = free_slots.back();
             free_slots.pop_back();
-            world_events_impl::keep_files_of_replaced_game(*this, slot, *game);
             delete static_cast<SCHEDULED_GAME*>(scheduled_games.items[slot]);
             scheduled_games.items[slot] = game;
         }
