@@ -1,0 +1,328 @@
+// Face building: one person's stored face (or a new one) turned into the ten models,
+// ready to be drawn.
+#include <algorithm>
+#include <cmath>
+
+#include "model/database/database.h"
+#include "model/faces/face_layers.h"
+#include "model/faces/myfacegen.h"
+#include "model/people/person.h"
+#include "model/people/person_face.h"
+#include "model/teams/team.h"
+#include "util/log_file.h"
+#include "util/random_numbers.h"
+
+namespace face_building_impl
+{
+float uniform(int32_t low, int32_t high)
+{
+    return get_random_number_in_range(low, high) / 1000.0f;
+}
+
+// The expression morphs 0..5 of the face, drawn in morph order.
+void fill_expression(int32_t expression, float out[6])
+{
+    std::fill(out, out + 6, 0.0f);
+    switch (expression)
+    {
+    case 1:
+        out[0] = uniform(100, 250);
+        out[1] = uniform(150, 250);
+        out[3] = uniform(700, 1000);
+        break;
+    case 2:
+        out[0] = 0.05f;
+        out[1] = uniform(120, 220);
+        out[3] = uniform(700, 1000);
+        break;
+    case 3:
+        if (get_random_number_in_range(0, 100) >= 50)
+            out[4] = uniform(0, 500);
+        break;
+    case 4:
+    case 5:
+    {
+        const int32_t r = get_random_number_in_range(0, 100);
+        if (r <= 29)
+            out[4] = uniform(0, 100);
+        else if (r <= 59)
+            out[4] = expression == 4 ? uniform(200, 600) : uniform(200, 800);
+        else if (expression == 4)
+        {
+            out[4] = uniform(200, 600);
+            out[5] = uniform(200, 600);
+        }
+        else
+        {
+            out[4] = uniform(400, 600);
+            out[5] = uniform(800, 1000);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The gaze of the eyes for a head turned by a (radians, not negative).
+float gaze_for_yaw(float a)
+{
+    for (int32_t k = 0; k <= 22; ++k)
+        if (a < 0.01f * static_cast<float>(k + 1))
+            return 0.0325f * static_cast<float>(k + 1);
+    return 0.78f;
+}
+
+constexpr int32_t ears_morph = 13;
+} // namespace face_building_impl
+
+float get_face_gaze_for_yaw(float yaw)
+{
+    return face_building_impl::gaze_for_yaw(std::fabs(yaw));
+}
+
+void MYFACEGEN::create_face()
+{
+    using namespace face_building_impl;
+    if (person == nullptr)
+    {
+        add_to_log_file("create_face", "Error, my_person is NULL");
+        return;
+    }
+    FACE_COORD_BLOCK block;
+    bool have_stored = false;
+    PERSON_FACE* stored = person->face;
+    if (stored != nullptr)
+    {
+        bool swap = stored->byte_order == 1;
+        int32_t result = read_face_record(stored->coordinates, block, swap);
+        if (result == FACE_RECORD_OTHER_ORDER)
+        {
+            swap = !swap;
+            result = read_face_record(stored->coordinates, block, swap);
+        }
+        bool set = false;
+        face_coord = face_coord_index >= 0 && static_cast<size_t>(face_coord_index) < face_coord_list.size()
+                         ? face_coord_list[static_cast<size_t>(face_coord_index)].get()
+                         : nullptr;
+        if (result == FACE_RECORD_READ)
+        {
+            if (swap)
+                stored->bmi_factor = person->pick_bmi_factor();
+            if (stored->byte_order != 0)
+                stored->byte_order = 0;
+            set = face_coord != nullptr && face_coord->set_face(block);
+            if (set)
+            {
+                face_coord->set_age(racial_group, 0, age);
+                face_coord->set_age(racial_group, 1, age);
+                if (block.render_seed != 0)
+                    render_seed = block.render_seed;
+            }
+        }
+        ears_out = stored->ears_out;
+        bmi_factor = static_cast<float>(stored->bmi_factor);
+        hair_color = person->update_hair_colour(static_cast<int16_t>(stored->hair_color));
+        hair_style = stored->hair_style;
+        beard = person->update_beard(stored->beard);
+        have_stored = result == FACE_RECORD_READ && set;
+    }
+    if (!have_stored)
+    {
+        if (person->face == nullptr)
+        {
+            auto* face = new PERSON_FACE(person->id, static_cast<uint8_t>(person->person_type));
+            person->face = face;
+            if (db != nullptr)
+                db->faces.add(face);
+        }
+        const int32_t r = get_random_number_in_range(0, 100);
+        ears_out = static_cast<uint8_t>(r <= 29   ? get_random_number_in_range(0, 20)
+                                        : r >= 60 ? get_random_number_in_range(0, 100)
+                                                  : get_random_number_in_range(0, 50));
+        bmi_factor = person->pick_bmi_factor();
+        hair_color = person->pick_new_hair_colour();
+        hair_style = pick_new_hair_style();
+        beard = person->pick_new_beard();
+        randomize_face_controls();
+        face_coord = face_coord_index >= 0 && static_cast<size_t>(face_coord_index) < face_coord_list.size()
+                         ? face_coord_list[static_cast<size_t>(face_coord_index)].get()
+                         : nullptr;
+        if (face_coord != nullptr)
+        {
+            face_coord->reset();
+            face_coord->randomize(racial_group);
+            for (int32_t part = 0; part < 2; ++part)
+                face_coord->set_age(racial_group, part, age);
+            for (int32_t part = 0; part < 2; ++part)
+                face_coord->set_gender(racial_group, part, gender_control);
+            for (int32_t part = 0; part < 2; ++part)
+                face_coord->set_symmetric_scale(racial_group, part, symmetric_scale);
+            for (int32_t part = 0; part < 2; ++part)
+                face_coord->set_asymmetric_scale(racial_group, part, asymmetric_scale);
+            if (ethnicity == 5)
+                face_coord->set_mix(4, 1, get_random_number_in_range(-1500, 1500) / 1000.0f);
+        }
+    }
+    // Weight: a face within a fifth of the person's target keeps its own.
+    if (face_coord != nullptr)
+    {
+        const float current = face_coord->is_control_set_loaded() ? face_coord->get_shape_control(0, FACE_WEIGHT_CONTROL) : 0.0f;
+        const float target = person->get_face_weight_control(bmi_factor);
+        if ((target + 10.0f) * 0.8f > current + 10.0f || current + 10.0f > (target + 10.0f) * 1.2f)
+            face_coord->set_shape_control(0, FACE_WEIGHT_CONTROL, (target + 10.0f) - 10.0f);
+        block = face_coord->get_block();
+    }
+    // Skin detail by age.
+    int32_t detail = 0;
+    if (person->gender == 1)
+        detail = 0;
+    else if (age > 50)
+    {
+        detail_group = 2;
+        detail_index = static_cast<int16_t>(get_random_number_in_range(0, 1));
+        detail = 30 + detail_index;
+    }
+    else if (age <= 32)
+    {
+        detail_group = 0;
+        detail_index = static_cast<int16_t>(get_random_number_in_range(0, 19));
+        detail = detail_index;
+    }
+    else
+    {
+        detail_group = 1;
+        detail_index = static_cast<int16_t>(get_random_number_in_range(0, 9));
+        detail = 20 + detail_index;
+    }
+    // Head angles.
+    switch (facegen_settings().angle)
+    {
+    case 1:
+        yaw = 0.24f;
+        break;
+    case 2:
+        yaw = -0.24f;
+        break;
+    case 3:
+        yaw = 0.0f;
+        break;
+    default:
+        yaw = get_random_bool() ? 0.0f : get_random_number_in_range(-150, 150) / 1000.0f;
+        break;
+    }
+    pitch = get_random_bool() ? 0.3f : get_random_number_in_range(280, 320) / 1000.0f;
+
+    bool ok = true;
+    for (size_t i = 0; i < models.size(); ++i)
+    {
+        FACE_MODEL* model = models[i].get();
+        if (model == nullptr)
+        {
+            ok = false;
+            continue;
+        }
+        KIT_MESH& mesh = model->mesh;
+        mesh.set_gamma(2.0f);
+        ok = face_coord != nullptr && mesh.apply_shape(*face_coord, block) && ok;
+        if (i == 0 && model->statistical_texture != 0 && face_coord != nullptr)
+        {
+            mesh.set_detail(&detail_textures[detail]);
+            ok = mesh.compute_texture(*face_coord, block, texture_basis, true, 1.0f) && ok;
+        }
+        std::vector<float> difference(static_cast<size_t>(mesh.difference_count), 0.0f);
+        std::vector<float> statistical(static_cast<size_t>(mesh.statistical_count), 0.0f);
+        bool morph = false;
+        if (i == 0)
+        {
+            float values[6];
+            fill_expression(expression, values);
+            for (size_t k = 0; k < 6 && k < difference.size(); ++k)
+                difference[k] = values[k];
+            if (static_cast<size_t>(ears_morph) < difference.size())
+                difference[ears_morph] = ears_out / 100.0f;
+            morph = true;
+        }
+        else if ((i == 1 || i == 2) && yaw != 0.0f)
+        {
+            const size_t index = yaw > 0.0f ? 2 : 1;
+            if (index < statistical.size())
+                statistical[index] = gaze_for_yaw(std::fabs(yaw));
+            morph = true;
+        }
+        if (morph)
+        {
+            std::vector<KIT_VERTEX> out;
+            mesh.copy_base(out);
+            if (!mesh.apply_morphs(difference, statistical, out))
+                add_to_log_file("create_face", "Error encountered applying morph states");
+            mesh.vertices = out;
+        }
+        if (ok && i == 0 && model->statistical_texture != 0)
+        {
+            apply_hair(mesh.texture);
+            apply_beard(mesh.texture);
+        }
+        bool replaced = false;
+        if (i == FACE_MODEL_CAP)
+        {
+            replaced = true;
+            const RGBA_TEXTURE* cap = nullptr;
+            if (team != nullptr)
+            {
+                if (team->cap_texture == nullptr)
+                {
+                    auto made = std::make_shared<RGBA_TEXTURE>();
+                    if (make_cap_texture(team, made.get()))
+                        team->cap_texture = made;
+                }
+                cap = team->cap_texture.get();
+            }
+            // A club whose cap cannot be made wears the neutral one, never the last
+            // person's.
+            if (cap == nullptr)
+            {
+                if (default_cap_texture == nullptr)
+                {
+                    auto made = std::make_unique<RGBA_TEXTURE>();
+                    if (make_cap_texture(nullptr, made.get()))
+                        default_cap_texture = std::move(made);
+                }
+                cap = default_cap_texture.get();
+            }
+            if (cap != nullptr)
+                set_model_texture(*model, *cap);
+            else
+                set_model_texture(*model, mesh.base_texture);
+        }
+        else if (i == FACE_MODEL_BODY)
+        {
+            replaced = true;
+            const RGBA_TEXTURE* jersey = nullptr;
+            if (team != nullptr)
+            {
+                if (team->jersey_texture == nullptr && !load_team_jersey(team))
+                    make_team_jersey(team, team->get_jersey_id());
+                if (team->jersey_texture == nullptr)
+                    make_team_jersey(team, 0);
+                jersey = team->jersey_texture.get();
+            }
+            if (jersey == nullptr)
+            {
+                if (default_jersey_texture == nullptr)
+                    make_default_jersey_texture();
+                jersey = default_jersey_texture.get();
+            }
+            if (jersey != nullptr)
+                set_model_texture(*model, *jersey);
+            else
+                set_model_texture(*model, mesh.base_texture);
+        }
+        if (ok)
+        {
+            if (model->statistical_texture != 0 || model->mipmaps_ready == 0 || replaced)
+                make_model_mipmaps(*model, static_cast<int16_t>(i));
+            compute_model_normals(*model);
+        }
+    }
+}

@@ -1,0 +1,295 @@
+// Loading the hair, beard and jersey pictures, and painting hair and beards.
+#include "model/faces/face_layers.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "model/faces/myfacegen.h"
+#include "platform/folder.h"
+#include "platform/image.h"
+#include "util/random_numbers.h"
+
+namespace face_layers_impl
+{
+std::vector<std::unique_ptr<HAIR_LAYER>> hair_layers[6];
+std::vector<std::unique_ptr<BEARD_LAYER>> beard_layers[6];
+std::vector<std::unique_ptr<JERSEY_STYLE>> jersey_styles;
+int16_t beard_style_count = 0;
+int16_t hair_style_count = 0;
+
+std::vector<std::string> list_files_starting(const std::string& folder, const char* prefix)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        std::error_code kind_error;
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(kind_error) && name.rfind(prefix, 0) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The first two numbers of a name (digits runs), -1 where missing.
+void read_ids(const std::string& name, int32_t* first, int32_t* second)
+{
+    int32_t found[2] = {-1, -1};
+    int32_t n = 0;
+    for (size_t i = 0; i < name.size() && n < 2;)
+    {
+        if (name[i] >= '0' && name[i] <= '9')
+        {
+            long v = 0;
+            while (i < name.size() && name[i] >= '0' && name[i] <= '9' && v < 100000000)
+                v = v * 10 + (name[i++] - '0');
+            found[n++] = static_cast<int32_t>(v);
+        }
+        else
+            ++i;
+    }
+    *first = found[0];
+    *second = found[1];
+}
+
+bool load_png(const std::string& folder, const std::string& name, RGBA_TEXTURE& out)
+{
+    FOLDER place;
+    IMAGE image;
+    if (!place.set_from_absolute_path(folder.c_str()) || !image.load_png_file(&place, name.c_str()) ||
+        image.get_width() <= 0)
+        return false;
+    copy_image_to_rgba_texture(image, out);
+    return true;
+}
+
+template <typename LAYER>
+bool load_layers(const std::string& facegen_folder, const char* prefix, std::vector<std::unique_ptr<LAYER>>* lists)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(facegen_folder, error) &&
+        !std::filesystem::create_directories(facegen_folder, error))
+        return false;
+    for (const std::string& name : list_files_starting(facegen_folder, prefix))
+    {
+        const size_t u1 = name.find('_');
+        const size_t u2 = u1 == std::string::npos ? u1 : name.find('_', u1 + 1);
+        const size_t u3 = u2 == std::string::npos ? u2 : name.find('_', u2 + 1);
+        if (u3 == std::string::npos || name.size() < u3 + 5)
+            continue;
+        int32_t id = 0, colour = 0;
+        read_ids(name, &id, &colour);
+        if (id < 1 || colour < 1 || colour > 5)
+            continue;
+        const bool known = std::any_of(lists[1].begin(), lists[1].end(),
+                                       [id](const std::unique_ptr<LAYER>& layer) { return layer->id == id; });
+        if (known)
+            continue;
+        RGBA_TEXTURE picture;
+        if (!load_png(facegen_folder, name, picture))
+            continue;
+        const std::string layer_name = name.substr(u3 + 1, name.size() - 4 - (u3 + 1));
+        auto make = [&](const RGBA_TEXTURE& p)
+        {
+            auto layer = std::make_unique<LAYER>();
+            layer->id = id;
+            layer->name = layer_name;
+            layer->picture = p;
+            return layer;
+        };
+        lists[colour].push_back(make(picture));
+        for (int32_t k = 1; k <= 5; ++k)
+        {
+            if (k == colour)
+                continue;
+            const std::string other = name.substr(0, u2 + 1) + std::to_string(k) + name.substr(u3);
+            RGBA_TEXTURE other_picture;
+            lists[k].push_back(make(load_png(facegen_folder, other, other_picture) ? other_picture : picture));
+        }
+    }
+    return true;
+}
+
+void paint(RGBA_TEXTURE& target, const RGBA_TEXTURE& layer, int32_t left, int32_t top)
+{
+    for (uint32_t y = 0; y < layer.height; ++y)
+    {
+        const int64_t ty = top + static_cast<int64_t>(y);
+        if (ty < 0 || ty >= target.height)
+            continue;
+        for (uint32_t x = 0; x < layer.width; ++x)
+        {
+            const int64_t tx = left + static_cast<int64_t>(x);
+            if (tx < 0 || tx >= target.width)
+                continue;
+            const uint8_t* s = layer.pixel(x, y);
+            const uint32_t a = s[3];
+            if (a == 0)
+                continue;
+            uint8_t* d = target.pixel(static_cast<uint32_t>(tx), static_cast<uint32_t>(ty));
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<uint8_t>((s[c] * a + d[c] * (255 - a)) / 255);
+            d[3] = 255;
+        }
+    }
+}
+} // namespace face_layers_impl
+
+std::vector<std::unique_ptr<HAIR_LAYER>>& get_hair_layers(int32_t colour)
+{
+    return face_layers_impl::hair_layers[std::clamp(colour, 0, 5)];
+}
+
+std::vector<std::unique_ptr<BEARD_LAYER>>& get_beard_layers(int32_t colour)
+{
+    return face_layers_impl::beard_layers[std::clamp(colour, 0, 5)];
+}
+
+std::vector<std::unique_ptr<JERSEY_STYLE>>& get_jersey_styles()
+{
+    return face_layers_impl::jersey_styles;
+}
+
+int16_t get_beard_style_count()
+{
+    return face_layers_impl::beard_style_count;
+}
+
+int16_t get_hair_style_count()
+{
+    return face_layers_impl::hair_style_count;
+}
+
+bool load_beard_layers(const std::string& facegen_folder)
+{
+    using namespace face_layers_impl;
+    if (!load_layers(facegen_folder, "beard_", beard_layers))
+        return false;
+    beard_style_count = static_cast<int16_t>(beard_layers[1].size());
+    const int16_t weight = beard_style_count > 0 ? static_cast<int16_t>(30 / beard_style_count) : 0;
+    for (int32_t k = 1; k <= 5; ++k)
+        for (auto& layer : beard_layers[k])
+            layer->weight = weight;
+    return true;
+}
+
+bool load_hair_layers(const std::string& facegen_folder)
+{
+    using namespace face_layers_impl;
+    if (!load_layers(facegen_folder, "hair_", hair_layers))
+        return false;
+    hair_style_count = static_cast<int16_t>(hair_layers[1].size());
+    return true;
+}
+
+bool load_jersey_styles(const std::string& jerseys_folder)
+{
+    using namespace face_layers_impl;
+    for (const std::string& name : list_files_starting(jerseys_folder, "default_jersey_"))
+    {
+        const size_t u1 = name.find('_');
+        const size_t u2 = name.find('_', u1 + 1);
+        const size_t u3 = u2 == std::string::npos ? u2 : name.find('_', u2 + 1);
+        if (u3 == std::string::npos || name.size() < u3 + 5)
+            continue;
+        int32_t id = 0, unused = 0;
+        read_ids(name, &id, &unused);
+        if (id <= 0)
+            continue;
+        auto style = std::make_unique<JERSEY_STYLE>();
+        if (!load_png(jerseys_folder, name, style->picture))
+            continue;
+        style->id = id;
+        style->name = name.substr(u3 + 1, name.size() - 4 - (u3 + 1));
+        style->file_name = name;
+        jersey_styles.push_back(std::move(style));
+    }
+    return true;
+}
+
+void free_hair_layers()
+{
+    for (auto& list : face_layers_impl::hair_layers)
+        list.clear();
+    face_layers_impl::hair_style_count = 0;
+}
+
+void free_beard_layers()
+{
+    for (auto& list : face_layers_impl::beard_layers)
+        list.clear();
+    face_layers_impl::beard_style_count = 0;
+}
+
+void free_jersey_styles()
+{
+    face_layers_impl::jersey_styles.clear();
+}
+
+int32_t get_jersey_style_count()
+{
+    return static_cast<int32_t>(face_layers_impl::jersey_styles.size());
+}
+
+JERSEY_STYLE* get_jersey_style(int32_t index)
+{
+    if (index < 0 || index >= get_jersey_style_count())
+        return nullptr;
+    return face_layers_impl::jersey_styles[static_cast<size_t>(index)].get();
+}
+
+int32_t pick_random_jersey_style()
+{
+    if (get_jersey_style_count() == 0)
+        return -1;
+    const JERSEY_STYLE* style = get_jersey_style(get_random_number_in_range(0, get_jersey_style_count() - 1));
+    return style != nullptr ? style->id : -1;
+}
+
+void set_beard_frequency(int16_t percent)
+{
+    using namespace face_layers_impl;
+    const int16_t share = beard_style_count > 0 ? static_cast<int16_t>(percent / beard_style_count) : 0;
+    for (size_t i = 0; i < beard_layers[1].size(); ++i)
+        for (int32_t k = 1; k <= 5; ++k)
+            if (i < beard_layers[k].size())
+                beard_layers[k][i]->weight = share;
+}
+
+bool MYFACEGEN::apply_hair(RGBA_TEXTURE& texture)
+{
+    if (hair_style <= 0)
+        return true;
+    if (hair_color < 1 || hair_color > 5)
+        return false;
+    for (const auto& layer : get_hair_layers(hair_color))
+        if (layer->id == hair_style)
+        {
+            if (layer->picture.width != HAIR_LAYER_SIZE || layer->picture.height != HAIR_LAYER_SIZE ||
+                texture.width != layer->picture.width || texture.height != layer->picture.height)
+                return false;
+            face_layers_impl::paint(texture, layer->picture, 0, 0);
+            return true;
+        }
+    return false;
+}
+
+bool MYFACEGEN::apply_beard(RGBA_TEXTURE& texture)
+{
+    if (beard <= 0)
+        return true;
+    if (hair_color < 1 || hair_color > 5)
+        return false;
+    for (const auto& layer : get_beard_layers(hair_color))
+        if (layer->id == beard)
+        {
+            if (layer->picture.width != BEARD_LAYER_WIDTH || layer->picture.height != BEARD_LAYER_HEIGHT ||
+                texture.width < BEARD_LAYER_LEFT + BEARD_LAYER_WIDTH ||
+                texture.height < BEARD_LAYER_TOP + BEARD_LAYER_HEIGHT)
+                return false;
+            face_layers_impl::paint(texture, layer->picture, BEARD_LAYER_LEFT, BEARD_LAYER_TOP);
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Hair and beard pictures painted onto the face texture, and the jersey templates the
+// clubs' colours recolour. Loaded once at start-up from $MYCUSTDATA/facegen
+// (hair_<id>_<colour>_<name>.png, beard_<id>_<colour>_<name>.png) and the shared
+// jerseys folder (default_jersey_<id>_<name>.png); freed at shutdown.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/faces/rgba_texture.h"
+
+struct HAIR_LAYER
+{
+    int32_t id = 0;
+    int16_t weight = 100;
+    RGBA_TEXTURE picture;
+    std::string name;
+};
+
+struct BEARD_LAYER
+{
+    int32_t id = 0;
+    std::string name;
+    int16_t weight = 30;
+    RGBA_TEXTURE picture;
+};
+
+struct JERSEY_STYLE
+{
+    int32_t id = 0;
+    std::string name;
+    std::string file_name;
+    RGBA_TEXTURE picture;
+};
+
+// Where a beard layer lands on the face texture, and the layers' sizes.
+constexpr int32_t BEARD_LAYER_LEFT = 26;
+constexpr int32_t BEARD_LAYER_TOP = 272;
+constexpr uint32_t BEARD_LAYER_WIDTH = 460;
+constexpr uint32_t BEARD_LAYER_HEIGHT = 220;
+constexpr uint32_t HAIR_LAYER_SIZE = 512;
+
+// Lists by hair colour 0..5 (0 stays empty).
+std::vector<std::unique_ptr<HAIR_LAYER>>& get_hair_layers(int32_t colour);
+std::vector<std::unique_ptr<BEARD_LAYER>>& get_beard_layers(int32_t colour);
+std::vector<std::unique_ptr<JERSEY_STYLE>>& get_jersey_styles();
+int16_t get_beard_style_count();
+int16_t get_hair_style_count();
+
+// facegen_folder: $MYCUSTDATA/facegen; jerseys_folder: the shared jerseys folder.
+bool load_beard_layers(const std::string& facegen_folder);
+bool load_hair_layers(const std::string& facegen_folder);
+bool load_jersey_styles(const std::string& jerseys_folder);
+void free_hair_layers();
+void free_beard_layers();
+void free_jersey_styles();
+int32_t get_jersey_style_count();
+JERSEY_STYLE* get_jersey_style(int32_t index);
+int32_t pick_random_jersey_style();
+void set_beard_frequency(int16_t percent);
