@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/faces/myfacegen.h"
+#include "model/people/face_tables.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "util/random_numbers.h"
@@ -239,12 +240,17 @@ JERSEY_STYLE* get_jersey_style(int32_t index)
     return face_layers_impl::jersey_styles[static_cast<size_t>(index)].get();
 }
 
-int32_t pick_random_jersey_style()
+void publish_face_tables()
 {
-    if (get_jersey_style_count() == 0)
-        return -1;
-    const JERSEY_STYLE* style = get_jersey_style(get_random_number_in_range(0, get_jersey_style_count() - 1));
-    return style != nullptr ? style->id : -1;
+    using namespace face_layers_impl;
+    FACE_TABLES& tables = face_tables();
+    tables.hair_style_count = hair_style_count;
+    tables.beard_table.clear();
+    for (const auto& layer : beard_layers[1])
+        tables.beard_table.push_back(FACE_BEARD_ENTRY{static_cast<int16_t>(layer->id), layer->weight});
+    tables.jersey_style_ids.clear();
+    for (const auto& style : jersey_styles)
+        tables.jersey_style_ids.push_back(style->id);
 }
 
 void set_beard_frequency(int16_t percent)
@@ -255,6 +261,8 @@ void set_beard_frequency(int16_t percent)
         for (int32_t k = 1; k <= 5; ++k)
             if (i < beard_layers[k].size())
                 beard_layers[k][i]->weight = share;
+    if (!face_tables().beard_table.empty())
+        publish_face_tables();
 }
 
 bool MYFACEGEN::apply_hair(RGBA_TEXTURE& texture)

@@ -57,5 +57,8 @@ void free_beard_layers();
 void free_jersey_styles();
 int32_t get_jersey_style_count();
 JERSEY_STYLE* get_jersey_style(int32_t index);
-int32_t pick_random_jersey_style();
+// pick_random_jersey_style (model/people/face_tables.h) draws from the ids published here.
+// The loaded layers become the tables new faces are drawn from: the hair style count,
+// the beards with their weights and the jersey style ids.
+void publish_face_tables();
 void set_beard_frequency(int16_t percent);

@@ -384,7 +384,7 @@ IMAGE* MYFACEGEN::get_background(int16_t index)
     return backgrounds[static_cast<size_t>(pick)].get();
 }
 
-bool is_facegen_available()
+bool can_make_face_pictures()
 {
     if (get_face_generator() == nullptr || db == nullptr || db->world == nullptr || db->current_manager == nullptr)
         return false;

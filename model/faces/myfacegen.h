@@ -144,7 +144,7 @@ MYFACEGEN* set_face_generator(MYFACEGEN* generator);
 
 // Face pictures can be made now: a generator, a game with its world and a current
 // manager, in an online league only the commissioner, and the game loaded.
-bool is_facegen_available();
+bool can_make_face_pictures();
 
 // The folder the generator reads ($MYCUSTDATA); tests point it elsewhere.
 std::string get_facegen_root();
