@@ -81,19 +81,35 @@ float get_face_gaze_for_yaw(float yaw)
     return face_building_impl::gaze_for_yaw(std::fabs(yaw));
 }
 
+FACE_COORDINATES* MYFACEGEN::get_working_coordinates()
+{
+    face_coord = face_coord_index >= 0 && static_cast<size_t>(face_coord_index) < face_coord_list.size()
+                     ? face_coord_list[static_cast<size_t>(face_coord_index)].get()
+                     : nullptr;
+    return face_coord;
+}
+
 void MYFACEGEN::create_face()
 {
-    using namespace face_building_impl;
     if (person == nullptr)
     {
         add_to_log_file("create_face", "Error, my_person is NULL");
         return;
     }
-    FACE_COORD_BLOCK block;
-    bool have_stored = false;
+    make_face_record();
+    take_face_record();
+    dress_face();
+}
+
+bool MYFACEGEN::make_face_record()
+{
+    if (person == nullptr)
+        return false;
+    FACE_COORDINATES* coordinates = get_working_coordinates();
     PERSON_FACE* stored = person->face;
-    if (stored != nullptr)
+    if (stored != nullptr && coordinates != nullptr)
     {
+        FACE_COORD_BLOCK block;
         bool swap = stored->byte_order == 1;
         int32_t result = read_face_record(stored->coordinates, block, swap);
         if (result == FACE_RECORD_OTHER_ORDER)
@@ -101,78 +117,100 @@ void MYFACEGEN::create_face()
             swap = !swap;
             result = read_face_record(stored->coordinates, block, swap);
         }
-        bool set = false;
-        face_coord = face_coord_index >= 0 && static_cast<size_t>(face_coord_index) < face_coord_list.size()
-                         ? face_coord_list[static_cast<size_t>(face_coord_index)].get()
-                         : nullptr;
-        if (result == FACE_RECORD_READ)
+        if (result == FACE_RECORD_READ && coordinates->set_face(block))
         {
+            // A record of the other byte order is the person's face all the same; it is
+            // kept in ours from now on, with a body-mass factor of this program's rules.
             if (swap)
-                stored->bmi_factor = person->pick_bmi_factor();
-            if (stored->byte_order != 0)
-                stored->byte_order = 0;
-            set = face_coord != nullptr && face_coord->set_face(block);
-            if (set)
             {
-                face_coord->set_age(racial_group, 0, age);
-                face_coord->set_age(racial_group, 1, age);
-                if (block.render_seed != 0)
-                    render_seed = block.render_seed;
+                stored->bmi_factor = person->pick_bmi_factor();
+                stored->coordinates = write_face_record(block, false);
             }
+            stored->byte_order = 0;
+            return true;
         }
-        ears_out = stored->ears_out;
-        bmi_factor = static_cast<float>(stored->bmi_factor);
-        hair_color = person->update_hair_colour(static_cast<int16_t>(stored->hair_color));
-        hair_style = stored->hair_style;
-        beard = person->update_beard(stored->beard);
-        have_stored = result == FACE_RECORD_READ && set;
     }
-    if (!have_stored)
+    // No face, or one this kit cannot read: a new random face of the person's group,
+    // kept in the same face record.
+    if (person->face == nullptr)
     {
-        if (person->face == nullptr)
-        {
-            auto* face = new PERSON_FACE(person->id, static_cast<uint8_t>(person->person_type));
-            person->face = face;
-            if (db != nullptr)
-                db->faces.add(face);
-        }
-        const int32_t r = get_random_number_in_range(0, 100);
-        ears_out = static_cast<uint8_t>(r <= 29   ? get_random_number_in_range(0, 20)
-                                        : r >= 60 ? get_random_number_in_range(0, 100)
-                                                  : get_random_number_in_range(0, 50));
-        bmi_factor = person->pick_bmi_factor();
-        hair_color = person->pick_new_hair_colour();
-        hair_style = pick_new_hair_style();
-        beard = person->pick_new_beard();
-        randomize_face_controls();
-        face_coord = face_coord_index >= 0 && static_cast<size_t>(face_coord_index) < face_coord_list.size()
-                         ? face_coord_list[static_cast<size_t>(face_coord_index)].get()
-                         : nullptr;
-        if (face_coord != nullptr)
-        {
-            face_coord->reset();
-            face_coord->randomize(racial_group);
-            for (int32_t part = 0; part < 2; ++part)
-                face_coord->set_age(racial_group, part, age);
-            for (int32_t part = 0; part < 2; ++part)
-                face_coord->set_gender(racial_group, part, gender_control);
-            for (int32_t part = 0; part < 2; ++part)
-                face_coord->set_symmetric_scale(racial_group, part, symmetric_scale);
-            for (int32_t part = 0; part < 2; ++part)
-                face_coord->set_asymmetric_scale(racial_group, part, asymmetric_scale);
-            if (ethnicity == 5)
-                face_coord->set_mix(4, 1, get_random_number_in_range(-1500, 1500) / 1000.0f);
-        }
+        auto* face = new PERSON_FACE(person->id, static_cast<uint8_t>(person->person_type));
+        person->face = face;
+        if (db != nullptr)
+            db->faces.add(face);
     }
+    PERSON_FACE* face = person->face;
+    face->byte_order = 0;
+    const int32_t r = get_random_number_in_range(0, 100);
+    ears_out = static_cast<uint8_t>(r <= 29   ? get_random_number_in_range(0, 20)
+                                    : r >= 60 ? get_random_number_in_range(0, 100)
+                                              : get_random_number_in_range(0, 50));
+    bmi_factor = person->pick_bmi_factor();
+    hair_color = person->pick_new_hair_colour();
+    hair_style = pick_new_hair_style();
+    beard = person->pick_new_beard();
+    randomize_face_controls();
+    if (coordinates != nullptr)
+    {
+        coordinates->reset();
+        coordinates->randomize(racial_group);
+        for (int32_t part = 0; part < 2; ++part)
+            coordinates->set_age(racial_group, part, age);
+        for (int32_t part = 0; part < 2; ++part)
+            coordinates->set_gender(racial_group, part, gender_control);
+        for (int32_t part = 0; part < 2; ++part)
+            coordinates->set_symmetric_scale(racial_group, part, symmetric_scale);
+        for (int32_t part = 0; part < 2; ++part)
+            coordinates->set_asymmetric_scale(racial_group, part, asymmetric_scale);
+        if (ethnicity == 5)
+            coordinates->set_mix(4, 1, get_random_number_in_range(-1500, 1500) / 1000.0f);
+    }
+    store_face_data(coordinates, face);
+    return coordinates != nullptr;
+}
+
+void MYFACEGEN::take_face_record()
+{
+    FACE_COORDINATES* coordinates = get_working_coordinates();
+    PERSON_FACE* stored = person != nullptr ? person->face : nullptr;
+    if (coordinates == nullptr || stored == nullptr)
+        return;
+    FACE_COORD_BLOCK block;
+    if (read_face_record(stored->coordinates, block, false) == FACE_RECORD_READ && coordinates->set_face(block))
+    {
+        coordinates->set_age(racial_group, 0, age);
+        coordinates->set_age(racial_group, 1, age);
+        if (block.render_seed != 0)
+            render_seed = block.render_seed;
+    }
+    ears_out = stored->ears_out;
+    bmi_factor = static_cast<float>(stored->bmi_factor);
+    hair_color = person->update_hair_colour(static_cast<int16_t>(stored->hair_color));
+    hair_style = stored->hair_style;
+    beard = person->update_beard(stored->beard);
     // Weight: a face within a fifth of the person's target keeps its own.
+    const float current =
+        coordinates->is_control_set_loaded() ? coordinates->get_shape_control(0, FACE_WEIGHT_CONTROL) : 0.0f;
+    const float target = person->get_face_weight_control(bmi_factor);
+    if ((target + 10.0f) * 0.8f > current + 10.0f || current + 10.0f > (target + 10.0f) * 1.2f)
+        coordinates->set_shape_control(0, FACE_WEIGHT_CONTROL, (target + 10.0f) - 10.0f);
+    // Drawn from the stored form's precision, so that a face drawn just after it was made
+    // and drawn again from its record give one picture.
+    FACE_COORD_BLOCK exact;
+    FACE_COORD_BLOCK working = coordinates->get_block();
+    working.render_seed = render_seed;
+    if (read_face_record(write_face_record(working, false), exact, false) == FACE_RECORD_READ)
+        coordinates->set_face(exact);
+}
+
+void MYFACEGEN::dress_face()
+{
+    using namespace face_building_impl;
+    if (person == nullptr)
+        return;
+    FACE_COORD_BLOCK block;
     if (face_coord != nullptr)
-    {
-        const float current = face_coord->is_control_set_loaded() ? face_coord->get_shape_control(0, FACE_WEIGHT_CONTROL) : 0.0f;
-        const float target = person->get_face_weight_control(bmi_factor);
-        if ((target + 10.0f) * 0.8f > current + 10.0f || current + 10.0f > (target + 10.0f) * 1.2f)
-            face_coord->set_shape_control(0, FACE_WEIGHT_CONTROL, (target + 10.0f) - 10.0f);
         block = face_coord->get_block();
-    }
     // Skin detail by age.
     int32_t detail = 0;
     if (person->gender == 1)

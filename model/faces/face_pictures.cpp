@@ -147,7 +147,13 @@ int MYFACEGEN::draw_models()
     if (renderer == nullptr)
         return 1;
     renderer->clear();
+    // Lower draw layers first; models of one layer in list order.
+    std::vector<const FACE_MODEL*> order;
     for (const auto& model : models)
+        order.push_back(model.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const FACE_MODEL* a, const FACE_MODEL* b) { return a->mesh.draw_layer < b->mesh.draw_layer; });
+    for (const FACE_MODEL* model : order)
     {
         FACE_RENDER_MODEL view;
         view.vertices = &model->mesh.vertices;
@@ -321,20 +327,26 @@ KWEL_STRING make_photo(PERSON* person, int32_t expression, int32_t color_mode)
         expression != 0 ? expression : get_expression_for_loyalty(person->personality_loyalty);
     // Every draw of this picture comes from the face's own stream, so making pictures
     // never moves the game's random sequence, and one face always gives one picture.
+    // Every draw of this picture comes from the face's own streams, so making pictures
+    // never moves the game's random sequence and one face always gives one picture: the
+    // face is made from one, taken over from its record with another, and drawn with a
+    // third that the expression also seeds.
     const uint32_t seed = find_render_seed(*person);
-    COMMENTARY_RANDOM_STREAM stream;
-    stream.seed(seed ^ (static_cast<uint32_t>(chosen) * 0x9E3779B9u));
+    COMMENTARY_RANDOM_STREAM making, taking, drawing;
+    making.seed(seed);
+    taking.seed(seed ^ 0x51ED270Bu);
+    drawing.seed(seed ^ (static_cast<uint32_t>(chosen) * 0x9E3779B9u));
     KWEL_STRING file_name(person->person_type == PERSON_TYPE_PLAYER           ? "player_"
                           : person->person_type == PERSON_TYPE_HUMAN_MANAGER ? "manager_"
                                                                              : "coach_");
     file_name.append_long(person->id);
     bool written = false;
+    maker->color_mode = color_mode;
+    maker->reset_model_flags();
+    maker->reset_face_parameters();
+    maker->render_seed = seed;
     {
-        COMMENTARY_RANDOM_SCOPE scope(stream);
-        maker->color_mode = color_mode;
-        maker->reset_model_flags();
-        maker->reset_face_parameters();
-        maker->render_seed = seed;
+        COMMENTARY_RANDOM_SCOPE scope(making);
         const CALENDAR_DATE& today = db->world->date;
         if (person->age <= 0 && today.is_set())
         {
@@ -348,7 +360,15 @@ KWEL_STRING make_photo(PERSON* person, int32_t expression, int32_t color_mode)
         maker->expression = chosen;
         if (person->face != nullptr && person->face->is_deleted())
             person->face = nullptr;
-        maker->create_face();
+        maker->make_face_record();
+    }
+    {
+        COMMENTARY_RANDOM_SCOPE scope(taking);
+        maker->take_face_record();
+    }
+    {
+        COMMENTARY_RANDOM_SCOPE scope(drawing);
+        maker->dress_face();
         maker->store_face_data(maker->face_coord, person->face);
         maker->setup_scene();
         maker->draw_models();

@@ -86,6 +86,15 @@ class MYFACEGEN
     bool draw_cap_logo(TEAM* team, IMAGE* cap);
     // Building and drawing (face_building.cpp, face_pictures.cpp).
     void create_face();
+    // The three steps of create_face, which the picture maker runs each on a random
+    // stream of its own: the face record made when the person has none that reads (or
+    // repaired when it is of the other byte order); the record taken over with the
+    // person's changes (grey hair, a new beard, the weight); the models dressed and
+    // deformed (detail, head angles, expression, layers, club textures).
+    bool make_face_record();
+    void take_face_record();
+    void dress_face();
+    FACE_COORDINATES* get_working_coordinates();
     int setup_scene();
     int draw_models();
     bool export_image(FOLDER* target, const char* name, const char* extension, IMAGE* background, int16_t width,

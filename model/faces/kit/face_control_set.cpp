@@ -47,10 +47,10 @@ bool FACE_CONTROL_SET::load(const std::string& path, std::string* problem)
          {fresh->age_direction, fresh->gender_direction, fresh->mix_direction, fresh->weight_direction})
         for (int32_t i = 0; i < FACE_COEFFICIENT_COUNT && ok; ++i)
             ok = reader.read_f32(direction[i]) && std::isfinite(direction[i]);
-    if (!ok)
+    if (!ok || reader.left() != 0)
     {
         if (problem != nullptr)
-            *problem = "kit.ctl is cut short or holds a value out of range";
+            *problem = ok ? "kit.ctl is longer than its counts say" : "kit.ctl is cut short or holds a value out of range";
         return false;
     }
     fresh->loaded = true;

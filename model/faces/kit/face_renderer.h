@@ -53,6 +53,8 @@ class FACE_RENDERER
     void finish();
     // 360 x 540 x 4 bytes, the bottom row first.
     const std::vector<uint8_t>& get_pixels() const { return pixels; }
+    // The picture to write into (tests lay a known pattern before the export reads it).
+    std::vector<uint8_t>& edit_pixels() { return pixels; }
     // The frustum of the scene (for tests): half width and height at the near plane.
     void get_frustum(double* half_width, double* half_height, double* near_plane, double* far_plane) const;
 

@@ -52,8 +52,8 @@ bool KIT_MESH::load(const std::string& mesh_path, const RGBA_TEXTURE& picture, s
     // Every block must fit in the bytes left before anything is allocated for it.
     const size_t needed = static_cast<size_t>(v) * 20 + static_cast<size_t>(t) * 6 +
                           static_cast<size_t>(b + d + s) * v * 6;
-    if (reader.left() < needed)
-        return fail(problem, "mesh cut short");
+    if (reader.left() != needed)
+        return fail(problem, reader.left() < needed ? "mesh cut short" : "mesh longer than its counts say");
     auto fresh = std::make_unique<KIT_MESH>();
     fresh->rest.resize(v);
     fresh->uvs.resize(static_cast<size_t>(v) * 2);
@@ -148,18 +148,18 @@ bool KIT_MESH::compute_texture(const FACE_COORDINATES& face, const FACE_COORD_BL
                         field[(static_cast<size_t>(y) * n + x) * 3 + ch] += c * basis_field.get(k, x, y, ch);
         }
     const bool use_detail = with_detail && detail != nullptr && detail->width > 0 && detail->height > 0;
-    const float g = gamma > 0.0f ? gamma : 1.0f;
-    // Tables for the gamma steps: a power per pixel and channel costs more than the rest.
-    constexpr int32_t back_steps = 4096;
-    float to_linear[256];
-    uint8_t from_linear[back_steps + 1];
-    if (use_detail)
+    // The detail picture is stretched over the whole texture (bilinear) and scales each
+    // channel by 1 + modulation x (d - 128) / 128.
+    auto detail_at = [&](uint32_t x, uint32_t y)
     {
-        for (int32_t i = 0; i < 256; ++i)
-            to_linear[i] = std::pow(i / 255.0f, g);
-        for (int32_t i = 0; i <= back_steps; ++i)
-            from_linear[i] = to_byte(255.0f * std::pow(static_cast<float>(i) / back_steps, 1.0f / g));
-    }
+        const float gx = std::clamp((x + 0.5f) * detail->width / texture.width - 0.5f, 0.0f, detail->width - 1.0f);
+        const float gy = std::clamp((y + 0.5f) * detail->height / texture.height - 0.5f, 0.0f, detail->height - 1.0f);
+        const uint32_t x0 = static_cast<uint32_t>(gx), y0 = static_cast<uint32_t>(gy);
+        const uint32_t x1 = std::min(x0 + 1, detail->width - 1), y1 = std::min(y0 + 1, detail->height - 1);
+        const float tx = gx - x0, ty = gy - y0;
+        return (detail->pixel(x0, y0)[0] * (1 - tx) + detail->pixel(x1, y0)[0] * tx) * (1 - ty) +
+               (detail->pixel(x0, y1)[0] * (1 - tx) + detail->pixel(x1, y1)[0] * tx) * ty;
+    };
     for (uint32_t y = 0; y < texture.height; ++y)
     {
         const float fy = std::clamp((y + 0.5f) * n / texture.height - 0.5f, 0.0f, n - 1.0f);
@@ -171,27 +171,14 @@ bool KIT_MESH::compute_texture(const FACE_COORDINATES& face, const FACE_COORD_BL
             const int32_t x0 = static_cast<int32_t>(fx), x1 = std::min(x0 + 1, n - 1);
             const float tx = fx - x0;
             uint8_t* p = texture.pixel(x, y);
-            float factor = 1.0f;
-            if (use_detail)
-            {
-                const uint8_t* d = detail->pixel(x % detail->width, y % detail->height);
-                factor = 1.0f + modulation * (d[0] - 128) / 128.0f;
-            }
+            const float factor = use_detail ? 1.0f + modulation * (detail_at(x, y) - 128.0f) / 128.0f : 1.0f;
             for (int32_t ch = 0; ch < 3; ++ch)
             {
                 auto at = [&](int32_t xx, int32_t yy) { return field[(static_cast<size_t>(yy) * n + xx) * 3 + ch]; };
                 const float offset = (at(x0, y0) * (1 - tx) + at(x1, y0) * tx) * (1 - ty) +
                                      (at(x0, y1) * (1 - tx) + at(x1, y1) * tx) * ty;
-                const uint8_t value = to_byte(std::clamp(p[ch] + offset, 0.0f, 255.0f));
-                if (use_detail)
-                {
-                    // The detail darkens and lightens in linear light, so pores read the
-                    // same on light and dark skin.
-                    const float linear = std::clamp(to_linear[value] * factor, 0.0f, 1.0f);
-                    p[ch] = from_linear[static_cast<int32_t>(linear * back_steps + 0.5f)];
-                }
-                else
-                    p[ch] = value;
+                const float value = std::clamp(std::round(p[ch] + offset), 0.0f, 255.0f);
+                p[ch] = to_byte(value * factor);
             }
         }
     }

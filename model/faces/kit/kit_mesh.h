@@ -38,10 +38,14 @@ class KIT_MESH
     // model without a basis keeps its rest shape. False when the basis does not fit.
     bool apply_shape(const FACE_COORDINATES& face, const FACE_COORD_BLOCK& block);
     // The statistical texture: the base skin picture moved by the texture basis times
-    // the face's texture coefficients, then modulated by the detail picture.
+    // the face's texture coefficients, then each channel scaled by the detail picture
+    // stretched over it (1 + modulation x (d - 128) / 128).
     bool compute_texture(const FACE_COORDINATES& face, const FACE_COORD_BLOCK& block, const FACE_TEXTURE_BASIS& basis,
                          bool with_detail, float modulation);
+    // The texture gamma face building asks for. Our textures and offsets are stored as
+    // they are shown, so the value is kept but changes nothing.
     void set_gamma(float value) { gamma = value; }
+    float get_gamma() const { return gamma; }
     void set_detail(const RGBA_TEXTURE* picture) { detail = picture; }
     // The shaped vertices without morphs.
     void copy_base(std::vector<KIT_VERTEX>& out) const { out = shaped; }
