@@ -175,6 +175,10 @@ void MYFACEGEN::take_face_record()
     PERSON_FACE* stored = person != nullptr ? person->face : nullptr;
     if (coordinates == nullptr || stored == nullptr)
         return;
+    // A person without a height or weight gets them drawn while his new face is made;
+    // the face records what he weighs now, or his picture would count as outdated
+    // at once and be made again on every update.
+    weight = person->weight;
     FACE_COORD_BLOCK block;
     if (read_face_record(stored->coordinates, block, false) == FACE_RECORD_READ && coordinates->set_face(block))
     {
