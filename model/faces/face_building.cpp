@@ -189,9 +189,13 @@ void MYFACEGEN::take_face_record()
     }
     ears_out = stored->ears_out;
     bmi_factor = static_cast<float>(stored->bmi_factor);
-    hair_color = person->update_hair_colour(static_cast<int16_t>(stored->hair_color));
+    // Hair greys and beards change as the person ages or moves to another club, not with
+    // every picture: a face drawn twice in one year gives one picture, and a beard the
+    // user chose stays.
+    const bool changed = stored->age != age || stored->team_id != team_id;
+    hair_color = changed ? person->update_hair_colour(static_cast<int16_t>(stored->hair_color)) : stored->hair_color;
     hair_style = stored->hair_style;
-    beard = person->update_beard(stored->beard);
+    beard = changed ? person->update_beard(stored->beard) : stored->beard;
     // Weight: a face within a fifth of the person's target keeps its own.
     const float current =
         coordinates->is_control_set_loaded() ? coordinates->get_shape_control(0, FACE_WEIGHT_CONTROL) : 0.0f;
@@ -308,7 +312,6 @@ void MYFACEGEN::dress_face()
         bool replaced = false;
         if (i == FACE_MODEL_CAP)
         {
-            replaced = true;
             const RGBA_TEXTURE* cap = nullptr;
             if (team != nullptr)
             {
@@ -332,14 +335,16 @@ void MYFACEGEN::dress_face()
                 }
                 cap = default_cap_texture.get();
             }
-            if (cap != nullptr)
-                set_model_texture(*model, *cap);
-            else
-                set_model_texture(*model, mesh.base_texture);
+            const RGBA_TEXTURE& chosen = cap != nullptr ? *cap : mesh.base_texture;
+            // The same picture as last time (the next player of the club) keeps its mip
+            // chain: only a different one is copied and filtered again.
+            replaced = !(!model->mipmaps.empty() && mesh.texture.width == chosen.width &&
+                         mesh.texture.height == chosen.height && mesh.texture.bytes == chosen.bytes);
+            if (replaced)
+                set_model_texture(*model, chosen);
         }
         else if (i == FACE_MODEL_BODY)
         {
-            replaced = true;
             const RGBA_TEXTURE* jersey = nullptr;
             if (team != nullptr)
             {
@@ -355,14 +360,17 @@ void MYFACEGEN::dress_face()
                     make_default_jersey_texture();
                 jersey = default_jersey_texture.get();
             }
-            if (jersey != nullptr)
-                set_model_texture(*model, *jersey);
-            else
-                set_model_texture(*model, mesh.base_texture);
+            const RGBA_TEXTURE& chosen = jersey != nullptr ? *jersey : mesh.base_texture;
+            replaced = !(!model->mipmaps.empty() && mesh.texture.width == chosen.width &&
+                         mesh.texture.height == chosen.height && mesh.texture.bytes == chosen.bytes);
+            if (replaced)
+                set_model_texture(*model, chosen);
         }
         if (ok)
         {
-            if (model->statistical_texture != 0 || model->mipmaps_ready == 0 || replaced)
+            const bool club_texture = i == FACE_MODEL_CAP || i == FACE_MODEL_BODY;
+            if (model->statistical_texture != 0 || replaced || model->mipmaps.empty() ||
+                (model->mipmaps_ready == 0 && !club_texture))
                 make_model_mipmaps(*model, static_cast<int16_t>(i));
             compute_model_normals(*model);
         }

@@ -334,7 +334,7 @@ KWEL_STRING make_photo(PERSON* person, int32_t expression, int32_t color_mode)
     const uint32_t seed = find_render_seed(*person);
     COMMENTARY_RANDOM_STREAM making, taking, drawing;
     making.seed(seed);
-    taking.seed(seed ^ 0x51ED270Bu);
+    taking.seed((seed ^ 0x51ED270Bu) + static_cast<uint32_t>(person->age) * 0x2545F491u);
     drawing.seed(seed ^ (static_cast<uint32_t>(chosen) * 0x9E3779B9u));
     KWEL_STRING file_name(person->person_type == PERSON_TYPE_PLAYER           ? "player_"
                           : person->person_type == PERSON_TYPE_HUMAN_MANAGER ? "manager_"

@@ -18,22 +18,42 @@ constexpr float untextured_material = 0.7f;
 
 std::unique_ptr<FACE_RENDERER> renderer;
 
-// Bilinear look-up with wrapping, v = 0 the level's first row.
+// Bilinear look-up with wrapping, v = 0 the level's first row. Levels of a mip chain
+// have sides that are powers of two, so wrapping is a mask; other sizes wrap by
+// remainder.
 void sample_texture(const RGBA_TEXTURE& level, float u, float v, float out[4])
 {
     const float fx = u * level.width - 0.5f, fy = v * level.height - 0.5f;
-    const float x0f = std::floor(fx), y0f = std::floor(fy);
-    const float tx = fx - x0f, ty = fy - y0f;
-    const auto wrap = [](long i, uint32_t n) { return static_cast<uint32_t>(((i % static_cast<long>(n)) + n) % n); };
-    const uint32_t x0 = wrap(static_cast<long>(x0f), level.width), x1 = wrap(static_cast<long>(x0f) + 1, level.width);
-    const uint32_t y0 = wrap(static_cast<long>(y0f), level.height),
-                   y1 = wrap(static_cast<long>(y0f) + 1, level.height);
+    // Truncation after an offset is the floor for every coordinate a face can reach.
+    constexpr float offset = 65536.0f;
+    const int32_t ix = static_cast<int32_t>(fx + offset) - 65536, iy = static_cast<int32_t>(fy + offset) - 65536;
+    const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
+    const uint32_t w = level.width, h = level.height;
+    uint32_t x0, x1, y0, y1;
+    if ((w & (w - 1)) == 0 && (h & (h - 1)) == 0)
+    {
+        x0 = static_cast<uint32_t>(ix) & (w - 1);
+        x1 = static_cast<uint32_t>(ix + 1) & (w - 1);
+        y0 = static_cast<uint32_t>(iy) & (h - 1);
+        y1 = static_cast<uint32_t>(iy + 1) & (h - 1);
+    }
+    else
+    {
+        const auto wrap = [](int32_t i, uint32_t n)
+        { return static_cast<uint32_t>(((i % static_cast<int32_t>(n)) + static_cast<int32_t>(n)) % static_cast<int32_t>(n)); };
+        x0 = wrap(ix, w);
+        x1 = wrap(ix + 1, w);
+        y0 = wrap(iy, h);
+        y1 = wrap(iy + 1, h);
+    }
     const uint8_t* a = level.pixel(x0, y0);
     const uint8_t* b = level.pixel(x1, y0);
     const uint8_t* c = level.pixel(x0, y1);
     const uint8_t* d = level.pixel(x1, y1);
+    const float wa = (1 - tx) * (1 - ty), wb = tx * (1 - ty), wc = (1 - tx) * ty, wd = tx * ty;
+    constexpr float scale = 1.0f / 255.0f;
     for (int i = 0; i < 4; ++i)
-        out[i] = ((a[i] * (1 - tx) + b[i] * tx) * (1 - ty) + (c[i] * (1 - tx) + d[i] * tx) * ty) / 255.0f;
+        out[i] = (a[i] * wa + b[i] * wb + c[i] * wc + d[i] * wd) * scale;
 }
 } // namespace face_renderer_impl
 
@@ -57,8 +77,18 @@ FACE_RENDERER::FACE_RENDERER()
 
 void FACE_RENDERER::clear()
 {
-    std::fill(sample_colour.begin(), sample_colour.end(), 0.0f);
-    std::fill(sample_depth.begin(), sample_depth.end(), 0.0f);
+    using namespace face_renderer_impl;
+    if (drawn_first_row <= drawn_last_row)
+    {
+        const size_t first = static_cast<size_t>(drawn_first_row) * sample_width;
+        const size_t last = static_cast<size_t>(drawn_last_row + 1) * sample_width;
+        std::fill(sample_colour.begin() + static_cast<std::ptrdiff_t>(first * 4),
+                  sample_colour.begin() + static_cast<std::ptrdiff_t>(last * 4), 0.0f);
+        std::fill(sample_depth.begin() + static_cast<std::ptrdiff_t>(first),
+                  sample_depth.begin() + static_cast<std::ptrdiff_t>(last), 0.0f);
+    }
+    drawn_first_row = sample_height;
+    drawn_last_row = -1;
 }
 
 void FACE_RENDERER::get_frustum(double* half_width, double* half_height, double* near_plane, double* far_plane) const
@@ -186,6 +216,8 @@ void FACE_RENDERER::draw_triangle(const CORNER& a, const CORNER& b, const CORNER
     const int32_t y1 = std::min(sample_height - 1, static_cast<int32_t>(std::ceil(std::max({a.y, b.y, c.y}))));
     if (x0 > x1 || y0 > y1)
         return;
+    drawn_first_row = std::min(drawn_first_row, y0);
+    drawn_last_row = std::max(drawn_last_row, y1);
     // One mip level per triangle, from its texel area against its sample area.
     const RGBA_TEXTURE* level = nullptr;
     if (chain != nullptr && !chain->empty())
@@ -208,18 +240,19 @@ void FACE_RENDERER::draw_triangle(const CORNER& a, const CORNER& b, const CORNER
     const float av = a.v * a.inv_w, bv = b.v * b.inv_w, cv = c.v * c.inv_w;
     const float al = a.light * a.inv_w, bl = b.light * b.inv_w, cl = c.light * c.inv_w;
     const float near_inv = static_cast<float>(1.0 / near_plane), far_inv = static_cast<float>(1.0 / far_plane);
+    // The weights of a and b are linear in the sample position: stepped along each row
+    // instead of worked out afresh for every sample.
+    const float dwa_dx = (b.y - c.y) * inv_area;
+    const float dwb_dx = (c.y - a.y) * inv_area;
+    const float px0 = x0 + 0.5f;
     for (int32_t y = y0; y <= y1; ++y)
     {
         const float py = y + 0.5f;
-        for (int32_t x = x0; x <= x1; ++x)
+        float wa = ((b.x - px0) * (c.y - py) - (c.x - px0) * (b.y - py)) * inv_area;
+        float wb = ((c.x - px0) * (a.y - py) - (a.x - px0) * (c.y - py)) * inv_area;
+        for (int32_t x = x0; x <= x1; ++x, wa += dwa_dx, wb += dwb_dx)
         {
-            const float px = x + 0.5f;
-            // Barycentric weights of a, b and c; a sample on a shared edge belongs to one
-            // triangle only (the weights of the other are then negative or the edge's
-            // top-left rule keeps it).
-            float wa = ((b.x - px) * (c.y - py) - (c.x - px) * (b.y - py)) * inv_area;
-            float wb = ((c.x - px) * (a.y - py) - (a.x - px) * (c.y - py)) * inv_area;
-            float wc = 1.0f - wa - wb;
+            const float wc = 1.0f - wa - wb;
             if (wa < 0.0f || wb < 0.0f || wc < 0.0f)
                 continue;
             const float inv_w = wa * a.inv_w + wb * b.inv_w + wc * c.inv_w;
@@ -271,8 +304,8 @@ void FACE_RENDERER::finish()
                 }
             uint8_t* p = pixels.data() + (static_cast<size_t>(y) * FACE_RENDER_WIDTH + x) * 4;
             for (int i = 0; i < 3; ++i)
-                p[i] = sum[3] > 0.0f ? static_cast<uint8_t>(std::lround(std::min(1.0f, sum[i] / sum[3]) * 255.0f)) : 0;
-            p[3] = static_cast<uint8_t>(std::lround(std::min(1.0f, sum[3] / 4.0f) * 255.0f));
+                p[i] = sum[3] > 0.0f ? static_cast<uint8_t>(std::min(1.0f, sum[i] / sum[3]) * 255.0f + 0.5f) : 0;
+            p[3] = static_cast<uint8_t>(std::min(1.0f, sum[3] / 4.0f) * 255.0f + 0.5f);
         }
 }
 

@@ -65,6 +65,10 @@ class FACE_RENDERER
     std::vector<uint8_t> pixels;
     std::vector<float> sample_colour; // r, g, b, a in 0..1 per sample
     std::vector<float> sample_depth;  // 1 / distance; 0 is nothing drawn
+    // Sample rows drawn into since the last clear (first > last: none), so that a clear
+    // and the resolve touch only those.
+    int32_t drawn_first_row = 0;
+    int32_t drawn_last_row = -1;
 };
 
 // The renderer of the run, made by fg_opengl_init; null before and after.

@@ -29,7 +29,7 @@ bool read_block(KIT_FILE_READER& reader, int32_t count, int32_t vertices, std::v
 
 uint8_t to_byte(float v)
 {
-    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
 } // namespace kit_mesh_impl
 
@@ -177,7 +177,7 @@ bool KIT_MESH::compute_texture(const FACE_COORDINATES& face, const FACE_COORD_BL
                 auto at = [&](int32_t xx, int32_t yy) { return field[(static_cast<size_t>(yy) * n + xx) * 3 + ch]; };
                 const float offset = (at(x0, y0) * (1 - tx) + at(x1, y0) * tx) * (1 - ty) +
                                      (at(x0, y1) * (1 - tx) + at(x1, y1) * tx) * ty;
-                const float value = std::clamp(std::round(p[ch] + offset), 0.0f, 255.0f);
+                const float value = std::floor(std::clamp(p[ch] + offset, 0.0f, 255.0f) + 0.5f);
                 p[ch] = to_byte(value * factor);
             }
         }

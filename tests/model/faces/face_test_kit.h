@@ -173,6 +173,7 @@ struct OPTIONS
     bool with_control_set = true;
     bool with_middle_detail_7 = true;
     int32_t hair_styles = 2;
+    int32_t beards = 1;
 };
 
 // Writes the kit: root/facegen, root/jerseys, root/ballcaps.
@@ -275,13 +276,14 @@ inline void write_kit(const std::string& root, const OPTIONS& options = OPTIONS(
             save_png(kit, "hair_" + std::to_string(s) + "_" + std::to_string(c) + "_style" + std::to_string(s) + ".png",
                      hair);
         }
-    for (int c = 1; c <= 5; ++c)
-    {
-        IMAGE beard;
-        fill(beard, 460, 220, COLOUR_INVISIBLE);
-        beard.fill_rect(60, 100, 400, 219, hair_colours[c - 1], false);
-        save_png(kit, "beard_1_" + std::to_string(c) + "_full.png", beard);
-    }
+    for (int b = 1; b <= options.beards; ++b)
+        for (int c = 1; c <= 5; ++c)
+        {
+            IMAGE beard;
+            fill(beard, 460, 220, COLOUR_INVISIBLE);
+            beard.fill_rect(60, static_cast<int16_t>(100 + 10 * b), 400, 219, hair_colours[c - 1], false);
+            save_png(kit, "beard_" + std::to_string(b) + "_" + std::to_string(c) + "_full.png", beard);
+        }
     IMAGE jersey;
     fill(jersey, 512, 512, 0xFF00FF00u); // the main colour
     save_png(root + "/jerseys", "default_jersey_1_plain.png", jersey);
