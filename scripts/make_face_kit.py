@@ -17,6 +17,8 @@ Run from the repository root:
 import math
 import os
 import random
+import re
+import shutil
 import struct
 import sys
 import time
@@ -88,9 +90,20 @@ def read_png(data):
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
     pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(data):
+    while True:
+        if pos + 12 > len(data):
+            raise ValueError("PNG ends inside a chunk")
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if pos + 12 + length > len(data):
+            raise ValueError("PNG ends inside a chunk")
         body = data[pos + 8:pos + 8 + length]
+        crc = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])[0]
+        if zlib.crc32(kind + body) & 0xFFFFFFFF != crc:
+            raise ValueError("PNG chunk %r fails its CRC" % kind)
+        if kind == b"IEND":
+            if pos + 12 + length != len(data):
+                raise ValueError("bytes after the PNG's end")
+            break
         if kind == b"IHDR":
             width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
             if depth != 8 or ctype != 6 or interlace != 0:
@@ -98,8 +111,13 @@ def read_png(data):
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
-    raw = zlib.decompress(idat)
+    try:
+        raw = zlib.decompress(idat)
+    except zlib.error as e:
+        raise ValueError("PNG data: %s" % e)
     stride = width * 4
+    if len(raw) != (stride + 1) * height:
+        raise ValueError("PNG data does not match its size")
     out = bytearray(stride * height)
     prev = bytearray(stride)
     for y in range(height):
@@ -125,10 +143,6 @@ class Picture:
         self.w, self.h = width, height
         n = width * height
         self.ch = [[float(colour[i])] * n for i in range(4)]
-
-    def pixel(self, x, y):
-        i = y * self.w + x
-        return tuple(c[i] for c in self.ch)
 
     def rgba(self):
         n = self.w * self.h
@@ -296,9 +310,9 @@ HEAD_PROFILE = [
     (430, -9.0, 52.0, 77.0, 58.0, 2.2),
     (462, -24.0, 43.0, 68.0, 54.0, 2.1),
     (478, -33.0, 44.0, 56.0, 53.0, 2.0),
-    (490, -42.0, 49.0, 46.0, 52.0, 2.0),
-    (500, -60.0, 53.0, 44.0, 52.0, 2.0),
-    (512, -150.0, 55.0, 46.0, 54.0, 2.0),
+    (490, -42.0, 52.0, 48.0, 54.0, 2.0),
+    (500, -58.0, 57.0, 49.0, 56.0, 2.0),
+    (512, -140.0, 59.0, 50.0, 58.0, 2.0),
 ]
 
 
@@ -361,7 +375,7 @@ def b2(x, y, cx, cy, sx, sy):
 
 
 EYE_X, EYE_Y = 32.0, 86.0
-EYE_RADIUS = 12.0
+EYE_RADIUS = 11.5
 MOUTH_Y = 13.0
 
 
@@ -385,9 +399,9 @@ def face_relief(x, y, front):
     d += 4.0 * b2(ax, y, 26.0, 103.0, 16.0, 5.5)
     d += 2.0 * b2(ax, y, 0.0, 100.0, 14.0, 8.0)
     # Eye sockets: an almond hollow the eyeball shows through.
-    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y) / 7.5
+    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y + 0.8) / 5.2
     e = math.sqrt(ex * ex + ey * ey)
-    d -= 13.0 * (1.0 - smoothstep(0.55, 1.7, e))
+    d -= 13.0 * (1.0 - smoothstep(0.55, 1.6, e))
     # The hollow under the brow outside the almond, and the upper lid's fold.
     d -= 3.0 * b2(ax, y, EYE_X + 2, EYE_Y + 9, 12.0, 4.0)
     # Cheekbones and cheeks.
@@ -579,7 +593,6 @@ def ear_point(side, lp):
     # Tilt the shell back: its outward side turns toward the back of the head.
     ox = lp[0] * ca - lp[2] * sa
     oz = lp[0] * sa + lp[2] * ca
-    ox += 0.0
     return (side * (EAR_CENTRE[0] + ox), EAR_CENTRE[1] + lp[1], EAR_CENTRE[2] + oz)
 
 
@@ -620,7 +633,7 @@ def build_face():
 
 
 def eye_centre(side):
-    """Centre of an eyeball: its front 2.5 mm behind where the face's surface would be
+    """Centre of an eyeball: its front 4 mm behind where the face's surface would be
     without the socket."""
     # The base surface (no relief) at x = EYE_X, y = EYE_Y.
     row = face_row_of_y(EYE_Y)
@@ -634,7 +647,7 @@ def eye_centre(side):
             hi = mid
     r = section_radius(lo, a, f, b, n)
     z = HEAD_AXIS_Z + r * math.cos(lo)
-    return (side * EYE_X, EYE_Y, z - 2.5 - EYE_RADIUS)
+    return (side * EYE_X, EYE_Y, z - 4.0 - EYE_RADIUS)
 
 
 def build_eye(name, side):
@@ -648,9 +661,6 @@ def build_eye(name, side):
 
 def build_small(name, centre, radii, lats=6, lons=10, bend=0.0):
     m = Mesh(name, SMALL_TEX)
-
-    def shape(d, a, b):
-        return 1.0
     m.add_ellipsoid(centre, radii, lats, lons, lambda d, a, b: (0.5 + 0.45 * d[0], 0.5 + 0.45 * d[1]), part="all")
     if bend:
         # Curve the shape round the front of the mouth (teeth and gums follow the jaw's arch).
@@ -660,7 +670,7 @@ def build_small(name, centre, radii, lats=6, lons=10, bend=0.0):
     return m
 
 
-CAP_OFFSET = 6.0
+CAP_OFFSET = 4.5
 HEAD_CENTRE = (0.0, 112.0, HEAD_AXIS_Z)
 
 
@@ -668,7 +678,7 @@ def cap_brim_y(th):
     """Height of the cap's lower edge round the head: above the brows in front, above
     the ears at the sides, lower at the back."""
     c = math.cos(th)
-    return 128.0 + 12.0 * c if c > 0 else 128.0 + 8.0 * c
+    return 132.0 + 8.0 * c if c > 0 else 132.0 + 8.0 * c
 
 
 def cap_surface(th, s):
@@ -680,7 +690,9 @@ def cap_surface(th, s):
     p = head_point(u, row) if row > 0.5 else (0.0, 201.0, HEAD_AXIS_Z)
     d = sub(p, HEAD_CENTRE)
     length = math.sqrt(d[0] ** 2 + d[1] ** 2 + d[2] ** 2)
-    off = CAP_OFFSET + 6.0 * (1.0 - s) ** 2 + 3.0 * max(0.0, math.cos(th)) * math.sin(math.pi * s)
+    # The front panels stand up from the brow instead of following the skull.
+    front = max(0.0, math.cos(th)) ** 2
+    off = CAP_OFFSET + 3.0 * (1.0 - s) ** 2 + 7.0 * front * math.sin(math.pi * s) ** 0.8
     k = (length + off) / length
     return (HEAD_CENTRE[0] + d[0] * k, HEAD_CENTRE[1] + d[1] * k, HEAD_CENTRE[2] + d[2] * k)
 
@@ -695,17 +707,18 @@ def cap_panel_uv(p):
     return col / 512.0, 1.0 - row / 512.0
 
 
-VISOR_SPAN = math.radians(78)
+VISOR_SPAN = math.radians(62)
 
 
 def visor_point(th, rho, lower):
     base = cap_surface(th, 1.0)
-    length = 72.0 * math.cos(th / VISOR_SPAN * math.pi / 2) ** 0.7
+    length = 76.0 * math.cos(th / VISOR_SPAN * math.pi / 2) ** 0.6
     out = norm((math.sin(th), 0.0, math.cos(th)))
     reach = rho * length
     x = base[0] + out[0] * reach
     z = base[2] + out[2] * reach
-    y = base[1] - 0.12 * reach - 10.0 * (th / VISOR_SPAN) ** 2 * rho - (3.0 if lower else 0.0)
+    # The bill bends down toward its sides and a little toward its front edge.
+    y = base[1] - 0.2 * reach - 26.0 * (th / VISOR_SPAN) ** 2 * rho ** 1.3 - (3.0 if lower else 0.0)
     return (x, y, z)
 
 
@@ -767,11 +780,11 @@ def fix_winding(m, first, outward):
 BODY_AXIS_Z = -18.0
 # y, half width, front depth, back depth, exponent
 BODY_PROFILE = [
-    (-104.0, 47.0, 38.0, 44.0, 2.0),
-    (-109.0, 59.0, 50.0, 57.0, 2.0),
-    (-116.0, 74.0, 60.0, 62.0, 2.1),
-    (-126.0, 112.0, 78.0, 72.0, 2.3),
-    (-140.0, 162.0, 94.0, 85.0, 2.5),
+    (-80.0, 53.0, 44.0, 51.0, 2.0),
+    (-85.0, 65.0, 56.0, 62.0, 2.0),
+    (-93.0, 86.0, 65.0, 67.0, 2.1),
+    (-106.0, 128.0, 81.0, 75.0, 2.3),
+    (-128.0, 168.0, 95.0, 86.0, 2.5),
     (-157.0, 196.0, 104.0, 95.0, 2.7),
     (-178.0, 214.0, 111.0, 102.0, 2.8),
     (-205.0, 220.0, 116.0, 106.0, 2.8),
@@ -826,7 +839,7 @@ def build_body():
 
     def back_uv(i, j):
         p = body_point(th(j), BODY_ROWS[i])
-        return (5 + 190 * j / nb) / 512.0, 1.0 - (10 + min(250.0, (-104.0 - p[1]) * 1.2)) / 512.0
+        return (5 + 190 * j / nb) / 512.0, 1.0 - (10 + min(250.0, (-80.0 - p[1]) * 1.2)) / 512.0
     m.add_grid(nrows + 1, nb + 1, lambda i, j: body_point(th(j), BODY_ROWS[i]), back_uv, part="back")
     return m
 
@@ -838,7 +851,7 @@ def build_body():
 # ---------------------------------------------------------------------------
 
 def shape_mask(y):
-    return smoothstep(-100.0, -70.0, y) * (1.0 - smoothstep(116.0, 134.0, y))
+    return smoothstep(-88.0, -62.0, y) * (1.0 - smoothstep(116.0, 134.0, y))
 
 
 def radial(x, z):
@@ -846,19 +859,22 @@ def radial(x, z):
 
 
 def sym(fn):
-    """A field defined for the person's left side (x >= 0), mirrored to the right."""
+    """A field defined for the person's left side (x >= 0), mirrored to the right. Its
+    sideways part fades out toward the middle line, so the two halves meet without a
+    crease."""
     def field(x, y, z):
-        if x >= 0:
-            return fn(x, y, z)
-        d = fn(-x, y, z)
-        return (-d[0], d[1], d[2])
+        ax = abs(x)
+        d = fn(ax, y, z)
+        k = smoothstep(0.0, 10.0, ax)
+        return (d[0] * k if x >= 0 else -d[0] * k, d[1], d[2])
     return field
 
 
 def scale_about(c, k, s):
     def field(x, y, z):
         w = b3(abs(x), y, z, c[0], c[1], c[2], s, s, s) * k
-        return ((abs(x) - c[0]) * w * (1 if x >= 0 else -1), (y - c[1]) * w, (z - c[2]) * w)
+        side = smoothstep(0.0, 10.0, abs(x)) * (1 if x >= 0 else -1)
+        return ((abs(x) - c[0]) * w * side, (y - c[1]) * w, (z - c[2]) * w)
     return field
 
 
@@ -1012,7 +1028,7 @@ def face_morphs(mesh):
         s = 1 if x >= 0 else -1
         wc = b3(ax, y, z, 23, MOUTH_Y, 70, 9, 8, 16)
         wk = b3(ax, y, z, 40, 42, 55, 14, 12, 25)
-        return (s * 3.0 * wc, 4.0 * wc + 2.0 * wk, -2.0 * wc + 1.5 * wk)
+        return (s * 3.5 * wc, 5.5 * wc + 2.5 * wk, -2.0 * wc + 1.8 * wk)
 
     def open_smile(x, y, z):
         d = smile(x, y, z)
@@ -1085,8 +1101,8 @@ BASE_SKIN = (204, 156, 126)
 
 
 def face_texel_positions():
-    """Base position (no relief) of every face texel: x, y per texel and the front
-    weight, row by row."""
+    """Base position (no relief) of every face texel: per row its height and the x of
+    every column, and the cosine of each column's angle (how much it faces forward)."""
     rows = []
     thetas = [theta_of_u((c + 0.5) / 512.0) for c in range(512)]
     sins = [math.sin(t) for t in thetas]
@@ -1126,7 +1142,7 @@ def skin_colour(x, y, front, col, row, noise):
     c = mixc(c, (214, 136, 118), 0.25 * b2(ax, y, 42, 45, 14, 12) * f)
     c = mixc(c, (214, 170, 142), 0.2 * b2(ax, y, 0, 125, 40, 14) * f)
     # Eye sockets: shade in the hollow, lids, lash line and the crease.
-    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y) / 7.5
+    ex, ey = (ax - EYE_X) / 15.5, (y - EYE_Y + 0.8) / 5.2
     e = math.sqrt(ex * ex + ey * ey)
     if e < 2.4:
         c = mixc(c, (150, 104, 90), 0.35 * (1.0 - smoothstep(0.8, 2.2, e)) * f)
@@ -1208,7 +1224,7 @@ def make_eye_texture():
     pic = Picture(SMALL_TEX, SMALL_TEX, (236, 232, 226, 255))
     rng = random.Random(1483)
     streaks = [rng.uniform(-1, 1) for _ in range(48)]
-    R = 0.46 * 5.9 / EYE_RADIUS * 128       # iris radius in texels
+    R = 0.46 * 5.6 / EYE_RADIUS * 128       # iris radius in texels
     P = 0.46 * 2.5 / EYE_RADIUS * 128
 
     def fn(x, y):
@@ -1217,7 +1233,9 @@ def make_eye_texture():
         if d > R + 1.5:
             # sclera, a little pinker toward the corners
             t = smoothstep(R + 8, 64, d)
-            return mixc((238, 234, 228), (222, 196, 190), t) + (255,)
+            c = mixc((226, 220, 212), (206, 180, 172), t)
+            # the upper lid's shadow on the eyeball
+            return mixc(c, (150, 130, 122), 0.45 * smoothstep(60, 28, y)) + (255,)
         ang = math.atan2(dy, dx)
         k = int((ang + math.pi) / (2 * math.pi) * 48) % 48
         base = mixc((96, 62, 34), (140, 100, 52), 0.5 + 0.5 * streaks[k] * (d / R))
@@ -1228,7 +1246,8 @@ def make_eye_texture():
         if hl < 3.5:
             base = mixc(base, (250, 250, 250), clamp(3.5 - hl, 0, 1) * 0.9)
         edge = clamp(R + 1.5 - d, 0.0, 1.0)
-        out = mixc((238, 234, 228), base, edge)
+        out = mixc((226, 220, 212), base, edge)
+        out = mixc(out, (40, 30, 28), 0.35 * smoothstep(60, 40, y))
         return out + (255,)
     pic.paint(0, 0, 128, 128, fn)
     return pic
@@ -1247,7 +1266,7 @@ def three(r, g, b):
     return (r, g, 255 - r - g, 255)
 
 
-def cap_template(main_weight_fn=None):
+def cap_template():
     pic = Picture(512, 512, three(255, 0, 0))
 
     def fn(x, y):
@@ -1279,7 +1298,7 @@ def body_region(col, row):
     if col >= 200:
         return "front", (col + 0.5) - (JERSEY_LOGO[0] + JERSEY_LOGO[2] / 2), CHEST_TOP_Y - ((row + 0.5) - JERSEY_LOGO[1])
     th = BODY_FRONT + ((col + 0.5) - 5) / 190.0 * (2 * math.pi - 2 * BODY_FRONT)
-    return "back", th, -104.0 - ((row + 0.5) - 10) / 1.2
+    return "back", th, -80.0 - ((row + 0.5) - 10) / 1.2
 
 
 def jersey_template(style):
@@ -1297,7 +1316,7 @@ def jersey_template(style):
             x = 200.0 * math.sin(th)
         # arc length round the body, for stripes that continue from front to back
         arc = th * 160.0
-        collar = -114.0 - 4.0 * (1.0 - math.cos(th))
+        collar = -90.0 - 4.0 * (1.0 - math.cos(th))
         # collar: a band in the secondary colour with a stripe-coloured edge
         if y > collar:
             return three(0, 0, 0)
@@ -1306,7 +1325,7 @@ def jersey_template(style):
         if style == 0:
             # default: white with blue trim at the shoulders' seam
             s = abs(abs(x) - 150.0)
-            if kind == "front" and s < 3 and y < -140:
+            if kind == "front" and s < 3 and y < -128:
                 return three(0, 0, 0)
             return None
         if style == 2:
@@ -1315,14 +1334,14 @@ def jersey_template(style):
                 return three(255, 0, 0)
             return None
         if style == 3:
-            if y > -150.0 + 10 * math.sin(th * 2) * 0:
+            if y > -128.0:
                 return three(0, 0, 0)
-            if y > -155.0:
+            if y > -133.0:
                 return three(255, 0, 0)
             return None
         if style == 4:
             ax = abs(x) if kind == "front" else 200.0
-            edge = 95.0 + (y + 120.0) * -0.25
+            edge = 95.0 + (y + 98.0) * -0.25
             if ax > edge or kind == "back" and abs(math.cos(th)) < 0.5:
                 return three(0, 0, 0)
             if ax > edge - 4:
@@ -1351,12 +1370,12 @@ GROUP_SHAPE = {
 }
 # Texture means: 0 lightness, 1 paleness, 2 yellow.
 GROUP_TEXTURE = {
-    1: {0: -3.2, 1: -0.3, 4: 1.0},
+    1: {0: -2.95, 1: -0.3, 2: 0.3, 4: 1.0},
     2: {0: 0.1, 1: 0.3, 2: 1.0},
-    3: {0: -1.6, 1: 0.0, 2: 0.3, 4: 0.4},
-    4: {0: 0.9, 1: 1.2, 3: 0.3},
+    3: {0: -1.4, 1: 0.0, 2: 0.3, 4: 0.4},
+    4: {0: 1.0, 1: 1.2, 3: 0.3},
 }
-GROUP_TEXTURE_SD = {1: 0.45, 2: 0.35, 3: 0.5, 4: 0.3}
+GROUP_TEXTURE_SD = {1: 0.3, 2: 0.3, 3: 0.4, 4: 0.25}
 AGE_DIR = {20: 0.03, 12: 0.01, 4: 0.015, 18: 0.02, 26: 0.015, 29: 0.012, 13: -0.02, 17: 0.01,
            T0 + 0: -0.004, T0 + 6: 0.02, T0 + 1: -0.005}
 GENDER_DIR = {2: -0.8, 10: -1.0, 5: -0.5, 6: -0.4, 3: -0.3, 13: 0.5, 19: 0.5, 17: -0.8, 11: 0.3, 0: -0.3,
@@ -1372,19 +1391,27 @@ def control_set():
         s = [0.0] * NC
         for i in range(NC):
             if i < 30:
-                s[i] = 0.9
+                s[i] = 1.25
             elif i < NS:
-                s[i] = 0.8
+                s[i] = 1.0
             elif i < T0:
                 s[i] = 0.7
             elif i == T0:
                 s[i] = GROUP_TEXTURE_SD[g]
+            elif i < T0 + 3:
+                s[i] = 0.3
+            elif i < T0 + 10:
+                # flush, lips, brows, shades: a spread that never turns them green
+                s[i] = 0.35
             elif i < T0 + 10:
                 s[i] = 0.6
             else:
-                s[i] = 1.0
+                s[i] = 0.7
         for k, v in GROUP_SHAPE[g].items():
             m[k] = v
+        # every face has a little flush on the cheeks and the nose
+        m[T0 + 3] = 0.4
+        m[T0 + 9] = 0.3
         for k, v in GROUP_TEXTURE[g].items():
             m[T0 + k] = v
         means[g], sds[g] = m, s
@@ -1408,20 +1435,21 @@ def encode_control_set(cs):
 
 
 def decode_control_set(data):
-    if data[:4] != b"VCTL" or data[4] != 0 or data[5] != 1 or len(data) != 6252:
+    if data[:4] != b"VCTL" or data[4] not in (0, 1) or data[5] != 1 or len(data) != 6252:
         raise ValueError("kit.ctl: bad header or size")
-    counts = struct.unpack_from("<hhh", data, 6)
+    e = "<" if data[4] == 0 else ">"
+    counts = struct.unpack_from(e + "hhh", data, 6)
     if counts != (NS, NA, NT):
         raise ValueError("kit.ctl: counts %r" % (counts,))
     pos = 12
     means, sds = {}, {}
     for g in (1, 2, 3, 4):
-        means[g] = list(struct.unpack_from("<%df" % NC, data, pos))
-        sds[g] = list(struct.unpack_from("<%df" % NC, data, pos + 4 * NC))
+        means[g] = list(struct.unpack_from(e + "%df" % NC, data, pos))
+        sds[g] = list(struct.unpack_from(e + "%df" % NC, data, pos + 4 * NC))
         pos += 8 * NC
     vecs = []
     for _ in range(4):
-        vecs.append(list(struct.unpack_from("<%df" % NC, data, pos)))
+        vecs.append(list(struct.unpack_from(e + "%df" % NC, data, pos)))
         pos += 4 * NC
     return (means, sds) + tuple(vecs)
 
@@ -1448,7 +1476,7 @@ def texture_maps():
         return [[list(colour) for _ in range(32)] for _ in range(32)]
     maps.append(uniform((45.0, 34.0, 28.0)))                      # 0 lightness
     maps.append(uniform((-2.0, 8.0, 16.0)))                       # 1 paleness
-    maps.append(uniform((4.0, 6.0, -10.0)))                       # 2 yellow
+    maps.append(uniform((6.0, 4.0, -10.0)))                       # 2 yellow
     m = empty()                                                   # 3 cheeks' flush
     for s in (1, -1):
         cell_blob(m, 256 + s * 100, 300, 40, 30, (18.0, -4.0, -2.0))
@@ -1480,7 +1508,7 @@ def texture_maps():
             cx, cy = rng.uniform(40, 472), rng.uniform(120, 480)
             s = rng.uniform(20, 60)
             v = rng.uniform(-1, 1)
-            cell_blob(m, cx, cy, s, s, (6.0 * v, 5.0 * v + rng.uniform(-1.5, 1.5), 4.0 * v + rng.uniform(-2, 2)))
+            cell_blob(m, cx, cy, s, s, (4.0 * v, 3.4 * v + rng.uniform(-0.8, 0.8), 2.8 * v + rng.uniform(-1, 1)))
         maps.append(m)
     return maps
 
@@ -1497,7 +1525,7 @@ def encode_vtex(maps):
 
 
 def decode_vtex(data):
-    if data[:4] != b"VTEX" or data[4] != 0 or data[5] != 1 or len(data) != 6 + NT * 32 * 32 * 3:
+    if data[:4] != b"VTEX" or data[4] not in (0, 1) or data[5] != 1 or len(data) != 6 + NT * 32 * 32 * 3:
         raise ValueError("facehi.vtex: bad header or size")
     vals = struct.unpack_from("<%db" % (NT * 3072), data, 6)
     return [vals[t * 3072:(t + 1) * 3072] for t in range(NT)]
@@ -1706,7 +1734,7 @@ def render_face(kit, face, rng):
     age = face["age"]
     group = face["group"]
     # Hair, beard, expression and angles as the program draws them.
-    style = rng.randint(1, len(HAIR_STYLES))
+    style = face.get("style") or rng.randint(1, len(HAIR_STYLES))
     if age > 42 and rng.random() < 0.6:
         hair_colour = 5
     elif group in (1, 2, 3):
@@ -1714,11 +1742,13 @@ def render_face(kit, face, rng):
     else:
         hair_colour = rng.choice([1, 2, 2, 3, 3, 4])
     beard = rng.choice([0, 0, 0, 1, 2, 3, 4, 5, 6])
+    hair_colour = face.get("hair_colour", hair_colour)
+    beard = face.get("beard", beard)
     r = rng.randint(0, 100)
     smile = rng.randint(0, 100) / 1000.0 if r <= 29 else rng.randint(200, 600) / 1000.0
     open_smile = rng.randint(200, 600) / 1000.0 if r >= 60 else 0.0
     ears = rng.randint(0, 50) / 100.0
-    diff = [0, 0, 0, 0, smile, open_smile] + [0] * 7 + [ears]
+    diff = face.get("diff") or [0, 0, 0, 0, smile, open_smile] + [0] * 7 + [ears]
     yaw = 0.0 if rng.random() < 0.5 else rng.randint(-150, 150) / 1000.0
     pitch = 0.3 if rng.random() < 0.5 else rng.randint(280, 320) / 1000.0
     gaze = 0.0 if yaw == 0 else min(0.78, 0.0325 * (int(abs(yaw) / 0.01) + 1))
@@ -1857,7 +1887,7 @@ def rasterise(kit, shapes, samplers, yaw, pitch):
                     w0 = ((b[0] - fx) * (c[1] - fy) - (b[1] - fy) * (c[0] - fx)) * inv
                     w1 = ((c[0] - fx) * (a[1] - fy) - (c[1] - fy) * (a[0] - fx)) * inv
                     w2 = 1.0 - w0 - w1
-                    if w0 < 0 or w1 < 0 or w2 < 0:
+                    if w0 < -1e-9 or w1 < -1e-9 or w2 < -1e-9:
                         continue
                     iw = w0 * a[3] + w1 * b[3] + w2 * c[3]
                     depth = 1.0 / iw
@@ -1927,7 +1957,7 @@ def fold_lines(kind):
     lines = []
     if kind == "young":
         return lines
-    deep = 1.0 if kind == "middle" else 1.9
+    deep = 1.4 if kind == "middle" else 2.6
     for k in range(3 if kind == "middle" else 4):        # forehead
         y = 112 + 6 * k
         lines.append(([(x, y + 1.5 * math.sin(x / 12.0)) for x in range(-38, 39, 4)], 7 * deep))
@@ -2112,16 +2142,18 @@ def hairline(style, th):
     if style == "receding":
         # the temples recede further than the middle
         front += 8.0 * smoothstep(5, 30, deg) * (1 - smoothstep(35, 55, deg))
-    if deg < 45:
-        y = front + 4.0 * (deg / 45.0) ** 2
-    elif deg < 80:
-        t = (deg - 45) / 35.0
-        y = lerp(front + 4.0, 72.0 if style not in ("buzz", "shaved") else 88.0, smoothstep(0, 1, t))
+    if deg < 40:
+        y = front + 4.0 * (deg / 40.0) ** 2
+    elif deg < 84:
+        # the temples, then the sideburn in front of the ear; the head's side turns
+        # away from the viewer beyond about 60 degrees, so the sideburn starts before it
+        low = 58.0 if style not in ("buzz", "shaved") else 72.0
+        y = lerp(front + 4.0, low, smoothstep(40, 57, deg))
     elif deg < 100:
-        y = 108.0 if style not in ("long", "afro") else 60.0      # above the ear
+        y = 104.0 if style not in ("long", "afro") else 60.0      # above the ear
     else:
         t = smoothstep(100, 140, deg)
-        y = lerp(108.0 if style not in ("long", "afro") else 60.0, 44.0 if style not in ("long",) else 41.0, t)
+        y = lerp(104.0 if style not in ("long", "afro") else 60.0, 44.0 if style not in ("long",) else 41.0, t)
     if style in ("buzz", "shaved", "crew", "flattop"):
         y = max(y, 52.0)
     return y
@@ -2164,7 +2196,7 @@ def hair_mask(style):
             s -= 18 * (1 - smoothstep(0, 10, edge))
             k = r * 512 + c
             alpha[k] = int(clamp(a, 0, 255))
-            shade[k] = int(clamp(s, 0, 255)) & 0xF8
+            shade[k] = int(clamp(s, 0, 255)) & 0xF0
     return alpha, shade
 
 
@@ -2208,7 +2240,7 @@ def beard_mask(style):
     rng = random.Random(1850 + BEARD_STYLES.index(style))
     alpha = bytearray(W * H)
     shade = bytearray(W * H)
-    grain = [rng.random() for _ in range(4096)]
+    grain = [rng.random() for _ in range(64)]
     for by in range(H):
         r = y0 + by
         y = ys[r]
@@ -2229,10 +2261,11 @@ def beard_mask(style):
             mouth_hole = smoothstep(0.35, 0.6, lips)
             moustache = (smoothstep(37.0, 33.0, y) * smoothstep(MOUTH_Y + 3.0, MOUTH_Y + 6.0, y) *
                          smoothstep(30.0, 24.0, ax + (MOUTH_Y + 6 - y) * 0.0))
-            droop = smoothstep(30.0, 24.0, ax) * smoothstep(MOUTH_Y + 8, MOUTH_Y - 6, y) * smoothstep(20, 25, ax)
+            droop = (smoothstep(31.0, 26.0, ax) * smoothstep(MOUTH_Y + 8, MOUTH_Y + 2, y) * smoothstep(18, 23, ax) *
+                     smoothstep(MOUTH_Y - 8, MOUTH_Y - 2, y))
             chin = smoothstep(20.0, 15.0, ax) * smoothstep(MOUTH_Y - 7.0, MOUTH_Y - 11.0, y) * smoothstep(low, low + 3, y)
             jaw = smoothstep(14.0, 8.0, abs(y - (lerp(-36.0, 70.0, smoothstep(10, 72, ax))))) * inside
-            g = grain[(bx * 31 + by * 17) % 4096]
+            g = grain[((bx // 3) * 7 + (by // 3) * 13) % 64]
             if style == "stubble":
                 cov = inside * (1 - mouth_hole) * (60 + 50 * g)
             elif style == "moustache":
@@ -2251,7 +2284,7 @@ def beard_mask(style):
                 continue
             k = by * W + bx
             alpha[k] = int(clamp(cov, 0, 255))
-            shade[k] = int(clamp(112 + 40 * (g - 0.5) - (10 if style == "stubble" else 0), 0, 255)) & 0xF8
+            shade[k] = int(clamp(112 + 40 * (g - 0.5) - (10 if style == "stubble" else 0), 0, 255)) & 0xF0
     return alpha, shade
 
 
@@ -2414,6 +2447,14 @@ def check(files, out_dir):
                 faults.append("differs from what the script writes: data/" + rel)
     for rel in sorted(tree_files(data) - set(files) - HAND_WRITTEN):
         faults.append("not written by the script: data/" + rel)
+    if not faults:
+        # Nothing to compare by hand: the written copy goes again.
+        for folder in KIT_FOLDERS:
+            shutil.rmtree(os.path.join(out_dir, folder), ignore_errors=True)
+        try:
+            os.rmdir(out_dir)
+        except OSError:
+            pass
     return faults
 
 
@@ -2446,8 +2487,451 @@ def main(argv):
     return 0
 
 
+# ---------------------------------------------------------------------------
+# Validation: every rule the program's face kit relies on, measured on the files.
+# ---------------------------------------------------------------------------
+
+def jpeg_info(data):
+    """(width, height, components, mean grey) of a baseline JPEG, the mean from the
+    blocks' DC coefficients (the entropy data is decoded, the picture is not)."""
+    if data[:2] != b"\xFF\xD8" or data[-2:] != b"\xFF\xD9":
+        raise ValueError("no JPEG start or end marker")
+    pos, q, tables, frame, scan = 2, {}, {}, None, None
+    while pos < len(data):
+        if data[pos] != 0xFF:
+            raise ValueError("broken marker at %d" % pos)
+        marker = data[pos + 1]
+        length = struct.unpack(">H", data[pos + 2:pos + 4])[0]
+        body = data[pos + 4:pos + 2 + length]
+        if marker == 0xDB:
+            q[body[0] & 15] = [body[1 + i] for i in range(64)]
+        elif marker == 0xC4:
+            k, bits = body[0], list(body[1:17])
+            vals = list(body[17:17 + sum(bits)])
+            tables[k] = {(l, c): v for v, (c, l) in huffman_codes(bits, vals).items()}
+        elif marker == 0xC0:
+            frame = struct.unpack(">BHHB", body[:6])
+        elif marker in (0xC1, 0xC2, 0xC3):
+            raise ValueError("not a baseline JPEG")
+        elif marker == 0xDA:
+            scan = pos + 2 + length
+            break
+        pos += 2 + length
+    if frame is None or scan is None:
+        raise ValueError("no frame or scan")
+    depth, height, width, comps = frame
+    end = len(data) - 2
+    stream = data[scan:end].replace(b"\xFF\x00", b"\xFF")
+    bitpos = [0]
+    big = int.from_bytes(stream, "big")
+    total = len(stream) * 8
+
+    def bits(n):
+        v = (big >> (total - bitpos[0] - n)) & ((1 << n) - 1)
+        bitpos[0] += n
+        return v
+
+    def decode(table):
+        code = 0
+        for length in range(1, 17):
+            code = (code << 1) | bits(1)
+            v = table.get((length, code))
+            if v is not None:
+                return v
+        raise ValueError("bad Huffman code")
+
+    def extend(v, n):
+        return v - (1 << n) + 1 if n and v < (1 << (n - 1)) else v
+    dc_sum, dc, blocks = 0, 0, (width // 8) * (height // 8)
+    for _ in range(blocks):
+        n = decode(tables[0x00])
+        dc += extend(bits(n), n) if n else 0
+        dc_sum += dc
+        k = 1
+        while k < 64:
+            rs = decode(tables[0x10])
+            r, n = rs >> 4, rs & 15
+            if n == 0:
+                if r == 15:
+                    k += 16
+                    continue
+                break
+            k += r
+            bits(n)
+            k += 1
+    mean = 128 + dc_sum / blocks * q[0][0] / 8.0
+    return width, height, comps, mean
+
+
+LAYER_NAME = r"^(hair|beard)_(\d+)_(\d+)_([a-z]+)\.png$"
+
+
+def uv_coverage(mesh, size, facing):
+    """Texels of a size x size texture that the mesh's triangles cover with a
+    triangle for which facing(normal, centre) holds; other covered texels are 2."""
+    cover = bytearray(size * size)
+    verts = mesh["verts"]
+    for tri in mesh["tris"]:
+        a, b, c = (verts[i] for i in tri)
+        n = norm(cross(sub(b, a), sub(c, a)))
+        mid = [(a[k] + b[k] + c[k]) / 3 for k in range(3)]
+        mark = 1 if facing(n, mid) else 2
+        pts = [(p[3] * size, (1 - p[4]) * size) for p in (a, b, c)]
+        area = (pts[1][0] - pts[0][0]) * (pts[2][1] - pts[0][1]) - (pts[1][1] - pts[0][1]) * (pts[2][0] - pts[0][0])
+        if abs(area) < 1e-9:
+            continue
+        x0, x1 = int(min(p[0] for p in pts)), int(max(p[0] for p in pts)) + 1
+        y0, y1 = int(min(p[1] for p in pts)), int(max(p[1] for p in pts)) + 1
+        for y in range(max(0, y0), min(size, y1)):
+            for x in range(max(0, x0), min(size, x1)):
+                fx, fy = x + 0.5, y + 0.5
+                w0 = ((pts[1][0] - fx) * (pts[2][1] - fy) - (pts[1][1] - fy) * (pts[2][0] - fx)) / area
+                w1 = ((pts[2][0] - fx) * (pts[0][1] - fy) - (pts[2][1] - fy) * (pts[0][0] - fx)) / area
+                if w0 >= -1e-6 and w1 >= -1e-6 and 1 - w0 - w1 >= -1e-6:
+                    if cover[y * size + x] != 2:
+                        cover[y * size + x] = mark
+    return cover
+
+
 def validate(root):
+    faults = []
+    fg = os.path.join(root, "facegen")
+
+    def read(rel):
+        path = os.path.join(root, rel)
+        if not os.path.exists(path):
+            faults.append("missing: " + rel)
+            return None
+        with open(path, "rb") as f:
+            return f.read()
+
+    # Budgets.
+    total = 0
+    for rel in tree_files(root):
+        size = os.path.getsize(os.path.join(root, rel))
+        total += size
+        if rel.endswith(".png") and size > 120 * 1000:
+            faults.append("%s is %d bytes, over 120 KB" % (rel, size))
+    if total > 6 * 1000 * 1000:
+        faults.append("the kit's folders hold %d bytes, over 6 MB" % total)
+
+    # Control set and the average face.
+    cs = None
+    data = read("facegen/kit.ctl")
+    if data is not None:
+        try:
+            cs = decode_control_set(data)
+        except ValueError as e:
+            faults.append(str(e))
+    if cs:
+        means, sds = cs[0], cs[1]
+        for g in (1, 2, 3, 4):
+            if any(not (v > 0) for v in sds[g]):
+                faults.append("kit.ctl: group %d has a standard deviation that is not positive" % g)
+        for g in (1, 2, 3):
+            for h in range(g + 1, 5):
+                if max(abs(a - b) for a, b in zip(means[g], means[h])) < 0.1:
+                    faults.append("kit.ctl: groups %d and %d have the same means" % (g, h))
+    data = read("facegen/mean.fg")
+    if data is not None:
+        try:
+            decode_face(data)
+        except ValueError as e:
+            faults.append("mean.fg: " + str(e))
+
+    # Models.
+    expect = {"facehi": (80, 14, 0, 512), "eyelhi": (80, 0, 3, 128), "eyerhi": (80, 0, 3, 128),
+              "baseball_cap_base": (0, 0, 0, 512), "body": (0, 0, 0, 512), "jaw": (80, 0, 0, 128)}
+    meshes = {}
+    for name in MODEL_NAMES:
+        data = read("facegen/%s.vmesh" % name)
+        png = read("facegen/%s.png" % name)
+        if data is None or png is None:
+            continue
+        try:
+            m = decode_mesh(data, name)
+        except (ValueError, struct.error) as e:
+            faults.append("%s.vmesh: %s" % (name, e))
+            continue
+        except Exception as e:
+            faults.append("%s.vmesh: %s" % (name, e))
+            continue
+        meshes[name] = m
+        B, D, S, tex = expect.get(name, (0, 0, 0, 128))
+        if (m["B"], m["D"], m["S"]) != (B, D, S):
+            faults.append("%s.vmesh: B, D, S are %d, %d, %d, not %d, %d, %d" % (name, m["B"], m["D"], m["S"], B, D, S))
+        if m["tex"] != (tex, tex):
+            faults.append("%s.vmesh: texture size %r, not %d x %d" % (name, m["tex"], tex, tex))
+        try:
+            w, h, _ = read_png(png)
+            if (w, h) != m["tex"]:
+                faults.append("%s.png is %d x %d, its mesh says %r" % (name, w, h, m["tex"]))
+        except ValueError as e:
+            faults.append("%s.png: %s" % (name, e))
+        if any(i >= m["V"] for t in m["tris"] for i in t):
+            faults.append("%s.vmesh: a triangle index is not below V" % name)
+        if any(not (0.0 <= v[3] <= 1.0 and 0.0 <= v[4] <= 1.0) for v in m["verts"]):
+            faults.append("%s.vmesh: a texture coordinate outside 0..1" % name)
+        if name == "facehi":
+            # The symmetric bases move the middle line of the face only up, down, in
+            # and out: a sideways step there would tear the two halves apart.
+            middle = [i for i, v in enumerate(m["verts"]) if abs(v[0]) < 1e-4 and v[2] > 0]
+            for k in range(NS):
+                if any(abs(m["bases"][k][3 * i]) > 2 for i in middle):
+                    faults.append("facehi.vmesh: symmetric basis %d moves the face's middle line sideways" % k)
+            for k in [2] + list(range(6, 13)):
+                if any(m["diff"][k]):
+                    faults.append("facehi.vmesh: difference morph %d should be zero" % k)
+            for k in (0, 1, 3, 4, 5, 13):
+                if not any(m["diff"][k]):
+                    faults.append("facehi.vmesh: difference morph %d is empty" % k)
+        if name in ("eyelhi", "eyerhi"):
+            if any(m["stat"][0]) or not any(m["stat"][1]) or not any(m["stat"][2]):
+                faults.append("%s.vmesh: statistical morphs must be zero, gaze left, gaze right" % name)
+    if "facehi" in meshes:
+        faults += face_layout_faults(meshes["facehi"])
+        if cs:
+            try:
+                faults += skin_spread_faults(root, cs)
+            except (ValueError, struct.error, OSError) as e:
+                faults.append("the groups' skin could not be measured: %s" % e)
+    if len(meshes) == len(MODEL_NAMES):
+        faults += frame_faults(meshes)
+    data = read("facegen/facehi.vtex")
+    if data is not None:
+        try:
+            decode_vtex(data)
+        except ValueError as e:
+            faults.append(str(e))
+
+    # Detail pictures.
+    for kind, count in (("young", 20), ("middle", 10), ("older", 2)):
+        for i in range(count):
+            data = read("facegen/male%s%d.jpg" % (kind, i))
+            if data is None:
+                continue
+            try:
+                w, h, comps, mean = jpeg_info(data)
+                if (w, h, comps) != (256, 256, 1) or abs(mean - 128) > 3:
+                    faults.append("male%s%d.jpg: %d x %d, %d components, mean %.1f" % (kind, i, w, h, comps, mean))
+            except (ValueError, KeyError) as e:
+                faults.append("male%s%d.jpg: %s" % (kind, i, e))
+
+    # Hair and beard layers.
+    layers = {"hair": {}, "beard": {}}
+    for fname in sorted(os.listdir(fg)):
+        if fname.startswith("hair_") or fname.startswith("beard_"):
+            m = re.match(LAYER_NAME, fname)
+            if not m:
+                faults.append("%s does not match <kind>_<id>_<colour>_<name>.png" % fname)
+                continue
+            layers[m.group(1)].setdefault(int(m.group(2)), {})[int(m.group(3))] = (m.group(4), fname)
+    for kind, count, size in (("hair", len(HAIR_STYLES), (512, 512)), ("beard", len(BEARD_STYLES), BEARD_SIZE)):
+        ids = sorted(layers[kind])
+        if ids != list(range(1, count + 1)):
+            faults.append("%s ids are %r, not 1 to %d" % (kind, ids, count))
+        for ident in ids:
+            colours = layers[kind][ident]
+            if sorted(colours) != [1, 2, 3, 4, 5]:
+                faults.append("%s %d has colours %r, not 1 to 5" % (kind, ident, sorted(colours)))
+            if len(set(n for n, _ in colours.values())) != 1:
+                faults.append("%s %d has different names in its colours" % (kind, ident))
+            for colour, (_, fname) in sorted(colours.items()):
+                try:
+                    w, h, px = read_png(open(os.path.join(fg, fname), "rb").read())
+                except ValueError as e:
+                    faults.append("%s: %s" % (fname, e))
+                    continue
+                if (w, h) != size:
+                    faults.append("%s is %d x %d, not %d x %d" % (fname, w, h, size[0], size[1]))
+                    continue
+                if kind == "hair":
+                    last = max((i // 4) // w for i in range(3, len(px), 4) if px[i]) if any(px[3::4]) else 0
+                    if last > 330:
+                        faults.append("%s has opaque pixels below row 330 (row %d)" % (fname, last))
+                elif not any(px[3::4]):
+                    faults.append("%s is empty" % fname)
+    if BEARD_ORIGIN[0] + BEARD_SIZE[0] > FACE_TEX or BEARD_ORIGIN[1] + BEARD_SIZE[1] > FACE_TEX:
+        faults.append("the beard rectangle leaves the face texture")
+
+    # Templates.
+    templates = ["facegen/baseball_cap_base.png", "facegen/body.png"]
+    jerseys = sorted(f for f in os.listdir(os.path.join(root, "jerseys")) if f.startswith("default_jersey_"))
+    ids = []
+    for f in jerseys:
+        m = re.match(r"^default_jersey_(\d+)_([a-z]+)\.png$", f)
+        if not m:
+            faults.append("jerseys/%s does not match default_jersey_<id>_<name>.png" % f)
+            continue
+        ids.append(int(m.group(1)))
+        templates.append("jerseys/" + f)
+    if sorted(ids) != list(range(1, len(JERSEY_STYLES) + 1)):
+        faults.append("jersey ids are %r, not 1 to %d" % (sorted(ids), len(JERSEY_STYLES)))
+    for rel in templates:
+        data = read(rel)
+        if data is None:
+            continue
+        try:
+            w, h, px = read_png(data)
+        except ValueError as e:
+            faults.append("%s: %s" % (rel, e))
+            continue
+        if (w, h) != (512, 512):
+            faults.append("%s is %d x %d, not 512 x 512" % (rel, w, h))
+        if any(px[i] + px[i + 1] + px[i + 2] > 255 for i in range(0, len(px), 4)):
+            faults.append("%s has a pixel whose red + green + blue is over 255" % rel)
+    for rel in ("ballcaps/default_ballcap_texture.png", "jerseys/readme.txt", "ballcaps/readme.txt",
+                "facegen/README", "facegen/FORMATS.md"):
+        read(rel)
+    if "baseball_cap_base" in meshes:
+        x, y, w, h = CAP_LOGO
+        cover = uv_coverage(meshes["baseball_cap_base"], 512, lambda n, c: n[2] > 0.5 and abs(c[0]) < 60)
+        bad = sum(1 for yy in range(y, y + h) for xx in range(x, x + w) if cover[yy * 512 + xx] != 1)
+        if bad:
+            faults.append("the cap's logo rectangle has %d texels off the cap's front panel" % bad)
+    if "body" in meshes:
+        x0, y0, w = JERSEY_LOGO
+        cover = uv_coverage(meshes["body"], 512, lambda n, c: n[2] > 0.6 and c[1] < -110)
+        bad = sum(1 for yy in range(y0, y0 + 60) for xx in range(x0, x0 + w) if cover[yy * 512 + xx] != 1)
+        if bad:
+            faults.append("the jersey's logo area has %d texels off the chest" % bad)
+
+    # Backgrounds and the face tables.
+    bgs = sorted(os.listdir(os.path.join(fg, "background"))) if os.path.isdir(os.path.join(fg, "background")) else []
+    if len(bgs) != 8:
+        faults.append("background/ holds %d pictures, not 8" % len(bgs))
+    for f in bgs:
+        try:
+            w, h, _ = read_png(open(os.path.join(fg, "background", f), "rb").read())
+        except ValueError as e:
+            faults.append("background/%s: %s" % (f, e))
+            continue
+        if (w, h) != BACKGROUND_SIZE:
+            faults.append("background/%s is %d x %d" % (f, w, h))
+    data = read("facegen/face_tables.txt")
+    if data is not None:
+        text = data.decode()
+        m = re.search(r"^hair_styles (\d+)$", text, re.M)
+        if not m or int(m.group(1)) != len(layers["hair"]):
+            faults.append("face_tables.txt: hair_styles is not the number of hair styles")
+        beards = [int(b) for b in re.findall(r"^beard (\d+) \d+$", text, re.M)]
+        if beards != sorted(layers["beard"]):
+            faults.append("face_tables.txt: beard lines %r, the layers have %r" % (beards, sorted(layers["beard"])))
+    return faults
+
+
+def nearest_uv(mesh, part_range, target):
+    best, uv = 1e30, None
+    a, b = part_range
+    for v in mesh["verts"][a:b]:
+        d = (v[0] - target[0]) ** 2 + (v[1] - target[1]) ** 2 + (v[2] - target[2]) ** 2
+        if d < best:
+            best, uv = d, (v[3] * FACE_TEX, (1 - v[4]) * FACE_TEX)
+    return uv
+
+
+def face_layout_faults(mesh):
+    """The face texture's layout, measured on the head's texture coordinates: which
+    texel the scalp, eyes, mouth, chin and the beard's and hair's places land on."""
+    faults = []
+    head = (0, mesh["V"])
+    front_z = 200.0
+
+    def on_face(x, y):
+        # the frontmost vertex near (x, y)
+        best, uv = 1e30, None
+        for v in mesh["verts"]:
+            d = (v[0] - x) ** 2 + (v[1] - y) ** 2
+            if d < 16 and v[2] > 0 and (uv is None or v[2] > best):
+                best, uv = v[2], (v[3] * FACE_TEX, (1 - v[4]) * FACE_TEX)
+        return uv
+    top = max(mesh["verts"], key=lambda v: v[1])
+    if (1 - top[4]) * FACE_TEX > 210:
+        faults.append("facehi: the crown is not in rows 0-210")
+    checks = [("the eyes", (EYE_X, EYE_Y), (220, 270), None),
+              ("the mouth", (0.0, MOUTH_Y), (330, 490), "beard"),
+              ("the chin", (0.0, -24.0), (330, 490), "beard"),
+              ("the upper lip", (0.0, MOUTH_Y + 9), None, "beard"),
+              ("a cheek", (42.0, 36.0), None, "beard"),
+              ("the jaw line", (48.0, -8.0), None, "beard"),
+              ("the forehead's top", (0.0, 130.0), (0, 210), "hair")]
+    x0, y0 = BEARD_ORIGIN
+    for label, (x, y), rows, layer in checks:
+        for side in (1, -1):
+            uv = on_face(side * x, y)
+            if uv is None:
+                faults.append("facehi: no vertex at %s" % label)
+                continue
+            c, r = uv
+            if rows and not rows[0] <= r <= rows[1]:
+                faults.append("facehi: %s lie in row %d, not in rows %d-%d" % (label, r, rows[0], rows[1]))
+            if layer == "beard" and not (x0 <= c < x0 + BEARD_SIZE[0] and y0 <= r < y0 + BEARD_SIZE[1]):
+                faults.append("facehi: %s (texel %d, %d) is outside the beard's rectangle" % (label, c, r))
+            if layer == "hair" and r > 330:
+                faults.append("facehi: %s is below the hair layers' rows" % label)
+    return faults
+
+
+def skin_spread_faults(root, cs):
+    """The four groups' average skin lightness (HSL lightness over the cheeks and the
+    forehead of the average face texture with each group's means) must spread over
+    at least 60 % of the lightness range."""
+    means = cs[0]
+    maps = decode_vtex(open(os.path.join(root, "facegen", "facehi.vtex"), "rb").read())
+    w, h, px = read_png(open(os.path.join(root, "facegen", "facehi.png"), "rb").read())
+    spots = [texel_of(x, y) for x, y in ((40, 45), (-40, 45), (0, 125), (25, 125), (-25, 125), (0, 60))]
+    light = {}
+    for g in (1, 2, 3, 4):
+        total = 0.0
+        for c, r in spots:
+            c, r = int(c), int(r)
+            i, j = min(31, c // 16), min(31, r // 16)
+            rgb = []
+            for ch in range(3):
+                o = sum(2 * maps[t][(j * 32 + i) * 3 + ch] * means[g][T0 + t] for t in range(NT))
+                rgb.append(clamp(px[(r * w + c) * 4 + ch] + o, 0, 255))
+            total += (max(rgb) + min(rgb)) / 2 / 255.0
+        light[g] = total / len(spots)
+    spread = max(light.values()) - min(light.values())
+    if spread < 0.6:
+        return ["the groups' skin lightness spreads over %.0f %% of the range, under 60 %%" % (spread * 100)]
     return []
+
+
+def frame_faults(meshes):
+    """The models of the average face, framed as the renderer frames them, with the
+    head tilted and turned as far as faces are drawn: inside the near and far planes,
+    and head, cap and shoulders inside the frame."""
+    faults = []
+    pts = [tuple(v[:3]) for n in MODEL_NAMES for v in meshes[n]["verts"]]
+    lo = [min(p[k] for p in pts) for k in range(3)]
+    hi = [max(p[k] for p in pts) for k in range(3)]
+    centre = [0.46 * (lo[k] + hi[k]) for k in range(3)]
+    size = max(hi[k] - lo[k] for k in range(3))
+    s = size * 0.55 * 0.56
+    for yaw, pitch in ((0.0, 0.3), (0.24, 0.32), (-0.24, 0.28), (0.15, 0.0)):
+        cy, sy, cp, sp = math.cos(yaw), math.sin(yaw), math.cos(pitch), math.sin(pitch)
+        worst = None
+        for name in ("facehi", "eyelhi", "eyerhi", "baseball_cap_base", "body"):
+            for v in meshes[name]["verts"]:
+                if name == "body" and v[1] < -300:
+                    continue
+                q = [v[k] - centre[k] for k in range(3)]
+                x1, z1 = cy * q[0] + sy * q[2], -sy * q[0] + cy * q[2]
+                y2, z2 = cp * q[1] - sp * z1, sp * q[1] + cp * z1
+                dist = 3.3 * size - z2
+                if not size * 3.0 < dist < size * 5.5:
+                    worst = "%s crosses the near or far plane" % name
+                    break
+                X, Y = 3.0 * size * x1 / dist / s, 3.0 * size * y2 / dist / (1.5 * s)
+                if name != "body" and not (-1 < X < 1 and -1 < Y < 1):
+                    worst = "%s leaves the frame" % name
+                    break
+            if worst:
+                break
+        if worst:
+            faults.append("frame (yaw %.2f, pitch %.2f): %s" % (yaw, pitch, worst))
+    return faults
 
 
 if __name__ == "__main__":

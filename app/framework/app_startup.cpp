@@ -16,6 +16,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_logo.h"
 #include "gui/widgets/wm_transition.h"
+#include "model/people/face_tables.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -26,6 +27,7 @@
 #include "sim/playbyplay/game_sound.h"
 #include "platform/app_hooks.h"
 #include "util/data_archive.h"
+#include "util/file_operations.h"
 #include "util/log_file.h"
 #include "util/random_numbers.h"
 #include "util/standard_folders.h"
@@ -385,6 +387,13 @@ bool APP_FRAMEWORK::try_startup(const KWEL_STRING& command_line, KWEL_STRING& pr
     }
     // The shared uniform pictures a game's jerseys and caps are brought from.
     init_program_picture_folders();
+    // What new persons' hair and beards are drawn from until the face generator loads
+    // its own layers. A data folder without the face kit simply has no such table.
+    {
+        FOLDER faces("$MYCUSTDATA");
+        if (faces.enter("facegen", false) && does_file_exist("face_tables.txt", faces))
+            face_tables().load_from_file(std::string(faces.get_path("face_tables.txt")).c_str());
+    }
 
     // 14. Data files the installation brought since the last start.
     data_file_update_result = check_for_data_files_update();

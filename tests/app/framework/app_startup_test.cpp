@@ -7,6 +7,7 @@
 #include "app/framework/app_test_install.h"
 #include "code/config_file.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/people/face_tables.h"
 
 namespace app_startup_test
 {
@@ -234,5 +235,29 @@ TEST_F(APP_INSTALL, MissingSkinsAndBackgroundStopWithTheirTexts)
     EXPECT_EQ("Unable to open the skins folder in " + std::filesystem::canonical(data).string() +
                   "! Please reinstall Vorn Baseball.",
               std::string(problem.c_str()));
+}
+TEST_F(APP_INSTALL, StartUpReadsTheFaceTablesOfTheDataFolder)
+{
+    // Without the face kit there is no table: start-up goes on with none.
+    ASSERT_TRUE(start()) << problem.c_str();
+    EXPECT_EQ(0, face_tables().hair_style_count);
+    EXPECT_TRUE(face_tables().beard_table.empty());
+    APP_FRAMEWORK::shutdown();
+
+    // The kit's table is what new persons' hair and beards are drawn from.
+    kwel_test::write_file(data + "/facegen/face_tables.txt", "// kit\nhair_styles 7\nfemale_faces 0\nbeard 1 10\nbeard 2 6\n");
+    ASSERT_TRUE(start()) << problem.c_str();
+    EXPECT_EQ(7, face_tables().hair_style_count);
+    ASSERT_EQ(2u, face_tables().beard_table.size());
+    EXPECT_EQ(2, face_tables().beard_table[1].model_id);
+    EXPECT_EQ(6, face_tables().beard_table[1].weight);
+    APP_FRAMEWORK::shutdown();
+
+    // A broken table is refused whole; start-up still runs.
+    reset_face_tables();
+    kwel_test::write_file(data + "/facegen/face_tables.txt", "hair_styles 7\nbeard 1\n");
+    ASSERT_TRUE(start()) << problem.c_str();
+    EXPECT_EQ(0, face_tables().hair_style_count);
+    EXPECT_TRUE(face_tables().beard_table.empty());
 }
 } // namespace app_startup_test

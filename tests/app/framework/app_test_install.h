@@ -18,6 +18,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/skin/test_skin.h"
 #include "gui/widgets/wm_logo.h"
+#include "model/people/face_tables.h"
 #include "platform/data_file.h"
 #include "platform/fatal_error.h"
 #include "platform/folder.h"
@@ -111,6 +112,7 @@ class APP_INSTALL : public ::testing::Test
         reset_fatal_error_hooks();
         reset_window_state();
         reset_path_variables();
+        reset_face_tables();
         get_image_cache().free_all();
         display_height = 1024;
         opened.clear();
