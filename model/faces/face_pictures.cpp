@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/faces/kit/face_renderer.h"
@@ -62,6 +63,27 @@ uint32_t find_render_seed(const PERSON& person)
     }
     const char* key = db != nullptr && db->world != nullptr ? db->world->key_text.c_str() : "";
     return make_face_render_seed(key, person.person_type, person.id);
+}
+
+// With the "debugfacegen" switch the whole rendering is kept, top row first, in
+// $USERDATA/facegen_debug: never in the data folder, which the program does not write.
+void save_debug_rendering(const MYFACEGEN& maker, const std::vector<uint8_t>& buffer)
+{
+    FOLDER folder;
+    if (!folder.set("$USERDATA") || !folder.enter("facegen_debug", true))
+        return;
+    FACEGEN_IMAGE whole(FACE_RENDER_WIDTH, FACE_RENDER_HEIGHT);
+    if (!whole.has_pixels())
+        return;
+    for (int32_t y = 0; y < FACE_RENDER_HEIGHT; ++y)
+    {
+        COLOUR* out = whole.get_row(static_cast<int16_t>(y));
+        const uint8_t* in = buffer.data() + static_cast<size_t>(FACE_RENDER_HEIGHT - 1 - y) * FACE_RENDER_WIDTH * 4;
+        for (int32_t x = 0; x < FACE_RENDER_WIDTH; ++x, in += 4)
+            out[x] = make_colour(in[3], in[0], in[1], in[2]);
+    }
+    const std::string name = "debug_" + std::to_string(maker.model_tag) + "_rendering_device1.png";
+    whole.save_png_file(&folder, name.c_str());
 }
 
 bool may_make_pictures_now()
@@ -194,6 +216,8 @@ bool MYFACEGEN::export_image(FOLDER* target, const char* name, const char* exten
     FACE_RENDERER* renderer = get_face_renderer();
     if (renderer == nullptr || width <= 0 || height <= 0)
         return false;
+    if (facegen_settings().debug)
+        save_debug_rendering(*this, renderer->get_pixels());
     const CROP crop = choose_crop(facegen_settings().zoom);
     const int16_t w = crop.width;
     const int16_t h = static_cast<int16_t>(w * height / width);

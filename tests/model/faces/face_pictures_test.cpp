@@ -311,4 +311,18 @@ TEST_F(FacePicturesTest, ClubPeopleWearTheClubsCapAndTheOthersTheNeutralOne)
     EXPECT_EQ(other->cap_texture, nullptr);
     EXPECT_EQ(generator->models[3]->mesh.texture.pixel(10, 10)[0], 0x1F);
 }
+TEST_F(FacePicturesTest, DebugPicturesGoToTheUsersFolderNeverTheData)
+{
+    const std::string user = kwel_test::make_temp_folder("fguser");
+    FOLDER folder;
+    folder.set_from_absolute_path(user.c_str());
+    set_path_variable("$USERDATA", folder);
+    facegen_settings().debug = true;
+    make_photo(player(0), 0, 0);
+    facegen_settings().debug = false;
+    EXPECT_TRUE(fs::exists(user + "/facegen_debug/debug_0_rendering_device1.png"));
+    for (const auto& entry : fs::directory_iterator(paths.custom + "/facegen"))
+        EXPECT_NE(entry.path().filename().string().rfind("debug_", 0), 0u) << entry.path();
+    remove_path_variable("$USERDATA");
+}
 } // namespace
