@@ -104,6 +104,36 @@ DATABASE* make_game(int32_t players)
     return game;
 }
 
+// Megabytes the loaded kit holds: the layers, the models' textures and chains, the
+// detail pictures and the renderer's buffers.
+void count_kit_memory(benchmark::State& state)
+{
+    double layers = 0, models = 0, details = 0;
+    for (int32_t k = 1; k <= 5; ++k)
+    {
+        for (const auto& l : get_hair_layers(k))
+            layers += static_cast<double>(l->picture.bytes.size());
+        for (const auto& l : get_beard_layers(k))
+            layers += static_cast<double>(l->picture.bytes.size());
+    }
+    for (const auto& style : get_jersey_styles())
+        layers += static_cast<double>(style->picture.bytes.size());
+    MYFACEGEN* maker = get_face_generator();
+    for (const auto& m : maker->models)
+    {
+        models += static_cast<double>(m->mesh.texture.bytes.size() + m->mesh.base_texture.bytes.size());
+        for (const auto& level : m->mipmaps)
+            models += static_cast<double>(level.bytes.size());
+    }
+    for (const auto& d : maker->detail_textures)
+        details += static_cast<double>(d.bytes.size());
+    const double renderer = (static_cast<double>(FACE_RENDER_WIDTH) * FACE_RENDER_HEIGHT * 4) * (1 + 4 + 4);
+    state.counters["layers_mb"] = layers / 1e6;
+    state.counters["models_mb"] = models / 1e6;
+    state.counters["details_mb"] = details / 1e6;
+    state.counters["renderer_mb"] = renderer / 1e6;
+}
+
 void BM_FaceGeneratorStartUp(benchmark::State& state)
 {
     for (auto _ : state)
@@ -113,6 +143,9 @@ void BM_FaceGeneratorStartUp(benchmark::State& state)
             state.SkipWithError("the shipped face kit does not load");
             return;
         }
+        state.PauseTiming();
+        count_kit_memory(state);
+        state.ResumeTiming();
         stop_generator();
     }
 }

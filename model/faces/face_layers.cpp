@@ -65,6 +65,35 @@ bool load_png(const std::string& folder, const std::string& name, RGBA_TEXTURE& 
     return true;
 }
 
+// The part of a layer picture that shows, and where it lies in the whole.
+void keep_shown_part(const RGBA_TEXTURE& whole, RGBA_TEXTURE& part, uint32_t& full_width, uint32_t& full_height,
+                     int32_t& left, int32_t& top)
+{
+    full_width = whole.width;
+    full_height = whole.height;
+    uint32_t x0 = whole.width, y0 = whole.height, x1 = 0, y1 = 0;
+    for (uint32_t y = 0; y < whole.height; ++y)
+        for (uint32_t x = 0; x < whole.width; ++x)
+            if (whole.pixel(x, y)[3] != 0)
+            {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x0 > x1)
+    {
+        part.resize(0, 0);
+        left = top = 0;
+        return;
+    }
+    part.resize(x1 - x0 + 1, y1 - y0 + 1);
+    for (uint32_t y = y0; y <= y1; ++y)
+        std::copy_n(whole.pixel(x0, y), static_cast<size_t>(part.width) * 4, part.pixel(0, y - y0));
+    left = static_cast<int32_t>(x0);
+    top = static_cast<int32_t>(y0);
+}
+
 template <typename LAYER>
 bool load_layers(const std::string& facegen_folder, const char* prefix, std::vector<std::unique_ptr<LAYER>>* lists)
 {
@@ -96,7 +125,7 @@ bool load_layers(const std::string& facegen_folder, const char* prefix, std::vec
             auto layer = std::make_unique<LAYER>();
             layer->id = id;
             layer->name = layer_name;
-            layer->picture = p;
+            keep_shown_part(p, layer->picture, layer->full_width, layer->full_height, layer->left, layer->top);
             return layer;
         };
         lists[colour].push_back(make(picture));
@@ -274,10 +303,11 @@ bool MYFACEGEN::apply_hair(RGBA_TEXTURE& texture)
     for (const auto& layer : get_hair_layers(hair_color))
         if (layer->id == hair_style)
         {
-            if (layer->picture.width != HAIR_LAYER_SIZE || layer->picture.height != HAIR_LAYER_SIZE ||
-                texture.width != layer->picture.width || texture.height != layer->picture.height)
+            const uint32_t w = layer->full_width != 0 ? layer->full_width : layer->picture.width;
+            const uint32_t h = layer->full_height != 0 ? layer->full_height : layer->picture.height;
+            if (w != HAIR_LAYER_SIZE || h != HAIR_LAYER_SIZE || texture.width != w || texture.height != h)
                 return false;
-            face_layers_impl::paint(texture, layer->picture, 0, 0);
+            face_layers_impl::paint(texture, layer->picture, layer->left, layer->top);
             return true;
         }
     return false;
@@ -292,11 +322,12 @@ bool MYFACEGEN::apply_beard(RGBA_TEXTURE& texture)
     for (const auto& layer : get_beard_layers(hair_color))
         if (layer->id == beard)
         {
-            if (layer->picture.width != BEARD_LAYER_WIDTH || layer->picture.height != BEARD_LAYER_HEIGHT ||
-                texture.width < BEARD_LAYER_LEFT + BEARD_LAYER_WIDTH ||
+            const uint32_t w = layer->full_width != 0 ? layer->full_width : layer->picture.width;
+            const uint32_t h = layer->full_height != 0 ? layer->full_height : layer->picture.height;
+            if (w != BEARD_LAYER_WIDTH || h != BEARD_LAYER_HEIGHT || texture.width < BEARD_LAYER_LEFT + BEARD_LAYER_WIDTH ||
                 texture.height < BEARD_LAYER_TOP + BEARD_LAYER_HEIGHT)
                 return false;
-            face_layers_impl::paint(texture, layer->picture, BEARD_LAYER_LEFT, BEARD_LAYER_TOP);
+            face_layers_impl::paint(texture, layer->picture, BEARD_LAYER_LEFT + layer->left, BEARD_LAYER_TOP + layer->top);
             return true;
         }
     return false;

@@ -10,12 +10,18 @@
 
 #include "model/faces/rgba_texture.h"
 
+// A layer's picture is kept cut to the part that shows (alpha above 0), placed at
+// (left, top) of the picture as drawn, whose size full_width x full_height is what the
+// size checks read (0: the picture is whole). Sixty hair layers of 512 x 512 are mostly
+// empty, and would hold a megabyte each.
 struct HAIR_LAYER
 {
     int32_t id = 0;
     int16_t weight = 100;
     RGBA_TEXTURE picture;
     std::string name;
+    uint32_t full_width = 0, full_height = 0;
+    int32_t left = 0, top = 0;
 };
 
 struct BEARD_LAYER
@@ -24,6 +30,8 @@ struct BEARD_LAYER
     std::string name;
     int16_t weight = 30;
     RGBA_TEXTURE picture;
+    uint32_t full_width = 0, full_height = 0;
+    int32_t left = 0, top = 0;
 };
 
 struct JERSEY_STYLE

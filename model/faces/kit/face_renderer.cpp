@@ -70,7 +70,7 @@ struct FACE_RENDERER::CORNER
 
 FACE_RENDERER::FACE_RENDERER()
     : pixels(static_cast<size_t>(FACE_RENDER_WIDTH) * FACE_RENDER_HEIGHT * 4, 0),
-      sample_colour(static_cast<size_t>(face_renderer_impl::sample_width) * face_renderer_impl::sample_height * 4, 0.0f),
+      sample_colour(static_cast<size_t>(face_renderer_impl::sample_width) * face_renderer_impl::sample_height * 4, 0),
       sample_depth(static_cast<size_t>(face_renderer_impl::sample_width) * face_renderer_impl::sample_height, 0.0f)
 {
 }
@@ -83,7 +83,7 @@ void FACE_RENDERER::clear()
         const size_t first = static_cast<size_t>(drawn_first_row) * sample_width;
         const size_t last = static_cast<size_t>(drawn_last_row + 1) * sample_width;
         std::fill(sample_colour.begin() + static_cast<std::ptrdiff_t>(first * 4),
-                  sample_colour.begin() + static_cast<std::ptrdiff_t>(last * 4), 0.0f);
+                  sample_colour.begin() + static_cast<std::ptrdiff_t>(last * 4), uint8_t{0});
         std::fill(sample_depth.begin() + static_cast<std::ptrdiff_t>(first),
                   sample_depth.begin() + static_cast<std::ptrdiff_t>(last), 0.0f);
     }
@@ -274,11 +274,12 @@ void FACE_RENDERER::draw_triangle(const CORNER& a, const CORNER& b, const CORNER
                 if (texel[3] <= 0.0f)
                     continue;
             }
-            float* dst = sample_colour.data() + s * 4;
+            uint8_t* dst = sample_colour.data() + s * 4;
             const float alpha = texel[3];
             for (int i = 0; i < 3; ++i)
-                dst[i] = std::min(1.0f, texel[i] * light) * alpha + dst[i] * (1.0f - alpha);
-            dst[3] = alpha + dst[3] * (1.0f - alpha);
+                dst[i] = static_cast<uint8_t>(
+                    (std::min(1.0f, texel[i] * light) * alpha * 255.0f + dst[i] * (1.0f - alpha)) + 0.5f);
+            dst[3] = static_cast<uint8_t>(alpha * 255.0f + dst[3] * (1.0f - alpha) + 0.5f);
             sample_depth[s] = inv_w;
         }
     }
@@ -294,13 +295,14 @@ void FACE_RENDERER::finish()
             for (int32_t dy = 0; dy < 2; ++dy)
                 for (int32_t dx = 0; dx < 2; ++dx)
                 {
-                    const float* s =
+                    const uint8_t* s =
                         sample_colour.data() + (static_cast<size_t>(y * 2 + dy) * sample_width + x * 2 + dx) * 4;
                     // Colours weighed by coverage, so edges do not darken toward the
                     // empty (black) samples.
+                    const float a = s[3] / 255.0f;
                     for (int i = 0; i < 3; ++i)
-                        sum[i] += s[i] * s[3];
-                    sum[3] += s[3];
+                        sum[i] += s[i] / 255.0f * a;
+                    sum[3] += a;
                 }
             uint8_t* p = pixels.data() + (static_cast<size_t>(y) * FACE_RENDER_WIDTH + x) * 4;
             for (int i = 0; i < 3; ++i)

@@ -63,7 +63,7 @@ class FACE_RENDERER
     void draw_triangle(const CORNER& a, const CORNER& b, const CORNER& c, const std::vector<RGBA_TEXTURE>* chain);
     FACE_SCENE scene;
     std::vector<uint8_t> pixels;
-    std::vector<float> sample_colour; // r, g, b, a in 0..1 per sample
+    std::vector<uint8_t> sample_colour; // r, g, b, a per sample
     std::vector<float> sample_depth;  // 1 / distance; 0 is nothing drawn
     // Sample rows drawn into since the last clear (first > last: none), so that a clear
     // and the resolve touch only those.
