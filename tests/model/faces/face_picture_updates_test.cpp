@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/faces/face_picture_updates.h"
+#include "model/faces/face_pictures.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/person_face.h"
@@ -50,7 +51,12 @@ class MADE_PICTURE_LOOKUP final : public PERSON_PICTURE_HOOKS
         const std::string name = (person->person_type == PERSON_TYPE_PLAYER ? "player_" : "coach_") + std::to_string(person->id) + ".png";
         person->photo_status = db->html_images_folder != nullptr && does_file_exist(name.c_str(), *db->html_images_folder) ? 6 : 7;
     }
-    KWEL_STRING get_person_picture_file_name(PERSON*) override { return KWEL_STRING(""); }
+    KWEL_STRING get_person_picture_file_name(PERSON* person) override
+    {
+        const char* prefix = person->person_type == PERSON_TYPE_PLAYER ? "player_" : "coach_";
+        const char* extension = person->photo_status == 5 ? ".jpg" : ".png";
+        return KWEL_STRING((prefix + std::to_string(person->id) + extension).c_str());
+    }
 };
 
 class FacePictureUpdatesTest : public FaceWorldTest
@@ -199,5 +205,30 @@ TEST_F(FacePictureUpdatesTest, AllSixRefuseWithoutGeneratorGameOrCommissioner)
     // Allowed: staff pictures are made.
     EXPECT_TRUE(update_coach_pictures(-1, true));
     EXPECT_EQ(static_cast<COACH*>(database->coaches.items[0])->photo_status, 6);
+}
+TEST_F(FacePictureUpdatesTest, ACoachMadeFromAPlayerTakesHisPictureAndFace)
+{
+    PLAYER* source = player(4);
+    // State 5: his own id picture, copied under the coach's id name.
+    source->photo_status = 5;
+    const std::string jpg = "player_" + std::to_string(source->id) + ".jpg";
+    database_game_fixture::write_bytes(picture_path(jpg.c_str()), {1, 2, 3});
+    COACH* coach = static_cast<COACH*>(database->coaches.items[0]);
+    make_new_person_photo(source, coach);
+    EXPECT_TRUE(does_file_exist(("coach_" + std::to_string(coach->id) + ".jpg").c_str(), *database->html_images_folder));
+    EXPECT_EQ(coach->face, nullptr) << "no made face to take";
+
+    // State 6: his made picture and his face, with the coach's own id and type.
+    source->photo_status = 0;
+    make_photo(source, 0, 0);
+    ASSERT_EQ(source->photo_status, 6);
+    COACH* second = static_cast<COACH*>(database->coaches.items[1]);
+    make_new_person_photo(source, second);
+    EXPECT_TRUE(does_file_exist(("coach_" + std::to_string(second->id) + ".png").c_str(), *database->html_images_folder));
+    ASSERT_NE(second->face, nullptr);
+    EXPECT_EQ(second->face->person_id, second->id);
+    EXPECT_EQ(second->face->coordinates, source->face->coordinates);
+    EXPECT_EQ(second->face->hair_style, source->face->hair_style);
+    EXPECT_EQ(second->date_of_birth.get_year(), source->date_of_birth.get_year());
 }
 } // namespace
