@@ -112,10 +112,11 @@ void count_kit_memory(benchmark::State& state)
     for (int32_t k = 1; k <= 5; ++k)
     {
         for (const auto& l : get_hair_layers(k))
-            layers += static_cast<double>(l->picture.bytes.size());
+            layers += static_cast<double>(l->picture.bytes.capacity() + l->packed.deflated.capacity());
         for (const auto& l : get_beard_layers(k))
-            layers += static_cast<double>(l->picture.bytes.size());
+            layers += static_cast<double>(l->picture.bytes.capacity() + l->packed.deflated.capacity());
     }
+    layers += static_cast<double>(layer_picture_slot_bytes());
     for (const auto& style : get_jersey_styles())
         layers += static_cast<double>(style->picture.bytes.size());
     MYFACEGEN* maker = get_face_generator();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <zlib.h>
+
 #include "model/faces/myfacegen.h"
 #include "model/people/face_tables.h"
 #include "platform/folder.h"
@@ -94,6 +96,68 @@ void keep_shown_part(const RGBA_TEXTURE& whole, RGBA_TEXTURE& part, uint32_t& fu
     top = static_cast<int32_t>(y0);
 }
 
+// Deflates the shown part at the fastest level: the layers are made at start-up, where
+// time counts, and they shrink about tenfold even so. False leaves packed empty.
+bool pack_picture(const RGBA_TEXTURE& picture, PACKED_PICTURE& packed)
+{
+    packed = PACKED_PICTURE();
+    if (picture.bytes.empty())
+        return true;
+    uLongf size = compressBound(static_cast<uLong>(picture.bytes.size()));
+    packed.deflated.resize(size);
+    if (compress2(packed.deflated.data(), &size, picture.bytes.data(), static_cast<uLong>(picture.bytes.size()),
+                  Z_BEST_SPEED) != Z_OK)
+    {
+        packed.deflated.clear();
+        return false;
+    }
+    packed.deflated.resize(size);
+    packed.deflated.shrink_to_fit();
+    packed.width = picture.width;
+    packed.height = picture.height;
+    static uint64_t packings = 0;
+    packed.serial = ++packings;
+    return true;
+}
+
+// One inflated layer per kind: a picture paints at most one hair and one beard, and the
+// next picture often has the same ones (a bulk update walks a club's players).
+struct PICTURE_SLOT
+{
+    uint64_t serial = 0;
+    RGBA_TEXTURE picture;
+};
+PICTURE_SLOT hair_slot, beard_slot;
+
+template <typename LAYER>
+const RGBA_TEXTURE* picture_of(const LAYER& layer, PICTURE_SLOT& slot)
+{
+    if (layer.packed.deflated.empty())
+        return &layer.picture;
+    if (slot.serial == layer.packed.serial)
+        return &slot.picture;
+    slot.serial = 0;
+    slot.picture.resize(layer.packed.width, layer.packed.height);
+    uLongf size = static_cast<uLongf>(slot.picture.bytes.size());
+    if (uncompress(slot.picture.bytes.data(), &size, layer.packed.deflated.data(),
+                   static_cast<uLong>(layer.packed.deflated.size())) != Z_OK ||
+        size != slot.picture.bytes.size())
+    {
+        slot.picture.resize(0, 0);
+        return nullptr;
+    }
+    slot.serial = layer.packed.serial;
+    return &slot.picture;
+}
+
+// Keeps a loaded layer's shown part packed; where packing fails the pixels stay as they are.
+template <typename LAYER>
+void pack_layer(LAYER& layer)
+{
+    if (pack_picture(layer.picture, layer.packed) && !layer.packed.deflated.empty())
+        layer.picture = RGBA_TEXTURE();
+}
+
 template <typename LAYER>
 bool load_layers(const std::string& facegen_folder, const char* prefix, std::vector<std::unique_ptr<LAYER>>* lists)
 {
@@ -126,6 +190,7 @@ bool load_layers(const std::string& facegen_folder, const char* prefix, std::vec
             layer->id = id;
             layer->name = layer_name;
             keep_shown_part(p, layer->picture, layer->full_width, layer->full_height, layer->left, layer->top);
+            pack_layer(*layer);
             return layer;
         };
         lists[colour].push_back(make(picture));
@@ -165,6 +230,21 @@ void paint(RGBA_TEXTURE& target, const RGBA_TEXTURE& layer, int32_t left, int32_
     }
 }
 } // namespace face_layers_impl
+
+const RGBA_TEXTURE* layer_picture(const HAIR_LAYER& layer)
+{
+    return face_layers_impl::picture_of(layer, face_layers_impl::hair_slot);
+}
+
+const RGBA_TEXTURE* layer_picture(const BEARD_LAYER& layer)
+{
+    return face_layers_impl::picture_of(layer, face_layers_impl::beard_slot);
+}
+
+size_t layer_picture_slot_bytes()
+{
+    return face_layers_impl::hair_slot.picture.bytes.capacity() + face_layers_impl::beard_slot.picture.bytes.capacity();
+}
 
 std::vector<std::unique_ptr<HAIR_LAYER>>& get_hair_layers(int32_t colour)
 {
@@ -242,6 +322,7 @@ void free_hair_layers()
 {
     for (auto& list : face_layers_impl::hair_layers)
         list.clear();
+    face_layers_impl::hair_slot = face_layers_impl::PICTURE_SLOT();
     face_layers_impl::hair_style_count = 0;
 }
 
@@ -249,6 +330,7 @@ void free_beard_layers()
 {
     for (auto& list : face_layers_impl::beard_layers)
         list.clear();
+    face_layers_impl::beard_slot = face_layers_impl::PICTURE_SLOT();
     face_layers_impl::beard_style_count = 0;
 }
 
@@ -303,11 +385,14 @@ bool MYFACEGEN::apply_hair(RGBA_TEXTURE& texture)
     for (const auto& layer : get_hair_layers(hair_color))
         if (layer->id == hair_style)
         {
-            const uint32_t w = layer->full_width != 0 ? layer->full_width : layer->picture.width;
-            const uint32_t h = layer->full_height != 0 ? layer->full_height : layer->picture.height;
+            const RGBA_TEXTURE* picture = layer_picture(*layer);
+            if (picture == nullptr)
+                return false;
+            const uint32_t w = layer->full_width != 0 ? layer->full_width : picture->width;
+            const uint32_t h = layer->full_height != 0 ? layer->full_height : picture->height;
             if (w != HAIR_LAYER_SIZE || h != HAIR_LAYER_SIZE || texture.width != w || texture.height != h)
                 return false;
-            face_layers_impl::paint(texture, layer->picture, layer->left, layer->top);
+            face_layers_impl::paint(texture, *picture, layer->left, layer->top);
             return true;
         }
     return false;
@@ -322,12 +407,15 @@ bool MYFACEGEN::apply_beard(RGBA_TEXTURE& texture)
     for (const auto& layer : get_beard_layers(hair_color))
         if (layer->id == beard)
         {
-            const uint32_t w = layer->full_width != 0 ? layer->full_width : layer->picture.width;
-            const uint32_t h = layer->full_height != 0 ? layer->full_height : layer->picture.height;
+            const RGBA_TEXTURE* picture = layer_picture(*layer);
+            if (picture == nullptr)
+                return false;
+            const uint32_t w = layer->full_width != 0 ? layer->full_width : picture->width;
+            const uint32_t h = layer->full_height != 0 ? layer->full_height : picture->height;
             if (w != BEARD_LAYER_WIDTH || h != BEARD_LAYER_HEIGHT || texture.width < BEARD_LAYER_LEFT + BEARD_LAYER_WIDTH ||
                 texture.height < BEARD_LAYER_TOP + BEARD_LAYER_HEIGHT)
                 return false;
-            face_layers_impl::paint(texture, layer->picture, BEARD_LAYER_LEFT + layer->left, BEARD_LAYER_TOP + layer->top);
+            face_layers_impl::paint(texture, *picture, BEARD_LAYER_LEFT + layer->left, BEARD_LAYER_TOP + layer->top);
             return true;
         }
     return false;

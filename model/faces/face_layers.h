@@ -10,15 +10,28 @@
 
 #include "model/faces/rgba_texture.h"
 
+// A shown part held deflated: sixty hair and thirty beard layers would hold about fifty
+// megabytes as pixels, while one picture paints one hair and one beard, and inflating a
+// layer takes about a millisecond.
+struct PACKED_PICTURE
+{
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> deflated;
+    uint64_t serial = 0; // unique to each packing, so an inflated copy is never taken for another's
+};
+
 // A layer's picture is kept cut to the part that shows (alpha above 0), placed at
 // (left, top) of the picture as drawn, whose size full_width x full_height is what the
 // size checks read (0: the picture is whole). Sixty hair layers of 512 x 512 are mostly
-// empty, and would hold a megabyte each.
+// empty, and would hold a megabyte each. Loaded layers keep that part in packed (picture
+// stays empty); a layer made in memory may set picture instead. layer_picture gives the
+// pixels either way.
 struct HAIR_LAYER
 {
     int32_t id = 0;
     int16_t weight = 100;
     RGBA_TEXTURE picture;
+    PACKED_PICTURE packed;
     std::string name;
     uint32_t full_width = 0, full_height = 0;
     int32_t left = 0, top = 0;
@@ -30,9 +43,18 @@ struct BEARD_LAYER
     std::string name;
     int16_t weight = 30;
     RGBA_TEXTURE picture;
+    PACKED_PICTURE packed;
     uint32_t full_width = 0, full_height = 0;
     int32_t left = 0, top = 0;
 };
+
+// The shown part's pixels: the layer's own picture, or its packed part inflated into the
+// last-used slot of its kind (valid until the next call for that kind or the layers are
+// freed); null when the packed bytes do not inflate to their size.
+const RGBA_TEXTURE* layer_picture(const HAIR_LAYER& layer);
+const RGBA_TEXTURE* layer_picture(const BEARD_LAYER& layer);
+// Bytes held by the layers' inflated slots (for the kit's memory count).
+size_t layer_picture_slot_bytes();
 
 struct JERSEY_STYLE
 {

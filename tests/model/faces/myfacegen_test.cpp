@@ -228,9 +228,9 @@ TEST_F(FaceGeneratorStartTest, LayerListsFollowTheFileNames)
         if (std::string(c.what) == "two files of id 4")
         {
             // Colour 2 takes its own file, the others the first.
-            EXPECT_EQ(get_beard_layers(2)[0]->picture.bytes[0], 20);
-            EXPECT_EQ(get_beard_layers(1)[0]->picture.bytes[0], 10);
-            EXPECT_EQ(get_beard_layers(5)[0]->picture.bytes[0], 10);
+            EXPECT_EQ(layer_picture(*get_beard_layers(2)[0])->bytes[0], 20);
+            EXPECT_EQ(layer_picture(*get_beard_layers(1)[0])->bytes[0], 10);
+            EXPECT_EQ(layer_picture(*get_beard_layers(5)[0])->bytes[0], 10);
         }
     }
     free_beard_layers();
@@ -256,6 +256,59 @@ TEST_F(FaceGeneratorStartTest, LayerListsFollowTheFileNames)
     EXPECT_EQ(get_jersey_style(1)->name, "stripes");
     EXPECT_EQ(get_jersey_style(-1), nullptr);
     EXPECT_EQ(get_jersey_style(2), nullptr);
+}
+
+// Loaded layers are held packed; painting from them gives each layer's own pixels, in
+// turn between layers and after the layers are loaded again with other pictures.
+TEST_F(FaceGeneratorStartTest, PackedLayersPaintTheirOwnPixels)
+{
+    const std::string kit = root + "/facegen";
+    fs::create_directories(kit);
+    auto write = [&](COLOUR first, COLOUR second)
+    {
+        IMAGE picture;
+        face_test_kit::fill(picture, 460, 220, 0x00000000u);
+        picture.fill_rect(10, 20, 10, 20, first, false);
+        picture.fill_rect(400, 200, 400, 200, first, false);
+        face_test_kit::save_png(kit, "beard_1_1_a.png", picture);
+        picture.fill_rect(10, 20, 10, 20, second, false);
+        picture.fill_rect(400, 200, 400, 200, second, false);
+        face_test_kit::save_png(kit, "beard_2_1_b.png", picture);
+    };
+    MYFACEGEN generator;
+    generator.hair_color = 1;
+    auto paint = [&](int16_t beard)
+    {
+        RGBA_TEXTURE texture;
+        texture.resize(512, 512);
+        generator.beard = beard;
+        EXPECT_TRUE(generator.apply_beard(texture)) << "beard " << beard;
+        return std::vector<uint8_t>(texture.pixel(BEARD_LAYER_LEFT + 10, BEARD_LAYER_TOP + 20),
+                                    texture.pixel(BEARD_LAYER_LEFT + 10, BEARD_LAYER_TOP + 20) + 3);
+    };
+    using RGB = std::vector<uint8_t>;
+    struct ROUND
+    {
+        COLOUR first, second;
+        RGB first_rgb, second_rgb;
+    };
+    for (const ROUND& r : {ROUND{0xFFC81E14u, 0xFF1428C8u, {200, 30, 20}, {20, 40, 200}},
+                           ROUND{0xFF0A6432u, 0xFFF0F0F0u, {10, 100, 50}, {240, 240, 240}}})
+    {
+        write(r.first, r.second);
+        free_beard_layers();
+        ASSERT_TRUE(load_beard_layers(kit));
+        ASSERT_EQ(get_beard_layers(1).size(), 2u);
+        for (const auto& layer : get_beard_layers(1))
+        {
+            EXPECT_TRUE(layer->picture.bytes.empty()) << "the pixels are not held twice";
+            EXPECT_FALSE(layer->packed.deflated.empty());
+            EXPECT_LT(layer->packed.deflated.size(), 391u * 181u * 4u / 4) << "held packed, not as pixels";
+        }
+        for (int16_t beard : {1, 2, 2, 1, 2})
+            EXPECT_EQ(paint(beard), beard == 1 ? r.first_rgb : r.second_rgb) << "beard " << beard;
+    }
+    free_beard_layers();
 }
 
 TEST_F(FaceGeneratorStartTest, HairAndBeardPaintingCases)
