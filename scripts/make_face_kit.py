@@ -1370,12 +1370,15 @@ GROUP_SHAPE = {
 }
 # Texture means: 0 lightness, 1 paleness, 2 yellow.
 GROUP_TEXTURE = {
-    1: {0: -2.95, 1: -0.3, 2: 0.3, 4: 1.0},
+    1: {0: -3.0, 1: -0.3, 2: 0.3, 4: 1.0},
     2: {0: 0.1, 1: 0.3, 2: 1.0},
-    3: {0: -1.4, 1: 0.0, 2: 0.3, 4: 0.4},
-    4: {0: 1.0, 1: 1.2, 3: 0.3},
+    3: {0: -1.45, 1: 0.0, 2: 0.3, 4: 0.4},
+    4: {0: 1.15, 1: 1.2, 3: 0.3},
 }
-GROUP_TEXTURE_SD = {1: 0.3, 2: 0.3, 3: 0.4, 4: 0.25}
+# The spread of the lightness within a group: narrow enough that, with the lighting,
+# the detail pictures and the other tints added, one group's lightest faces stay darker
+# than the next group's darkest, while faces of a group still differ in tone.
+GROUP_TEXTURE_SD = {1: 0.13, 2: 0.13, 3: 0.14, 4: 0.11}
 AGE_DIR = {20: 0.03, 12: 0.01, 4: 0.015, 18: 0.02, 26: 0.015, 29: 0.012, 13: -0.02, 17: 0.01,
            T0 + 0: -0.004, T0 + 6: 0.02, T0 + 1: -0.005}
 GENDER_DIR = {2: -0.8, 10: -1.0, 5: -0.5, 6: -0.4, 3: -0.3, 13: 0.5, 19: 0.5, 17: -0.8, 11: 0.3, 0: -0.3,

@@ -1,4 +1,5 @@
 // The main-loop step, the orderly shutdown and the remote view of web mode.
+#include "app/framework/app_face_generator.h"
 #include "app/framework/app_framework.h"
 
 #include <cstdio>
@@ -131,6 +132,9 @@ void APP_FRAMEWORK::shutdown()
     // The games are saved before the history cache and before they are deleted.
     aml::save_and_delete(db, "save open game", "delete open game");
     aml::save_and_delete(db_new, "save new game", "delete new game");
+    // After the games: the clubs' textures go with them.
+    aml::note_step("free face generator");
+    APP_FACE_GENERATOR_STARTUP::stop();
     aml::note_step("free text file cache");
     delete txt_file_cache;
     txt_file_cache = nullptr;

@@ -1,5 +1,6 @@
 // The machine-wide settings: the "app" and "engine" files, their defaults, the setters
 // that write a changed setting at once, and the checks applied when settings are read.
+#include "app/framework/app_face_generator.h"
 #include "app/framework/app_framework.h"
 #include "gui/app/table.h"
 
@@ -258,12 +259,14 @@ void APP_FRAMEWORK::set_facegen_zoom(int32_t value)
 {
     asi::set_int_setting(&app_settings.facegen_zoom, value, "facegen_zoom",
                          "APP_FRAMEWORK::set_facegen_zoom - unable to write facegen_zoom to app config file");
+    APP_FACE_GENERATOR_STARTUP::copy_settings();
 }
 
 void APP_FRAMEWORK::set_facegen_angle(int32_t value)
 {
     asi::set_int_setting(&app_settings.facegen_angle, value, "facegen_angle",
                          "APP_FRAMEWORK::set_facegen_angle - unable to write facegen_angle to app config file");
+    APP_FACE_GENERATOR_STARTUP::copy_settings();
 }
 
 void APP_FRAMEWORK::set_handle_team_files_after_import(int32_t value)

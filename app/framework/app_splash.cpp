@@ -2,6 +2,7 @@
 // first other skin that loads), the toolkit takes its default styles from it, the
 // settings are read, the basic game data is built, and the crash flag is cleared. The
 // splash then ends on the start screen, with the fixed pages the registry holds.
+#include "app/framework/app_face_generator.h"
 #include "app/framework/app_framework.h"
 
 #include <string>
@@ -207,6 +208,8 @@ void APP_FRAMEWORK::logo_displaying()
     load_vorn_style_sets(get_gui_skin());
     aspl::take_default_styles();
     read_application_settings();
+    // Pictures of faces from here on, unless they are switched off.
+    APP_FACE_GENERATOR_STARTUP::start();
     if (is_user_data_installed())
         load_basic_game_data();
     delete aspl::loading_animation;

@@ -167,6 +167,11 @@ class APP_PERSON_PICTURE_HOOKS final : public PERSON_PICTURE_HOOKS
         return APP_FRAMEWORK::get_person_picture_file_name(person);
     }
     bool can_make_player_pictures() override { return ppi::get_ready_generator() != nullptr; }
+    void drop_face(PERSON* person) override
+    {
+        if (person != nullptr)
+            person->drop_face();
+    }
     // The generator takes the colour mode from the game's options itself.
     void make_player_picture(PERSON* person, int32_t) override
     {

@@ -1,4 +1,5 @@
 #include "model/teams/team.h"
+#include "model/faces/rgba_texture.h"
 
 #include <cstring>
 #include <iterator>
@@ -367,6 +368,7 @@ void TEAM::set_jersey_id(int16_t style)
 {
     jersey_id = style;
     team_impl::delete_image(jersey_image_cache);
+    jersey_texture.reset();
 }
 
 // ---------------------------------------------------------------------------------------

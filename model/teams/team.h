@@ -21,6 +21,7 @@
 #include "platform/ptrarray.h"
 
 class CONTRACT_OFFER;
+struct RGBA_TEXTURE;
 class FOLDER;
 class DATA_DEVICE;
 class DATABASE;
@@ -340,18 +341,39 @@ class TEAM final : public DATA_DEVICE_CLIENT
     int32_t get_jersey_main_color();
     int32_t get_jersey_secondary_color();
     int32_t get_jersey_pin_stripes_color();
-    void set_cap_main_color(int32_t colour) { ballcaps_main_color = colour; }
-    void set_cap_visor_color(int32_t colour) { ballcaps_visor_color = colour; }
-    void set_jersey_main_color(int32_t colour) { jersey_main_color = colour; }
-    void set_jersey_secondary_color(int32_t colour) { jersey_secondary_color = colour; }
-    void set_jersey_pin_stripes_color(int32_t colour) { jersey_pin_stripes_color = colour; }
+    void set_cap_main_color(int32_t colour)
+    {
+        ballcaps_main_color = colour;
+        cap_texture.reset();
+    }
+    void set_cap_visor_color(int32_t colour)
+    {
+        ballcaps_visor_color = colour;
+        cap_texture.reset();
+    }
+    void set_jersey_main_color(int32_t colour)
+    {
+        jersey_main_color = colour;
+        jersey_texture.reset();
+    }
+    void set_jersey_secondary_color(int32_t colour)
+    {
+        jersey_secondary_color = colour;
+        jersey_texture.reset();
+    }
+    void set_jersey_pin_stripes_color(int32_t colour)
+    {
+        jersey_pin_stripes_color = colour;
+        jersey_texture.reset();
+    }
     // --- default colours of world creation (data_io/creation/team_colours.cpp) ---
     // The customary palette of a real major-league club whose nickname (or, for one
     // club, whose name) this team carries: the background, third and text colours
     // from the loaded skin. Other teams keep their colours.
     void set_default_colours();
     // As an unsigned 16-bit number: a team without a style reads 65535.
-    uint16_t get_jersey_id() const { return static_cast<uint16_t>(jersey_id); }
+    // The signed style: -1 none chosen.
+    int16_t get_jersey_id() const { return jersey_id; }
     // Sets the style and drops the cached jersey image.
     void set_jersey_id(int16_t style);
 
@@ -1091,6 +1113,10 @@ class TEAM final : public DATA_DEVICE_CLIENT
     int32_t jersey_secondary_color = 0;
     int32_t jersey_pin_stripes_color = 0;
     int16_t jersey_id = -1; // "Jersey style: "; -1 = none chosen
+    // The face generator's cap and jersey textures of the club, made on first use and
+    // dropped when the colours or the style change; not stored.
+    std::shared_ptr<RGBA_TEXTURE> cap_texture;
+    std::shared_ptr<RGBA_TEXTURE> jersey_texture;
     int32_t team_id = 0;    // 1-based slot in the database
 
     // Kept in the twelve reserved bytes of the team record (int64 mark, then the flag).

@@ -82,6 +82,10 @@ void close_inaugural_draft(WORLD& world, LEAGUE& league)
     draft_season_hooks().set_scouting_budgets(&league);
     draft_season_hooks().rescout_human_teams(&league);
     world.close_or_postpone_events(EVENT_INAUGURAL_DRAFT, league.league_id, false, 0);
+    // The new clubs' rosters stand: their players get their made faces now (nothing is
+    // made without a face generator or while the world's options say no).
+    if (db != nullptr)
+        db->generate_fictional_pictures();
     league.next_draft_type = 0;
     league.start_fantasy_draft = false;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/faces/face_picture_updates.h"
 #include "model/people/scouting_tasks.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
@@ -124,6 +125,10 @@ void WORLD::scout_all_players()
     db->expire_old_messages();
     process_retirements(0);
     process_coach_retirements(0);
+    // A world that renews its players' pictures each new year does it now; the run
+    // checks the generator, the loaded game and the commissioner itself.
+    if (player_pictures_for != 0 && update_player_pictures == 2)
+        ::update_player_pictures(-1, false);
 }
 
 void LEAGUE::scout_league_players()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/faces/face_picture_updates.h"
 #include "model/mail/mail_message.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -825,7 +826,18 @@ bool REPORTS_SET::create_reports(KWEL_STRING& title)
         error_msgbox("REPORTS_SET::create_reports - could not create text file");
         return false;
     }
-    const bool completed = run_reports(title, list, nullptr);
+    // Pictures that need it are made first, so the pages name current portraits; an
+    // ESC in one of those runs ends the report run as an ESC in it does.
+    bool running = true;
+    if (update_pictures == 1)
+    {
+        running = update_player_pictures(-1, false);
+        if (running)
+            running = update_coach_pictures(-1, false);
+        if (running)
+            running = update_human_manager_pictures(-1, false);
+    }
+    const bool completed = running && run_reports(title, list, nullptr);
     close_text_file(list);
     // The site is whole now: the next update writes only what changes from here.
     REPORT_SITE_SNAPSHOT& snapshot = get_report_site_snapshot(name.c_str());

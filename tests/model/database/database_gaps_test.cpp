@@ -140,7 +140,7 @@ TEST_F(DatabaseGapsTest, NewTeamIsFlaggedInAGameAndDrawsAJerseyStyle)
     TEAM* plain = new TEAM("Gamma", "GAM", "Goats");
     database->add_team(plain, false);
     EXPECT_EQ(plain->new_team, 1);
-    EXPECT_EQ(plain->get_jersey_id(), 65535); // no face generator: no style
+    EXPECT_EQ(plain->get_jersey_id(), -1); // no face generator: no style
 
     face_tables().jersey_style_ids = {4, 9, 12};
     script_random_draws({draw_in_range(1, 0, 2)});

@@ -125,7 +125,7 @@ TEST(TeamTest, NewTeamDefaults)
     EXPECT_EQ(team.third_color, 2);
     EXPECT_EQ(team.text_color, 0);
     EXPECT_EQ(team.allow_beards, 1);
-    EXPECT_EQ(team.get_jersey_id(), 65535);
+    EXPECT_EQ(team.get_jersey_id(), -1);
     EXPECT_EQ(team.get_logo_image().get_width(), 0);
     EXPECT_FALSE(team.get_logo_image().has_pixels());
     EXPECT_EQ(team.team_histories.grow_step, 10);

@@ -489,7 +489,10 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     pid_t start()
     {
         log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+        // Without faces, as the pages are built headless here: a running face generator
+        // adds the coach page's picture menu beside "Action".
+        return program_process::start_logged_program(PROGRAM, "continue_current_league nofacegen", home, display_name,
+                                                     log);
     }
     Window wait_for_window(Display* peer)
     {
