@@ -528,6 +528,7 @@ bool EDIT_SCHEDULE_PAGE::import_file(const FOLDER& folder, const char* name, int
     }
     const bool named = name != nullptr && name[0] != '\0';
     SCHEDULE_IMPORTER importer(league_id, kind->sub_league, folder, named ? name : "");
+    importer.require_whole_file(true);
     const bool imported = named && importer.import();
     if (imported)
     {

@@ -83,9 +83,9 @@ bool SCHEDULE_IMPORTER::import()
     // A day near the season's end leaves no room for the break; mid-season it is.
     if (header.allstar_game_day >= header.games_per_team - 9)
         header.allstar_game_day = static_cast<int16_t>(header.games_per_team / 2 + 2);
-    // A file cut short still yields the games before the cut: taken as a schedule, it
-    // would replace the league's whole season with part of one.
-    if (!parsed || games.empty())
+    // A file cut short still yields the games before the cut; a user choosing the file
+    // by hand asks that it be whole, since part of a season would replace the season.
+    if ((!parsed && whole_file_required) || games.empty())
     {
         add_error("Error while parsing the file.");
         return false;
