@@ -97,6 +97,12 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_ERASE_ALL_STATS_OK = 5036,
     GAME_SETUP_ERASE_HISTORY = 5037,
     GAME_SETUP_ERASE_HISTORY_OK = 5038,
+    // The re-imports of the name and injury tables.
+    GAME_SETUP_REIMPORT_NAMES = 5092,
+    GAME_SETUP_REIMPORT_NAMES_OK = 5093,
+    GAME_SETUP_REIMPORT_INJURIES = 5094,
+    GAME_SETUP_REIMPORT_INJURIES_OK = 5095,
+    GAME_SETUP_NO_BEARD = 999,
 
     // The world's sections (handle_callback): their rows' own commands.
     GAME_SETUP_WORLD_FIRST = 4000,
@@ -252,6 +258,7 @@ enum GAME_SETUP_CASE : uint8_t
     // A league function of the Functions menu and tab.
     GAME_SETUP_CASE_LEAGUE_FUNCTION,
     GAME_SETUP_CASE_ERASER,
+    GAME_SETUP_CASE_REIMPORT,
     // A row of Global Setup, Player & Picture Options or AI Options.
     GAME_SETUP_CASE_WORLD_SETTING,
     // "Apply Changes Now" of the AI Options.

@@ -151,3 +151,34 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_eraser_case(int32_t command)
     request_rebuild_all();
     return WM_RESULT_CLOSE_TOP_LEVEL;
 }
+
+WM_RESULT_CODE GAME_SETUP_PAGE::run_reimport_case(int32_t command)
+{
+    if (db == nullptr)
+        return WM_RESULT_NOTHING;
+    switch (command)
+    {
+    case GAME_SETUP_REIMPORT_NAMES:
+    case GAME_SETUP_REIMPORT_INJURIES:
+    {
+        const char* consequence = command == GAME_SETUP_REIMPORT_NAMES
+                                      ? "This will re-import the complete name & ethnicity database."
+                                      : "This will re-import the complete injury database.";
+        const std::string text = std::string(translate("ARE YOU SURE?")) + "\n" + translate(consequence);
+        message_box_ok_cancel(translate("Question"), text.c_str(), command + 1, GAME_SETUP_CLOSE, -1);
+        return WM_RESULT_NOTHING;
+    }
+    case GAME_SETUP_REIMPORT_NAMES_OK:
+        // The tables report their own errors.
+        db->import_name_files();
+        request_rebuild_all();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case GAME_SETUP_REIMPORT_INJURIES_OK:
+        db->load_injuries_txt();
+        message_box_ok_help(translate("Information"), translate("Reimport done!"), 0);
+        request_rebuild_all();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    default:
+        return WM_RESULT_NOTHING;
+    }
+}
