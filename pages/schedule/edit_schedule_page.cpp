@@ -733,8 +733,11 @@ void EDIT_SCHEDULE_PAGE::create_game_list_editor()
     panel_frame->add_object(grid, true);
 
     const int16_t one[1] = {1};
-    auto* form = new WM_GRID(0, static_cast<int16_t>(gap + list_height), static_cast<int16_t>(width - 1),
-                             static_cast<int16_t>(height - 1), 0, 1, one, skin.get_style_set("GRID_BLUE_FILL_LINES"),
+    // The form keeps its eight rows even in an area too low for them (it scrolls).
+    const int16_t form_top = static_cast<int16_t>(gap + list_height);
+    const int16_t form_bottom = static_cast<int16_t>(std::max<int32_t>(height - 1, form_top + 8 * row));
+    auto* form = new WM_GRID(0, form_top, static_cast<int16_t>(width - 1), form_bottom, 0, 1, one,
+                             skin.get_style_set("GRID_BLUE_FILL_LINES"),
                              skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     form->set_row_height(static_cast<int16_t>(row - 1));
     form->new_cell_label(0, 0, translate("Add new Series / Game"), title_style);
