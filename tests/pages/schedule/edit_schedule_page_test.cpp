@@ -467,6 +467,34 @@ TEST_F(EditScheduleTest, AnExportImportsBackGameForGameAndHostileFilesChangeNoth
     std::filesystem::remove(paths.custom + "/hostile.lsdl");
 }
 
+TEST_F(EditScheduleTest, TheEditsAreSavedAndReadBackWithTheGame)
+{
+    EDIT_SCHEDULE_PAGE* page = show_editor();
+    std::vector<WM_TEXT_EDIT*> entries = all_of<WM_TEXT_EDIT>(page);
+    ASSERT_GE(entries.size(), 2u);
+    const int32_t timed = static_cast<int32_t>(entries[0]->user_data_2);
+    const int32_t gone = static_cast<int32_t>(entries[1]->user_data_2);
+    entries[0]->text = "7:05 pm";
+    page->handle_page(entries[0], EDIT_SCHEDULE_TIME, timed);
+    database->get_scheduled_game(timed)->time = 1111;
+    entries[0]->text = "1:35 pm";
+    page->handle_page(entries[0], EDIT_SCHEDULE_TIME, timed);
+    page->handle_page(nullptr, EDIT_SCHEDULE_DELETE, gone);
+    const std::vector<GAME_KEY> edited = league_games();
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    manager->close_all_dialogs(true);
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    league = database->get_league(1);
+    EXPECT_EQ(edited, league_games());
+    ASSERT_NE(nullptr, database->get_scheduled_game(timed));
+    EXPECT_EQ(1335, database->get_scheduled_game(timed)->time);
+    const SCHEDULED_GAME* deleted = database->get_scheduled_game(gone);
+    EXPECT_TRUE(deleted == nullptr || deleted->deleted != 0);
+}
+
 TEST_F(EditScheduleTest, TheReportsHandTheDesktopOneEncodedFileAddress)
 {
     EDIT_SCHEDULE_PAGE* page = show_editor();
