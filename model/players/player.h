@@ -205,6 +205,10 @@ class PLAYER : public PERSON
     // Touches this player alone (and the generation, which is safe across threads):
     // different players may drop their records on different threads at once.
     void free_stats_records();
+    // Deletes his statistics of the league (every league for 0): season and career
+    // lines, game logs, awards, streaks and league-leader places. A retired player's
+    // records must be read first (load_records_if_needed).
+    void erase_statistics(int32_t league_id);
     // free_stats_records, except that the record lists are handed over in `left` (the
     // player holds empty lists at once) to be freed later, elsewhere.
     void leave_stats_records(class PLAYER_LEFT_RECORDS& left);

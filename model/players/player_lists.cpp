@@ -443,3 +443,56 @@ int32_t PLAYER::get_last_season_year() const
         return static_cast<const BASIC_PITCHING_STATS*>(list.items[list.count - 1])->year;
     return static_cast<const BASIC_BATTING_STATS*>(list.items[list.count - 1])->year;
 }
+
+namespace player_erase_impl
+{
+// Deletes the records of the league (every record for league 0), keeping the order of
+// the others.
+template <typename RECORD> void erase_league_records(PTRARRAY& list, int32_t league_id)
+{
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list.count; ++i)
+    {
+        auto* record = static_cast<RECORD*>(list.items[i]);
+        if (record != nullptr && (league_id == 0 || record->league_id == league_id))
+            delete record;
+        else
+            list.items[kept++] = record;
+    }
+    list.count = kept;
+}
+} // namespace player_erase_impl
+
+void PLAYER::erase_statistics(int32_t league_id)
+{
+    using namespace player_erase_impl;
+    // Lists that borrowed pointers to these records must collect them again.
+    player_lists_impl::stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    forget_kept_lists();
+    erase_league_records<BASIC_BATTING_STATS>(yearly_batting_records, league_id);
+    erase_league_records<BASIC_BATTING_STATS>(real_batting_records, league_id);
+    erase_league_records<BASIC_BATTING_STATS>(neutral_batting_records, league_id);
+    erase_league_records<BASIC_BATTING_STATS>(game_batting_lines, league_id);
+    erase_league_records<BASIC_PITCHING_STATS>(yearly_pitching_records, league_id);
+    erase_league_records<BASIC_PITCHING_STATS>(real_pitching_records, league_id);
+    erase_league_records<BASIC_PITCHING_STATS>(neutral_pitching_records, league_id);
+    erase_league_records<BASIC_PITCHING_STATS>(game_pitching_lines, league_id);
+    erase_league_records<BASIC_FIELDING_STATS>(yearly_fielding_records, league_id);
+    erase_league_records<BASIC_FIELDING_STATS>(real_fielding_records, league_id);
+    erase_league_records<BASIC_FIELDING_STATS>(neutral_fielding_records, league_id);
+    erase_league_records<PLAYER_AWARD>(awards, league_id);
+    erase_league_records<PLAYER_STREAK>(streaks, league_id);
+    erase_league_records<PLAYER_LEAGUE_LEADER>(league_leaders, league_id);
+    streak_places_valid = 0;
+    // The game log's plate appearances and the career lines against pitchers carry no
+    // league: they go with every league's statistics only.
+    if (league_id == 0)
+    {
+        for (int32_t i = 0; i < plate_appearance_records.count; ++i)
+            delete static_cast<SHORT_BATTING_STATS*>(plate_appearance_records.items[i]);
+        plate_appearance_records.count = 0;
+        for (int32_t i = 0; i < batter_vs_pitcher_records.count; ++i)
+            delete static_cast<INDIVIDUAL_BATTING_STATS*>(batter_vs_pitcher_records.items[i]);
+        batter_vs_pitcher_records.count = 0;
+    }
+}

@@ -88,6 +88,21 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_TAKE_ALL_TEAMS = 5030,
     GAME_SETUP_TAKE_ALL_TEAMS_OK = 5031,
     GAME_SETUP_RELEASE_ALL_TEAMS = 5032,
+    // The erasers: each asks first, its OK sends the command after it.
+    GAME_SETUP_ERASE_SERVICE_TIME = 5018,
+    GAME_SETUP_ERASE_SERVICE_TIME_OK = 5019,
+    GAME_SETUP_ERASE_LEAGUE_STATS = 5033,
+    GAME_SETUP_ERASE_LEAGUE_STATS_OK = 5034,
+    GAME_SETUP_ERASE_ALL_STATS = 5035,
+    GAME_SETUP_ERASE_ALL_STATS_OK = 5036,
+    GAME_SETUP_ERASE_HISTORY = 5037,
+    GAME_SETUP_ERASE_HISTORY_OK = 5038,
+    // The re-imports of the name and injury tables.
+    GAME_SETUP_REIMPORT_NAMES = 5092,
+    GAME_SETUP_REIMPORT_NAMES_OK = 5093,
+    GAME_SETUP_REIMPORT_INJURIES = 5094,
+    GAME_SETUP_REIMPORT_INJURIES_OK = 5095,
+    GAME_SETUP_NO_BEARD = 999,
 
     // The world's sections (handle_callback): their rows' own commands.
     GAME_SETUP_WORLD_FIRST = 4000,
@@ -242,6 +257,8 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_LEAGUE_SETTING,
     // A league function of the Functions menu and tab.
     GAME_SETUP_CASE_LEAGUE_FUNCTION,
+    GAME_SETUP_CASE_ERASER,
+    GAME_SETUP_CASE_REIMPORT,
     // A row of Global Setup, Player & Picture Options or AI Options.
     GAME_SETUP_CASE_WORLD_SETTING,
     // "Apply Changes Now" of the AI Options.

@@ -105,6 +105,9 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE run_setting_case(WM_SCREEN_OBJECT* object);
     // The league functions (game_setup_functions.cpp).
     WM_RESULT_CODE run_function_case(int32_t command);
+    // The erasers (game_setup_erasers.cpp).
+    WM_RESULT_CODE run_eraser_case(int32_t command);
+    WM_RESULT_CODE run_reimport_case(int32_t command);
     // Global Setup, Player & Picture Options and AI Options: the world's option rows
     // (game_setup_world_settings.cpp).
     void create_world_section();

@@ -492,7 +492,9 @@ std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> make_picture_options_rows(const N
     beard.field = make_number_field(goti::world_record, &WORLD::no_beard_share);
     beard.max_length = 5;
     beard.line_weights = {2, 1};
-    beard.enabled = [](const NEW_GAME_TAB_CONTEXT&) { return false; };
+    // A share the face generator weighs against the beard layers: never negative.
+    beard.clamp_low = 0;
+    beard.clamp_high = 32767;
     goti::rows_push(t, std::move(beard));
     return std::move(t.rows);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/league/edit_recap_dialog.h"
 #include "pages/schedule/replay_page.h"
+#include "pages/schedule/day_performance.h"
 
 #include <algorithm>
 #include <string>
@@ -492,6 +493,14 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
     grid->update_visible_rows();
     frame->add_object(grid, true);
     game_grid = grid;
+    // The day's best three beside the games, unless the scores are hidden.
+    performance_boxes = 0;
+    if (!hide_schedule_scores)
+    {
+        const std::vector<DAY_PERFORMANCE> best = rate_day_performances(user_id, selected_date);
+        add_performance_boxes(frame, content_w, best);
+        performance_boxes = static_cast<int32_t>(std::min<size_t>(3, best.size()));
+    }
 
     // The title bar: today, the next day, the calendar, the previous day, Hide Scores.
     frame->add_title_object(new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_ACTION_BUTTON"),

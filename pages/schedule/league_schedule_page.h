@@ -55,6 +55,8 @@ class LEAGUE_SCHEDULE_PAGE : public PAGE_BASE
     WM_GRID* game_grid = nullptr;
     WM_MENU* auto_play_menu = nullptr;
     WM_MENU* event_menu = nullptr;
+    // How many "Performance of the Day" boxes the last build showed.
+    int32_t performance_boxes = 0;
     // Per team id: the starters already shown in this build (a double-header shows the
     // next two).
     std::map<int32_t, int64_t> starter_counters;

@@ -12,6 +12,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
+#include "model/database/database.h"
 #include "model/world/nation.h"
 #include "pages/world/nation_page.h"
 #include "pages/world/nation_page_commands.h"

@@ -72,17 +72,20 @@ bool SCHEDULE_IMPORTER::import()
     header = SCHEDULE_FILE_HEADER{};
     error_text.clear();
     int64_t games_past_limit = 0;
+    bool parsed = false;
     {
         SCHEDULE_PARSER parser(&games);
         parser.game_limit = WORLD_MAX_SCHEDULED_GAMES;
-        parser.parse_file(folder, file_name.c_str());
+        parsed = parser.parse_file(folder, file_name.c_str());
         header = parser.header;
         games_past_limit = parser.games_past_limit;
     }
     // A day near the season's end leaves no room for the break; mid-season it is.
     if (header.allstar_game_day >= header.games_per_team - 9)
         header.allstar_game_day = static_cast<int16_t>(header.games_per_team / 2 + 2);
-    if (games.empty())
+    // A file cut short still yields the games before the cut; a user choosing the file
+    // by hand asks that it be whole, since part of a season would replace the season.
+    if ((!parsed && whole_file_required) || games.empty())
     {
         add_error("Error while parsing the file.");
         return false;

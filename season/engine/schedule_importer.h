@@ -39,6 +39,9 @@ class SCHEDULE_IMPORTER
     // False with one message in the error text when the file does not fit; the
     // league's games and dates are then unchanged.
     bool import();
+    // A document that is not well-formed or ends early is refused as a whole (by
+    // default the games read before the error are kept).
+    void require_whole_file(bool required) { whole_file_required = required; }
     KWEL_STRING get_error_text() const { return KWEL_STRING(error_text.c_str()); }
 
   private:
@@ -58,6 +61,7 @@ class SCHEDULE_IMPORTER
 
     int32_t league_id = 0;
     int16_t sub_league = -1;
+    bool whole_file_required = false;
     FOLDER folder;
     std::string file_name;
     std::string error_text;

@@ -286,8 +286,13 @@ TEST_F(GameSetupPageTest, EveryBuiltMenuEntrySendsACommandWithARow)
         EXPECT_TRUE(has_game_setup_command(static_cast<int32_t>(entry->user_data_2), GAME_SETUP_HANDLE_CALLBACK))
             << entry->get_text();
     EXPECT_EQ(8u, entries_of(page->minor_league_menu).size());
-    // The functions not built yet are not offered; the structure editor shows, disabled.
-    EXPECT_EQ(nullptr, entry_named(page->functions_menu, "Erase the service time of all players"));
+    // The erasers are offered; the structure editor shows, disabled.
+    for (const char* eraser : {"Erase the service time of all players", "Erase all career stats of all players",
+                               "Erase the entire league history"})
+    {
+        ASSERT_NE(nullptr, entry_named(page->functions_menu, eraser)) << eraser;
+        EXPECT_TRUE(entry_named(page->functions_menu, eraser)->enabled) << eraser;
+    }
     ASSERT_NE(nullptr, entry_named(page->functions_menu, "Delete this League"));
     EXPECT_TRUE(entry_named(page->functions_menu, "Delete this League")->enabled);
     const WM_BUTTON* structure = entry_named(page->functions_menu,

@@ -61,6 +61,7 @@
 #include "tests/app/program_process.h"
 #include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "pages/schedule/edit_schedule_page.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -594,6 +595,69 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     save_setup_picture(peer, window, "12_wizard_closed.png");
 
     stop_program_and_expect_clean_output();
+}
+
+TEST_F(GameSetupProgram, EditLeagueScheduleInTheFunctionsMenuOpensTheScheduleEditor)
+{
+    // A preseason league, saved so; the points and pixels from the same pages headless.
+    league->league_state = 0;
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->functions_menu, nullptr);
+    page->functions_menu->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* edit = menu_line(page->functions_menu, GAME_SETUP_EDIT_SCHEDULE);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->enabled);
+    const POINT edit_line{edit->x + 20, edit->y + edit->height / 2};
+    const RECT edit_rect = rect_of(edit);
+    const std::vector<unsigned long> edit_pixels = headless_rect(edit_rect);
+    page->functions_menu->close_at_once();
+    manager->draw_dirty_rectangles();
+    // The editor's generate button as the headless page draws it.
+    new EDIT_SCHEDULE_PAGE(1);
+    EDIT_SCHEDULE_PAGE* editor = shown<EDIT_SCHEDULE_PAGE>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(std::string(league->name.c_str()) + " Schedule Editor", editor->get_main_title());
+    WM_BUTTON* generate = nullptr;
+    for (int32_t i = 0; i < editor->panel_frame->bottom_objects.count; ++i)
+        if (auto* b = dynamic_cast<WM_BUTTON*>(
+                static_cast<WM_SCREEN_OBJECT*>(editor->panel_frame->bottom_objects.items[i]));
+            b != nullptr && b->user_data_1 == EDIT_SCHEDULE_GENERATE)
+            generate = b;
+    ASSERT_NE(generate, nullptr);
+    const RECT generate_rect = rect_of(generate);
+    const std::vector<unsigned long> generate_pixels = headless_rect(generate_rect);
+
+    start_and_settle();
+    const RECT screen{0, 0, width, height};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, league_setup_tab);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, functions_menu);
+    ASSERT_TRUE(shows(edit_rect, edit_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    send_click(peer, window, edit_line);
+    EXPECT_TRUE(shows(generate_rect, generate_pixels, 30000))
+        << "the schedule editor did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_picture(peer, window, "13_schedule_editor.png");
+
+    kill(pid, SIGTERM);
+    const int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
 }
 
 TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)

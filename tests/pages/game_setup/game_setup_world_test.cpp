@@ -135,12 +135,15 @@ TEST_F(GameSetupWorldTest, GlobalSetupShowsScoutingAccuracyOnlyWithTheScoutingSy
     for (const char* expected : {"Financial Coefficient", "Player Actual Ratings Scale", "Coach/Scout Ratings Scale",
                                  "Top Prospect List", "Keep transaction logs...", "Re-Import Injury Database"})
         EXPECT_NE(std::find(off.begin(), off.end(), expected), off.end()) << expected;
-    // The re-imports come with their own work: shown, disabled.
+    // The re-imports are live.
     GAME_SETUP_PAGE* page = open(GAME_SETUP_SECTION_GLOBAL_SETUP);
     ASSERT_NE(page, nullptr);
-    auto* reimport = dynamic_cast<WM_BUTTON*>(control(page, 5092));
-    ASSERT_NE(reimport, nullptr);
-    EXPECT_FALSE(reimport->enabled);
+    for (int32_t command : {5092, 5094})
+    {
+        auto* reimport = dynamic_cast<WM_BUTTON*>(control(page, command));
+        ASSERT_NE(reimport, nullptr) << command;
+        EXPECT_TRUE(reimport->enabled) << command;
+    }
     ASSERT_NE(page->add_league_button, nullptr);
     EXPECT_STREQ("Add League via Wizard", page->add_league_button->get_text());
 }
@@ -277,6 +280,45 @@ TEST_F(GameSetupWorldTest, GlobalAndPlayerCommandsStoreWhatTheirRulesSay)
     const double before = world()->batter_aging_speed;
     send(page, GAME_OPTIONS_BATTER_AGING, 0, "3.5");
     EXPECT_DOUBLE_EQ(before, world()->batter_aging_speed) << "a disabled edit takes no change";
+}
+
+TEST_F(GameSetupWorldTest, TheNoBeardShareIsHeldToItsRangeAndShownAsStored)
+{
+    GAME_SETUP_PAGE* page = open(GAME_SETUP_SECTION_PLAYER_PICTURE);
+    ASSERT_NE(page, nullptr);
+    for (const auto& [typed, stored] :
+         std::vector<std::pair<const char*, int>>{{"40", 40}, {"99999", 32767}, {"-5", 0}, {"12x", 12}})
+    {
+        ASSERT_TRUE(send(page, 999, 0, typed)) << typed;
+        EXPECT_EQ(stored, world()->no_beard_share) << typed;
+    }
+    world()->no_beard_share = 40;
+    frame();
+    page = dynamic_cast<GAME_SETUP_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(AREA_CONTENT)->current().page));
+    ASSERT_NE(page, nullptr);
+    auto* edit = dynamic_cast<WM_TEXT_EDIT*>(control(page, 999));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->enabled);
+}
+
+TEST_F(GameSetupWorldTest, TheReimportsAskFirstThenReadTheTablesAgain)
+{
+    GAME_SETUP_PAGE* page = open(GAME_SETUP_SECTION_GLOBAL_SETUP);
+    ASSERT_NE(page, nullptr);
+    WM_SCRIPT sender(true);
+    for (int32_t command : {GAME_SETUP_REIMPORT_NAMES, GAME_SETUP_REIMPORT_INJURIES})
+    {
+        shown_boxes.clear();
+        EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(&sender, command, 0));
+        ASSERT_EQ(1u, shown_boxes.size()) << command;
+        EXPECT_EQ("Question", shown_boxes[0].title);
+    }
+    shown_boxes.clear();
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(&sender, GAME_SETUP_REIMPORT_INJURIES_OK, 0));
+    ASSERT_FALSE(shown_boxes.empty());
+    EXPECT_EQ("Reimport done!", shown_boxes.back().text);
+    shown_boxes.clear();
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(&sender, GAME_SETUP_REIMPORT_NAMES_OK, 0));
 }
 
 TEST_F(GameSetupWorldTest, ScoutingAccuracyMakesTheAssociationsAndTheHumanClubsReports)

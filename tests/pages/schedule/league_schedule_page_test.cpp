@@ -541,3 +541,21 @@ TEST_F(ScheduleTest, BoxAndLogOpenTheBrowserPageAndAMissingLogSaysSo)
     EXPECT_EQ("This replay could not be loaded!", hooks.errors.back());
 }
 } // namespace
+
+namespace
+{
+// A day the season's own games were played: its best three stand beside the games.
+TEST_F(ScheduleTest, APlayedDayShowsItsThreeBestPerformances)
+{
+    simulate_until(make_date(3, 4, 2010));
+    PAGE_LINK link;
+    link.write_long(1);
+    link.write_byte(1);
+    make_date(2, 4, 2010).put_to_data_device(&link);
+    link.set_position(0, false);
+    new LEAGUE_SCHEDULE_PAGE(&link);
+    auto* page = show_content<LEAGUE_SCHEDULE_PAGE>();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(3, page->performance_boxes);
+}
+} // namespace

@@ -575,7 +575,7 @@ TEST_F(HelpWalk, EveryPageAndDialogOpensItsOwnHelp)
         {41, {1}},         {41, {2}},         {39, {1, 1}},      {39, {1, 2}},      {39, {1, 3}},
         {39, {1, 4}},      {36, {0, 1}},      {36, {0, 2}},
         {31, {-1}},        {30, {-1, 1}},     {36, {0, 3}},      {36, {0, 4}},
-        {37, {league_id}},
+        {37, {league_id}}, {38, {league_id}},
         {19, {league_id, 1}}, {19, {league_id, 2}}, {19, {league_id, 3}}, {19, {league_id, 5}},
         {19, {league_id, 7}},
     };

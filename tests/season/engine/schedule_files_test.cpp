@@ -263,6 +263,23 @@ TEST_F(ScheduleFiles, BrokenXmlKeepsTheGamesReadBeforeTheError)
 // A generated schedule of 200,000 games (10 MB): each game once looked through the whole
 // schedule for a free slot, 46 s for this file in the optimised build. Deleted slots are
 // still taken first, smallest first, as one game at a time would take them.
+TEST_F(ScheduleFiles, AWholeFileRequiredRefusesBrokenXmlAndKeepsTheSchedule)
+{
+    build({{4}}, 6);
+    write_schedule("good.lsdl", "<SCHEDULE " + HEADER + "><GAMES>" + game("day=\"1\" away=\"1\" home=\"2\"") +
+                                    "</GAMES></SCHEDULE>");
+    ASSERT_TRUE(import("good.lsdl"));
+    ASSERT_EQ(games().size(), 1u);
+    write_schedule("broken.lsdl", "<SCHEDULE " + HEADER + "><GAMES>" + game("day=\"1\" away=\"1\" home=\"2\"") +
+                                      game("day=\"2\" away=\"3\" home=\"4\"") + "<GAME day=\"3\" <<<");
+    SCHEDULE_IMPORTER importer(LEAGUE_ID, -1, schedules_folder(), "broken.lsdl");
+    importer.require_whole_file(true);
+    EXPECT_FALSE(importer.import());
+    EXPECT_NE(std::string(importer.get_error_text().c_str()).find("Error while parsing the file."), std::string::npos);
+    ASSERT_EQ(games().size(), 1u);
+    EXPECT_EQ(games()[0]->home_team, team_id(0, 0, 1));
+}
+
 TEST_F(ScheduleFiles, LargeScheduleImportsInLinearTime)
 {
     // 200,000 games that fit the league: 20 clubs of 20,000 games a team, 80 rounds a
