@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "net/ftp/ftp_connection.h"
 #include "net/net_settings.h"
+#include "net/online/league_archive.h"
 #include "net/online/online_ftp.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
@@ -232,7 +233,10 @@ void LEAGUE_FILES_ENGINE::list_pictures(std::string& lines)
     database->html_images_folder->get_entry_list(false, false, false, &entries, &count, nullptr, 0, 100, 100);
     for (int32_t i = 0; i < count; ++i)
     {
-        if (entries[i].is_folder || entries[i].is_link)
+        // A name the members' copies would refuse would make the whole archive fail
+        // there; such a picture stays out of the list.
+        if (entries[i].is_folder || entries[i].is_link ||
+            !is_league_archive_entry_allowed(std::string("news/html/images/") + entries[i].name, false))
             continue;
         if (!lfi::is_later(get_date_from_utc_time(entries[i].modified), last))
             continue;
