@@ -454,14 +454,23 @@ TEST_F(MainMenuTest, GenerateAlmanacNowSaysWhereTheAlmanacIsAndOpensIt)
 
 namespace
 {
-// The box the top area opened last, its text read from its text box.
+// The first text box below the object.
+std::string text_below(const WM_SCREEN_OBJECT* object)
+{
+    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
+        return box->get_text();
+    for (const WM_SCREEN_OBJECT* child : object->get_children())
+        if (std::string text = text_below(child); !text.empty())
+            return text;
+    return "";
+}
+
+// The text of the box the top area opened last.
 std::string last_box_text()
 {
     for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
         if (dynamic_cast<MESSAGE_BOX*>(*it) != nullptr)
-            for (WM_SCREEN_OBJECT* child : (*it)->get_children())
-                if (auto* box = dynamic_cast<TEXT_BOX_BASE*>(child))
-                    return box->get_text();
+            return text_below(*it);
     return "";
 }
 
