@@ -38,6 +38,9 @@ struct OWN_FIELDS
     KWEL_STRING reports_directory;
     KWEL_STRING team_exports_directory;
     KWEL_STRING league_file_name;
+    // The archive carries no commissioner hash: the copy keeps the lock it had, so an
+    // empty field from the archive never opens the commissioner's tools here.
+    KWEL_STRING world_password;
     KWEL_STRING manager_name;
     KWEL_STRING manager_password;
 
@@ -51,6 +54,7 @@ struct OWN_FIELDS
         reports_directory = world.reports_directory;
         team_exports_directory = world.team_exports_directory;
         league_file_name = world.league_file_name;
+        world_password = world.password;
         if (game.current_manager != nullptr)
         {
             manager_name = game.current_manager->get_full_name(false);
@@ -69,6 +73,8 @@ struct OWN_FIELDS
         world.team_exports_directory = team_exports_directory;
         world.league_file_name = league_file_name;
         world.ftp_password = ftp_password;
+        world.password = world_password;
+        world.unlocked = 0;
         if (manager_name.length() == 0)
             return nullptr;
         for (int32_t i = 0; i < game.human_managers.count; ++i)

@@ -103,6 +103,8 @@ TEST_F(LeagueFileLoad, ANewerLeagueFileReplacesTheGameAndKeepsTheManagersOwn)
     club->name = club_name.c_str();
     become_manager();
     const std::string login_hash = db->get_human_manager(club->human_id)->password.c_str();
+    const std::string lock_hash = db->world->password.c_str();
+    ASSERT_FALSE(lock_hash.empty());
     ASSERT_TRUE(db->save_database(false));
 
     LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
@@ -118,7 +120,9 @@ TEST_F(LeagueFileLoad, ANewerLeagueFileReplacesTheGameAndKeepsTheManagersOwn)
     EXPECT_EQ(db->current_manager->id, club->human_id);
     EXPECT_EQ(std::string(db->current_manager->password.c_str()), login_hash);
     EXPECT_TRUE(db->current_manager->check_password("his-own-login"));
-    EXPECT_TRUE(db->world->password.length() == 0) << "the archive carries no commissioner hash";
+    // The archive's empty field never unlocks the copy: it keeps the lock it had.
+    EXPECT_EQ(std::string(db->world->password.c_str()), lock_hash);
+    EXPECT_TRUE(db->world->is_locked());
 
     // The same file again: nothing to load.
     result = load_online_league_file_into_game();
