@@ -396,6 +396,14 @@ WM_RESULT_CODE LEAGUE_FILES_UPLOAD_DIALOG::monitor()
         release_key_queue();
         break;
     }
+    // Return and Escape belong to the controls (ENTER confirms the destination folder);
+    // they never press "Create Files" or "Cancel".
+    const int32_t key = peek_last_key();
+    if (key == PC_KEY_RETURN || key == PC_KEY_ESCAPE)
+    {
+        current_dialog = this;
+        return WM_DIALOG::monitor();
+    }
     return DIALOG_BASE::monitor();
 }
 

@@ -159,4 +159,26 @@ TEST_F(LeagueFilesUploadDialogTest, TheUploadStartsTwoFramesAfterItsWaitingText)
                                  "options in the Game Setup screen.");
     EXPECT_EQ(dialog->status_text, " ");
 }
+
+TEST_F(LeagueFilesUploadDialogTest, ReturnAndEscapeNeverPressTheDialogButtons)
+{
+    int presses = 0;
+    static int* counter = nullptr;
+    counter = &presses;
+    dialog = new LEAGUE_FILES_UPLOAD_DIALOG(
+        db, "Archive & Upload League Files", "Create Files", 0, 538, "Cancel", 0, 539,
+        [](WM_SCREEN_OBJECT*, intptr_t, intptr_t) -> WM_RESULT_CODE {
+            ++*counter;
+            return WM_RESULT_NOTHING;
+        },
+        LEAGUE_FILES_UPLOAD_INTERACTIVE);
+    for (int32_t key : {PC_KEY_RETURN, PC_KEY_ESCAPE})
+    {
+        set_last_key(key);
+        dialog->monitor();
+        set_last_key(0);
+    }
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(dialog->engine.game_saved, 0);
+}
 } // namespace
