@@ -70,6 +70,10 @@ class TAR_FILE
 
     const char* get_entry_name() const { return entry_name; }
     int32_t get_entry_size() const { return entry_size; }
+    // Type byte of the current header ('0' or 0 a file, '5' a folder, others refused).
+    char get_entry_type() const { return entry_type; }
+    // Whether the current header declared more than a 32-bit size holds.
+    bool is_entry_too_large() const { return entry_too_large; }
     const KWEL_STRING& get_archive_name() const { return archive_name; }
 
     // Error text of the last unpacking; empty when it succeeded.

@@ -522,6 +522,11 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // in an error box and answers false. False without a message for a game that is
     // not loaded (nothing is written then).
     bool save_database(bool close_after_saving);
+    // Writes copies of world.dat and human_managers.dat into the folder with every
+    // password field empty, for files that leave this copy of the game (the online
+    // league's archive); the game's own files and the passwords in memory stay as they
+    // were. Committed as a set like a save, so a failure leaves no half-written copy.
+    bool save_password_free_copies(const FOLDER& target);
     // The per-file savers. Inside save_database they add to its set of files; called
     // on their own they write and rename their own files.
     bool save_names();

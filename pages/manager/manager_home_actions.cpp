@@ -34,6 +34,8 @@
 #include "platform/keyboard_handler.h"
 #include "platform/program_entry.h"
 #include "platform/translation.h"
+#include "pages/shell/main_menu_commands.h"
+#include "pages/shell/upper_area_page.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/games/game_log_page.h"
 #include "util/open_game.h"
@@ -530,9 +532,11 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             export_team_file_to_server(&messages, own);
         return WM_RESULT_NOTHING;
     }
-    case HOME_TEAM_COLOURS:
     case HOME_CHECK_LEAGUE_FILES:
-        // The team colour dialog and the league file check come with their own work.
+        // The Game menu's "Load Online League File", asked from here.
+        return upper_area_callback(object, MAIN_MENU_LOAD_ONLINE_FILE, 0);
+    case HOME_TEAM_COLOURS:
+        // The team colour dialog comes with its own work.
         return WM_RESULT_NOTHING;
     default:
         break;

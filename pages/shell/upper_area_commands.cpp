@@ -13,6 +13,7 @@
 #include "app/framework/vorn_style_sets.h"
 #include "dialogs/application/product_settings.h"
 #include "dialogs/application/select_file_dialog.h"
+#include "dialogs/application/dialog_boxes.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
 #include "gui/app/dialog_lookup.h"
@@ -26,6 +27,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "net/online/league_file_load.h"
 #include "pages/schedule/replay_page.h"
 #include "pages/shell/global_find_page.h"
 #include "pages/shell/main_menu_commands.h"
@@ -508,6 +510,36 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
             buttons, 2);
         return WM_RESULT_NOTHING;
     }
+    case MAIN_MENU_LOAD_ONLINE_FILE:
+    {
+        if (db == nullptr || db->world == nullptr || db->world->online_league_mode == 0)
+            return WM_RESULT_NOTHING;
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Help"), 20000016, DIALOG_BUTTON_HELP),
+            uac::button(translate("OK"), MAIN_MENU_CONFIRM_LOAD_ONLINE_FILE, DIALOG_BUTTON_POSITIVE),
+            uac::button(translate("Cancel"), MAIN_MENU_CLOSE_LOAD_ONLINE_FILE, DIALOG_BUTTON_CANCEL)};
+        uac::open_box(translate("Load online league file"),
+                      translate("Do you really want to download the online league files? This will overwrite your "
+                                "current league files!"),
+                      buttons, 3);
+        return WM_RESULT_NOTHING;
+    }
+    case MAIN_MENU_CONFIRM_LOAD_ONLINE_FILE:
+    {
+        if (app_page_manager != nullptr)
+            app_page_manager->close_all_dialogs(true);
+        const std::string text = load_online_league_file();
+        request_rebuild_of_every_area();
+        const int32_t values[1] = {1};
+        uac::open_page(5, values, 1);
+        const DIALOG_BUTTON_SPEC buttons[] = {
+            uac::button(translate("Help"), 20000017, DIALOG_BUTTON_HELP),
+            uac::button(translate("OK"), MAIN_MENU_CLOSE_LOAD_ONLINE_FILE, DIALOG_BUTTON_POSITIVE)};
+        uac::open_box(translate("Load online league file"), text.c_str(), buttons, 2);
+        return WM_RESULT_SHOW_AREAS;
+    }
+    case MAIN_MENU_CLOSE_LOAD_ONLINE_FILE:
+        return WM_RESULT_DELETE_TOP_LEVEL;
     case MAIN_MENU_CONFIRM_ALMANAC:
         if (db != nullptr && db->world != nullptr)
             create_season_almanac(db->world->date.get_year());
@@ -599,4 +631,20 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
     if (command >= HELP_ID_FIRST_COMMAND && command <= HELP_ID_LAST_COMMAND)
         APP_FRAMEWORK::open_help_for_id(command, 0, 0);
     return WM_RESULT_NOTHING;
+}
+
+std::string UPPER_AREA_PAGE::load_online_league_file()
+{
+    const LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
+    if (result.loaded)
+    {
+        if (result.manager_id == 0)
+            request_manager_selection();
+        else if (db != nullptr && db->current_manager != nullptr)
+        {
+            if (db->current_manager->league_id != 0)
+                local_user.current_league_id = db->current_manager->league_id;
+        }
+    }
+    return translate(result.text.c_str());
 }

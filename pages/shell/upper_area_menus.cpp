@@ -104,7 +104,8 @@ bool is_main_menu_command_available(int32_t command)
         (command >= MAIN_MENU_ALMANAC_FIRST && command <= MAIN_MENU_ALMANAC_LAST) ||
         command == MAIN_MENU_RELOAD_SKIN || command == MAIN_MENU_GENERATE_ALMANAC ||
         command == MAIN_MENU_CONFIRM_ALMANAC || command == MAIN_MENU_WATCH_REPLAY ||
-        command == MAIN_MENU_LOAD_REPLAY)
+        command == MAIN_MENU_LOAD_REPLAY || command == MAIN_MENU_LOAD_ONLINE_FILE ||
+        command == MAIN_MENU_CONFIRM_LOAD_ONLINE_FILE || command == MAIN_MENU_CLOSE_LOAD_ONLINE_FILE)
         return true;
     return false;
 }

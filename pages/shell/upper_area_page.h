@@ -45,6 +45,11 @@ class UPPER_AREA_PAGE : public WM_PAGE_BASE
     bool refresh_recent_menu();
     bool refresh_bookmark_menu();
 
+    // Fetches the league's newer league file into this manager's copy and reopens the
+    // game; answers the text the user is told. When the manager who was current is not
+    // in the loaded game, the manager selection opens on the next frame.
+    std::string load_online_league_file();
+
     // The next frame opens the manager selection (must choose).
     void request_manager_selection() { manager_selection_request = true; }
 

@@ -451,3 +451,66 @@ TEST_F(MainMenuTest, GenerateAlmanacNowSaysWhereTheAlmanacIsAndOpensIt)
     EXPECT_EQ(home + "\n", opener.arguments());
 }
 } // namespace
+
+namespace
+{
+// The first text box below the object.
+std::string text_below(const WM_SCREEN_OBJECT* object)
+{
+    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
+        return box->get_text();
+    for (const WM_SCREEN_OBJECT* child : object->get_children())
+        if (std::string text = text_below(child); !text.empty())
+            return text;
+    return "";
+}
+
+// The text of the box the top area opened last.
+std::string last_box_text()
+{
+    for (auto it = top_level_list.rbegin(); it != top_level_list.rend(); ++it)
+        if (dynamic_cast<MESSAGE_BOX*>(*it) != nullptr)
+            return text_below(*it);
+    return "";
+}
+
+TEST_F(MainMenuTest, LoadOnlineLeagueFileAsksFirstAndTellsWhatHappened)
+{
+    for (int32_t command :
+         {MAIN_MENU_LOAD_ONLINE_FILE, MAIN_MENU_CONFIRM_LOAD_ONLINE_FILE, MAIN_MENU_CLOSE_LOAD_ONLINE_FILE})
+        EXPECT_TRUE(is_main_menu_command_available(command)) << command;
+    // Not an online league: nothing is asked.
+    world()->online_league_mode = 0;
+    EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_LOAD_ONLINE_FILE));
+    EXPECT_EQ(last_box_text(), "");
+
+    world()->online_league_mode = 1;
+    EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_LOAD_ONLINE_FILE));
+    EXPECT_EQ(last_box_text(), "Do you really want to download the online league files? This will overwrite your "
+                               "current league files!");
+    ASSERT_EQ(WM_RESULT_RECREATE_ALL_PAGES, menu(MAIN_MENU_SAVE_GAME));
+    const auto before = std::filesystem::last_write_time(saved_games + "/schedule.lg/world.dat");
+    const struct
+    {
+        const char* host;
+        const char* user;
+        int32_t port;
+        const char* text;
+    } cases[] = {
+        {"", "mgr", 21, "Please enter a host name first. You'll find the FTP options in the Game Setup screen."},
+        {"127.0.0.1", "", 21,
+         "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen."},
+        {"127.0.0.1", "mgr", 0, "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen."},
+    };
+    for (const auto& c : cases)
+    {
+        world()->ftp_host = c.host;
+        world()->ftp_user = c.user;
+        world()->ftp_port = c.port;
+        EXPECT_EQ(WM_RESULT_SHOW_AREAS, menu(MAIN_MENU_CONFIRM_LOAD_ONLINE_FILE));
+        EXPECT_EQ(last_box_text(), c.text);
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(saved_games + "/schedule.lg/world.dat"), before)
+        << "a refused setting touches nothing";
+}
+} // namespace

@@ -1,0 +1,181 @@
+// A manager's copy loading the commissioner's league file from a real FTP server: the
+// commissioner's game packs and uploads it, the copy (the same save with its manager's
+// own settings) loads it, keeps what is the manager's own and refuses hostile or
+// broken archives with the game as it was.
+#include "net/online/league_file_load.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+#include <string>
+
+#include "net/net_settings.h"
+#include "net/online/league_files.h"
+#include "platform/gzip_file.h"
+#include "tests/data_io/creation/team_file_league.h"
+#include "tests/net/peers/ftp_peer_process.h"
+
+namespace league_file_load_test
+{
+using namespace team_file_league;
+namespace fs = std::filesystem;
+
+class LeagueFileLoad : public TEAM_FILE_LEAGUE_TEST
+{
+  protected:
+    ftp_peer::PROCESS peer;
+    std::string root = kwel_test::make_temp_folder("league_load_root");
+
+    void SetUp() override
+    {
+        TEAM_FILE_LEAGUE_TEST::SetUp();
+        reset_net_settings();
+        net_settings.ftp_timeout_milliseconds = 5000;
+        if (!peer.start({"--root", root, "--user", "commish:c0mm-pw:/:elradfmwMT", "--user", "mgr:mgr-pw:/:elradfmwMT"}))
+        {
+            if (!peer.skip_reason.empty())
+                GTEST_SKIP() << peer.skip_reason;
+            FAIL() << peer.error;
+        }
+        make_league();
+        db->world->league_file_name = "vorn";
+        db->world->team_exports_directory = "/league";
+        db->world->ftp_host = "127.0.0.1";
+        db->world->ftp_port = peer.port;
+    }
+
+    void TearDown() override
+    {
+        peer.stop();
+        reset_net_settings();
+        fs::remove_all(root);
+        TEAM_FILE_LEAGUE_TEST::TearDown();
+    }
+
+    // The commissioner's side: the game as it stands now, packed and sent.
+    void publish()
+    {
+        db->world->ftp_user = "commish";
+        db->world->ftp_password = "c0mm-pw";
+        LEAGUE_FILES_ENGINE engine(db);
+        ASSERT_TRUE(engine.create_files());
+        ASSERT_TRUE(engine.create_archive());
+        ASSERT_TRUE(engine.connect_for_upload());
+        ASSERT_TRUE(engine.send_archive());
+    }
+
+    // The manager's side: his own login and server account.
+    void become_manager()
+    {
+        HUMAN_MANAGER* manager = db->get_human_manager(club->human_id);
+        ASSERT_NE(manager, nullptr);
+        set_current_human_manager(db, manager);
+        ASSERT_TRUE(manager->set_password("his-own-login"));
+        db->world->ftp_user = "mgr";
+        db->world->ftp_password = "mgr-pw";
+        db->world->reports_directory = "/his/reports";
+    }
+
+    void put_on_server(const std::vector<char>& tar)
+    {
+        const std::string local = kwel_test::make_temp_folder("league_load_tar");
+        {
+            std::ofstream(local + "/vorn.tar", std::ios::binary).write(tar.data(), static_cast<std::streamsize>(tar.size()));
+        }
+        FOLDER where;
+        ASSERT_TRUE(where.set_from_absolute_path(local.c_str()));
+        ASSERT_TRUE(gzip_file("vorn.tar", &where));
+        fs::create_directories(root + "/league");
+        fs::copy_file(local + "/vorn.tar.gz", root + "/league/vorn.tar.gz", fs::copy_options::overwrite_existing);
+        fs::remove_all(local);
+    }
+};
+
+TEST_F(LeagueFileLoad, ANewerLeagueFileReplacesTheGameAndKeepsTheManagersOwn)
+{
+    ASSERT_TRUE(db->world->set_password("commish-pass"));
+    const std::string club_name = club->name.c_str();
+    club->name = "Published Name";
+    publish();
+    // The copy before the commissioner's change, with its manager's own settings.
+    club->name = club_name.c_str();
+    become_manager();
+    const std::string login_hash = db->get_human_manager(club->human_id)->password.c_str();
+    const std::string lock_hash = db->world->password.c_str();
+    ASSERT_FALSE(lock_hash.empty());
+    ASSERT_TRUE(db->save_database(false));
+
+    LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
+    ASSERT_TRUE(result.loaded) << result.text;
+    EXPECT_EQ(result.text.rfind("Success! ", 0), 0u) << result.text;
+    EXPECT_NE(result.text.find(" updated league files have been loaded. The new game date is "), std::string::npos);
+    find_clubs();
+    EXPECT_EQ(std::string(club->name.c_str()), "Published Name");
+    EXPECT_EQ(std::string(db->world->ftp_user.c_str()), "mgr");
+    EXPECT_EQ(std::string(db->world->reports_directory.c_str()), "/his/reports");
+    EXPECT_EQ(db->world->ftp_port, peer.port);
+    ASSERT_NE(db->current_manager, nullptr);
+    EXPECT_EQ(db->current_manager->id, club->human_id);
+    EXPECT_EQ(std::string(db->current_manager->password.c_str()), login_hash);
+    EXPECT_TRUE(db->current_manager->check_password("his-own-login"));
+    // The archive's empty field never unlocks the copy: it keeps the lock it had.
+    EXPECT_EQ(std::string(db->world->password.c_str()), lock_hash);
+    EXPECT_TRUE(db->world->is_locked());
+
+    // The same file again: nothing to load.
+    result = load_online_league_file_into_game();
+    EXPECT_FALSE(result.loaded);
+    EXPECT_EQ(result.text, "There is no updated league file available on the server.");
+
+    // What was saved keeps the manager's own too, after a reopening.
+    reopen();
+    EXPECT_EQ(std::string(db->world->ftp_user.c_str()), "mgr");
+    EXPECT_EQ(std::string(club->name.c_str()), "Published Name");
+}
+
+TEST_F(LeagueFileLoad, RefusedOrBrokenFilesLeaveTheGameAsItWas)
+{
+    become_manager();
+    ASSERT_TRUE(db->save_database(false));
+    const auto before = saved();
+    const std::string name = club->name.c_str();
+    const struct
+    {
+        const char* what;
+        std::vector<char> bytes;
+        const char* text;
+        bool gzip;
+    } cases[] = {
+        {"not gzip", {'n', 'o', 't', ' ', 'g', 'z'}, "Error: Could not unzip the league file.", false},
+        {"not a tar", std::vector<char>(2048, 'x'),
+         "Error: could not unpack files from archive. The original database files have been restored. Make sure that "
+         "there are no write-protected or opened files in your league folder and try again.",
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        fs::create_directories(root + "/league");
+        if (c.gzip)
+            put_on_server(c.bytes);
+        else
+            std::ofstream(root + "/league/vorn.tar.gz", std::ios::binary)
+                .write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
+        // Each is a new server file: the time file must not hold it back.
+        fs::remove(std::string(db->settings_folder->get_path()) + "/" + LEAGUE_FILE_TIME_FILE);
+        const LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
+        EXPECT_FALSE(result.loaded) << c.what;
+        EXPECT_EQ(result.text, c.text) << c.what;
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->game_loaded, 1) << c.what;
+        find_clubs();
+        EXPECT_EQ(std::string(club->name.c_str()), name) << c.what;
+        EXPECT_EQ(saved(), before) << c.what;
+    }
+
+    db->world->ftp_port = 0;
+    EXPECT_EQ(load_online_league_file_into_game().text,
+              "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen.");
+}
+} // namespace league_file_load_test
