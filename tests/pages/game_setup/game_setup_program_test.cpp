@@ -645,7 +645,7 @@ TEST_F(GameSetupProgram, EditLeagueScheduleInTheFunctionsMenuOpensTheScheduleEdi
     EXPECT_TRUE(shows(generate_rect, generate_pixels, 30000))
         << "the schedule editor did not open\n" << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    save_picture(peer, window, "13_schedule_editor.png");
+    save_setup_picture(peer, window, "13_schedule_editor.png");
 
     kill(pid, SIGTERM);
     const int status = program_process::wait_for_exit(pid, 60000);
