@@ -84,6 +84,9 @@ class APP_INSTALL : public ::testing::Test
         reset_all();
         kwel_test::install_test_skin(data, "vorn modern");
         fs::create_directories(data + "/database");
+        // A face kit's folder without a kit: start-up makes no face generator and says so
+        // only in its log, as an installation without the folder would say in a box.
+        fs::create_directories(data + "/facegen");
         save_picture(data, "background.png", 64, 48, make_colour(255, 10, 20, 30));
         save_picture(data, "vorn.png", 40, 20, make_colour(255, 200, 0, 0));
         save_picture(data, "loading.png", 18 * 4, 4, make_colour(255, 0, 200, 0));
