@@ -12,6 +12,8 @@ struct NET_SETTINGS
     int32_t ftp_timeout_milliseconds = 15000;
     // 0 plain FTP; 1 explicit TLS when the server offers it; 2 TLS or nothing.
     int32_t ftp_tls_mode = 1;
+    // Longest silence of a web server while a page or file arrives (never below 1000).
+    int32_t http_timeout_milliseconds = 5000;
     // Certificates trusted besides the system store (a PEM file; empty: none).
     KWEL_STRING tls_extra_ca_file;
 };

@@ -356,6 +356,7 @@ void APP_FRAMEWORK::read_application_settings()
         net_settings.tls_extra_ca_file = text;
     if (asi::read_number("http_timeout_milliseconds", &n))
         s.http_timeout_milliseconds = n < 1000 ? 1000 : n;
+    net_settings.http_timeout_milliseconds = s.http_timeout_milliseconds;
     if (asi::read_number("facegen_detail_level", &n))
     {
         const int16_t level = static_cast<int16_t>(n);
