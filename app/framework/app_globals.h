@@ -23,6 +23,9 @@ extern int32_t facegen_mode;          // 0 not set, 1..3
 extern bool debug_facegen;
 extern int32_t create_data_file_mode; // 0..2
 extern bool web_mode;
+// The remote view's server: made and started in web mode only, else null.
+class WEB_SERVER;
+extern WEB_SERVER* app_web_server;
 extern uint8_t test_mode;             // 0..9
 
 // Window and unit settings.
