@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -194,6 +195,7 @@ WEB_SERVER::WEB_SERVER(uint16_t listen_port, uint16_t connection_slots)
     site.folder.set("$APP");
     sites.push_back(std::move(site));
     sockets.set_send_timeout(wsi::send_timeout_ms);
+    template_folder.set("$APP");
 }
 
 WEB_SERVER::~WEB_SERVER() { sockets.close_connection(-1); }
@@ -462,17 +464,36 @@ bool WEB_SERVER::answer(int16_t slot, const std::string& head, const std::string
         const char* type = nullptr;
         if (site->serves_files && load_site_file(site->folder, path.c_str(), &length, &type))
         {
-            send_answer(slot, "200 OK", type, page_buffer.data(), length, false);
-            return true;
+            static constexpr char template_head[] = "<KWEL-TEMPLATE";
+            if (length >= static_cast<int32_t>(sizeof template_head - 1) &&
+                std::memcmp(page_buffer.data(), template_head, sizeof template_head - 1) == 0)
+            {
+                std::string merged(page_buffer.data(), static_cast<size_t>(length));
+                if (!apply_template(nullptr, nullptr, merged, nullptr, nullptr, nullptr) ||
+                    merged.size() >= page_buffer.size())
+                    length = -1;
+                else
+                {
+                    std::memcpy(page_buffer.data(), merged.data(), merged.size());
+                    length = static_cast<int32_t>(merged.size());
+                }
+            }
+            if (length >= 0)
+            {
+                send_answer(slot, "200 OK", type, page_buffer.data(), length, false);
+                return true;
+            }
         }
     }
     std::string shown = path;
     for (char& c : shown)
         if (c == '\0')
             c = '?';
-    const std::string escaped = escape_html(shown);
-    std::string page_text = wml ? wsi::wml_not_found : wsi::html_not_found;
-    page_text.replace(page_text.find("%s"), 2, escaped);
+    std::string page_text;
+    if (wml)
+        make_wml_not_found_page(shown.c_str(), page_text);
+    else
+        make_html_not_found_page(shown.c_str(), page_text);
     send_answer(slot, "404 Not Found", wml ? "text/vnd.wap.wml" : "text/html", page_text.data(),
                 static_cast<int32_t>(page_text.size()), false);
     return true;
@@ -562,4 +583,235 @@ bool WEB_SERVER::load_site_file(const FOLDER& folder, const char* path, int32_t*
     if (content_type != nullptr)
         *content_type = type;
     return true;
+}
+
+namespace web_server_impl
+{
+// A template name becomes a file name only as one plain name.
+bool is_plain_name(const std::string& name)
+{
+    if (name.empty() || name[0] == '.')
+        return false;
+    for (const unsigned char c : name)
+        if (c == '/' || c == '\\' || c < 32 || c == 127)
+            return false;
+    return true;
+}
+
+// Cuts the first start..end section out of the text; true with its inside when both
+// tags are there.
+bool cut_section(std::string& text, const char* start, const char* end, std::string* inside)
+{
+    const size_t a = text.find(start);
+    const size_t b = text.find(end);
+    if (a == std::string::npos || b == std::string::npos || b < a)
+        return false;
+    const size_t from = a + std::strlen(start);
+    *inside = text.substr(from, b - from);
+    text.erase(a, b + std::strlen(end) - a);
+    return true;
+}
+
+std::string escape_wml(const std::string& text)
+{
+    std::string out;
+    for (const char c : escape_html(text))
+    {
+        // "$" starts a variable in WML.
+        if (c == '$')
+            out += "$$";
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::string text_of(const char* text) { return text != nullptr ? text : ""; }
+} // namespace web_server_impl
+
+bool WEB_SERVER::apply_template(const char* template_name, const char* default_title, std::string& page,
+                                const char* meta, const char* script, const char* body_line) const
+{
+    std::string name = wsi::text_of(template_name);
+    std::string title = wsi::text_of(default_title);
+    std::string meta_text = wsi::text_of(meta), script_text = wsi::text_of(script),
+                body_line_text = wsi::text_of(body_line);
+    std::string body = page;
+    static constexpr char head[] = "<KWEL-TEMPLATE";
+    if (page.rfind(head, 0) == 0)
+    {
+        const size_t name_start = sizeof head;  // the tag and one separator
+        const size_t name_end = page.find_first_of(",>", name_start);
+        if (name_end == std::string::npos)
+            return false;
+        name = page.substr(name_start, name_end - name_start);
+        size_t head_end = name_end;
+        title.clear();
+        if (page[name_end] == ',')
+        {
+            head_end = page.find('>', name_end);
+            if (head_end == std::string::npos)
+                return false;
+            title = page.substr(name_end + 1, head_end - name_end - 1);
+        }
+        body = page.substr(head_end + 1);
+        std::string inside;
+        if (wsi::cut_section(body, "<KWEL-META>", "</KWEL-META>", &inside))
+            meta_text = inside;
+        if (wsi::cut_section(body, "<KWEL-SCRIPT>", "</KWEL-SCRIPT>", &inside))
+            script_text = inside;
+        if (wsi::cut_section(body, "<KWEL-BODYLINE>", "</KWEL-BODYLINE>", &inside))
+            body_line_text = inside;
+    }
+    if (title.size() > longest_title)
+        title.resize(longest_title);
+    if (!wsi::is_plain_name(name) || meta_text.size() > longest_meta || script_text.size() > longest_script ||
+        body_line_text.size() > longest_body_line)
+        return false;
+    std::string template_text;
+    if (load_file(template_folder, (name + ".tpl").c_str(), template_text) <= 0)
+        return false;
+    std::string title_argument;
+    for (const char c : title)
+        title_argument += c == ' ' ? std::string("%20") : std::string(1, c);
+    const std::pair<const char*, const std::string*> placeholders[] = {
+        {"<KWEL-TITLE>", &title},          {"<KWEL-TITLEARG>", &title_argument}, {"<KWEL-BODY>", &body},
+        {"<KWEL-META>", &meta_text},       {"<KWEL-SCRIPT>", &script_text},     {"<KWEL-BODYLINE>", &body_line_text},
+    };
+    std::string merged;
+    for (size_t i = 0; i < template_text.size();)
+    {
+        if (template_text.compare(i, 6, "<KWEL-") != 0)
+        {
+            merged.push_back(template_text[i++]);
+            continue;
+        }
+        bool replaced = false;
+        for (const auto& p : placeholders)
+        {
+            const size_t n = std::strlen(p.first);
+            if (template_text.compare(i, n, p.first) == 0)
+            {
+                merged += *p.second;
+                i += n;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+        {
+            const size_t close = template_text.find('>', i);
+            i = close == std::string::npos ? template_text.size() : close + 1;
+        }
+        if (merged.size() >= static_cast<size_t>(page_buffer_limit))
+            return false;
+    }
+    if (merged.size() >= static_cast<size_t>(page_buffer_limit))
+        return false;
+    page = std::move(merged);
+    return true;
+}
+
+void WEB_SERVER::make_html_not_found_page(const char* path, std::string& buffer)
+{
+    buffer = wsi::html_not_found;
+    buffer.replace(buffer.find("%s"), 2, escape_html(wsi::text_of(path)));
+}
+
+void WEB_SERVER::make_wml_not_found_page(const char* path, std::string& buffer)
+{
+    buffer = wsi::wml_not_found;
+    buffer.replace(buffer.find("%s"), 2, wsi::escape_wml(wsi::text_of(path)));
+}
+
+void WEB_SERVER::add_hidden_field(const char* name, const char* value, std::string& buffer, bool html)
+{
+    auto e = html ? escape_html : wsi::escape_wml;
+    buffer += std::string(html ? "<input type=hidden name=\"" : "<postfield name=\"") + e(wsi::text_of(name)) +
+              "\" value=\"" + e(wsi::text_of(value)) + (html ? "\">\n" : "\"/>\n");
+}
+
+void WEB_SERVER::add_submit_button(const char* method, const char* target, const char* caption, const char* title,
+                                   std::string& buffer, bool html)
+{
+    if (html)
+        buffer += "<form action=\"" + escape_html(wsi::text_of(target)) + "\" method=\"" +
+                  escape_html(wsi::text_of(method)) + "\">\n<input type=submit value=\"" +
+                  escape_html(wsi::text_of(caption)) + "\">\n";
+    else
+        buffer += "<anchor title=\"" + wsi::escape_wml(wsi::text_of(title)) + "...\">" +
+                  wsi::escape_wml(wsi::text_of(caption)) + "\n<go method=\"" + wsi::escape_wml(wsi::text_of(method)) +
+                  "\" href=\"" + wsi::escape_wml(wsi::text_of(target)) + "\">\n";
+}
+
+void WEB_SERVER::add_font_tag(const char* size, const char* colour, std::string& buffer, bool html)
+{
+    buffer += "<font";
+    if (size != nullptr)
+        buffer += " SIZE=\"" + escape_html(size) + "\"";
+    if (html && colour != nullptr)
+        buffer += " COLOR=\"" + escape_html(colour) + "\"";
+    buffer += ">\n";
+}
+
+void WEB_SERVER::add_form(const char* method, const char* target, const char* caption, const char* title,
+                          const FORM_FIELD* fields, int32_t field_count, std::string& buffer, bool html)
+{
+    if (fields == nullptr || field_count < 0)
+        field_count = 0;
+    auto e = html ? escape_html : wsi::escape_wml;
+    auto t = [&](const char* text) { return e(wsi::text_of(text)); };
+    if (html)
+    {
+        buffer += "<form action=\"" + t(target) + "\" method=\"" + t(method) + "\">\n<table>\n";
+        for (int32_t i = 0; i < field_count; ++i)
+            buffer += "<tr><td>" + t(fields[i].label) + "<td><input name=\"" + t(fields[i].name) + "\" type=\"" +
+                      t(fields[i].type) + "\" size=\"" + t(fields[i].size) + "\" maxlength=\"" +
+                      t(fields[i].max_length) + "\">\n";
+        buffer += "</table>\n<input type=submit value=\"" + t(caption) + "\">\n</form>\n";
+        return;
+    }
+    for (int32_t i = 0; i < field_count; ++i)
+        buffer += t(fields[i].label) + "<input name=\"_" + t(fields[i].name) + "\" type=\"" + t(fields[i].type) +
+                  "\"/>\n";
+    buffer += std::string(field_count > 0 ? "<br/>" : "") + "<anchor title=\"" + t(title) + "...\">" + t(caption) +
+              "\n<go method=\"" + t(method) + "\" href=\"" + t(target) + "\">\n";
+    for (int32_t i = 0; i < field_count; ++i)
+        buffer += "<postfield name=\"" + t(fields[i].name) + "\" value=\"$(_" + t(fields[i].name) + ")\"/>\n";
+    buffer += "</go>\n</anchor>\n";
+}
+
+int32_t WEB_SERVER::load_file(const FOLDER& folder, const char* file_name, std::string& buffer)
+{
+    if (file_name == nullptr || !wsi::is_plain_name(file_name))
+        return 0;
+    FILE* file = folder.open_file(file_name, "rb");
+    if (file == nullptr)
+        return 0;
+    std::string data;
+    char block[65536];
+    size_t n;
+    bool ok = true;
+    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
+    {
+        data.append(block, n);
+        if (data.size() >= static_cast<size_t>(page_buffer_limit))
+        {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && std::ferror(file) == 0;
+    std::fclose(file);
+    if (!ok || data.empty())
+        return 0;
+    buffer = std::move(data);
+    return static_cast<int32_t>(buffer.size());
+}
+
+int32_t WEB_SERVER::load_wbmp(const FOLDER& folder, const char* base_name, std::string& buffer)
+{
+    if (base_name == nullptr)
+        return 0;
+    return load_file(folder, (std::string(base_name) + ".wbm").c_str(), buffer);
 }

@@ -81,6 +81,43 @@ class WEB_SERVER
     // Reads a file below the folder into the page buffer: its length and content type.
     bool load_site_file(const FOLDER& folder, const char* path, int32_t* length, const char** content_type);
 
+    // Page templates. A page that starts with "<KWEL-TEMPLATE name,title>" names its
+    // template (name.tpl in the template folder) and may carry meta, script and
+    // body-line sections; otherwise the given template and title are used. The merged
+    // text replaces the page. False, the page unchanged, when the template name is not
+    // a plain file name, the template cannot be read, or a part is over its cap.
+    bool apply_template(const char* template_name, const char* default_title, std::string& page,
+                        const char* meta, const char* script, const char* body_line) const;
+    void set_template_folder(const FOLDER& folder) { template_folder = folder; }
+    // The "Page cannot be found" bodies for the path (escaped).
+    static void make_html_not_found_page(const char* path, std::string& buffer);
+    static void make_wml_not_found_page(const char* path, std::string& buffer);
+    // Builders appending HTML (html true) or WML fragments; every text is escaped.
+    static void add_hidden_field(const char* name, const char* value, std::string& buffer, bool html);
+    static void add_submit_button(const char* method, const char* target, const char* caption, const char* title,
+                                  std::string& buffer, bool html);
+    static void add_font_tag(const char* size, const char* colour, std::string& buffer, bool html);
+    struct FORM_FIELD
+    {
+        const char* label;
+        const char* name;
+        const char* type;
+        const char* size;
+        const char* max_length;
+    };
+    static void add_form(const char* method, const char* target, const char* caption, const char* title,
+                         const FORM_FIELD* fields, int32_t field_count, std::string& buffer, bool html);
+    // The whole file (a plain name in the folder) when it is not empty and fits the page
+    // buffer's cap; 0 otherwise. load_wbmp reads "<base name>.wbm".
+    static int32_t load_file(const FOLDER& folder, const char* file_name, std::string& buffer);
+    static int32_t load_wbmp(const FOLDER& folder, const char* base_name, std::string& buffer);
+
+    // The caps of the merge's parts.
+    static constexpr size_t longest_title = 255;
+    static constexpr size_t longest_meta = 5120;
+    static constexpr size_t longest_script = 51200;
+    static constexpr size_t longest_body_line = 2048;
+
     static constexpr int32_t longest_head = 8 * 1024;
     static constexpr int32_t longest_body = 64 * 1024;
     // Large enough for a JPEG of a big screen at quality 95.
@@ -101,6 +138,7 @@ class WEB_SERVER
     std::vector<CLIENT> clients;
     std::vector<char> page_buffer;
     std::string bind_text = "127.0.0.1";
+    FOLDER template_folder;
     char token[33] = "";
     bool started = false;
 

@@ -340,3 +340,95 @@ TEST_F(WebServer, NoFilesByDefaultAndNoWayOutOfTheSiteFolder)
         EXPECT_EQ(std::string::npos, answer.find("SECRET-MARKER"));
     }
 }
+
+namespace
+{
+class WebTemplates : public ::testing::Test
+{
+  protected:
+    ftp_test::TEMP_FOLDER templates;
+    WEB_SERVER server{0};
+    void SetUp() override
+    {
+        std::ofstream(templates.file("main.tpl"))
+            << "<html><head><title><KWEL-TITLE></title><KWEL-META><KWEL-SCRIPT></head>"
+               "<body <KWEL-BODYLINE>><a href=\"x?t=<KWEL-TITLEARG>\">l</a><KWEL-BODY><KWEL-FOOTER></body></html>";
+        std::ofstream(templates.file("plain.tpl")) << "[<KWEL-TITLE>|<KWEL-BODY>|<KWEL-META>]";
+        server.set_template_folder(templates.folder);
+    }
+};
+
+struct MERGE_CASE
+{
+    const char* what;
+    const char* template_name;  // the caller's
+    const char* title;          // the caller's
+    std::string page;
+    bool result;
+    std::string merged;  // the page afterwards
+};
+} // namespace
+
+TEST_F(WebTemplates, MergeSectionsPlaceholdersAndRefusedNames)
+{
+    const std::vector<MERGE_CASE> cases = {
+        {"all three sections", nullptr, nullptr,
+         "<KWEL-TEMPLATE main,My Page><KWEL-META><meta m></KWEL-META>before<KWEL-SCRIPT><script>s</script>"
+         "</KWEL-SCRIPT> after<KWEL-BODYLINE>onload=\"f()\"</KWEL-BODYLINE>!",
+         true,
+         "<html><head><title>My Page</title><meta m><script>s</script></head><body onload=\"f()\">"
+         "<a href=\"x?t=My%20Page\">l</a>before after!</body></html>"},
+        {"a meta section the template has no place for is lost", nullptr, nullptr,
+         "<KWEL-TEMPLATE plain,T><KWEL-SCRIPT>gone</KWEL-SCRIPT>body", true, "[T|body|]"},
+        {"no head: the caller's template and title", "plain", "Default", "just text", true,
+         "[Default|just text|]"},
+        {"a head without a title", nullptr, nullptr, "<KWEL-TEMPLATE plain>b", true, "[|b|]"},
+        {"a missing template", nullptr, nullptr, "<KWEL-TEMPLATE nothing,T>b", false, "<KWEL-TEMPLATE nothing,T>b"},
+        {"a name with a slash", nullptr, nullptr, "<KWEL-TEMPLATE ../main,T>b", false, "<KWEL-TEMPLATE ../main,T>b"},
+        {"the caller's name with a slash", "sub/plain", "T", "b", false, "b"},
+        {"a hidden name", ".plain", "T", "b", false, "b"},
+        {"a head that never ends", nullptr, nullptr, "<KWEL-TEMPLATE plain", false, "<KWEL-TEMPLATE plain"},
+    };
+    for (const MERGE_CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string page = c.page;
+        EXPECT_EQ(c.result, server.apply_template(c.template_name, c.title, page, nullptr, nullptr, nullptr));
+        EXPECT_EQ(c.merged, page);
+    }
+    SCOPED_TRACE("a title is cut at 255 characters");
+    std::string page = "x";
+    ASSERT_TRUE(server.apply_template("plain", std::string(300, 't').c_str(), page, "m", nullptr, nullptr));
+    EXPECT_EQ("[" + std::string(255, 't') + "|x|m]", page);
+}
+
+TEST_F(WebTemplates, BuildersEscapeTheirValues)
+{
+    std::string html;
+    WEB_SERVER::add_hidden_field("n\"a", "<v>&'", html, true);
+    EXPECT_EQ("<input type=hidden name=\"n&quot;a\" value=\"&lt;v&gt;&amp;&#39;\">\n", html);
+    std::string wml;
+    WEB_SERVER::add_hidden_field("n", "$x\"", wml, false);
+    EXPECT_EQ("<postfield name=\"n\" value=\"$$x&quot;\"/>\n", wml);
+    std::string button;
+    WEB_SERVER::add_submit_button("post", "a\"><script>", "Go <now>", "T", button, true);
+    EXPECT_EQ("<form action=\"a&quot;&gt;&lt;script&gt;\" method=\"post\">\n<input type=submit value=\"Go &lt;now&gt;\">\n",
+              button);
+    const WEB_SERVER::FORM_FIELD fields[] = {{"Name<", "user", "text", "10", "20"}};
+    std::string form;
+    WEB_SERVER::add_form("get", "t.wml", "OK", "Log in", fields, 1, form, false);
+    EXPECT_EQ("Name&lt;<input name=\"_user\" type=\"text\"/>\n<br/><anchor title=\"Log in...\">OK\n<go method=\"get\" "
+              "href=\"t.wml\">\n<postfield name=\"user\" value=\"$(_user)\"/>\n</go>\n</anchor>\n",
+              form);
+    std::string font;
+    WEB_SERVER::add_font_tag("2", "#FF0000", font, false);
+    EXPECT_EQ("<font SIZE=\"2\">\n", font);
+    std::string missing;
+    WEB_SERVER::make_html_not_found_page("<b>x</b>", missing);
+    EXPECT_NE(std::string::npos, missing.find("\"&lt;b&gt;x&lt;/b&gt;\" was not found"));
+    EXPECT_EQ(std::string::npos, missing.find("<b>"));
+    std::string loaded;
+    std::ofstream(templates.file("p.wbm")) << "wb";
+    EXPECT_EQ(2, WEB_SERVER::load_wbmp(templates.folder, "p", loaded));
+    EXPECT_EQ(0, WEB_SERVER::load_file(templates.folder, "../p.wbm", loaded));
+}
