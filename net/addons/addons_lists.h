@@ -34,6 +34,42 @@ class ADDONS_LISTS
     bool read_list(const FOLDER& folder, const char* file_name);
     bool read_list_text(const std::string& text);
 
+    // Transfers and installs. Fetches a server's add-on list (host, path of the list)
+    // and reads it in; true on success.
+    bool load_addons_list_from_server(const std::string& host, const std::string& add_ons_info);
+    // The same for a listed server, its outcome kept as its found mark.
+    bool load_server_list(ADDON_SERVER& server);
+    // Every server's list, servers that fetched lists add included, for at most 30 s.
+    void reload_all_server_lists();
+    // A typed address of a list ("http://host/path"); nothing without a path.
+    void add_server_from_url(const std::string& address);
+    // Fetches the add-on into the downloads folder under its plain file name; a
+    // digest that does not match deletes it again. True when it is there.
+    bool download_file(ADDON_FILE& file);
+    // Unpacks a downloaded add-on into its target folder after the user saw the folder
+    // and the entries and said yes. True when installed.
+    bool install_file(const ADDON_FILE& file);
+    // The folder an add-on's target names, with its text for the user; false with the
+    // error text. League targets need league_folder (the open game's folder).
+    bool find_target_folder(const std::string& target, FOLDER* folder, const char** folder_text, bool* league,
+                            std::string* error) const;
+    // The open game's folder, or null when no game is open; and what runs after a
+    // league add-on was installed (the game takes the new team pictures).
+    const FOLDER* league_folder = nullptr;
+    void (*after_league_install)(void* user_data) = nullptr;
+    void* after_league_install_user_data = nullptr;
+    // Where the program's data, the user data and the customizable data lie: the
+    // program's folders with the first constructor, set by the owner with the second.
+    FOLDER base_data_folder;
+    FOLDER user_data_folder;
+    FOLDER custom_data_folder;
+    // The address of an add-on's file: "http://" unless the host has "//", then host,
+    // path and name joined by single slashes.
+    static std::string make_file_address(const ADDON_FILE& file);
+    // The name an add-on is stored under in the downloads folder: "" when the name is
+    // not one plain file name.
+    static std::string make_download_name(const std::string& name);
+
     const std::vector<std::unique_ptr<ADDON_SERVER>>& get_servers() const { return servers; }
     const std::vector<std::unique_ptr<ADDON_FILE>>& get_files() const { return files; }
     const FOLDER& get_addons_folder() const { return addons_folder; }
@@ -49,6 +85,7 @@ class ADDONS_LISTS
     FOLDER downloads_folder;
 
   private:
+    static void download_progress(void* user_data, int64_t received, int64_t expected);
     void open_folders();
     bool is_downloaded(const ADDON_FILE& file) const;
 };
