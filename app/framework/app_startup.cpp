@@ -246,7 +246,6 @@ void APP_FRAMEWORK::init_application(int16_t argc, char** argv)
         // Every picture the remote view sends is a finished one.
         default_dialog_transition = WM_TRANSITION{};
         default_drop_down_transition = WM_TRANSITION{};
-        start_remote_view();
     }
 }
 

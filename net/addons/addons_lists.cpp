@@ -515,18 +515,14 @@ bool ADDONS_LISTS::find_target_folder(const std::string& target, FOLDER* folder,
     {
         *league = true;
         *folder_text = images ? "league images" : "league database";
-        if (league_folder == nullptr)
+        const FOLDER* chosen = images ? league_images_folder : league_folder;
+        if (chosen == nullptr || !FOLDER::is_folder(chosen->get_path()))
         {
             *error = images ? "ADDONS_DIALOG::install_file - could not open league images folder"
                             : "ADDONS_DIALOG::install_file - could not open league folder";
             return false;
         }
-        *folder = *league_folder;
-        if (images && !(folder->enter("news", false) && folder->enter("html", false) && folder->enter("images", false)))
-        {
-            *error = "ADDONS_DIALOG::install_file - could not open league images folder";
-            return false;
-        }
+        *folder = *chosen;
         return true;
     }
     *error = "ADDONS_DIALOG::install_file - the file has an unknown target setting";

@@ -56,6 +56,8 @@ class ADDONS_LISTS
     // The open game's folder, or null when no game is open; and what runs after a
     // league add-on was installed (the game takes the new team pictures).
     const FOLDER* league_folder = nullptr;
+    // The open game's pictures folder (where its team logos are looked for).
+    const FOLDER* league_images_folder = nullptr;
     void (*after_league_install)(void* user_data) = nullptr;
     void* after_league_install_user_data = nullptr;
     // Where the program's data, the user data and the customizable data lie: the

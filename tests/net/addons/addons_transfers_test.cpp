@@ -47,7 +47,7 @@ class AddonsTransfers : public ::testing::Test
 
     void SetUp() override
     {
-        for (const char* f : {"addons", "user", "cust", "base/data", "game/news/html/images"})
+        for (const char* f : {"addons", "user", "cust", "base/data", "game/news/pages/images"})
             fs::create_directories(home.path + "/" + f);
         ASSERT_TRUE(peer.start({"--root", served.path})) << peer.error;
         FOLDER addons;
@@ -126,10 +126,13 @@ TEST_F(AddonsTransfers, DownloadAndInstallIntoEveryTargetLeavesNoTar)
         {"$USERDATA", home.path + "/user"},
         {"$basedata", home.path + "/base/data"},
         {"$leaguedata", home.path + "/game"},
-        {"$LeagueImages", home.path + "/game/news/html/images"},
+        {"$LeagueImages", home.path + "/game/news/pages/images"},
     };
     int league_installs = 0;
     lists->league_folder = &league;
+    FOLDER images;
+    images.set_from_absolute_path((home.path + "/game/news/pages/images").c_str());
+    lists->league_images_folder = &images;
     lists->after_league_install = [](void* count) { ++*static_cast<int*>(count); };
     lists->after_league_install_user_data = &league_installs;
     ADDON_FILE& f = listed("pack.tgz", "");

@@ -94,6 +94,7 @@ TEST_F(WebModeProgram, ServesItsScreenBehindTheTokenAndTakesClicks)
                          }))
         << kwel_test::read_file(log);
     ASSERT_EQ(address.size() - std::strlen("index.html"), address.rfind("index.html")) << address;
+    EXPECT_EQ(std::string::npos, address.find(":8008/")) << "the app file's port 0 was not taken: " << address;
     const std::string base = address.substr(0, address.size() - std::strlen("index.html"));
     const std::string token = base.substr(base.rfind('/', base.size() - 2) + 1, 32);
     EXPECT_EQ(std::string::npos, token.find_first_not_of("0123456789abcdef")) << base;
