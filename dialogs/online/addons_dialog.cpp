@@ -122,7 +122,7 @@ bool ADDONS_DIALOG::setup()
     const int16_t bottom = static_cast<int16_t>(h - 40);
     const int16_t left_right = static_cast<int16_t>(w / 2 - gap);
     const int16_t servers_bottom = static_cast<int16_t>(top + (bottom - top) / 3);
-    const int16_t two[] = {3, 1};
+    const int16_t two[] = {2, 1};
     const int16_t details_widths[] = {1, 2};
 
     auto* servers_grid = new WM_GRID(0, top, left_right, servers_bottom, 2, two, 5, grid_style, scroll, nullptr, 0, 0);

@@ -1,6 +1,9 @@
 #include "net/web/web_server.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -269,6 +272,10 @@ void WEB_SERVER::poll()
     uint16_t group_port = 0;
     while (sockets.accept_connection(&slot, &group_port))
     {
+        // Head and body go out as two sends: without this the body waits for the
+        // browser's delayed acknowledgement of the head (some 40 ms a page).
+        const int one = 1;
+        setsockopt(sockets.get_socket(slot), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         clients[static_cast<size_t>(slot)] = CLIENT{};
         clients[static_cast<size_t>(slot)].since = wsi::clock::now();
     }

@@ -2,7 +2,7 @@
 // The web server of the tests and the benchmark (tests/net/peers/http_peer.py on
 // Debian's python3): started and stopped as the FTP peer is, its port read from its
 // first line.
-#include "net/peers/ftp_peer_process.h"
+#include "tests/net/peers/ftp_peer_process.h"
 
 namespace http_peer
 {
