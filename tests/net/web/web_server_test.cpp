@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -431,4 +432,29 @@ TEST_F(WebTemplates, BuildersEscapeTheirValues)
     std::ofstream(templates.file("p.wbm")) << "wb";
     EXPECT_EQ(2, WEB_SERVER::load_wbmp(templates.folder, "p", loaded));
     EXPECT_EQ(0, WEB_SERVER::load_file(templates.folder, "../p.wbm", loaded));
+}
+
+TEST_F(WebServer, AnswersOnAKeptConnectionComeWithoutWaitingForAcknowledgements)
+{
+    const int s = connect_raw();
+    const std::string request =
+        "GET " + prefix() + "index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\nUser-Agent: t\r\n\r\n";
+    for (int i = 0; i < 6; ++i)
+    {
+        SCOPED_TRACE(i);
+        const auto start = std::chrono::steady_clock::now();
+        send_text(s, request);
+        std::string answer;
+        while (answer.find("</html>") == std::string::npos && answer.size() < 100000)
+        {
+            const std::string more = read_for(s, 1000, 1);
+            if (more.empty())
+                break;
+            answer += more;
+        }
+        EXPECT_NE(std::string::npos, answer.find("<html>index</html>"));
+        // A body held back by the head's delayed acknowledgement arrives some 40 ms late.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    }
+    ::close(s);
 }
