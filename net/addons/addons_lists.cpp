@@ -53,12 +53,7 @@ std::string escape_addons_attribute(const std::string& text)
     return out;
 }
 
-ADDONS_LISTS::ADDONS_LISTS()
-    : base_data_folder("$MYBASE"), user_data_folder("$MYUSERDATA"), custom_data_folder("$MYCUSTDATA"),
-      addons_folder("$MYUSERDATA")
-{
-    open_folders();
-}
+ADDONS_LISTS::ADDONS_LISTS() : addons_folder("$MYUSERDATA"), program_folders(true) { open_folders(); }
 
 ADDONS_LISTS::ADDONS_LISTS(const FOLDER& folder) : addons_folder(folder)
 {
@@ -489,7 +484,7 @@ bool ADDONS_LISTS::find_target_folder(const std::string& target, FOLDER* folder,
     *league = false;
     if (t == "$basedata")
     {
-        *folder = base_data_folder;
+        *folder = program_folders ? FOLDER("$MYBASE") : base_data_folder;
         *folder_text = "program data";
         if (!folder->enter("data", false))
         {
@@ -500,13 +495,13 @@ bool ADDONS_LISTS::find_target_folder(const std::string& target, FOLDER* folder,
     }
     if (t == "$userdata")
     {
-        *folder = user_data_folder;
+        *folder = program_folders ? FOLDER("$MYUSERDATA") : user_data_folder;
         *folder_text = "user data";
         return true;
     }
     if (t.empty() || t == "$custdata")
     {
-        *folder = custom_data_folder;
+        *folder = program_folders ? FOLDER("$MYCUSTDATA") : custom_data_folder;
         *folder_text = "customizable data";
         return true;
     }

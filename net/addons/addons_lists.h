@@ -60,8 +60,8 @@ class ADDONS_LISTS
     const FOLDER* league_images_folder = nullptr;
     void (*after_league_install)(void* user_data) = nullptr;
     void* after_league_install_user_data = nullptr;
-    // Where the program's data, the user data and the customizable data lie: the
-    // program's folders with the first constructor, set by the owner with the second.
+    // Where the program's data, the user data and the customizable data lie when the
+    // lists were made on a given folder (the first constructor uses the program's own).
     FOLDER base_data_folder;
     FOLDER user_data_folder;
     FOLDER custom_data_folder;
@@ -87,6 +87,8 @@ class ADDONS_LISTS
     FOLDER downloads_folder;
 
   private:
+    // The targets are the program's own folders, looked up when an install asks.
+    bool program_folders = false;
     static void download_progress(void* user_data, int64_t received, int64_t expected);
     void open_folders();
     bool is_downloaded(const ADDON_FILE& file) const;
