@@ -67,7 +67,7 @@ struct APP_SETTINGS
     // The key keep_it is read and its value not used; the flag it guards stays on.
     bool keep_it = true;
     int32_t ftp_timeout_milliseconds = 15000;
-    int32_t http_timeout_milliseconds = 10000;
+    int32_t http_timeout_milliseconds = 5000;
     int32_t facegen_detail_level = 3;
     int32_t endian_files_status = 0;
     uint8_t facegen_sepia_r = 206;
