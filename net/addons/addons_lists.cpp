@@ -210,6 +210,9 @@ namespace addons_lists_impl
 {
 void log(const std::string& text) { add_to_log_file("ADDONS", text.c_str()); }
 
+// The last text the download's progress showed; each download starts without one.
+std::string last_progress_text;
+
 std::string strip_leading_slashes(std::string text)
 {
     while (!text.empty() && text[0] == '/')
@@ -426,6 +429,7 @@ bool ADDONS_LISTS::download_file(ADDON_FILE& file)
         return false;
     }
     HTTP_CONNECTION http;
+    ali::last_progress_text.clear();
     http.progress_callback = download_progress;
     http.progress_user_data = nullptr;
     app_hooks().show_progress_bar("Downloading file", "Connecting to server...", 0, false);
@@ -468,13 +472,19 @@ void ADDONS_LISTS::download_progress(void*, int64_t received, int64_t expected)
         app_hooks().close_progress_bar();
         app_hooks().show_progress_bar("Downloading", "Please wait...", 100, true);
     }
-    static std::string last_text;
+    // A stalled download must still be cancellable: the question comes first.
+    if (app_hooks().is_progress_bar_cancelled() &&
+        app_msgbox("Question", "Are you sure you want to cancel the download?", MSGBOX_YES_NO) == MSGBOX_ANSWER_YES)
+        HTTP_CONNECTION::cancel_transfer();
+    std::string& last_text = ali::last_progress_text;
     const std::string text =
         std::string("Downloading file: ") + get_byte_size_string(static_cast<int32_t>(received > INT32_MAX ? INT32_MAX : received)).c_str();
     if (text == last_text)
         return;
     last_text = text;
     app_hooks().set_progress_bar_message(text.c_str());
+    app_hooks().set_progress_bar_position(
+        expected == 0 ? 0 : static_cast<int32_t>(expected < 0 ? -1 : received * 100 / expected));
 }
 
 bool ADDONS_LISTS::find_target_folder(const std::string& target, FOLDER* folder, const char** folder_text,

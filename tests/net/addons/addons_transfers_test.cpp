@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -245,4 +246,34 @@ TEST_F(AddonsTransfers, HostileArchivesWriteNothingOutsideTheTarget)
         for (const auto& e : fs::recursive_directory_iterator(target))
             EXPECT_FALSE(e.is_symlink() || e.is_character_file()) << e.path();
     }
+}
+
+namespace
+{
+// The user presses the progress box's Cancel during the download and confirms.
+class CANCELLING_HOOKS : public RECORDING_HOOKS
+{
+  public:
+    bool is_progress_bar_cancelled() override { return true; }
+};
+} // namespace
+
+TEST_F(AddonsTransfers, CancelConfirmedDuringADownloadLeavesNoFile)
+{
+    CANCELLING_HOOKS cancelling;
+    cancelling.answers = {MSGBOX_ANSWER_YES};
+    auto f = std::make_unique<ADDON_FILE>();
+    f->host = host();
+    f->path = "/s/";
+    f->name = "slow";
+    lists->add_file(std::move(f));
+    // The peer's slow answer takes seconds; the cancel ends it at the first progress call.
+    ADDON_FILE& slow = *lists->get_files().back();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(lists->download_file(slow));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_FALSE(slow.downloaded);
+    EXPECT_TRUE(fs::is_empty(downloads()));
+    ASSERT_FALSE(cancelling.messages.empty());
+    EXPECT_EQ("Question|Are you sure you want to cancel the download?", cancelling.messages[0]);
 }
