@@ -12,6 +12,11 @@ struct NET_SETTINGS
     int32_t ftp_timeout_milliseconds = 15000;
     // 0 plain FTP; 1 explicit TLS when the server offers it; 2 TLS or nothing.
     int32_t ftp_tls_mode = 1;
+    // Longest silence of a web server while a page or file arrives (never below 1000).
+    int32_t http_timeout_milliseconds = 5000;
+    // Where the remote view of web mode listens (port 0: any free port).
+    KWEL_STRING web_server_address{"127.0.0.1"};
+    int32_t web_server_port = 8008;
     // Certificates trusted besides the system store (a PEM file; empty: none).
     KWEL_STRING tls_extra_ca_file;
 };

@@ -40,6 +40,10 @@ class APP_HOOKS
     // Whether a progress box is shown now, so that work which opens its own box only
     // when none is shown leaves a running batch's box alone.
     virtual bool is_progress_bar_open() { return false; }
+    // The bar's position (out of its steps; outside them nothing moves), and whether the
+    // user pressed the Cancel of a taller box since the last question.
+    virtual void set_progress_bar_position(int32_t) {}
+    virtual bool is_progress_bar_cancelled() { return false; }
     // An error that a batch run already showed once: only written to the log.
     virtual void log_repeated_error(const char*) {}
 };

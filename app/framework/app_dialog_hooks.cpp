@@ -50,6 +50,8 @@ class APP_DIALOG_HOOKS final : public APP_HOOKS
     void step_progress_bar() override { APP_FRAMEWORK::step_progress_bar(); }
     void close_progress_bar() override { APP_FRAMEWORK::close_progress_bar(); }
     bool is_progress_bar_open() override { return APP_FRAMEWORK::is_progress_bar_open(); }
+    void set_progress_bar_position(int32_t position) override { APP_FRAMEWORK::set_progress_bar_position(position); }
+    bool is_progress_bar_cancelled() override { return APP_FRAMEWORK::is_progress_bar_cancelled(); }
     void log_repeated_error(const char* text) override { add_to_log_file("error_msgbox", text); }
 };
 APP_DIALOG_HOOKS dialog_hooks;

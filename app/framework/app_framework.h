@@ -106,6 +106,10 @@ class APP_FRAMEWORK
                                         int32_t output_size, int32_t* out_length);
     // The remote view's "screen.jpg": the screen as a JPEG of quality 95.
     static bool serve_remote_screen_image(char* output, int32_t output_size, int32_t* out_length);
+    // Web mode: makes the remote view's server, registers its two pages and listens on
+    // the configured address and port, printing the address with the run's token on
+    // standard output and in the log; a port that cannot be opened is fatal error 0x51.
+    static void start_remote_view();
 
     // ---- Settings ---------------------------------------------------------------------
     static void set_menu_mode(int32_t value);

@@ -23,6 +23,9 @@ extern int32_t facegen_mode;          // 0 not set, 1..3
 extern bool debug_facegen;
 extern int32_t create_data_file_mode; // 0..2
 extern bool web_mode;
+// The remote view's server: made and started in web mode only, else null.
+class WEB_SERVER;
+extern WEB_SERVER* app_web_server;
 extern uint8_t test_mode;             // 0..9
 
 // Window and unit settings.
@@ -64,7 +67,7 @@ struct APP_SETTINGS
     // The key keep_it is read and its value not used; the flag it guards stays on.
     bool keep_it = true;
     int32_t ftp_timeout_milliseconds = 15000;
-    int32_t http_timeout_milliseconds = 10000;
+    int32_t http_timeout_milliseconds = 5000;
     int32_t facegen_detail_level = 3;
     int32_t endian_files_status = 0;
     uint8_t facegen_sepia_r = 206;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
@@ -14,6 +15,9 @@
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
 #include "model/database/database.h"
+#include "net/net_settings.h"
+#include "net/web/web_server.h"
+#include "platform/fatal_error.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -83,7 +87,9 @@ bool APP_FRAMEWORK::main_loop_step()
     // own step between two frames waits for input, up to the heartbeat.
     set_idle_wait(aml::operation_wait_ms);
     set_inside_frame(true);
-    // The web server is a later service; nothing waits to be served yet.
+    // The remote view's requests first: a click it brings runs its own frames.
+    if (app_web_server != nullptr)
+        app_web_server->poll();
     const bool running = !app_remote_quit && run_gui_frame();
     set_inside_frame(false);
     set_idle_wait(aml::heartbeat_ms);
@@ -135,6 +141,9 @@ void APP_FRAMEWORK::shutdown()
     // After the games: the clubs' textures go with them.
     aml::note_step("free face generator");
     APP_FACE_GENERATOR_STARTUP::stop();
+    aml::note_step("stop web server");
+    delete app_web_server;
+    app_web_server = nullptr;
     aml::note_step("free text file cache");
     delete txt_file_cache;
     txt_file_cache = nullptr;
@@ -180,7 +189,8 @@ bool APP_FRAMEWORK::serve_remote_index_page(char** parameters, int16_t parameter
                                         "<TITLE>Vorn Baseball</TITLE>\n"
                                         "</HEAD>\n"
                                         "<BODY text=#FF0000 link=#FF0000 vlink=#FF0000 BGCOLOR=#000000>\n"
-                                        "<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>\n"
+                                        // Relative, so that both stay behind the run's token.
+                                        "<A HREF=\"index.html\"><CENTER><IMG SRC=\"screen.jpg\" ISMap></A>\n"
                                         "</CENTER></BODY>\n"
                                         "</HTML>\n";
     const int32_t length = static_cast<int32_t>(std::strlen(page));
@@ -190,6 +200,46 @@ bool APP_FRAMEWORK::serve_remote_index_page(char** parameters, int16_t parameter
     if (out_length != nullptr)
         *out_length = length;
     return true;
+}
+
+namespace app_main_loop_impl
+{
+bool remote_index_handler(char** names, char**, int16_t count, WEB_SERVER* server, int32_t* length)
+{
+    return APP_FRAMEWORK::serve_remote_index_page(names, count, server->get_page_buffer(),
+                                                  server->get_page_buffer_size(), length);
+}
+
+bool remote_screen_handler(char**, char**, int16_t, WEB_SERVER* server, int32_t* length)
+{
+    return APP_FRAMEWORK::serve_remote_screen_image(server->get_page_buffer(), server->get_page_buffer_size(),
+                                                    length);
+}
+} // namespace app_main_loop_impl
+
+void APP_FRAMEWORK::start_remote_view()
+{
+    if (app_web_server != nullptr)
+        return;
+    const int32_t port = net_settings.web_server_port;
+    app_web_server = new WEB_SERVER(static_cast<uint16_t>(port));
+    app_web_server->add_page(nullptr, "text/html", "index.html", aml::remote_index_handler, true, 1);
+    app_web_server->add_page(nullptr, "image/jpg", "screen.jpg", aml::remote_screen_handler, true, 0);
+    const char* address = net_settings.web_server_address.c_str();
+    if (!app_web_server->start(address))
+    {
+        char detail[128];
+        std::snprintf(detail, sizeof detail, "%s port %ld", address, static_cast<long>(port));
+        std::fprintf(stderr, "Remote view: could not listen on %s\n", detail);
+        add_to_log_file("APP_FRAMEWORK", (std::string("Remote view: could not listen on ") + detail).c_str());
+        delete app_web_server;
+        app_web_server = nullptr;
+        report_fatal_error(0x51, detail);
+    }
+    const std::string line = "Remote view: " + app_web_server->get_remote_address();
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    add_to_log_file("APP_FRAMEWORK", line.c_str());
 }
 
 bool APP_FRAMEWORK::serve_remote_screen_image(char* output, int32_t output_size, int32_t* out_length)

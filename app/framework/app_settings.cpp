@@ -66,6 +66,10 @@ constexpr DEFAULT_ENTRY app_defaults[] = {
     {"http_timeout_milliseconds", "5000"},
     {"help_dialog_mode", "0"},
     {"online_mode", "2"},
+    // The remote view of web mode: loopback unless the user opens it wider; port 0
+    // takes any free port (the printed address names it).
+    {"web_server_address", "127.0.0.1"},
+    {"web_server_port", "8008"},
 };
 
 constexpr const char* engine_header =
@@ -359,6 +363,13 @@ void APP_FRAMEWORK::read_application_settings()
         net_settings.tls_extra_ca_file = text;
     if (asi::read_number("http_timeout_milliseconds", &n))
         s.http_timeout_milliseconds = n < 1000 ? 1000 : n;
+    net_settings.http_timeout_milliseconds = s.http_timeout_milliseconds;
+    net_settings.web_server_address = "127.0.0.1";
+    if (const char* text = read_app_config_string("web_server_address"); text != nullptr && *text != '\0')
+        net_settings.web_server_address = text;
+    net_settings.web_server_port = 8008;
+    if (asi::read_number("web_server_port", &n) && n >= 0 && n <= 65535)
+        net_settings.web_server_port = n;
     if (asi::read_number("facegen_detail_level", &n))
     {
         const int16_t level = static_cast<int16_t>(n);

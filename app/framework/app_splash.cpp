@@ -217,6 +217,9 @@ void APP_FRAMEWORK::logo_displaying()
     aspl::loading_strip.set_size(0, 0);
     CONFIG_FILE& app = get_app_config();
     app.set_number(app, "crashed_on_startup", 0, false);
+    // The remote view once its settings are read and the start-up is done.
+    if (web_mode)
+        start_remote_view();
 }
 
 WM_RESULT_CODE APP_FRAMEWORK::create_starting_pages()

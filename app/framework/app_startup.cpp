@@ -245,8 +245,7 @@ void APP_FRAMEWORK::init_application(int16_t argc, char** argv)
     startup(line);
     if (web_mode)
     {
-        // Every picture the remote view sends is a finished one. The web server itself
-        // comes with the online services; until then nothing listens.
+        // Every picture the remote view sends is a finished one.
         default_dialog_transition = WM_TRANSITION{};
         default_drop_down_transition = WM_TRANSITION{};
     }

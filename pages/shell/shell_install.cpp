@@ -5,6 +5,7 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/page_base.h"
 #include "app/framework/page_registry.h"
+#include "dialogs/online/addons_dialog.h"
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/select_manager_dialog.h"
 #include "dialogs/application/shell_commands.h"
@@ -179,6 +180,7 @@ void install_shell()
     shell.request_manager_selection = sii::request_manager_selection;
     shell.show_start_screen = show_start_screen;
     register_application_dialog_commands();
+    register_addons_dialog();
     install_help_window();
     register_schedule_pages();
     register_page_maker(32, make_global_find_page);

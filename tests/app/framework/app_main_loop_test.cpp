@@ -146,7 +146,7 @@ TEST_F(AppMainLoop, RemoteClickRunsTwoFramesAndReturnsThePage)
     set_mouse_position(1, 1);
     ASSERT_TRUE(APP_FRAMEWORK::serve_remote_index_page(parameters, 1, output, sizeof output, &length));
     EXPECT_EQ(static_cast<int32_t>(std::strlen(output)), length);
-    EXPECT_NE(nullptr, std::strstr(output, "<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>\n"));
+    EXPECT_NE(nullptr, std::strstr(output, "<A HREF=\"index.html\"><CENTER><IMG SRC=\"screen.jpg\" ISMap></A>\n"));
     EXPECT_NE(nullptr, std::strstr(output, "<TITLE>Vorn Baseball</TITLE>"));
     EXPECT_EQ(512, get_mouse_x());
     EXPECT_EQ(300, get_mouse_y());

@@ -74,6 +74,7 @@ TEST_F(AppSettings, ValuesThatFailTheirCheckTakeTheFallback)
     auto http = [] { return static_cast<double>(app_settings.http_timeout_milliseconds); };
     auto ftp = [] { return static_cast<double>(app_settings.ftp_timeout_milliseconds); };
     auto online = [] { return static_cast<double>(app_settings.online_mode); };
+    auto http_net = [] { return static_cast<double>(net_settings.http_timeout_milliseconds); };
     auto ftp_net = [] { return static_cast<double>(net_settings.ftp_timeout_milliseconds); };
     auto tls = [] { return static_cast<double>(net_settings.ftp_tls_mode); };
     auto zoom = [] { return static_cast<double>(app_settings.facegen_zoom); };
@@ -87,7 +88,8 @@ TEST_F(AppSettings, ValuesThatFailTheirCheckTakeTheFallback)
         {"max_txt_file_cache_size", "10001", 3000, cache},
         {"max_txt_file_cache_size", "10000", 10000, cache},
         {"http_timeout_milliseconds", "500", 1000, http},
-        {"none", "0", 10000, http}, // missing: 10000, not the 5000 of a new file
+        {"none", "0", 5000, http}, // missing: the 5000 of a new file
+        {"http_timeout_milliseconds", "2500", 2500, http_net}, // the HTTP client reads it there
         {"ftp_timeout_milliseconds", "20", 1000, ftp},
         {"ftp_timeout_milliseconds", "2500", 2500, ftp_net}, // the FTP client reads it there
         {"ftp_tls_mode", "0", 0, tls},

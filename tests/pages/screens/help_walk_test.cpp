@@ -27,6 +27,7 @@
 #include "app/framework/page_registry.h"
 #include "app/skin/shipped_skin.h"
 #include "data_io/sql_dump/dump_profiles.h"
+#include "dialogs/online/addons_dialog.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/install_user_data_dialog.h"
@@ -332,6 +333,8 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"LOAD_GAME_DIALOG", MENU_LOAD_GAME, nullptr},
         {"BACKUP_DIALOG", MENU_BACKUP, nullptr},
         {"RESTORE_DIALOG", MENU_RESTORE, nullptr},
+        // The main menu's "Add-Ons Central".
+        {"ADDONS_DIALOG", ADDONS_DIALOG::MENU_COMMAND, nullptr},
         {"PREFERENCES_DIALOG", MENU_PREFERENCES, nullptr},
         {"BOOKMARKS_DIALOG", MENU_BOOKMARKS, nullptr},
         {"LOAD_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_QUICKSTART_DIALOG(nullptr); }},
