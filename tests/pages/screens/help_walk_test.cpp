@@ -28,6 +28,7 @@
 #include "app/skin/shipped_skin.h"
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/online/addons_dialog.h"
+#include "dialogs/online/league_files_upload_dialog.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/help_dialog.h"
 #include "dialogs/application/install_user_data_dialog.h"
@@ -335,6 +336,10 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"RESTORE_DIALOG", MENU_RESTORE, nullptr},
         // The main menu's "Add-Ons Central".
         {"ADDONS_DIALOG", ADDONS_DIALOG::MENU_COMMAND, nullptr},
+        // The commissioner's league files, opened here as its buttons will open it.
+        {"LEAGUE_FILES_UPLOAD_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         { return new LEAGUE_FILES_UPLOAD_DIALOG(db, "Upload League Files", "Close", 0, 0, nullptr, 0, 0, nullptr, 0); }},
         {"PREFERENCES_DIALOG", MENU_PREFERENCES, nullptr},
         {"BOOKMARKS_DIALOG", MENU_BOOKMARKS, nullptr},
         {"LOAD_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_QUICKSTART_DIALOG(nullptr); }},
