@@ -8,6 +8,7 @@
 
 #include "net/addons/addons_parser.h"
 #include "net/http/http_connection.h"
+#include "net/web/web_server.h"
 #include "platform/gzip_file.h"
 #include "platform/tar_file.h"
 #include "util/log_file.h"
@@ -38,19 +39,8 @@ namespace ali = addons_lists_impl;
 
 std::string escape_addons_attribute(const std::string& text)
 {
-    std::string out;
-    for (const char c : text)
-    {
-        switch (c)
-        {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.push_back(c);
-        }
-    }
-    return out;
+    // The markup characters as the web pages escape them; XML reads each of them back.
+    return escape_html(text);
 }
 
 ADDONS_LISTS::ADDONS_LISTS() : addons_folder("$MYUSERDATA"), program_folders(true) { open_folders(); }

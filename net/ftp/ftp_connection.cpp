@@ -400,49 +400,36 @@ void FTP_CONNECTION::drop_connection()
     trace("Connection closed\n");
 }
 
-bool FTP_CONNECTION::change_directory(const char* folder)
+// One command that wants a 2xx answer, each failure traced in its own words.
+bool FTP_CONNECTION::simple_command(const char* word, const char* argument, const char* closed_text,
+                                    const char* failed_text)
 {
     if (!is_connected())
     {
-        trace("Error: Unable to change directory as connection is closed\n");
+        trace("Error: %s\n", closed_text);
         return false;
     }
-    if (!command("CWD", folder != nullptr ? folder : "", 2))
+    if (!command(word, argument, 2))
     {
-        trace("Error: Unable to change to directory\n");
+        trace("Error: %s\n", failed_text);
         return false;
     }
     return true;
+}
+
+bool FTP_CONNECTION::change_directory(const char* folder)
+{
+    return simple_command("CWD", folder != nullptr ? folder : "", "Unable to change directory as connection is closed", "Unable to change to directory");
 }
 
 bool FTP_CONNECTION::make_directory(const char* folder)
 {
-    if (!is_connected())
-    {
-        trace("Error: Unable to create directory as connection is closed\n");
-        return false;
-    }
-    if (!command("MKD", folder != nullptr ? folder : "", 2))
-    {
-        trace("Error: Unable to create directory\n");
-        return false;
-    }
-    return true;
+    return simple_command("MKD", folder != nullptr ? folder : "", "Unable to create directory as connection is closed", "Unable to create directory");
 }
 
 bool FTP_CONNECTION::delete_file(const char* file)
 {
-    if (!is_connected())
-    {
-        trace("Error: Unable to remove file as connection is closed\n");
-        return false;
-    }
-    if (!command("DELE", file != nullptr ? file : "", 2))
-    {
-        trace("Error: Removing file failed\n");
-        return false;
-    }
-    return true;
+    return simple_command("DELE", file != nullptr ? file : "", "Unable to remove file as connection is closed", "Removing file failed");
 }
 
 bool FTP_CONNECTION::rename_file(const char* old_name, const char* new_name)
@@ -517,32 +504,12 @@ bool FTP_CONNECTION::get_modification_time(const char* file, char* text, int32_t
 
 bool FTP_CONNECTION::set_binary_mode()
 {
-    if (!is_connected())
-    {
-        trace("Error: Unable to set binary mode as connection is closed\n");
-        return false;
-    }
-    if (!command("TYPE", "I", 2))
-    {
-        trace("Error: Unable to change to binary mode\n");
-        return false;
-    }
-    return true;
+    return simple_command("TYPE", "I", "Unable to set binary mode as connection is closed", "Unable to change to binary mode");
 }
 
 bool FTP_CONNECTION::set_ascii_mode()
 {
-    if (!is_connected())
-    {
-        trace("Error: Unable to set ASCII mode as connection is closed\n");
-        return false;
-    }
-    if (!command("TYPE", "A", 2))
-    {
-        trace("Error: Unable to change to ASCII mode\n");
-        return false;
-    }
-    return true;
+    return simple_command("TYPE", "A", "Unable to set ASCII mode as connection is closed", "Unable to change to ASCII mode");
 }
 
 int16_t FTP_CONNECTION::open_data_connection()

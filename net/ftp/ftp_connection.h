@@ -106,6 +106,7 @@ class FTP_CONNECTION : public TCPIP
     bool send_command(const char* word, const char* argument);
     bool send_command(const char* word, const char* first, const char* second);
     bool command(const char* word, const char* argument, int32_t expected_class);
+    bool simple_command(const char* word, const char* argument, const char* closed_text, const char* failed_text);
     bool start_tls();
     // Opens the passive data connection for the next transfer: the slot, or -1.
     int16_t open_data_connection();

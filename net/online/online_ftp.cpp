@@ -109,40 +109,38 @@ bool ftp_change_to_base_folder(FTP_CONNECTION* connection, const KWEL_STRING& pa
     return connection->change_directory(folder.c_str());
 }
 
-FTP_RESULT_CODE ftp_download_team_file(const FOLDER& local_folder, const char* file_name, const char* remote_folder)
+namespace online_ftp_impl
+{
+// One transfer in a session of its own: the login, the league's folder (made when
+// missing), the file each way; the codes are the direction's own.
+FTP_RESULT_CODE transfer_file(bool upload, const FOLDER& local_folder, const char* file_name,
+                              const char* remote_folder)
 {
     FTP_CONNECTION connection;
-    if (!ofi::log_in(connection))
+    if (!log_in(connection))
     {
         connection.drop_connection();
-        return FTP_DOWNLOAD_CONNECT_ERROR;
+        return upload ? FTP_UPLOAD_CONNECT_ERROR : FTP_DOWNLOAD_CONNECT_ERROR;
     }
     FTP_RESULT_CODE result = FTP_RESULT_SUCCESS;
     if (remote_folder != nullptr && *remote_folder != '\0' &&
         !ftp_change_to_base_folder(&connection, KWEL_STRING(remote_folder)))
-        result = FTP_DOWNLOAD_WRONG_PATH;
-    else if (!connection.get_file(local_folder, file_name))
-        result = FTP_DOWNLOAD_TRANSFER_ERROR;
-    ofi::end_session(connection);
+        result = upload ? FTP_UPLOAD_WRONG_PATH : FTP_DOWNLOAD_WRONG_PATH;
+    else if (!(upload ? connection.put_file(local_folder, file_name) : connection.get_file(local_folder, file_name)))
+        result = upload ? FTP_UPLOAD_TRANSFER_ERROR : FTP_DOWNLOAD_TRANSFER_ERROR;
+    end_session(connection);
     return result;
+}
+} // namespace online_ftp_impl
+
+FTP_RESULT_CODE ftp_download_team_file(const FOLDER& local_folder, const char* file_name, const char* remote_folder)
+{
+    return ofi::transfer_file(false, local_folder, file_name, remote_folder);
 }
 
 FTP_RESULT_CODE ftp_upload_team_file(const FOLDER& local_folder, const char* file_name, const char* remote_folder)
 {
-    FTP_CONNECTION connection;
-    if (!ofi::log_in(connection))
-    {
-        connection.drop_connection();
-        return FTP_UPLOAD_CONNECT_ERROR;
-    }
-    FTP_RESULT_CODE result = FTP_RESULT_SUCCESS;
-    if (remote_folder != nullptr && *remote_folder != '\0' &&
-        !ftp_change_to_base_folder(&connection, KWEL_STRING(remote_folder)))
-        result = FTP_UPLOAD_WRONG_PATH;
-    else if (!connection.put_file(local_folder, file_name))
-        result = FTP_UPLOAD_TRANSFER_ERROR;
-    ofi::end_session(connection);
-    return result;
+    return ofi::transfer_file(true, local_folder, file_name, remote_folder);
 }
 
 FTP_RESULT_CODE ftp_settle_server_team_file(const char* file_name, const char* remote_folder, int32_t handling)
