@@ -22,13 +22,15 @@ constexpr std::string_view FOLDERS[] = {
 // Folders that only lead to the ones above.
 constexpr std::string_view PARENT_FOLDERS[] = {"news", "news/html", "news/txt"};
 
+// The game's own pictures carry blanks in their names ("FBL Triple A.png"), so a
+// blank may stand inside a name, never at either end; it means nothing to a path.
 bool is_plain_name(std::string_view name)
 {
-    if (name.empty() || name.front() == '.' || name.size() > 255)
+    if (name.empty() || name.front() == '.' || name.front() == ' ' || name.back() == ' ' || name.size() > 255)
         return false;
     for (const char c : name)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-              c == '-'))
+              c == '-' || c == ' '))
             return false;
     return true;
 }

@@ -2,7 +2,7 @@
 // Unpacking a league archive that a manager's copy fetched from the league's server:
 // outside input, so it goes into a fresh staging folder and only what a league archive
 // may hold is taken. At the root the data files a save writes, below it files with
-// plain names ([A-Za-z0-9_.-], no leading ".") in the folders the league files come
+// plain names ([A-Za-z0-9_.-] and inner blanks, no leading ".") in the folders the league files come
 // from (news/html/images, news/txt/leagues, news/txt/teams, news/txt/players,
 // news/html/box_scores, replays, messages), and those folders themselves. Links,
 // devices, absolute names, ".." and any other name refuse the whole archive, as does a

@@ -107,13 +107,15 @@ TEST_F(LeagueArchive, AGoodArchiveLandsWhereTheGameKeepsItsFiles)
                         {"news/html/box_scores/game_box_12.html", '0', "<p>"},
                         {"news/txt/players/player_7_history.txt", '0', ""},
                         {"replays/replay_12.rpl", '0', "r"},
+                        {"news/html/images/FBL Triple A.png", '0', "p"},
                         {"messages/message3.txt", '0', "m"}},
                        &error, &files))
         << error;
-    EXPECT_EQ(files, 6);
+    EXPECT_EQ(files, 7);
     EXPECT_EQ(staged(), (std::vector<std::string>{"faces.dat", "messages/", "messages/message3.txt", "news/",
                                                   "news/html/", "news/html/box_scores/",
-                                                  "news/html/box_scores/game_box_12.html", "news/txt/",
+                                                  "news/html/box_scores/game_box_12.html", "news/html/images/",
+                                                  "news/html/images/FBL Triple A.png", "news/txt/",
                                                   "news/txt/players/", "news/txt/players/player_7_history.txt",
                                                   "replays/", "replays/replay_12.rpl", "world.dat"}));
 }
@@ -136,7 +138,9 @@ TEST_F(LeagueArchive, HostileEntriesRefuseTheArchive)
         {"unexpected folder", {"config/", '5'}},
         {"file in an unknown folder", {"news/html/scripts/x.js", '0', "x"}},
         {"hidden name", {"replays/.hidden", '0', "x"}},
-        {"odd character", {"replays/a b.rpl", '0', "x"}},
+        {"odd character", {"replays/a*b.rpl", '0', "x"}},
+        {"a blank at the end", {"news/html/images/logo.png ", '0', "x"}},
+        {"a blank in front", {"news/html/images/ logo.png", '0', "x"}},
         {"declared size past the budget", {"replays/big.rpl", '0', "", (int64_t{1} << 30) + 1}},
         {"declared size past 32 bits", {"replays/huge.rpl", '0', "", int64_t{5} << 30}},
     };

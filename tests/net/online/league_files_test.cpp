@@ -235,7 +235,7 @@ TEST_F(LeagueFiles, PicturesGoWhenChangedAfterTheLastUpload)
         const char* name;
         int32_t time;
     } pictures[] = {{"older.png", last - 86400}, {"same_second.png", last}, {"next_second.png", last + 1},
-                    {"next_day.png", last + 86400}};
+                    {"next_day.png", last + 86400}, {"FBL Triple A.png", last + 86400}};
     for (const auto& p : pictures)
     {
         touch(images, p.name);
@@ -259,6 +259,7 @@ TEST_F(LeagueFiles, PicturesGoWhenChangedAfterTheLastUpload)
     EXPECT_FALSE(is_listed("i\tsame_second.png"));
     EXPECT_TRUE(is_listed("i\tnext_second.png"));
     EXPECT_TRUE(is_listed("i\tnext_day.png"));
+    EXPECT_TRUE(is_listed("i\tFBL Triple A.png")) << "the game's own pictures have blanks in their names";
 
     engine.include_images = 0;
     ASSERT_TRUE(engine.create_files());
