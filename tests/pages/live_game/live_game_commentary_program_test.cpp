@@ -168,7 +168,7 @@ class LiveGameCommentaryProgram : public LiveGameProgramTest
 
 TEST_F(LiveGameCommentaryProgram, EachDecisionsPlayIsToldInThePlayByPlayBox)
 {
-    const pid_t pid = start_program();
+    const pid_t pid = start_program_process();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
@@ -232,7 +232,7 @@ TEST_F(LiveGameCommentaryProgram, AGameStoppedInTheMiddleIsNotSavedAndIsOfferedA
     const fs::path pictures = fs::current_path() / "test_work" / "live_game_stopped";
     fs::create_directories(pictures);
 
-    pid_t pid = start_program();
+    pid_t pid = start_program_process();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
@@ -247,7 +247,7 @@ TEST_F(LiveGameCommentaryProgram, AGameStoppedInTheMiddleIsNotSavedAndIsOfferedA
     EXPECT_EQ(before.figures, after_signal.figures) << "the signal's save holds part of the game";
     EXPECT_TRUE(after_signal.unplayed);
 
-    pid = start_program();
+    pid = start_program_process();
     ASSERT_GT(pid, 0);
     window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
     ASSERT_NE(0u, window);

@@ -205,7 +205,7 @@ class LiveGameExhibitionProgram : public LiveGameProgramTest
 
 TEST_F(LiveGameExhibitionProgram, TheExhibitionDialogPlaysAGameOfTwoClubsChosenByClicks)
 {
-    const pid_t pid = start_program();
+    const pid_t pid = start_program_process();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);

@@ -37,6 +37,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/common/program_session.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
 
@@ -44,9 +45,10 @@ namespace live_game_program_fixture
 {
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
-constexpr const char* PROGRAM = "bin/vorn";
+using program_session::PROGRAM;
 
-class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
+class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest,
+                            protected program_session::PROGRAM_SESSION
 {
   protected:
     // A control of a page built headless: where to click it, and its rectangle with the
@@ -87,9 +89,8 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
 
     // The program started on the test's home and display, continuing its saved game, its
     // output kept in `log`.
-    pid_t start_program()
+    pid_t start_program_process()
     {
-        log = home + "/stderr.txt";
         return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
     }
     // Asks the program to end as a termination signal does (killed when it does not within
@@ -120,15 +121,10 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
 
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder(home_tag);
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home(home_tag);
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         simulate_until(make_date(2, 4, 2010));
         const std::vector<SCHEDULED_GAME*> today = games_today();
@@ -156,15 +152,12 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
         schedule.set_title_string("Test League Schedule");
         page_link_lists.home_link.copy_from(schedule);
         APP_FRAMEWORK::save_bookmark_page_links();
-        LOCAL_USER profile;
-        profile.last_game_name = "schedule.lg";
-        profile.show_start_dialog = 0;
-        profile.current_league_id = 1;
-        if (pbp_speed >= 0)
-            profile.live_game_setting_2 = pbp_speed;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(write_profile_opening("schedule.lg", 1,
+                                          [this](LOCAL_USER& profile)
+                                          {
+                                              if (pbp_speed >= 0)
+                                                  profile.live_game_setting_2 = pbp_speed;
+                                          }));
         compute_points();
     }
     void TearDown() override
@@ -295,7 +288,6 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest
 
     const char* home_tag;
     int32_t pbp_speed;
-    std::string display_name, home, log;
     SCHEDULED_GAME* scheduled = nullptr;
     int32_t game_id = 0;
 };

@@ -185,7 +185,7 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
 
 TEST_F(LiveGameWebcastProgram, TheWebcastAndNetworkTabsShowDuringAGameThatPlaysToItsEndOnTheWebcast)
 {
-    const pid_t pid = start_program();
+    const pid_t pid = start_program_process();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);

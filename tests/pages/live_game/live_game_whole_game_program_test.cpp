@@ -439,7 +439,7 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
 
 TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndItsReplayOpens)
 {
-    const pid_t pid = start_program();
+    const pid_t pid = start_program_process();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
@@ -703,7 +703,7 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
 // back: the decision is still awaited.
 TEST_F(LiveGameWholeGameProgram, ABenchPlayerDraggedOntoTheBattersSpotPinchHits)
 {
-    const pid_t pid = start_program();
+    const pid_t pid = start_program_process();
     ASSERT_GT(pid, 0);
     Display* peer = XOpenDisplay(display_name.c_str());
     ASSERT_NE(peer, nullptr);
