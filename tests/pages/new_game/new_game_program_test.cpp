@@ -42,6 +42,7 @@
 #include "platform/image.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/x_test_support.h"
@@ -49,8 +50,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
+using namespace program_session;
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr const char* WEEKDAYS[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -118,7 +118,7 @@ RGB rgb_of(COLOUR colour)
 }
 
 // The window as a PNG file for inspection.
-void save_picture(Display* display, Window window, const std::string& folder, const char* name)
+void save_new_game_picture(Display* display, Window window, const std::string& folder, const char* name)
 {
     program_screen::save_window_png(display, window, WIDTH, HEIGHT, folder, name);
 }
@@ -161,29 +161,23 @@ void close_notice(Display* peer, Window window, int ms)
     }
 }
 
-class NewGameProgram : public ::testing::Test
+class NewGameProgram : public ::testing::Test, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        // A new user's empty HOME: the program starts with its welcome.
         home = kwel_test::make_temp_folder("newgamehome");
+        log = home + "/stderr.txt";
         pictures = (fs::current_path() / "test_work" / "new_game_program").string();
         fs::create_directories(pictures);
-        XSetErrorHandler(ignore_x_errors);
         setenv("KWEL_RANDOM_SEED", "2008", 1);
     }
     void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
 
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log);
-    }
+    pid_t start() { return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log); }
 
     Window wait_for_window(Display* peer)
     {
@@ -203,7 +197,7 @@ class NewGameProgram : public ::testing::Test
 
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
 
-    std::string display_name, home, log, pictures, date_text;
+    std::string pictures, date_text;
 };
 
 TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
@@ -223,7 +217,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
                              return c.r > 200 && c.g > 200 && c.b > 200;
                          }))
         << kwel_test::read_file(log);
-    save_picture(peer, window, pictures, "1_start_screen.png");
+    save_new_game_picture(peer, window, pictures, "1_start_screen.png");
     click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
     ASSERT_TRUE(wait_for(10000,
                          [&]
@@ -250,10 +244,10 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     type_text(peer, window, "first league");
     click(peer, window, left_panel_x, 439);
     usleep(2000000);
-    save_picture(peer, window, pictures, "2_new_game_page.png");
+    save_new_game_picture(peer, window, pictures, "2_new_game_page.png");
     click(peer, window, 343, 669);
     usleep(2000000);
-    save_picture(peer, window, pictures, "3_manager_dialog.png");
+    save_new_game_picture(peer, window, pictures, "3_manager_dialog.png");
     click(peer, window, 443, 218);
     for (int i = 0; i < 3; ++i)
         press_key(peer, window, XK_BackSpace);
@@ -279,7 +273,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         << kwel_test::read_file(log);
     EXPECT_TRUE(fs::exists(saved_games() + "/first league.lg/world.dat"));
     close_notice(peer, window, 6000);
-    save_picture(peer, window, pictures, "4_home_page.png");
+    save_new_game_picture(peer, window, pictures, "4_home_page.png");
     // The top area's menus are on again: the Game menu's caption is white, not grey.
     bool lit = false;
     for (const RGB& c : grab(peer, window, 60, 4, 40, 12))
@@ -325,7 +319,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     };
     const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
     open_auto_play();
-    save_picture(peer, window, pictures, "5_auto_play_dialog.png");
+    save_new_game_picture(peer, window, pictures, "5_auto_play_dialog.png");
     // Auto-Play; a notice that stops the run is closed and Auto-Play asked again.
     for (int attempt = 0; attempt < 3; ++attempt)
     {
@@ -347,7 +341,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
                  usleep(300000);
                  return a == grab(peer, window, 840, 30, 120, 12) && !notice_shown(peer, window);
              });
-    save_picture(peer, window, pictures, "6_after_auto_play.png");
+    save_new_game_picture(peer, window, pictures, "6_after_auto_play.png");
     EXPECT_NE(grab(peer, window, 840, 30, 120, 12), date_before) << "the date line did not change";
     [[maybe_unused]] const std::vector<RGB> date_shown = grab(peer, window, 840, 30, 120, 12);
     // Game menu: "Save Game" is its tenth row (two separators above it), "Quit" its last.
@@ -443,7 +437,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     };
     EXPECT_TRUE(after2(load_left, load_top + 380, 560, 36, [&] { click(peer, second, 66, 16 + 76 + 38); }))
         << "the load dialog did not come to rest";
-    save_picture(peer, second, pictures, "7_load_dialog.png");
+    save_new_game_picture(peer, second, pictures, "7_load_dialog.png");
     // The game's button read back: its caption, drawn here in the list item's style over
     // the style's ground, stands in the window pixel for pixel (where within the first
     // row is searched), plain when listed and highlighted once selected.
@@ -477,7 +471,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     EXPECT_EQ(0, caption_shown("DIALOG_LIST_ITEM")) << "no button reading \"" << caption << "\" listed";
     EXPECT_TRUE(after2(game_x - 50, game_y - 8, 160, 16, [&] { click(peer, second, game_x, game_y); }))
         << "the game's button did not take the selection";
-    save_picture(peer, second, pictures, "8_game_selected.png");
+    save_new_game_picture(peer, second, pictures, "8_game_selected.png");
     EXPECT_EQ(0, caption_shown("DIALOG_LIST_ITEM_HIGHLIGHTED"))
         << "the selected button does not read \"" << caption << "\" highlighted";
     // OK, the dialog's positive button at its bottom right.
@@ -503,7 +497,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
                      return still;
                  });
     }
-    save_picture(peer, second, pictures, "9_loaded_game.png");
+    save_new_game_picture(peer, second, pictures, "9_loaded_game.png");
     const int bar = get_gui_skin().get_constant("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT");
     const int date_x = WIDTH - 181, date_y = bar + 8;
     {
