@@ -281,8 +281,8 @@ struct GAME_SETUP_COMMAND_ROW
 };
 
 // The row of the command for that handler, or null: a command the other handler owns
-// (the ranges overlap, 1049 against nothing of the page, the beard range against the
-// rules) finds nothing here.
+// (the ranges overlap, 1049 of the Structure tab against the page's beard range, which
+// the rules share too) finds nothing here.
 const GAME_SETUP_COMMAND_ROW* find_game_setup_command(int32_t command, GAME_SETUP_HANDLER handler);
 // Whether a control sending the command is built at all, and whether it is enabled.
 bool has_game_setup_command(int32_t command, GAME_SETUP_HANDLER handler);
