@@ -35,6 +35,32 @@ class MADE_FACES final : public PERSON_PICTURE_GENERATOR
     }
     // Style 0 is no beard, so the count is the layers and one.
     int32_t get_beard_style_count() override { return ::get_beard_style_count() + 1; }
+    // List 0 is the layers of hair colour 1, and so on.
+    bool get_beard_layer(int32_t list, int32_t index, PERSON_BEARD_LAYER* layer) override
+    {
+        if (list < 0 || list >= PERSON_BEARD_LISTS || index < 0)
+            return false;
+        const auto& layers = get_beard_layers(list + 1);
+        if (static_cast<size_t>(index) >= layers.size() || !layers[static_cast<size_t>(index)])
+            return false;
+        if (layer != nullptr)
+        {
+            const BEARD_LAYER& held = *layers[static_cast<size_t>(index)];
+            layer->id = held.id;
+            layer->name = held.name;
+            layer->frequency = held.weight;
+        }
+        return true;
+    }
+    void set_beard_layer_frequency(int32_t list, int32_t index, int16_t frequency) override
+    {
+        if (!get_beard_layer(list, index, nullptr))
+            return;
+        get_beard_layers(list + 1)[static_cast<size_t>(index)]->weight = frequency;
+        // New faces draw their beards from the published table of the first list.
+        if (list == 0)
+            publish_face_tables();
+    }
 };
 
 // A coach made from a player takes over the player's picture and face.

@@ -1,6 +1,7 @@
 // Picture actions on one person's face.
 #include "app/framework/person_face_tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -136,5 +137,24 @@ bool dump_face_data(PERSON* person)
             text += "Jersey-ID: " + std::to_string(team->get_jersey_id()) + ", ";
     text += "Photo status: " + std::to_string(person->photo_status);
     app_msgbox(translate("Info"), text.c_str(), 0, nullptr, -1);
+    return true;
+}
+
+bool set_beard_style_frequency(PERSON_PICTURE_GENERATOR* generator, WORLD* world, int32_t index, int32_t frequency)
+{
+    if (generator == nullptr || !generator->get_beard_layer(0, index, nullptr))
+        return false;
+    const auto share = static_cast<int16_t>(std::clamp(frequency, 0, 32767));
+    if (world != nullptr && world->beard_table.size() <= static_cast<size_t>(index))
+        world->beard_table.resize(static_cast<size_t>(index) + 1, WORLD_BEARD_ROW{});
+    for (int32_t list = 0; list < PERSON_BEARD_LISTS; ++list)
+    {
+        PERSON_BEARD_LAYER layer;
+        if (!generator->get_beard_layer(list, index, &layer))
+            continue;
+        generator->set_beard_layer_frequency(list, index, share);
+        if (world != nullptr && list < WORLD_BEARD_LISTS)
+            world->beard_table[static_cast<size_t>(index)][static_cast<size_t>(list)] = WORLD_BEARD_LAYER{layer.id, share};
+    }
     return true;
 }

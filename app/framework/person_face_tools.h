@@ -7,6 +7,8 @@
 #include "platform/kwel_string.h"
 
 class PERSON;
+class PERSON_PICTURE_GENERATOR;
+class WORLD;
 
 // A generator is installed and can render, a game is loaded with its world and a
 // current manager, and in an online league that manager is the commissioner.
@@ -26,3 +28,8 @@ bool cycle_face_hair_color(PERSON* person);
 bool freeze_person_picture(PERSON* person);
 // The person's picture file name and face data in an "Info" box; false for no person.
 bool dump_face_data(PERSON* person);
+// The beard style at position `index` of the generator's first list gets `frequency`,
+// held to 0..32767, in every list holding a layer there; row `index` of the world's beard
+// table (when a world is given) follows for those lists, so the world saves what new
+// faces are drawn with. False, storing nothing, when the first list has no layer there.
+bool set_beard_style_frequency(PERSON_PICTURE_GENERATOR* generator, WORLD* world, int32_t index, int32_t frequency);

@@ -12,6 +12,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "platform/kwel_string.h"
 
@@ -20,6 +21,16 @@ class PERSON;
 // Width and height of the fallback picture, which shows the club's logo whole.
 constexpr int16_t PERSON_PICTURE_WIDTH = 90;
 constexpr int16_t PERSON_PICTURE_HEIGHT = 135;
+
+// The beard lists of the face generator, one per hair colour, each layer at the same
+// position the same style.
+constexpr int32_t PERSON_BEARD_LISTS = 5;
+struct PERSON_BEARD_LAYER
+{
+    int32_t id = -1;
+    std::string name;
+    int16_t frequency = 0;
+};
 
 // The face generator as the pictures see it. None is installed until faces are drawn;
 // then kinds 6 and 7 may get a made picture.
@@ -35,6 +46,24 @@ class PERSON_PICTURE_GENERATOR
     virtual KWEL_STRING make_player_photo(PERSON* person) = 0;
     // How many beard styles its faces can wear (a face's beard runs 0 .. count - 1).
     virtual int32_t get_beard_style_count() { return 0; }
+    // The beard layer at position `index` of beard list `list` (0 the first of
+    // PERSON_BEARD_LISTS); false when that list holds no layer there. The first list
+    // names the styles the game setup page shows.
+    virtual bool get_beard_layer(int32_t list, int32_t index, PERSON_BEARD_LAYER* layer)
+    {
+        (void)list;
+        (void)index;
+        (void)layer;
+        return false;
+    }
+    // The frequency new faces draw that layer with; nothing when the list has no layer
+    // there.
+    virtual void set_beard_layer_frequency(int32_t list, int32_t index, int16_t frequency)
+    {
+        (void)list;
+        (void)index;
+        (void)frequency;
+    }
 };
 // Installs a generator (null: none); answers the one before.
 PERSON_PICTURE_GENERATOR* install_person_picture_generator(PERSON_PICTURE_GENERATOR* generator);

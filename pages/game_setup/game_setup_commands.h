@@ -103,6 +103,9 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_REIMPORT_INJURIES = 5094,
     GAME_SETUP_REIMPORT_INJURIES_OK = 5095,
     GAME_SETUP_NO_BEARD = 999,
+    // The frequency of beard style i of the face generator's first list: 1000 + i.
+    GAME_SETUP_BEARD_FREQUENCY = 1000,
+    GAME_SETUP_BEARD_FREQUENCY_LAST = 1999,
 
     // The world's sections (handle_callback): their rows' own commands.
     GAME_SETUP_WORLD_FIRST = 4000,
@@ -259,6 +262,8 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_LEAGUE_FUNCTION,
     GAME_SETUP_CASE_ERASER,
     GAME_SETUP_CASE_REIMPORT,
+    // A beard style's frequency edit of Player & Picture Options.
+    GAME_SETUP_CASE_BEARD_FREQUENCY,
     // A row of Global Setup, Player & Picture Options or AI Options.
     GAME_SETUP_CASE_WORLD_SETTING,
     // "Apply Changes Now" of the AI Options.
@@ -276,8 +281,8 @@ struct GAME_SETUP_COMMAND_ROW
 };
 
 // The row of the command for that handler, or null: a command the other handler owns
-// (the ranges overlap, 1049 against nothing of the page, the beard range against the
-// rules) finds nothing here.
+// (the ranges overlap, 1049 of the Structure tab against the page's beard range, which
+// the rules share too) finds nothing here.
 const GAME_SETUP_COMMAND_ROW* find_game_setup_command(int32_t command, GAME_SETUP_HANDLER handler);
 // Whether a control sending the command is built at all, and whether it is enabled.
 bool has_game_setup_command(int32_t command, GAME_SETUP_HANDLER handler);

@@ -252,6 +252,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return run_eraser_case(command);
     case GAME_SETUP_CASE_REIMPORT:
         return run_reimport_case(command);
+    case GAME_SETUP_CASE_BEARD_FREQUENCY:
+        return store_beard_frequency(command);
     case GAME_SETUP_CASE_PROFILE_SAVE:
         store_dump_profile_editor();
         return WM_RESULT_CLOSE_TOP_LEVEL;

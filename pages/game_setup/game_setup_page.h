@@ -76,6 +76,9 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     class WM_GRID* names_grid = nullptr;
     // A world section's grids (the second only on Player & Picture Options).
     class WM_GRID* settings_grids[2] = {nullptr, nullptr};
+    // Player & Picture Options' beard style edits, item i the edit of style i of the
+    // face generator's first list (empty when not built).
+    std::vector<class WM_TEXT_EDIT*> beard_frequency_edits;
     // The Functions tab's buttons, in screen order (empty when not built).
     std::vector<class WM_BUTTON*> function_buttons;
     int32_t structure_rows = 0;
@@ -112,6 +115,9 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // (game_setup_world_settings.cpp).
     void create_world_section();
     WM_RESULT_CODE run_world_setting_case(WM_SCREEN_OBJECT* object);
+    // A beard style's edit: its typed number, held to 0..32767, shown and stored in that
+    // style of every beard list holding it and in the world's beard table.
+    WM_RESULT_CODE store_beard_frequency(int32_t command);
     // "Apply Changes Now": every player's values made again with the current weights.
     WM_RESULT_CODE apply_evaluation_weights();
 

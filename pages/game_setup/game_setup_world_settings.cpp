@@ -4,6 +4,7 @@
 // scouting passes, the program's rating scales, the nations' pools, the players' cached
 // values and the league values.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/framework/person_face_tools.h"
 #include "app/framework/person_pictures.h"
 #include "dialogs/application/select_manager_dialog.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -30,6 +32,7 @@
 #include "pages/new_game/game_options_tab.h"
 #include "platform/app_hooks.h"
 #include "platform/translation.h"
+#include "util/number_texts.h"
 
 namespace game_setup_world_settings_impl
 {
@@ -54,6 +57,39 @@ void scout_every_player(DATABASE* game, const std::string& message, int32_t scou
             app_hooks().step_progress_bar();
     }
     app_hooks().close_progress_bar();
+}
+
+// One edit per beard style of the generator's first list, after "No beard": the style's
+// name and its frequency, sending 1000 + its position. The page's own handler stores a
+// change (store_beard_frequency), so the row's field only reads.
+void add_beard_style_rows(std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>>& rows, PERSON_PICTURE_GENERATOR* generator,
+                          bool available)
+{
+    if (generator == nullptr)
+        return;
+    const int32_t most = GAME_SETUP_BEARD_FREQUENCY_LAST - GAME_SETUP_BEARD_FREQUENCY + 1;
+    PERSON_BEARD_LAYER layer;
+    for (int32_t i = 0; i < most && generator->get_beard_layer(0, i, &layer); ++i)
+    {
+        SETTING_ROW<NEW_GAME_TAB_CONTEXT> row;
+        row.control = SETTING_CONTROL::EDIT;
+        row.caption = layer.name;
+        row.command = GAME_SETUP_BEARD_FREQUENCY + i;
+        row.id = i;
+        row.field.get = [generator](const NEW_GAME_TAB_CONTEXT&, int32_t index) -> double
+        {
+            PERSON_BEARD_LAYER shown;
+            return generator->get_beard_layer(0, index, &shown) ? shown.frequency : 0;
+        };
+        row.field.low = 0;
+        row.field.high = 32767;
+        row.clamp_low = 0;
+        row.clamp_high = 32767;
+        row.max_length = 5;
+        row.line_weights = {2, 1};
+        row.enabled = [available](const NEW_GAME_TAB_CONTEXT&) { return available; };
+        rows.push_back(std::move(row));
+    }
 }
 
 std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> join(std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> a,
@@ -148,6 +184,7 @@ void GAME_SETUP_PAGE::create_world_section()
     if (!settings)
         settings = std::make_unique<GAME_SETUP_SETTINGS>();
     settings->grid.clear();
+    beard_frequency_edits.clear();
     const NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(db, 0);
     std::vector<SETTING_ROW<NEW_GAME_TAB_CONTEXT>> rows;
     size_t left_rows = 0;
@@ -162,8 +199,10 @@ void GAME_SETUP_PAGE::create_world_section()
         rows = make_player_options_rows(context);
         left_rows = rows.size();
         two_grids = true;
-        rows = gswsi::join(std::move(rows), make_picture_options_rows(context, is_face_generator_available(),
-                                                                      get_person_picture_generator() != nullptr));
+        const bool available = is_face_generator_available();
+        rows = gswsi::join(std::move(rows),
+                           make_picture_options_rows(context, available, get_person_picture_generator() != nullptr));
+        gswsi::add_beard_style_rows(rows, get_person_picture_generator(), available);
         break;
     }
     case GAME_SETUP_SECTION_AI:
@@ -217,6 +256,10 @@ void GAME_SETUP_PAGE::create_world_section()
     }
     else
         settings_grids[0] = make_grid(0, half, shown);
+    for (const SETTING_ROW<NEW_GAME_TAB_CONTEXT>& row : table_rows)
+        if (row.command >= GAME_SETUP_BEARD_FREQUENCY && row.command <= GAME_SETUP_BEARD_FREQUENCY_LAST)
+            beard_frequency_edits.push_back(
+                dynamic_cast<WM_TEXT_EDIT*>(settings->grid.find_control(row.command, row.id)));
 
     if (section_id != GAME_SETUP_SECTION_GLOBAL_SETUP)
         return;
@@ -252,6 +295,10 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_world_setting_case(WM_SCREEN_OBJECT* object)
     if (binding == nullptr || db == nullptr || db->world == nullptr)
         return WM_RESULT_NOTHING;
     const int32_t command = binding->command;
+    // The beard styles' edits are the page handler's (the rules share their numbers).
+    if (section_id == GAME_SETUP_SECTION_PLAYER_PICTURE && command >= GAME_SETUP_BEARD_FREQUENCY &&
+        command <= GAME_SETUP_BEARD_FREQUENCY_LAST)
+        return handle_page(object, command, 0);
     if (!is_game_setup_command_wired(command, GAME_SETUP_HANDLE_CALLBACK))
         return WM_RESULT_NOTHING;
     NEW_GAME_TAB_CONTEXT context = make_game_setup_settings_context(db, 0);
@@ -261,6 +308,23 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_world_setting_case(WM_SCREEN_OBJECT* object)
     keep_world_in_step(db, command);
     if (change.rebuild)
         request_rebuild();
+    return WM_RESULT_NOTHING;
+}
+
+WM_RESULT_CODE GAME_SETUP_PAGE::store_beard_frequency(int32_t command)
+{
+    const int32_t index = command - GAME_SETUP_BEARD_FREQUENCY;
+    if (index < 0 || static_cast<size_t>(index) >= beard_frequency_edits.size())
+        return WM_RESULT_NOTHING;
+    WM_TEXT_EDIT* edit = beard_frequency_edits[static_cast<size_t>(index)];
+    // A disabled edit (no pictures now) takes no change.
+    if (edit == nullptr || !edit->enabled)
+        return WM_RESULT_NOTHING;
+    // The number at the text's start; no digits read as 0.
+    const long typed = std::strtol(edit->text.c_str(), nullptr, 10);
+    const auto frequency = static_cast<int32_t>(std::clamp<long>(typed, 0, 32767));
+    edit->set_text(long_to_string(frequency));
+    set_beard_style_frequency(get_person_picture_generator(), db != nullptr ? db->world : nullptr, index, frequency);
     return WM_RESULT_NOTHING;
 }
 

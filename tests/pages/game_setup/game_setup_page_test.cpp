@@ -212,7 +212,7 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
         {10, GAME_SETUP_HANDLE_CALLBACK, true},      {13, GAME_SETUP_HANDLE_CALLBACK, true},
         {18, GAME_SETUP_HANDLE_CALLBACK, false},     {21, GAME_SETUP_HANDLE_CALLBACK, true},
         {25, GAME_SETUP_HANDLE_CALLBACK, true},      {1049, GAME_SETUP_HANDLE_CALLBACK, true},
-        {1049, GAME_SETUP_HANDLE_PAGE, false},       {299, GAME_SETUP_HANDLE_CALLBACK, true},
+        {1049, GAME_SETUP_HANDLE_PAGE, true},        {299, GAME_SETUP_HANDLE_CALLBACK, true},
         {300, GAME_SETUP_HANDLE_CALLBACK, false},    {350, GAME_SETUP_HANDLE_CALLBACK, true},
         {514, GAME_SETUP_HANDLE_CALLBACK, true},     {49999, GAME_SETUP_HANDLE_CALLBACK, true},
         {50000, GAME_SETUP_HANDLE_CALLBACK, false},  {50000, GAME_SETUP_HANDLE_PAGE, true},
@@ -221,6 +221,8 @@ TEST_F(GameSetupPageTest, EachCommandReachesOnlyTheHandlerItsRowNames)
         {5041, GAME_SETUP_HANDLE_CALLBACK, false},   {532, GAME_SETUP_HANDLE_CALLBACK, false},
         {540, GAME_SETUP_HANDLE_CALLBACK, false},    {3031, GAME_SETUP_HANDLE_CALLBACK, true},
         {4083, GAME_SETUP_HANDLE_CALLBACK, false},   {-5, GAME_SETUP_HANDLE_PAGE, false},
+        {999, GAME_SETUP_HANDLE_PAGE, false},        {1999, GAME_SETUP_HANDLE_PAGE, true},
+        {2000, GAME_SETUP_HANDLE_PAGE, false},
         {20000004, GAME_SETUP_HANDLE_PAGE, false},   {30000008, GAME_SETUP_HANDLE_PAGE, false},
     };
     for (const CASE& c : cases)

@@ -57,6 +57,44 @@ class FAKE_GENERATOR final : public PERSON_PICTURE_GENERATOR
     KWEL_STRING make_player_photo(PERSON*) override { return KWEL_STRING(""); }
 };
 
+// A generator with three beard styles in its first list, of which the other four lists
+// hold the first two only; it records every frequency it is given.
+class RECORDING_GENERATOR final : public PERSON_PICTURE_GENERATOR
+{
+  public:
+    struct SET
+    {
+        int32_t list, index;
+        int16_t frequency;
+    };
+    std::vector<PERSON_BEARD_LAYER> lists[PERSON_BEARD_LISTS];
+    std::vector<SET> sets;
+
+    RECORDING_GENERATOR()
+    {
+        lists[0] = {{11, "Goatee", 10}, {12, "Full Beard", 10}, {13, "Chin Strap", 10}};
+        for (int32_t k = 1; k < PERSON_BEARD_LISTS; ++k)
+            lists[k] = {{11 + 100 * k, "Goatee", 10}, {12 + 100 * k, "Full Beard", 10}};
+    }
+    bool is_available() override { return true; }
+    KWEL_STRING make_photo(PERSON*, int32_t) override { return KWEL_STRING(""); }
+    KWEL_STRING make_player_photo(PERSON*) override { return KWEL_STRING(""); }
+    int32_t get_beard_style_count() override { return 4; }
+    bool get_beard_layer(int32_t list, int32_t index, PERSON_BEARD_LAYER* layer) override
+    {
+        if (list < 0 || list >= PERSON_BEARD_LISTS || index < 0 || static_cast<size_t>(index) >= lists[list].size())
+            return false;
+        if (layer != nullptr)
+            *layer = lists[list][static_cast<size_t>(index)];
+        return true;
+    }
+    void set_beard_layer_frequency(int32_t list, int32_t index, int16_t frequency) override
+    {
+        sets.push_back({list, index, frequency});
+        lists[list][static_cast<size_t>(index)].frequency = frequency;
+    }
+};
+
 class GameSetupWorldTest : public SchedulePagesTest
 {
   protected:
@@ -299,6 +337,105 @@ TEST_F(GameSetupWorldTest, TheNoBeardShareIsHeldToItsRangeAndShownAsStored)
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(control(page, 999));
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->enabled);
+}
+
+TEST_F(GameSetupWorldTest, EachBeardStyleHasItsEditAndATypedFrequencyReachesEveryListHoldingIt)
+{
+    RECORDING_GENERATOR generator;
+    install_person_picture_generator(&generator);
+    world()->beard_table.clear();
+    const int16_t no_beard = world()->no_beard_share;
+    GAME_SETUP_PAGE* page = open(GAME_SETUP_SECTION_PLAYER_PICTURE);
+    ASSERT_NE(page, nullptr);
+    // The styles follow "No beard" in the first list's order, each sending 1000 + i.
+    const auto& rows = page->get_settings()->table.get_rows();
+    size_t at = 0;
+    while (at < rows.size() && rows[at].caption != "No beard")
+        ++at;
+    ASSERT_LT(at, rows.size());
+    const char* names[] = {"Goatee", "Full Beard", "Chin Strap"};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        ASSERT_LT(at + 1 + i, rows.size());
+        EXPECT_EQ(names[i], rows[at + 1 + i].caption);
+        EXPECT_EQ(1000 + i, rows[at + 1 + i].command);
+    }
+    EXPECT_EQ(at + 4, rows.size()) << "nothing after the last style";
+    ASSERT_EQ(3u, page->beard_frequency_edits.size());
+    for (WM_TEXT_EDIT* edit : page->beard_frequency_edits)
+    {
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->enabled);
+        EXPECT_STREQ("10", edit->text.c_str());
+    }
+
+    struct CASE
+    {
+        int32_t index;
+        const char* typed;
+        int16_t stored;
+        const char* shown;
+        int32_t lists; // how many lists are given the frequency
+    };
+    for (const CASE c : {CASE{0, "40", 40, "40", 5}, CASE{1, "99999", 32767, "32767", 5}, CASE{2, "-5", 0, "0", 1},
+                         CASE{2, "12x", 12, "12", 1}, CASE{0, "", 0, "0", 5}})
+    {
+        generator.sets.clear();
+        WM_TEXT_EDIT* edit = page->beard_frequency_edits[static_cast<size_t>(c.index)];
+        edit->text.assign(c.typed);
+        GAME_SETUP_PAGE::handle_callback(edit, reinterpret_cast<intptr_t>(page), 0);
+        EXPECT_STREQ(c.shown, edit->text.c_str()) << c.typed;
+        ASSERT_EQ(static_cast<size_t>(c.lists), generator.sets.size()) << c.typed;
+        for (int32_t k = 0; k < c.lists; ++k)
+        {
+            EXPECT_EQ(k, generator.sets[k].list) << c.typed;
+            EXPECT_EQ(c.index, generator.sets[k].index) << c.typed;
+            EXPECT_EQ(c.stored, generator.sets[k].frequency) << c.typed;
+        }
+        // The world's table, saved with the game, follows in the same lists only.
+        ASSERT_GT(world()->beard_table.size(), static_cast<size_t>(c.index)) << c.typed;
+        const WORLD_BEARD_ROW& row = world()->beard_table[static_cast<size_t>(c.index)];
+        for (int32_t k = 0; k < WORLD_BEARD_LISTS; ++k)
+            if (k < c.lists)
+            {
+                EXPECT_EQ(generator.lists[k][static_cast<size_t>(c.index)].id, row[k].id) << c.typed << " list " << k;
+                EXPECT_EQ(c.stored, row[k].share) << c.typed << " list " << k;
+            }
+            else
+            {
+                EXPECT_EQ(-1, row[k].id) << c.typed << " list " << k;
+                EXPECT_EQ(-1, row[k].share) << c.typed << " list " << k;
+            }
+    }
+    EXPECT_EQ(no_beard, world()->no_beard_share) << "the styles leave \"No beard\" alone";
+
+    // A command past the page's edits changes nothing.
+    generator.sets.clear();
+    WM_SCRIPT sender(true);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(&sender, 1999, 0));
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(&sender, 1003, 0));
+    EXPECT_TRUE(generator.sets.empty());
+
+    // Where pictures cannot be made now the edits show, disabled, and take no change.
+    world()->online_league_mode = 1;
+    human->set_commissioner_mode(false);
+    page = open(GAME_SETUP_SECTION_PLAYER_PICTURE);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(3u, page->beard_frequency_edits.size());
+    WM_TEXT_EDIT* edit = page->beard_frequency_edits[0];
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->enabled);
+    edit->text.assign("25");
+    GAME_SETUP_PAGE::handle_callback(edit, reinterpret_cast<intptr_t>(page), 0);
+    EXPECT_TRUE(generator.sets.empty());
+    world()->online_league_mode = 0;
+
+    // Without a generator only "No beard" follows the heading.
+    install_person_picture_generator(nullptr);
+    page = open(GAME_SETUP_SECTION_PLAYER_PICTURE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->beard_frequency_edits.empty());
+    EXPECT_EQ("No beard", page->get_settings()->table.get_rows().back().caption);
 }
 
 TEST_F(GameSetupWorldTest, TheReimportsAskFirstThenReadTheTablesAgain)
