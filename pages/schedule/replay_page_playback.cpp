@@ -200,7 +200,9 @@ void REPLAY_PAGE::show_lines(bool instant)
         }
     if (pbp_grid != nullptr)
     {
-        pbp_grid->scroll.set_value(pbp_grid->scroll.get_maximum());
+        // The latest line in view: a grid's scroll value runs from its bottom (the
+        // minimum) to its top (the maximum).
+        pbp_grid->scroll.set_value(pbp_grid->scroll.get_minimum());
         if (pbp_grid->visible)
             pbp_grid->update_visible_rows();
     }

@@ -217,6 +217,29 @@ TEST_F(ReplayPageTest, APlayShowsItsLinesAtTheirDelayWaitsAndGoesOnToTheNextPlay
     EXPECT_EQ(1, viewer()->entry_index);
 }
 
+TEST_F(ReplayPageTest, ThePlayByPlayBoxKeepsTheLatestLineInView)
+{
+    game_view_settings.delay_mode = DELAY_PER_LINE;
+    game_view_settings.delay_ms = 10;
+    std::vector<std::pair<int, int>> plays;
+    for (int inning = 1; inning <= 9; ++inning)
+        plays.insert(plays.end(), {{0, inning}, {0, inning}, {1, inning}, {1, inning}});
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_replay_viewer(make_replay(plays)));
+    frame();
+    set_last_key(PC_KEY_RETURN);
+    // Play on until the box holds more lines than it shows, so its scroll has a range.
+    for (int i = 0; i < 400 && viewer()->pbp_grid->scroll.get_minimum() == viewer()->pbp_grid->scroll.get_maximum();
+         ++i)
+    {
+        frame();
+        advance_milliseconds_clock(1000);
+    }
+    REPLAY_PAGE* v = viewer();
+    ASSERT_NE(v->pbp_grid->scroll.get_minimum(), v->pbp_grid->scroll.get_maximum()) << "the box never filled";
+    // A grid's scroll runs from its bottom (minimum) to its top (maximum): the newest line is at the bottom.
+    EXPECT_EQ(v->pbp_grid->scroll.get_minimum(), v->pbp_grid->scroll.get_value());
+}
+
 TEST_F(ReplayPageTest, AReplayWithoutPlaysShowsItsHeaderAndNoPlayControls)
 {
     ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_replay_viewer(make_replay({})));
