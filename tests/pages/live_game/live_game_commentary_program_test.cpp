@@ -168,12 +168,7 @@ class LiveGameCommentaryProgram : public LiveGameProgramTest
 
 TEST_F(LiveGameCommentaryProgram, EachDecisionsPlayIsToldInThePlayByPlayBox)
 {
-    const pid_t pid = start_program_process();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the first page did not settle";
     const fs::path pictures = fs::current_path() / "test_work" / "live_game_commentary";
