@@ -16,6 +16,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_report_parts.h"
 #include "reports/league/player_rankings.h"
+#include "reports/team/scouted_ratings_tables.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -196,7 +197,10 @@ struct TABLES
 void append_row(TABLES& tables, TEMPLATES_ENGINE* batter_line, TEMPLATES_ENGINE* pitcher_line, MEMBER member,
                 PLAYER* player, int32_t level, int32_t league_id, const std::string& rank, bool& shade)
 {
-    // The rows show what the scouting service reports (the truth with scouting off).
+    // The rows show what the scouting service reports (the truth with scouting off), for
+    // the row only: the user's pages and list sorts read the same slot afterwards and must
+    // still find his own scouts' view there.
+    const SHOWN_RATINGS_KEEPER keep(player);
     apply_scouting_report(player->id, SCOUTING_SERVICE);
     const bool pitcher = player->position == POSITION_PITCHER;
     TEMPLATES_ENGINE* line = pitcher ? pitcher_line : batter_line;

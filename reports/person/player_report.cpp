@@ -20,6 +20,7 @@
 #include "platform/temp_string_ring.h"
 #include "platform/translation.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/team/scouted_ratings_tables.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/date_texts.h"
@@ -494,7 +495,8 @@ KWEL_STRING make_player_report(int32_t player_id)
     start->append_buffer_to_file(file);
     write_personal_block(player, player_id, pitcher, file);
 
-    // Every rating below is the league-wide scouts' view of him.
+    // Every rating below is the league-wide scouts' view of him, for this page only.
+    const SHOWN_RATINGS_KEEPER keep(player);
     apply_scouting_report(player_id, -1);
     bool shade = true;
     write_player_ratings_blocks(player, pitcher, file);

@@ -183,4 +183,32 @@ TEST_F(LeaguePlayerBlockPagesTest, UnknownLeaguesAndHostileNames)
             report_page_fixture::expect_golden(page, "league_top_players_played_hostile.html");
     }
 }
+
+// A page shows each row as the scouting service sees him and then puts back what his
+// shown ratings were: the user's list sorts and pages read that slot afterwards and must
+// still find his own scouts' view there.
+TEST_F(LeaguePlayerBlockPagesTest, EachPageLeavesThePlayersShownRatingsAsTheyWere)
+{
+    league->rules_waiver_period_length = 3;
+    for (PLAYER* player : {hitter(0, 0), pitcher(1, 0)})
+    {
+        player->trade_status = 2;
+        player->is_on_waivers = 1;
+        player->days_on_waivers_left = 2;
+        player->values.overall_value = 900;
+        player->shown_batting_overall.contact = static_cast<uint8_t>(player->batting_ratings_overall.contact ^ 0x55);
+        player->shown_pitching_overall.stuff = static_cast<uint8_t>(player->pitching_ratings_overall.stuff ^ 0x55);
+    }
+    for (auto maker :
+         {make_league_top_players_page, make_league_trading_block_page, make_league_waiver_wire_block_page})
+    {
+        const std::string name = maker(1).c_str();
+        EXPECT_NE(row_of(league_page(name), hitter(0, 0)), "") << name;
+        for (PLAYER* player : {hitter(0, 0), pitcher(1, 0)})
+        {
+            EXPECT_EQ(player->shown_batting_overall.contact, player->batting_ratings_overall.contact ^ 0x55) << name;
+            EXPECT_EQ(player->shown_pitching_overall.stuff, player->pitching_ratings_overall.stuff ^ 0x55) << name;
+        }
+    }
+}
 } // namespace league_player_block_pages_test

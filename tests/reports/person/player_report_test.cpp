@@ -155,6 +155,20 @@ TEST_F(PlayerReportTest, AWrongIdWritesNothingAndAnswersTheName)
     EXPECT_FALSE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_HTML_PLAYERS) + "/player_99999.html"));
 }
 
+// The page shows the league-wide scouts' view of him for its own writing only: his shown
+// ratings, which the user's pages and sorts read, are as they were afterwards.
+TEST_F(PlayerReportTest, ThePageLeavesHisShownRatingsAsTheyWere)
+{
+    for (PLAYER* player : {hitter(0, 0), pitcher(0, 0)})
+    {
+        player->shown_batting_overall.contact = static_cast<uint8_t>(player->batting_ratings_overall.contact ^ 0x55);
+        player->shown_pitching_overall.stuff = static_cast<uint8_t>(player->pitching_ratings_overall.stuff ^ 0x55);
+        write_page(player);
+        EXPECT_EQ(player->shown_batting_overall.contact, player->batting_ratings_overall.contact ^ 0x55);
+        EXPECT_EQ(player->shown_pitching_overall.stuff, player->pitching_ratings_overall.stuff ^ 0x55);
+    }
+}
+
 TEST_F(PlayerReportTest, HistoryRowsIncludeLinesTheCacheStillHolds)
 {
     PLAYER* player = hitters[0][0];
