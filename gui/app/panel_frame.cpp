@@ -687,6 +687,16 @@ void PANEL_FRAME::set_tab_state(int32_t id, int32_t param, uint8_t new_state)
     }
 }
 
+int16_t PANEL_FRAME::get_centre_width() const
+{
+    return content->get_width();
+}
+
+int16_t PANEL_FRAME::get_centre_height() const
+{
+    return content->get_height();
+}
+
 WM_RESULT_CODE PANEL_FRAME::tab_clicked(WM_SCREEN_OBJECT* object, intptr_t frame_word, intptr_t id_word)
 {
     auto* frame = reinterpret_cast<PANEL_FRAME*>(frame_word);

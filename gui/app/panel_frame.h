@@ -98,6 +98,10 @@ class PANEL_FRAME : public WM_SCREEN_OBJECT
     static WM_RESULT_CODE show_tab_menu(WM_SCREEN_OBJECT* object, intptr_t param, intptr_t frame);
 
     WM_MANAGER* get_content() const { return content; }
+    // The content area's size: what every panel and view added to the frame lays itself
+    // out in.
+    int16_t get_centre_width() const;
+    int16_t get_centre_height() const;
     const char* get_selected_caption() const { return selected_caption.c_str(); }
 
     GUI_SKIN* skin = nullptr;

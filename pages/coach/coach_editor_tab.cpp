@@ -306,8 +306,8 @@ void COACH_PAGE::create_editor_tab()
     ratings_editor_grid = nullptr;
     if (coach == nullptr || frame == nullptr || !coach_eti::is_commissioner())
         return;
-    const int32_t W = frame->get_content()->get_width();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t W = frame->get_centre_width();
+    const int32_t H = frame->get_centre_height();
     const int32_t gap = coach_eti::constant("MIDDLE_AREA_PANEL_X_GAP", 4);
     const int32_t R = coach_eti::constant("PROFILE_PANEL_ROW_HEIGHT", 20);
     column_width = std::max(40, (W - gap - 1) / 2);

@@ -23,7 +23,7 @@ void COACH_PAGE::create_history_tab()
     options.total_losses = totals.l;
     options.total_pct = totals.pct;
     const auto rows = compose_managerial_history(coach->history, options);
-    history_grid = build_managerial_history_grid(rows, true, frame->get_content()->get_width(),
-                                                 frame->get_content()->get_height());
+    history_grid = build_managerial_history_grid(rows, true, frame->get_centre_width(),
+                                                 frame->get_centre_height());
     frame->add_object(history_grid, true);
 }

@@ -95,8 +95,8 @@ void COACH_PAGE::create_profile_tab()
     COACH* coach = get_coach();
     if (coach == nullptr || frame == nullptr)
         return;
-    const int32_t W = frame->get_content()->get_width();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t W = frame->get_centre_width();
+    const int32_t H = frame->get_centre_height();
     const int32_t R = coach_pti::constant("PROFILE_PANEL_ROW_HEIGHT", 20);
     const WM_STYLE_SET& centre = get_gui_skin().get_style_set("PANEL_FRAME_CENTRE");
     const int32_t gx = centre.x_spacing;
@@ -186,7 +186,7 @@ void COACH_PAGE::create_ratings_tab()
     if (coach == nullptr || frame == nullptr)
         return;
     create_profile_tab();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t H = frame->get_centre_height();
     const int32_t R = coach_pti::constant("PROFILE_PANEL_ROW_HEIGHT", 20);
     const WM_STYLE_SET& centre = get_gui_skin().get_style_set("PANEL_FRAME_CENTRE");
     const int32_t gx = centre.x_spacing;

@@ -69,8 +69,8 @@ void COACH_PAGE::create_strategy_tab()
     GUI_SKIN& skin = get_gui_skin();
     const int32_t gx = skin.get_style_set("PANEL_FRAME_CENTRE").x_spacing;
     column_x = gx + column_width;
-    const int32_t W = frame->get_content()->get_width();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t W = frame->get_centre_width();
+    const int32_t H = frame->get_centre_height();
     const WM_STYLE_SET& grid_style = skin.get_style_set("GRID_BLUE");
     const int16_t page_rows = static_cast<int16_t>(std::max(1, 20 - grid_style.y_spacing));
     const int16_t one[1] = {1};

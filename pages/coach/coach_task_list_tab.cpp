@@ -213,8 +213,8 @@ void COACH_PAGE::create_task_list_tab()
     COACH* coach = get_coach();
     if (coach == nullptr || frame == nullptr)
         return;
-    const int32_t W = frame->get_content()->get_width();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t W = frame->get_centre_width();
+    const int32_t H = frame->get_centre_height();
     const int32_t R = coach_tlti::row_height();
     const HUMAN_MANAGER* m = db->current_manager;
     const int16_t one[1] = {1};

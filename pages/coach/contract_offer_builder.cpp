@@ -255,8 +255,8 @@ void PLAYER_CONTRACT_PAGE::create_offer_summary()
         frame->remove_object(summary_box, true, true);
         summary_box = nullptr;
     }
-    const int32_t W = frame->get_content()->get_width();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t W = frame->get_centre_width();
+    const int32_t H = frame->get_centre_height();
     const int32_t right = std::max(builder_left + 40, W - 1);
     const int32_t bottom = std::max(summary_top + 40, H - 1);
     auto* box = new WM_SCRIPT(static_cast<int16_t>(builder_left), static_cast<int16_t>(summary_top),

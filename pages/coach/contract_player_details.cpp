@@ -44,8 +44,8 @@ void PLAYER_CONTRACT_PAGE::create_player_details()
     PLAYER* player = db != nullptr ? db->get_player(user_id) : nullptr;
     if (player == nullptr || frame == nullptr)
         return;
-    const int32_t W = frame->get_content()->get_width();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t W = frame->get_centre_width();
+    const int32_t H = frame->get_centre_height();
     const int32_t g = cpdi::constant("MIDDLE_AREA_PANEL_X_GAP", 4);
     const int32_t vg = cpdi::constant("MIDDLE_AREA_PANEL_Y_GAP", 4);
     const int32_t R = cpdi::constant("PROFILE_PANEL_ROW_HEIGHT", 20);

@@ -135,8 +135,8 @@ void PLAYER_CONTRACT_PAGE::create_scouting_report()
                                                                          : nullptr;
     const bool pitcher = player->position == 1;
 
-    const int32_t W = frame->get_content()->get_width();
-    const int32_t H = frame->get_content()->get_height();
+    const int32_t W = frame->get_centre_width();
+    const int32_t H = frame->get_centre_height();
     const int32_t xg = csri::constant("MIDDLE_AREA_PANEL_X_GAP", 4);
     const int32_t yg = csri::constant("MIDDLE_AREA_PANEL_Y_GAP", 4);
     const int32_t R = csri::constant("PROFILE_PANEL_ROW_HEIGHT", 20);

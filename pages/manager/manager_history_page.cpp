@@ -106,8 +106,8 @@ void MANAGER_HISTORY_PAGE::create_page()
     options.total_losses = totals.l;
     options.total_pct = totals.pct;
     const auto rows = compose_managerial_history(manager->history, options);
-    grid = build_managerial_history_grid(rows, false, frame->get_content()->get_width(),
-                                         frame->get_content()->get_height());
+    grid = build_managerial_history_grid(rows, false, frame->get_centre_width(),
+                                         frame->get_centre_height());
     frame->add_object(grid, true);
 }
 

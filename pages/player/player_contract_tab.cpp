@@ -324,8 +324,8 @@ void PLAYER_PAGE::create_contract_status_tab()
     create_player_header();
     GUI_SKIN& skin = get_gui_skin();
     const WM_STYLE_SET& centre = skin.get_style_set("PANEL_FRAME_CENTRE");
-    const int16_t cw = frame->get_content()->get_width();
-    const int16_t ch = frame->get_content()->get_height();
+    const int16_t cw = frame->get_centre_width();
+    const int16_t ch = frame->get_centre_height();
     const int32_t rh = player_row_height();
     const int32_t w0 = content_width;
     const int32_t x0 = centre.x_spacing + w0;
@@ -363,7 +363,7 @@ void PLAYER_PAGE::create_news_tab()
     else if (player_messages.count == 0)
         selected_message_id = -1;
     GUI_SKIN& skin = get_gui_skin();
-    const int16_t w = frame->get_content()->get_width();
+    const int16_t w = frame->get_centre_width();
     const int16_t rows = static_cast<int16_t>(news_list_rows());
     int16_t row_height = static_cast<int16_t>(skin.get_constant("PROFILE_PANEL_ROW_HEIGHT"));
     if (row_height <= 0)
@@ -384,7 +384,7 @@ int32_t PLAYER_PAGE::news_list_rows() const
 {
     // Half the centre, less the list's heading and count line, in whole rows.
     GUI_SKIN& skin = get_gui_skin();
-    const int32_t h = frame != nullptr ? frame->get_content()->get_height() : 0;
+    const int32_t h = frame != nullptr ? frame->get_centre_height() : 0;
     const int32_t gap = skin.get_constant("MIDDLE_AREA_PANEL_Y_GAP");
     int32_t row_height = skin.get_constant("PROFILE_PANEL_ROW_HEIGHT");
     if (row_height <= 0)

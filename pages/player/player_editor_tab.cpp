@@ -709,8 +709,8 @@ void PLAYER_PAGE::create_editor_tab()
     editor_height_label = editor_weight_label = nullptr;
     GUI_SKIN& skin = get_gui_skin();
     const int32_t gap = skin.get_constant("MIDDLE_AREA_PANEL_X_GAP");
-    const int16_t cw = frame->get_content()->get_width();
-    const int16_t ch = frame->get_content()->get_height();
+    const int16_t cw = frame->get_centre_width();
+    const int16_t ch = frame->get_centre_height();
     const int32_t w = (cw - gap - 1) / 2;
     const auto rows = static_cast<int16_t>(std::max<int32_t>(1, ch / player_row_height()));
     const int16_t one[] = {1};

@@ -228,8 +228,8 @@ void PLAYER_PAGE::create_player_header()
     GUI_SKIN& skin = get_gui_skin();
     const int32_t g = player_row_height();
     const WM_STYLE_SET& centre = skin.get_style_set("PANEL_FRAME_CENTRE");
-    const int16_t cw = frame->get_content()->get_width();
-    const int16_t ch = frame->get_content()->get_height();
+    const int16_t cw = frame->get_centre_width();
+    const int16_t ch = frame->get_centre_height();
     content_width = static_cast<int16_t>(cw / 3 - centre.x_spacing);
     panel_rows = 18;
     content_y = centre.y_spacing + g * 18;

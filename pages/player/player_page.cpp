@@ -304,8 +304,8 @@ void PLAYER_PAGE::show_message()
     if (message == nullptr)
         return;
     GUI_SKIN& skin = get_gui_skin();
-    const int16_t w = frame->get_content()->get_width();
-    const int16_t h = frame->get_content()->get_height();
+    const int16_t w = frame->get_centre_width();
+    const int16_t h = frame->get_centre_height();
     int32_t row_height = skin.get_constant("PROFILE_PANEL_ROW_HEIGHT");
     if (row_height <= 0)
         row_height = 20;

@@ -193,8 +193,8 @@ void PLAYER_PAGE::create_profile_tab()
         return;
     create_player_header();
     const WM_STYLE_SET& centre = ppt::style("PANEL_FRAME_CENTRE");
-    const int16_t cw = frame->get_content()->get_width();
-    const int16_t ch = frame->get_content()->get_height();
+    const int16_t cw = frame->get_centre_width();
+    const int16_t ch = frame->get_centre_height();
     const int32_t g = player_row_height();
     content_x = content_width + centre.x_spacing;
     const bool pitcher = player->position == 1;
@@ -252,8 +252,8 @@ void PLAYER_PAGE::create_ratings_tab()
     if (player == nullptr || frame == nullptr)
         return;
     const WM_STYLE_SET& centre = ppt::style("PANEL_FRAME_CENTRE");
-    const int16_t cw = frame->get_content()->get_width();
-    const int16_t ch = frame->get_content()->get_height();
+    const int16_t cw = frame->get_centre_width();
+    const int16_t ch = frame->get_centre_height();
     const int32_t g = player_row_height();
     const int32_t xs = centre.x_spacing, ys = centre.y_spacing;
     const int32_t x0 = content_width + xs;

@@ -42,8 +42,8 @@ void PLAYER_PAGE::create_scouting_reports_tab()
         return;
     create_player_header();
     const WM_STYLE_SET& centre = psct::style("PANEL_FRAME_CENTRE");
-    const int16_t w = frame->get_content()->get_width();
-    const int16_t h = frame->get_content()->get_height();
+    const int16_t w = frame->get_centre_width();
+    const int16_t h = frame->get_centre_height();
     const int32_t row_height = player_row_height();
     const int32_t left = content_width + centre.x_spacing;
     const int32_t bottom = h / 2 - centre.y_spacing;

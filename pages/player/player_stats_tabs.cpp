@@ -103,8 +103,8 @@ WM_MENU* add_item_menu(PLAYER_PAGE* page, const char* caption, const std::vector
 // lines (header first) made as they come into view.
 WM_GRID* add_table_lines(PLAYER_PAGE* page, const STAT_COLUMNS& columns, STAT_LINES all)
 {
-    const int16_t cw = page->frame->get_content()->get_width();
-    const int16_t ch = page->frame->get_content()->get_height();
+    const int16_t cw = page->frame->get_centre_width();
+    const int16_t ch = page->frame->get_centre_height();
     const int32_t g = player_row_height();
     auto* grid =
         new PLAYER_STAT_GRID(static_cast<int16_t>(page->content_x), static_cast<int16_t>(page->content_y), cw,
@@ -186,8 +186,8 @@ void PLAYER_PAGE::create_pitching_stats_tab(bool real_life, bool neutralized)
     pst::next_menu_place(this, pst::add_menu(this, "View", pst::pitching_views));
     pst::next_menu_place(this, pst::add_menu(this, "League Scope", pst::scopes));
     const WM_MENU* last = pst::add_menu(this, "Splits", pst::splits);
-    const int16_t cw = frame->get_content()->get_width();
-    const int16_t ch = frame->get_content()->get_height();
+    const int16_t cw = frame->get_centre_width();
+    const int16_t ch = frame->get_centre_height();
     panel_rows = (ch / player_row_height()) / 2;
     content_width = cw - left - pst::style("PANEL_FRAME_CENTRE").x_spacing;
     pst::below_menus(this, left, last);
@@ -246,7 +246,7 @@ void PLAYER_PAGE::create_batting_game_log_tab()
     if (!pst::start_stats_tab(this, &player))
         return;
     content_width =
-        frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
+        frame->get_centre_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
     pst::add_table_lines(this, get_batting_game_log_columns(),
                          build_batting_game_log_lines(player->game_batting_lines, view_options.game_log));
 }
@@ -257,7 +257,7 @@ void PLAYER_PAGE::create_pitching_game_log_tab()
     if (!pst::start_stats_tab(this, &player))
         return;
     content_width =
-        frame->get_content()->get_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
+        frame->get_centre_width() - content_x - pst::style("PANEL_FRAME_CENTRE").x_spacing;
     pst::add_table_lines(this, get_pitching_game_log_columns(),
                          build_pitching_game_log_lines(player->game_pitching_lines, player->id, view_options.game_log));
 }
@@ -279,8 +279,8 @@ void PLAYER_PAGE::create_streaks_tab(bool pitching)
         return;
     // A short table: the upper half of the centre area, every line made at once since
     // its column layout changes from title to lines.
-    const int16_t cw = frame->get_content()->get_width();
-    const int16_t ch = frame->get_content()->get_height();
+    const int16_t cw = frame->get_centre_width();
+    const int16_t ch = frame->get_centre_height();
     const int16_t bottom = static_cast<int16_t>(ch / 2 - pst::style("PANEL_FRAME_CENTRE").y_spacing);
     const int16_t one[] = {1};
     auto* grid =
@@ -361,8 +361,8 @@ void build_splits_tab(PLAYER_PAGE* page, PLAYER_SPLIT_TABLE table)
                                         get_split_team_items(table, team_ids)));
     team_ids.clear();
     const WM_MENU* last = add_item_menu(page, "Double Splits", get_double_split_items(table));
-    const int16_t cw = page->frame->get_content()->get_width();
-    const int16_t ch = page->frame->get_content()->get_height();
+    const int16_t cw = page->frame->get_centre_width();
+    const int16_t ch = page->frame->get_centre_height();
     page->panel_rows = (ch / player_row_height()) / 2;
     page->content_width = cw - left - style("PANEL_FRAME_CENTRE").x_spacing;
     below_menus(page, left, last);
