@@ -19,6 +19,10 @@ struct NET_SETTINGS
     int32_t web_server_port = 8008;
     // Certificates trusted besides the system store (a PEM file; empty: none).
     KWEL_STRING tls_extra_ca_file;
+    // A mail login goes only over TLS unless this is 1 (a server on a trusted network).
+    int32_t smtp_allow_plain = 0;
+    // The SMS gateway ("host" or "host:port") when a sender names none.
+    KWEL_STRING sms_gateway_url;
 };
 
 enum : int32_t

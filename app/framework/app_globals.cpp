@@ -23,6 +23,7 @@ bool debug_facegen = false;
 int32_t create_data_file_mode = 0;
 bool web_mode = false;
 WEB_SERVER* app_web_server = nullptr;
+LAN_MESSENGER* app_lan_messenger = nullptr;
 uint8_t test_mode = 0;
 
 int32_t window_size_index = 0;

@@ -26,6 +26,10 @@ extern bool web_mode;
 // The remote view's server: made and started in web mode only, else null.
 class WEB_SERVER;
 extern WEB_SERVER* app_web_server;
+// The application's LAN messenger: made at start-up, idle (it opens no port) until a
+// feature asks it to listen or connect.
+class LAN_MESSENGER;
+extern LAN_MESSENGER* app_lan_messenger;
 extern uint8_t test_mode;             // 0..9
 
 // Window and unit settings.

@@ -15,6 +15,7 @@
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
 #include "model/database/database.h"
+#include "net/messaging/lan_messenger.h"
 #include "net/net_settings.h"
 #include "net/web/web_server.h"
 #include "platform/fatal_error.h"
@@ -144,6 +145,8 @@ void APP_FRAMEWORK::shutdown()
     aml::note_step("stop web server");
     delete app_web_server;
     app_web_server = nullptr;
+    delete app_lan_messenger;
+    app_lan_messenger = nullptr;
     aml::note_step("free text file cache");
     delete txt_file_cache;
     txt_file_cache = nullptr;

@@ -70,6 +70,9 @@ constexpr DEFAULT_ENTRY app_defaults[] = {
     // takes any free port (the printed address names it).
     {"web_server_address", "127.0.0.1"},
     {"web_server_port", "8008"},
+    // A mail login only over TLS unless set to 1.
+    {"smtp_allow_plain", "0"},
+    {"sms_gateway_url", ""},
 };
 
 constexpr const char* engine_header =
@@ -370,6 +373,10 @@ void APP_FRAMEWORK::read_application_settings()
     net_settings.web_server_port = 8008;
     if (asi::read_number("web_server_port", &n) && n >= 0 && n <= 65535)
         net_settings.web_server_port = n;
+    net_settings.smtp_allow_plain = asi::read_number("smtp_allow_plain", &n) && n == 1 ? 1 : 0;
+    net_settings.sms_gateway_url = "";
+    if (const char* text = read_app_config_string("sms_gateway_url"); text != nullptr)
+        net_settings.sms_gateway_url = text;
     if (asi::read_number("facegen_detail_level", &n))
     {
         const int16_t level = static_cast<int16_t>(n);

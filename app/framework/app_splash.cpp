@@ -10,6 +10,8 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
 #include "app/framework/vorn_style_sets.h"
+#include "net/messaging/lan_messenger.h"
+#include "net/messaging/mail_and_sms.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_dialog.h"
 #include "gui/core/wm_script.h"
@@ -208,6 +210,10 @@ void APP_FRAMEWORK::logo_displaying()
     load_vorn_style_sets(get_gui_skin());
     aspl::take_default_styles();
     read_application_settings();
+    // Mail and SMS share one socket table with its trace; the messenger stays idle.
+    start_messaging();
+    if (app_lan_messenger == nullptr)
+        app_lan_messenger = new LAN_MESSENGER(1, 0, 0, 2048);
     // Pictures of faces from here on, unless they are switched off.
     APP_FACE_GENERATOR_STARTUP::start();
     if (is_user_data_installed())
