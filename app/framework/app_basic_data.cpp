@@ -1,5 +1,6 @@
 // The basic game data built behind the splash, and the layout of the screen areas.
 #include "app/framework/app_framework.h"
+#include "app/framework/app_manual_source.h"
 
 #include <cctype>
 #include <typeinfo>
@@ -119,6 +120,7 @@ void start_help_engine()
     hooks.get_shown_browser_page = get_shown_browser_page;
     hooks.get_history_folder = get_history_folder;
     hooks.get_help_dialog_mode = get_help_dialog_mode;
+    install_online_manual_source(app_settings.online_manual_host.c_str());
     if (help_engine != nullptr)
         return;
     help_engine = new HELP_ENGINE();

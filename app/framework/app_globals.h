@@ -86,6 +86,9 @@ struct APP_SETTINGS
     int32_t handle_team_files_after_import = 0;
     int32_t help_dialog_mode = 0;
     int32_t online_mode = 2;
+    // The online manual's host ("name" or "name:port"); empty: help pages come only from
+    // this machine.
+    KWEL_STRING online_manual_host;
     KWEL_STRING my_browser_exe;
     KWEL_STRING my_browser_cmd;
     bool enable_developer_tools = false;

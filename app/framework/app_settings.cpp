@@ -73,6 +73,8 @@ constexpr DEFAULT_ENTRY app_defaults[] = {
     // A mail login only over TLS unless set to 1.
     {"smtp_allow_plain", "0"},
     {"sms_gateway_url", ""},
+    // The online manual's host; empty: help pages come only from this machine.
+    {"online_manual_host", ""},
 };
 
 constexpr const char* engine_header =
@@ -434,6 +436,9 @@ void APP_FRAMEWORK::read_application_settings()
         s.help_dialog_mode = static_cast<int16_t>(n) == 1 ? 1 : 0;
     if (asi::read_number("online_mode", &n))
         s.online_mode = static_cast<uint16_t>(n) <= 2 ? n : 2;
+    s.online_manual_host = "";
+    if (const char* text = read_app_config_string("online_manual_host"); text != nullptr)
+        s.online_manual_host = text;
     if (const char* text = read_app_config_string("my_browser_exe"); text != nullptr && *text != '\0')
         s.my_browser_exe = text;
     if (const char* text = read_app_config_string("my_browser_cmd"); text != nullptr && *text != '\0')

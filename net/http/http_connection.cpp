@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "net/net_settings.h"
 #include "net/tls/tls_channel.h"
@@ -783,6 +784,9 @@ bool HTTP_CONNECTION::load_file(const char* url, bool quiet, const FOLDER* targe
         uint16_t new_port = 80;
         if (!split_url(location.c_str(), &is_https, &new_host, &new_port, &new_path) || (secure && !is_https) ||
             !hci::is_clean_text(new_path))
+            break;
+        if (same_host_redirects_only &&
+            (strcasecmp(new_host.c_str(), host.c_str()) != 0 || new_port != port || is_https != secure))
             break;
         host = new_host;
         port = new_port;

@@ -76,6 +76,10 @@ class HTTP_CONNECTION
     // body fails the load.
     void set_body_limit(int64_t bytes) { body_limit = bytes < 0 ? 0 : bytes; }
 
+    // A redirect to another host, port or scheme ends the load (a source whose pages
+    // must come from the one server the user named).
+    bool same_host_redirects_only = false;
+
     HTTP_PROGRESS_CALLBACK progress_callback = nullptr;
     void* progress_user_data = nullptr;
     int32_t progress_interval_ms = 300;

@@ -40,15 +40,17 @@ void forget_expired()
 {
     const int64_t now = lan_clock_ms();
     auto& list = pending_replies();
-    list.erase(std::remove_if(list.begin(), list.end(), [now](const PENDING_REPLY& p) { return p.expires <= now; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [now](const PENDING_REPLY& p) { return p.expires <= now; }),
+        list.end());
 }
 
 void remember(NETWORK_CLIENT* client, int32_t id, LAN_MESSENGER* messenger, LAN_CONNECTION* connection,
               const std::string& peer)
 {
     forget_expired();
-    pending_replies().push_back({client, id, messenger, connection, peer, lan_clock_ms() + LAN_REPLY_LIFETIME_MS});
+    pending_replies().push_back(
+        {client, id, messenger, connection, peer, lan_clock_ms() + LAN_REPLY_LIFETIME_MS});
 }
 
 int32_t random_id()
@@ -110,7 +112,8 @@ LAN_MESSENGER::~LAN_MESSENGER()
 }
 
 bool LAN_MESSENGER::listen(uint16_t port, LAN_MESSAGE_HANDLER handler, void* handler_data,
-                           LAN_CONNECTION_CALLBACK on_connect, LAN_CONNECTION_CALLBACK on_disconnect, void* data)
+                           LAN_CONNECTION_CALLBACK on_connect, LAN_CONNECTION_CALLBACK on_disconnect,
+                           void* data)
 {
     default_handler = handler;
     default_handler_data = handler_data;
@@ -173,9 +176,13 @@ void LAN_MESSENGER::drop(LAN_CONNECTION* connection, int32_t flag)
     delete connection;
 }
 
-void LAN_MESSENGER::disconnect(LAN_CONNECTION* connection, int32_t flag) { drop(connection, flag); }
+void LAN_MESSENGER::disconnect(LAN_CONNECTION* connection, int32_t flag)
+{
+    drop(connection, flag);
+}
 
-bool LAN_MESSENGER::frame_out(int16_t slot, NETWORK_MESSAGE* message, int32_t field1, int32_t field2, bool queued)
+bool LAN_MESSENGER::frame_out(int16_t slot, NETWORK_MESSAGE* message, int32_t field1, int32_t field2,
+                              bool queued)
 {
     if (message == nullptr)
         return false;
@@ -191,7 +198,8 @@ bool LAN_MESSENGER::frame_out(int16_t slot, NETWORK_MESSAGE* message, int32_t fi
         sockets.queue_send(slot, message->get_data(), size);
         return sockets.is_connection_open(slot);
     }
-    return sockets.send_all(slot, prefix, 5) == 5 && sockets.send_all(slot, message->get_data(), size) == size;
+    return sockets.send_all(slot, prefix, 5) == 5 &&
+           sockets.send_all(slot, message->get_data(), size) == size;
 }
 
 bool LAN_MESSENGER::send_message(int16_t slot, NETWORK_MESSAGE* message, int32_t field1, int32_t field2)
@@ -225,7 +233,8 @@ void LAN_MESSENGER::send_enquiry(const char* name)
     std::vector<uint8_t> datagram(ENQUIRY_PREFIX, ENQUIRY_PREFIX + PREFIX_LENGTH);
     datagram.insert(datagram.end(), enquiry_name.begin(), enquiry_name.end());
     datagram.push_back(0);
-    sockets.send_datagram(udp_port, datagram.data(), static_cast<int32_t>(datagram.size()), nullptr, discovery_port);
+    sockets.send_datagram(udp_port, datagram.data(), static_cast<int32_t>(datagram.size()), nullptr,
+                          discovery_port);
 }
 
 void LAN_MESSENGER::set_discovery_reply(const char* name, const char* text2, int32_t value, const char* text3)
@@ -264,8 +273,9 @@ bool LAN_MESSENGER::read_connection(LAN_CONNECTION* connection)
     {
         if (connection->frame_size == 0)
         {
-            const int32_t got = sockets.receive(connection->slot, connection->prefix + connection->prefix_received,
-                                                5 - connection->prefix_received);
+            const int32_t got =
+                sockets.receive(connection->slot, connection->prefix + connection->prefix_received,
+                                5 - connection->prefix_received);
             if (got < 0)
                 return false;
             if (got == 0)
@@ -325,8 +335,8 @@ void LAN_MESSENGER::read_datagram()
         const uint8_t* at = buffer + PREFIX_LENGTH;
         std::string name;
         if (!discovery_reply.empty() && read_text(at, end, name) && name == discovery_name)
-            sockets.send_datagram(udp_port, discovery_reply.data(), static_cast<int32_t>(discovery_reply.size()),
-                                  from.c_str(), sender_port);
+            sockets.send_datagram(udp_port, discovery_reply.data(),
+                                  static_cast<int32_t>(discovery_reply.size()), from.c_str(), sender_port);
         return;
     }
     if (length > PREFIX_LENGTH && std::memcmp(buffer, REPLY_PREFIX, PREFIX_LENGTH) == 0)
@@ -334,8 +344,8 @@ void LAN_MESSENGER::read_datagram()
         const uint8_t* at = buffer + PREFIX_LENGTH;
         std::string name, text2, text3;
         int32_t value = 0;
-        if (!enquiry_asked || discovery_handler == nullptr || !read_text(at, end, name) || name != enquiry_name ||
-            end - at < 4)
+        if (!enquiry_asked || discovery_handler == nullptr || !read_text(at, end, name) ||
+            name != enquiry_name || end - at < 4)
             return;
         std::memcpy(&value, at, 4);
         at += 4;
@@ -386,8 +396,9 @@ void LAN_MESSENGER::poll()
 NETWORK_CLIENT::~NETWORK_CLIENT()
 {
     auto& list = pending_replies();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const PENDING_REPLY& p) { return p.client == this; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [this](const PENDING_REPLY& p) { return p.client == this; }),
+        list.end());
 }
 
 bool NETWORK_CLIENT::send_request(int16_t slot, NETWORK_MESSAGE* message, bool new_id)
@@ -403,7 +414,8 @@ bool NETWORK_CLIENT::send_request(int16_t slot, NETWORK_MESSAGE* message, bool n
     return true;
 }
 
-bool NETWORK_CLIENT::send_datagram_request(const char* host, uint16_t port, NETWORK_MESSAGE* message, bool new_id)
+bool NETWORK_CLIENT::send_datagram_request(const char* host, uint16_t port, NETWORK_MESSAGE* message,
+                                           bool new_id)
 {
     if (messenger == nullptr || host == nullptr || *host == '\0')
         return false;

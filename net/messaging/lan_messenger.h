@@ -32,8 +32,8 @@ using LAN_MESSAGE_HANDLER = void (*)(LAN_MESSENGER* messenger, LAN_CONNECTION* c
                                      NETWORK_MESSAGE* message, void* user_data);
 using LAN_CONNECTION_CALLBACK = void (*)(LAN_MESSENGER* messenger, LAN_CONNECTION* connection, void* data,
                                          int32_t flag);
-using LAN_DATAGRAM_HANDLER = void (*)(LAN_MESSENGER* messenger, const char* sender_address, uint16_t sender_port,
-                                      NETWORK_MESSAGE* message, int32_t id);
+using LAN_DATAGRAM_HANDLER = void (*)(LAN_MESSENGER* messenger, const char* sender_address,
+                                      uint16_t sender_port, NETWORK_MESSAGE* message, int32_t id);
 using LAN_DISCOVERY_HANDLER = void (*)(const char* text2, int32_t value, const char* text3,
                                        const char* sender_address);
 
@@ -63,7 +63,8 @@ class LAN_MESSENGER
     ~LAN_MESSENGER();
 
     bool listen(uint16_t port, LAN_MESSAGE_HANDLER default_handler, void* handler_data,
-                LAN_CONNECTION_CALLBACK on_connect, LAN_CONNECTION_CALLBACK on_disconnect, void* callback_data);
+                LAN_CONNECTION_CALLBACK on_connect, LAN_CONNECTION_CALLBACK on_disconnect,
+                void* callback_data);
     bool open_datagram_port(uint16_t port, LAN_DATAGRAM_HANDLER handler, void* handler_data);
     LAN_CONNECTION* connect(const char* host, uint16_t port, LAN_MESSAGE_HANDLER handler, void* user_data);
     void disconnect(LAN_CONNECTION* connection, int32_t flag);

@@ -132,8 +132,8 @@ void append_encoded(std::string& out, const char* text)
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p)
     {
         const unsigned char c = *p;
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~')
             out += static_cast<char>(c);
         else
         {
@@ -290,12 +290,14 @@ int16_t open_smtp_connection(const char* server, int32_t port, const char* greet
     return slot;
 }
 
-bool send_email(int16_t slot, const char* recipient, const char* subject, const char* body, const char* sender)
+bool send_email(int16_t slot, const char* recipient, const char* subject, const char* body,
+                const char* sender)
 {
     if (slot < 0 || recipient == nullptr || subject == nullptr || body == nullptr || sender == nullptr ||
         std::strlen(subject) > 256)
         return false;
-    if (has_line_break_or_control(recipient) || has_line_break_or_control(subject) || has_line_break_or_control(sender))
+    if (has_line_break_or_control(recipient) || has_line_break_or_control(subject) ||
+        has_line_break_or_control(sender))
         return false;
     const time_t noted = std::time(nullptr);
     const int64_t start = mail_clock_ms();
@@ -405,8 +407,9 @@ bool my_send_email(const char* smtp_server, int32_t smtp_port, const char* user,
 
 int16_t open_sms_connection(const char* gateway_host)
 {
-    const char* named =
-        gateway_host != nullptr && *gateway_host != '\0' ? gateway_host : net_settings.sms_gateway_url.c_str();
+    const char* named = gateway_host != nullptr && *gateway_host != '\0'
+                            ? gateway_host
+                            : net_settings.sms_gateway_url.c_str();
     std::string host;
     uint16_t port = 80;
     split_host(named, host, port, 80);
@@ -450,15 +453,17 @@ bool send_sms(int16_t slot, const char* api_id, const char* user, const char* pa
     while (start <= message.size())
     {
         const size_t blank = message.find(' ', start);
-        append_encoded(request, message.substr(start, blank == std::string::npos ? std::string::npos : blank - start)
-                                    .c_str());
+        append_encoded(
+            request,
+            message.substr(start, blank == std::string::npos ? std::string::npos : blank - start).c_str());
         if (blank == std::string::npos)
             break;
         request += '+';
         start = blank + 1;
     }
     request += " HTTP/1.1\r\nConnection: Keep-Alive\r\nHost: " + host->second + "\r\n\r\n";
-    const int32_t sent = messaging_sockets().send_all(slot, request.data(), static_cast<int32_t>(request.size()));
+    const int32_t sent =
+        messaging_sockets().send_all(slot, request.data(), static_cast<int32_t>(request.size()));
     std::memset(request.data(), 0, request.size());
     return sent > 0;
 }

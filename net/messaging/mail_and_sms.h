@@ -31,7 +31,8 @@ bool my_send_email(const char* smtp_server, int32_t smtp_port, const char* user,
 int16_t open_smtp_connection(const char* server, int32_t port, const char* greeting_name, const char* user,
                              const char* password);
 // One mail transaction on an open connection; true when the server accepted the mail.
-bool send_email(int16_t slot, const char* recipient, const char* subject, const char* body, const char* sender);
+bool send_email(int16_t slot, const char* recipient, const char* subject, const char* body,
+                const char* sender);
 // Closes the slot (no QUIT) and sets it to -1.
 void close_smtp_connection(int16_t* slot);
 // True when a final reply line with exactly that code arrives within 3000 ms.

@@ -1,4 +1,5 @@
 #include "reports/help/help_engine.h"
+#include "reports/help/help_manual_source.h"
 
 #include <cctype>
 #include <cstdio>
@@ -211,12 +212,6 @@ bool HELP_ENGINE::is_safe_help_name(const std::string& name)
     return true;
 }
 
-std::string HELP_ENGINE::fetch_online_manual_page(std::string&, const FOLDER&, const FOLDER&) const
-{
-    // No manual source yet: the templates on disk are the pages.
-    return std::string();
-}
-
 std::string HELP_ENGINE::build_page(std::string page_file, std::string content_template, const std::string& title,
                                     FRAME_SET frames, STUB_KIND stub, const std::string& toc_template) const
 {
@@ -226,7 +221,13 @@ std::string HELP_ENGINE::build_page(std::string page_file, std::string content_t
         get_template(manual ? "manual_page.tpl" : "help_page.tpl", true, TEMPLATE_KIND_REPORT);
     if (frame)
     {
-        frame->set_value("APPLICATION_MANUAL_URL", HELP_MANUAL_URL);
+        // The online manual's start page while one is set and may be asked; the local
+        // table of contents otherwise (and always during the start-up check).
+        const HELP_MANUAL_SOURCE& source = help_manual_source();
+        const std::string manual_url = !offline_check && online_mode_now(source) != 0 && !source.host.empty()
+                                           ? "http://" + source.host + HELP_MANUAL_START_PATH
+                                           : std::string(HELP_MANUAL_URL);
+        frame->set_value("APPLICATION_MANUAL_URL", manual_url.c_str());
         frame->set_value("APPLICATION_HOMEPAGE_URL", HELP_HOMEPAGE_URL);
         frame->set_value("APPLICATION_FAQ_URL", HELP_FAQ_URL);
         frame->set_value("APPLICATION_SUPPORT_URL", HELP_SUPPORT_URL);
@@ -403,6 +404,13 @@ std::string HELP_ENGINE::make_manual_page(std::string& name) const
 
 void HELP_ENGINE::check_help_files() const
 {
+    // Nothing is downloaded while the start-up rebuilds the pages.
+    struct OFFLINE
+    {
+        bool& flag;
+        explicit OFFLINE(bool& f) : flag(f) { flag = true; }
+        ~OFFLINE() { flag = false; }
+    } offline(offline_check);
     // Without the frames of the help pages nothing worth writing can be built: an
     // installation that lacks them keeps whatever pages it has.
     FOLDER frames("$MYCUSTDATA");

@@ -37,8 +37,8 @@ enum HELP_KIND : int32_t
     HELP_KIND_BROWSER = 5, // a browser panel
 };
 
-// Where the help links of the pages lead (the local table of contents stands in for the
-// online manual until a manual source exists).
+// Where the help links of the pages lead without an online manual: the local table of
+// contents.
 constexpr const char* HELP_MANUAL_URL = "toc.html";
 constexpr const char* HELP_HOMEPAGE_URL = "https://vorn-baseball.example.org/cms/index.php?page=vorn-baseball";
 constexpr const char* HELP_FAQ_URL = "https://vorn-baseball.example.org/board/vorn-9-faq/";
@@ -70,9 +70,10 @@ class HELP_ENGINE
     // The start-up check: rebuilds every help page without help_index.html and every
     // manual page without toc.html.
     void check_help_files() const;
-    // The manual source: refreshes a content template from the online manual. There is
-    // no manual source in this program yet, so the local templates stand and the note is
-    // empty; name may be converted (conversions.txt) by a source that has one.
+    // Refreshes a content template from the online manual (help_manual_source.h) when
+    // the online mode and the template's age ask for it, with the images the page shows;
+    // the note says where the content came from. The name may be converted
+    // (conversions.txt). Without a manual host nothing is downloaded.
     std::string fetch_online_manual_page(std::string& template_name, const FOLDER& page_folder,
                                          const FOLDER& image_folder) const;
 
@@ -118,6 +119,8 @@ class HELP_ENGINE
                            FRAME_SET frames, STUB_KIND stub, const std::string& toc_template) const;
 
     std::vector<HELP_PAGE_ENTRY> page_names;
+    // Set while the start-up check rebuilds the pages.
+    mutable bool offline_check = false;
     FOLDER help_folder;
     FOLDER templates_folder;
     FOLDER images_folder;

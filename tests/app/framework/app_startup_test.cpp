@@ -66,7 +66,7 @@ TEST_F(APP_INSTALL, FreshStartWritesAppAndEngineByteForByte)
         "sqldump_csv_delimiter\n\t,\nsqldump_drop_table\n\t1\nsqldump_include_field_names_in_inserts\n\t0\n"
         "trace_mode\n\t0\nftp_timeout_milliseconds\n\t15000\nftp_tls_mode\n\t1\nhttp_timeout_milliseconds\n\t5000\n"
         "help_dialog_mode\n\t0\nonline_mode\n\t2\nweb_server_address\n\t127.0.0.1\nweb_server_port\n\t8008\n"
-        "smtp_allow_plain\n\t0\nsms_gateway_url\n\t\n";
+        "smtp_allow_plain\n\t0\nsms_gateway_url\n\t\nonline_manual_host\n\t\n";
     // Start-up has added its crash flags behind the defaults.
     EXPECT_EQ(expected_app + "crashed_on_startup\n\t1\nprogram_running\n\t1\n", app_file());
     const std::string engine = kwel_test::read_file(config_path() + "/engine");

@@ -67,7 +67,10 @@ void collect(LAN_MESSENGER*, LAN_CONNECTION*, NETWORK_MESSAGE* message, void* da
     static_cast<SEEN*>(data)->messages.push_back(body_of(message));
 }
 
-void on_connect(LAN_MESSENGER*, LAN_CONNECTION*, void* data, int32_t) { ++static_cast<SEEN*>(data)->connects; }
+void on_connect(LAN_MESSENGER*, LAN_CONNECTION*, void* data, int32_t)
+{
+    ++static_cast<SEEN*>(data)->connects;
+}
 void on_disconnect(LAN_MESSENGER*, LAN_CONNECTION*, void* data, int32_t)
 {
     ++static_cast<SEEN*>(data)->disconnects;
@@ -157,7 +160,8 @@ TEST_F(LanMessenger, AnAnswerWithAGuessedIdOrFromAnotherPeerReachesNoClient)
         LAN_CONNECTION* over;
         int32_t id;
     };
-    for (const CASE c : {CASE{"a guessed id", quiet, id + 1}, CASE{"the right id from another peer", first, id}})
+    for (const CASE c :
+         {CASE{"a guessed id", quiet, id + 1}, CASE{"the right id from another peer", first, id}})
     {
         SCOPED_TRACE(c.why);
         at_client.messages.clear();
@@ -225,9 +229,9 @@ TEST_F(LanMessenger, DiscoveryAnswersOnlyItsOwnNameAndADatagramQuestionComesBack
     client.set_discovery_port(server.get_udp_port());
     server.set_discovery_port(client.get_udp_port());
     server.set_discovery_reply("FBL Online", "Commissioner's copy", 2008, nullptr);
-    client.set_discovery_handler([](const char* text2, int32_t value, const char* text3, const char* address)
-                                 { found.push_back(std::string(text2) + "|" + std::to_string(value) + "|" + text3 +
-                                                   "|" + address); });
+    client.set_discovery_handler(
+        [](const char* text2, int32_t value, const char* text3, const char* address)
+        { found.push_back(std::string(text2) + "|" + std::to_string(value) + "|" + text3 + "|" + address); });
     client.send_enquiry("Another League");
     poll_until({&server, &client}, [] { return !found.empty(); });
     EXPECT_TRUE(found.empty());
@@ -237,15 +241,15 @@ TEST_F(LanMessenger, DiscoveryAnswersOnlyItsOwnNameAndADatagramQuestionComesBack
 
     // The server's datagram handler answers in the same message.
     LAN_MESSENGER echo{1, 0, 1, 2048};
-    ASSERT_TRUE(echo.open_datagram_port(0,
-                                        [](LAN_MESSENGER* m, const char* address, uint16_t port, NETWORK_MESSAGE* message,
-                                           int32_t)
-                                        {
-                                            NETWORK_MESSAGE reply;
-                                            reply.assign(*message);
-                                            m->send_datagram_message(address, port, &reply, 0, 0);
-                                        },
-                                        nullptr));
+    ASSERT_TRUE(echo.open_datagram_port(
+        0,
+        [](LAN_MESSENGER* m, const char* address, uint16_t port, NETWORK_MESSAGE* message, int32_t)
+        {
+            NETWORK_MESSAGE reply;
+            reply.assign(*message);
+            m->send_datagram_message(address, port, &reply, 0, 0);
+        },
+        nullptr));
     ASKER asker(&client);
     asker.seen = &at_client;
     NETWORK_MESSAGE question;

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/ftp/ftp_trace_log.h"
@@ -86,15 +86,15 @@ class MailAndSms : public ::testing::Test
     }
 };
 
-#define START_MAIL_PEER(...)                                                            \
-    do                                                                                  \
-    {                                                                                   \
-        if (!start_mail_peer(__VA_ARGS__))                                              \
-        {                                                                               \
-            if (!peer.skip_reason.empty())                                              \
-                GTEST_SKIP() << peer.skip_reason;                                       \
-            FAIL() << "the mail peer did not start: " << peer.error;                    \
-        }                                                                               \
+#define START_MAIL_PEER(...)                                                                                 \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!start_mail_peer(__VA_ARGS__))                                                                   \
+        {                                                                                                    \
+            if (!peer.skip_reason.empty())                                                                   \
+                GTEST_SKIP() << peer.skip_reason;                                                            \
+            FAIL() << "the mail peer did not start: " << peer.error;                                         \
+        }                                                                                                    \
     } while (0)
 
 // Over TLS with a login: the body's "." and ".x" lines arrive as they were written (a
@@ -104,9 +104,10 @@ TEST_F(MailAndSms, AMailGoesOverTlsWithItsDotLinesIntactAndTheLoginNeverTraced)
 {
     START_MAIL_PEER(true);
     KWEL_STRING error;
-    ASSERT_TRUE(send("u", "secret", "coach@club.test", "Lineup", "First\n.\n.x\nTab\there", "<gm@club.test>",
-                     &error))
-        << error.c_str() << "\n" << whole_mail_trace();
+    ASSERT_TRUE(
+        send("u", "secret", "coach@club.test", "Lineup", "First\n.\n.x\nTab\there", "<gm@club.test>", &error))
+        << error.c_str() << "\n"
+        << whole_mail_trace();
     const std::vector<std::string> mails = received();
     ASSERT_EQ(mails.size(), 1u);
     const std::string& m = mails[0];
@@ -128,7 +129,8 @@ TEST_F(MailAndSms, APlainServerGetsNoLoginUnlessPlainLoginsAreAllowed)
     START_MAIL_PEER(false);
     KWEL_STRING error;
     EXPECT_FALSE(send("u", "secret", "a@b.test", "S", "Body", "c@d.test", &error));
-    EXPECT_STREQ(error.c_str(), "my_send_email - cannot send email:\nCould not open connection to smtp server");
+    EXPECT_STREQ(error.c_str(),
+                 "my_send_email - cannot send email:\nCould not open connection to smtp server");
     EXPECT_EQ(whole_mail_trace().find("> AUTH"), std::string::npos) << whole_mail_trace();
     EXPECT_TRUE(received().empty());
     net_settings.smtp_allow_plain = 1;
@@ -153,15 +155,16 @@ TEST_F(MailAndSms, BadParametersAreRefusedBeforeConnectingAndARefusedRecipientFa
          "my_send_email - cannot send email:\nLine break or control character in recipient\n"},
         {"a@b.test", "S\r\nBcc: x@evil.test", "c@d.test",
          "my_send_email - cannot send email:\nLine break or control character in subject\n"},
-        {"a@b.test", "S", "c@d.test\nDATA", "my_send_email - cannot send email:\nLine break or control character in "
-                                            "sender address\n"},
+        {"a@b.test", "S", "c@d.test\nDATA",
+         "my_send_email - cannot send email:\nLine break or control character in "
+         "sender address\n"},
     };
     for (const CASE& c : cases)
     {
         mail_trace().clear();
         KWEL_STRING error;
-        EXPECT_FALSE(my_send_email("127.0.0.1", 25, nullptr, nullptr, c.recipient, c.subject, "Body", c.sender,
-                                   &error));
+        EXPECT_FALSE(my_send_email("127.0.0.1", 25, nullptr, nullptr, c.recipient, c.subject, "Body",
+                                   c.sender, &error));
         EXPECT_STREQ(error.c_str(), c.error);
         EXPECT_EQ(whole_mail_trace().find("Connecting"), std::string::npos) << c.error;
     }
@@ -197,9 +200,10 @@ TEST_F(MailAndSms, AnSmsRequestNamesItsGatewayAndIsNeverTraced)
     EXPECT_EQ(slot, -1);
     std::filesystem::remove(log);
     EXPECT_NE(logged.find("\"Host\": \"localhost\""), std::string::npos) << logged;
-    EXPECT_NE(logged.find("/http/sendmsg?api_id=77&user=club&password=pa%20ss%26&to=%2B15550100&from=Coach1ofFBL"
-                          "&text=Game+on+%26+win"),
-              std::string::npos)
+    EXPECT_NE(
+        logged.find("/http/sendmsg?api_id=77&user=club&password=pa%20ss%26&to=%2B15550100&from=Coach1ofFBL"
+                    "&text=Game+on+%26+win"),
+        std::string::npos)
         << logged;
     EXPECT_TRUE(mail_trace().empty()) << whole_mail_trace();
 }

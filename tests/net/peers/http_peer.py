@@ -3,7 +3,8 @@
 
 Usage: http_peer.py --root DIR [--tls CERT_AND_KEY_PEM] [--log FILE]
 
-"/files/<name>" serves the files of DIR. "/s/<case>?<query>" gives a scripted answer
+"/files/<name>" serves the files of DIR; the online manual's paths serve DIR/manual and
+DIR/uploads. "/s/<case>?<query>" gives a scripted answer
 (see CASES below), written byte for byte so that heads in pieces, stalls, short bodies
 and hand-made chunk framing can be told apart. Every request is appended to the log
 file (one JSON object a line: method, path, headers) when one is given. The first line
@@ -70,6 +71,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             case = CASES.get(url.path[3:])
             if case is not None:
                 return case(self, query)
+        if url.path == "/documentation/vorn9/tools/fe.php":
+            return self.serve_manual_page(query.get("p", ""))
+        if url.path.startswith("/documentation/vorn9/uploads/"):
+            return self.serve_file(os.path.join("uploads", urllib.parse.unquote(url.path[29:])), query)
         body = b"not here"
         self.raw("HTTP/1.1 404 Not Found\r\nContent-Length: %d\r\n\r\n" % len(body))
         self.raw(body)
@@ -83,9 +88,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 f.write(json.dumps({"body": data.decode("latin-1")}) + "\n")
         self.raw("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK")
 
+    def serve_manual_page(self, name):
+        """The online manual's pages: DIR/manual/<name>, its marker for a page it lacks, and
+        DIR/manual/<name>.redirect naming where to send the client instead."""
+        path = os.path.join(self.root, "manual", name)
+        if "/" in name or name.startswith(".") or not name:
+            path = ""
+        if path and os.path.isfile(path + ".redirect"):
+            with open(path + ".redirect") as f:
+                self.raw("HTTP/1.1 301 Moved Permanently\r\nLocation: %s\r\nContent-Length: 0\r\n\r\n" % f.read().strip())
+            return
+        data = b"<p>[PAGENAMENOTFOUNDINCMS]</p>"
+        if path and os.path.isfile(path):
+            with open(path, "rb") as f:
+                data = f.read()
+        self.raw("HTTP/1.1 200 OK\r\nContent-Length: %d\r\nContent-Type: text/html\r\n\r\n" % len(data))
+        self.raw(data)
+
     def serve_file(self, name, query):
         path = os.path.join(self.root, name)
-        if "/" in name or name.startswith(".") or not os.path.isfile(path):
+        # Only the manual's uploads may lie in folders (never above their own).
+        if name.startswith("uploads/"):
+            bad = any(part in ("", ".", "..") for part in name.split("/"))
+        else:
+            bad = "/" in name or name.startswith(".")
+        if bad or not os.path.isfile(path):
             self.raw("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n")
             return
         with open(path, "rb") as f:
