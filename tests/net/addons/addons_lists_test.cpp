@@ -175,3 +175,31 @@ TEST(AddonsLists, LowerCaseElementsCountAndABrokenListGivesOneBoxAndKeepsWhatCam
     EXPECT_EQ(std::vector<std::string>{"XML parsing error"}, hooks.errors);
     EXPECT_EQ(3u, lists.get_files().size());
 }
+
+// An add-on's address: "http://" unless the host holds "//" already, host, path and
+// name joined by single slashes whatever slashes each brings.
+TEST(AddonsLists, AnAddonsAddressJoinsHostPathAndNameBySingleSlashes)
+{
+    struct CASE
+    {
+        const char* host;
+        const char* path;
+        const char* name;
+        const char* address;
+    };
+    const CASE cases[] = {
+        {"addons.example.org", "/packs/", "/logos.tgz", "http://addons.example.org/packs/logos.tgz"},
+        {"addons.example.org", "", "logos.tgz", "http://addons.example.org/logos.tgz"},
+        {"https://addons.example.org", "packs", "logos.tgz", "https://addons.example.org/packs/logos.tgz"},
+        {"http://addons.example.org/", "/packs", "logos.tgz", "http://addons.example.org/packs/logos.tgz"},
+        {"127.0.0.1:8080", "a/b", "c.zip", "http://127.0.0.1:8080/a/b/c.zip"},
+    };
+    for (const CASE& c : cases)
+    {
+        ADDON_FILE file;
+        file.host = c.host;
+        file.path = c.path;
+        file.name = c.name;
+        EXPECT_EQ(ADDONS_LISTS::make_file_address(file), c.address) << c.host << " | " << c.path << " | " << c.name;
+    }
+}

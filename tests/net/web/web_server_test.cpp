@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "net/ftp/ftp_trace_log.h"
+#include "tests/reports/strict_html.h"
 
 namespace
 {
@@ -305,6 +306,13 @@ TEST_F(WebServer, DecodedBytesForgeNoHeaderAndMissingPathsComeBackEscaped)
     EXPECT_EQ(std::string::npos, script.find("<script>")) << script;
     EXPECT_NE(std::string::npos, script.find("&lt;script&gt;alert(1)&lt;"));
     EXPECT_NE(std::string::npos, script.find("Content-Type: text/html\r\n"));
+    // The page is well-formed whatever the path held: the reader sees the path as text.
+    const size_t body = script.find("\r\n\r\n");
+    ASSERT_NE(std::string::npos, body);
+    const strict_html::PAGE page = strict_html::read(script.substr(body + 4));
+    EXPECT_TRUE(page.errors.empty()) << (page.errors.empty() ? "" : page.errors[0]) << "\n" << script;
+    EXPECT_EQ(page.count("script"), 0);
+    EXPECT_NE(std::string::npos, page.text.find("<script>alert(1)</script>.html")) << page.text;
 
     const std::string wml = raw_get(prefix() + "nothing.html", "X: y\r\n");
     const int s = connect_raw();
