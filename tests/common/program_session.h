@@ -71,9 +71,24 @@ class PROGRAM_SESSION
 
     // Starts the program with its argument, its output appended to the log, and waits
     // for its window.
-    ::testing::AssertionResult start_program(const char* argument = "continue_current_league", int window_ms = 60000)
+    // Its boxes go to the log unless the test answers them (`boxes_shown`).
+    ::testing::AssertionResult start_program(const char* argument = "continue_current_league", int window_ms = 60000,
+                                             bool boxes_shown = false)
     {
-        pid = program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
+        if (boxes_shown)
+        {
+            program_process::PROGRAM_START start;
+            start.program = std::filesystem::canonical(PROGRAM).string();
+            start.argument = argument;
+            start.home = home;
+            start.display = display_name;
+            start.log = log;
+            start.append_log = true;
+            start.noninteractive = false;
+            pid = program_process::start_program(start);
+        }
+        else
+            pid = program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
         if (pid <= 0)
             return ::testing::AssertionFailure() << "the program did not start";
         if (peer == nullptr)
