@@ -110,6 +110,9 @@ class APP_FRAMEWORK
     // the configured address and port, printing the address with the run's token on
     // standard output and in the log; a port that cannot be opened is fatal error 0x51.
     static void start_remote_view();
+    // One step of a blocking box in web mode: the remote view is served, its click
+    // answered by the box.
+    static void serve_remote_view_in_box(class BLOCKING_MSG_BOX* box);
 
     // ---- Settings ---------------------------------------------------------------------
     static void set_menu_mode(int32_t value);

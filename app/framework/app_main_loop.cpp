@@ -15,6 +15,7 @@
 #include "gui/skin/gui_skin.h"
 #include "html/browser.h"
 #include "model/database/database.h"
+#include "gui/app/message_box.h"
 #include "net/messaging/lan_messenger.h"
 #include "net/net_settings.h"
 #include "net/web/web_server.h"
@@ -77,9 +78,27 @@ WM_RESULT_CODE run_frame()
 {
     return app_page_manager != nullptr ? app_page_manager->run_frame(true) : WM_RESULT_QUIT;
 }
+
+// While a blocking box runs its own loop the main loop stands still; the box's steps
+// serve the remote view instead, and a remote click is left to the box: the button goes
+// down now and up two of the box's steps later, so the box sees a press and a release.
+bool serving_inside_box = false;
+int32_t remote_release_steps = 0;
 } // namespace app_main_loop_impl
 
+
 namespace aml = app_main_loop_impl;
+
+void APP_FRAMEWORK::serve_remote_view_in_box(BLOCKING_MSG_BOX*)
+{
+    if (aml::remote_release_steps > 0 && --aml::remote_release_steps == 0)
+        set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
+    if (app_web_server == nullptr || aml::serving_inside_box)
+        return;
+    aml::serving_inside_box = true;
+    app_web_server->poll();
+    aml::serving_inside_box = false;
+}
 
 bool APP_FRAMEWORK::main_loop_step()
 {
@@ -143,6 +162,8 @@ void APP_FRAMEWORK::shutdown()
     aml::note_step("free face generator");
     APP_FACE_GENERATOR_STARTUP::stop();
     aml::note_step("stop web server");
+    if (blocking_msg_box_step_hook == serve_remote_view_in_box)
+        blocking_msg_box_step_hook = nullptr;
     delete app_web_server;
     app_web_server = nullptr;
     delete app_lan_messenger;
@@ -178,14 +199,19 @@ bool APP_FRAMEWORK::serve_remote_index_page(char** parameters, int16_t parameter
         std::sscanf(parameters[0], "%hd,%hd", &x, &y) == 2)
     {
         // The click reaches the interface as a local one would: pressed in one frame,
-        // released in the next.
+        // released in the next (inside a blocking box, in the box's own steps).
         set_mouse_position(x, y);
         set_mouse_button_state(MOUSE_BUTTON_LEFT, true);
-        if (aml::run_frame() == WM_RESULT_QUIT)
+        if (aml::serving_inside_box)
+            aml::remote_release_steps = 2;
+        else if (aml::run_frame() == WM_RESULT_QUIT)
             app_remote_quit = true;
-        set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
-        if (aml::run_frame() == WM_RESULT_QUIT)
-            app_remote_quit = true;
+        if (!aml::serving_inside_box)
+        {
+            set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
+            if (aml::run_frame() == WM_RESULT_QUIT)
+                app_remote_quit = true;
+        }
     }
     static constexpr const char* page = "<HTML>\n"
                                         "<HEAD>\n"
@@ -226,6 +252,8 @@ void APP_FRAMEWORK::start_remote_view()
         return;
     const int32_t port = net_settings.web_server_port;
     app_web_server = new WEB_SERVER(static_cast<uint16_t>(port));
+    if (blocking_msg_box_step_hook == nullptr)
+        blocking_msg_box_step_hook = serve_remote_view_in_box;
     app_web_server->add_page(nullptr, "text/html", "index.html", aml::remote_index_handler, true, 1);
     app_web_server->add_page(nullptr, "image/jpg", "screen.jpg", aml::remote_screen_handler, true, 0);
     const char* address = net_settings.web_server_address.c_str();
