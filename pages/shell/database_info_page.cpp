@@ -25,6 +25,7 @@
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "pages/shell/commissioner_gate.h"
 #include "pages/shell/database_info_commands.h"
+#include "sim/playbyplay/research_analyses.h"
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/static_info_page.h"
 #include "platform/app_hooks.h"
@@ -90,6 +91,9 @@ constexpr TOOL_ROW tool_rows[] = {
     {"Open import/export folder", DATABASE_INFO_OPEN_IMPORT_EXPORT, true, true, false},
     {"Export DB", DATABASE_INFO_EXPORT_DB, true, true, true},
     {"Convert Historical Database", DATABASE_INFO_DEV_CONVERT_HISTORY, false, true, true},
+    {"Research: bunts", DATABASE_INFO_RESEARCH_BUNTS, true, true, true},
+    {"Research: steals", DATABASE_INFO_RESEARCH_STEALS, false, true, true},
+    {"Research: errors", DATABASE_INFO_RESEARCH_ERRORS, false, true, true},
 };
 
 int32_t count_not_deleted_leagues(const WORLD& world)
@@ -353,10 +357,32 @@ WM_RESULT_CODE DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t comma
             return WM_RESULT_NOTHING;
         convert_historical_database();
         return WM_RESULT_RECREATE_ALL_PAGES;
+    case DATABASE_INFO_RESEARCH_BUNTS:
+    case DATABASE_INFO_RESEARCH_STEALS:
+    case DATABASE_INFO_RESEARCH_ERRORS:
+        if (app_settings.enable_developer_tools)
+            run_research(command);
+        return WM_RESULT_NOTHING;
     default:
         // The developer commands without a control of this page answer nothing.
         return WM_RESULT_NOTHING;
     }
+}
+
+void DATABASE_INFO_PAGE::run_research(intptr_t command)
+{
+    const std::string report = command == DATABASE_INFO_RESEARCH_BUNTS    ? analyze_bunts()
+                               : command == DATABASE_INFO_RESEARCH_STEALS ? analyze_steals()
+                                                                           : analyze_errors();
+    FOLDER research;
+    if (report.empty() || !open_research_folder(&research, "database_info"))
+    {
+        message_box_ok_help(translate("Error"),
+                            translate("No report was written: research/all_events.csv is missing or cannot be read."),
+                            0);
+        return;
+    }
+    open_document(&research, report.c_str());
 }
 
 void DATABASE_INFO_PAGE::convert_historical_database()

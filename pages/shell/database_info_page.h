@@ -55,6 +55,8 @@ class DATABASE_INFO_PAGE : public PAGE_BASE
     // Packs the game's historical folder into its historical_database.odb and says how
     // it went.
     void convert_historical_database();
+    // Runs the research count of the command and opens its report.
+    void run_research(intptr_t command);
     void request_area_rebuild();
 };
 

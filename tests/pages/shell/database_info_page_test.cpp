@@ -17,25 +17,25 @@
 #include "app/framework/app_dump_options.h"
 #include "app/framework/app_globals.h"
 #include "data_io/sql_dump/dump_profiles.h"
+#include "dialogs/application/edit_profile_dialog.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_script.h"
+#include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/world/park.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
-#include "dialogs/application/edit_profile_dialog.h"
-#include "gui/widgets/wm_check_box.h"
 #include "pages/shell/commissioner_gate.h"
-#include "util/settings_profile.h"
-#include "util/settings_profile_item.h"
 #include "pages/shell/database_info_commands.h"
 #include "pages/shell/database_info_page.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "util/settings_profile.h"
+#include "util/settings_profile_item.h"
 
 namespace
 {
@@ -114,7 +114,8 @@ TEST_F(DatabaseInfoPageTest, TheCountsLeaveOutDeletedAndAllStarTeamsAndHiddenOrD
     static_cast<TEAM*>(database->teams.items[1])->allstar_team = 1;
     int32_t changed = 0;
     for (int32_t i = 0; i < database->players.count && changed < 2; ++i)
-        if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && !p->is_deleted() && !p->hidden)
+        if (auto* p = static_cast<PLAYER*>(database->players.items[i]);
+            p != nullptr && !p->is_deleted() && !p->hidden)
         {
             if (changed++ == 0)
                 p->hidden = 1;
@@ -177,8 +178,9 @@ TEST_F(DatabaseInfoPageTest, TheToolsMenuIsOfferedOutsideOnlineLeaguesOrToTheCom
     {
         bool loaded, online, commissioner, has_manager, offered;
     } cases[] = {
-        {false, false, false, true, false}, {true, false, false, true, true}, {true, true, false, true, false},
-        {true, true, true, true, true},     {true, true, false, false, false}, {true, false, false, false, true},
+        {false, false, false, true, false}, {true, false, false, true, true},
+        {true, true, false, true, false},   {true, true, true, true, true},
+        {true, true, false, false, false},  {true, false, false, false, true},
     };
     world()->set_password("pw");
     world()->unlocked = 0;
@@ -204,9 +206,12 @@ TEST_F(DatabaseInfoPageTest, TheDumpAsksTheCommissionerPasswordOnlyInALockedOnli
         const char* answer; // null: Cancel
         bool prompt, dumped, wrong_box, locked_after;
     } cases[] = {
-        {false, true, false, "", false, true, false, false}, {true, false, false, "", false, true, false, false},
-        {true, true, true, "", false, true, false, false},   {true, true, false, "pw", true, true, false, false},
-        {true, true, false, "bad", true, false, true, true}, {true, true, false, "", true, false, true, true},
+        {false, true, false, "", false, true, false, false},
+        {true, false, false, "", false, true, false, false},
+        {true, true, true, "", false, true, false, false},
+        {true, true, false, "pw", true, true, false, false},
+        {true, true, false, "bad", true, false, true, true},
+        {true, true, false, "", true, false, true, true},
         {true, true, false, nullptr, true, false, false, true},
     };
     human->set_commissioner_mode(true);
@@ -240,7 +245,8 @@ TEST_F(DatabaseInfoPageTest, TheDumpAsksTheCommissionerPasswordOnlyInALockedOnli
                           page->handle_page(nullptr, DATABASE_INFO_DUMP_MYSQL_PASSWORD, 0));
             }
             else
-                EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, page->handle_page(nullptr, DATABASE_INFO_PASSWORD_CANCEL, 0));
+                EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+                          page->handle_page(nullptr, DATABASE_INFO_PASSWORD_CANCEL, 0));
         }
         EXPECT_EQ(c.dumped, !files_in(import_export_path()).empty());
         const bool wrong = !box_texts.empty() && box_texts.back() == "Wrong Commish Password entered!";
@@ -297,8 +303,8 @@ TEST_F(DatabaseInfoPageTest, TheImportExportFolderGoesToTheDesktopOpenerAsOneArg
     const std::string record = bin + "/opened.txt";
     {
         std::ofstream script(bin + "/xdg-open");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record << ".tmp' && mv '" << record << ".tmp' '"
-               << record << "'\n";
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record << ".tmp' && mv '" << record
+               << ".tmp' '" << record << "'\n";
     }
     fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
     const char* path_before = std::getenv("PATH");
@@ -394,7 +400,8 @@ namespace
 {
 TEST_F(DatabaseInfoPageTest, ConfigureOpensTheProfileEditorOnItsDefaultsAndSaveStoresIt)
 {
-    const std::string file = std::string(database->settings_folder->get_path()) + "/db_dump_standard_access.cfg";
+    const std::string file =
+        std::string(database->settings_folder->get_path()) + "/db_dump_standard_access.cfg";
     std::error_code error;
     fs::remove(file, error);
     DATABASE_INFO_PAGE* page = open_page();
@@ -415,3 +422,52 @@ TEST_F(DatabaseInfoPageTest, ConfigureOpensTheProfileEditorOnItsDefaultsAndSaveS
     manager->close_all_dialogs(true);
 }
 } // namespace
+
+// The research counts are developer tools: without them the menu has no entries and the
+// commands do nothing; with them a count runs over $MYBASE/research/all_events.csv, its
+// report goes to the desktop opener, and a missing event file says so in a box.
+TEST_F(DatabaseInfoPageTest, TheResearchCountsAreDeveloperToolsThatOpenTheirReport)
+{
+    const std::string base = kwel_test::make_temp_folder("research_base");
+    set_path_variable("$MYBASE", kwel_test::folder_at(base));
+    const std::string bin = kwel_test::make_temp_folder("research_opener");
+    const std::string record = bin + "/opened.txt";
+    kwel_test::write_file(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record +
+                                                 ".tmp' && mv '" + record + ".tmp' '" + record + "'\n");
+    fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+    const std::string kept_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + kept_path).c_str(), 1);
+    const auto research_entries = [](DATABASE_INFO_PAGE* page)
+    {
+        int32_t n = 0;
+        for (int32_t row = 0;
+             page->tools_menu != nullptr && page->tools_menu->popup_menu != nullptr && row < 40; ++row)
+            if (WM_BUTTON* line = page->tools_menu->popup_menu->get_item(row))
+                n += std::string(line->get_text()).rfind("Research: ", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    DATABASE_INFO_PAGE* page = open_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(research_entries(page), 0);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, DATABASE_INFO_RESEARCH_BUNTS, 0));
+    EXPECT_FALSE(fs::exists(base + "/research")) << "nothing runs without the developer tools";
+
+    app_settings.enable_developer_tools = true;
+    page = open_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(research_entries(page), 3);
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, DATABASE_INFO_RESEARCH_STEALS, 0));
+    ASSERT_EQ(1u, box_texts.size());
+    EXPECT_EQ("No report was written: research/all_events.csv is missing or cannot be read.", box_texts[0]);
+    kwel_test::write_file(base + "/research/all_events.csv", ",,,,0,1,2" + std::string(27, ',') + "4\n");
+    EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, DATABASE_INFO_RESEARCH_STEALS, 0));
+    for (int i = 0; i < 500 && !fs::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    setenv("PATH", kept_path.c_str(), 1);
+    remove_path_variable("$MYBASE");
+    EXPECT_EQ(1u, box_texts.size());
+    EXPECT_EQ(
+        fs::weakly_canonical(base + "/research/steal_attempts.txt").string(),
+        fs::weakly_canonical(kwel_test::read_file(record).substr(0, kwel_test::read_file(record).size() - 1))
+            .string());
+}
