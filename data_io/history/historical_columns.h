@@ -26,7 +26,7 @@ constexpr int32_t PLAYER_ID = 0, YEAR = 1, STINT = 2, TEAM = 3, LEAGUE = 4, W = 
 namespace FIELDING_COL
 {
 constexpr int32_t PLAYER_ID = 0, YEAR = 1, STINT = 2, TEAM = 3, LEAGUE = 4, POSITION = 5, G = 6, GS = 7,
-                  OUTS = 8, PO = 9, A = 10, E = 11, DP = 12, PB = 13, COUNT = 14;
+                  OUTS = 8, PO = 9, A = 10, E = 11, DP = 12, PB = 13, SB = 14, CS = 15, COUNT = 16;
 }
 namespace FIELDING_OF_COL
 {

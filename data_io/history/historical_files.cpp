@@ -62,6 +62,7 @@ constexpr NAMED_COLUMN FIELDING_COLUMNS[] = {
     {"G", FIELDING_COL::G},               {"GS", FIELDING_COL::GS},   {"InnOuts", FIELDING_COL::OUTS},
     {"PO", FIELDING_COL::PO},             {"A", FIELDING_COL::A},     {"E", FIELDING_COL::E},
     {"DP", FIELDING_COL::DP},             {"PB", FIELDING_COL::PB, true},
+    {"SB", FIELDING_COL::SB, true},       {"CS", FIELDING_COL::CS, true},
 };
 constexpr NAMED_COLUMN FIELDING_OF_COLUMNS[] = {
     {"playerID", FIELDING_OF_COL::PLAYER_ID}, {"yearID", FIELDING_OF_COL::YEAR}, {"stint", FIELDING_OF_COL::STINT},

@@ -6,6 +6,7 @@
 
 #include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_importer.h"
+#include "data_io/history/historical_running.h"
 #include "model/database/database.h"
 #include "model/database/person_name.h"
 #include "model/database/player_award.h"
@@ -434,6 +435,10 @@ void HISTORICAL_IMPORTER::import_player_fielding(PLAYER* player)
             line->e = hpi::count<int16_t>(*r, FIELDING_COL::E);
             line->dp = hpi::count<int16_t>(*r, FIELDING_COL::DP);
             line->pb = hpi::count<int16_t>(*r, FIELDING_COL::PB);
+            // Steals against him: those that made it and those he threw out.
+            const int16_t caught = hpi::count<int16_t>(*r, FIELDING_COL::CS);
+            line->rto = caught;
+            line->sba = hpi::fit<int16_t>(static_cast<int64_t>(hpi::count<int16_t>(*r, FIELDING_COL::SB)) + caught);
             keep(line);
         }
         if (pass == 1)
@@ -644,9 +649,14 @@ void HISTORICAL_IMPORTER::rate_player_fielding(PLAYER* player)
             q = std::clamp((mine / theirs - 0.5) * 10.0, 1.0, 11.0);
         }
         // A league whose catchers made no assists gives no measure: the middle quality.
+        historical_running::catcher_throwing_quality(rated[2], league_c, &q);
         if (played[2].g <= 19)
             q = std::min(q, 6.0);
         set_fielding_ratings_for_position(player, 2, q);
+        // The runners run against the arm of the club's catcher: his on the made players'
+        // scale. A man who caught now and then keeps the arm of the quality alone.
+        if (player->position == 2)
+            player->fielding_ratings.catcher_arm = static_cast<uint8_t>(historical_running::catcher_arm_from_quality(q));
     }
     const int32_t lf = played[7].g, cf = played[8].g, rf = played[9].g;
     auto outfield = [&](int32_t p, int32_t games, bool plus)

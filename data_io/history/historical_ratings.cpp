@@ -11,6 +11,7 @@
 #include "data_io/history/historical_era_line.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
+#include "data_io/history/historical_running.h"
 #include "model/database/database.h"
 #include "model/generation/player_generation.h"
 #include "model/generation/rating_generation.h"
@@ -173,6 +174,15 @@ PITCHING_SUM select_pitching(const std::vector<const BASIC_PITCHING_STATS*>& lin
         if ((basis == 2 || l->year >= year) && l->ab >= average_ab && ra9_of(*l) <= noted)
             peak.add(*l);
     return peak.ab > 0 ? peak : all;
+}
+
+// The share of a player's own hits his batting line counts: 4 % less where the fielders
+// still turn balls into hits, 3 % less in a league that replays its real statistics (its
+// ratings rebuilt from them each season), where the defence hardly changes a result, as
+// the rebuild counts them.
+double hits_share_of(const LEAGUE* league)
+{
+    return league != nullptr && league->rules_recalc_ratings ? 0.97 : 0.96;
 }
 
 // Lowered to the upper bound when above it, then raised to the lower bound when below.
@@ -338,6 +348,7 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
     const hri::BATTING_SUM sum = hri::select_batting(batting_lines, o.potential_basis, year);
     const double ab = sum.ab;
     const double walks = sum.bb - sum.ibb;
+    const double hits_share = hri::hits_share_of(database->get_league(o.league_id));
     BATTING_RATES rates;
     if (ab <= 0 || (ab < o.hitters_adjust_limit && pitcher))
     {
@@ -363,7 +374,7 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
     else if (ab >= o.hitters_adjust_limit)
     {
         const double q = 550.0 / ab;
-        rates.hits = round_to_long(sum.h * q * 0.96);
+        rates.hits = round_to_long(sum.h * q * hits_share);
         rates.doubles = round_to_long(sum.d * q);
         rates.triples = round_to_long(sum.t * q);
         rates.home_runs = round_to_long(sum.hr * q);
@@ -380,7 +391,7 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
         const double high = hri::rnd(100) / 1000.0 + 1.0;
         auto adjusted = [&](double value, double league_value)
         { return hri::bound(round_to_long(value * q), league_value * low, league_value * high); };
-        rates.hits = hri::bound(round_to_long(sum.h * q * 0.96), lg.h * low, lg.h * high);
+        rates.hits = hri::bound(round_to_long(sum.h * q * hits_share), lg.h * low, lg.h * high);
         rates.doubles = adjusted(sum.d, lg.d);
         rates.triples = adjusted(sum.t, lg.t);
         rates.home_runs = adjusted(sum.hr, lg.hr);
@@ -447,6 +458,7 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
     }
     const double ab = sum.ab;
     const double walks = sum.bb - sum.ibb;
+    const double hits_share = hri::hits_share_of(league);
     const int32_t weaken = o.hitters_weaken_limit;
     BATTING_RATES rates;
     if (ab <= 0 || (ab < weaken / 5 && pitcher))
@@ -477,7 +489,7 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
         const double high = hri::rnd(100) / 1000.0 + 1.2;
         auto adjusted = [&](double value, double league_value, double top)
         { return hri::bound(round_to_long(value * q), league_value * low, league_value * top); };
-        rates.hits = hri::bound(round_to_long(sum.h * q * 0.96), lg.h * low, lg.h * (high - 0.2));
+        rates.hits = hri::bound(round_to_long(sum.h * q * hits_share), lg.h * low, lg.h * (high - 0.2));
         rates.doubles = adjusted(sum.d, lg.d, high);
         rates.triples = adjusted(sum.t, lg.t, high);
         rates.home_runs = std::min<double>(round_to_long(sum.hr * q), lg.hr * (high - 0.2));
@@ -490,7 +502,7 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
     else
     {
         const double q = 550.0 / ab;
-        rates.hits = round_to_long(sum.h * q * 0.96);
+        rates.hits = round_to_long(sum.h * q * hits_share);
         rates.doubles = round_to_long(sum.d * q);
         rates.triples = round_to_long(sum.t * q);
         rates.home_runs = round_to_long(sum.hr * q);
@@ -720,24 +732,29 @@ void HISTORICAL_IMPORTER::derive_secondary_ratings(PLAYER* player)
         else
             speed += k;
     }
-    // 6. Stealing.
-    int32_t stealing = 0;
+    // 6. His craft on the bases from how well and how often he ran: what his baserunning
+    // is judged from.
+    int32_t craft = 0;
     if (attempts <= 3)
-        stealing = static_cast<int32_t>((success + 0.55) * 20);
+        craft = static_cast<int32_t>((success + 0.55) * 20);
     else if (attempts < 15)
-        stealing = static_cast<int32_t>((success + 0.55) * 110);
+        craft = static_cast<int32_t>((success + 0.55) * 110);
     else if (attempts < 30)
-        stealing = static_cast<int32_t>((success + 0.67) * 110);
+        craft = static_cast<int32_t>((success + 0.67) * 110);
     else if (attempts < 60)
-        stealing = round_to_long(success * 220);
+        craft = round_to_long(success * 220);
     else
-        stealing = round_to_long(success * 250);
-    stealing = std::min(stealing, 230);
+        craft = round_to_long(success * 250);
+    craft = std::min(craft, 230);
     // 7. A short record is not trusted with great speed.
     if (total.ab <= 299 && speed > 150)
         speed = hri::rnd(40) + 120;
+    // The stealing rating: the one under which he steals as often as he really did, once
+    // his speed is known.
+    const int32_t stealing = historical_running::stealing_from_steals(
+        attempts * success / 140.0, speed, league != nullptr ? league->strategy_stealing : 0);
     // 8. Baserunning.
-    int32_t running = std::clamp((speed + stealing) / 2 - hri::rnd(100) + 50, 10, 200);
+    int32_t running = std::clamp((speed + craft) / 2 - hri::rnd(100) + 50, 10, 200);
     if (hri::rnd(5) == 1 && speed > 30 && !pitcher)
         running = hri::rnd(150) + 50;
     player->running_ratings.speed = static_cast<uint8_t>(std::clamp(speed, 0, 250));

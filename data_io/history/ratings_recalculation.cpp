@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data_io/history/historical_importer.h"
+#include "data_io/history/historical_running.h"
 #include "model/database/database.h"
 #include "model/generation/player_generation.h"
 #include "model/generation/rating_generation.h"
@@ -25,10 +26,13 @@ double fielding_range_benchmarks[10][3] = {};
 
 namespace ratings_recalculation_impl
 {
-// A player's own hits count 4 % less, as the import counts them: rebuilt on the lines he
-// was imported on, a player keeps the contact the import gave him instead of gaining some
-// every season.
-constexpr double HIT_SCALE = 0.96;
+// A player's own hits count 3 % less, as the import counts them for a league that replays
+// its statistics, so a rebuilt player keeps the contact the import gave him. The 4 % the
+// import takes off where the fielders still turn balls into hits mostly never came back
+// where the defence hardly changes a result: with steals at their real level, rebuilt
+// seasons hit about .010 short (the 1998 sample .256 against .266); counting every hit
+// put the seasons of many home runs over (1927 +6 %, 1976 +10 % runs).
+constexpr double HIT_SCALE = 0.97;
 
 int32_t rnd(int32_t n)
 {
@@ -185,6 +189,7 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
     r.babip = league.league_totals_babip > 0 ? league.league_totals_babip : 0.296;
     r.games = league.rules_schedule_games_per_team;
     r.rotation = std::clamp<int32_t>(league.strategy_rotation_size, 1, 5);
+    r.stealing_tendency = league.strategy_stealing;
     if (world != nullptr)
     {
         r.min_ab_for_full_stats = world->adjust_hitters_at_bats;
@@ -810,22 +815,28 @@ void calculate_running_and_durability_ratings(const RATINGS_RECALCULATION_RULES&
             else
                 speed += x;
         }
-        int32_t stealing = 0;
+        // His craft on the bases from how well and how often he ran: what his baserunning
+        // is judged from.
+        int32_t craft = 0;
         if (attempts <= 3)
-            stealing = static_cast<int32_t>((success + 0.55) * 20);
+            craft = static_cast<int32_t>((success + 0.55) * 20);
         else if (attempts < 15)
-            stealing = static_cast<int32_t>((success + 0.55) * 110);
+            craft = static_cast<int32_t>((success + 0.55) * 110);
         else if (attempts < 30)
-            stealing = static_cast<int32_t>((success + 0.6) * 110);
+            craft = static_cast<int32_t>((success + 0.6) * 110);
         else if (attempts < 60)
-            stealing = round_to_long(success * 220);
+            craft = round_to_long(success * 220);
         else
-            stealing = round_to_long(success * 250);
-        stealing = std::min(stealing, 210);
+            craft = round_to_long(success * 250);
+        craft = std::min(craft, 210);
         // A short record is not trusted with great speed.
         if (ab < 300 && speed > 150)
             speed = 120 + rri::rnd(40);
-        int32_t running = std::clamp((speed + stealing) / 2 - rri::rnd(100) + 50, 10, 200);
+        // The stealing rating: the one under which he steals as often as he really did,
+        // once his speed is known.
+        const int32_t stealing =
+            historical_running::stealing_from_steals(attempts * success / 140.0, speed, rules.stealing_tendency);
+        int32_t running = std::clamp((speed + craft) / 2 - rri::rnd(100) + 50, 10, 200);
         if (rri::rnd(5) == 1 && speed > 30 && !pitcher)
             running = 50 + rri::rnd(150);
         player->running_ratings.speed = static_cast<uint8_t>(std::clamp(speed, 0, 255));
@@ -1043,9 +1054,14 @@ void recalculate_fielding_ratings(const RATINGS_RECALCULATION_RULES& rules, cons
             const double own = window[2].ip > 0 ? 9.0 * window[2].a / window[2].ip : 0.0;
             q = league_rate > 0 ? std::clamp((own / league_rate - 0.5) * 9.5, 1.0, 11.0) : 5.0;
         }
+        historical_running::catcher_throwing_quality(window[2], lg, &q);
         if (current[2].g < 20 && q > 6)
             q = 3 + rri::rnd(3);
         set_fielding_ratings_for_position(player, 2, q);
+        // The runners run against the arm of the club's catcher: his on the made players'
+        // scale. A man who caught now and then keeps the arm of the quality alone.
+        if (player->position == 2)
+            player->fielding_ratings.catcher_arm = static_cast<uint8_t>(historical_running::catcher_arm_from_quality(q));
     }
 
     // One outfield position: centre field first on equal games, then left, then right.

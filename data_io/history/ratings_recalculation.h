@@ -70,6 +70,7 @@ struct RATINGS_RECALCULATION_RULES
     bool platoon_splits = true;
     int32_t games = 162;
     int32_t rotation = 5;
+    int32_t stealing_tendency = 0; // the league's habit of running, -2 to 2
     int32_t coming() const { return last_season + 1; }
     bool in_window(int32_t year) const { return year >= coming() - window && year <= coming() + window; }
 };

@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
+#include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
 #include "model/world/sub_league.h"
@@ -43,6 +44,23 @@ const LEAGUE_HISTORY* find_season(const LEAGUE& league, int32_t year)
             return season;
     }
     return nullptr;
+}
+
+// Whether a past season's sub-league had clubs: the seasons of a league's past are kept
+// whole, with both sub-leagues, also before a sub-league played (the American League
+// before 1901) or before the records hold any club (1871 to 1875), and such a sub-league
+// has no figures to show. The running season (no record yet) has its clubs.
+bool played_in(const LEAGUE_HISTORY* season, int32_t place)
+{
+    if (season == nullptr)
+        return true;
+    const auto* sub = place < season->sub_leagues.count ? static_cast<const SUB_LEAGUE*>(season->sub_leagues.items[place])
+                                                        : nullptr;
+    for (int32_t d = 0; sub != nullptr && d < sub->divisions.count; ++d)
+        if (const auto* division = static_cast<const DIVISION*>(sub->divisions.items[d]);
+            division != nullptr && division->teams.count > 0)
+            return true;
+    return false;
 }
 
 // One sub-league's columns of a year line (the placeholders end in 1 or 2): its page
@@ -134,12 +152,13 @@ int make_history_league_index(DATA_FILE* file, int32_t league_id)
     {
         line->clear_values();
         line->set_value("Year", std::to_string(year).c_str());
-        // A league without sub-leagues shows its years alone.
-        if (league->get_sub_league(0) != nullptr)
-            fill_sub_league_columns(line, *league, 0, year);
+        // A league without sub-leagues shows its years alone; a sub-league without clubs
+        // that year leaves its columns empty rather than show .000 and 0.00.
         const LEAGUE_HISTORY* season = find_season(*league, year);
+        if (league->get_sub_league(0) != nullptr && played_in(season, 0))
+            fill_sub_league_columns(line, *league, 0, year);
         const bool season_has_two = season == nullptr || season->sub_leagues.count >= 2;
-        if (two && season_has_two && league->get_sub_league(1) != nullptr)
+        if (two && season_has_two && league->get_sub_league(1) != nullptr && played_in(season, 1))
             fill_sub_league_columns(line, *league, 1, year);
         line->set_value("CLASS", next_line_class(shade));
         line->append_buffer_to_file(file);

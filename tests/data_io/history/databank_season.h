@@ -56,7 +56,7 @@ inline std::vector<std::string> split(const std::string& text, char by)
 struct REAL_CLUB
 {
     std::string team;
-    double wins = 0, losses = 0, runs = 0, home_runs = 0, steals = 0;
+    double wins = 0, losses = 0, runs = 0, home_runs = 0, steals = 0, caught = 0;
 };
 
 // The year's clubs of the two major leagues.
@@ -88,6 +88,9 @@ inline std::vector<REAL_CLUB> real_clubs(const std::string& databank, int32_t ye
         club.runs = std::atof(c[at["R"]].c_str());
         club.home_runs = std::atof(c[at["HR"]].c_str());
         club.steals = std::atof(c[at["SB"]].c_str());
+        // Caught stealing was not counted in every year: an empty cell stays 0.
+        if (at.count("CS") != 0 && at["CS"] < c.size())
+            club.caught = std::atof(c[at["CS"]].c_str());
         clubs.push_back(club);
     }
     return clubs;
@@ -112,7 +115,7 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
 // real ones (clubs matched by their databank code).
 struct SEASON_LINE
 {
-    double runs = 0, home_runs = 0, steals = 0, correlation = 0;
+    double runs = 0, home_runs = 0, steals = 0, caught = 0, correlation = 0;
     int32_t clubs = 0;
 };
 
@@ -126,10 +129,11 @@ inline SEASON_LINE real_line(const std::string& databank, int32_t year)
         line.runs += club.runs;
         line.home_runs += club.home_runs;
         line.steals += club.steals;
+        line.caught += club.caught;
         ++line.clubs;
     }
     if (games > 0)
-        line.runs /= games, line.home_runs /= games, line.steals /= games;
+        line.runs /= games, line.home_runs /= games, line.steals /= games, line.caught /= games;
     line.correlation = 1;
     return line;
 }
@@ -187,6 +191,7 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         line->runs += team->batting_stats.r;
         line->home_runs += team->batting_stats.hr;
         line->steals += team->batting_stats.sb;
+        line->caught += team->batting_stats.cs;
         ++line->clubs;
         for (const REAL_CLUB& club : real)
             if (club.team == team->historical_id.c_str() && club.wins + club.losses > 0 && decided > 0)
@@ -200,7 +205,7 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         *error = "no game was played";
         return false;
     }
-    line->runs /= games, line->home_runs /= games, line->steals /= games;
+    line->runs /= games, line->home_runs /= games, line->steals /= games, line->caught /= games;
     line->correlation = correlation(played_pct, real_pct);
     return true;
 }

@@ -1101,6 +1101,20 @@ TEST_F(HistoricalImport, ImportsRealSeasonsWithTheirRealNamesAndLines)
         EXPECT_EQ(line->h, s.line.h);
         EXPECT_EQ(line->hr, s.line.hr);
         EXPECT_EQ(line->rbi, s.line.rbi);
+        if (s.year == 1976)
+        {
+            // The steals against a catcher: Bench's 1976 row has 57 stolen and 42 caught.
+            PLAYER* bench = player("benchjo01");
+            ASSERT_NE(bench, nullptr);
+            const BASIC_FIELDING_STATS* caught = nullptr;
+            for (int32_t i = 0; i < bench->real_fielding_records.count; ++i)
+                if (auto* f = static_cast<BASIC_FIELDING_STATS*>(bench->real_fielding_records.items[i]);
+                    f->year == 1976 && f->position == 2)
+                    caught = f;
+            ASSERT_NE(caught, nullptr);
+            EXPECT_EQ(caught->sba, 99);
+            EXPECT_EQ(caught->rto, 42);
+        }
         if (s.year != 2008)
             continue;
         // A club whose code changed keeps its older lines: Anderson's 1999 Angels line

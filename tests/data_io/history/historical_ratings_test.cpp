@@ -7,6 +7,7 @@
 
 #include "data_io/creation/blank_game.h"
 #include "data_io/history/historical_importer.h"
+#include "data_io/history/historical_running.h"
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -317,6 +318,8 @@ class HistoricalSecondaryRatings : public HistoricalRatings
 
 TEST_F(HistoricalSecondaryRatings, SpeedAndStealingFromHowOftenHeRanAndHowWell)
 {
+    // Speed from the attempts, stealing from his real steals per time on first at that
+    // speed (the caught-stealing estimate moves the attempts, never the steals).
     struct CASE
     {
         const char* what;
@@ -328,20 +331,20 @@ TEST_F(HistoricalSecondaryRatings, SpeedAndStealingFromHowOftenHeRanAndHowWell)
         int cs;
         int16_t r;
         int hr;
-        int speed_low, speed_high, stealing;
+        int speed_low, speed_high;
+        double steals_per_first;
     };
     const CASE cases[] = {
-        // first = 185, a = 50 / 185 x 140 = 37.8, s = 0.8
-        {"a regular thief", 1990, 6, 600, 120, 60, 5, 40, 10, 80, 0, 166, 175, 176},
-        // 1910: 7 caught stealing estimated; s = 20 / 27, a = 27 / 175 x 140 = 21.6
-        {"a 1910 runner", 1910, 6, 600, 130, 50, 0, 20, 0, 80, 5, 111, 120, 155},
-        // 1955 estimates nothing: s = 1, a = 16
-        {"a 1955 runner", 1955, 6, 600, 130, 50, 0, 20, 0, 80, 5, 101, 110, 183},
-        // a runner who scored that often gives a negative estimate: none, s = 1
-        // (a = 20 / 100 x 140 = 28)
-        {"a negative estimate", 1910, 6, 600, 90, 10, 0, 20, 0, 100, 0, 136, 145, 183},
-        // a pitcher with 2 steals: a = 0, s = 0.5
-        {"a pitcher", 1990, 1, 600, 100, 20, 0, 2, 0, 10, 0, 6, 10, 21},
+        // first = 185, a = 50 / 185 x 140 = 37.8
+        {"a regular thief", 1990, 6, 600, 120, 60, 5, 40, 10, 80, 0, 166, 175, 40.0 / 185},
+        // 1910: 7 caught stealing estimated; a = 27 / 175 x 140 = 21.6
+        {"a 1910 runner", 1910, 6, 600, 130, 50, 0, 20, 0, 80, 5, 111, 120, 20.0 / 175},
+        // 1955 estimates nothing: a = 16
+        {"a 1955 runner", 1955, 6, 600, 130, 50, 0, 20, 0, 80, 5, 101, 110, 20.0 / 175},
+        // a runner who scored that often gives a negative estimate: none (a = 28)
+        {"a negative estimate", 1910, 6, 600, 90, 10, 0, 20, 0, 100, 0, 136, 145, 20.0 / 100},
+        // a pitcher with 2 steals counts as one who never ran
+        {"a pitcher", 1990, 1, 600, 100, 20, 0, 2, 0, 10, 0, 6, 10, 0.0},
     };
     for (const CASE& c : cases)
     {
@@ -351,7 +354,8 @@ TEST_F(HistoricalSecondaryRatings, SpeedAndStealingFromHowOftenHeRanAndHowWell)
         at(c.year)->derive_secondary_ratings(p);
         EXPECT_GE(p->running_ratings.speed, c.speed_low);
         EXPECT_LE(p->running_ratings.speed, c.speed_high);
-        EXPECT_EQ(p->running_ratings.stealing, c.stealing);
+        EXPECT_EQ(p->running_ratings.stealing,
+                  historical_running::stealing_from_steals(c.steals_per_first, p->running_ratings.speed, 0));
         EXPECT_GE(p->running_ratings.baserunning, 10);
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data_io/history/historical_running.h"
 #include "data_io/history/ratings_recalculation.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -216,14 +217,14 @@ TEST_F(RatingsRecalculation, BattingLinesByBranch)
         {"potential pitcher 249 at-bats: default", false, true, 249, 60, 80, 0, {10, 20, 3, 5, 1, 2, 1, 3}, 80, 1, 220, 20},
         {"potential 49 at-bats: league line", false, false, 49, 10, 10, 0, {50, 100}, 98, 8 / 1.5, 200, 25},
         {"potential no at-bats: default", false, false, 0, 0, 0, 0, {10, 20, 3, 5, 2, 2, 2, 3}, 80, 0, 220, 20},
-        {"potential 250 at-bats: own, hits as the import counts them, strikeouts cut", false, false, 250, 75, 80, 5, {}, 158, 11, 150, 0},
-        {"potential pitcher 250 at-bats: not cut", false, true, 250, 75, 80, 5, {}, 158, 11, 176, 0},
+        {"potential 250 at-bats: own, hits as the import counts them, strikeouts cut", false, false, 250, 75, 80, 5, {}, 160, 11, 150, 0},
+        {"potential pitcher 250 at-bats: not cut", false, true, 250, 75, 80, 5, {}, 160, 11, 176, 0},
         {"potential 50 at-bats: banded", false, false, 50, 20, 2, 0, {1, 100, 100, 100}, 154, 0.701 * 16, 70.1, 50 * 0.701},
-        {"current 550 at-bats: own, cut, then 5 % more", true, false, 550, 150, 160, 20, {}, 144, 20, 157.5, 0},
+        {"current 550 at-bats: own, cut, then 5 % more", true, false, 550, 150, 160, 20, {}, 146, 20, 157.5, 0},
         {"current pitcher 9 at-bats: default", true, true, 9, 1, 5, 0, {1, 20, 1, 5, 2, 2, 2, 6}, 71, 0, 200, 20},
         {"current pitcher 10 at-bats: league line, 1 home run", true, true, 10, 1, 5, 0, {50, 100}, 98, 1, 200, 25},
         {"current pitcher 24 at-bats: league line", true, true, 24, 1, 5, 0, {50, 100}, 98, 1, 200, 25},
-        {"current pitcher 25 at-bats: banded, no home runs raised", true, true, 25, 5, 5, 0, {1, 100, 100, 100}, 106, 0, 110, 50 * 0.701},
+        {"current pitcher 25 at-bats: banded, no home runs raised", true, true, 25, 5, 5, 0, {1, 100, 100, 100}, 107, 0, 110, 50 * 0.701},
     };
     for (const auto& c : cases)
     {
@@ -348,8 +349,9 @@ TEST_F(RatingsRecalculation, TheCurrentPitchingTail)
     EXPECT_EQ(line.hit_batters, 6);
 }
 
-// Speed from the attempt rate, cut to 30 below 300 at-bats; stealing from the success;
-// the triples adjustment; baserunning between; a pitcher's few steals.
+// Speed from the attempt rate, cut to 30 below 300 at-bats; stealing from the steals per
+// time on first at that speed, cut with the attempts; the triples adjustment; baserunning
+// from speed and how well he ran; a pitcher's few steals count as none.
 TEST_F(RatingsRecalculation, RunningRatingsFromStealsAndTriples)
 {
     const struct
@@ -358,16 +360,18 @@ TEST_F(RatingsRecalculation, RunningRatingsFromStealsAndTriples)
         int position;
         int16_t ab;
         int sb, d, t;
-        int32_t speed_draw, speed, stealing, baserunning;
+        int32_t speed_draw, speed;
+        double steals_per_first;
+        int32_t baserunning;
     } cases[] = {
         // 140 times on first; attempts x 140 / 140.
-        {"rate 30 falls below 32", 3, 400, 30, 0, 0, 5, 150, 210, 180},
-        {"rate 45 under 300 at-bats is cut to 30", 3, 299, 45, 0, 0, 5, 150, 210, 180},
-        {"rate 45 with 300 at-bats", 3, 300, 45, 0, 0, 5, 190, 210, 200},
-        {"triples -3 become -1", 3, 400, 30, 251, 49, 5, 149, 210, 179},
-        {"triples -50 become -25", 3, 400, 30, 80, 10, 5, 125, 210, 167},
-        {"triples -51 become -25", 3, 400, 30, 89, 11, 5, 125, 210, 167},
-        {"a pitcher's 4 steals in 4", 1, 300, 4, 0, 0, 3, 8, 21, 14},
+        {"rate 30 falls below 32", 3, 400, 30, 0, 0, 5, 150, 30.0 / 140, 180},
+        {"rate 45 under 300 at-bats is cut to 30", 3, 299, 45, 0, 0, 5, 150, 30.0 / 140, 180},
+        {"rate 45 with 300 at-bats", 3, 300, 45, 0, 0, 5, 190, 45.0 / 140, 200},
+        {"triples -3 become -1", 3, 400, 30, 251, 49, 5, 149, 30.0 / 140, 179},
+        {"triples -50 become -25", 3, 400, 30, 80, 10, 5, 125, 30.0 / 140, 167},
+        {"triples -51 become -25", 3, 400, 30, 89, 11, 5, 125, 30.0 / 140, 167},
+        {"a pitcher's 4 steals in 4", 1, 300, 4, 0, 0, 3, 8, 0.0, 14},
     };
     RATINGS_RECALCULATION_RULES rules = rules_1998();
     rules.neutralized = true; // durability is drawn only on real statistics
@@ -385,7 +389,8 @@ TEST_F(RatingsRecalculation, RunningRatingsFromStealsAndTriples)
         script_random_draws({raw_for(c.speed_draw, c.position == 1 ? 5 : 10), raw_for(50, 100), raw_for(2, 5)});
         calculate_running_and_durability_ratings(rules, p);
         EXPECT_EQ(p->running_ratings.speed, c.speed);
-        EXPECT_EQ(p->running_ratings.stealing, c.stealing);
+        EXPECT_EQ(p->running_ratings.stealing,
+                  historical_running::stealing_from_steals(c.steals_per_first, c.speed, rules.stealing_tendency));
         EXPECT_EQ(p->running_ratings.baserunning, c.baserunning);
         // One sacrifice per (at-bats + 40) plate appearances: 6 x 666 of that, at least 10.
         EXPECT_EQ(p->batting_ratings_misc.bunt, c.ab < 400 && c.position != 1 ? 12 : 10);

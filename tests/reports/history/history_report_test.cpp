@@ -345,6 +345,31 @@ TEST_F(HistoryReportTest, TheIndexOfLeaguesWithTheirParents)
     EXPECT_EQ(page.find("history_page_menu"), std::string::npos);
 }
 
+// A season kept from before a sub-league played (its entry without clubs, as a historical
+// league keeps 1871 to 1875 and the American League before 1901) shows its year with no
+// figures, where it showed .000 and 0.00; the seasons it played keep theirs.
+TEST_F(HistoryReportTest, ASeasonWithoutClubsShowsNoFigures)
+{
+    // 2010 kept without its clubs.
+    LEAGUE_HISTORY* empty = nullptr;
+    for (int32_t i = 0; i < league->history.count; ++i)
+        if (auto* season = static_cast<LEAGUE_HISTORY*>(league->history.items[i]); season->year == 2010)
+            empty = season;
+    ASSERT_NE(empty, nullptr);
+    empty->batting_totals[0] = BATTING_STATS();
+    empty->pitching_totals[0] = PITCHING_STATS();
+    static_cast<SUB_LEAGUE*>(empty->sub_leagues.items[0])->free_divisions();
+    make_history_report(HISTORY_LEAGUE_INDEX, league_args());
+    const std::string page = history_page("league_1_index.html");
+    expect_strict(page, "league_1_index.html");
+    EXPECT_NE(page.find("<td>2010</td><td class=\"l\"></td><td></td><td></td><td class=\"l\"></td></tr>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<td>2009</td><td class=\"l\"><a href=\"sl_stats_1_0_2009.html\">EL</a></td><td>.265</td>"),
+              std::string::npos);
+    EXPECT_EQ(count_of(page, "<td>.000</td><td>0.00</td>"), 1) << "only the running season, which has no totals yet";
+}
+
 // One line a year, 2009 to the running 2011: the archived totals, the champion bold
 // when he also won the league, the running season with no champion.
 TEST_F(HistoryReportTest, TheLeagueIndexYearByYear)

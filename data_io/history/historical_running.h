@@ -1,0 +1,29 @@
+#pragma once
+// The running game of an imported player on the scale of the players the game makes:
+// a runner's stealing rating from how often he really stole once on first, a catcher's
+// arm from how often he really threw runners out against his league. The game's attempt
+// and success rules read these ratings with the league's modifiers at 1 in the first
+// imported season, so the ratings themselves have to give that season its real steals.
+#include <cstdint>
+
+class FIELDING_STATS;
+
+namespace historical_running
+{
+// The mean catcher arm of the catchers the game makes, which the attempt rule is set for.
+constexpr int32_t MADE_CATCHER_ARM = 132;
+
+// The stealing rating (0..230) under which a runner of this speed, against a catcher of
+// the made players' arm, in a league of this habit of running (-2 to 2), steals about
+// `steals_per_first` bases per time on first (singles, walks and hit batsmen).
+int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency);
+
+// The throwing quality (1..11, 5 at the league's rate) of a catcher whose record counts
+// enough runners stealing against him, from the share he threw out against the league's
+// catchers' share, into `quality`; false, leaving it (the quality from his assists), where
+// the records do not count them.
+bool catcher_throwing_quality(const FIELDING_STATS& own, const FIELDING_STATS& league, double* quality);
+
+// The catcher arm of a throwing quality: the made players' mean at the league's rate.
+int32_t catcher_arm_from_quality(double quality);
+} // namespace historical_running
