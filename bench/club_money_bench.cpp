@@ -56,11 +56,12 @@ TEAM* top_league_club(int32_t id)
     return team;
 }
 
-// One club at one season's close, and its opening day's payroll and budget.
+// One club at one season's close, and its opening day's payroll, budget and the money it
+// could still spend that day.
 struct CLUB_SEASON
 {
     int32_t id = 0;
-    double opening_payroll = 0, opening_budget = 0;
+    double opening_payroll = 0, opening_budget = 0, opening_money = 0;
     double revenue = 0, spent = 0, share = 0, carried = 0, closed_budget = 0, cash = 0, budget = 0;
 };
 
@@ -112,6 +113,7 @@ void take_opening(std::map<int32_t, CLUB_SEASON>* clubs)
             c.id = id;
             c.opening_payroll = team->compute_payroll(false);
             c.opening_budget = team->finances.budget;
+            c.opening_money = team->get_money_available(false);
         }
 }
 
@@ -202,7 +204,8 @@ int play_world(int32_t world, int32_t seasons)
                 take_close(&clubs);
                 file << league->season_year << ' ' << league->rules_cash_maximum;
                 for (const auto& [id, c] : clubs)
-                    file << ' ' << c.id << ' ' << c.opening_payroll << ' ' << c.opening_budget << ' ' << c.revenue
+                    file << ' ' << c.id << ' ' << c.opening_payroll << ' ' << c.opening_budget << ' ' << c.opening_money
+                         << ' ' << c.revenue
                          << ' ' << c.spent << ' ' << c.share << ' ' << c.carried << ' ' << c.closed_budget << ' '
                          << c.cash << ' ' << c.budget;
                 file << '\n';
@@ -234,7 +237,7 @@ std::vector<WORLD_SEASON> read_world(int32_t world)
         WORLD_SEASON season;
         cells >> season.year >> season.cash_maximum;
         CLUB_SEASON c;
-        while (cells >> c.id >> c.opening_payroll >> c.opening_budget >> c.revenue >> c.spent >> c.share >>
+        while (cells >> c.id >> c.opening_payroll >> c.opening_budget >> c.opening_money >> c.revenue >> c.spent >> c.share >>
                c.carried >> c.closed_budget >> c.cash >> c.budget)
             season.clubs.push_back(c);
         seasons.push_back(season);
@@ -249,11 +252,13 @@ void report(int32_t worlds, int32_t seasons)
         all.push_back(read_world(w));
     std::printf("\nThe top league's clubs at each season's close, mean over the worlds (max of a world in "
                 "brackets); money in millions\n");
-    std::printf("%6s %9s %9s %9s %7s %8s %8s %8s %8s %7s %8s %8s %6s %6s %6s %7s %7s %6s\n", "season",
+    std::printf("%6s %9s %9s %9s %7s %8s %8s %8s %8s %7s %8s %8s %6s %6s %6s %7s %7s %9s %6s\n", "season",
                 "ceiling", "floor", "in debt", "runs>2", "payroll", "budget", "revenue", "spent", "share", "cash",
-                "newbudg", "held+", "held-", "overB", "dR debt", "net top", "worlds");
+                "newbudg", "held+", "held-", "overB", "dR debt", "net top", "money top", "worlds");
     // Each club's revenue of the season before, by world and club.
     std::vector<std::map<int32_t, double>> revenue_before(static_cast<size_t>(worlds));
+    // Each club's cash after the close before, by world and club: its next opening's cash.
+    std::vector<std::map<int32_t, double>> opening_cash(static_cast<size_t>(worlds));
     // A club's run of season ends at a limit, by world and club.
     std::vector<std::map<int32_t, int32_t>> runs(static_cast<size_t>(worlds));
     std::vector<bool> long_run(static_cast<size_t>(worlds), false);
@@ -269,6 +274,9 @@ void report(int32_t worlds, int32_t seasons)
         // The revenue change of the clubs that closed in debt (those with a season
         // before), and what the clubs at the ceiling made beyond their spending.
         double debt_swing = 0, swung = 0, top_net = 0, tops = 0;
+        // The money the clubs that opened the season with the cash maximum could still
+        // spend on opening day.
+        double top_money = 0, opened_top = 0;
         int32_t max_ceiling = 0, max_floor = 0, max_debt = 0, counted = 0;
         for (int32_t w = 0; w < worlds; ++w)
         {
@@ -303,6 +311,10 @@ void report(int32_t worlds, int32_t seasons)
                 before[c.id] = c.revenue;
                 if (up)
                     top_net += c.revenue + c.share - c.spent, ++tops;
+                std::map<int32_t, double>& cash_before = opening_cash[static_cast<size_t>(w)];
+                if (cash_before.count(c.id) != 0 && cash_before[c.id] >= cash_maximum)
+                    top_money += c.opening_money, ++opened_top;
+                cash_before[c.id] = c.cash;
             }
             ceiling += at_ceiling, floor += at_floor, debt += in_debt;
             max_ceiling = std::max(max_ceiling, at_ceiling), max_floor = std::max(max_floor, at_floor);
@@ -313,11 +325,12 @@ void report(int32_t worlds, int32_t seasons)
         const double n = counted, m = clubs > 0 ? clubs * 1e6 : 1;
         const auto worlds_long = std::count(long_run.begin(), long_run.end(), true);
         std::printf("%6d %5.1f(%2d) %5.1f(%2d) %5.1f(%2d) %7ld %8.1f %8.1f %8.1f %8.1f %7.2f %8.2f %8.1f %6.1f %6.1f "
-                    "%6.1f %7.1f %7.1f %6d\n",
+                    "%6.1f %7.1f %7.1f %9.1f %6d\n",
                     s + 1, ceiling / n, max_ceiling, floor / n, max_floor, debt / n, max_debt,
                     static_cast<long>(worlds_long), payroll / m, budget / m, revenue / m, spent / m, share / m,
                     cash / m, next_budget / m, held_up / n, held_down / n, over / n,
-                    swung > 0 ? debt_swing / swung / 1e6 : 0.0, tops > 0 ? top_net / tops / 1e6 : 0.0, counted);
+                    swung > 0 ? debt_swing / swung / 1e6 : 0.0, tops > 0 ? top_net / tops / 1e6 : 0.0,
+                    opened_top > 0 ? top_money / opened_top / 1e6 : 0.0, counted);
     }
     std::printf("ceiling/floor: clubs whose cash closed at +/- the cash maximum (%.0f M); in debt: cash below 0;\n"
                 "runs>2: worlds with a club at a limit for more than two season ends in a row so far;\n"
@@ -326,7 +339,8 @@ void report(int32_t worlds, int32_t seasons)
                 "held+/held-: clubs whose new budget is the owner's 110%% / 95%% of the old; overB: clubs that spent "
                 "beyond the budget;\n"
                 "dR debt: the revenue change from the season before of the clubs closing in debt; net top: revenue and "
-                "share less spending of the clubs at the ceiling.\n",
+                "share less spending of the clubs at the ceiling;\n"
+                "money top: on opening day, the money the clubs that opened with the cash maximum could still spend.\n",
                 cash_maximum / 1e6);
     std::printf("club runs of three or more season ends in a row at the ceiling: %d, at the floor: %d (%d worlds)\n",
                 ceiling_runs, floor_runs, worlds);
