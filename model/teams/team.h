@@ -613,15 +613,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // compute_next_season_payroll counts him (offers aside).
     int32_t get_next_season_salary(const class PLAYER& player) const;
     // Next season's money left after `next_payroll`, the staff's salaries and scouting,
-    // the cash counted in unless the owner decides the budget, and then the debt the
-    // owner will take off next season's budget; below 0 when it falls short.
-    // `room_this_season` is what is left of this season's budget as the club's spending
-    // stands (compute_available_budget with the offers).
-    int64_t get_next_season_money(int64_t next_payroll, int64_t room_this_season) const;
-    // What the owner will take off next season's budget for this season when he decides
-    // the budget (0 or below): what this season's spending passes its budget and its
-    // cash above the owner's reserve by.
-    int64_t get_debt_into_next_season(int64_t room_this_season) const;
+    // the cash counted in unless the owner decides the budget; below 0 when it falls
+    // short.
+    int64_t get_next_season_money(int64_t next_payroll) const;
     // Money the club may still spend this season or next, never below 0 and within the
     // salary cap's room.
     int32_t get_money_available(bool for_next_season);

@@ -7,7 +7,6 @@
 #include "model/database/database.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
-#include "model/teams/owner_cash_reserve.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
@@ -120,35 +119,19 @@ int32_t TEAM::get_money_available(bool for_next_season)
     if (!for_next_season)
         return get_money_available_for_payroll(compute_payroll(true));
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
-    const int64_t room = compute_available_budget(nullptr, true);
     const int64_t payroll = compute_next_season_payroll();
-    return within_cap(league, get_next_season_money(payroll, room), payroll);
+    return within_cap(league, get_next_season_money(payroll), payroll);
 }
 
-int64_t TEAM::get_debt_into_next_season(int64_t room_this_season) const
-{
-    const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
-    if (league == nullptr || !league->rules_owner_decides_budget)
-        return 0;
-    // The owner's budget is meant to be what the season brings in, so the season ends
-    // with the cash the club had (what it lacked of the owner's reserve is what its
-    // budget gave up, so it ends with the reserve at least) less what its spending
-    // passes the budget by; whatever that leaves short of the reserve the owner takes
-    // off next season's budget.
-    const int64_t reserve = owner_cash_reserve(*league);
-    return std::min<int64_t>(room_this_season + std::max<int64_t>(finances.cash - reserve, 0), 0);
-}
-
-int64_t TEAM::get_next_season_money(int64_t next_payroll, int64_t room_this_season) const
+int64_t TEAM::get_next_season_money(int64_t next_payroll) const
 {
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     int64_t money =
         static_cast<int64_t>(finances.budget) - next_payroll - compute_staff_salaries() - finances.scouting_budget;
+    // An owner who decides the budget keeps the club's cash out of next season's money.
     if (league == nullptr || !league->rules_owner_decides_budget)
         money += finances.cash;
-    // The owner takes a debt the season ends with off next season's budget: money
-    // promised for next season out of this season's budget would be spent twice.
-    return money + get_debt_into_next_season(room_this_season);
+    return money;
 }
 
 int32_t TEAM::get_money_available_for_payroll(int64_t payroll)
@@ -190,13 +173,9 @@ bool TEAM::can_afford_offer(const CONTRACT_OFFER& offer, const int64_t* known_pa
         return false;
     if (offer.offer_kind != CONTRACT_OFFER_NEW_CONTRACT)
     {
-        const int64_t room = compute_available_budget(nullptr, true);
         int64_t next = compute_next_season_payroll();
         if (!league->rules_owner_decides_budget)
             next -= finances.cash;
-        // An extension is paid from next season's budget, which the owner cuts by the
-        // debt this season's spending is set to leave.
-        next -= get_debt_into_next_season(room);
         if ((cap != 0 && s + next > cap) || base + s + next > budget)
             return false;
         return budget >= base + m + next;

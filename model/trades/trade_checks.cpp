@@ -149,8 +149,7 @@ int64_t get_next_payroll_before(TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
 // above, as an extension or a multi-year signing must: the season's own room sees only
 // the rest of this season, so a late deal would otherwise take on the later years of a
 // contract at a fraction of their cost.
-bool can_carry_next_season(const TRADE& trade, int32_t side, TEAM* team, TRADE_BUDGETS_BEFORE* budgets,
-                           int64_t room_after)
+bool can_carry_next_season(const TRADE& trade, int32_t side, TEAM* team, TRADE_BUDGETS_BEFORE* budgets)
 {
     int64_t added = 0;
     for (int32_t id : trade.player_ids[1 - side])
@@ -160,7 +159,7 @@ bool can_carry_next_season(const TRADE& trade, int32_t side, TEAM* team, TRADE_B
         if (const PLAYER* p = id != 0 ? db->get_player(id) : nullptr)
             added -= team->get_next_season_salary(*p);
     return added <= 0 ||
-           team->get_next_season_money(get_next_payroll_before(team, budgets), room_after) - added >= 0;
+           team->get_next_season_money(get_next_payroll_before(team, budgets)) - added >= 0;
 }
 } // namespace trade_checks_impl
 
@@ -337,7 +336,7 @@ bool TRADE::can_afford(int32_t side, TRADE_BUDGETS_BEFORE* budgets) const
         net = static_cast<int64_t>(league->rules_cash_maximum) - team->finances.cash;
     const int64_t before = get_budget_before(team, budgets);
     after_budget += net;
-    if (league->rules_financials && !can_carry_next_season(*this, side, team, budgets, after_budget))
+    if (league->rules_financials && !can_carry_next_season(*this, side, team, budgets))
         return false;
     if (after_budget >= before)
         return true;

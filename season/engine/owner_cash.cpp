@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/database/database.h"
-#include "model/teams/owner_cash_reserve.h"
 #include "model/teams/team.h"
 #include "model/teams/team_news_hooks.h"
 #include "model/world/league.h"
@@ -176,21 +175,8 @@ void set_next_budget(const LEAGUE& league, TEAM& team)
     f.staff_expenses = 0;
     f.stadium_expenses = 0;
     if (league.rules_owner_decides_budget)
-    {
         budget = std::clamp<int64_t>(budget, round_to_long(0.95 * static_cast<double>(old_budget)),
                                      round_to_long(1.1 * static_cast<double>(old_budget)));
-        // The owner's budget is the only place a debt can weigh on next season's money:
-        // with the owner deciding, the money for next season leaves the cash out. The
-        // owner keeps a reserve of half the league's cash maximum: what the club's cash
-        // lacks of it comes off the budget in full, past the yearly limit. A budget that
-        // follows revenue spends the club's revenue, and revenue swings by millions a
-        // year; gains above the cash maximum go to the owner while losses stay with the
-        // club, so without the reserve one poor season after a good one puts a club in
-        // debt, and a debt repaid only at the budget's half-gap pace grows to the limit.
-        const int64_t reserve = owner_cash_reserve(league);
-        if (f.cash < reserve)
-            budget -= reserve - f.cash;
-    }
     if (budget < static_cast<int64_t>(league.rules_average_media_contract))
         budget = league.rules_average_media_contract;
     f.budget = clamp_to_int32(budget);

@@ -407,4 +407,58 @@ TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
     EXPECT_LT(pitchers, newcomers * 2 / 3) << figures;
     EXPECT_GT(born_there, newcomers / 2) << figures;
 }
+
+// The same small world played into its fifth season: on the first day of that season's
+// games on which a club's scouting director (or a scout) has found a hidden player and
+// his nation has made the replacement, the game is saved, opened again and saved into
+// the same bytes, the newcomer and every earlier replacement included.
+TEST_F(NationPoolYears, AFifthSeasonSavedOnTheDayOfADiscoveryReopensIntoTheSameBytes)
+{
+    std::string error;
+    ASSERT_TRUE(create_small(&error)) << error << " " << last_error();
+    const int32_t players_at_start = db->players.count;
+    const int32_t fifth_year = league(top)->season_year + 4;
+    auto pooled_now = [] {
+        std::set<int32_t> ids;
+        const PTRARRAY& nations = db->world->nations;
+        for (int32_t n = 0; n < nations.count; ++n)
+        {
+            const auto* nation = static_cast<const NATION*>(nations.items[n]);
+            for (int32_t i = 0; i < nation->get_pool_size(); ++i)
+                ids.insert(nation->get_pool_player_id(i));
+        }
+        return ids;
+    };
+    std::set<int32_t> pooled = pooled_now();
+    bool saved = false;
+    while (!saved)
+    {
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        const LEAGUE* l = league(top);
+        ASSERT_TRUE(l->season_year < fifth_year ||
+                    (l->season_year == fifth_year && l->league_state <= STATE_REGULAR_SEASON))
+            << "no hidden player was found in the fifth season's games";
+        const std::set<int32_t> now = pooled_now();
+        if (l->season_year == fifth_year && l->league_state == STATE_REGULAR_SEASON)
+        {
+            int32_t found = 0, made = 0;
+            for (const int32_t id : pooled)
+                if (now.count(id) == 0)
+                    if (const PLAYER* player = db->get_player(id); player != nullptr && !player->hidden)
+                        ++found;
+            for (const int32_t id : now)
+                made += pooled.count(id) == 0 ? 1 : 0;
+            if (found > 0 && made > 0)
+            {
+                int32_t replacements = 0;
+                for (const int32_t id : now)
+                    replacements += id > players_at_start ? 1 : 0;
+                EXPECT_GT(replacements, made) << "the earlier seasons' replacements are no longer pooled";
+                save_reopen_save();
+                saved = true;
+            }
+        }
+        pooled = now;
+    }
+}
 } // namespace

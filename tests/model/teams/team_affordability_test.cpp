@@ -122,8 +122,9 @@ TEST_F(TeamAffordabilityTest, MoneyAvailableIsNeverNegativeAndStaysUnderTheCap)
     // nobody is under contract yet.
     top->finances.budget = 1000;
     EXPECT_EQ(top->get_money_available(false), 0);
-    // The owner takes the debt this season's spending leaves off next season's budget.
-    EXPECT_EQ(top->get_money_available(true), 0);
+    // Next season's money is next season's budget less what is committed for it, with
+    // the owner deciding the budget or not, whatever this season's spending leaves.
+    EXPECT_EQ(top->get_money_available(true), 1000);
     league(1)->rules_owner_decides_budget = false;
     EXPECT_EQ(top->get_money_available(true), 1000);
     league(1)->rules_owner_decides_budget = true;
@@ -237,14 +238,11 @@ TEST_F(TeamAffordabilityTest, KnownPayrollFormsAnswerAsTheFullFormsUntilAnOfferI
     EXPECT_EQ(top->get_money_available_for_payroll(after), top->get_money_available(false));
     EXPECT_NE(top->get_money_available_for_payroll(before), top->get_money_available(false));
 }
-// Under the owner's budget what the season's closing cash lacks of the owner's reserve
-// (half the cash maximum, 5M here) comes off next season's budget, so the money for next
-// season (extensions, trades, the next season's figure) counts the shortfall this
-// season's spending is set to leave: what the room left in this season's budget and the
-// club's cash above the reserve fall short by. What a club carried in short of the
-// reserve is what this season's budget gave up and is not counted again; without the
-// owner the cash itself counts.
-TEST_F(TeamAffordabilityTest, NextSeasonMoneyCountsTheDebtThisSeasonLeaves)
+// Next season's money (extensions, trades, the next season's figure) is next season's
+// budget less what is committed for it; an owner who decides the budget leaves the club's
+// cash out of it, in debt or not, and how this season's spending stands against this
+// season's budget does not count. Without the owner the cash itself counts.
+TEST_F(TeamAffordabilityTest, NextSeasonMoneyLeavesTheCashOutUnderTheOwner)
 {
     PLAYER* running = database->get_player(top->roster[0]);
     sign(running, 2000000, 3);
@@ -263,17 +261,15 @@ TEST_F(TeamAffordabilityTest, NextSeasonMoneyCountsTheDebtThisSeasonLeaves)
         const char* what;
         bool owner_decides;
         int32_t room, cash; // this season's budget less what it commits now
-        int32_t debt_left;
     };
     const CASE cases[] = {
-        {"room left", true, 5000000, 0, 0},
-        {"overspent", true, -3000000, 0, -3000000},
-        {"cash covers part", true, -3000000, 7000000, -1000000},
-        {"cash covers all", true, -3000000, 8000000, 0},
-        {"reserve covers nothing", true, -3000000, 4000000, -3000000},
-        {"carried-in debt not twice", true, 0, -4000000, 0},
-        {"carried-in debt, overspent", true, -3000000, -4000000, -3000000},
-        {"no owner", false, -3000000, 2000000, 0},
+        {"room left", true, 5000000, 0},
+        {"overspent", true, -3000000, 0},
+        {"cash", true, -3000000, 7000000},
+        {"in debt", true, 0, -4000000},
+        {"in debt, overspent", true, -3000000, -4000000},
+        {"no owner, cash", false, -3000000, 2000000},
+        {"no owner, in debt", false, 5000000, -4000000},
     };
     for (const CASE& c : cases)
     {
@@ -282,9 +278,9 @@ TEST_F(TeamAffordabilityTest, NextSeasonMoneyCountsTheDebtThisSeasonLeaves)
         league(1)->rules_cash_maximum = 10000000;
         top->finances.budget = now + c.room;
         top->finances.cash = c.cash;
-        EXPECT_EQ(top->get_debt_into_next_season(top->compute_available_budget(nullptr, true)), c.debt_left);
         const int32_t cash_counted = c.owner_decides ? 0 : c.cash;
-        const int32_t money = top->finances.budget - next + cash_counted + c.debt_left;
+        const int32_t money = top->finances.budget - next + cash_counted;
+        ASSERT_GT(money, 0);
         EXPECT_EQ(top->get_money_available(true), money);
         // An extension of a year at the money left fits; a unit more does not.
         EXPECT_TRUE(top->can_afford_contract(offer_of(extended->id, money, 1, 1)));

@@ -180,14 +180,9 @@ TEST_P(TeamFinanceTest, ClosedSeasonCarriesCashAndSetsBudgets)
         // The owner keeps the budget within 95% and 110% of the old one; the average
         // media contract is the floor either way.
         const int64_t old_budget = b[1];
-        // A club short of the owner's reserve, half the cash maximum, loses the
-        // shortfall off its budget besides.
         if (v.owner_decides_budget)
         {
-            const int64_t reserve = maximum / 2;
-            EXPECT_GE(now.budget, std::max<int64_t>(round_to_long(0.95 * old_budget) +
-                                                        std::min<int64_t>(now.cash - reserve, 0),
-                                                    MEDIA_AVERAGE));
+            EXPECT_GE(now.budget, std::max<int64_t>(round_to_long(0.95 * old_budget), MEDIA_AVERAGE));
             EXPECT_LE(now.budget, std::max<int64_t>(round_to_long(1.1 * old_budget), MEDIA_AVERAGE));
         }
         EXPECT_GE(now.budget, MEDIA_AVERAGE);
@@ -246,12 +241,12 @@ TEST_F(TeamFinanceBooks, PayrollTaxWithOddClubsDividesByHalfRoundedDown)
     EXPECT_EQ(teams[1]->finances.revenue_sharing, 8000000);
 }
 
-// A club that closes its books short of the owner's reserve (half the cash maximum) sees
-// the shortfall come off its next budget when the owner decides the budget, past the 5%
-// a year the budget may otherwise fall; a club holding the reserve keeps the budget the
-// formula gives, and so does a club in a league whose owners cover every deficit. The
-// budget the club had is its payroll; nothing is shared.
-TEST_F(TeamFinanceBooks, OwnerKeepsAReserveOffNextSeasonsBudget)
+// The next budget goes half way from the old one towards the season's revenue and share,
+// held by an owner who decides it within 95% and 110% of the old: the cash the club
+// closes with, in debt or at the limit, moves it neither way (the carried-in cash and the
+// closed balance cancel), and the average media contract is the floor. The budget the
+// club had is its payroll; nothing is shared.
+TEST_F(TeamFinanceBooks, NextBudgetFollowsRevenueWhateverTheCash)
 {
     struct CASE
     {
@@ -262,33 +257,28 @@ TEST_F(TeamFinanceBooks, OwnerKeepsAReserveOffNextSeasonsBudget)
         int32_t cash, budget;
     };
     const CASE cases[] = {
-        // (80 + 100) / 2 = 90, held to 110% of 80
+        // (80 + 100) / 2 = 90, held to 110% of 80; the cash is cut to the maximum
         {"profit", true, 10000000, 100000000, 80000000, 0, 10000000, 88000000},
-        // (80 + 70) / 2 = 75, held to 95% of 80 = 76, less the 10M debt and the 5M reserve
-        {"debt at the limit", true, 10000000, 70000000, 80000000, 0, -10000000, 61000000},
-        // (80 + 76) / 2 = 78, less the 2M debt and the reserve: the carried-in 2M was spent too
-        {"small debt", true, 10000000, 76000000, 80000000, 2000000, -2000000, 71000000},
-        // 30M short: the owner covers 20M, the club carries 10M into the new season
-        {"owner covers", true, 10000000, 40000000, 70000000, 0, -10000000, 51500000},
-        // carried-in debt repaid within the season, 4M short of the reserve
-        {"repaid", true, 10000000, 86000000, 80000000, -5000000, 1000000, 79000000},
-        // (80 + 83) / 2 = 81.5, less the 2M the 3M in cash lacks of the reserve
-        {"short of the reserve", true, 10000000, 83000000, 80000000, 0, 3000000, 79500000},
-        // exactly the reserve, and above it: nothing comes off
-        {"at the reserve", true, 10000000, 85000000, 80000000, 0, 5000000, 82500000},
-        {"above the reserve", true, 10000000, 87000000, 80000000, 0, 7000000, 83500000},
-        // owners who cover every deficit keep no reserve: (80 + 70) / 2 held to 95% of 80
+        // (80 + 70) / 2 = 75, held to 95% of 80
+        {"debt at the limit", true, 10000000, 70000000, 80000000, 0, -10000000, 76000000},
+        // (80 + 76) / 2: the carried-in 2M was spent too
+        {"small debt", true, 10000000, 76000000, 80000000, 2000000, -2000000, 78000000},
+        // 30M short: the owner covers 20M; (70 + 40) / 2 held to 95% of 70
+        {"owner covers", true, 10000000, 40000000, 70000000, 0, -10000000, 66500000},
+        // carried-in debt repaid within the season: (80 + 86) / 2
+        {"repaid", true, 10000000, 86000000, 80000000, -5000000, 1000000, 83000000},
+        {"half way", true, 10000000, 83000000, 80000000, 0, 3000000, 81500000},
+        // owners who cover every deficit: the club starts at 0
         {"no cash maximum", true, 0, 70000000, 80000000, 0, 0, 76000000},
-        // the average media contract stays the floor
-        {"floor", true, 10000000, 20000000, 28000000, -5000000, -10000000, MEDIA_AVERAGE},
-        // without the owner the budget is the revenue's formula alone; the next season's
-        // money counts the cash itself
+        // (20 + 10) / 2 held to 95% of 20, below the average media contract
+        {"floor", true, 10000000, 10000000, 20000000, 0, -10000000, MEDIA_AVERAGE},
+        // without the owner the budget is the revenue's formula alone
         {"no owner", false, 10000000, 70000000, 80000000, 0, -10000000, 75000000},
     };
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const TEAM_FINANCE_VARIANT variant{"reserve", 0, 1, c.cash_maximum, false, c.owner_decides_budget};
+        const TEAM_FINANCE_VARIANT variant{"budget", 0, 1, c.cash_maximum, false, c.owner_decides_budget};
         apply(variant);
         book(clubs[0], c.revenue, c.payroll, c.carried_cash);
         league->close_season_finances();
