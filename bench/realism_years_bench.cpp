@@ -25,7 +25,8 @@
 // of CI. KWEL_REALISM_WORLDS (24) is the number of worlds, seeds 1 to N; KWEL_REALISM_SEASONS
 // (10) the seasons of the 2008 worlds; KWEL_REALISM_YEARS ("1976,1987,2000,2014") the
 // start years of the first-season worlds ("" for none); KWEL_REALISM_JOBS (the processors)
-// how many worlds play at once.
+// how many worlds play at once; KWEL_REALISM_KEEP (0) other than 0 keeps the worlds'
+// files.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -53,6 +54,7 @@
 #include "model/players/player.h"
 #include "model/players/player_event.h"
 #include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "tests/data_io/creation/new_world_runner.h"
@@ -132,7 +134,18 @@ const char* const FIGURES[] = {
     // and the runs scored per linear-weight run (how the events become runs). The runs'
     // share against the real year is about the sum of the three shares; a line held
     // within its band can still score out of it through the first or the last.
-    "PA/G", "LW/PA", "R/LW"};
+    "PA/G", "LW/PA", "R/LW",
+    // How the top league's regular-season games end: outs pitched a team-game (era_stats'
+    // outs over its team games give the real year's), the shares of the games that went
+    // beyond nine innings, that the home side won in its last turn at bat, that ended
+    // without the home side's last turn (it led) and that were won by one run.
+    "outs/G", "extra inn", "walk-off", "no last bat", "one run",
+    // The strikeout and ERA leaders of each sub-league, as a real league-season has them
+    // (a player's line in one sub-league; qualified by his club's games there): how many
+    // of the two sub-leagues had a leader of 300 strikeouts or more and an ERA leader
+    // under 2.00; then the same of the whole league's leaders (two real leagues
+    // together); and the pitchers who qualified for the ERA title.
+    "SO300 subl", "ERA<2 subl", "SO300 all", "ERA<2 all", "qualified P"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -140,6 +153,8 @@ constexpr size_t OPENING_FIGURES = 31;
 constexpr size_t RUNNING_FIGURES = 60;
 constexpr size_t BALANCE_FIGURES = 68;
 constexpr size_t RUNS_SPLIT_FIGURES = 73;
+constexpr size_t GAME_END_FIGURES = 76;
+constexpr size_t LEADER_COUNT_FIGURES = 81;
 
 // The events of a batting line a team-game.
 struct LINE_EVENTS : LINEAR_WEIGHT_EVENTS
@@ -174,6 +189,9 @@ struct SEASON_RECORD
 void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_RECORD* out)
 {
     double hr = 0, avg = 0, so = 0, era = 1e9, sb = 0, wins = 0, sixty = 0, four_hundred = 0, thirty = 0;
+    double qualified_pitchers = 0;
+    // Each sub-league's strikeout and ERA leaders, by the lines pitched for its clubs.
+    std::map<int32_t, double> sub_league_so, sub_league_era;
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
@@ -192,6 +210,7 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
                 steals += b->sb;
             }
         int32_t outs = 0, er = 0, k = 0, w = 0;
+        std::map<int32_t, std::array<int32_t, 3>> by_sub_league; // outs, earned runs, strikeouts
         for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
             if (const auto* p =
                     static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
@@ -201,7 +220,22 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
                 er += p->er;
                 k += p->k;
                 w += p->w;
+                if (const TEAM* team = db->get_team(p->team_id); team != nullptr)
+                {
+                    std::array<int32_t, 3>& line = by_sub_league[team->sub_league_id];
+                    line[0] += 3 * p->ip + p->ipf, line[1] += p->er, line[2] += p->k;
+                }
             }
+        for (const auto& [sub_league, line] : by_sub_league)
+        {
+            sub_league_so[sub_league] = std::max(sub_league_so[sub_league], static_cast<double>(line[2]));
+            if (line[0] >= 3 * team_games_per_club && line[0] > 0)
+            {
+                const double sub_era = 27.0 * line[1] / line[0];
+                const auto found = sub_league_era.find(sub_league);
+                sub_league_era[sub_league] = found == sub_league_era.end() ? sub_era : std::min(found->second, sub_era);
+            }
+        }
         hr = std::max(hr, static_cast<double>(home_runs));
         sb = std::max(sb, static_cast<double>(steals));
         so = std::max(so, static_cast<double>(k));
@@ -216,9 +250,18 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
             four_hundred += average >= 0.4 ? 1 : 0;
         }
         if (outs >= 3 * team_games_per_club && outs > 0)
+        {
             era = std::min(era, 27.0 * er / outs);
+            ++qualified_pitchers;
+        }
     }
     double* f = out->figures;
+    double* counts = f + LEADER_COUNT_FIGURES;
+    for (const auto& [sub_league, most] : sub_league_so)
+        counts[0] += most >= 300 ? 1 : 0;
+    for (const auto& [sub_league, lowest] : sub_league_era)
+        counts[1] += lowest < 2.0 ? 1 : 0;
+    counts[2] = so >= 300 ? 1 : 0, counts[3] = era < 2.0 ? 1 : 0, counts[4] = qualified_pitchers;
     f[11] = hr, f[12] = avg, f[13] = so, f[14] = era < 1e9 ? era : 0, f[15] = sb, f[16] = wins;
     f[17] = sixty, f[18] = four_hundred, f[19] = thirty;
 }
@@ -358,6 +401,35 @@ void measure_balance(SEASON_RECORD* out)
     f[2] = spread_of_best(starters, 5), f[3] = spread_of_best(deal_blindly(all_starters, starters.size()), 5);
 }
 
+// How the top league's regular-season games of the season ended, from their line scores.
+void measure_game_ends(SEASON_RECORD* out)
+{
+    double games = 0, extra = 0, walk_off = 0, no_last_bat = 0, one_run = 0;
+    for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+        if (game == nullptr || game->deleted || !game->played || game->game_type != 0 || game->league_id != TOP ||
+            game->innings < 1)
+            continue;
+        ++games;
+        extra += game->innings > 9 ? 1 : 0;
+        one_run += std::abs(game->runs0 - game->runs1) == 1 ? 1 : 0;
+        const int32_t last = game->innings < SCHEDULED_GAME_LINE_SCORE_SIZE ? game->line_score1[game->innings] : 0;
+        if (game->runs1 > game->runs0 && game->innings >= 9)
+        {
+            // The home side's runs before its last turn at bat.
+            const int32_t before = game->runs1 - last;
+            walk_off += before <= game->runs0 ? 1 : 0;
+            no_last_bat += before > game->runs0 && last == 0 ? 1 : 0;
+        }
+    }
+    if (games > 0)
+    {
+        double* f = out->figures + GAME_END_FIGURES;
+        f[1] = extra / games, f[2] = walk_off / games, f[3] = no_last_bat / games, f[4] = one_run / games;
+    }
+}
+
 // The top league's line, its clubs' money and rosters, and the world's players on the
 // day the league leaves its regular season.
 void measure_season(SEASON_RECORD* out)
@@ -413,6 +485,7 @@ void measure_season(SEASON_RECORD* out)
         for (int32_t i = 0; i < 8; ++i)
             f[RUNNING_FIGURES + i] = running[i] / team_games;
         f[9] = outs > 0 ? 27.0 * earned / outs : 0;
+        f[GAME_END_FIGURES] = outs / team_games;
         f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
         f[26] = in_debt, f[27] = at_limit;
         f[BALANCE_FIGURES + 4] = spread_of(margins);
@@ -421,6 +494,7 @@ void measure_season(SEASON_RECORD* out)
                           &events.sac_hits})
             *v /= team_games;
         put_runs_split(events, runs / team_games, f + RUNS_SPLIT_FIGURES);
+        measure_game_ends(out);
         measure_leaders(out->year, team_games / clubs, out);
     }
     double ages = 0, players = 0;
@@ -1637,6 +1711,7 @@ struct REAL_LINE
     double figures[LINE_FIGURES] = {};
     double spread = 0;
     double runs_split[3] = {}; // the real year's PA/G, LW/PA and R/LW
+    double outs = 0;           // outs pitched a team-game
 };
 
 // The real year's line on the terms the worlds are measured by: era_stats.txt's columns,
@@ -1662,6 +1737,7 @@ REAL_LINE real_line(int32_t year)
     e.home_runs = c[5] / games, e.walks = c[6] / games, e.hit_by_pitch = c[7] / games, e.at_bats = c[1] / games;
     e.stolen = c[10] / games, e.sac_hits = c[11] / games, e.sac_flies = c[12] / games, e.caught = c[14] / games;
     put_runs_split(e, c[9] / games, real.runs_split);
+    real.outs = c[24] / games;
     return real;
 }
 
@@ -1686,6 +1762,35 @@ std::string date_text(double day_number)
     while (month < 11 && day > LENGTHS[month])
         day -= LENGTHS[month++];
     return std::to_string(day) + " " + MONTHS[month];
+}
+
+// The seasons no real one has had often, counted over every season of every world: the
+// leaders of each sub-league beside the real leagues' (the databank's Pitching.csv,
+// American and National Leagues: a strikeout leader of 300 or more in 18 of the 90
+// league-seasons of 1975-2019 and 2 of the 20 of 2008-2017, an ERA leader under 2.00
+// among the qualified in 15 of 90 and 3 of 20), and the whole league's beside both real
+// leagues' together (17 and 14 of the 45 years, 2 and 3 of the 10).
+void report_season_counts(const std::map<int32_t, std::vector<SEASON_RECORD>>& by_season)
+{
+    double seasons = 0, counts[5] = {}, sixty = 0, four_hundred = 0;
+    for (const auto& [number, records] : by_season)
+        for (const SEASON_RECORD& r : records)
+        {
+            ++seasons;
+            for (size_t k = 0; k < 4; ++k)
+                counts[k] += r.figures[LEADER_COUNT_FIGURES + k];
+            sixty += r.figures[17] > 0 ? 1 : 0, four_hundred += r.figures[18] > 0 ? 1 : 0;
+        }
+    if (seasons <= 0)
+        return;
+    std::printf("over %.0f league-seasons (%.0f sub-league-seasons): SO leader 300+ in %.0f sub-league-seasons "
+                "(%.1f%%; real leagues 20.0%% 1975-2019, 10.0%% 2008-2017) and %.0f league-seasons (%.1f%%; "
+                "both real leagues 37.8%%, 20.0%%); ERA leader under 2.00 in %.0f sub-league-seasons (%.1f%%; "
+                "real 16.7%%, 15.0%%) and %.0f league-seasons (%.1f%%; real 31.1%%, 30.0%%); a 60-HR hitter in %.0f "
+                "(%.1f%%), a .400 hitter in %.0f\n",
+                seasons, 2 * seasons, counts[0], 50 * counts[0] / seasons, counts[2], 100 * counts[2] / seasons,
+                counts[1], 50 * counts[1] / seasons, counts[3], 100 * counts[3] / seasons, sixty,
+                100 * sixty / seasons, four_hundred);
 }
 
 void report(const char* title, int32_t start_year, int32_t worlds)
@@ -1723,11 +1828,14 @@ void report(const char* title, int32_t start_year, int32_t worlds)
                 real.runs_split[f - RUNS_SPLIT_FIGURES] > 0)
                 std::printf("  real %7.3f  %+6.1f%%", real.runs_split[f - RUNS_SPLIT_FIGURES],
                             100 * (mean / real.runs_split[f - RUNS_SPLIT_FIGURES] - 1));
+            if (f == GAME_END_FIGURES && real.known && real.outs > 0)
+                std::printf("  real %7.3f  %+6.1f%%", real.outs, 100 * (mean / real.outs - 1));
             if (f >= 28 && f < OPENING_FIGURES && mean > 0)
                 std::printf("  (%s)", date_text(mean).c_str());
             std::printf("\n");
         }
     }
+    report_season_counts(by_season);
 }
 
 void BM_RealismYears(benchmark::State& state)
@@ -1766,9 +1874,13 @@ void BM_RealismYears(benchmark::State& state)
             }
             report(("Worlds typed to start in " + std::to_string(year)).c_str(), year, worlds);
         }
-        // The season lines have been printed; a failed run keeps them to be looked at.
+        // The season lines have been printed; a failed run keeps them to be looked at, and
+        // so does a run told to (KWEL_REALISM_KEEP=1), to read the worlds' own files.
         std::error_code ignored;
-        fs::remove_all(bench_new_world::folder_root(run_name().c_str()), ignored);
+        if (env_int("KWEL_REALISM_KEEP", 0) == 0)
+            fs::remove_all(bench_new_world::folder_root(run_name().c_str()), ignored);
+        else
+            std::printf("\nThe worlds' files: %s\n", bench_new_world::folder_root(run_name().c_str()).c_str());
     }
 }
 BENCHMARK(BM_RealismYears)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
