@@ -26,7 +26,8 @@
 // (10) the seasons of the 2008 worlds; KWEL_REALISM_YEARS ("1976,1987,2000,2014") the
 // start years of the first-season worlds ("" for none); KWEL_REALISM_JOBS (the processors)
 // how many worlds play at once; KWEL_REALISM_KEEP (0) other than 0 keeps the worlds'
-// files.
+// files; KWEL_REALISM_LIST (4) the size of the disjoint seed lists the CI checks'
+// assertion is tried on.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -145,7 +146,11 @@ const char* const FIGURES[] = {
     // of the two sub-leagues had a leader of 300 strikeouts or more and an ERA leader
     // under 2.00; then the same of the whole league's leaders (two real leagues
     // together); and the pitchers who qualified for the ERA title.
-    "SO300 subl", "ERA<2 subl", "SO300 all", "ERA<2 all", "qualified P"};
+    "SO300 subl", "ERA<2 subl", "SO300 all", "ERA<2 all", "qualified P",
+    // Of last season's regulars of the top league (300 plate appearances or 100 innings)
+    // still with their organisation, healthy and not retired on opening day, the share on
+    // their club's active roster (none in the first season).
+    "regulars back"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -155,6 +160,7 @@ constexpr size_t BALANCE_FIGURES = 68;
 constexpr size_t RUNS_SPLIT_FIGURES = 73;
 constexpr size_t GAME_END_FIGURES = 76;
 constexpr size_t LEADER_COUNT_FIGURES = 81;
+constexpr size_t REGULARS_FIGURE = 86;
 
 // The events of a batting line a team-game.
 struct LINE_EVENTS : LINEAR_WEIGHT_EVENTS
@@ -506,6 +512,43 @@ void measure_season(SEASON_RECORD* out)
             ++players;
         }
     f[20] = players > 0 ? ages / players : 0, f[21] = players;
+}
+
+// The top league's regulars of the season that has just ended, with their clubs: 300
+// plate appearances or 100 innings for the league.
+std::vector<std::pair<int32_t, int32_t>> list_regulars()
+{
+    std::vector<std::pair<int32_t, int32_t>> regulars;
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        const TEAM* team = player != nullptr ? top_league_club(player->team_id) : nullptr;
+        if (team == nullptr)
+            continue;
+        player->total_batting_stats_this_season(TOP, 0, 0, 1, -1);
+        const int32_t plate_appearances = player->batting_stats.pa;
+        player->total_pitching_stats_this_season(TOP, 0, 0, 1, -1);
+        if (plate_appearances >= 300 || player->pitching_stats.ip >= 100)
+            regulars.emplace_back(player->id, team->team_id);
+    }
+    return regulars;
+}
+
+// On opening day: the share of last season's regulars still with their organisation,
+// healthy and not retired who are on their club's active roster.
+double regulars_back(const std::vector<std::pair<int32_t, int32_t>>& regulars)
+{
+    double kept = 0, active = 0;
+    for (const auto& [id, club] : regulars)
+    {
+        const PLAYER* player = db->get_player(id);
+        if (player == nullptr || player->retired || player->organization_id != club || player->is_on_dl ||
+            player->injury_is_injured)
+            continue;
+        ++kept;
+        active += db->get_team(club)->is_on_active_roster(id) ? 1 : 0;
+    }
+    return kept > 0 ? active / kept : 0;
 }
 
 // Every tree's build runs from the same source path, so two sweeps on one machine would
@@ -1612,6 +1655,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     MOODS_RECORD moods;
     uint8_t state_before = db->get_league(TOP)->league_state;
     SEASON_RECORD record;
+    std::vector<std::pair<int32_t, int32_t>> regulars;
     int32_t played = 0;
     bool measured = false;
     for (int32_t day = 0; day < 400 * seasons && played < seasons; ++day)
@@ -1633,6 +1677,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 record.figures[28] = day_of(db->world->date);
                 measure_opening(&record);
                 measure_balance(&record);
+                record.figures[REGULARS_FIGURE] = regulars_back(regulars);
                 measure_opening_books(&opening_books);
                 AGE_GROUPS_RECORD age_groups;
                 measure_age_groups(&age_groups);
@@ -1648,6 +1693,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
             {
                 const SEASON_RECORD opening = record;
                 measure_season(&record);
+                record.figures[REGULARS_FIGURE] = opening.figures[REGULARS_FIGURE];
+                regulars = list_regulars();
                 record.figures[28] = opening.figures[28];
                 for (size_t f = OPENING_FIGURES; f < RUNNING_FIGURES; ++f)
                     record.figures[f] = opening.figures[f];
@@ -1793,6 +1840,59 @@ void report_season_counts(const std::map<int32_t, std::vector<SEASON_RECORD>>& b
                 100 * sixty / seasons, four_hundred);
 }
 
+// The CI realism check's assertion on every disjoint list of KWEL_REALISM_LIST (4)
+// worlds of this run's seeds, in order (1-4, 5-8, ...): for every season and every line
+// figure with a band, the mean share against the real year of the list's worlds held
+// within the band widened by three standard errors of such a list's mean, from the
+// spread of one world's share over all of this run's worlds (written beside the
+// tolerances of the CI check). A list that fails shows the tolerance would pass on some
+// lists of seeds and not on others.
+void report_disjoint_lists(const std::map<int32_t, std::vector<SEASON_RECORD>>& by_season)
+{
+    const size_t size = static_cast<size_t>(std::max(1, env_int("KWEL_REALISM_LIST", 4)));
+    std::printf("\nDisjoint lists of %zu worlds against the band widened by three standard errors of a list's "
+                "mean (one world's spread of the share, sd):\n",
+                size);
+    for (const auto& [number, records] : by_season)
+    {
+        const REAL_LINE real = real_line(records.front().reference_year);
+        const size_t lists = records.size() / size;
+        if (!real.known || lists < 2)
+            continue;
+        std::printf("  season %d:", number);
+        for (size_t f = 0; f < LINE_FIGURES; ++f)
+        {
+            if (band_of(f) <= 0 || real.figures[f] <= 0)
+                continue;
+            std::vector<double> shares;
+            for (const SEASON_RECORD& r : records)
+                shares.push_back(r.figures[f] / real.figures[f] - 1);
+            double sum = 0, squares = 0;
+            for (const double v : shares)
+                sum += v;
+            const double n = static_cast<double>(shares.size()), mean = sum / n;
+            for (const double v : shares)
+                squares += (v - mean) * (v - mean);
+            const double sd = std::sqrt(squares / (n - 1));
+            const double tolerance = band_of(f) + 3 * sd / std::sqrt(static_cast<double>(size));
+            size_t passed = 0;
+            double worst = 0;
+            for (size_t l = 0; l < lists; ++l)
+            {
+                double list_sum = 0;
+                for (size_t w = l * size; w < (l + 1) * size; ++w)
+                    list_sum += shares[w];
+                const double list_mean = list_sum / static_cast<double>(size);
+                passed += std::fabs(list_mean) < tolerance ? 1 : 0;
+                worst = std::fabs(list_mean) > std::fabs(worst) ? list_mean : worst;
+            }
+            std::printf(" %s sd %.3f worst %+.1f%% of %.1f%%: %zu/%zu%s;", FIGURES[f], sd, 100 * worst,
+                        100 * tolerance, passed, lists, passed < lists ? " << FAILS" : "");
+        }
+        std::printf("\n");
+    }
+}
+
 void report(const char* title, int32_t start_year, int32_t worlds)
 {
     const auto by_season = read_by_season<SEASON_RECORD>(
@@ -1836,6 +1936,7 @@ void report(const char* title, int32_t start_year, int32_t worlds)
         }
     }
     report_season_counts(by_season);
+    report_disjoint_lists(by_season);
 }
 
 void BM_RealismYears(benchmark::State& state)
