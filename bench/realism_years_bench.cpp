@@ -27,7 +27,8 @@
 // start years of the first-season worlds ("" for none); KWEL_REALISM_JOBS (the processors)
 // how many worlds play at once; KWEL_REALISM_KEEP (0) other than 0 keeps the worlds'
 // files; KWEL_REALISM_LIST (4) the size of the disjoint seed lists the CI checks'
-// assertion is tried on.
+// assertion is tried on; KWEL_REALISM_FROM, the name of a kept run's folder
+// (kwel_realism_years_<process>_<time>), prints that run's tables again without playing.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -557,8 +558,12 @@ const std::string& run_name()
 {
     // The process id alone may repeat in another tree's process namespace: the start
     // second goes with it.
+    // A run told to read a kept run's files (KWEL_REALISM_FROM) takes that run's name.
+    const char* from = std::getenv("KWEL_REALISM_FROM");
     static const std::string name =
-        "kwel_realism_years_" + std::to_string(getpid()) + "_" + std::to_string(std::time(nullptr));
+        from != nullptr && *from != 0
+            ? std::string(from)
+            : "kwel_realism_years_" + std::to_string(getpid()) + "_" + std::to_string(std::time(nullptr));
     return name;
 }
 
@@ -1840,6 +1845,13 @@ void report_season_counts(const std::map<int32_t, std::vector<SEASON_RECORD>>& b
                 100 * sixty / seasons, four_hundred);
 }
 
+// The band the CI check of the user's world holds a line figure to: the band above, but
+// runs within 5%, their known miss (tests/data_io/creation/user_world_years_realism_test.cpp).
+double check_band_of(size_t figure)
+{
+    return figure == 0 ? 0.05 : band_of(figure);
+}
+
 // The CI realism check's assertion on every disjoint list of KWEL_REALISM_LIST (4)
 // worlds of this run's seeds, in order (1-4, 5-8, ...): for every season and every line
 // figure with a band, the mean share against the real year of the list's worlds held
@@ -1850,7 +1862,7 @@ void report_season_counts(const std::map<int32_t, std::vector<SEASON_RECORD>>& b
 void report_disjoint_lists(const std::map<int32_t, std::vector<SEASON_RECORD>>& by_season)
 {
     const size_t size = static_cast<size_t>(std::max(1, env_int("KWEL_REALISM_LIST", 4)));
-    std::printf("\nDisjoint lists of %zu worlds against the band widened by three standard errors of a list's "
+    std::printf("\nDisjoint lists of %zu worlds against the CI check's band (runs 5%%) widened by three standard errors of a list's "
                 "mean (one world's spread of the share, sd):\n",
                 size);
     for (const auto& [number, records] : by_season)
@@ -1862,7 +1874,7 @@ void report_disjoint_lists(const std::map<int32_t, std::vector<SEASON_RECORD>>& 
         std::printf("  season %d:", number);
         for (size_t f = 0; f < LINE_FIGURES; ++f)
         {
-            if (band_of(f) <= 0 || real.figures[f] <= 0)
+            if (check_band_of(f) <= 0 || real.figures[f] <= 0)
                 continue;
             std::vector<double> shares;
             for (const SEASON_RECORD& r : records)
@@ -1874,7 +1886,7 @@ void report_disjoint_lists(const std::map<int32_t, std::vector<SEASON_RECORD>>& 
             for (const double v : shares)
                 squares += (v - mean) * (v - mean);
             const double sd = std::sqrt(squares / (n - 1));
-            const double tolerance = band_of(f) + 3 * sd / std::sqrt(static_cast<double>(size));
+            const double tolerance = check_band_of(f) + 3 * sd / std::sqrt(static_cast<double>(size));
             size_t passed = 0;
             double worst = 0;
             for (size_t l = 0; l < lists; ++l)
@@ -1945,6 +1957,9 @@ void BM_RealismYears(benchmark::State& state)
     const int32_t seasons = env_int("KWEL_REALISM_SEASONS", 10);
     const int32_t jobs =
         env_int("KWEL_REALISM_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+    // Only the tables again, from a kept run's files, without playing.
+    const char* from = std::getenv("KWEL_REALISM_FROM");
+    const bool report_only = from != nullptr && *from != 0;
     for (auto _ : state)
     {
         fs::create_directories(bench_new_world::folder_root(run_name().c_str()));
@@ -1952,7 +1967,7 @@ void BM_RealismYears(benchmark::State& state)
         // No seasons of the start year's worlds: only the typed years play.
         if (seasons > 0)
         {
-            if (!play_worlds(0, worlds, seasons, jobs))
+            if (!report_only && !play_worlds(0, worlds, seasons, jobs))
             {
                 state.SkipWithError("a world of the new game page's year did not play its seasons");
                 return;
@@ -1968,7 +1983,7 @@ void BM_RealismYears(benchmark::State& state)
         for (const int32_t year : first_season_years())
         {
             std::fflush(nullptr);
-            if (!play_worlds(year, worlds, 1, jobs))
+            if (!report_only && !play_worlds(year, worlds, 1, jobs))
             {
                 state.SkipWithError("a world typed to an older or later year did not play its season");
                 return;
@@ -1978,7 +1993,7 @@ void BM_RealismYears(benchmark::State& state)
         // The season lines have been printed; a failed run keeps them to be looked at, and
         // so does a run told to (KWEL_REALISM_KEEP=1), to read the worlds' own files.
         std::error_code ignored;
-        if (env_int("KWEL_REALISM_KEEP", 0) == 0)
+        if (env_int("KWEL_REALISM_KEEP", 0) == 0 && !report_only)
             fs::remove_all(bench_new_world::folder_root(run_name().c_str()), ignored);
         else
             std::printf("\nThe worlds' files: %s\n", bench_new_world::folder_root(run_name().c_str()).c_str());
