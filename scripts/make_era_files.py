@@ -257,6 +257,10 @@ def season(year):
         # outs and the ground-out share, which the tables do not hold.
         s = dict(zip(DATABANK_FIELDS, DATABANK[year]))
         s["year"], s["teams"] = year, SEASONS[year][0]
+        # The calibration season keeps the published totals the game's modern line is
+        # (MODERN_LEAGUE_LINE; the databank counts 5 fewer hit batsmen).
+        if year in WHOLE:
+            s.update(zip(("AB", "H", "2B", "3B", "HR", "BB", "HBP", "SO"), WHOLE[year]))
         s["SPO"] = round(rate("SPO", year) * s["G"])
         return s
     teams, g, r_g, hr_g, sb_g, bb_g, so_g, avg, obp, slg = SEASONS[year]
