@@ -8,14 +8,14 @@
 // within 5%, on the mean of the worlds of seeds 1 to WORLDS, in order.
 //
 // Runs are the known miss of these seasons: over the worlds of seeds 1-24 the second to
-// the tenth seasons score 1.5% to 5.8% above their years (2009 +3.3%, 2010 +5.2%) with
+// the tenth seasons score 1.5% to 5.7% above their years (2009 +3.7%, 2010 +4.7%) with
 // the averages within 2%. Of that, the outs a team-game are 0.1-0.7% above the counted
-// years', the home runs of 2010 and 2011 6.7% and 5.3% above theirs (the season turn
+// years', the home runs of 2010 and 2011 7.2% and 5.8% above theirs (the season turn
 // moves each totals modifier by the ratio of the new year's rate to last season's, so
 // it trails the players' power by a season while that power climbs), and the runs that
-// were not earned 0.38-0.43 a team-game against the counted years' 0.31-0.37 with the
+// were not earned 0.37-0.43 a team-game against the counted years' 0.31-0.37 with the
 // errors on their line; the rest is more runs for the same events (runs per
-// linear-weight run 1.4-3.1% above the real years'). The band holds the runs where they
+// linear-weight run 1.3-2.8% above the real years'). The band holds the runs where they
 // are until those are mended, so that a change that makes them worse shows.
 //
 // A list of four worlds is a small sample of the worlds users make, so each band is
