@@ -13,9 +13,11 @@
 // worlds are a small sample, so each band of the mean is widened by three standard
 // errors of the mean of three worlds (the world-to-world spread over the root of three):
 // any list of three worlds then passes where the worlds this chain makes keep the band
-// (with the bare bands 5 of the 8 disjoint triples of seeds 1-24 failed: strikeouts
-// drifting -3.9% on the mean of the 24 leave 5% on a triple's mean by chance, and a
-// season's spread of winning percentages of .062 leaves .055). Each world is held to the
+// (with the bare bands 6 of the 8 disjoint triples of seeds 1-24 fail: strikeouts
+// drifting -3.9% on the mean of the 24 leave 5% on a triple's mean by chance, as do home
+// runs once, and a season's spread of winning percentages of .062 leaves .055; all 8
+// pass the widened bands, each triple played with KWEL_REALISM_SEED_OFFSET 0, 3, ... 21
+// below). Each world is held to the
 // same bands widened by three standard deviations of the world-to-world spread, each
 // written beside its tolerance below.
 //
@@ -63,7 +65,9 @@
 // (about 5 seconds a season).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -101,11 +105,20 @@ constexpr int32_t GAMES_PER_TEAM = 162;
 constexpr int32_t AFFILIATE_GAMES_PER_TEAM = 40;
 constexpr uint8_t STATE_REGULAR_SEASON = 2;
 
-// A world's folder: a game saved after each season and each season's line.
+// KWEL_REALISM_SEED_OFFSET (0) plays the worlds of seeds offset + 1 to offset + WORLDS
+// instead, only to try these assertions on the other disjoint lists of seeds 1-24.
+int32_t seed_offset()
+{
+    const char* value = std::getenv("KWEL_REALISM_SEED_OFFSET");
+    return value != nullptr ? std::max(0, std::atoi(value)) : 0;
+}
+
+// A world's folder, named by its seed: a game saved after each season and each season's
+// line.
 std::filesystem::path chain_folder(int32_t world)
 {
     return std::filesystem::current_path() / "test_work" / "ten_season_realism" /
-           ("world_" + std::to_string(world));
+           ("world_" + std::to_string(world + seed_offset()));
 }
 
 std::filesystem::path saved_games_after(int32_t world, int32_t season)
@@ -254,7 +267,7 @@ class TenSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
     // season, whose line is written, and the game is saved after it.
     void play_season(int32_t world, int32_t number)
     {
-        const auto seed = static_cast<uint32_t>(world);
+        const auto seed = static_cast<uint32_t>(world + seed_offset());
         std::error_code ec;
         std::filesystem::remove_all(saved_games_after(world, number), ec);
         std::filesystem::remove(line_file(world, number), ec);
