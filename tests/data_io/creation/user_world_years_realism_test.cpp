@@ -76,8 +76,8 @@ bool write_season(int32_t world, int32_t number, const SEASON& s)
     if (file == nullptr)
         return false;
     const SEASON_LINE& l = s.line;
-    const int written = std::fprintf(file, "%d %a %a %a %a %a %a %a %a\n", s.year, l.runs, l.avg, l.obp, l.slg,
-                                     l.home_runs, l.walks, l.strikeouts, l.errors);
+    const int written = std::fprintf(file, "%d %a %a %a %a %a %a %a %a\n", s.year, l.runs, l.avg, l.obp,
+                                     l.slg, l.home_runs, l.walks, l.strikeouts, l.errors);
     return std::fclose(file) == 0 && written > 0;
 }
 
@@ -87,8 +87,8 @@ bool read_season(int32_t world, int32_t number, SEASON* s)
     if (file == nullptr)
         return false;
     SEASON_LINE& l = s->line;
-    const int read = std::fscanf(file, "%d %la %la %la %la %la %la %la %la", &s->year, &l.runs, &l.avg, &l.obp,
-                                 &l.slg, &l.home_runs, &l.walks, &l.strikeouts, &l.errors);
+    const int read = std::fscanf(file, "%d %la %la %la %la %la %la %la %la", &s->year, &l.runs, &l.avg,
+                                 &l.obp, &l.slg, &l.home_runs, &l.walks, &l.strikeouts, &l.errors);
     std::fclose(file);
     return read == 9;
 }
@@ -137,11 +137,12 @@ class UserWorldYearsChain : public new_world_fixture::NEW_WORLD_TEST
                 double spread = 0;
                 season.line = season_line::measure_league(TOP, &spread);
                 ++played;
-                std::printf("world %d season %d (%d): R %.2f AVG %.3f OBP %.3f SLG %.3f HR %.2f BB %.2f SO %.2f "
-                            "E %.3f\n",
-                            world, played, season.year, season.line.runs, season.line.avg, season.line.obp,
-                            season.line.slg, season.line.home_runs, season.line.walks, season.line.strikeouts,
-                            season.line.errors);
+                std::printf(
+                    "world %d season %d (%d): R %.2f AVG %.3f OBP %.3f SLG %.3f HR %.2f BB %.2f SO %.2f "
+                    "E %.3f\n",
+                    world, played, season.year, season.line.runs, season.line.avg, season.line.obp,
+                    season.line.slg, season.line.home_runs, season.line.walks, season.line.strikeouts,
+                    season.line.errors);
                 ASSERT_TRUE(write_season(world, played, season)) << line_file(world, played);
             }
             state_before = league->league_state;
@@ -150,10 +151,22 @@ class UserWorldYearsChain : public new_world_fixture::NEW_WORLD_TEST
     }
 };
 
-TEST_F(UserWorldYearsChain, World1) { play_world(1); }
-TEST_F(UserWorldYearsChain, World2) { play_world(2); }
-TEST_F(UserWorldYearsChain, World3) { play_world(3); }
-TEST_F(UserWorldYearsChain, World4) { play_world(4); }
+TEST_F(UserWorldYearsChain, World1)
+{
+    play_world(1);
+}
+TEST_F(UserWorldYearsChain, World2)
+{
+    play_world(2);
+}
+TEST_F(UserWorldYearsChain, World3)
+{
+    play_world(3);
+}
+TEST_F(UserWorldYearsChain, World4)
+{
+    play_world(4);
+}
 
 // One figure's band as a share of the real figure, and one world's standard deviation of
 // that share in the second and the third season over the worlds of seeds 1-24.
@@ -199,11 +212,11 @@ TEST_F(UserWorldYearsChain, TheSecondAndThirdSeasonsBatTheirOwnYears)
             const double mean = sum / WORLDS;
             const double tolerance = band.share + 3 * band.spread[n - FIRST_JUDGED] / std::sqrt(1.0 * WORLDS);
             char line[160];
-            std::snprintf(line, sizeof line, "season %d (%d) %s %+.1f%% (within %.1f%%); ", n, seasons[0].year,
-                          band.what, 100 * mean, 100 * tolerance);
+            std::snprintf(line, sizeof line, "season %d (%d) %s %+.1f%% (within %.1f%%); ", n,
+                          seasons[0].year, band.what, 100 * mean, 100 * tolerance);
             report += line;
-            EXPECT_LT(std::fabs(mean), tolerance)
-                << band.what << " of season " << n << " (" << seasons[0].year << ") on the mean of the worlds";
+            EXPECT_LT(std::fabs(mean), tolerance) << band.what << " of season " << n << " ("
+                                                  << seasons[0].year << ") on the mean of the worlds";
         }
     }
     RecordProperty("seasons", report);
