@@ -23,9 +23,9 @@
 // bands; and each world within the bands widened by three standard deviations of one
 // world's figure. Those deviations were measured with these tests over the worlds of
 // seeds 1-24, on which every disjoint list of four seeds (1-4, 5-8, ... 21-24) passes
-// (means against the line then, 2008: R -0.6%, AVG -1.3%, OBP -1.4%, SLG -1.5%, HR
-// -3.1%, BB -2.2%, SO -1.5%, E +3.7%; 2005: R +0.3%, AVG -1.3%, OBP -1.4%, SLG -1.5%, HR
-// -2.2%, BB -0.8%, SO +0.4%, E +3.1%; the clubs' winning percentages spread .070 and
+// (means against the line then, 2008: R -0.8%, AVG -1.4%, OBP -1.4%, SLG -1.5%, HR
+// -3.6%, BB -2.0%, SO -1.7%, E +3.3%; 2005: R +0.8%, AVG -1.1%, OBP -1.2%, SLG -1.3%, HR
+// -2.3%, BB -0.2%, SO +0.5%, E +3.1%; the clubs' winning percentages spread .070 and
 // .068 at the 1,300th game). The
 // league comes to its opening day after 96 days out of season in which the moods drift
 // back from the elation of signing, and only the elated get the game's morale lift. The
@@ -206,8 +206,8 @@ class NewWorldRealism : public REALISM_WORLDS
 
 // One world's standard deviation of each figure against the real one, measured over the
 // worlds of seeds 1-24.
-constexpr double SPREAD_R = 0.026, SPREAD_AVG = 0.008, SPREAD_OBP = 0.009, SPREAD_SLG = 0.014,
-                 SPREAD_HR = 0.047, SPREAD_BB = 0.026, SPREAD_SO = 0.022, SPREAD_E = 0.031;
+constexpr double SPREAD_R = 0.030, SPREAD_AVG = 0.014, SPREAD_OBP = 0.013, SPREAD_SLG = 0.016,
+                 SPREAD_HR = 0.037, SPREAD_BB = 0.026, SPREAD_SO = 0.017, SPREAD_E = 0.026;
 
 TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
 {
@@ -240,9 +240,9 @@ class GameCalibration : public REALISM_WORLDS
 
 // One 2005 world's standard deviation of each figure against the line, measured over
 // the worlds of seeds 1-24.
-constexpr double CALIBRATION_SPREAD_R = 0.025, CALIBRATION_SPREAD_AVG = 0.010, CALIBRATION_SPREAD_OBP = 0.011,
-                 CALIBRATION_SPREAD_SLG = 0.014, CALIBRATION_SPREAD_HR = 0.036, CALIBRATION_SPREAD_BB = 0.036,
-                 CALIBRATION_SPREAD_SO = 0.018, CALIBRATION_SPREAD_E = 0.029;
+constexpr double CALIBRATION_SPREAD_R = 0.026, CALIBRATION_SPREAD_AVG = 0.008, CALIBRATION_SPREAD_OBP = 0.010,
+                 CALIBRATION_SPREAD_SLG = 0.013, CALIBRATION_SPREAD_HR = 0.038, CALIBRATION_SPREAD_BB = 0.030,
+                 CALIBRATION_SPREAD_SO = 0.022, CALIBRATION_SPREAD_E = 0.035;
 
 TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
 {
