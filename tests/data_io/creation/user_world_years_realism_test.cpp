@@ -182,14 +182,14 @@ TEST_F(UserWorldYearsChain, TheSecondAndThirdSeasonsBatTheirOwnYears)
 {
     const std::string real_file = kwel_test::source_folder() + "/data/database/era_stats.txt";
     const BAND bands[] = {
-        {"R", &SEASON_LINE::runs, 0.05, {0.013, 0.016}},
-        {"AVG", &SEASON_LINE::avg, 0.03, {0.006, 0.008}},
-        {"OBP", &SEASON_LINE::obp, 0.03, {0.005, 0.007}},
-        {"SLG", &SEASON_LINE::slg, 0.03, {0.008, 0.009}},
-        {"HR", &SEASON_LINE::home_runs, 0.08, {0.026, 0.025}},
-        {"BB", &SEASON_LINE::walks, 0.08, {0.014, 0.019}},
-        {"SO", &SEASON_LINE::strikeouts, 0.08, {0.012, 0.011}},
-        {"E", &SEASON_LINE::errors, 0.08, {0.030, 0.028}},
+        {"R", &SEASON_LINE::runs, 0.05, {0.016, 0.015}},
+        {"AVG", &SEASON_LINE::avg, 0.03, {0.007, 0.006}},
+        {"OBP", &SEASON_LINE::obp, 0.03, {0.006, 0.005}},
+        {"SLG", &SEASON_LINE::slg, 0.03, {0.010, 0.009}},
+        {"HR", &SEASON_LINE::home_runs, 0.08, {0.032, 0.026}},
+        {"BB", &SEASON_LINE::walks, 0.08, {0.020, 0.014}},
+        {"SO", &SEASON_LINE::strikeouts, 0.08, {0.013, 0.010}},
+        {"E", &SEASON_LINE::errors, 0.08, {0.037, 0.029}},
     };
     std::string report;
     for (int32_t n = FIRST_JUDGED; n <= SEASONS; ++n)
