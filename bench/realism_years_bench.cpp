@@ -151,7 +151,15 @@ const char* const FIGURES[] = {
     // Of last season's regulars of the top league (300 plate appearances or 100 innings)
     // still with their organisation, healthy and not retired on opening day, the share on
     // their club's active roster (none in the first season).
-    "regulars back"};
+    "regulars back",
+    // The ten best qualified pitchers of each sub-league by ERA and by strikeouts, the
+    // mean of the two sub-leagues: their ERA, K/9, BB/9, HR/9, innings and starts, and
+    // the strikeout ten's strikeouts, K/9, innings and starts. The real leagues' ten of
+    // 2008-2017 (the databank's Pitching.csv, qualified by their clubs' games): ERA 2.88,
+    // K/9 8.40, BB/9 2.44, HR/9 0.78, 205.9 innings and 31.3 starts; 212.4 strikeouts,
+    // K/9 9.11, 209.9 innings and 32.0 starts.
+    "ERA10 ERA", "ERA10 K/9", "ERA10 BB/9", "ERA10 HR/9", "ERA10 IP", "ERA10 GS", "SO10 K", "SO10 K/9",
+    "SO10 IP", "SO10 GS"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -162,6 +170,7 @@ constexpr size_t RUNS_SPLIT_FIGURES = 73;
 constexpr size_t GAME_END_FIGURES = 76;
 constexpr size_t LEADER_COUNT_FIGURES = 81;
 constexpr size_t REGULARS_FIGURE = 86;
+constexpr size_t TOP_TEN_FIGURES = 87;
 
 // The events of a batting line a team-game.
 struct LINE_EVENTS : LINEAR_WEIGHT_EVENTS
@@ -199,6 +208,9 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
     double qualified_pitchers = 0;
     // Each sub-league's strikeout and ERA leaders, by the lines pitched for its clubs.
     std::map<int32_t, double> sub_league_so, sub_league_era;
+    // Each sub-league's qualified pitchers' lines there: outs, earned runs, strikeouts,
+    // walks, home runs, starts.
+    std::map<int32_t, std::vector<std::array<int32_t, 6>>> sub_league_qualified;
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
@@ -217,7 +229,7 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
                 steals += b->sb;
             }
         int32_t outs = 0, er = 0, k = 0, w = 0;
-        std::map<int32_t, std::array<int32_t, 3>> by_sub_league; // outs, earned runs, strikeouts
+        std::map<int32_t, std::array<int32_t, 6>> by_sub_league; // outs, ER, K, BB, HR, GS
         for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
             if (const auto* p =
                     static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
@@ -229,8 +241,9 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
                 w += p->w;
                 if (const TEAM* team = db->get_team(p->team_id); team != nullptr)
                 {
-                    std::array<int32_t, 3>& line = by_sub_league[team->sub_league_id];
+                    std::array<int32_t, 6>& line = by_sub_league[team->sub_league_id];
                     line[0] += 3 * p->ip + p->ipf, line[1] += p->er, line[2] += p->k;
+                    line[3] += p->bb, line[4] += p->hra, line[5] += p->gs;
                 }
             }
         for (const auto& [sub_league, line] : by_sub_league)
@@ -238,6 +251,7 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
             sub_league_so[sub_league] = std::max(sub_league_so[sub_league], static_cast<double>(line[2]));
             if (line[0] >= 3 * team_games_per_club && line[0] > 0)
             {
+                sub_league_qualified[sub_league].push_back(line);
                 const double sub_era = 27.0 * line[1] / line[0];
                 const auto found = sub_league_era.find(sub_league);
                 sub_league_era[sub_league] = found == sub_league_era.end() ? sub_era : std::min(found->second, sub_era);
@@ -269,6 +283,37 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
     for (const auto& [sub_league, lowest] : sub_league_era)
         counts[1] += lowest < 2.0 ? 1 : 0;
     counts[2] = so >= 300 ? 1 : 0, counts[3] = era < 2.0 ? 1 : 0, counts[4] = qualified_pitchers;
+    double* ten = f + TOP_TEN_FIGURES;
+    for (auto& [sub_league, lines] : sub_league_qualified)
+    {
+        const double share = 1.0 / static_cast<double>(sub_league_qualified.size());
+        // The sums of the first ten lines once ordered by `before`.
+        const auto top_ten = [&lines](auto before)
+        {
+            std::sort(lines.begin(), lines.end(), before);
+            std::array<double, 7> sum{};
+            const size_t n = std::min<size_t>(10, lines.size());
+            for (size_t i = 0; i < n; ++i)
+                for (size_t k = 0; k < 6; ++k)
+                    sum[k] += lines[i][k];
+            sum[6] = static_cast<double>(n);
+            return sum;
+        };
+        const auto by_era = [](const auto& a, const auto& b)
+        { return static_cast<double>(a[1]) / a[0] < static_cast<double>(b[1]) / b[0]; };
+        const auto by_so = [](const auto& a, const auto& b) { return a[2] > b[2]; };
+        if (const std::array<double, 7> e = top_ten(by_era); e[0] > 0 && e[6] > 0)
+        {
+            ten[0] += share * 27 * e[1] / e[0], ten[1] += share * 27 * e[2] / e[0];
+            ten[2] += share * 27 * e[3] / e[0], ten[3] += share * 27 * e[4] / e[0];
+            ten[4] += share * e[0] / 3 / e[6], ten[5] += share * e[5] / e[6];
+        }
+        if (const std::array<double, 7> k = top_ten(by_so); k[0] > 0 && k[6] > 0)
+        {
+            ten[6] += share * k[2] / k[6], ten[7] += share * 27 * k[2] / k[0];
+            ten[8] += share * k[0] / 3 / k[6], ten[9] += share * k[5] / k[6];
+        }
+    }
     f[11] = hr, f[12] = avg, f[13] = so, f[14] = era < 1e9 ? era : 0, f[15] = sb, f[16] = wins;
     f[17] = sixty, f[18] = four_hundred, f[19] = thirty;
 }
