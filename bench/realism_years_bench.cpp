@@ -25,7 +25,10 @@
 // of CI. KWEL_REALISM_WORLDS (24) is the number of worlds, seeds 1 to N; KWEL_REALISM_SEASONS
 // (10) the seasons of the 2008 worlds; KWEL_REALISM_YEARS ("1976,1987,2000,2014") the
 // start years of the first-season worlds ("" for none); KWEL_REALISM_JOBS (the processors)
-// how many worlds play at once.
+// how many worlds play at once; KWEL_REALISM_KEEP (0) other than 0 keeps the worlds'
+// files; KWEL_REALISM_LIST (4) the size of the disjoint seed lists the CI checks'
+// assertion is tried on; KWEL_REALISM_FROM, the name of a kept run's folder
+// (kwel_realism_years_<process>_<time>), prints that run's tables again without playing.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -53,6 +56,7 @@
 #include "model/players/player.h"
 #include "model/players/player_event.h"
 #include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "tests/data_io/creation/new_world_runner.h"
@@ -132,7 +136,30 @@ const char* const FIGURES[] = {
     // and the runs scored per linear-weight run (how the events become runs). The runs'
     // share against the real year is about the sum of the three shares; a line held
     // within its band can still score out of it through the first or the last.
-    "PA/G", "LW/PA", "R/LW"};
+    "PA/G", "LW/PA", "R/LW",
+    // How the top league's regular-season games end: outs pitched a team-game (era_stats'
+    // outs over its team games give the real year's), the shares of the games that went
+    // beyond nine innings, that the home side won in its last turn at bat, that ended
+    // without the home side's last turn (it led) and that were won by one run.
+    "outs/G", "extra inn", "walk-off", "no last bat", "one run",
+    // The strikeout and ERA leaders of each sub-league, as a real league-season has them
+    // (a player's line in one sub-league; qualified by his club's games there): how many
+    // of the two sub-leagues had a leader of 300 strikeouts or more and an ERA leader
+    // under 2.00; then the same of the whole league's leaders (two real leagues
+    // together); and the pitchers who qualified for the ERA title.
+    "SO300 subl", "ERA<2 subl", "SO300 all", "ERA<2 all", "qualified P",
+    // Of last season's regulars of the top league (300 plate appearances or 100 innings)
+    // still with their organisation, healthy and not retired on opening day, the share on
+    // their club's active roster (none in the first season).
+    "regulars back",
+    // The ten best qualified pitchers of each sub-league by ERA and by strikeouts, the
+    // mean of the two sub-leagues: their ERA, K/9, BB/9, HR/9, innings and starts, and
+    // the strikeout ten's strikeouts, K/9, innings and starts. The real leagues' ten of
+    // 2008-2017 (the databank's Pitching.csv, qualified by their clubs' games): ERA 2.88,
+    // K/9 8.40, BB/9 2.44, HR/9 0.78, 205.9 innings and 31.3 starts; 212.4 strikeouts,
+    // K/9 9.11, 209.9 innings and 32.0 starts.
+    "ERA10 ERA", "ERA10 K/9", "ERA10 BB/9", "ERA10 HR/9", "ERA10 IP", "ERA10 GS", "SO10 K", "SO10 K/9",
+    "SO10 IP", "SO10 GS"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -140,6 +167,10 @@ constexpr size_t OPENING_FIGURES = 31;
 constexpr size_t RUNNING_FIGURES = 60;
 constexpr size_t BALANCE_FIGURES = 68;
 constexpr size_t RUNS_SPLIT_FIGURES = 73;
+constexpr size_t GAME_END_FIGURES = 76;
+constexpr size_t LEADER_COUNT_FIGURES = 81;
+constexpr size_t REGULARS_FIGURE = 86;
+constexpr size_t TOP_TEN_FIGURES = 87;
 
 // The events of a batting line a team-game.
 struct LINE_EVENTS : LINEAR_WEIGHT_EVENTS
@@ -174,6 +205,12 @@ struct SEASON_RECORD
 void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_RECORD* out)
 {
     double hr = 0, avg = 0, so = 0, era = 1e9, sb = 0, wins = 0, sixty = 0, four_hundred = 0, thirty = 0;
+    double qualified_pitchers = 0;
+    // Each sub-league's strikeout and ERA leaders, by the lines pitched for its clubs.
+    std::map<int32_t, double> sub_league_so, sub_league_era;
+    // Each sub-league's qualified pitchers' lines there: outs, earned runs, strikeouts,
+    // walks, home runs, starts.
+    std::map<int32_t, std::vector<std::array<int32_t, 6>>> sub_league_qualified;
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         const auto* player = static_cast<const PLAYER*>(db->players.items[i]);
@@ -192,6 +229,7 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
                 steals += b->sb;
             }
         int32_t outs = 0, er = 0, k = 0, w = 0;
+        std::map<int32_t, std::array<int32_t, 6>> by_sub_league; // outs, ER, K, BB, HR, GS
         for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
             if (const auto* p =
                     static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]);
@@ -201,7 +239,24 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
                 er += p->er;
                 k += p->k;
                 w += p->w;
+                if (const TEAM* team = db->get_team(p->team_id); team != nullptr)
+                {
+                    std::array<int32_t, 6>& line = by_sub_league[team->sub_league_id];
+                    line[0] += 3 * p->ip + p->ipf, line[1] += p->er, line[2] += p->k;
+                    line[3] += p->bb, line[4] += p->hra, line[5] += p->gs;
+                }
             }
+        for (const auto& [sub_league, line] : by_sub_league)
+        {
+            sub_league_so[sub_league] = std::max(sub_league_so[sub_league], static_cast<double>(line[2]));
+            if (line[0] >= 3 * team_games_per_club && line[0] > 0)
+            {
+                sub_league_qualified[sub_league].push_back(line);
+                const double sub_era = 27.0 * line[1] / line[0];
+                const auto found = sub_league_era.find(sub_league);
+                sub_league_era[sub_league] = found == sub_league_era.end() ? sub_era : std::min(found->second, sub_era);
+            }
+        }
         hr = std::max(hr, static_cast<double>(home_runs));
         sb = std::max(sb, static_cast<double>(steals));
         so = std::max(so, static_cast<double>(k));
@@ -216,9 +271,49 @@ void measure_leaders(int32_t season_year, double team_games_per_club, SEASON_REC
             four_hundred += average >= 0.4 ? 1 : 0;
         }
         if (outs >= 3 * team_games_per_club && outs > 0)
+        {
             era = std::min(era, 27.0 * er / outs);
+            ++qualified_pitchers;
+        }
     }
     double* f = out->figures;
+    double* counts = f + LEADER_COUNT_FIGURES;
+    for (const auto& [sub_league, most] : sub_league_so)
+        counts[0] += most >= 300 ? 1 : 0;
+    for (const auto& [sub_league, lowest] : sub_league_era)
+        counts[1] += lowest < 2.0 ? 1 : 0;
+    counts[2] = so >= 300 ? 1 : 0, counts[3] = era < 2.0 ? 1 : 0, counts[4] = qualified_pitchers;
+    double* ten = f + TOP_TEN_FIGURES;
+    for (auto& [sub_league, lines] : sub_league_qualified)
+    {
+        const double share = 1.0 / static_cast<double>(sub_league_qualified.size());
+        // The sums of the first ten lines once ordered by `before`.
+        const auto top_ten = [&lines](auto before)
+        {
+            std::sort(lines.begin(), lines.end(), before);
+            std::array<double, 7> sum{};
+            const size_t n = std::min<size_t>(10, lines.size());
+            for (size_t i = 0; i < n; ++i)
+                for (size_t k = 0; k < 6; ++k)
+                    sum[k] += lines[i][k];
+            sum[6] = static_cast<double>(n);
+            return sum;
+        };
+        const auto by_era = [](const auto& a, const auto& b)
+        { return static_cast<double>(a[1]) / a[0] < static_cast<double>(b[1]) / b[0]; };
+        const auto by_so = [](const auto& a, const auto& b) { return a[2] > b[2]; };
+        if (const std::array<double, 7> e = top_ten(by_era); e[0] > 0 && e[6] > 0)
+        {
+            ten[0] += share * 27 * e[1] / e[0], ten[1] += share * 27 * e[2] / e[0];
+            ten[2] += share * 27 * e[3] / e[0], ten[3] += share * 27 * e[4] / e[0];
+            ten[4] += share * e[0] / 3 / e[6], ten[5] += share * e[5] / e[6];
+        }
+        if (const std::array<double, 7> k = top_ten(by_so); k[0] > 0 && k[6] > 0)
+        {
+            ten[6] += share * k[2] / k[6], ten[7] += share * 27 * k[2] / k[0];
+            ten[8] += share * k[0] / 3 / k[6], ten[9] += share * k[5] / k[6];
+        }
+    }
     f[11] = hr, f[12] = avg, f[13] = so, f[14] = era < 1e9 ? era : 0, f[15] = sb, f[16] = wins;
     f[17] = sixty, f[18] = four_hundred, f[19] = thirty;
 }
@@ -358,6 +453,35 @@ void measure_balance(SEASON_RECORD* out)
     f[2] = spread_of_best(starters, 5), f[3] = spread_of_best(deal_blindly(all_starters, starters.size()), 5);
 }
 
+// How the top league's regular-season games of the season ended, from their line scores.
+void measure_game_ends(SEASON_RECORD* out)
+{
+    double games = 0, extra = 0, walk_off = 0, no_last_bat = 0, one_run = 0;
+    for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+        if (game == nullptr || game->deleted || !game->played || game->game_type != 0 || game->league_id != TOP ||
+            game->innings < 1)
+            continue;
+        ++games;
+        extra += game->innings > 9 ? 1 : 0;
+        one_run += std::abs(game->runs0 - game->runs1) == 1 ? 1 : 0;
+        const int32_t last = game->innings < SCHEDULED_GAME_LINE_SCORE_SIZE ? game->line_score1[game->innings] : 0;
+        if (game->runs1 > game->runs0 && game->innings >= 9)
+        {
+            // The home side's runs before its last turn at bat.
+            const int32_t before = game->runs1 - last;
+            walk_off += before <= game->runs0 ? 1 : 0;
+            no_last_bat += before > game->runs0 && last == 0 ? 1 : 0;
+        }
+    }
+    if (games > 0)
+    {
+        double* f = out->figures + GAME_END_FIGURES;
+        f[1] = extra / games, f[2] = walk_off / games, f[3] = no_last_bat / games, f[4] = one_run / games;
+    }
+}
+
 // The top league's line, its clubs' money and rosters, and the world's players on the
 // day the league leaves its regular season.
 void measure_season(SEASON_RECORD* out)
@@ -413,6 +537,7 @@ void measure_season(SEASON_RECORD* out)
         for (int32_t i = 0; i < 8; ++i)
             f[RUNNING_FIGURES + i] = running[i] / team_games;
         f[9] = outs > 0 ? 27.0 * earned / outs : 0;
+        f[GAME_END_FIGURES] = outs / team_games;
         f[22] = roster / clubs, f[23] = payroll / clubs, f[24] = budget / clubs, f[25] = cash / clubs;
         f[26] = in_debt, f[27] = at_limit;
         f[BALANCE_FIGURES + 4] = spread_of(margins);
@@ -421,6 +546,7 @@ void measure_season(SEASON_RECORD* out)
                           &events.sac_hits})
             *v /= team_games;
         put_runs_split(events, runs / team_games, f + RUNS_SPLIT_FIGURES);
+        measure_game_ends(out);
         measure_leaders(out->year, team_games / clubs, out);
     }
     double ages = 0, players = 0;
@@ -434,14 +560,55 @@ void measure_season(SEASON_RECORD* out)
     f[20] = players > 0 ? ages / players : 0, f[21] = players;
 }
 
+// The top league's regulars of the season that has just ended, with their clubs: 300
+// plate appearances or 100 innings for the league.
+std::vector<std::pair<int32_t, int32_t>> list_regulars()
+{
+    std::vector<std::pair<int32_t, int32_t>> regulars;
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+        const TEAM* team = player != nullptr ? top_league_club(player->team_id) : nullptr;
+        if (team == nullptr)
+            continue;
+        player->total_batting_stats_this_season(TOP, 0, 0, 1, -1);
+        const int32_t plate_appearances = player->batting_stats.pa;
+        player->total_pitching_stats_this_season(TOP, 0, 0, 1, -1);
+        if (plate_appearances >= 300 || player->pitching_stats.ip >= 100)
+            regulars.emplace_back(player->id, team->team_id);
+    }
+    return regulars;
+}
+
+// On opening day: the share of last season's regulars still with their organisation,
+// healthy and not retired who are on their club's active roster.
+double regulars_back(const std::vector<std::pair<int32_t, int32_t>>& regulars)
+{
+    double kept = 0, active = 0;
+    for (const auto& [id, club] : regulars)
+    {
+        const PLAYER* player = db->get_player(id);
+        if (player == nullptr || player->retired || player->organization_id != club || player->is_on_dl ||
+            player->injury_is_injured)
+            continue;
+        ++kept;
+        active += db->get_team(club)->is_on_active_roster(id) ? 1 : 0;
+    }
+    return kept > 0 ? active / kept : 0;
+}
+
 // Every tree's build runs from the same source path, so two sweeps on one machine would
 // share their folders: each run keeps its own, named after the process that started it.
 const std::string& run_name()
 {
     // The process id alone may repeat in another tree's process namespace: the start
     // second goes with it.
+    // A run told to read a kept run's files (KWEL_REALISM_FROM) takes that run's name.
+    const char* from = std::getenv("KWEL_REALISM_FROM");
     static const std::string name =
-        "kwel_realism_years_" + std::to_string(getpid()) + "_" + std::to_string(std::time(nullptr));
+        from != nullptr && *from != 0
+            ? std::string(from)
+            : "kwel_realism_years_" + std::to_string(getpid()) + "_" + std::to_string(std::time(nullptr));
     return name;
 }
 
@@ -1538,6 +1705,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
     MOODS_RECORD moods;
     uint8_t state_before = db->get_league(TOP)->league_state;
     SEASON_RECORD record;
+    std::vector<std::pair<int32_t, int32_t>> regulars;
     int32_t played = 0;
     bool measured = false;
     for (int32_t day = 0; day < 400 * seasons && played < seasons; ++day)
@@ -1559,6 +1727,7 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 record.figures[28] = day_of(db->world->date);
                 measure_opening(&record);
                 measure_balance(&record);
+                record.figures[REGULARS_FIGURE] = regulars_back(regulars);
                 measure_opening_books(&opening_books);
                 AGE_GROUPS_RECORD age_groups;
                 measure_age_groups(&age_groups);
@@ -1574,6 +1743,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
             {
                 const SEASON_RECORD opening = record;
                 measure_season(&record);
+                record.figures[REGULARS_FIGURE] = opening.figures[REGULARS_FIGURE];
+                regulars = list_regulars();
                 record.figures[28] = opening.figures[28];
                 for (size_t f = OPENING_FIGURES; f < RUNNING_FIGURES; ++f)
                     record.figures[f] = opening.figures[f];
@@ -1637,6 +1808,7 @@ struct REAL_LINE
     double figures[LINE_FIGURES] = {};
     double spread = 0;
     double runs_split[3] = {}; // the real year's PA/G, LW/PA and R/LW
+    double outs = 0;           // outs pitched a team-game
 };
 
 // The real year's line on the terms the worlds are measured by: era_stats.txt's columns,
@@ -1662,6 +1834,7 @@ REAL_LINE real_line(int32_t year)
     e.home_runs = c[5] / games, e.walks = c[6] / games, e.hit_by_pitch = c[7] / games, e.at_bats = c[1] / games;
     e.stolen = c[10] / games, e.sac_hits = c[11] / games, e.sac_flies = c[12] / games, e.caught = c[14] / games;
     put_runs_split(e, c[9] / games, real.runs_split);
+    real.outs = c[24] / games;
     return real;
 }
 
@@ -1686,6 +1859,95 @@ std::string date_text(double day_number)
     while (month < 11 && day > LENGTHS[month])
         day -= LENGTHS[month++];
     return std::to_string(day) + " " + MONTHS[month];
+}
+
+// The seasons no real one has had often, counted over every season of every world: the
+// leaders of each sub-league beside the real leagues' (the databank's Pitching.csv,
+// American and National Leagues: a strikeout leader of 300 or more in 18 of the 90
+// league-seasons of 1975-2019 and 2 of the 20 of 2008-2017, an ERA leader under 2.00
+// among the qualified in 15 of 90 and 3 of 20), and the whole league's beside both real
+// leagues' together (17 and 14 of the 45 years, 2 and 3 of the 10).
+void report_season_counts(const std::map<int32_t, std::vector<SEASON_RECORD>>& by_season)
+{
+    double seasons = 0, counts[5] = {}, sixty = 0, four_hundred = 0;
+    for (const auto& [number, records] : by_season)
+        for (const SEASON_RECORD& r : records)
+        {
+            ++seasons;
+            for (size_t k = 0; k < 4; ++k)
+                counts[k] += r.figures[LEADER_COUNT_FIGURES + k];
+            sixty += r.figures[17] > 0 ? 1 : 0, four_hundred += r.figures[18] > 0 ? 1 : 0;
+        }
+    if (seasons <= 0)
+        return;
+    std::printf("over %.0f league-seasons (%.0f sub-league-seasons): SO leader 300+ in %.0f sub-league-seasons "
+                "(%.1f%%; real leagues 20.0%% 1975-2019, 10.0%% 2008-2017) and %.0f league-seasons (%.1f%%; "
+                "both real leagues 37.8%%, 20.0%%); ERA leader under 2.00 in %.0f sub-league-seasons (%.1f%%; "
+                "real 16.7%%, 15.0%%) and %.0f league-seasons (%.1f%%; real 31.1%%, 30.0%%); a 60-HR hitter in %.0f "
+                "(%.1f%%), a .400 hitter in %.0f\n",
+                seasons, 2 * seasons, counts[0], 50 * counts[0] / seasons, counts[2], 100 * counts[2] / seasons,
+                counts[1], 50 * counts[1] / seasons, counts[3], 100 * counts[3] / seasons, sixty,
+                100 * sixty / seasons, four_hundred);
+}
+
+// The band the CI check of the user's world holds a line figure to: the band above, but
+// runs within 5%, their known miss (tests/data_io/creation/user_world_years_realism_test.cpp).
+double check_band_of(size_t figure)
+{
+    return figure == 0 ? 0.05 : band_of(figure);
+}
+
+// The CI realism check's assertion on every disjoint list of KWEL_REALISM_LIST (4)
+// worlds of this run's seeds, in order (1-4, 5-8, ...): for every season and every line
+// figure with a band, the mean share against the real year of the list's worlds held
+// within the band widened by three standard errors of such a list's mean, from the
+// spread of one world's share over all of this run's worlds (written beside the
+// tolerances of the CI check). A list that fails shows the tolerance would pass on some
+// lists of seeds and not on others.
+void report_disjoint_lists(const std::map<int32_t, std::vector<SEASON_RECORD>>& by_season)
+{
+    const size_t size = static_cast<size_t>(std::max(1, env_int("KWEL_REALISM_LIST", 4)));
+    std::printf("\nDisjoint lists of %zu worlds against the CI check's band (runs 5%%) widened by three standard errors of a list's "
+                "mean (one world's spread of the share, sd):\n",
+                size);
+    for (const auto& [number, records] : by_season)
+    {
+        const REAL_LINE real = real_line(records.front().reference_year);
+        const size_t lists = records.size() / size;
+        if (!real.known || lists < 2)
+            continue;
+        std::printf("  season %d:", number);
+        for (size_t f = 0; f < LINE_FIGURES; ++f)
+        {
+            if (check_band_of(f) <= 0 || real.figures[f] <= 0)
+                continue;
+            std::vector<double> shares;
+            for (const SEASON_RECORD& r : records)
+                shares.push_back(r.figures[f] / real.figures[f] - 1);
+            double sum = 0, squares = 0;
+            for (const double v : shares)
+                sum += v;
+            const double n = static_cast<double>(shares.size()), mean = sum / n;
+            for (const double v : shares)
+                squares += (v - mean) * (v - mean);
+            const double sd = std::sqrt(squares / (n - 1));
+            const double tolerance = check_band_of(f) + 3 * sd / std::sqrt(static_cast<double>(size));
+            size_t passed = 0;
+            double worst = 0;
+            for (size_t l = 0; l < lists; ++l)
+            {
+                double list_sum = 0;
+                for (size_t w = l * size; w < (l + 1) * size; ++w)
+                    list_sum += shares[w];
+                const double list_mean = list_sum / static_cast<double>(size);
+                passed += std::fabs(list_mean) < tolerance ? 1 : 0;
+                worst = std::fabs(list_mean) > std::fabs(worst) ? list_mean : worst;
+            }
+            std::printf(" %s sd %.3f worst %+.1f%% of %.1f%%: %zu/%zu%s;", FIGURES[f], sd, 100 * worst,
+                        100 * tolerance, passed, lists, passed < lists ? " << FAILS" : "");
+        }
+        std::printf("\n");
+    }
 }
 
 void report(const char* title, int32_t start_year, int32_t worlds)
@@ -1723,11 +1985,15 @@ void report(const char* title, int32_t start_year, int32_t worlds)
                 real.runs_split[f - RUNS_SPLIT_FIGURES] > 0)
                 std::printf("  real %7.3f  %+6.1f%%", real.runs_split[f - RUNS_SPLIT_FIGURES],
                             100 * (mean / real.runs_split[f - RUNS_SPLIT_FIGURES] - 1));
+            if (f == GAME_END_FIGURES && real.known && real.outs > 0)
+                std::printf("  real %7.3f  %+6.1f%%", real.outs, 100 * (mean / real.outs - 1));
             if (f >= 28 && f < OPENING_FIGURES && mean > 0)
                 std::printf("  (%s)", date_text(mean).c_str());
             std::printf("\n");
         }
     }
+    report_season_counts(by_season);
+    report_disjoint_lists(by_season);
 }
 
 void BM_RealismYears(benchmark::State& state)
@@ -1736,6 +2002,9 @@ void BM_RealismYears(benchmark::State& state)
     const int32_t seasons = env_int("KWEL_REALISM_SEASONS", 10);
     const int32_t jobs =
         env_int("KWEL_REALISM_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+    // Only the tables again, from a kept run's files, without playing.
+    const char* from = std::getenv("KWEL_REALISM_FROM");
+    const bool report_only = from != nullptr && *from != 0;
     for (auto _ : state)
     {
         fs::create_directories(bench_new_world::folder_root(run_name().c_str()));
@@ -1743,7 +2012,7 @@ void BM_RealismYears(benchmark::State& state)
         // No seasons of the start year's worlds: only the typed years play.
         if (seasons > 0)
         {
-            if (!play_worlds(0, worlds, seasons, jobs))
+            if (!report_only && !play_worlds(0, worlds, seasons, jobs))
             {
                 state.SkipWithError("a world of the new game page's year did not play its seasons");
                 return;
@@ -1759,16 +2028,20 @@ void BM_RealismYears(benchmark::State& state)
         for (const int32_t year : first_season_years())
         {
             std::fflush(nullptr);
-            if (!play_worlds(year, worlds, 1, jobs))
+            if (!report_only && !play_worlds(year, worlds, 1, jobs))
             {
                 state.SkipWithError("a world typed to an older or later year did not play its season");
                 return;
             }
             report(("Worlds typed to start in " + std::to_string(year)).c_str(), year, worlds);
         }
-        // The season lines have been printed; a failed run keeps them to be looked at.
+        // The season lines have been printed; a failed run keeps them to be looked at, and
+        // so does a run told to (KWEL_REALISM_KEEP=1), to read the worlds' own files.
         std::error_code ignored;
-        fs::remove_all(bench_new_world::folder_root(run_name().c_str()), ignored);
+        if (env_int("KWEL_REALISM_KEEP", 0) == 0 && !report_only)
+            fs::remove_all(bench_new_world::folder_root(run_name().c_str()), ignored);
+        else
+            std::printf("\nThe worlds' files: %s\n", bench_new_world::folder_root(run_name().c_str()).c_str());
     }
 }
 BENCHMARK(BM_RealismYears)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

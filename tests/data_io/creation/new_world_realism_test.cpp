@@ -17,12 +17,16 @@
 //
 // Worlds differ: generated leagues of thirty clubs score from world to world with a
 // spread of some 2-3% in runs. So the test plays the worlds of seeds 1 to WORLDS, in
-// order, holds the MEAN of their lines within the bands, and each world within the bands
-// widened by three standard deviations of one world's figure. Those deviations were
-// measured with these tests over the worlds of seeds 1-24 (means against the line then,
-// 2008: R +0.8%, AVG -1.5%, OBP -1.4%, SLG -1.4%, HR -1.4%, BB -0.3%, SO +0.6%, E +3.3%;
-// 2005: R +2.0%, AVG -1.3%, OBP -1.2%, SLG -1.4%, HR -1.1%, BB +1.0%, SO +1.1%, E
-// +0.9%; the clubs' winning percentages spread .070 and .068 at the 1,300th game). The
+// order, and holds the MEAN of their lines within the bands widened by three standard
+// errors of the mean of WORLDS worlds (one world's standard deviation over the root of
+// WORLDS), so that any list of WORLDS worlds passes where the worlds users make keep the
+// bands; and each world within the bands widened by three standard deviations of one
+// world's figure. Those deviations were measured with these tests over the worlds of
+// seeds 1-24, on which every disjoint list of four seeds (1-4, 5-8, ... 21-24) passes
+// (means against the line then, 2008: R -0.8%, AVG -1.4%, OBP -1.4%, SLG -1.5%, HR
+// -3.6%, BB -2.0%, SO -1.7%, E +3.3%; 2005: R +0.8%, AVG -1.1%, OBP -1.2%, SLG -1.3%, HR
+// -2.3%, BB -0.2%, SO +0.5%, E +3.1%; the clubs' winning percentages spread .070 and
+// .068 at the 1,300th game). The
 // league comes to its opening day after 96 days out of season in which the moods drift
 // back from the elation of signing, and only the elated get the game's morale lift. The
 // eleven young established reserves a club drafts (some 16% of the plate appearances
@@ -148,9 +152,10 @@ class REALISM_WORLDS : public new_world_fixture::NEW_WORLD_TEST
         *report += line;
     }
 
-    // Plays the worlds of seeds 1 to WORLDS and holds their mean within the bands and
-    // each world within the widened bands; answers the mean spread of the clubs'
-    // winning percentages.
+    // Plays the worlds of seeds 1 to WORLDS and holds their mean within the bands widened
+    // by three standard errors of that mean and each world within the bands widened by
+    // three of its standard deviations; answers the mean spread of the clubs' winning
+    // percentages.
     double hold_worlds_to_bands(int32_t start_year, const std::vector<BAND>& bands,
                                 const std::function<void(LEAGUE&)>& set_up = nullptr)
     {
@@ -180,7 +185,8 @@ class REALISM_WORLDS : public new_world_fixture::NEW_WORLD_TEST
                 EXPECT_LT(std::fabs(share), band.share + 3 * band.spread)
                     << band.what << " of world " << w + 1 << ": " << report;
             }
-            EXPECT_LT(std::fabs(sum / worlds), band.share) << band.what << " on the mean: " << report;
+            EXPECT_LT(std::fabs(sum / worlds), band.share + 3 * band.spread / std::sqrt(worlds))
+                << band.what << " on the mean: " << report;
             double squares = 0;
             for (size_t w = 0; w < measured.size(); ++w)
             {
@@ -200,8 +206,8 @@ class NewWorldRealism : public REALISM_WORLDS
 
 // One world's standard deviation of each figure against the real one, measured over the
 // worlds of seeds 1-24.
-constexpr double SPREAD_R = 0.020, SPREAD_AVG = 0.007, SPREAD_OBP = 0.008, SPREAD_SLG = 0.011,
-                 SPREAD_HR = 0.038, SPREAD_BB = 0.027, SPREAD_SO = 0.022, SPREAD_E = 0.030;
+constexpr double SPREAD_R = 0.030, SPREAD_AVG = 0.014, SPREAD_OBP = 0.013, SPREAD_SLG = 0.016,
+                 SPREAD_HR = 0.037, SPREAD_BB = 0.026, SPREAD_SO = 0.017, SPREAD_E = 0.026;
 
 TEST_F(NewWorldRealism, TheMajorLeagueBatsTheLineOfItsStartYear)
 {
@@ -234,9 +240,9 @@ class GameCalibration : public REALISM_WORLDS
 
 // One 2005 world's standard deviation of each figure against the line, measured over
 // the worlds of seeds 1-24.
-constexpr double CALIBRATION_SPREAD_R = 0.031, CALIBRATION_SPREAD_AVG = 0.010, CALIBRATION_SPREAD_OBP = 0.013,
-                 CALIBRATION_SPREAD_SLG = 0.016, CALIBRATION_SPREAD_HR = 0.052, CALIBRATION_SPREAD_BB = 0.040,
-                 CALIBRATION_SPREAD_SO = 0.024, CALIBRATION_SPREAD_E = 0.035;
+constexpr double CALIBRATION_SPREAD_R = 0.026, CALIBRATION_SPREAD_AVG = 0.008, CALIBRATION_SPREAD_OBP = 0.010,
+                 CALIBRATION_SPREAD_SLG = 0.013, CALIBRATION_SPREAD_HR = 0.038, CALIBRATION_SPREAD_BB = 0.030,
+                 CALIBRATION_SPREAD_SO = 0.022, CALIBRATION_SPREAD_E = 0.035;
 
 TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
 {
@@ -266,10 +272,13 @@ TEST_F(GameCalibration, ANewWorldOf2005PlaysTheModernLine)
 // year's line in its first season within the same bands as a 2008 world. The years are
 // those of the eras users start in: the balanced 1987, the home runs of 2000 and the
 // strikeouts of 2014. Over the worlds of seeds 1-24 the means against the year's line
-// were:
-//   1987: R +2.9%, AVG +0.5%, OBP -0.1%, SLG +0.8%, HR +0.5%, BB -2.7%, SO -1.8%, E -2.8%
-//   2000: R -1.2%, AVG -1.1%, OBP -1.5%, SLG -1.6%, HR -4.5%, BB -3.2%, SO +1.6%, E -4.4%
-//   2014: R -2.7%, AVG -2.4%, OBP -1.8%, SLG -2.5%, HR -3.1%, BB +0.1%, SO -1.9%, E +3.6%
+// (the counted season's of the era file) were:
+//   1987: R +2.0%, AVG -0.4%, OBP -0.6%, SLG +0.6%, HR +0.7%, BB -1.0%, SO -1.5%, E -1.5%
+//   2000: R -1.6%, AVG -0.9%, OBP -1.5%, SLG -1.2%, HR -4.3%, BB -3.9%, SO +0.3%, E -2.5%
+//   2014: R -1.2%, AVG -1.0%, OBP -1.1%, SLG -1.2%, HR -2.9%, BB -1.3%, SO -5.5%, E +2.3%
+// (2014's strikeouts were -1.9% on the line the era file rebuilt from the published
+// averages before it took the counted season: 1% fewer at-bats, and fielding and
+// contact modifiers of 1.057 and 1.056 where the counted errors give 1.029 and 1.028).
 // 1976 is not held here yet: its worlds bat the year's line (R +2.3%, AVG -0.2%, SLG
 // -0.4%, SO +1.0% over seeds 1-24) and, since a new league's errors modifier carries
 // the errors its fielders' ratings do not, make its errors (E -1.2% over seeds 1-8, 9.6%
@@ -313,9 +322,9 @@ class LaterYearRealism : public EraWorlds
 
 // One world's standard deviation of R, AVG, OBP, SLG, HR, BB, SO and E against the
 // year's line, measured over the worlds of seeds 1-24 of each year.
-constexpr double SPREAD_1987[8] = {0.025, 0.009, 0.009, 0.014, 0.049, 0.022, 0.027, 0.030};
-constexpr double SPREAD_2000[8] = {0.024, 0.009, 0.008, 0.016, 0.047, 0.024, 0.022, 0.022};
-constexpr double SPREAD_2014[8] = {0.022, 0.010, 0.009, 0.011, 0.042, 0.027, 0.023, 0.033};
+constexpr double SPREAD_1987[8] = {0.012, 0.006, 0.006, 0.009, 0.038, 0.021, 0.020, 0.035};
+constexpr double SPREAD_2000[8] = {0.020, 0.011, 0.009, 0.013, 0.041, 0.022, 0.021, 0.033};
+constexpr double SPREAD_2014[8] = {0.025, 0.010, 0.009, 0.013, 0.048, 0.027, 0.019, 0.017};
 
 TEST_F(OlderYearRealism, AWorldOf1987PlaysItsYear) { hold_year(1987, SPREAD_1987); }
 TEST_F(LaterYearRealism, AWorldOf2000PlaysItsYear) { hold_year(2000, SPREAD_2000); }

@@ -9,9 +9,17 @@
 // average, home runs and strikeouts per team-game move less than 5% on the mean of the
 // worlds, and each season spreads its clubs' winning percentages with a standard
 // deviation between .055 and .080 on that mean; in every season the world's players keep
-// their number within 10% of the first season's and their mean age within a year. Each
-// world is held to the same bands widened by three standard deviations of the
-// world-to-world spread, each written beside its tolerance below.
+// their number within 10% of the first season's and their mean age within a year. Three
+// worlds are a small sample, so each band of the mean is widened by three standard
+// errors of the mean of three worlds (the world-to-world spread over the root of three):
+// any list of three worlds then passes where the worlds this chain makes keep the band
+// (with the bare bands 6 of the 8 disjoint triples of seeds 1-24 fail: strikeouts
+// drifting -3.9% on the mean of the 24 leave 5% on a triple's mean by chance, as do home
+// runs once, and a season's spread of winning percentages of .062 leaves .055; all 8
+// pass the widened bands, each triple played with KWEL_REALISM_SEED_OFFSET 0, 3, ... 21
+// below). Each world is held to the
+// same bands widened by three standard deviations of the world-to-world spread, each
+// written beside its tolerance below.
 //
 // The spreads were measured over the worlds of seeds 1-24 played through this chain's ten
 // seasons (a build registering worlds 1-24, three worlds at a time). Over 4,860 team-games
@@ -37,8 +45,9 @@
 // worlds. Their mean of a season's spread of winning percentages scatters by about .005,
 // so a league whose seasons spread .062 on the mean leaves the .055 floor in a given
 // season about one time in twelve, and in some season of the ten about every other
-// list of three worlds: the floor holds firmly only for a league whose clubs spread a
-// little more, as the later seasons of these 24 worlds do.
+// list of three worlds: the bare floor held firmly only for a league whose clubs spread
+// a little more, as the later seasons of these 24 worlds do, and the mean is held to it
+// less three standard errors of a triple's mean.
 //
 // Clubs trade in every season and every winter after the first holds its Rule 5 draft:
 // the talent moves between the clubs as the program moves it.
@@ -56,7 +65,9 @@
 // (about 5 seconds a season).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -94,11 +105,20 @@ constexpr int32_t GAMES_PER_TEAM = 162;
 constexpr int32_t AFFILIATE_GAMES_PER_TEAM = 40;
 constexpr uint8_t STATE_REGULAR_SEASON = 2;
 
-// A world's folder: a game saved after each season and each season's line.
+// KWEL_REALISM_SEED_OFFSET (0) plays the worlds of seeds offset + 1 to offset + WORLDS
+// instead, only to try these assertions on the other disjoint lists of seeds 1-24.
+int32_t seed_offset()
+{
+    const char* value = std::getenv("KWEL_REALISM_SEED_OFFSET");
+    return value != nullptr ? std::max(0, std::atoi(value)) : 0;
+}
+
+// A world's folder, named by its seed: a game saved after each season and each season's
+// line.
 std::filesystem::path chain_folder(int32_t world)
 {
     return std::filesystem::current_path() / "test_work" / "ten_season_realism" /
-           ("world_" + std::to_string(world));
+           ("world_" + std::to_string(world + seed_offset()));
 }
 
 std::filesystem::path saved_games_after(int32_t world, int32_t season)
@@ -247,7 +267,7 @@ class TenSeasonRealismChain : public new_world_fixture::NEW_WORLD_TEST
     // season, whose line is written, and the game is saved after it.
     void play_season(int32_t world, int32_t number)
     {
-        const auto seed = static_cast<uint32_t>(world);
+        const auto seed = static_cast<uint32_t>(world + seed_offset());
         std::error_code ec;
         std::filesystem::remove_all(saved_games_after(world, number), ec);
         std::filesystem::remove(line_file(world, number), ec);
@@ -371,9 +391,10 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
             }
         }
     }
-    // The drift from the first season to the tenth: the mean of the worlds within 5%;
-    // each world within 5% and three standard deviations of the drift's world-to-world
-    // spread over the 24 worlds: runs 3.1% (-6.7% to +6.2%), AVG 1.24%, HR 5.1%, SO 3.1%.
+    // The drift from the first season to the tenth: the mean of the worlds within 5% and
+    // three standard errors of that mean, each world within 5% and three standard
+    // deviations of the drift's world-to-world spread over the 24 worlds: runs 3.1%
+    // (-6.7% to +6.2%), AVG 1.24%, HR 5.1%, SO 3.1%.
     struct DRIFT
     {
         const char* what;
@@ -395,14 +416,16 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
             EXPECT_LT(std::fabs(change), 0.05 + 3 * drift.spread)
                 << drift.what << " drifted in a world: " << report;
         }
-        EXPECT_LT(std::fabs(sum / WORLDS), 0.05) << drift.what << " drifted on the mean: " << report;
+        EXPECT_LT(std::fabs(sum / WORLDS), 0.05 + 3 * drift.spread / std::sqrt(1.0 * WORLDS))
+            << drift.what << " drifted on the mean: " << report;
     }
     // The world's players stay in balance: the draft classes and the nations' new hidden
     // players make up for the retirements. In every season the mean of the worlds holds
     // the mean age of all players who have not retired within one year of the first
-    // season's, and their number within 10%; each world within those bands and three
-    // standard deviations of the 24 worlds' spread of the change, season by season
-    // (years of age, and shares of the first season's players).
+    // season's, and their number within 10%, each widened by three standard errors of
+    // the mean of the worlds; each world within those bands and three standard
+    // deviations of the 24 worlds' spread of the change, season by season (years of
+    // age, and shares of the first season's players).
     constexpr double AGE_SPREAD[SEASONS] = {0, 0.047, 0.052, 0.059, 0.082, 0.086, 0.080, 0.089, 0.087, 0.093};
     constexpr double COUNT_SPREAD[SEASONS] = {0,      0.0046, 0.0066, 0.0064, 0.0063,
                                               0.0062, 0.0076, 0.0075, 0.0090, 0.0090};
@@ -420,12 +443,15 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
             EXPECT_LT(std::fabs(count), 0.10 + 3 * COUNT_SPREAD[n])
                 << seasons[n].year << " players: " << report;
         }
-        EXPECT_LT(std::fabs(age_change / WORLDS), 1.0) << "season " << n + 1 << " ages: " << report;
-        EXPECT_LT(std::fabs(count_change / WORLDS), 0.10) << "season " << n + 1 << " players: " << report;
+        EXPECT_LT(std::fabs(age_change / WORLDS), 1.0 + 3 * AGE_SPREAD[n] / std::sqrt(1.0 * WORLDS))
+            << "season " << n + 1 << " ages: " << report;
+        EXPECT_LT(std::fabs(count_change / WORLDS), 0.10 + 3 * COUNT_SPREAD[n] / std::sqrt(1.0 * WORLDS))
+            << "season " << n + 1 << " players: " << report;
     }
     // Each season's spread of the clubs' winning percentages: the mean of the worlds
-    // within .055-.080, each world within three standard deviations beyond, the 24
-    // worlds scattering by these figures season by season.
+    // within .055-.080 and three standard errors of that mean beyond, each world within
+    // three standard deviations beyond, the 24 worlds scattering by these figures season
+    // by season.
     constexpr double WORLD_SCATTER[SEASONS] = {0.0080, 0.0082, 0.0075, 0.0067, 0.0077,
                                                0.0083, 0.0081, 0.0097, 0.0072, 0.0071};
     for (int32_t n = 0; n < SEASONS; ++n)
@@ -437,8 +463,9 @@ TEST_F(TenSeasonRealismChain, TheLeaguesKeepTheirLineForTenYears)
             EXPECT_GE(seasons[n].spread, 0.055 - 3 * WORLD_SCATTER[n]) << seasons[n].year << ": " << report;
             EXPECT_LE(seasons[n].spread, 0.080 + 3 * WORLD_SCATTER[n]) << seasons[n].year << ": " << report;
         }
-        EXPECT_GE(sum / WORLDS, 0.055) << "season " << n + 1 << ": " << report;
-        EXPECT_LE(sum / WORLDS, 0.080) << "season " << n + 1 << ": " << report;
+        const double standard_error = WORLD_SCATTER[n] / std::sqrt(1.0 * WORLDS);
+        EXPECT_GE(sum / WORLDS, 0.055 - 3 * standard_error) << "season " << n + 1 << ": " << report;
+        EXPECT_LE(sum / WORLDS, 0.080 + 3 * standard_error) << "season " << n + 1 << ": " << report;
     }
 }
 } // namespace

@@ -8,7 +8,10 @@
 // 90% are on their club's active roster (seed 1: 362 of 385); the rest are reported by
 // where they are. The active rosters' mean batting and pitching ratings on the second
 // opening day are no more than 2% below the first's. The run takes about 20 seconds
-// (the realism tests' program is optimised and unsanitized).
+// (the realism tests' program is optimised and unsanitized). The worlds of seeds 1-24
+// bring back 96.5% of those regulars to their active rosters on the second opening day,
+// one world scattering by 1.1% (bench/realism_years_bench.cpp, "regulars back"), so
+// every one of them passes the 90% and no seed was chosen for it.
 //
 // The winter once sent about a third of them down: each club's Rule 5 picks were the
 // players who fit its 40-man roster rather than its active one, and since a Rule 5

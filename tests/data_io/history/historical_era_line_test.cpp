@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ namespace fs = std::filesystem;
 std::string sample_folder()
 {
     return (fs::current_path() / "data" / "historical_sample").string();
+}
+
+// The line of `year` in the shipped era_stats.txt, or empty.
+std::string shipped_line(int32_t year)
+{
+    std::ifstream file(kwel_test::source_folder() + "/data/database/era_stats.txt");
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind(std::to_string(year) + ",", 0) == 0)
+            return line;
+    return "";
 }
 
 std::vector<std::string> columns_of(const std::string& line)
@@ -198,9 +210,15 @@ TEST_F(HistoricalEraLine, ComputesRatesAndBorrowsWhatTheRowsLack)
     ASSERT_TRUE(compute_era_line(1930, rows, &line, &note));
     const std::vector<std::string> f = columns_of(line);
     ASSERT_EQ(f.size(), 41u);
-    // 1975: 696 hit batsmen in 133138 at-bats; 1122 sacrifice flies per 103662 - 19031 outs.
-    EXPECT_EQ(f[7], std::to_string(round_to_long(696.0 / 133138 * 10000)));
-    EXPECT_EQ(f[12], std::to_string(round_to_long(1122.0 / (103662 - 19031) * (8316 - 800))));
+    // 1975's hit batsmen per at-bat and sacrifice flies per out that is not a strikeout,
+    // from the shipped line.
+    const std::vector<std::string> shipped = columns_of(shipped_line(1975));
+    ASSERT_GT(shipped.size(), 24u);
+    const double at_bats = std::stod(shipped[1]), hit_batsmen = std::stod(shipped[7]);
+    const double strikeouts = std::stod(shipped[8]), sac_flies = std::stod(shipped[12]);
+    const double outs = std::stod(shipped[24]);
+    EXPECT_EQ(f[7], std::to_string(round_to_long(hit_batsmen / at_bats * 10000)));
+    EXPECT_EQ(f[12], std::to_string(round_to_long(sac_flies / (outs - strikeouts) * (8316 - 800))));
     EXPECT_EQ(f[11], "70") << "sacrifice bunts from the players' lines";
     EXPECT_EQ(f[13], "120") << "double plays grounded into from the players' lines";
     EXPECT_EQ(f[18], "0.9800") << "fielding percentage from the fielding lines";

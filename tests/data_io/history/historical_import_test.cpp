@@ -761,11 +761,11 @@ TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
     struct CASE
     {
         int16_t year;
-        int32_t at_bats;
+        int32_t served_by; // the shipped line's year
         const char* logged;
     };
-    const CASE cases[] = {{1950, 133138, "era_stats.txt has no line of 1950: the line of 1975 serves"},
-                          {2030, 0, "era_stats.txt has no line of 2030: the line of 2019 serves"}};
+    const CASE cases[] = {{1950, 1975, "era_stats.txt has no line of 1950: the line of 1975 serves"},
+                          {2030, 2019, "era_stats.txt has no line of 2030: the line of 2019 serves"}};
     std::map<int32_t, int32_t> shipped;
     for (const auto& row : read_csv(kwel_test::source_folder() + "/data/database/era_stats.txt"))
         shipped[std::stoi(row[0])] = std::stoi(row[1]);
@@ -774,7 +774,7 @@ TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
         LEAGUE league;
         league.historical_year = c.year;
         league.import_historical_totals();
-        EXPECT_EQ(league.league_totals_ab, c.at_bats != 0 ? c.at_bats : shipped[2019]) << c.year;
+        EXPECT_EQ(league.league_totals_ab, shipped[c.served_by]) << c.year;
         EXPECT_NE(kwel_test::read_file(paths.custom + "/vorn.log").find(c.logged), std::string::npos) << c.year;
     }
     trace_mode = false;

@@ -1377,7 +1377,17 @@ TEST_F(GameSetupPageTest, HistoricalSettingsKeepTheLeaguesYearAndTheHeaderImport
     WM_LIST_BOX list(0, 0, 0, 0, 0, 0, nullptr, -1, get_gui_skin().get_style_set("DIALOG_LIST_BOX_READOUT"),
                      get_gui_skin().get_style_set("DIALOG_LIST_BOX_POPUP"), 0, nullptr, nullptr, nullptr, nullptr,
                      nullptr, 0, 0, nullptr);
-    // The first creation modifier (contact) of a year's line, and the era rules.
+    // The first creation modifier (contact) of a year's line in the shipped file, and the
+    // era rules.
+    const auto shipped_contact = [](int32_t year)
+    {
+        std::ifstream file(kwel_test::source_folder() + "/data/database/era_modifiers.txt");
+        std::string line;
+        while (std::getline(file, line))
+            if (line.rfind(std::to_string(year) + ",", 0) == 0)
+                return std::stod(line.substr(line.find(',') + 1));
+        return 0.0;
+    };
     LEAGUE era;
     struct CASE
     {
@@ -1386,12 +1396,14 @@ TEST_F(GameSetupPageTest, HistoricalSettingsKeepTheLeaguesYearAndTheHeaderImport
         double contact;
     } cases[] = {
         {0, "Operation complete!", 1.25},
-        {1980, "Operation complete!", 0.907},
+        {1980, "Operation complete!", shipped_contact(1980)},
         {1950,
          "Operation complete! The data holds no figures of 1950: the era rules are those of 1950, the player creation "
          "modifiers and the financial settings those of 1975.",
-         0.863},
+         shipped_contact(1975)},
     };
+    ASSERT_GT(cases[1].contact, 0.0);
+    ASSERT_NE(cases[1].contact, cases[2].contact) << "the years' lines must tell the import apart";
     for (const CASE& c : cases)
     {
         league->player_creation_modifier_contact = 1.25;

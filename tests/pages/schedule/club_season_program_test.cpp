@@ -58,6 +58,7 @@
 #include "html/browser_history.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -682,8 +683,14 @@ class ClubGameWithOwnSettings : public ClubGameTest
         ann->injury_limit = 0;
         ann->stop_on_day_to_day_injury = 1;
         ann->day_to_day_limit = 0;
-        // The world's "Injury Frequency" at its highest.
+        // The world's "Injury Frequency" at its highest, and his players as prone to
+        // injury as players come: the month holds a stop for his settings whatever the
+        // world's draws (some 17 days of the best-made players may pass without one).
         db->world->injury_frequency = 2;
+        for (int32_t i = 0; i < db->active_players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
+                player != nullptr && player->organization_id == club->team_id)
+                player->prone_overall = player->prone_leg = player->prone_back = player->prone_arm = 200;
         boxes::shown.clear();
         page_base_services().make_box = boxes::record;
     }
