@@ -352,7 +352,7 @@ bool TEAM_COLOR_DIALOG::setup()
             if (const JERSEY_STYLE* style = get_jersey_style(i))
                 jersey_style_list->add_item(("Jersey style: " + std::string(style->name.c_str())).c_str(),
                                             style->id);
-        jersey_style_list->select_value(team->get_jersey_id(), true);
+        show_jersey_style();
         jersey_style_list->visible = facegen_available;
     }
     beards_box = new WM_CHECK_BOX(0, 0, skin.get_style_set("DIALOG_CHECK_BOX"), "Allow beards for team members",
@@ -580,8 +580,7 @@ void TEAM_COLOR_DIALOG::refresh_image(int32_t slot, bool regenerate, bool propag
         }
         break;
     case 4:
-        if (jersey_style_list != nullptr)
-            jersey_style_list->select_value(team->get_jersey_id(), true);
+        show_jersey_style();
         if (maker != nullptr)
         {
             team->jersey_texture.reset();
@@ -635,6 +634,18 @@ void TEAM_COLOR_DIALOG::refresh_image(int32_t slot, bool regenerate, bool propag
     }
     if (next >= 0)
         refresh_image(next, false, true);
+}
+
+void TEAM_COLOR_DIALOG::show_jersey_style()
+{
+    if (jersey_style_list == nullptr || team == nullptr)
+        return;
+    // Style 0 is the generator's first style: the list says which one that is.
+    const int32_t id = team->get_jersey_id();
+    if (id == 0 && get_jersey_style_count() > 0)
+        jersey_style_list->select_index(1, true);
+    else
+        jersey_style_list->select_value(id, true);
 }
 
 bool TEAM_COLOR_DIALOG::apply_jersey_style(bool refresh)

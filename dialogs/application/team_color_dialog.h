@@ -76,6 +76,8 @@ class TEAM_COLOR_DIALOG : public DIALOG_BASE
     bool apply_colour_edit(int32_t row, int32_t source);
     void refresh_image(int32_t slot, bool regenerate, bool propagate);
     bool apply_jersey_style(bool refresh);
+    // The list shows the club's jersey style (0, the first style, as that style).
+    void show_jersey_style();
     bool update_member_pictures();
     WM_RESULT_CODE monitor() override;
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* control, intptr_t dialog, intptr_t command);
