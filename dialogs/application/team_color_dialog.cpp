@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/person_face_tools.h"
 #include "dialogs/application/dialog_boxes.h"
 #include "dialogs/application/select_colour.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "gui/app/dialog_lookup.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
@@ -21,6 +24,7 @@
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
+#include "model/database/team_logo_names.h"
 #include "model/faces/face_layers.h"
 #include "model/faces/face_picture_updates.h"
 #include "model/faces/face_pictures.h"
@@ -30,12 +34,14 @@
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
+#include "platform/fatal_error.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/keyboard_handler.h"
 #include "platform/translation.h"
 #include "util/file_operations.h"
 #include "util/random_numbers.h"
+#include "util/standard_folders.h"
 
 int32_t TEAM_COLOR_DIALOG::picker_row = -1;
 int32_t TEAM_COLOR_DIALOG::load_kind = 0;
@@ -85,6 +91,20 @@ struct BUTTON
 };
 constexpr const char* FIND_HINT =
     "Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find anything.";
+constexpr const char* LOAD_HINT =
+    "Select a file manually. It will automatically be copied to your database folder and renamed.";
+struct LOAD_KIND
+{
+    const char* title;
+    const char* key;
+};
+constexpr LOAD_KIND LOAD_KINDS[5] = {
+    {"Select team logo file...", "TEAMLOGO"},         {"Select caps logo file...", "CAPSLOGO"},
+    {"Select jerseys logo file...", "JERSEYSLOGO"},   {"Select caps texture file...", "CAPSTEXTURE"},
+    {"Select jerseys texture file...", "JERSEYSTEXTURE"},
+};
+constexpr int32_t CHOOSER_HELP_ID = 1026;
+constexpr const char* SAVE_ERROR = "Couldn't save the file! Probably the file is in use or write-protected?";
 constexpr const char* REGENERATE_HINTS[5] = {
     "Deletes the currently used file from disk and generates a new default logo.",
     "Deletes the currently used file from disk and generates a new default cap logo.",
@@ -313,6 +333,7 @@ bool TEAM_COLOR_DIALOG::setup()
         const int16_t c = static_cast<int16_t>(4 * g);
         grid->new_cell_label(c, 10, translate(logo_titles[g]), title);
         button(static_cast<int16_t>(c + 1), 10, "Find", FIND_FIRST + g, tcdi::FIND_HINT);
+        button(static_cast<int16_t>(c + 2), 10, "Load", LOAD_FIRST + g, tcdi::LOAD_HINT);
         button(static_cast<int16_t>(c + 3), 10, "Regenerate", REGENERATE_FIRST + g, tcdi::REGENERATE_HINTS[g]);
     }
     const WM_STYLE_SET& white = skin.get_style_set("WHITE_BACKGROUND");
@@ -325,9 +346,11 @@ bool TEAM_COLOR_DIALOG::setup()
     grid->set_columns(12, tcdi::TEXTURE_COLUMNS);
     grid->new_cell_label(0, 13, translate("Cap"), title);
     button(1, 13, "Find", FIND_FIRST + 3, tcdi::FIND_HINT);
+    button(2, 13, "Load", LOAD_FIRST + 3, tcdi::LOAD_HINT);
     button(3, 13, "Regenerate", REGENERATE_FIRST + 3, tcdi::REGENERATE_HINTS[3]);
     grid->new_cell_label(4, 13, translate("Jersey"), title);
     button(5, 13, "Find", FIND_FIRST + 4, tcdi::FIND_HINT);
+    button(6, 13, "Load", LOAD_FIRST + 4, tcdi::LOAD_HINT);
     button(7, 13, "Regenerate", REGENERATE_FIRST + 4, tcdi::REGENERATE_HINTS[4]);
     grid->new_cell_label(8, 13, translate("Preview"), title);
     button(9, 13, "Refresh", REFRESH_PREVIEW, "Generate new picture");
@@ -667,6 +690,70 @@ bool TEAM_COLOR_DIALOG::update_member_pictures()
     return update_team_member_pictures(team->team_id);
 }
 
+bool TEAM_COLOR_DIALOG::save_image_as(const FOLDER& source_folder, const char* source_name, FOLDER& target_folder,
+                                      const char* target_name, COLOUR* outputs, int32_t output_count)
+{
+    const std::string name = source_name != nullptr ? source_name : "";
+    const size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+    for (char& ch : extension)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    bool saved = false;
+    if (!name.empty() && name.find('/') == std::string::npos)
+    {
+        if (extension == "png")
+        {
+            // Only a picture that reads is taken: a broken file never becomes the club's.
+            IMAGE check;
+            saved = check.load_png_file(const_cast<FOLDER*>(&source_folder), name.c_str()) &&
+                    source_folder.copy_file(name.c_str(), target_folder, target_name);
+        }
+        else if (extension == "jpg" || extension == "jpeg")
+        {
+            IMAGE picture;
+            saved = picture.load_jpeg_file(const_cast<FOLDER*>(&source_folder), name.c_str()) &&
+                    picture.save_png_file(&target_folder, target_name);
+        }
+    }
+    if (!saved)
+    {
+        error_msgbox(tcdi::SAVE_ERROR);
+        return false;
+    }
+    const std::vector<COLOUR> coded = read_logo_colour_codes(name.c_str());
+    for (size_t i = 0; i < coded.size() && static_cast<int32_t>(i) < output_count; ++i)
+        outputs[i] = coded[i] | 0xFF000000u;
+    return true;
+}
+
+bool TEAM_COLOR_DIALOG::import_file(int32_t kind, const FOLDER& source_folder, const char* source_name)
+{
+    if (team == nullptr || kind < LOAD_FIRST || kind > LOAD_LAST)
+        return false;
+    const int32_t slot = kind - static_cast<int32_t>(LOAD_FIRST);
+    FOLDER* target = nullptr;
+    KWEL_STRING target_name;
+    if (!get_slot_file(slot, &target, &target_name))
+        return false;
+    // The colours the kind carries, each starting as the club's own.
+    static constexpr int32_t FIRST_ROW[5] = {0, 2, 4, 0, 0};
+    static constexpr int32_t ROW_COUNT[5] = {2, 2, 3, 0, 0};
+    COLOUR outputs[3] = {};
+    for (int32_t i = 0; i < ROW_COUNT[slot]; ++i)
+        outputs[i] = colours[FIRST_ROW[slot] + i];
+    if (!save_image_as(source_folder, source_name, *target, target_name.c_str(), outputs, ROW_COUNT[slot]))
+        return false;
+    for (int32_t i = 0; i < ROW_COUNT[slot]; ++i)
+    {
+        colours[FIRST_ROW[slot] + i] = outputs[i];
+        apply_colour_edit(FIRST_ROW[slot] + i, 0);
+    }
+    if (kind == LOAD_LAST)
+        team->set_jersey_id(-1); // the club now wears a jersey of its own
+    refresh_image(slot, true, true);
+    return true;
+}
+
 void TEAM_COLOR_DIALOG::show_not_available()
 {
     const DIALOG_BOX_BUTTON ok[1] = {{"OK", INFORMATION_OK, DIALOG_BUTTON_POSITIVE}};
@@ -850,6 +937,54 @@ WM_RESULT_CODE TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT* control, int
         else
             dialog->ask_regenerate(command);
         return WM_RESULT_NOTHING;
+    }
+    if (command >= LOAD_FIRST && command <= LOAD_LAST)
+    {
+        if (command > LOAD_FIRST && !dialog->facegen_available)
+        {
+            dialog->show_not_available();
+            return WM_RESULT_NOTHING;
+        }
+        load_kind = static_cast<int32_t>(command);
+        const tcdi::LOAD_KIND& kind = tcdi::LOAD_KINDS[command - LOAD_FIRST];
+        init_standard_folders();
+        const DIALOG_BUTTON_SPEC buttons[3] = {
+            {"Help", dialog_word, CHOOSER_HELP, DIALOG_BUTTON_HELP, handle_callback, 0, 0},
+            {"Load", dialog_word, CHOOSER_LOAD, DIALOG_BUTTON_POSITIVE, handle_callback, 0, 0},
+            {"Cancel", dialog_word, CHOOSER_CANCEL, DIALOG_BUTTON_CANCEL, handle_callback, 0, 0}};
+        const FOLDER start("$MYCUSTDATA");
+        auto* chooser = new SELECT_FILE_DIALOG(&get_gui_skin(), translate(kind.title), start, "",
+                                               SELECT_FILE_IMAGES_ONLY | SELECT_FILE_RESTORE_LAST_FOLDER, nullptr,
+                                               &get_recent_paths_config(), kind.key, buttons, 3, standard_folders,
+                                               standard_folder_count);
+        if (chooser == nullptr)
+            fatal_error("%s", "TEAM_COLOR_DIALOG::handle_callback - unable to create select file dialog");
+        dialog->add_top_level_object(chooser, false);
+        return WM_RESULT_NOTHING;
+    }
+    if (command == CHOOSER_HELP)
+    {
+        APP_FRAMEWORK::open_help_for_id(tcdi::CHOOSER_HELP_ID, 0, 0);
+        return WM_RESULT_NOTHING;
+    }
+    if (command == CHOOSER_CANCEL)
+    {
+        load_kind = 0;
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    }
+    if (command == CHOOSER_LOAD)
+    {
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(find_dialog_of_button(control));
+        if (chooser != nullptr && load_kind >= LOAD_FIRST && load_kind <= LOAD_LAST)
+        {
+            const FOLDER folder(chooser->current_folder);
+            const std::string name = chooser->get_selected_path(nullptr);
+            chooser->store_selected_path();
+            dialog->import_file(load_kind, folder, name.c_str());
+            rebuild();
+        }
+        load_kind = 0;
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     }
     if (is_help_command(command))
     {

@@ -43,6 +43,8 @@ class TEAM_COLOR_DIALOG : public DIALOG_BASE
         PICKER_OK = 116,
         PICKER_CANCEL = 117,
         PICKER_HELP = 118,
+        CHOOSER_LOAD = 120,
+        CHOOSER_CANCEL = 121,
         REGENERATE_FIRST = 122, // 122..126
         REGENERATE_LAST = 126,
         ANGLE = 127,
@@ -51,6 +53,7 @@ class TEAM_COLOR_DIALOG : public DIALOG_BASE
         UPDATE_MEMBERS = 130,
         JERSEY_STYLE_LIST = 131,
         INFORMATION_OK = 132,
+        CHOOSER_HELP = 133,
         BEARDS = 134,
         HTML_FIRST = 200,
         RED_FIRST = 300,
@@ -79,6 +82,15 @@ class TEAM_COLOR_DIALOG : public DIALOG_BASE
     // The list shows the club's jersey style (0, the first style, as that style).
     void show_jersey_style();
     bool update_member_pictures();
+    // Copies a chosen picture into the game as the kind's file (109 team logo .. 113
+    // jersey texture), taking the colours its name codes; false, changing nothing, when
+    // it could not be copied or is neither PNG nor JPEG.
+    bool import_file(int32_t kind, const FOLDER& source_folder, const char* source_name);
+    // The picture copied (PNG) or converted (JPEG) into the target; the colours coded in
+    // the source name replace the outputs in order. False for another kind of file or a
+    // copy that failed, with the user told.
+    static bool save_image_as(const FOLDER& source_folder, const char* source_name, FOLDER& target_folder,
+                              const char* target_name, COLOUR* outputs, int32_t output_count);
     WM_RESULT_CODE monitor() override;
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* control, intptr_t dialog, intptr_t command);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -342,5 +343,49 @@ TEST_F(TeamColourDialogTest, ZoomAndAngleStepAndSayWhatTheyChoseRegenerateAsksFi
     EXPECT_EQ(send(dialog, dialog, TEAM_COLOR_DIALOG::QUESTION_YES), WM_RESULT_CLOSE_TOP_LEVEL);
     EXPECT_EQ(TEAM_COLOR_DIALOG::regenerate_kind, -1);
     EXPECT_GT(dialog->picture_views[3]->image.get_width(), 0) << "the cap texture is made again";
+}
+} // namespace
+
+namespace
+{
+// A picture file written where the user keeps his pictures.
+std::string write_picture(const std::string& folder, const char* name, COLOUR colour)
+{
+    std::filesystem::create_directories(folder);
+    IMAGE picture(120, 90);
+    picture.clear(colour, true);
+    FOLDER target = kwel_test::folder_at(folder);
+    EXPECT_TRUE(picture.save_png_file(&target, name));
+    return folder;
+}
+
+TEST_F(TeamColourDialogTest, LoadedPicturesBecomeTheClubsFilesWithTheColoursTheirNamesCode)
+{
+    start_faces();
+    TEAM* team = db->get_team(1);
+    TEAM_COLOR_DIALOG* dialog = open_dialog(1);
+    const std::string mine = write_picture(paths.custom + "/mine", "logo_FF0000_00FF00.png", 0xFF2040A0u);
+    const FOLDER source = kwel_test::folder_at(mine);
+    // The team logo: both colours of its name; the copy is the club's logo file.
+    ASSERT_TRUE(dialog->import_file(TEAM_COLOR_DIALOG::LOAD_FIRST, source, "logo_FF0000_00FF00.png"));
+    EXPECT_EQ(static_cast<COLOUR>(team->get_background_color()), 0xFFFF0000u);
+    EXPECT_EQ(static_cast<COLOUR>(team->get_text_color()), 0xFF00FF00u);
+    EXPECT_TRUE(fs::exists(std::string(db->html_images_folder->get_path(team->get_texture_file_name(true).c_str()))));
+    EXPECT_EQ(team->get_logo_image().get_pixel(60, 45), 0xFF2040A0u) << "the club shows the loaded logo";
+    EXPECT_EQ(dialog->picture_views[0]->image.get_width(), 120) << "a picture that fits is shown as it is";
+
+    // Another kind of file is refused with the message, and nothing changes.
+    { std::ofstream(mine + "/logo_0000FF.pcx") << "not a png"; }
+    hooks.errors.clear();
+    EXPECT_FALSE(dialog->import_file(TEAM_COLOR_DIALOG::LOAD_FIRST, source, "logo_0000FF.pcx"));
+    ASSERT_EQ(hooks.errors.size(), 1u);
+    EXPECT_EQ(hooks.errors[0], "Couldn't save the file! Probably the file is in use or write-protected?");
+    EXPECT_EQ(static_cast<COLOUR>(team->get_background_color()), 0xFFFF0000u);
+
+    // A jersey texture of his own: the club wears a custom jersey from now on.
+    write_picture(mine, "my_jersey.png", 0xFF808080u);
+    ASSERT_TRUE(dialog->import_file(TEAM_COLOR_DIALOG::LOAD_LAST, source, "my_jersey.png"));
+    EXPECT_EQ(team->get_jersey_id(), -1);
+    EXPECT_EQ(dialog->jersey_style_list->selected_value, -1);
 }
 } // namespace
