@@ -269,6 +269,11 @@ TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t team_id, const char* help_caption, 
 TEAM_COLOR_DIALOG::~TEAM_COLOR_DIALOG()
 {
     team = nullptr;
+    // The preview's face is a scratch face: it is never saved with the game, and the
+    // scratch player holds no pointer into a game that may be closed before he is used
+    // again.
+    if (g_temp_player != nullptr)
+        g_temp_player->drop_face();
     if (open_dialog == this)
         open_dialog = nullptr;
     if (current_dialog == this)

@@ -20,6 +20,7 @@
 #include "model/faces/face_pictures.h"
 #include "model/faces/myfacegen.h"
 #include "model/people/face_tables.h"
+#include "model/people/person_face.h"
 #include "model/teams/team.h"
 #include "tests/dialogs/application/application_dialog_fixture.h"
 #include "tests/model/faces/face_test_kit.h"
@@ -317,6 +318,13 @@ TEST_F(TeamColourDialogTest, ALimeCapReachesTheCapTextureAndTheFacePreview)
     EXPECT_TRUE(cap_before != copy_of(dialog->picture_views[3])) << "the cap texture wears the colour";
     EXPECT_TRUE(face_before != copy_of(dialog->picture_views[5])) << "and so does the preview";
     EXPECT_TRUE(dialog->jersey_style_list->visible);
+
+    // Closed, the dialog leaves no scratch face to be saved with the game.
+    PERSON_FACE* scratch = g_temp_player->face;
+    ASSERT_NE(scratch, nullptr);
+    close_all();
+    EXPECT_EQ(g_temp_player->face, nullptr);
+    EXPECT_TRUE(scratch->is_deleted());
 }
 
 TEST_F(TeamColourDialogTest, ZoomAndAngleStepAndSayWhatTheyChoseRegenerateAsksFirst)
