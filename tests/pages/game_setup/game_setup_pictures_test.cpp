@@ -16,7 +16,9 @@
 #include "app/framework/app_face_generator.h"
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
+#include "model/faces/face_picture_updates.h"
 #include "model/faces/face_pictures.h"
+#include "model/faces/rgba_texture.h"
 #include "model/faces/myfacegen.h"
 #include "model/people/face_tables.h"
 #include "model/people/human_manager.h"
@@ -214,6 +216,75 @@ TEST_F(GameSetupPicturesTest, TeamImageResetsRebuildEveryClubAndSayWhatCouldNotB
     {
         ASSERT_EQ(1u, hooks.errors.size());
         EXPECT_EQ("Could not delete file '" + name + "'! It's probably in use or write-protected.", hooks.errors[0]);
+    }
+}
+} // namespace
+
+namespace
+{
+// A month of the eight-club league played twice from one save, once making every
+// picture on the way (the jobs forced twice, as the page's buttons run them) and once
+// without: pictures never move the game's draws, so the saved files are the same byte
+// for byte but for the faces. The clubs' caps and jerseys and the managers' pictures
+// were made before the save: making them the first time fixes a club's unset uniform
+// colours and jersey style and a manager's picture state, which are the pictures' own.
+TEST_F(GameSetupPicturesTest, AMonthPlayedWithAndWithoutPicturesSavesTheSameGame)
+{
+    start_faces();
+    world()->coach_pictures_for = 1;
+    world()->player_pictures_for = 2;
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(database->teams.items[i]))
+        {
+            RGBA_TEXTURE cap;
+            get_face_generator()->make_cap_texture(team, &cap);
+            // A club without a jersey picture of its own takes the first style.
+            if (!get_face_generator()->make_team_jersey(team, team->get_jersey_id()))
+                get_face_generator()->make_team_jersey(team, team->get_jersey_id());
+        }
+    update_human_manager_pictures(-1, true);
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const std::string game = saved_games + "/schedule.lg";
+    const std::string start = saved_games + "/start_copy";
+    fs::copy(game, start, fs::copy_options::recursive);
+    const auto play_month = [&](bool pictures) {
+        fs::remove_all(game);
+        fs::copy(start, game, fs::copy_options::recursive);
+        reset_data_versions();
+        DATABASE* before = database;
+        auto* loaded = new DATABASE("schedule.lg");
+        db = loaded;
+        EXPECT_TRUE(loaded->open_database());
+        database = loaded;
+        before->game_loaded = 0;
+        delete before;
+        seed_random_generator(4242);
+        GAME_SETUP_PAGE* page = open();
+        WM_SCRIPT sender(true);
+        for (int32_t day = 0; day < 30; ++day)
+        {
+            if (pictures && day % 15 == 0)
+                for (int32_t job : {5073, 5066, 5061})
+                    page->handle_page(&sender, job, 0);
+            EXPECT_TRUE(world()->simulate_day(false));
+        }
+        return save_and_read();
+    };
+    const auto without = play_month(false);
+    const auto with = play_month(true);
+    ASSERT_EQ(without.size(), with.size());
+    size_t pictures = 0;
+    for (const auto& entry : fs::directory_iterator(std::string(database->html_images_folder->get_path(""))))
+        pictures += entry.path().extension() == ".png" ? 1 : 0;
+    EXPECT_GT(pictures, 100u) << "the pictures were made";
+    for (const auto& [name, bytes] : without)
+    {
+        if (name == "faces.dat")
+            continue;
+        const auto it = with.find(name);
+        ASSERT_NE(it, with.end()) << name;
+        EXPECT_TRUE(bytes == it->second) << name << " differs";
+
     }
 }
 } // namespace
