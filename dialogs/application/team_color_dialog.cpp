@@ -787,6 +787,15 @@ void TEAM_COLOR_DIALOG::ask_regenerate(intptr_t command)
 WM_RESULT_CODE TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT* control, intptr_t dialog_word, intptr_t command)
 {
     auto* dialog = reinterpret_cast<TEAM_COLOR_DIALOG*>(dialog_word);
+    // Help needs no dialog: the picker's and the chooser's topics are fixed.
+    if (command == PICKER_HELP || command == CHOOSER_HELP || is_help_command(command))
+    {
+        APP_FRAMEWORK::open_help_for_id(command == PICKER_HELP   ? PICKER_HELP_ID
+                                        : command == CHOOSER_HELP ? tcdi::CHOOSER_HELP_ID
+                                                                  : static_cast<int32_t>(command),
+                                        0, 0);
+        return WM_RESULT_NOTHING;
+    }
     if (dialog == nullptr)
     {
         error_msgbox("TEAM_COLOR_DIALOG::handle_callback - invalid dialog");
