@@ -2,7 +2,8 @@
 // control set, the ten models, the hair and beard layers, the jerseys and backgrounds);
 // one picture of a club player made as a page asks for it (built, drawn, exported, PNG
 // written), with the time of each stage reported (make_ms, take_ms, dress_ms, draw_ms,
-// export_ms); and a forced update of 1,000 players' pictures. The world is a game of its
+// export_ms); the colour dialog's face preview refresh; and a forced update of 1,000
+// players' pictures. The world is a game of its
 // own with one club of the program's colours and its players, as a new game has them.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -196,6 +198,44 @@ void BM_MakeClubPlayerPhoto(benchmark::State& state)
     stop_generator();
 }
 BENCHMARK(BM_MakeClubPlayerPhoto)->Unit(benchmark::kMillisecond);
+
+// The colour dialog's face preview made again as its Refresh does: the club's cap and
+// jersey textures dropped and made anew, the scratch player's face dropped, a new one
+// drawn and saved, and the picture read back to be shown.
+void BM_ColourDialogPreviewRefresh(benchmark::State& state)
+{
+    if (!start_generator())
+    {
+        state.SkipWithError("the shipped face kit does not load");
+        return;
+    }
+    DATABASE* game = make_game(1);
+    TEAM* team = game->get_team(1);
+    PLAYER* temp = get_temp_player();
+    temp->date_of_birth.set_date(15, 3, 1977);
+    temp->update_age(game->world->date);
+    temp->team_id = team->team_id;
+    int16_t ethnicity = 0;
+    for (auto _ : state)
+    {
+        team->cap_texture.reset();
+        team->jersey_texture.reset();
+        temp->drop_face();
+        temp->ethnicity = static_cast<int16_t>(1 + ethnicity++ % 5);
+        const KWEL_STRING name = make_photo(temp, 4, 0);
+        IMAGE shown;
+        if (name.length() == 0 || !shown.load_png_file(game->html_images_folder, name.c_str()))
+        {
+            state.SkipWithError("no preview was made");
+            break;
+        }
+        benchmark::DoNotOptimize(shown.get_width());
+    }
+    reset_temp_player();
+    reset_databases();
+    stop_generator();
+}
+BENCHMARK(BM_ColourDialogPreviewRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_UpdatePlayerPicturesForced(benchmark::State& state)
 {

@@ -220,3 +220,72 @@ void players_generate_all_faces(int32_t scope)
                                              " msec., number of faces = " + std::to_string(count))
                                                 .c_str());
 }
+
+bool update_team_member_pictures(int32_t team_id)
+{
+    using namespace face_picture_updates_impl;
+    if (!may_run())
+        return true;
+    struct GROUP
+    {
+        KIND kind;
+        const char* collect_message;
+        const char* make_message;
+        int32_t step;
+    };
+    static constexpr GROUP groups[3] = {
+        {KIND::players, "Preparing players", "Updating / generating player pictures", 100},
+        {KIND::coaches, "Preparing coaches", "Updating / generating coaches pictures", 30},
+        {KIND::managers, "Preparing managers", "Updating / generating manager pictures", 10},
+    };
+    PERSON_PICTURE_HOOKS& hooks = person_picture_hooks();
+    const int32_t mode = db->world->facegen_colour_mode;
+    bool complete = true;
+    for (const GROUP& group : groups)
+    {
+        PTRARRAY* list = get_list(group.kind);
+        std::vector<PERSON*> collected;
+        app_hooks().show_progress_bar("Please wait...", group.collect_message, list->count / group.step, false);
+        for (int32_t i = 0; i < list->count; ++i)
+        {
+            if (i % group.step == 0)
+                app_hooks().step_progress_bar();
+            auto* person = static_cast<PERSON*>(list->items[i]);
+            if (person != nullptr && !person->is_deleted() && person->retired == 0 && person->team_id == team_id &&
+                person->face != nullptr && !person->face->is_deleted())
+                collected.push_back(person);
+        }
+        app_hooks().close_progress_bar();
+        if (collected.empty())
+            continue;
+        take_key_queue();
+        set_last_key(0);
+        app_hooks().show_progress_bar("Please wait... (Hit ESC to cancel)", group.make_message,
+                                      static_cast<int32_t>(collected.size()) / 3, false);
+        for (size_t k = 0; k < collected.size(); ++k)
+        {
+            PERSON* person = collected[k];
+            if (person->photo_status == 0)
+                hooks.find_person_picture_files(person);
+            if (person->photo_status == 6)
+            {
+                if (group.kind == KIND::players)
+                    make_player_photo(static_cast<PLAYER*>(person), mode);
+                else
+                    make_photo(person, 0, mode);
+            }
+            if (k % 3 == 0)
+                app_hooks().step_progress_bar();
+            platform_poll();
+            if (peek_last_key() == PC_KEY_ESCAPE)
+            {
+                complete = false;
+                break;
+            }
+        }
+        set_last_key(0);
+        app_hooks().close_progress_bar();
+        release_key_queue();
+    }
+    return complete;
+}

@@ -13,6 +13,10 @@ bool update_player_pictures(int32_t scope, bool force);
 void reset_human_manager_pictures(int32_t scope);
 void reset_coach_pictures(int32_t scope);
 void players_generate_all_faces(int32_t scope);
+// The made pictures of one club's players, coaches and human managers (not deleted, not
+// retired, with a face) made again; pictures of their own are left alone. ESC ends only
+// the group being made. False when ESC ended a group.
+bool update_team_member_pictures(int32_t team_id);
 
 // Performance lines in the log for players_generate_all_faces.
 extern bool performance_tests_enabled;

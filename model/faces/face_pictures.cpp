@@ -485,3 +485,17 @@ void make_new_person_photo(PERSON* source, PERSON* coach)
     }
     hooks.find_person_picture_files(coach);
 }
+
+std::unique_ptr<PLAYER> g_temp_player;
+
+PLAYER* get_temp_player()
+{
+    if (g_temp_player == nullptr)
+        g_temp_player = std::make_unique<PLAYER>();
+    return g_temp_player.get();
+}
+
+void reset_temp_player()
+{
+    g_temp_player.reset();
+}

@@ -2,6 +2,7 @@
 // One person's face picture, made and saved as player_<id>.png, coach_<id>.png or
 // manager_<id>.png in the game's picture folder (90 x 135, with alpha).
 #include <cstdint>
+#include <memory>
 
 #include "platform/kwel_string.h"
 
@@ -21,3 +22,9 @@ void make_new_person_photo(PERSON* source, PERSON* coach);
 int32_t get_expression_for_morale(int32_t morale);
 // The expression a loyalty shows.
 int32_t get_expression_for_loyalty(int32_t loyalty);
+
+// The program's scratch player whose face shows a club's uniform in the colour dialog;
+// made on first use, its picture is player_0.png (no real person has id 0). Tests reset it.
+extern std::unique_ptr<PLAYER> g_temp_player;
+PLAYER* get_temp_player();
+void reset_temp_player();

@@ -102,6 +102,18 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_REIMPORT_NAMES_OK = 5093,
     GAME_SETUP_REIMPORT_INJURIES = 5094,
     GAME_SETUP_REIMPORT_INJURIES_OK = 5095,
+    // The face generator's picture jobs, each a question and its action, for every league
+    // (Player & Picture Options) or the page's league (the pictures menu, Functions tab).
+    GAME_SETUP_PICTURES_FIRST = 5054,
+    GAME_SETUP_PICTURES_LAST = 5091,
+    // "Reset all team logos" .. "Reset all jersey textures" (5096..5100) and their actions.
+    GAME_SETUP_RESET_TEAM_LOGOS = 5096,
+    GAME_SETUP_RESET_JERSEY_TEXTURES = 5100,
+    GAME_SETUP_DELETE_TEAM_LOGOS = 5101,
+    GAME_SETUP_DELETE_CAP_LOGOS = 5102,
+    GAME_SETUP_DELETE_JERSEY_LOGOS = 5103,
+    GAME_SETUP_DELETE_CAP_TEXTURES = 5104,
+    GAME_SETUP_DELETE_JERSEY_TEXTURES = 5105,
     GAME_SETUP_NO_BEARD = 999,
     // The frequency of beard style i of the face generator's first list: 1000 + i.
     GAME_SETUP_BEARD_FREQUENCY = 1000,
@@ -262,6 +274,10 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_LEAGUE_FUNCTION,
     GAME_SETUP_CASE_ERASER,
     GAME_SETUP_CASE_REIMPORT,
+    // A picture job's question or action.
+    GAME_SETUP_CASE_PICTURE_JOB,
+    // A team image reset's question or action.
+    GAME_SETUP_CASE_TEAM_TEXTURES,
     // A beard style's frequency edit of Player & Picture Options.
     GAME_SETUP_CASE_BEARD_FREQUENCY,
     // A row of Global Setup, Player & Picture Options or AI Options.

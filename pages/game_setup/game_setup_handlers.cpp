@@ -252,6 +252,9 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return run_eraser_case(command);
     case GAME_SETUP_CASE_REIMPORT:
         return run_reimport_case(command);
+    case GAME_SETUP_CASE_PICTURE_JOB:
+    case GAME_SETUP_CASE_TEAM_TEXTURES:
+        return run_picture_case(command);
     case GAME_SETUP_CASE_BEARD_FREQUENCY:
         return store_beard_frequency(command);
     case GAME_SETUP_CASE_PROFILE_SAVE:

@@ -58,6 +58,9 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // Asks the page manager to re-create this page's area, or every area, next frame.
     void request_rebuild();
     void request_rebuild_all();
+    // Deletes and rebuilds one kind of team image of every club (5101 logos, 5102 cap
+    // logos, 5103 jersey logos, 5104 cap textures, 5105 jersey textures).
+    static void delete_textures(int32_t command);
 
     int32_t user_id = -1;
     int32_t league_id = 0;
@@ -111,6 +114,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // The erasers (game_setup_erasers.cpp).
     WM_RESULT_CODE run_eraser_case(int32_t command);
     WM_RESULT_CODE run_reimport_case(int32_t command);
+    // The picture jobs' and team image resets' questions and actions.
+    WM_RESULT_CODE run_picture_case(int32_t command);
     // Global Setup, Player & Picture Options and AI Options: the world's option rows
     // (game_setup_world_settings.cpp).
     void create_world_section();

@@ -12,6 +12,7 @@
 #include "app/framework/person_face_tools.h"
 #include "app/framework/person_pictures.h"
 #include "dialogs/application/select_manager_dialog.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"

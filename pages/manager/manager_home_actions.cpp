@@ -4,6 +4,7 @@
 // page asked for it), since a stale button or another manager's turn may send it.
 #include <string>
 
+#include "dialogs/application/team_color_dialog.h"
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/local_user.h"
@@ -397,6 +398,11 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_passwords(int32_t command, WM_SCREEN_OB
         forget_prompt(1);
         app_page_manager->request_rebuild(-1);
         return WM_RESULT_CLOSE_TOP_LEVEL;
+    case HOME_TEAM_COLOURS:
+        // Another manager's club is never his to paint, and online clubs keep their files.
+        if (db->world->online_league_mode == 0 && hm->team_id > 0 && db->get_team(hm->team_id) != nullptr)
+            add_dialog(TEAM_COLOR_DIALOG::make_for_team(hm->team_id), 0);
+        return WM_RESULT_NOTHING;
     case HOME_GAME_SETUP:
     case HOME_COMMISH_GAME_SETUP:
     case HOME_FTP_SETTINGS:

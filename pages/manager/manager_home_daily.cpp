@@ -200,8 +200,8 @@ void MANAGER_HOME_PAGE::create_daily_management_panel()
         link("Check your Coaches & Scouts", HOME_COACHES);
         if (top_team && league != nullptr && league->rules_financials)
             link("Review your Financials", HOME_FINANCIALS);
-        // "Edit Team Colors, Logos and Uniforms" joins this list with its dialog; a link that
-        // does nothing is worse than none.
+        if (!online)
+            link("Edit Team Colors, Logos and Uniforms", HOME_TEAM_COLOURS);
         if (top_team)
         {
             mhb::add_label(daily, 6, static_cast<int16_t>(y + 2), "Transactions");

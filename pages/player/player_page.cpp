@@ -8,6 +8,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/person_picture_menu.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
@@ -599,22 +600,17 @@ WM_RESULT_CODE PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t user_
             return WM_RESULT_NOTHING;
         return WM_RESULT_SHOW_AREAS;
     }
-    case PLAYER_COMMAND_FACIAL_TYPE:
-        if (value < 1 || value > 5)
-            return WM_RESULT_NOTHING;
-        player->ethnicity = static_cast<int16_t>(value);
-        load_photo();
-        return WM_RESULT_RECREATE_PAGE;
-    case PLAYER_COMMAND_SAME_PICTURE:
-    case PLAYER_COMMAND_CHANGE_BEARD:
-    case PLAYER_COMMAND_CHANGE_HAIR:
-        load_photo();
-        return WM_RESULT_RECREATE_PAGE;
-    case PLAYER_COMMAND_NEW_PICTURE_NO:
-    case PLAYER_COMMAND_FREEZE_NO:
-        return WM_RESULT_CLOSE_TOP_LEVEL;
     default:
         break;
+    }
+    if (is_person_picture_command(command))
+    {
+        bool reload = false;
+        const WM_RESULT_CODE result =
+            handle_person_picture_command(*this, player, command, static_cast<int32_t>(value), &reload);
+        if (reload)
+            load_photo();
+        return result;
     }
     return WM_RESULT_NOTHING;
 }

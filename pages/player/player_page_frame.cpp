@@ -5,6 +5,8 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
+#include "app/framework/person_face_tools.h"
+#include "app/framework/person_picture_menu.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
@@ -299,7 +301,11 @@ void PLAYER_PAGE::create_holder_area_menus(PLAYER* player)
     ppf::set_arrow(action, "MENU_ARROW_UP");
     frame->add_bottom_object(action);
     create_additional_holder_area_menus(player);
-    // The "Picture" menu waits for a face generator: none can be made yet.
+    if (is_facegen_available())
+    {
+        picture_menu = create_person_picture_menu("PLAYER_PAGE::create_page - unable to create the picture_menu");
+        frame->add_bottom_object(picture_menu);
+    }
     const HUMAN_MANAGER* manager = ppf::current_manager();
     const bool listed = manager != nullptr && manager->has_item_with_id(player->id);
     auto* shortlist =

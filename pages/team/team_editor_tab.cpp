@@ -320,8 +320,9 @@ void TEAM_PAGE::create_team_editor_tab()
                                      city->city_id);
         cities->select_value(team->city_id, true);
         grid->set_cell(1, row++, cities);
-        // The colours, logos and uniforms dialog is not built yet: no button until it is, so
-        // nobody clicks one that does nothing.
+        grid->new_cell_button(1, 10, translate("Edit team colors, logos and uniforms"),
+                              teti::style("PANEL_BUTTON_SMALL"), page_handle_callback, CMD_COLOURS, 0,
+                              WM_CLICK_RELEASE);
         if (commissioner)
         {
             row = 12;
@@ -414,6 +415,9 @@ void TEAM_PAGE::create_team_editor_tab()
         panel_frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, teti::style("PANEL_ACTION_BUTTON"),
                                                      translate("Edit Ballpark"), nullptr, page_handle_callback,
                                                      CMD_EDIT_BALLPARK, 0, 2));
+        panel_frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, teti::style("PANEL_ACTION_BUTTON"),
+                                                     translate("Manage Team Colors, Logos and Textures"), nullptr,
+                                                     page_handle_callback, CMD_COLOURS, 0, 2));
     }
 }
 

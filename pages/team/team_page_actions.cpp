@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "dialogs/application/team_color_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_text_edit.h"
@@ -52,6 +53,7 @@ bool changes_team(int32_t command, int32_t tab)
     case CMD_AI_MINOR_LEAGUES:
     case CMD_SPOT_PERCENTAGE:
     case CMD_FILL_FICTIONAL:
+    case CMD_COLOURS:
     case CMD_CHART_FROM_LINEUP:
     case CMD_CHARTS_FROM_LINEUPS:
     case CMD_MINOR_EXTENSIONS:
@@ -138,6 +140,11 @@ WM_RESULT_CODE TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* sender, intptr_t user_da
         if (!current_user_may_act(team, command))
             return WM_RESULT_NOTHING;
 
+    if (command == CMD_COLOURS)
+    {
+        add_dialog(TEAM_COLOR_DIALOG::make_for_team(team->team_id), 0);
+        return WM_RESULT_NOTHING;
+    }
     if (tab == TAB_NEWS)
     {
         if (command >= CMD_NEWS_FILTER_FIRST && command <= CMD_NEWS_FILTER_LAST)

@@ -21,7 +21,7 @@ std::unique_ptr<FACE_RENDERER> renderer;
 // Bilinear look-up with wrapping, v = 0 the level's first row. Levels of a mip chain
 // have sides that are powers of two, so wrapping is a mask; other sizes wrap by
 // remainder.
-void sample_texture(const RGBA_TEXTURE& level, float u, float v, float out[4])
+void sample_texture(const RGBA_TEXTURE& level, bool power_of_two, float u, float v, float out[4])
 {
     const float fx = u * level.width - 0.5f, fy = v * level.height - 0.5f;
     // Truncation after an offset is the floor for every coordinate a face can reach.
@@ -30,7 +30,7 @@ void sample_texture(const RGBA_TEXTURE& level, float u, float v, float out[4])
     const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
     const uint32_t w = level.width, h = level.height;
     uint32_t x0, x1, y0, y1;
-    if ((w & (w - 1)) == 0 && (h & (h - 1)) == 0)
+    if (power_of_two)
     {
         x0 = static_cast<uint32_t>(ix) & (w - 1);
         x1 = static_cast<uint32_t>(ix + 1) & (w - 1);
@@ -235,6 +235,9 @@ void FACE_RENDERER::draw_triangle(const CORNER& a, const CORNER& b, const CORNER
         if (level->width == 0 || level->height == 0 || level->bytes.empty())
             level = nullptr;
     }
+    // Checked once for the triangle, not for every sample.
+    const bool level_power_of_two = level != nullptr && (level->width & (level->width - 1)) == 0 &&
+                                    (level->height & (level->height - 1)) == 0;
     const float inv_area = 1.0f / area;
     const float au = a.u * a.inv_w, bu = b.u * b.inv_w, cu = c.u * c.inv_w;
     const float av = a.v * a.inv_w, bv = b.v * b.inv_w, cv = c.v * c.inv_w;
@@ -269,7 +272,7 @@ void FACE_RENDERER::draw_triangle(const CORNER& a, const CORNER& b, const CORNER
             {
                 const float u = (wa * au + wb * bu + wc * cu) * w;
                 const float v = (wa * av + wb * bv + wc * cv) * w;
-                sample_texture(*level, u, v, texel);
+                sample_texture(*level, level_power_of_two, u, v, texel);
                 // A clear texel shows what lies behind and does not hide it later.
                 if (texel[3] <= 0.0f)
                     continue;

@@ -148,35 +148,68 @@ bool KIT_MESH::compute_texture(const FACE_COORDINATES& face, const FACE_COORD_BL
                         field[(static_cast<size_t>(y) * n + x) * 3 + ch] += c * basis_field.get(k, x, y, ch);
         }
     const bool use_detail = with_detail && detail != nullptr && detail->width > 0 && detail->height > 0;
-    // The detail picture is stretched over the whole texture (bilinear) and scales each
-    // channel by 1 + modulation x (d - 128) / 128.
-    auto detail_at = [&](uint32_t x, uint32_t y)
+    // Where each column and row falls on the small field and on the detail picture: the
+    // same for every row (column), so worked out once. The detail picture is stretched
+    // over the whole texture (bilinear) and scales each channel by
+    // 1 + modulation x (d - 128) / 128.
+    struct SPAN
     {
-        const float gx = std::clamp((x + 0.5f) * detail->width / texture.width - 0.5f, 0.0f, detail->width - 1.0f);
-        const float gy = std::clamp((y + 0.5f) * detail->height / texture.height - 0.5f, 0.0f, detail->height - 1.0f);
-        const uint32_t x0 = static_cast<uint32_t>(gx), y0 = static_cast<uint32_t>(gy);
-        const uint32_t x1 = std::min(x0 + 1, detail->width - 1), y1 = std::min(y0 + 1, detail->height - 1);
-        const float tx = gx - x0, ty = gy - y0;
-        return (detail->pixel(x0, y0)[0] * (1 - tx) + detail->pixel(x1, y0)[0] * tx) * (1 - ty) +
-               (detail->pixel(x0, y1)[0] * (1 - tx) + detail->pixel(x1, y1)[0] * tx) * ty;
+        int32_t field0, field1;
+        float field_t;
+        uint32_t detail0, detail1;
+        float detail_t;
     };
+    auto make_spans = [&](uint32_t count, uint32_t detail_count)
+    {
+        std::vector<SPAN> spans(count);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            SPAN& s = spans[i];
+            const float f = std::clamp((i + 0.5f) * n / count - 0.5f, 0.0f, n - 1.0f);
+            s.field0 = static_cast<int32_t>(f);
+            s.field1 = std::min(s.field0 + 1, n - 1);
+            s.field_t = f - s.field0;
+            if (use_detail)
+            {
+                const float g = std::clamp((i + 0.5f) * detail_count / count - 0.5f, 0.0f, detail_count - 1.0f);
+                s.detail0 = static_cast<uint32_t>(g);
+                s.detail1 = std::min(s.detail0 + 1, detail_count - 1);
+                s.detail_t = g - s.detail0;
+            }
+        }
+        return spans;
+    };
+    const std::vector<SPAN> columns = make_spans(texture.width, use_detail ? detail->width : 1);
+    const std::vector<SPAN> rows = make_spans(texture.height, use_detail ? detail->height : 1);
     for (uint32_t y = 0; y < texture.height; ++y)
     {
-        const float fy = std::clamp((y + 0.5f) * n / texture.height - 0.5f, 0.0f, n - 1.0f);
-        const int32_t y0 = static_cast<int32_t>(fy), y1 = std::min(y0 + 1, n - 1);
-        const float ty = fy - y0;
+        const SPAN& row = rows[y];
+        const int32_t y0 = row.field0, y1 = row.field1;
+        const float ty = row.field_t;
+        const float* field_row0 = field.data() + static_cast<size_t>(y0) * n * 3;
+        const float* field_row1 = field.data() + static_cast<size_t>(y1) * n * 3;
         for (uint32_t x = 0; x < texture.width; ++x)
         {
-            const float fx = std::clamp((x + 0.5f) * n / texture.width - 0.5f, 0.0f, n - 1.0f);
-            const int32_t x0 = static_cast<int32_t>(fx), x1 = std::min(x0 + 1, n - 1);
-            const float tx = fx - x0;
+            const SPAN& column = columns[x];
+            const int32_t x0 = column.field0, x1 = column.field1;
+            const float tx = column.field_t;
             uint8_t* p = texture.pixel(x, y);
-            const float factor = use_detail ? 1.0f + modulation * (detail_at(x, y) - 128.0f) / 128.0f : 1.0f;
+            float factor = 1.0f;
+            if (use_detail)
+            {
+                const float dx = column.detail_t, dy = row.detail_t;
+                const float d = (detail->pixel(column.detail0, row.detail0)[0] * (1 - dx) +
+                                 detail->pixel(column.detail1, row.detail0)[0] * dx) *
+                                    (1 - dy) +
+                                (detail->pixel(column.detail0, row.detail1)[0] * (1 - dx) +
+                                 detail->pixel(column.detail1, row.detail1)[0] * dx) *
+                                    dy;
+                factor = 1.0f + modulation * (d - 128.0f) / 128.0f;
+            }
             for (int32_t ch = 0; ch < 3; ++ch)
             {
-                auto at = [&](int32_t xx, int32_t yy) { return field[(static_cast<size_t>(yy) * n + xx) * 3 + ch]; };
-                const float offset = (at(x0, y0) * (1 - tx) + at(x1, y0) * tx) * (1 - ty) +
-                                     (at(x0, y1) * (1 - tx) + at(x1, y1) * tx) * ty;
+                const float offset = (field_row0[x0 * 3 + ch] * (1 - tx) + field_row0[x1 * 3 + ch] * tx) * (1 - ty) +
+                                     (field_row1[x0 * 3 + ch] * (1 - tx) + field_row1[x1 * 3 + ch] * tx) * ty;
                 const float value = std::floor(std::clamp(p[ch] + offset, 0.0f, 255.0f) + 0.5f);
                 p[ch] = to_byte(value * factor);
             }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "model/faces/face_picture_updates.h"
 #include "model/faces/face_pictures.h"
@@ -12,6 +14,7 @@
 #include "model/world/world.h"
 #include "platform/keyboard_handler.h"
 #include "util/file_operations.h"
+#include "common/test_files.h"
 #include "tests/model/faces/face_world_fixture.h"
 
 namespace
@@ -230,5 +233,55 @@ TEST_F(FacePictureUpdatesTest, ACoachMadeFromAPlayerTakesHisPictureAndFace)
     EXPECT_EQ(second->face->coordinates, source->face->coordinates);
     EXPECT_EQ(second->face->hair_style, source->face->hair_style);
     EXPECT_EQ(second->date_of_birth.get_year(), source->date_of_birth.get_year());
+}
+} // namespace
+
+namespace
+{
+// "Update this team's member pictures": the club's made pictures are made again, players
+// first, then coaches; ESC ends the players only, and pictures of their own and other
+// clubs' are left alone.
+TEST_F(FacePictureUpdatesTest, AClubsMemberPicturesAreMadeAgainAndEscapeEndsOnlyItsGroup)
+{
+    // Four players on the two clubs, the rest without one.
+    for (int32_t i = 0; i < database->players.count; ++i)
+        player(i)->team_id = i < 4 ? 1 + i % 2 : 0;
+    ASSERT_TRUE(update_player_pictures(-1, true));
+    ASSERT_TRUE(update_coach_pictures(-1, true));
+    const auto file_of = [&](const PERSON* p) {
+        return picture_path(((p->person_type == PERSON_TYPE_PLAYER ? "player_" : "coach_") + std::to_string(p->id) +
+                             ".png")
+                                .c_str());
+    };
+    std::vector<PLAYER*> club, others;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (player(i)->retired == 0 && player(i)->team_id > 0)
+            (player(i)->team_id == 1 ? club : others).push_back(player(i));
+    ASSERT_GE(club.size(), 2u);
+    ASSERT_FALSE(others.empty());
+    COACH* coach = nullptr;
+    for (int32_t i = 0; i < database->coaches.count && coach == nullptr; ++i)
+        if (auto* c = static_cast<COACH*>(database->coaches.items[i]); c != nullptr && c->team_id == 1 && c->face != nullptr)
+            coach = c;
+    ASSERT_NE(coach, nullptr);
+    club.back()->photo_status = 4; // a picture of his own
+    std::vector<PERSON*> marked(club.begin(), club.end());
+    marked.insert(marked.end(), others.begin(), others.end());
+    marked.push_back(coach);
+    for (PERSON* p : marked)
+        kwel_test::write_file(file_of(p), "kept");
+
+    COUNTING_HOOKS hooks;
+    // The players' collect box steps once (step 1), their make box after the first
+    // picture (step 2): ESC there ends the players after one picture.
+    hooks.escape_at_step = 2;
+    EXPECT_FALSE(update_team_member_pictures(1));
+    EXPECT_NE(kwel_test::read_file(file_of(club.front())), "kept") << "the first player was made again";
+    for (size_t i = 1; i < club.size(); ++i)
+        EXPECT_EQ(kwel_test::read_file(file_of(club[i])), "kept") << "ESC ended the players";
+    for (const PLAYER* p : others)
+        EXPECT_EQ(kwel_test::read_file(file_of(p)), "kept") << "another club's player";
+    EXPECT_NE(kwel_test::read_file(file_of(coach)), "kept") << "the coaches still ran";
+    EXPECT_EQ(club.back()->photo_status, 4);
 }
 } // namespace

@@ -307,10 +307,8 @@ TEST_F(GameSetupFunctionsTest, TheFunctionsTabShowsEachFunctionUnderItsLeaguesRu
         for (const GAME_SETUP_FUNCTION_LINE& l : lines)
             heading = heading || (l.kind == GAME_SETUP_FUNCTION_HEADING && l.caption == "Financial Functions");
         EXPECT_EQ(c.financial_block, heading) << c.name;
-        // Functions whose work comes later show, disabled; the rest are live.
-        for (int32_t later : {5079, 5074, 5090})
-            EXPECT_EQ(0, shown(lines, later)) << c.name << " " << later;
-        for (int32_t live : {5, 5000, 5014, 5001, 5016, 5021, 5022, 5023, 4016, 4019, 4021, 4023, 5040, 5046, 505, 506, 5018, 5033, 5035, 5037,
+        // Every function is live, the league's picture jobs too.
+        for (int32_t live : {5079, 5074, 5090, 5, 5000, 5014, 5001, 5016, 5021, 5022, 5023, 4016, 4019, 4021, 4023, 5040, 5046, 505, 506, 5018, 5033, 5035, 5037,
                              5015, 5009})
             EXPECT_EQ(1, shown(lines, live)) << c.name << " " << live;
         // Every button's description follows it, the dump lines share one after them.

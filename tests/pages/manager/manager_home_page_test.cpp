@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/framework/hyper_text.h"
+#include "dialogs/application/team_color_dialog.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/text_box_base.h"
@@ -141,9 +142,9 @@ TEST_F(ManagerHomeTest, DailyManagementLinksFollowRoleAndMode)
          false,
          false,
          {"Review your Roster", "Review your Financials", "Initiate a Trade", "Sign a Free Agent",
-          "/ View Pending Offers", "Check the Waiver Wire", "Game Setup", "Check Job Openings"},
-         // The colour dialog is not built yet: its link is not offered.
-         {"Check for updated League Files", "Export Team via FTP", "Edit Team Colors, Logos and Uniforms"}},
+          "/ View Pending Offers", "Check the Waiver Wire", "Game Setup", "Check Job Openings",
+          "Edit Team Colors, Logos and Uniforms"},
+         {"Check for updated League Files", "Export Team via FTP"}},
         {"affiliate",
          false,
          false,
@@ -423,6 +424,23 @@ TEST_F(ManagerHomeTest, CommandsOpenTheirPages)
     page = show_home(1);
     EXPECT_EQ(page->handle_page(nullptr, HOME_ROSTER, 0), WM_RESULT_NOTHING);
     EXPECT_TRUE(opened.empty());
+}
+
+// The colours link opens the dialog for the manager's own club, and nothing in an online
+// league, whose clubs' files the league owns.
+TEST_F(ManagerHomeTest, TheColoursLinkOpensTheDialogForTheManagersClub)
+{
+    MANAGER_HOME_PAGE* page = show_home(1);
+    db->world->online_league_mode = 1;
+    EXPECT_EQ(page->handle_page(nullptr, HOME_TEAM_COLOURS, 0), WM_RESULT_NOTHING);
+    EXPECT_EQ(TEAM_COLOR_DIALOG::open_dialog, nullptr);
+    db->world->online_league_mode = 0;
+    EXPECT_EQ(page->handle_page(nullptr, HOME_TEAM_COLOURS, 0), WM_RESULT_NOTHING);
+    TEAM_COLOR_DIALOG* dialog = TEAM_COLOR_DIALOG::open_dialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->team, club);
+    dialog->remove_top_level_object(dialog, false, false);
+    delete dialog;
 }
 
 // The information centre's links open the pages their captions name.

@@ -17,6 +17,9 @@
 #include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/person_picture_menu.h"
+#include "app/framework/person_pictures.h"
+#include "model/people/person_face.h"
 #include "common/test_support.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
@@ -2204,5 +2207,72 @@ TEST_F(PlayerPageTest, NextAndPreviousFollowTheListExactlyAndANoneResultChangesN
     EXPECT_EQ(page->handle_page(nullptr, 222, 0), WM_RESULT_NOTHING);
     EXPECT_EQ(page->user_id, shown);
     page->browse_list = nullptr;
+}
+} // namespace player_page_test
+
+namespace player_page_test
+{
+// Stands in for the face kit: a person without a face gets a new one, every picture is
+// recorded, and the kit answers three beard styles.
+class PICTURE_KIT final : public PERSON_PICTURE_GENERATOR
+{
+  public:
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<PERSON_FACE>> faces;
+    bool is_available() override { return true; }
+    int32_t get_beard_style_count() override { return 3; }
+    KWEL_STRING make_photo(PERSON* person, int32_t) override
+    {
+        const bool fresh = person->face == nullptr;
+        if (fresh)
+        {
+            faces.push_back(std::make_unique<PERSON_FACE>(person->id, person->person_type));
+            person->face = faces.back().get();
+        }
+        calls.push_back(fresh ? "new" : "same");
+        person->face->needs_update = 0;
+        person->photo_status = 6;
+        return KWEL_STRING("");
+    }
+    KWEL_STRING make_player_photo(PERSON* person) override { return make_photo(person, 0); }
+};
+
+// The player page's picture menu acts on the player's face as the coach page's does: a
+// new face after "Yes", the same face drawn again, the next beard.
+TEST_F(PlayerPageTest, ThePictureMenuMakesANewFaceOrChangesTheBeardOfThePlayer)
+{
+    EXPECT_EQ(open(hitter, PLAYER_TAB_PROFILE)->picture_menu, nullptr) << "no generator, no menu";
+    PICTURE_KIT kit;
+    install_person_picture_generator(&kit);
+    db->game_loaded = 1;
+    FOLDER images = database_test_paths::folder_at_path(kwel_test::make_temp_folder("player_pictures"));
+    FOLDER* images_before = db->html_images_folder;
+    db->html_images_folder = &images;
+    db->world->player_pictures_for = 2;
+    db->current_manager = me;
+    PLAYER_PAGE* page = open(hitter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->picture_menu, nullptr);
+    hitter->photo_status = 6;
+    if (hitter->face == nullptr)
+        kit.make_photo(hitter, 0);
+    PERSON_FACE* first = hitter->face;
+    kit.calls.clear();
+    box_texts.clear();
+    EXPECT_EQ(page->handle_page(nullptr, PERSON_PICTURE_NEW, 0), WM_RESULT_NOTHING);
+    ASSERT_EQ(box_texts.size(), 1u);
+    EXPECT_NE(box_texts[0].find("Do you really want to overwrite the current picture?"), std::string::npos);
+    EXPECT_EQ(page->handle_page(nullptr, PERSON_PICTURE_NEW_YES, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_TRUE(first->is_deleted());
+    ASSERT_NE(hitter->face, first);
+    EXPECT_EQ(kit.calls.front(), "new");
+    PERSON_FACE* face = hitter->face;
+    face->beard = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PERSON_PICTURE_CHANGE_BEARD, 0), WM_RESULT_RECREATE_PAGE);
+    EXPECT_EQ(face->beard, 1);
+    EXPECT_EQ(hitter->face, face) << "the same face, changed";
+    install_person_picture_generator(nullptr);
+    hitter->face = nullptr; // the kit's faces go with it
+    db->html_images_folder = images_before;
 }
 } // namespace player_page_test

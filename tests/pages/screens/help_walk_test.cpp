@@ -27,6 +27,8 @@
 #include "app/framework/page_registry.h"
 #include "app/skin/shipped_skin.h"
 #include "data_io/sql_dump/dump_profiles.h"
+#include "dialogs/application/select_colour.h"
+#include "dialogs/application/team_color_dialog.h"
 #include "dialogs/online/addons_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "dialogs/application/edit_profile_dialog.h"
@@ -417,6 +419,18 @@ const std::vector<DIALOG_ROW>& dialog_rows()
              return new EDIT_PROFILE_DIALOG("db_dump_standard_mysql", -1102, 0, -1103, 0, nullptr);
          }},
         {"EXHIBITION_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new EXHIBITION_DIALOG(); }},
+        // The club colour dialog as the team page opens it, and its colour picker as its
+        // "Select" buttons open it.
+        {"TEAM_COLOR_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         { return TEAM_COLOR_DIALOG::make_for_team(static_cast<TEAM*>(db->teams.items[0])->team_id); }},
+        {"SELECT_COLOUR", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             return new SELECT_COLOUR("Select color...", "Help", 0, TEAM_COLOR_DIALOG::PICKER_HELP, "OK", 0,
+                                      TEAM_COLOR_DIALOG::PICKER_OK, "Cancel", 0, TEAM_COLOR_DIALOG::PICKER_CANCEL,
+                                      TEAM_COLOR_DIALOG::handle_callback);
+         }},
         {"SAVE_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new SAVE_QUICKSTART_DIALOG(); }},
         {"WIZARD_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new WIZARD_DIALOG(db); }},
         {"CREATE_PLAYER_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new CREATE_PLAYER_DIALOG(); }},

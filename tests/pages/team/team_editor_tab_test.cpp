@@ -2,6 +2,7 @@
 // commissioner or not, a club whose parent leaves its roster moves to the computer),
 // the entries held to their fields' ranges, the city search among namesakes, and every
 // command of the editor refused to a user without the right.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,7 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
+#include "dialogs/application/team_color_dialog.h"
 #include "pages/team/team_page_commands.h"
 #include "tests/pages/team/team_page_fixture.h"
 
@@ -121,8 +123,7 @@ class TeamEditorTest : public TeamPageTest
         edit->set_text(text);
         page->handle_page(edit, edit->user_data_1, 0);
     }
-    // The commissioner's buttons of the bottom holder: only "Edit Ballpark" while the colour
-    // dialog is not built, since a button that does nothing must not be shown.
+    // The commissioner's buttons of the bottom holder: "Edit Ballpark" and the colour dialog's.
     static int32_t bottom_buttons(const TEAM_PAGE* page)
     {
         int32_t n = 0;
@@ -147,10 +148,10 @@ TEST_F(TeamEditorTest, EachUserSeesWhatHisRightsAllow)
     } cases[] = {
         {false, false, false, 2, false, false, false, true, 0},
         {true, false, false, 1, false, false, false, false, 0},
-        {false, true, false, 2, true, true, true, true, 1},
-        {true, true, false, 2, true, true, true, true, 1},
+        {false, true, false, 2, true, true, true, true, 2},
+        {true, true, false, 2, true, true, true, true, 2},
         // The farm club's parent is run by the computer, roster moves included.
-        {false, true, true, 2, true, false, true, true, 1},
+        {false, true, true, 2, true, false, true, true, 2},
     };
     for (const CASE& c : cases)
     {
@@ -173,6 +174,10 @@ TEST_F(TeamEditorTest, EachUserSeesWhatHisRightsAllow)
         if (c.grids == 2)
         {
             EXPECT_EQ(text_of(grids[0]->get_cell(0, 0)), "Team Editor (IMPORTANT: Hit ENTER after editing!)");
+            auto* colours = dynamic_cast<WM_BUTTON*>(grids[0]->get_cell(1, 10));
+            ASSERT_NE(colours, nullptr);
+            EXPECT_EQ(std::string(colours->get_text()), "Edit team colors, logos and uniforms");
+            EXPECT_EQ(colours->user_data_1, CMD_COLOURS);
             EXPECT_EQ(row_of(grids[0], "Cash") >= 0, c.money_rows);
             EXPECT_EQ(row_of(grids[0], "Roster AI") >= 0, c.roster_ai);
             // The fan rows follow one row after the Roster AI row, or stand in its place.
@@ -191,6 +196,18 @@ TEST_F(TeamEditorTest, EachUserSeesWhatHisRightsAllow)
     EXPECT_EQ(text_of(ballpark->get_cell(1, row_of(ballpark, "Center Field"))), "405 ft");
     EXPECT_EQ(text_of(ballpark->get_cell(2, row_of(ballpark, "Center Field"))), "12 ft");
     EXPECT_EQ(text_of(ballpark->get_cell(1, row_of(ballpark, "Type"))), "Open Ballpark");
+
+    // The colours button opens the club's colour dialog over the page.
+    auto* colours = dynamic_cast<WM_BUTTON*>(grids_of(page).front()->get_cell(1, 10));
+    ASSERT_NE(colours, nullptr);
+    page->handle_page(colours, CMD_COLOURS, 0);
+    TEAM_COLOR_DIALOG* dialog = TEAM_COLOR_DIALOG::open_dialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->team, top);
+    EXPECT_NE(std::find(top_level_list.begin(), top_level_list.end(), dialog), top_level_list.end());
+    dialog->remove_top_level_object(dialog, false, false);
+    delete dialog;
+    EXPECT_EQ(TEAM_COLOR_DIALOG::open_dialog, nullptr);
 }
 
 TEST_F(TeamEditorTest, NumbersAndMoneyAreHeldToTheirFields)
