@@ -1,0 +1,6 @@
+<h2>Update player pictures for this league</h2>
+<p>The program asks before it brings the pictures of the players of this league up to date: a picture whose face, age, weight, club or uniform changed is made again and a missing one made. "Force Update" makes every player's picture of the league again.</p>
+<p>"Yes" goes ahead; a progress box shows how far it has come, and Escape stops it after the person it is working on. "No" leaves every picture as it is.</p>
+<p>"Help" opened this page over the box; close the help window and the box is still there, waiting for its answer.</p>
+<h3>See also</h3>
+<ul><li><a href="help_index.html">Help Index</a></li></ul>
