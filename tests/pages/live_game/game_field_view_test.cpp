@@ -250,8 +250,8 @@ std::vector<std::string> box_texts(WM_GRID* grid, int32_t row, int16_t column)
 class FieldViewTest : public SchedulePagesTest
 {
   protected:
-    static constexpr int WIDTH = 1024;
-    static constexpr int HEIGHT = 728;
+    // The window's inside at 1024 x 768; a derived fixture takes another size.
+    int screen_width = 1024, screen_height = 728;
     void SetUp() override
     {
         SchedulePagesTest::SetUp();
@@ -263,7 +263,7 @@ class FieldViewTest : public SchedulePagesTest
         // The program's own window and skin, so the layout is the one users get.
         ASSERT_TRUE(program_screen::load_shipped_skin("fieldskin"));
         manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        ASSERT_TRUE(open_headless_screen(screen_width, screen_height));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         APP_FRAMEWORK::layout_screen_areas();
@@ -1771,3 +1771,89 @@ TEST_F(FieldViewTest, OverAGameTheViewsShowThePagesEdgeRows)
     }
 }
 } // namespace
+
+namespace
+{
+// The texts of a grid's cells that its labels would draw cut ("R..." for "RBI"): each is
+// wider than its label leaves for it. As "row:column text".
+std::vector<std::string> cut_cells(WM_GRID* grid)
+{
+    std::vector<std::string> cut;
+    IMAGE* screen = get_target_image();
+    for (int32_t r = 0; grid != nullptr && screen != nullptr && r < grid->row_count; ++r)
+    {
+        const WM_GRID_ROW* row = grid->get_row(r);
+        for (int16_t c = 0; row != nullptr && c < row->column_count; ++c)
+        {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(row->get_cell_object(c));
+            if (label == nullptr || label->text.value.text == nullptr || *label->text.value.text == '\0')
+                continue;
+            const int32_t wide = screen->get_text_width(label->font_id == 255 ? -1 : static_cast<int8_t>(label->font_id),
+                                                        label->font_x_sz, label->font_y_sz, label->text.value.text);
+            if (wide > label->width - label->border_left_gap - label->border_right_gap)
+                cut.push_back(std::to_string(r) + ":" + std::to_string(c) + " " + label->text.value.text);
+        }
+    }
+    return cut;
+}
+
+// The webcast's two statistics panels with the widest figures a line can hold (a batter
+// 1 for 1 with a home run today slugs 4.000, a pitcher's ERA past 10): every caption,
+// heading and figure whole.
+void expect_statistics_panels_whole(GAME_PAGE* p)
+{
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(GAME_TAB_WEBCAST, p->mode);
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(p->batter_stats_grid));
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(p->pitcher_stats_grid));
+    EXPECT_EQ("Stats|AB|H|HR|RBI|BB|K|AVG|OBP|SLG", row_text(p->batter_stats_grid, 0));
+}
+
+class FieldViewWideTest : public FieldViewTest
+{
+  protected:
+    FieldViewWideTest()
+    {
+        screen_width = 1280;
+        screen_height = 984;
+    }
+};
+
+void give_wide_lines(GAME_PAGE* p)
+{
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(batter->game_batting_line, nullptr);
+    BASIC_BATTING_STATS& today = *batter->game_batting_line;
+    today.ab = 1;
+    today.h = 1;
+    today.hr = 1;
+    today.rbi = 4;
+    PLAYER* pitcher = p->game->current_pitcher;
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(pitcher->game_pitching_line, nullptr);
+    BASIC_PITCHING_STATS& pitched = *pitcher->game_pitching_line;
+    pitched.ha = 12;
+    pitched.er = 11;
+}
+} // namespace
+
+TEST_F(FieldViewTest, TheWebcastsStatisticsPanelsShowEveryTextWholeAt1024)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(give_wide_lines(p));
+    p = click_tab(GAME_TAB_WEBCAST);
+    keep_picture("webcast_wide_lines.png");
+    expect_statistics_panels_whole(p);
+}
+
+TEST_F(FieldViewWideTest, TheWebcastsStatisticsPanelsShowEveryTextWholeAt1280)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(give_wide_lines(p));
+    p = click_tab(GAME_TAB_WEBCAST);
+    keep_picture("webcast_wide_lines_1280.png");
+    expect_statistics_panels_whole(p);
+}
