@@ -34,6 +34,7 @@
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/world/park.h"
 #include "model/players/player_streak.h"
 #include "model/database/scouting_set.h"
 #include "model/people/scouting_report.h"
@@ -1856,4 +1857,54 @@ TEST_F(FieldViewWideTest, TheWebcastsStatisticsPanelsShowEveryTextWholeAt1280)
     p = click_tab(GAME_TAB_WEBCAST);
     keep_picture("webcast_wide_lines_1280.png");
     expect_statistics_panels_whole(p);
+}
+
+// Each card's name stands on its club-coloured band, with a photo or without: the band
+// template is opaque under the middle of the name button (a name below the band was
+// drawn in the club's text colour on the dark card, black on black for a white band).
+TEST_F(FieldViewTest, EveryCardsNameStandsOnItsBand)
+{
+    // The generated clubs have no ballpark: they share one with the shipped grass picture.
+    auto* park = new PARK();
+    park->set_default_geometry(false);
+    park->name = "Test Park";
+    park->picture = park->picture_night = "default_grass.jpg";
+    const int32_t park_id = database->add_park(park);
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t))
+            team->park_id = park_id;
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 50 && p->game->current_batter == nullptr; ++i)
+    {
+        manager->run_frame(false);
+        manager->show_area(3);
+        p = page();
+    }
+    p = click_tab(GAME_TAB_BROADCAST);
+    int32_t cards = 0;
+    for (int32_t index = 0; index < 15; ++index)
+    {
+        const WM_SCRIPT* card = p->player_cards[index];
+        if (card == nullptr)
+            continue;
+        const WM_BUTTON* name = nullptr;
+        for (const WM_SCREEN_OBJECT* child : card->children)
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(child); b != nullptr && name == nullptr)
+                name = b;
+        ASSERT_NE(name, nullptr) << "card " << index;
+        ++cards;
+        const bool attacking = index < 5;
+        const int16_t x = static_cast<int16_t>(name->x - card->x + name->width / 2);
+        const int16_t y = static_cast<int16_t>(name->y - card->y + name->height / 2);
+        for (const char* tail : {"", "_NO_PICTURE"})
+        {
+            const std::string band = std::string(attacking ? "PLAYER_ATTACKING_TEXT" : "PLAYER_DEFENDING_TEXT") + tail;
+            const IMAGE* strip = get_gui_skin().get_image(band.c_str());
+            ASSERT_NE(strip, nullptr) << band;
+            EXPECT_EQ(0xFFu, strip->get_pixel(x, y) >> 24) << band << ": card " << index << ", the name's middle at " << x
+                                                             << "," << y << " is off the band";
+        }
+    }
+    EXPECT_GE(cards, 10) << "the batter and the nine fielders";
 }
