@@ -1908,3 +1908,31 @@ TEST_F(FieldViewTest, EveryCardsNameStandsOnItsBand)
     }
     EXPECT_GE(cards, 10) << "the batter and the nine fielders";
 }
+
+// The count header's line score names both clubs by their abbreviations, whole, in its
+// big digits' cells; a three-letter abbreviation once left the cells empty (too narrow
+// even for "...").
+TEST_F(FieldViewTest, TheCountHeaderNamesBothClubsWhole)
+{
+    IMAGE* screen = get_target_image();
+    ASSERT_NE(screen, nullptr);
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (const char* abbreviation : {"CHA", "WWW", "SDP"})
+    {
+        SCOPED_TRACE(abbreviation);
+        for (TEAM* team : p->game->teams)
+            team->abbr = abbreviation;
+        p = click_tab(GAME_TAB_BROADCAST);
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            const WM_SCRIPT* name = p->team_labels[side];
+            ASSERT_NE(name, nullptr);
+            ASSERT_STREQ(abbreviation, name->text.value.text);
+            const int32_t wide = screen->get_text_width(name->font_id == 255 ? -1 : static_cast<int8_t>(name->font_id),
+                                                        name->font_x_sz, name->font_y_sz, name->text.value.text);
+            EXPECT_LE(wide, name->width - name->border_left_gap - name->border_right_gap) << "side " << side;
+            EXPECT_GE(name->font_y_sz, 14) << "side " << side;
+        }
+    }
+}
