@@ -289,11 +289,19 @@ WM_SCRIPT* build_box(GAME_PAGE& page, int16_t left, int16_t top, int16_t right, 
         add_logo(box, team, 8, y);
         const char* style = t == shown.batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL";
         const int32_t name_left = 8 + LOGO_SIZE + 4, name_right = xs[0] - 4;
-        // A narrow box (the network tab's) names the club by its abbreviation when the
-        // name does not fit before the line score.
-        std::string name = team != nullptr ? team->get_name(true).c_str() : "";
-        if (team != nullptr && text_width(style, name) > name_right - name_left - 4)
-            name = team->abbr.c_str();
+        // A narrow box (the network tab's) names the club by its nickname when the whole
+        // name does not fit before the line score, and by its abbreviation when neither
+        // does: a club reads the same in every box, whether it bats or not.
+        std::string name;
+        if (team != nullptr)
+        {
+            const int32_t room = name_right - name_left - 4;
+            const std::string whole = team->get_name(true).c_str(), nickname = team->nickname.c_str();
+            const bool fits_whole = text_width("VERDANA_BLACK_BOLD_SMALL", whole) <= room;
+            const bool fits_nickname =
+                !nickname.empty() && text_width("VERDANA_BLACK_BOLD_SMALL", nickname) <= room;
+            name = fits_whole ? whole : fits_nickname ? nickname : std::string(team->abbr.c_str());
+        }
         page.team_labels[t] = label(box, name_left, y, name_right, y + 14, style, name, 4);
         for (int32_t k = 0; k < 9; ++k)
         {

@@ -1936,3 +1936,38 @@ TEST_F(FieldViewTest, TheCountHeaderNamesBothClubsWhole)
         }
     }
 }
+
+// A club in the network tab's narrow boxes: its whole name when it fits before the line
+// score, else its nickname, else its abbreviation; the same whether it bats or fields.
+TEST_F(FieldViewTest, TheNetworkTabNamesAClubByWhatFitsOfItsName)
+{
+    struct CASE
+    {
+        const char* name;
+        const char* nickname;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        {"Ohio", "Reds", "Ohio Reds"},
+        {"Chicago (A)", "White Sox", "White Sox"},
+        {"Los Angeles (A)", "Angels of Anaheim and Orange County", "LAA"},
+        {"Los Angeles (A) of the Pacific Coast", "", "LAA"},
+    };
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (TEAM* team : p->game->teams)
+        {
+            team->name = c.name;
+            team->nickname = c.nickname;
+            team->abbr = "LAA";
+        }
+        p = click_tab(GAME_TAB_NETWORK);
+        ASSERT_NE(p->other_games_grid, nullptr);
+        const std::vector<std::string> texts = box_texts(p->other_games_grid, 3, 0);
+        EXPECT_EQ(2, std::count(texts.begin(), texts.end(), std::string(c.shown)))
+            << "away and home alike: " << ::testing::PrintToString(texts);
+    }
+}
