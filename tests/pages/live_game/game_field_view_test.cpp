@@ -6,6 +6,8 @@
 // and the team information; the network tab's sections.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,7 @@
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/world/park.h"
+#include "model/world/sub_league.h"
 #include "model/players/player_streak.h"
 #include "model/database/scouting_set.h"
 #include "model/people/scouting_report.h"
@@ -1970,4 +1973,46 @@ TEST_F(FieldViewTest, TheNetworkTabNamesAClubByWhatFitsOfItsName)
         EXPECT_EQ(2, std::count(texts.begin(), texts.end(), std::string(c.shown)))
             << "away and home alike: " << ::testing::PrintToString(texts);
     }
+}
+
+// The team statistics tab's ranks name the club's sub-league: by its name when the line
+// holds it, by its abbreviation when it does not ("tied 1st in AC"); no rank is cut.
+TEST_F(FieldViewTest, TheComparisonsRanksNameTheSubLeagueByWhatFits)
+{
+    struct CASE
+    {
+        const char* name;
+        const char* shown;
+    };
+    const CASE cases[] = {{"East", " in East"}, {"American Conference of the Great Lakes", " in AC"}};
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GAME_PAGE* p = page();
+        LEAGUE* league = db->get_league(p->game->teams[0]->league_id);
+        ASSERT_NE(league, nullptr);
+        for (int32_t i = 0; i < league->sub_leagues.count; ++i)
+        {
+            auto* sub = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[i]);
+            sub->name = c.name;
+            sub->abbr = "AC";
+        }
+        p = click_tab(GAME_TAB_TEAM_STATS);
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            WM_GRID* grid = p->comparison_grids[side];
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(std::vector<std::string>{}, cut_cells(grid)) << "side " << side;
+            bool named = false;
+            for (int32_t r = 0; r < grid->row_count; ++r)
+            {
+                const std::string row = row_text(grid, r);
+                named = named || (row.size() > std::strlen(c.shown) &&
+                                  row.compare(row.size() - std::strlen(c.shown), std::string::npos, c.shown) == 0);
+            }
+            EXPECT_TRUE(named) << "side " << side;
+        }
+    }
+    page()->handle(page()->cancel_button, GAME_CANCEL, 0);
 }
