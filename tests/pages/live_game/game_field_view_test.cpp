@@ -2016,3 +2016,31 @@ TEST_F(FieldViewTest, TheComparisonsRanksNameTheSubLeagueByWhatFits)
     }
     page()->handle(page()->cancel_button, GAME_CANCEL, 0);
 }
+
+// A long club name gives way to its nickname in the webcast's defence title and in the
+// options column's controls heading, so that "Defense" and "Controls" stay whole.
+TEST_F(FieldViewTest, ALongClubNameGivesWayToItsNicknameInTheTitles)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    for (TEAM* team : p->game->teams)
+    {
+        team->name = "Los Angeles (A)";
+        team->nickname = "Angels of Anaheim";
+        team->abbr = "ANA";
+    }
+    p = click_tab(GAME_TAB_WEBCAST);
+    ASSERT_NE(p->defense_panel, nullptr);
+    std::vector<std::string> titles;
+    collect_texts(p->defense_panel, titles);
+    EXPECT_NE(titles.end(), std::find(titles.begin(), titles.end(), std::string("Angels of Anaheim Defense")))
+        << ::testing::PrintToString(titles);
+    p = click_tab(GAME_TAB_OPTIONS);
+    ASSERT_NE(p->options_grid, nullptr);
+    std::vector<std::string> rows;
+    for (int32_t r = 0; r < p->options_grid->row_count; ++r)
+        rows.push_back(row_text(p->options_grid, r));
+    EXPECT_EQ(2, std::count(rows.begin(), rows.end(), std::string("Angels of Anaheim Controls")))
+        << ::testing::PrintToString(rows);
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(p->options_grid));
+}
