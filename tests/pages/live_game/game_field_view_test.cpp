@@ -1789,13 +1789,31 @@ std::vector<std::string> cut_cells(WM_GRID* grid)
         const WM_GRID_ROW* row = grid->get_row(r);
         for (int16_t c = 0; row != nullptr && c < row->column_count; ++c)
         {
-            const auto* label = dynamic_cast<const WM_SCRIPT*>(row->get_cell_object(c));
-            if (label == nullptr || label->text.value.text == nullptr || *label->text.value.text == '\0')
+            const WM_SCREEN_OBJECT* cell = row->get_cell_object(c);
+            const char* text = nullptr;
+            int32_t font = -1, x_size = 0, y_size = 0, room = 0;
+            if (const auto* label = dynamic_cast<const WM_SCRIPT*>(cell); label != nullptr)
+            {
+                text = label->text.value.text;
+                font = label->font_id == 255 ? -1 : label->font_id;
+                x_size = label->font_x_sz;
+                y_size = label->font_y_sz;
+                room = label->width - label->border_left_gap - label->border_right_gap;
+            }
+            else if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell); button != nullptr)
+            {
+                text = button->get_text();
+                font = button->font_id;
+                x_size = button->font_x_sz;
+                y_size = button->font_y_sz;
+                room = button->width - button->border_left_gap - button->border_right_gap;
+            }
+            if (text == nullptr || *text == '\0')
                 continue;
-            const int32_t wide = screen->get_text_width(label->font_id == 255 ? -1 : static_cast<int8_t>(label->font_id),
-                                                        label->font_x_sz, label->font_y_sz, label->text.value.text);
-            if (wide > label->width - label->border_left_gap - label->border_right_gap)
-                cut.push_back(std::to_string(r) + ":" + std::to_string(c) + " " + label->text.value.text);
+            const int32_t wide = screen->get_text_width(static_cast<int8_t>(font), static_cast<int16_t>(x_size),
+                                                        static_cast<int16_t>(y_size), text);
+            if (wide > room)
+                cut.push_back(std::to_string(r) + ":" + std::to_string(c) + " " + text);
         }
     }
     return cut;
@@ -2043,4 +2061,21 @@ TEST_F(FieldViewTest, ALongClubNameGivesWayToItsNicknameInTheTitles)
     EXPECT_EQ(2, std::count(rows.begin(), rows.end(), std::string("Angels of Anaheim Controls")))
         << ::testing::PrintToString(rows);
     EXPECT_EQ(std::vector<std::string>{}, cut_cells(p->options_grid));
+}
+
+// The quick box scores at 1024 pixels: the batter due up is bold, and a long name
+// gives up its initial, then its position, rather than be cut.
+TEST_F(FieldViewTest, TheQuickBoxesBoldBatterDueUpIsWhole)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    ASSERT_TRUE(batter->set_last_name("Watanabe", database));
+    p = click_tab(GAME_TAB_WEBCAST);
+    const WM_GRID* box = p->quick_box_grids[p->game->batting_side];
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(const_cast<WM_GRID*>(box)));
+    const std::string shown = row_text(const_cast<WM_GRID*>(box), p->game->lineup_spot[p->game->batting_side] + 1);
+    EXPECT_NE(std::string::npos, shown.find("Watanabe")) << shown;
 }
