@@ -153,13 +153,12 @@ void GAME_PAGE::create_quick_box_scores()
             const std::string forms[3] = {hand + " " + player->get_short_name(true).c_str() + ", " + position,
                                           hand + " " + player->get_last_name() + ", " + position,
                                           hand + " " + player->get_last_name()};
-            const int32_t room = (grid->width - grid->style.grid_scrollbar_width) * 6 / 18 - 8;
-            const std::string* caption = &forms[2];
-            for (int32_t f = 1; f >= 0; --f)
-                if (text_width(style, forms[f]) <= room)
-                    caption = &forms[f];
-            grid->new_cell_button(1, k + 1, caption->c_str(), skin.get_style_set(style), page_handle_callback, -1005,
-                                  player->id, 2);
+            WM_BUTTON* name = grid->new_cell_button(1, k + 1, forms[0].c_str(), skin.get_style_set(style),
+                                                    page_handle_callback, -1005, player->id, 2);
+            for (int32_t f = 1; name != nullptr && f < 3 &&
+                                text_width(style, name->get_text()) > name->width - name->border_left_gap - name->border_right_gap;
+                 ++f)
+                name->set_text(forms[f].c_str(), false);
             const BASIC_BATTING_STATS* line = player->game_batting_line;
             const int32_t values[7] = {line != nullptr ? line->ab : 0,  line != nullptr ? line->r : 0,
                                        line != nullptr ? line->h : 0,   line != nullptr ? line->rbi : 0,
