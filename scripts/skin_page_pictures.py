@@ -347,10 +347,13 @@ def player_card_text(mk, side, with_picture):
     photo = 49 if with_picture else 0
     x0 = 4 + (photo if side == "ATTACKING" else 0)
     x1 = w - 4 - (photo if side == "DEFENDING" else 0)
-    for y in range(4, 20):
+    # The band lies under the card's name: at the top of a fielder's card, in the middle
+    # of a batter's or runner's, whose name stands beside the photo above his ratings.
+    top = 4 if side == "DEFENDING" else 18
+    for y in range(top, top + 16):
         for x in range(x0, x1):
             c.pixels[y][x] = BAND + (255,)
-    for y in range(20, 22):
+    for y in range(top + 16, top + 18):
         for x in range(x0, x1):
             c.pixels[y][x] = EDGE + (255,)
     return c

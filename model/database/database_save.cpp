@@ -4,6 +4,8 @@
 // is not changed by the save either (what the save learns is applied after the renames).
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "model/database/person_ethnicity.h"
 #include "model/database/person_name.h"
 #include "model/database/scouting_set.h"
+#include "model/database/shipped_style_sheets.h"
 #include "model/database/weather.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_recipient.h"
@@ -133,6 +136,33 @@ void copy_when_missing(const FOLDER& source, const FOLDER& target, const char* n
 {
     if (always || !does_file_exist(name, target))
         source.copy_file(name, target, name);
+}
+
+// The bytes of a file, or nothing when it cannot be read.
+bool read_bytes(const FOLDER& folder, const char* name, std::string* out)
+{
+    std::ifstream in(folder.get_path(name), std::ios::binary);
+    if (!in)
+        return false;
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The game folder's style sheet follows the program's: copied when missing, replaced
+// when it is a sheet the program shipped before (its user never edited it), kept when
+// it is anything else (his own edits).
+void refresh_style_sheet(const FOLDER& templates, const FOLDER& html, const char* name, bool always)
+{
+    std::string shipped, kept;
+    if (always || !does_file_exist(name, html))
+    {
+        templates.copy_file(name, html, name);
+        return;
+    }
+    if (!read_bytes(templates, name, &shipped) || !read_bytes(html, name, &kept) || kept == shipped)
+        return;
+    if (is_shipped_style_sheet(kept))
+        templates.copy_file(name, html, name);
 }
 
 // One step of the saver table of save_database.
@@ -500,7 +530,7 @@ bool DATABASE::create_folder_tree()
     FOLDER templates(custom);
     if (templates.enter("templates"))
     {
-        copy_when_missing(templates, *html_folder, "styles.css", copy_report_files != 0);
+        refresh_style_sheet(templates, *html_folder, "styles.css", copy_report_files != 0);
         FOLDER images(templates);
         if (images.enter("images"))
             copy_report_images(images, *html_images_folder, copy_report_files != 0);

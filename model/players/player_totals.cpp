@@ -294,6 +294,15 @@ int32_t scaled(int32_t value, double factor)
 {
     return round_to_long(value * factor);
 }
+
+// The games his club has played, counting the one it plays now when his season line
+// already holds it: a player counts a game when he enters it, his club when it ends, so
+// in the middle of the club's second game he has two and the club one, and the season
+// would have been projected to twice its length.
+int32_t projection_games(const TEAM& club, const void* record_of_the_game_in_progress)
+{
+    return club.record.g + (record_of_the_game_in_progress != nullptr ? 1 : 0);
+}
 } // namespace player_totals_impl
 
 void PLAYER::load_records_if_needed()
@@ -576,7 +585,8 @@ void PLAYER::project_batting_stats_to_season_end(int32_t league_id_asked)
     const LEAGUE* league = db != nullptr ? db->get_league(league_id_asked) : nullptr;
     if (batting_stats.g == 0 || club == nullptr || league == nullptr)
         return;
-    const double factor = static_cast<double>(league->rules_schedule_games_per_team) / club->record.g;
+    const double factor = static_cast<double>(league->rules_schedule_games_per_team) /
+                          player_totals_impl::projection_games(*club, game_batting_record);
     BATTING_STATS& b = batting_stats;
     for (int32_t* count :
          {&b.pa, &b.ab, &b.h,   &b.k,  &b.tb, &b.s,  &b.d,  &b.t,   &b.hr, &b.sb, &b.cs,  &b.rbi,
@@ -596,7 +606,7 @@ void PLAYER::project_pitching_stats_to_season_end(int32_t league_id_asked)
         return;
     PITCHING_STATS& p = pitching_stats;
     const double games = league->rules_schedule_games_per_team;
-    double factor = games / club->record.g;
+    double factor = games / player_totals_impl::projection_games(*club, game_pitching_record);
     // Nobody starts more than a turn of the rotation allows.
     const double rotation = club->pitching_staff.rotation_size > 0 ? club->pitching_staff.rotation_size : 5;
     const double most_starts = games / (rotation - 0.5);

@@ -6,6 +6,7 @@
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
+#include "platform/image.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "model/database/database.h"
@@ -87,6 +88,27 @@ WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t ri
 }
 
 constexpr uint32_t LEFT = 4, RIGHT = 8, CENTRE = 0;
+
+// A club's abbreviation in the big digits is wider than its 40-pixel cell from three
+// letters on, and a label too narrow even for "..." draws nothing: the letters are made
+// smaller until they fit, and placed lower by half of what they lost, so that they stay
+// on the row's middle.
+void fit_abbreviation(WM_SCRIPT* label)
+{
+    IMAGE* screen = get_target_image();
+    if (label == nullptr || screen == nullptr || label->text.value.text == nullptr)
+        return;
+    const int32_t room = label->width - label->border_left_gap - label->border_right_gap;
+    const auto font = static_cast<int8_t>(label->font_id == 255 ? -1 : label->font_id);
+    const int16_t full = label->font_y_sz;
+    while (label->font_x_sz > 8 &&
+           screen->get_text_width(font, label->font_x_sz, label->font_y_sz, label->text.value.text) > room)
+    {
+        --label->font_x_sz;
+        --label->font_y_sz;
+    }
+    label->move_to(label->x, static_cast<int16_t>(label->y + (full - label->font_y_sz) / 2));
+}
 } // namespace game_count_header_impl
 
 namespace gchi = game_count_header_impl;
@@ -157,6 +179,7 @@ void GAME_PAGE::create_count_header()
         // Names are shown as typed: a label reads no markup.
         team_labels[t] = label(cell(top, 2, y1, 46, y2), 4, 3, 44, -1, "YELLOW_DIGIT_BIG",
                                team != nullptr ? team->abbr.c_str() : "");
+        fit_abbreviation(team_labels[t]);
         set_colour(team_labels[t], t == game->batting_side ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
         for (int32_t k = 0; k < 9; ++k)
             inning_run_labels[t][k] =

@@ -190,8 +190,12 @@ void GAME_PAGE::create_defense_panel(int32_t left, int32_t right, int32_t bottom
     TEAM* team = game->teams[fielding];
     defense_panel = new WM_SCRIPT(to16(left), 0, to16(right), to16(bottom), get_gui_skin().get_style_set("BOX_STATS"), "");
     panel_frame->add_object(defense_panel, true);
+    // A long club name gives way to its nickname in the panel's title strip.
     label(defense_panel, 22, 1, 270, 19, "DEFAULT",
-          std::string(team != nullptr ? team->get_name(true).c_str() : "") + translate(" Defense"), 4);
+          team != nullptr ? get_fitting_team_name(*team, "DEFAULT", std::min(270, defense_panel->width - 4) - 22 - 6,
+                                                  translate(" Defense"))
+                          : std::string(translate(" Defense")),
+          4);
     // The inner area goes on the tab, not into the panel, so its names may pass the
     // panel's title strip.
     auto* inner = new WM_SCRIPT(to16(left + 2), 22, to16(right - 2), to16(bottom - 2),

@@ -4,6 +4,7 @@
 // batter's lines for the same periods, against this pitcher, against his hand and in the
 // situation. The opponents' figures come from the index gathered once per game.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,33 +42,106 @@ constexpr uint32_t LEFT = 4, RIGHT = 8;
 constexpr int32_t SPLIT_SEASON = 1, SPLIT_VS_LEFT = 2, SPLIT_VS_RIGHT = 3;
 constexpr int32_t CODE_SPRING = 19, CODE_PLAYOFFS = 21, CODE_HOME = 25, CODE_AWAY = 26;
 
-void heading(WM_GRID* grid, int16_t column, int32_t row, const char* text)
-{
-    if (WM_SCRIPT* made = grid->new_cell_label(column, row, translate(text),
-                                               get_gui_skin().get_style_set("VERDANA_BLACK_BOLD_SMALL")))
-        made->label_flags = column == 0 ? LEFT : RIGHT;
-}
+constexpr int16_t COLUMNS = 10;
+const char* const HEADING_STYLE = "VERDANA_BLACK_BOLD_SMALL";
+const char* const NUMBER_STYLE = "VERDANA_BLACK_SMALL";
+// Room a cell takes beyond its text: the label's and the cell's gaps on both sides.
+constexpr int32_t CELL_PADDING = 6;
 
-void number(WM_GRID* grid, int16_t column, int32_t row, const std::string& text)
+int32_t text_width(const char* style_name, const std::string& text)
 {
-    if (WM_SCRIPT* made =
-            grid->new_cell_label(column, row, text.c_str(), get_gui_skin().get_style_set("VERDANA_BLACK_SMALL")))
-        made->label_flags = RIGHT;
-}
-
-// The first column takes its longest caption (a fixed width); the rest share what is
-// left, a rate or the innings twice as wide as a count, so that ".000" and "10.13" fit.
-int16_t caption_column_width(const std::vector<std::string>& captions)
-{
-    const WM_STYLE_SET& style = get_gui_skin().get_style_set("VERDANA_BLACK_BOLD_SMALL");
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set(style_name);
     IMAGE* screen = get_target_image();
-    int32_t widest = 0;
-    for (const std::string& caption : captions)
-        if (screen != nullptr)
-            widest = std::max<int32_t>(
-                widest, screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id),
-                                               style.font_x_sz, style.font_y_sz, translate(caption.c_str())));
-    return static_cast<int16_t>(-(widest + 10));
+    if (screen == nullptr || text.empty())
+        return 0;
+    return screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id), style.font_x_sz,
+                                  style.font_y_sz, text.c_str());
+}
+
+// The panel's texts row by row. They are laid into the grid only once all are known, so
+// that each column is given the room its widest caption or figure needs.
+struct PANEL_TEXTS
+{
+    std::vector<std::array<std::string, COLUMNS>> rows;
+    std::vector<bool> heading_rows;
+    void put(int32_t row, int16_t column, const std::string& text)
+    {
+        if (row >= static_cast<int32_t>(rows.size()))
+        {
+            rows.resize(static_cast<size_t>(row) + 1);
+            heading_rows.resize(static_cast<size_t>(row) + 1, false);
+        }
+        rows[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+    }
+    // A row of column captions, the first of a block of rows sharing its columns.
+    void put_headings(int32_t row, const char* const* captions)
+    {
+        for (int16_t c = 0; c < COLUMNS; ++c)
+            put(row, c, translate(captions[c]));
+        heading_rows[static_cast<size_t>(row)] = true;
+    }
+    void put_caption(int32_t row, const std::string& caption) { put(row, 0, translate(caption.c_str())); }
+};
+
+// The first column takes its longest caption, of every row the panel may show so that it
+// keeps its place from pitch to pitch; each figure column is as wide as its widest text
+// and what is left is shared in the same proportion. When the panel is too narrow for
+// both, the captions give up room before the figures do.
+std::vector<int16_t> fitted_widths(const WM_GRID& grid, const PANEL_TEXTS& texts, int32_t first, int32_t last,
+                                   const std::vector<std::string>& all_captions)
+{
+    int32_t caption = 0;
+    for (const std::string& text : all_captions)
+        caption = std::max(caption, text_width(HEADING_STYLE, translate(text.c_str())));
+    std::vector<int32_t> needs(COLUMNS, 0);
+    for (int32_t r = first; r <= last && r < static_cast<int32_t>(texts.rows.size()); ++r)
+        for (int16_t c = 0; c < COLUMNS; ++c)
+        {
+            const bool bold = c == 0 || texts.heading_rows[static_cast<size_t>(r)];
+            const std::string& text = texts.rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            needs[static_cast<size_t>(c)] =
+                std::max(needs[static_cast<size_t>(c)], text_width(bold ? HEADING_STYLE : NUMBER_STYLE, text));
+        }
+    caption = std::max(caption, needs[0]) + CELL_PADDING + 4;
+    int32_t figures = 0;
+    for (int16_t c = 1; c < COLUMNS; ++c)
+        figures += needs[static_cast<size_t>(c)] += CELL_PADDING;
+    const int32_t room = grid.width - grid.style.border_left_gap - grid.style.border_right_gap -
+                         grid.style.grid_scrollbar_width;
+    caption = std::clamp(room - figures, std::min(caption, room / 4), caption);
+    std::vector<int16_t> widths(COLUMNS);
+    widths[0] = static_cast<int16_t>(-caption);
+    for (int16_t c = 1; c < COLUMNS; ++c)
+        widths[static_cast<size_t>(c)] = static_cast<int16_t>(std::max(1, needs[static_cast<size_t>(c)]));
+    return widths;
+}
+
+// The texts into the grid: each block of rows under its own column captions gets its
+// own widths; captions and column headings bold, figures plain and to the right.
+void lay_out(WM_GRID* grid, const PANEL_TEXTS& texts, const std::vector<std::string>& all_captions)
+{
+    const auto count = static_cast<int32_t>(texts.rows.size());
+    for (int32_t first = 0; first < count;)
+    {
+        int32_t last = first;
+        while (last + 1 < count && !texts.heading_rows[static_cast<size_t>(last + 1)])
+            ++last;
+        const std::vector<int16_t> widths = fitted_widths(*grid, texts, first, last, all_captions);
+        grid->set_columns(COLUMNS, widths.data());
+        for (int32_t r = first; r <= last; ++r)
+            for (int16_t c = 0; c < COLUMNS; ++c)
+            {
+                const std::string& text = texts.rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                const bool bold = c == 0 || texts.heading_rows[static_cast<size_t>(r)];
+                if (text.empty() && !bold)
+                    continue;
+                if (WM_SCRIPT* made = grid->new_cell_label(c, r, text.c_str(),
+                                                           get_gui_skin().get_style_set(bold ? HEADING_STYLE : NUMBER_STYLE)))
+                    made->label_flags = c == 0 ? LEFT : RIGHT;
+            }
+        first = last + 1;
+    }
+    grid->update_visible_rows();
 }
 
 // The captions of the situation rows and of the month row, whichever the game shows.
@@ -199,20 +273,14 @@ void GAME_PAGE::create_pitcher_stats_panel(int32_t left, int32_t top, int32_t ri
         title += std::string(get_hand_string(pitcher->throws, false).c_str()) + "HP " + pitcher->get_full_name(true).c_str();
     WM_GRID* grid = make_panel(panel_frame, left, top, right, bottom, title, pitcher != nullptr ? pitcher->id : 0);
     pitcher_stats_grid = grid;
-    const int16_t first = caption_column_width(situation_captions());
-    const int16_t widths[10] = {first, 2, 2, 2, 3, 2, 2, 2, 2, 3};
-    grid->set_columns(10, widths);
-    const char* headings[10] = {"Stats", "W", "L", "S", "IP", "H", "HR", "BB", "K", "ERA"};
-    for (int16_t c = 0; c < 10; ++c)
-        heading(grid, c, 0, headings[c]);
-    const int16_t opp_widths[10] = {first, 2, 2, 2, 2, 2, 2, 3, 3, 3};
-    const char* opp_headings[10] = {"Opp. Batting", "AB", "R", "H", "HR", "BB", "K", "AVG", "OBP", "SLG"};
+    PANEL_TEXTS texts;
+    const char* headings[COLUMNS] = {"Stats", "W", "L", "S", "IP", "H", "HR", "BB", "K", "ERA"};
+    texts.put_headings(0, headings);
+    const char* opp_headings[COLUMNS] = {"Opp. Batting", "AB", "R", "H", "HR", "BB", "K", "AVG", "OBP", "SLG"};
     if (pitcher == nullptr)
     {
-        grid->set_columns(10, opp_widths);
-        for (int16_t c = 0; c < 10; ++c)
-            heading(grid, c, 6, opp_headings[c]);
-        grid->update_visible_rows();
+        texts.put_headings(6, opp_headings);
+        lay_out(grid, texts, situation_captions());
         return;
     }
     const int32_t league_id = game->league != nullptr ? game->league->league_id : 0;
@@ -222,14 +290,14 @@ void GAME_PAGE::create_pitcher_stats_panel(int32_t left, int32_t top, int32_t ri
     auto pitching_row = [&](int32_t row, const std::string& caption)
     {
         const PITCHING_STATS& p = pitcher->pitching_stats;
-        heading(grid, 0, row, caption.c_str());
+        texts.put_caption(row, caption);
         const std::string cells[9] = {std::to_string(p.w),  std::to_string(p.l),
                                       std::to_string(p.s),  std::to_string(p.ip) + "." + std::to_string(p.ipf),
                                       std::to_string(p.ha), std::to_string(p.hra),
                                       std::to_string(p.bb), std::to_string(p.k),
                                       get_double_string(p.era, 2).c_str()};
         for (int16_t c = 0; c < 9; ++c)
-            number(grid, static_cast<int16_t>(c + 1), row, cells[c]);
+            texts.put(row, static_cast<int16_t>(c + 1), cells[c]);
     };
     pitcher->total_career_pitching_stats(league_id, SPLIT_SEASON, 0);
     pitching_row(1, "Career");
@@ -256,20 +324,18 @@ void GAME_PAGE::create_pitcher_stats_panel(int32_t left, int32_t top, int32_t ri
         pitcher->pitching_stats.add_basic(pitcher->game_pitching_line);
     pitching_row(5, "Today");
 
-    grid->set_columns(10, opp_widths);
-    for (int16_t c = 0; c < 10; ++c)
-        heading(grid, c, 6, opp_headings[c]);
+    texts.put_headings(6, opp_headings);
     const bool left_batter = game->batter_bats_left != 0;
     const int32_t side_split = left_batter ? SPLIT_VS_LEFT : SPLIT_VS_RIGHT;
     auto opponents_row = [&](int32_t row, const std::string& caption)
     {
         const PITCHING_STATS& p = pitcher->pitching_stats;
-        heading(grid, 0, row, caption.c_str());
+        texts.put_caption(row, caption);
         const std::string cells[9] = {std::to_string(p.ab),  std::to_string(p.r),  std::to_string(p.ha),
                                       std::to_string(p.hra), std::to_string(p.bb), std::to_string(p.k),
                                       average(p.avg),        average(p.obp),       average(p.slg)};
         for (int16_t c = 0; c < 9; ++c)
-            number(grid, static_cast<int16_t>(c + 1), row, cells[c]);
+            texts.put(row, static_cast<int16_t>(c + 1), cells[c]);
     };
     pitcher->total_career_pitching_stats(league_id, side_split, 0);
     opponents_row(7, left_batter ? "Career vsL" : "Career vsR");
@@ -286,14 +352,14 @@ void GAME_PAGE::create_pitcher_stats_panel(int32_t left, int32_t top, int32_t ri
         else
             pitcher->batting_stats = BATTING_STATS();
         const BATTING_STATS& b = pitcher->batting_stats;
-        heading(grid, 0, 9 + i, situations[i].label);
+        texts.put_caption(9 + i, situations[i].label);
         const std::string cells[9] = {std::to_string(b.ab), std::to_string(b.r),  std::to_string(b.h),
                                       std::to_string(b.hr), std::to_string(b.bb), std::to_string(b.k),
                                       average(b.avg),       average(b.obp),       average(b.slg)};
         for (int16_t c = 0; c < 9; ++c)
-            number(grid, static_cast<int16_t>(c + 1), 9 + i, cells[c]);
+            texts.put(9 + i, static_cast<int16_t>(c + 1), cells[c]);
     }
-    grid->update_visible_rows();
+    lay_out(grid, texts, situation_captions());
 }
 
 void GAME_PAGE::create_batter_stats_panel(int32_t left, int32_t top, int32_t right, int32_t bottom)
@@ -309,14 +375,12 @@ void GAME_PAGE::create_batter_stats_panel(int32_t left, int32_t top, int32_t rig
     std::vector<std::string> captions = situation_captions();
     if (pitcher != nullptr)
         captions.push_back(std::string("Vs. ") + pitcher->get_last_name());
-    const int16_t widths[10] = {caption_column_width(captions), 2, 2, 2, 2, 2, 2, 3, 3, 3};
-    grid->set_columns(10, widths);
-    const char* headings[10] = {"Stats", "AB", "H", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG"};
-    for (int16_t c = 0; c < 10; ++c)
-        heading(grid, c, 0, headings[c]);
+    PANEL_TEXTS texts;
+    const char* headings[COLUMNS] = {"Stats", "AB", "H", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG"};
+    texts.put_headings(0, headings);
     if (batter == nullptr)
     {
-        grid->update_visible_rows();
+        lay_out(grid, texts, captions);
         return;
     }
     const int32_t league_id = game->league != nullptr ? game->league->league_id : 0;
@@ -326,12 +390,12 @@ void GAME_PAGE::create_batter_stats_panel(int32_t left, int32_t top, int32_t rig
     auto batting_row = [&](int32_t row, const std::string& caption)
     {
         const BATTING_STATS& b = batter->batting_stats;
-        heading(grid, 0, row, caption.c_str());
+        texts.put_caption(row, caption);
         const std::string cells[9] = {std::to_string(b.ab),  std::to_string(b.h),  std::to_string(b.hr),
                                       std::to_string(b.rbi), std::to_string(b.bb), std::to_string(b.k),
                                       average(b.avg),        average(b.obp),       average(b.slg)};
         for (int16_t c = 0; c < 9; ++c)
-            number(grid, static_cast<int16_t>(c + 1), row, cells[c]);
+            texts.put(row, static_cast<int16_t>(c + 1), cells[c]);
     };
     batter->total_career_batting_stats(league_id, SPLIT_SEASON, 0, 0);
     batting_row(1, "Career");
@@ -370,11 +434,11 @@ void GAME_PAGE::create_batter_stats_panel(int32_t left, int32_t top, int32_t rig
                 hr = r->hr;
                 break;
             }
-    heading(grid, 0, 6, (std::string("Vs. ") + (pitcher != nullptr ? pitcher->get_last_name() : "")).c_str());
-    number(grid, 1, 6, std::to_string(ab));
-    number(grid, 2, 6, std::to_string(h));
-    number(grid, 3, 6, std::to_string(hr));
-    number(grid, 7, 6, average(ab != 0 ? static_cast<double>(h) / ab : 0.0));
+    texts.put_caption(6, std::string("Vs. ") + (pitcher != nullptr ? pitcher->get_last_name() : ""));
+    texts.put(6, 1, std::to_string(ab));
+    texts.put(6, 2, std::to_string(h));
+    texts.put(6, 3, std::to_string(hr));
+    texts.put(6, 7, average(ab != 0 ? static_cast<double>(h) / ab : 0.0));
 
     const bool left_pitcher = pitcher != nullptr && pitcher->throws == 2;
     const int32_t side_split = left_pitcher ? SPLIT_VS_LEFT : SPLIT_VS_RIGHT;
@@ -389,5 +453,5 @@ void GAME_PAGE::create_batter_stats_panel(int32_t left, int32_t top, int32_t rig
         batter->total_batting_stats_for_period(situations[i].code, league_id, 0, 0, 0);
         batting_row(9 + i, situations[i].label);
     }
-    grid->update_visible_rows();
+    lay_out(grid, texts, captions);
 }

@@ -170,7 +170,12 @@ void GAME_PAGE::create_options_panel(bool team_stats)
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const TEAM* team = game->teams[side];
-        b.header((std::string(team != nullptr ? team->get_name(true).c_str() : "") + translate(" Controls")).c_str());
+        // The column is narrow: a long club name gives way to its nickname, so that the
+        // word "Controls" stays on the line.
+        b.header((team != nullptr ? get_fitting_team_name(*team, "VERDANA_BLACK_BOLD", grid->width - 12,
+                                                          translate(" Controls"))
+                                  : std::string(translate(" Controls")))
+                     .c_str());
         const std::string captions[2] = {gopi::human_entry(team), gopi::computer_entry(team)};
         const gopi::ENTRY entries[2] = {{"", 1}, {"", 0}};
         const bool changeable = may_change_decisions(side);

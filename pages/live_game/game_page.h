@@ -95,6 +95,10 @@ std::string get_line_score_cell(const SCHEDULED_GAME& scheduled, int32_t batting
 // "Top 3", "Btm 7", "Final 9".
 std::string get_inning_text(int32_t batting_team, bool game_over, int32_t inning);
 
+// A club's name as a label of that room in that style holds it with the suffix after
+// it: the whole name, else the nickname, else the abbreviation.
+std::string get_fitting_team_name(const TEAM& team, const char* style, int32_t room, const std::string& suffix = "");
+
 // The scoreboard box's title, its series line ("" without a series) and its home runs.
 std::string get_scoreboard_title(const GAME& game);
 std::string get_series_text(const GAME& game);

@@ -10,6 +10,7 @@
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
+#include "platform/image.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_image.h"
@@ -395,6 +396,18 @@ void GAME_PAGE::create_team_comparison()
                                     ? static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[team->sub_league_id])
                                     : nullptr;
         const std::string in_sub = sub != nullptr && sub->name.length() > 0 ? std::string(" in ") + sub->name.c_str() : "";
+        // A rank whose sub-league's name does not fit the half of the grid it stands in
+        // names it by its abbreviation ("tied 1st in AC"), as the manager's home does.
+        const std::string in_sub_short =
+            sub != nullptr && sub->abbr.length() > 0 ? std::string(" in ") + sub->abbr.c_str() : in_sub;
+        const int32_t value_room = grid->width / 2 - 10;
+        auto fits = [](const std::string& text, int32_t room) {
+            const WM_STYLE_SET& style = get_gui_skin().get_style_set("VERDANA_BLACK_BOLD");
+            IMAGE* screen = get_target_image();
+            return screen == nullptr ||
+                   screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id),
+                                          style.font_x_sz, style.font_y_sz, text.c_str()) <= room;
+        };
         LEAGUE* other_league = db->get_league(other->league_id);
         PTRARRAY teams(32);
         PTRARRAY other_teams(32);
@@ -423,8 +436,9 @@ void GAME_PAGE::create_team_comparison()
                 }
                 const std::string shown = c.decimals < 0 ? std::to_string(static_cast<int64_t>(value))
                                                          : decimals(value, c.decimals);
-                const std::string text = shown + " - " + (tied ? " tied " : "") +
-                                         get_ordinal_number_string(rank).c_str() + " " + in_sub;
+                const std::string head = shown + " - " + (tied ? " tied " : "") +
+                                         get_ordinal_number_string(rank).c_str() + " ";
+                const std::string text = fits(head + in_sub, value_room) ? head + in_sub : head + in_sub_short;
                 cell(grid, 0, row, "VERDANA_BLACK", translate(c.label), LEFT);
                 cell(grid, 1, row, rank < other_rank ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", text, RIGHT);
                 ++row;

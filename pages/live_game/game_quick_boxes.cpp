@@ -19,6 +19,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "pages/live_game/game_page.h"
+#include "platform/image.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
 #include "util/baseball_code_texts.h"
@@ -27,6 +28,15 @@
 
 namespace game_quick_boxes_impl
 {
+int32_t text_width(const char* style_name, const std::string& text)
+{
+    const WM_STYLE_SET& style = get_gui_skin().get_style_set(style_name);
+    IMAGE* screen = get_target_image();
+    return screen != nullptr ? screen->get_text_width(style.font_id == 255 ? -1 : static_cast<int8_t>(style.font_id),
+                                                      style.font_x_sz, style.font_y_sz, text.c_str())
+                             : 0;
+}
+
 int16_t to16(int32_t v)
 {
     return static_cast<int16_t>(v);
@@ -135,12 +145,20 @@ void GAME_PAGE::create_quick_box_scores()
                 continue;
             player->total_batting_stats_this_season(league_id, 0, 0, 1, -1);
             cell(grid, 0, k + 1, "VERDANA_BLACK", std::to_string(k + 1), CENTRE);
-            const std::string caption = std::string(get_hand_string(player->bats, false).c_str()) + " " +
-                                        player->get_short_name(true).c_str() + ", " +
-                                        get_position_short_string(player->game.game_position).c_str();
-            grid->new_cell_button(1, k + 1, caption.c_str(),
-                                  skin.get_style_set(k == game->lineup_spot[side] ? "VERDANA_BLUE_BOLD" : "VERDANA_BLUE"),
-                                  page_handle_callback, -1005, player->id, 2);
+            // The batter due up is bold, which a long name does not fit at 1024 pixels:
+            // it drops the initial, then the position, before it would be cut.
+            const char* style = k == game->lineup_spot[side] ? "VERDANA_BLUE_BOLD" : "VERDANA_BLUE";
+            const std::string hand = get_hand_string(player->bats, false).c_str();
+            const std::string position = get_position_short_string(player->game.game_position).c_str();
+            const std::string forms[3] = {hand + " " + player->get_short_name(true).c_str() + ", " + position,
+                                          hand + " " + player->get_last_name() + ", " + position,
+                                          hand + " " + player->get_last_name()};
+            WM_BUTTON* name = grid->new_cell_button(1, k + 1, forms[0].c_str(), skin.get_style_set(style),
+                                                    page_handle_callback, -1005, player->id, 2);
+            for (int32_t f = 1; name != nullptr && f < 3 &&
+                                text_width(style, name->get_text()) > name->width - name->border_left_gap - name->border_right_gap;
+                 ++f)
+                name->set_text(forms[f].c_str(), false);
             const BASIC_BATTING_STATS* line = player->game_batting_line;
             const int32_t values[7] = {line != nullptr ? line->ab : 0,  line != nullptr ? line->r : 0,
                                        line != nullptr ? line->h : 0,   line != nullptr ? line->rbi : 0,

@@ -239,6 +239,17 @@ std::string home_runs_of(const BOARD& game)
 
 } // namespace game_scoreboard_impl
 
+std::string get_fitting_team_name(const TEAM& team, const char* style, int32_t room, const std::string& suffix)
+{
+    const std::string whole = std::string(team.get_name(true).c_str()) + suffix;
+    if (game_scoreboard_impl::text_width(style, whole) <= room)
+        return whole;
+    const std::string nickname = team.nickname.c_str();
+    if (!nickname.empty() && game_scoreboard_impl::text_width(style, nickname + suffix) <= room)
+        return nickname + suffix;
+    return std::string(team.abbr.c_str()) + suffix;
+}
+
 std::string get_scoreboard_title(const GAME& game)
 {
     return gsbi::title_of(gsbi::board_of(game));
@@ -289,11 +300,11 @@ WM_SCRIPT* build_box(GAME_PAGE& page, int16_t left, int16_t top, int16_t right, 
         add_logo(box, team, 8, y);
         const char* style = t == shown.batting_side ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL";
         const int32_t name_left = 8 + LOGO_SIZE + 4, name_right = xs[0] - 4;
-        // A narrow box (the network tab's) names the club by its abbreviation when the
-        // name does not fit before the line score.
-        std::string name = team != nullptr ? team->get_name(true).c_str() : "";
-        if (team != nullptr && text_width(style, name) > name_right - name_left - 4)
-            name = team->abbr.c_str();
+        // A narrow box (the network tab's) names the club by its nickname when the whole
+        // name does not fit before the line score, and by its abbreviation when neither
+        // does: a club reads the same in every box, whether it bats or not.
+        const std::string name =
+            team != nullptr ? get_fitting_team_name(*team, "VERDANA_BLACK_BOLD_SMALL", name_right - name_left - 4) : "";
         page.team_labels[t] = label(box, name_left, y, name_right, y + 14, style, name, 4);
         for (int32_t k = 0; k < 9; ++k)
         {

@@ -5,15 +5,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/shipped_style_sheets.h"
 #include "model/people/person.h"
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "platform/keyboard_handler.h"
+#include "common/test_files.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 
 namespace
@@ -202,3 +205,55 @@ TEST_F(FictionalPicturesTest, EscapeStopsAfterTheCurrentPlayer)
     EXPECT_EQ(users, get_key_queue_users());
 }
 } // namespace
+
+namespace
+{
+std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void write_text(const std::string& path, const std::string& text)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+} // namespace
+
+// The game folder's style sheet when the game opens: a sheet the program shipped before
+// (the user never touched it) becomes the one it ships now; a sheet the user edited, or
+// a sheet already current, stays byte for byte; a missing one is copied.
+TEST_F(DatabaseReportImagesTest, AnOpeningGameTakesTheNewSheetUnlessItsUserEditedHis)
+{
+    const std::string shipped_now = read_text(kwel_test::source_folder() + "/data/templates/styles.css");
+    ASSERT_TRUE(is_shipped_style_sheet(shipped_now)) << "the shipped sheet's checksum is not listed: add "
+                                                     << std::hex << get_style_sheet_checksum(shipped_now);
+    write_text(paths.custom + "/templates/styles.css", shipped_now);
+    // The first sheet the program shipped, as an old game's folder holds it.
+    const std::string first = read_text(kwel_test::source_folder() + "/tests/data/style_sheets/first_shipped_styles.css");
+    ASSERT_FALSE(first.empty());
+    struct CASE
+    {
+        const char* what;
+        bool present;
+        std::string kept;
+        bool takes_new;
+    };
+    const std::string edited = shipped_now + "\n/* my colours */ td { color: #800000; }\n";
+    const CASE cases[] = {
+        {"missing", false, "", true},
+        {"edited by its user", true, edited, false},
+        {"already current", true, shipped_now, true},
+        {"shipped before", true, first, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove(html + "/styles.css");
+        if (c.present)
+            write_text(html + "/styles.css", c.kept);
+        ASSERT_TRUE(database->create_folder_tree());
+        EXPECT_EQ(c.takes_new ? shipped_now : c.kept, read_text(html + "/styles.css"));
+    }
+}

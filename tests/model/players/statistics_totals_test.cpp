@@ -536,6 +536,36 @@ TEST_F(StatisticsTotals, ProjectionsScaleToTheSchedule)
     EXPECT_EQ(player->pitching_stats.w, round_to_long(3 * factor));
 }
 
+// In the middle of his club's second game a player's season line holds two games (he
+// counts a game when he enters it) and the club's record one (it counts a game when it
+// ends): the projection counts the game in progress for both, never a season of 324.
+TEST_F(StatisticsTotals, TheGameInProgressCountsForTheClubAsForThePlayer)
+{
+    player->team_id = 1;
+    TEAM* club = db->get_team(1);
+    club->record.g = 1;
+    auto* line = bat(YEAR, 1, MAJORS, 7);
+    line->g = 2;
+    line->h = 3;
+    player->game_batting_record = line;
+    player->project_batting_stats_to_season_end(MAJORS);
+    EXPECT_EQ(162, player->batting_stats.g);
+    EXPECT_EQ(567, player->batting_stats.ab); // 7 x 81
+    player->game_batting_record = nullptr;
+    // After the game the club has counted it too.
+    club->record.g = 2;
+    player->project_batting_stats_to_season_end(MAJORS);
+    EXPECT_EQ(162, player->batting_stats.g);
+    // A pitcher working in the club's second game.
+    club->record.g = 1;
+    auto* pitched = pitch(YEAR, 1, MAJORS, 9);
+    pitched->g = 2;
+    player->game_pitching_record = pitched;
+    player->project_pitching_stats_to_season_end(MAJORS);
+    EXPECT_EQ(162, player->pitching_stats.g);
+    player->game_pitching_record = nullptr;
+}
+
 TEST_F(StatisticsTotals, FreeingRecordsRaisesTheGeneration)
 {
     const uint32_t before = get_stats_records_generation();

@@ -6,6 +6,8 @@
 // and the team information; the network tab's sections.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,8 @@
 #include "util/vocabulary_texts.h"
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
+#include "model/world/park.h"
+#include "model/world/sub_league.h"
 #include "model/players/player_streak.h"
 #include "model/database/scouting_set.h"
 #include "model/people/scouting_report.h"
@@ -250,8 +254,8 @@ std::vector<std::string> box_texts(WM_GRID* grid, int32_t row, int16_t column)
 class FieldViewTest : public SchedulePagesTest
 {
   protected:
-    static constexpr int WIDTH = 1024;
-    static constexpr int HEIGHT = 728;
+    // The window's inside at 1024 x 768; a derived fixture takes another size.
+    int screen_width = 1024, screen_height = 728;
     void SetUp() override
     {
         SchedulePagesTest::SetUp();
@@ -263,7 +267,7 @@ class FieldViewTest : public SchedulePagesTest
         // The program's own window and skin, so the layout is the one users get.
         ASSERT_TRUE(program_screen::load_shipped_skin("fieldskin"));
         manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        ASSERT_TRUE(open_headless_screen(screen_width, screen_height));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager.get();
         APP_FRAMEWORK::layout_screen_areas();
@@ -1771,3 +1775,307 @@ TEST_F(FieldViewTest, OverAGameTheViewsShowThePagesEdgeRows)
     }
 }
 } // namespace
+
+namespace
+{
+// The texts of a grid's cells that its labels would draw cut ("R..." for "RBI"): each is
+// wider than its label leaves for it. As "row:column text".
+std::vector<std::string> cut_cells(WM_GRID* grid)
+{
+    std::vector<std::string> cut;
+    IMAGE* screen = get_target_image();
+    for (int32_t r = 0; grid != nullptr && screen != nullptr && r < grid->row_count; ++r)
+    {
+        const WM_GRID_ROW* row = grid->get_row(r);
+        for (int16_t c = 0; row != nullptr && c < row->column_count; ++c)
+        {
+            const WM_SCREEN_OBJECT* cell = row->get_cell_object(c);
+            const char* text = nullptr;
+            int32_t font = -1, x_size = 0, y_size = 0, room = 0;
+            if (const auto* label = dynamic_cast<const WM_SCRIPT*>(cell); label != nullptr)
+            {
+                text = label->text.value.text;
+                font = label->font_id == 255 ? -1 : label->font_id;
+                x_size = label->font_x_sz;
+                y_size = label->font_y_sz;
+                room = label->width - label->border_left_gap - label->border_right_gap;
+            }
+            else if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell); button != nullptr)
+            {
+                text = button->get_text();
+                font = button->font_id;
+                x_size = button->font_x_sz;
+                y_size = button->font_y_sz;
+                room = button->width - button->border_left_gap - button->border_right_gap;
+            }
+            if (text == nullptr || *text == '\0')
+                continue;
+            const int32_t wide = screen->get_text_width(static_cast<int8_t>(font), static_cast<int16_t>(x_size),
+                                                        static_cast<int16_t>(y_size), text);
+            if (wide > room)
+                cut.push_back(std::to_string(r) + ":" + std::to_string(c) + " " + text);
+        }
+    }
+    return cut;
+}
+
+// The webcast's two statistics panels with the widest figures a line can hold (a batter
+// 1 for 1 with a home run today slugs 4.000, a pitcher's ERA past 10): every caption,
+// heading and figure whole.
+void expect_statistics_panels_whole(GAME_PAGE* p)
+{
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(GAME_TAB_WEBCAST, p->mode);
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(p->batter_stats_grid));
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(p->pitcher_stats_grid));
+    EXPECT_EQ("Stats|AB|H|HR|RBI|BB|K|AVG|OBP|SLG", row_text(p->batter_stats_grid, 0));
+}
+
+class FieldViewWideTest : public FieldViewTest
+{
+  protected:
+    FieldViewWideTest()
+    {
+        screen_width = 1280;
+        screen_height = 984;
+    }
+};
+
+void give_wide_lines(GAME_PAGE* p)
+{
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(batter->game_batting_line, nullptr);
+    BASIC_BATTING_STATS& today = *batter->game_batting_line;
+    today.ab = 1;
+    today.h = 1;
+    today.hr = 1;
+    today.rbi = 4;
+    PLAYER* pitcher = p->game->current_pitcher;
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(pitcher->game_pitching_line, nullptr);
+    BASIC_PITCHING_STATS& pitched = *pitcher->game_pitching_line;
+    pitched.ha = 12;
+    pitched.er = 11;
+}
+} // namespace
+
+TEST_F(FieldViewTest, TheWebcastsStatisticsPanelsShowEveryTextWholeAt1024)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(give_wide_lines(p));
+    p = click_tab(GAME_TAB_WEBCAST);
+    keep_picture("webcast_wide_lines.png");
+    expect_statistics_panels_whole(p);
+}
+
+TEST_F(FieldViewWideTest, TheWebcastsStatisticsPanelsShowEveryTextWholeAt1280)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(give_wide_lines(p));
+    p = click_tab(GAME_TAB_WEBCAST);
+    keep_picture("webcast_wide_lines_1280.png");
+    expect_statistics_panels_whole(p);
+}
+
+// Each card's name stands on its club-coloured band, with a photo or without: the band
+// template is opaque under the middle of the name button (a name below the band was
+// drawn in the club's text colour on the dark card, black on black for a white band).
+TEST_F(FieldViewTest, EveryCardsNameStandsOnItsBand)
+{
+    // The generated clubs have no ballpark: they share one with the shipped grass picture.
+    auto* park = new PARK();
+    park->set_default_geometry(false);
+    park->name = "Test Park";
+    park->picture = park->picture_night = "default_grass.jpg";
+    const int32_t park_id = database->add_park(park);
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (TEAM* team = database->get_team(t))
+            team->park_id = park_id;
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < 50 && p->game->current_batter == nullptr; ++i)
+    {
+        manager->run_frame(false);
+        manager->show_area(3);
+        p = page();
+    }
+    p = click_tab(GAME_TAB_BROADCAST);
+    int32_t cards = 0;
+    for (int32_t index = 0; index < 15; ++index)
+    {
+        const WM_SCRIPT* card = p->player_cards[index];
+        if (card == nullptr)
+            continue;
+        const WM_BUTTON* name = nullptr;
+        for (const WM_SCREEN_OBJECT* child : card->children)
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(child); b != nullptr && name == nullptr)
+                name = b;
+        ASSERT_NE(name, nullptr) << "card " << index;
+        ++cards;
+        const bool attacking = index < 5;
+        const int16_t x = static_cast<int16_t>(name->x - card->x + name->width / 2);
+        const int16_t y = static_cast<int16_t>(name->y - card->y + name->height / 2);
+        for (const char* tail : {"", "_NO_PICTURE"})
+        {
+            const std::string band = std::string(attacking ? "PLAYER_ATTACKING_TEXT" : "PLAYER_DEFENDING_TEXT") + tail;
+            const IMAGE* strip = get_gui_skin().get_image(band.c_str());
+            ASSERT_NE(strip, nullptr) << band;
+            EXPECT_EQ(0xFFu, strip->get_pixel(x, y) >> 24) << band << ": card " << index << ", the name's middle at " << x
+                                                             << "," << y << " is off the band";
+        }
+    }
+    EXPECT_GE(cards, 10) << "the batter and the nine fielders";
+}
+
+// The count header's line score names both clubs by their abbreviations, whole, in its
+// big digits' cells; a three-letter abbreviation once left the cells empty (too narrow
+// even for "...").
+TEST_F(FieldViewTest, TheCountHeaderNamesBothClubsWhole)
+{
+    IMAGE* screen = get_target_image();
+    ASSERT_NE(screen, nullptr);
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    for (const char* abbreviation : {"CHA", "WWW", "SDP"})
+    {
+        SCOPED_TRACE(abbreviation);
+        for (TEAM* team : p->game->teams)
+            team->abbr = abbreviation;
+        p = click_tab(GAME_TAB_BROADCAST);
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            const WM_SCRIPT* name = p->team_labels[side];
+            ASSERT_NE(name, nullptr);
+            ASSERT_STREQ(abbreviation, name->text.value.text);
+            const int32_t wide = screen->get_text_width(name->font_id == 255 ? -1 : static_cast<int8_t>(name->font_id),
+                                                        name->font_x_sz, name->font_y_sz, name->text.value.text);
+            EXPECT_LE(wide, name->width - name->border_left_gap - name->border_right_gap) << "side " << side;
+            EXPECT_GE(name->font_y_sz, 14) << "side " << side;
+        }
+    }
+}
+
+// A club in the network tab's narrow boxes: its whole name when it fits before the line
+// score, else its nickname, else its abbreviation; the same whether it bats or fields.
+TEST_F(FieldViewTest, TheNetworkTabNamesAClubByWhatFitsOfItsName)
+{
+    struct CASE
+    {
+        const char* name;
+        const char* nickname;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        {"Ohio", "Reds", "Ohio Reds"},
+        {"Chicago (A)", "White Sox", "White Sox"},
+        {"Los Angeles (A)", "Angels of Anaheim and Orange County", "LAA"},
+        {"Los Angeles (A) of the Pacific Coast", "", "LAA"},
+    };
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (TEAM* team : p->game->teams)
+        {
+            team->name = c.name;
+            team->nickname = c.nickname;
+            team->abbr = "LAA";
+        }
+        p = click_tab(GAME_TAB_NETWORK);
+        ASSERT_NE(p->other_games_grid, nullptr);
+        const std::vector<std::string> texts = box_texts(p->other_games_grid, 3, 0);
+        EXPECT_EQ(2, std::count(texts.begin(), texts.end(), std::string(c.shown)))
+            << "away and home alike: " << ::testing::PrintToString(texts);
+    }
+}
+
+// The team statistics tab's ranks name the club's sub-league: by its name when the line
+// holds it, by its abbreviation when it does not ("tied 1st in AC"); no rank is cut.
+TEST_F(FieldViewTest, TheComparisonsRanksNameTheSubLeagueByWhatFits)
+{
+    struct CASE
+    {
+        const char* name;
+        const char* shown;
+    };
+    const CASE cases[] = {{"East", " in East"}, {"American Conference of the Great Lakes", " in AC"}};
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GAME_PAGE* p = page();
+        LEAGUE* league = db->get_league(p->game->teams[0]->league_id);
+        ASSERT_NE(league, nullptr);
+        for (int32_t i = 0; i < league->sub_leagues.count; ++i)
+        {
+            auto* sub = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[i]);
+            sub->name = c.name;
+            sub->abbr = "AC";
+        }
+        p = click_tab(GAME_TAB_TEAM_STATS);
+        for (int32_t side = 0; side < 2; ++side)
+        {
+            WM_GRID* grid = p->comparison_grids[side];
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(std::vector<std::string>{}, cut_cells(grid)) << "side " << side;
+            bool named = false;
+            for (int32_t r = 0; r < grid->row_count; ++r)
+            {
+                const std::string row = row_text(grid, r);
+                named = named || (row.size() > std::strlen(c.shown) &&
+                                  row.compare(row.size() - std::strlen(c.shown), std::string::npos, c.shown) == 0);
+            }
+            EXPECT_TRUE(named) << "side " << side;
+        }
+    }
+    page()->handle(page()->cancel_button, GAME_CANCEL, 0);
+}
+
+// A long club name gives way to its nickname in the webcast's defence title and in the
+// options column's controls heading, so that "Defense" and "Controls" stay whole.
+TEST_F(FieldViewTest, ALongClubNameGivesWayToItsNicknameInTheTitles)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    for (TEAM* team : p->game->teams)
+    {
+        team->name = "Los Angeles (A)";
+        team->nickname = "Angels of Anaheim";
+        team->abbr = "ANA";
+    }
+    p = click_tab(GAME_TAB_WEBCAST);
+    ASSERT_NE(p->defense_panel, nullptr);
+    std::vector<std::string> titles;
+    collect_texts(p->defense_panel, titles);
+    EXPECT_NE(titles.end(), std::find(titles.begin(), titles.end(), std::string("Angels of Anaheim Defense")))
+        << ::testing::PrintToString(titles);
+    p = click_tab(GAME_TAB_OPTIONS);
+    ASSERT_NE(p->options_grid, nullptr);
+    std::vector<std::string> rows;
+    for (int32_t r = 0; r < p->options_grid->row_count; ++r)
+        rows.push_back(row_text(p->options_grid, r));
+    EXPECT_EQ(2, std::count(rows.begin(), rows.end(), std::string("Angels of Anaheim Controls")))
+        << ::testing::PrintToString(rows);
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(p->options_grid));
+}
+
+// The quick box scores at 1024 pixels: the batter due up is bold, and a long name
+// gives up its initial, then its position, rather than be cut.
+TEST_F(FieldViewTest, TheQuickBoxesBoldBatterDueUpIsWhole)
+{
+    GAME_PAGE* p = started_on_webcast();
+    ASSERT_NE(p, nullptr);
+    PLAYER* batter = p->game->current_batter;
+    ASSERT_NE(batter, nullptr);
+    ASSERT_TRUE(batter->set_last_name("Watanabe", database));
+    p = click_tab(GAME_TAB_WEBCAST);
+    const WM_GRID* box = p->quick_box_grids[p->game->batting_side];
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::vector<std::string>{}, cut_cells(const_cast<WM_GRID*>(box)));
+    const std::string shown = row_text(const_cast<WM_GRID*>(box), p->game->lineup_spot[p->game->batting_side] + 1);
+    EXPECT_NE(std::string::npos, shown.find("Watanabe")) << shown;
+}

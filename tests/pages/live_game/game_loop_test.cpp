@@ -1447,3 +1447,64 @@ TEST_F(GameLoopTest, TheFirstDecisionIsAskedBeforeTheFirstPitch)
 }
 
 } // namespace
+
+namespace
+{
+// The user's pitcher hurt in a plate appearance he manages leaves a hole: once the play
+// is told the page shows his lineup tab and keeps it, whichever tab he asks for, until
+// a reliever takes the mound; then the broadcast comes back.
+TEST_F(GameLoopTest, AnInjuryToTheUsersPitcherHoldsHisLineupTabUntilAReliefPitcherComesIn)
+{
+    // The shipped injuries, which the fixture's world lacks.
+    std::filesystem::create_directories(paths.custom + "/database");
+    std::filesystem::copy_file(kwel_test::source_folder() + "/data/database/injuries.txt",
+                               paths.custom + "/database/injuries.txt");
+    ASSERT_TRUE(database->load_injuries_txt());
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    auto play = [&](int32_t command) {
+        if (page()->handle(nullptr, command, 0) == WM_RESULT_RECREATE_PAGE)
+            manager->request_rebuild(3);
+        for (int i = 0; i < 30; ++i)
+        {
+            if (page()->waiting)
+                set_last_key(PC_KEY_SPACE);
+            frame();
+        }
+    };
+    auto ask_for_tab = [&](int32_t tab) {
+        GAME_PAGE* shown = page();
+        shown->panel_frame->selected_id = tab;
+        shown->handle(shown->panel_frame, 0, 0);
+        manager->show_area(3);
+        for (int i = 0; i < 3; ++i)
+            frame();
+        return page()->mode;
+    };
+    // The visitors' half played ahead: the user's club (the visitors) takes the field.
+    play(GAME_PLAY_HALF_INNING);
+    GAME* g = page()->game;
+    ASSERT_EQ(0, g->fielding_side);
+    ASSERT_EQ(GAME_TAB_BROADCAST, page()->mode);
+    const PLAYER* hurt = g->current_pitcher;
+    ASSERT_NE(hurt, nullptr);
+    // His check comes after a ball in play: plate appearances until one is.
+    for (int32_t pa = 0; pa < 12 && hurt->game.game_injured == 0 && g->fielding_side == 0; ++pa)
+    {
+        g->force_pitcher_injury = 1;
+        play(GAME_PLAY_AT_BAT);
+        g = page()->game;
+    }
+    ASSERT_EQ(1, hurt->game.game_injured);
+    EXPECT_TRUE(g->validate_lineup(0, false)) << "the hurt pitcher's place is not open";
+    EXPECT_EQ(GAME_TAB_AWAY_LINEUP, page()->mode);
+    EXPECT_EQ(GAME_TAB_AWAY_LINEUP, ask_for_tab(GAME_TAB_BROADCAST));
+    EXPECT_EQ(GAME_TAB_AWAY_LINEUP, ask_for_tab(GAME_TAB_GAME_LOG));
+    PLAYER* reliever = g->choose_reliever(0);
+    ASSERT_NE(reliever, nullptr);
+    g->change_pitcher(0, reliever, true);
+    ASSERT_FALSE(g->validate_lineup(0, false));
+    EXPECT_EQ(GAME_TAB_BROADCAST, ask_for_tab(GAME_TAB_BROADCAST));
+    EXPECT_EQ(reliever, page()->game->current_pitcher);
+}
+} // namespace

@@ -142,6 +142,11 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest,
         // would put its notice over the schedule page the path clicks next.
         human->stop_on_injury = 0;
         human->stop_on_day_to_day_injury = 0;
+        // For the same reason the world plays without injuries: one to a player of his
+        // club in a plate appearance he manages leaves a hole, and the page then holds
+        // his lineup tab until he fills it (GameLoopTest covers that path), which the
+        // clicks these tests make from pictures of the headless game cannot follow.
+        database->world->injuries_enabled = 0;
         club->human_team = 1;
         club->human_id = human->id;
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());

@@ -1,14 +1,16 @@
 // The real program (the build's bin/vorn with its shipped skin) on a private X server,
 // continuing a small game whose starting page is its schedule page and whose manager
-// runs a club that plays today: "Manage" opens the live game screen, "Start Game"
-// starts the game, a bench player dragged onto the first batter's spot pinch hits and
-// is given his predecessor's place in the field by mouse through his position list,
-// "GAME" plays it to its end with nine in the club's order and field, the screen turns to the box scores,
-// "LEAVE GAME" brings the schedule page back, and the game's "Watch Replay " link opens
-// the replay viewer. Every point clicked and every picture waited for comes from the
-// same pages built headless in the same skin at the program's size. The game the program
-// saves on its way out is played, its replay is stored and reads back, and its box score
-// page names the final score the schedule records.
+// runs a club that plays today: "Manage" opens the live game screen and "Start Game"
+// starts the game. In one test a bench player dragged onto the first batter's spot
+// pinch hits, a key decides a pitch, the network and box score tabs show the game in
+// progress, a reliever dragged onto the pitcher takes over and the pinch hitter is given
+// his predecessor's place by mouse, and "GAME" plays it to its end with nine in the
+// club's order and field; in another plate appearances stepped one by one are told in
+// the play-by-play box and the game log, and the played game's "Watch Replay " link
+// opens the replay viewer. Every point clicked and every picture waited for comes from
+// the same pages built headless in the same skin at the program's size. The game the
+// program saves on its way out is played, its replay is stored and reads back, and its
+// box score page names the final score the schedule records.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -425,6 +427,30 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
     }
 
+    // The program started on the test's game, its live page opened with "Manage" and the
+    // game started, the broadcast tab showing its controls; pictures go to the folder.
+    void start_the_game(const char* folder)
+    {
+        ASSERT_TRUE(start_program());
+        ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+            << "the first page did not settle";
+        pictures = fs::current_path() / "test_work" / folder;
+        fs::create_directories(pictures);
+        program_driver::send_click(peer, window, manage_point);
+        ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, start); }))
+            << "the pre-game page did not open\n"
+            << kwel_test::read_file(log);
+        program_driver::send_click(peer, window, start.point);
+        ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
+            << "the game did not start\n"
+            << kwel_test::read_file(log);
+    }
+    void picture(const char* name) const
+    {
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name);
+    }
+
+    fs::path pictures;
     POINT manage_point, replay_point, network_tab, box_scores_tab, broadcast_tab, lineup_tab, game_log_tab;
     POINT pinch_from, reliever_from, at_bat;
     RECT content_band;
@@ -437,24 +463,11 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
     int32_t pinch_hitter_id = 0, reliever_id = 0, pinch_slot = 0, missing_position = 0;
 };
 
-TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndItsReplayOpens)
+// The manager changes his game by mouse and keys on the live page while it is played
+// and plays the rest by "GAME": the game the program saves holds his changes to its end.
+TEST_F(LiveGameWholeGameProgram, ChangesMadeByMouseDuringTheGameHoldToItsEnd)
 {
-    ASSERT_TRUE(start_program());
-    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
-        << "the first page did not settle";
-    const fs::path pictures = fs::current_path() / "test_work" / "live_game_whole_game";
-    fs::create_directories(pictures);
-    auto picture = [&](const char* name) {
-        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name);
-    };
-    program_driver::send_click(peer, window, manage_point);
-    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, start); }))
-        << "the pre-game page did not open\n"
-        << kwel_test::read_file(log);
-    program_driver::send_click(peer, window, start.point);
-    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
-        << "the game did not start\n"
-        << kwel_test::read_file(log);
+    ASSERT_NO_FATAL_FAILURE(start_the_game("live_game_whole_game"));
     picture("started.png");
     EXPECT_TRUE(program_driver::wait_for(10000, [&] { return shows(peer, window, pitcher_card); }))
         << "the pitcher's card is not drawn where the page puts it";
@@ -560,42 +573,8 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
     program_driver::send_click(peer, window, broadcast_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
         << "the broadcast tab did not come back after the pitching change";
-    // Plate appearances one at a time by the at-bat button: each one puts new lines into
-    // the play-by-play box, read while the box asks for the space bar, which then goes
-    // on to the next decision. The rest of the game by "GAME".
-    int32_t appearances = 0, untold = 0;
-    for (int i = 0; i < STEPPED_AT_BATS && !shows(peer, window, leave); ++i)
-    {
-        const std::vector<unsigned long> before = program_driver::grab_rect(peer, window, pbp_look.lines);
-        program_driver::send_click(peer, window, at_bat);
-        bool over = false, read = false;
-        const bool told = program_driver::wait_for(30000, [&] {
-            over = shows(peer, window, leave);
-            if (over)
-                return true;
-            if (shows(peer, window, prompt))
-            {
-                const std::vector<unsigned long> now = program_driver::grab_rect(peer, window, pbp_look.lines);
-                read = read || (now != before && now != pbp_look.empty_lines);
-                send_key(peer, window, XK_space);
-                return false;
-            }
-            return read && shows(peer, window, play_game);
-        });
-        if (over)
-            break;
-        ++appearances;
-        if (!told && ++untold >= 3)
-            break;
-    }
-    std::cerr << "plate appearances stepped in the window: " << appearances << std::endl;
-    EXPECT_EQ(STEPPED_AT_BATS, appearances);
-    EXPECT_EQ(0, untold) << "plate appearances whose lines the box never showed";
-    if (!shows(peer, window, leave))
-    {
-        EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }));
-        program_driver::send_click(peer, window, play_game.point);
-    }
+    // The rest of the game by "GAME".
+    program_driver::send_click(peer, window, play_game.point);
     EXPECT_TRUE(program_driver::wait_for(60000, [&] { return shows(peer, window, leave); }))
         << "the box scores did not show\n"
         << kwel_test::read_file(log);
@@ -614,13 +593,6 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
     program_driver::send_click(peer, window, leave.point);
     ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
     picture("schedule_after.png");
-    program_driver::send_click(peer, window, replay_point);
-    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, leave_replay); }))
-        << "the replay viewer did not open\n"
-        << kwel_test::read_file(log);
-    picture("replay.png");
-    program_driver::send_click(peer, window, leave_replay.point);
-    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
     XCloseDisplay(peer);
     stop(pid);
 
@@ -671,15 +643,10 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
     EXPECT_TRUE(placed) << "the pinch hitter never played " << get_position_short_string(static_cast<uint8_t>(missing_position)).c_str();
     EXPECT_EQ(0, holes) << "places of the club left empty in the replay";
     delete replay;
-    // The game log tells every plate appearance (each starts with its 0-0 pitch), at
-    // least those stepped one by one in the window, and names the reliever.
+    // The game log names the reliever.
     {
         const strict_html::PAGE page = strict_html::read(game_log);
         EXPECT_TRUE(page.errors.empty()) << (page.errors.empty() ? "" : page.errors.front());
-        int32_t told = 0;
-        for (size_t at = page.text.find("0-0: "); at != std::string::npos; at = page.text.find("0-0: ", at + 1))
-            ++told;
-        EXPECT_GE(told, appearances) << page.text;
         EXPECT_NE(page.text.find(database->get_player(reliever_id)->get_short_name(true).c_str()), std::string::npos)
             << "the log names the reliever";
     }
@@ -691,29 +658,125 @@ TEST_F(LiveGameWholeGameProgram, AGameStartedOnTheLivePageEndsOnItsBoxScoresAndI
     EXPECT_NE(html.find(">" + std::to_string(played->runs1) + "<"), std::string::npos);
 }
 
+// A suite of its own, so that it runs beside the other instead of after it.
+class LiveGameSteppedGameProgram : public LiveGameWholeGameProgram
+{
+};
+
+// The manager steps plate appearances one by one: each is told in the play-by-play box
+// and in the game log, the rest is played by "GAME", and the played game's replay opens.
+TEST_F(LiveGameSteppedGameProgram, EveryPlateAppearanceSteppedIsToldInTheBoxAndTheGameLog)
+{
+    ASSERT_NO_FATAL_FAILURE(start_the_game("live_game_stepped_game"));
+    // Plate appearances one at a time by the at-bat button: each one puts new lines into
+    // the play-by-play box, read while the box asks for the space bar, which then goes
+    // on to the next decision. The space bar is pressed once, after the lines are read:
+    // one pressed again while a slow program still shows the prompt would reach the next
+    // decision and play an at-bat of its own. The rest of the game by "GAME".
+    int32_t appearances = 0, untold = 0;
+    for (int i = 0; i < STEPPED_AT_BATS && !shows(peer, window, leave); ++i)
+    {
+        const std::vector<unsigned long> before = program_driver::grab_rect(peer, window, pbp_look.lines);
+        program_driver::send_click(peer, window, at_bat);
+        bool over = false, read = false;
+        const bool told = program_driver::wait_for(30000, [&] {
+            over = shows(peer, window, leave);
+            if (over)
+                return true;
+            if (!read && shows(peer, window, prompt))
+            {
+                const std::vector<unsigned long> now = program_driver::grab_rect(peer, window, pbp_look.lines);
+                read = now != before && now != pbp_look.empty_lines;
+                if (read)
+                    send_key(peer, window, XK_space);
+                return false;
+            }
+            return read && shows(peer, window, play_game);
+        });
+        if (over)
+            break;
+        ++appearances;
+        if (!told && ++untold >= 3)
+            break;
+    }
+    std::cerr << "plate appearances stepped in the window: " << appearances << std::endl;
+    EXPECT_EQ(STEPPED_AT_BATS, appearances);
+    EXPECT_EQ(0, untold) << "plate appearances whose lines the box never showed";
+    if (!shows(peer, window, leave))
+    {
+        EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }));
+        // The rest of the game by "GAME".
+        program_driver::send_click(peer, window, play_game.point);
+        EXPECT_TRUE(program_driver::wait_for(60000, [&] { return shows(peer, window, leave); }))
+            << "the box scores did not show\n"
+            << kwel_test::read_file(log);
+    }
+    picture("box_scores.png");
+    // The game log tab after the game: its page written and shown.
+    const fs::path log_file =
+        fs::path(database->html_game_logs_folder->get_path(("log_" + std::to_string(game_id) + ".html").c_str()));
+    program_driver::send_click(peer, window, game_log_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return fs::exists(log_file); }))
+        << "the game log tab wrote no page";
+    program_driver::wait_for_quiet_rect(peer, window, content_band, 4, 10000);
+    picture("game_log.png");
+    const std::string game_log = kwel_test::read_file(log_file.string());
+    program_driver::send_click(peer, window, box_scores_tab);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, leave); }));
+    program_driver::send_click(peer, window, leave.point);
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
+    picture("schedule_after.png");
+    program_driver::send_click(peer, window, replay_point);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, leave_replay); }))
+        << "the replay viewer did not open\n"
+        << kwel_test::read_file(log);
+    picture("replay.png");
+    program_driver::send_click(peer, window, leave_replay.point);
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
+    XCloseDisplay(peer);
+    stop(pid);
+
+    // The world the program saved: the game played, its replay stored and whole.
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    auto* played = static_cast<SCHEDULED_GAME*>(database->world->scheduled_games.items[game_id - 1]);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(1, played->played);
+    EXPECT_EQ(1, played->has_replay);
+    GAME_REPLAY* replay = read_replay_file(*database->replays_folder, get_replay_file_name(game_id).c_str());
+    ASSERT_NE(replay, nullptr);
+    ASSERT_GT(replay->entries.count, 50);
+    const GAME_REPLAY_ENTRY* last = replay->get_entry(replay->entries.count - 1);
+    EXPECT_EQ(played->runs0, last->runs[0]);
+    EXPECT_EQ(played->runs1, last->runs[1]);
+    delete replay;
+    // The game log tells every plate appearance (each starts with its 0-0 pitch), at
+    // least those stepped one by one in the window.
+    {
+        const strict_html::PAGE page = strict_html::read(game_log);
+        EXPECT_TRUE(page.errors.empty()) << (page.errors.empty() ? "" : page.errors.front());
+        int32_t told = 0;
+        for (size_t at = page.text.find("0-0: "); at != std::string::npos; at = page.text.find("0-0: ", at + 1))
+            ++told;
+        EXPECT_GE(told, appearances) << page.text;
+    }
+}
+
+// A suite of its own, so that it runs beside the whole game instead of after it.
+class LiveGamePinchHitterProgram : public LiveGameWholeGameProgram
+{
+};
+
 // At the first decision a bench player dragged onto the batter's spot of the club's
 // lineup tab bats there: the spot shows him as the headless page does after the same
 // drop. His position list, opened by a click, takes his place in the field by keys (the
 // place's first letter, Return), and that Return plays no at-bat once the broadcast is
 // back: the decision is still awaited.
-TEST_F(LiveGameWholeGameProgram, ABenchPlayerDraggedOntoTheBattersSpotPinchHits)
+TEST_F(LiveGamePinchHitterProgram, ABenchPlayerDraggedOntoTheBattersSpotPinchHits)
 {
-    ASSERT_TRUE(start_program());
-    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
-        << "the first page did not settle";
-    const fs::path pictures = fs::current_path() / "test_work" / "live_game_whole_game";
-    fs::create_directories(pictures);
-    auto picture = [&](const char* name) {
-        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name);
-    };
-    program_driver::send_click(peer, window, manage_point);
-    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, start); }))
-        << "the pre-game page did not open\n"
-        << kwel_test::read_file(log);
-    program_driver::send_click(peer, window, start.point);
-    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
-        << "the game did not start\n"
-        << kwel_test::read_file(log);
+    ASSERT_NO_FATAL_FAILURE(start_the_game("live_game_whole_game"));
     // A pinch hitter by mouse: the bench player dragged onto the first batter's spot.
     program_driver::send_click(peer, window, lineup_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return !shows(peer, window, play_game); }))
