@@ -22,6 +22,7 @@
 #include "reports/help/help_engine.h"
 #include "util/page_link.h"
 #include "util/txt_file_cache.h"
+#include "util/kept_game_file.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -102,7 +103,8 @@ void read_file_stamp(const std::string& path, int64_t* size, int64_t* mtime_ns)
     struct stat st
     {
     };
-    if (path.empty() || stat(path.c_str(), &st) != 0)
+    // A kept box score is stored compressed beside its plain name.
+    if (path.empty() || (stat(path.c_str(), &st) != 0 && stat(get_kept_file_stored_name(path.c_str()).c_str(), &st) != 0))
     {
         *size = *mtime_ns = -1;
         return;
