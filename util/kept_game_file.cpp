@@ -8,6 +8,7 @@
 
 #include "platform/folder.h"
 #include "util/file_operations.h"
+#include "util/open_game.h"
 
 namespace kept_game_file_impl
 {
@@ -174,4 +175,20 @@ bool copy_kept_file_expanded(const FOLDER& source, const char* name, const FOLDE
     if (!ok)
         std::remove(temporary.c_str());
     return ok;
+}
+
+bool get_browsable_folder(const FOLDER& folder, const char* name, FOLDER* shown)
+{
+    *shown = folder;
+    if (name == nullptr || *name == '\0' || does_file_exist(name, folder) ||
+        !does_file_exist(get_kept_file_stored_name(name).c_str(), folder))
+        return true;
+    const FOLDER* pages = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+    if (pages == nullptr)
+        return false;
+    FOLDER temp(*pages);
+    if (!temp.enter("temp", true) || !copy_kept_file_expanded(folder, name, temp))
+        return false;
+    *shown = temp;
+    return true;
 }

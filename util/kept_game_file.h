@@ -27,3 +27,8 @@ bool delete_kept_file(const FOLDER& folder, const char* name);
 // A plain copy under its plain name in target, for a site a browser opens from disk or
 // a peer reads: the almanac, the uploaded site, the league files.
 bool copy_kept_file_expanded(const FOLDER& source, const char* name, const FOLDER& target);
+// The folder the desktop's browser opens the file from: its own, or for a kept file
+// stored compressed the game's pages temp folder holding a plain copy, from where its
+// links to the other pages (../players/...) still lead. False, shown as folder, when no
+// copy could be made.
+bool get_browsable_folder(const FOLDER& folder, const char* name, FOLDER* shown);

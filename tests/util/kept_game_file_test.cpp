@@ -5,6 +5,8 @@
 #include "common/test_files.h"
 #include "common/test_support.h"
 #include "platform/folder.h"
+#include "tests/util/fake_open_game.h"
+#include "util/open_game.h"
 
 #include <gtest/gtest.h>
 
@@ -111,5 +113,22 @@ TEST_F(KeptGameFileTest, AnExpandedCopyIsPlainForABrowserOpeningItFromDisk)
     EXPECT_FALSE(fs::exists(target_root + "/game_box_10.html"));
     EXPECT_TRUE(delete_kept_file(folder, "game_box_9.html"));
     EXPECT_FALSE(does_kept_file_exist("game_box_9.html", folder));
+}
+// The desktop's browser reads plain files: a kept box score is opened from a plain copy
+// in the pages' temp folder, one folder below the pages, so that its links still lead.
+TEST_F(KeptGameFileTest, TheDesktopsBrowserOpensAPlainCopyBesideThePages)
+{
+    FAKE_OPEN_GAME game("browsed");
+    const FOLDER boxes = *get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    const std::string text = page();
+    ASSERT_TRUE(write_kept_file(boxes, "game_box_5.html", text.data(), text.size()));
+    FOLDER shown;
+    ASSERT_TRUE(get_browsable_folder(boxes, "game_box_5.html", &shown));
+    EXPECT_EQ(fs::path(shown.get_path()).lexically_normal(), fs::path(game.path("news/html/temp")).lexically_normal());
+    EXPECT_EQ(read_file(game.path("news/html/temp/game_box_5.html")), text);
+    // A plain page is opened where it is.
+    write_file(std::string(boxes.get_path()) + "/game_box_6.html", "<html></html>");
+    ASSERT_TRUE(get_browsable_folder(boxes, "game_box_6.html", &shown));
+    EXPECT_EQ(fs::path(shown.get_path()).lexically_normal(), fs::path(boxes.get_path()).lexically_normal());
 }
 } // namespace kept_game_file_test
