@@ -314,6 +314,18 @@ void collect_labels(HTML_ELEMENT_NODE* node, std::vector<std::pair<std::string, 
         collect_labels(node->get_child(i), out);
 }
 
+void collect_scripts(HTML_ELEMENT_NODE* node, std::vector<FIXED_SIZE_WM_SCRIPT*>* out)
+{
+    for (int32_t i = 0; i < node->scripts.count; ++i)
+    {
+        auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->scripts.items[i]);
+        if (label->text.get_text_length() > 0)
+            out->push_back(label);
+    }
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        collect_scripts(node->get_child(i), out);
+}
+
 int16_t y_of(const std::vector<std::pair<std::string, int16_t>>& labels, const std::string& text)
 {
     for (const auto& [t, y] : labels)
@@ -350,4 +362,32 @@ TEST_F(HtmlPixels, ACellsLinesDoNotTakeTheHeightOfTheCellBeforeIt)
     EXPECT_EQ(y_of(labels, "two") - y_of(labels, "one"), line) << "the second line of a cell beside a taller one";
     EXPECT_EQ(y_of(labels, "three"), y_of(labels, "a"));
     EXPECT_EQ(y_of(labels, "four"), y_of(labels, "two")) << "the cells of a row step down one by one";
+}
+
+// A news article beside its picture: the date, the headline and the text each start a
+// line of their cell ("<span>date</span><br><span>headline</span><br>text"), where the
+// line end between two spans of a cell was dropped and the headline ran on beside the date.
+TEST_F(HtmlPixels, AnArticlesDateHeadlineAndTextEachStartALine)
+{
+    BROWSER browser;
+    browser.set_view_width(400);
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><title>p</title></head><body><table width=\"100%\" cellspacing=\"4\" cellpadding=\"0\"><tr>"
+        "<td width=\"70%\" valign=\"top\"><table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
+        "<td width=\"1\"><img src=\"pixel.gif\" alt=\"\" width=\"60\" height=\"80\"></td>"
+        "<td><span>Thursday</span><br><span>Headline</span><br>Story</td></tr></table></td><td>right</td></tr>"
+        "</table><ul><li><span>One</span><br><span>Two</span></li></ul></body></html>"));
+    auto* content = new WM_SCREEN_OBJECT(true);
+    content->width = 420;
+    content->height = 300;
+    manager->get_area_container(2)->add_object(content, false);
+    content->move_to(0, 0);
+    browser.layout_page(content, 280);
+    frame();
+    std::vector<std::pair<std::string, int16_t>> labels;
+    collect_labels(browser.get_parser()->get_body(), &labels);
+    const int16_t line = static_cast<int16_t>(y_of(labels, "Story") - y_of(labels, "Headline"));
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(y_of(labels, "Headline") - y_of(labels, "Thursday"), line);
+    EXPECT_GT(y_of(labels, "Two"), y_of(labels, "One")) << "a list item's spans likewise";
 }
