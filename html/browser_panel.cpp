@@ -22,6 +22,7 @@
 #include "reports/help/help_engine.h"
 #include "util/page_link.h"
 #include "util/txt_file_cache.h"
+#include "util/kept_game_file.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -102,7 +103,8 @@ void read_file_stamp(const std::string& path, int64_t* size, int64_t* mtime_ns)
     struct stat st
     {
     };
-    if (path.empty() || stat(path.c_str(), &st) != 0)
+    // A kept box score is stored compressed beside its plain name.
+    if (path.empty() || (stat(path.c_str(), &st) != 0 && stat(get_kept_file_stored_name(path.c_str()).c_str(), &st) != 0))
     {
         *size = *mtime_ns = -1;
         return;
@@ -141,8 +143,10 @@ WM_RESULT_CODE open_in_external_browser(WM_SCREEN_OBJECT*, intptr_t, intptr_t)
 {
     FOLDER folder;
     KWEL_STRING name;
-    if (get_last_browser_page(&folder, &name))
-        open_url_in_browser((std::string("file://") + folder.get_path(name.c_str())).c_str());
+    // A kept box score is stored compressed: the desktop's browser gets a plain copy.
+    FOLDER shown;
+    if (get_last_browser_page(&folder, &name) && get_browsable_folder(folder, name.c_str(), &shown))
+        open_url_in_browser((std::string("file://") + shown.get_path(name.c_str())).c_str());
     return static_cast<WM_RESULT_CODE>(0);
 }
 // A link without a folder points to a page beside the one shown, as it does in a web

@@ -196,6 +196,12 @@ int32_t HTML_ELEMENT_NODE::layout_cell()
     {
         x = r->cursor_x;
         y = r->cursor_y;
+        // What the cells before it took of the row's room is not this cell's: its lines
+        // wrap within the rest, so an article's text beside its picture column stays
+        // inside its table instead of running that column's width past it.
+        const int32_t left = r->max_width > 0 ? r->max_width - r->get_horizontal_padding() - r->cursor_x : 0;
+        if (r->cursor_x > 0 && left > 0 && (max_width <= 0 || max_width > left))
+            max_width = html_px(left);
     }
     cursor_x = html_px(get_padding_left());
     cursor_y = html_px(get_padding_top());

@@ -9,6 +9,7 @@
 #include "platform/text_file.h"
 #include "util/log_file.h"
 #include "util/open_game.h"
+#include "util/kept_game_file.h"
 
 #include <algorithm>
 #include <array>
@@ -215,6 +216,18 @@ bool HTML_PARSER::parse(const FOLDER& document_folder, const KWEL_STRING& file_n
 {
     folder = document_folder;
     show_errors = true;
+    // The game's kept box scores are stored compressed; their reader reads a plain
+    // page too, so every page is read through it.
+    std::string kept;
+    if (read_kept_file(folder, file_name.c_str(), &kept, static_cast<size_t>(HTML_MAX_FILE_SIZE) + 1))
+    {
+        if (kept.size() > static_cast<size_t>(HTML_MAX_FILE_SIZE))
+        {
+            report_error("HTML_PARSER::parse - cannot create file buffer");
+            return false;
+        }
+        return parse_text(kept.data(), kept.size());
+    }
     std::string path = folder.get_path(file_name.c_str());
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)

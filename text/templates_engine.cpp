@@ -1059,6 +1059,22 @@ bool TEMPLATES_ENGINE::close_target_file(DATA_FILE* file)
     return false;
 }
 
+std::string TEMPLATES_ENGINE::get_target_bytes()
+{
+    using namespace templates_engine_impl;
+    const char* text = get_work_buffer();
+    const int32_t length = get_work_buffer_length();
+    if (length <= 0)
+        return std::string();
+    const auto size = static_cast<size_t>(length);
+    std::string bytes = work_plain != 0 || is_plain_ascii(text, length)
+                            ? std::string(text, size)
+                            : convert_internal_to_utf8(std::string(text, size).c_str());
+    if (holds_page_controls(bytes.data(), bytes.size()))
+        blank_page_controls(bytes.data(), bytes.size());
+    return bytes;
+}
+
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
 {
     const char* text = get_work_buffer();

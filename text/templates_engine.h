@@ -89,6 +89,9 @@ class TEMPLATES_ENGINE
     // With a file: writes at its position and leaves it open. With null: appends to
     // (or creates) the target file and closes it.
     bool write_buffer_to_target_file(DATA_FILE* file);
+    // The bytes write_buffer_to_target_file writes (UTF-8, control characters blanked),
+    // for a page that is stored by a writer of its own.
+    std::string get_target_bytes();
     // Writes at the end of the file.
     bool append_buffer_to_file(DATA_FILE* file);
     // Target $MYCUSTDATA/htmltemp, named by the local date and time and the name.

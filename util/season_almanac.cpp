@@ -12,6 +12,7 @@
 #include "util/file_operations.h"
 #include "util/folder_utilities.h"
 #include "util/open_game.h"
+#include "util/kept_game_file.h"
 
 const char* const SEASON_ALMANAC_REPORT_SET = "reports_set_season_almanac";
 
@@ -217,7 +218,11 @@ bool move_files_to_almanac(int32_t year)
             if (letter != code.code)
                 continue;
             // A file that cannot be filed is passed over; the others still go.
-            if (code.copy || keep_live || is_shared_site_file(letter, name))
+            // The almanac is opened from disk by the desktop's browser: the kept box
+            // scores go there plain.
+            if (letter == 'e')
+                copy_kept_file_expanded(source, name.c_str(), target);
+            else if (code.copy || keep_live || is_shared_site_file(letter, name))
                 source.copy_file(name.c_str(), target, name.c_str());
             else
                 source.rename_file(name.c_str(), target, name.c_str());

@@ -21,6 +21,8 @@
 #include "util/auto_play_stop.h"
 #include "util/page_link.h"
 #include "util/pending_alert.h"
+#include "platform/folder.h"
+#include "util/kept_game_file.h"
 
 namespace global_callback_impl
 {
@@ -147,6 +149,12 @@ void open_report_in_browser()
     const auto get = page_base_services().get_shown_report;
     if (get == nullptr || !get(&folder, &file) || folder.empty() || file.empty())
         return;
+    // A kept box score is stored compressed: the desktop's browser gets a plain copy.
+    FOLDER source;
+    source.set_from_absolute_path(folder.c_str());
+    FOLDER shown;
+    if (get_browsable_folder(source, file.c_str(), &shown))
+        folder = shown.get_path();
     // One argument to the browser, never through a shell.
     open_url_in_browser(APP_FRAMEWORK::make_file_address(folder.c_str(), file.c_str()).c_str());
 }

@@ -33,6 +33,7 @@
 #include "season/news/name_links.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
+#include "util/kept_game_file.h"
 
 namespace edit_recap_dialog_impl
 {
@@ -232,7 +233,7 @@ bool EDIT_RECAP_DIALOG::save_recap()
         }
     // A world that kept no box score of the game has no page to change.
     const FOLDER* box_scores = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
-    if (box_scores == nullptr || !does_file_exist(get_box_score_file_name(game_id).c_str(), *box_scores))
+    if (box_scores == nullptr || !does_kept_file_exist(get_box_score_file_name(game_id).c_str(), *box_scores))
         return true;
     KWEL_STRING html = make_recap_html(recap_text, teams, players);
     if (write_recap_into_box_scores(game_id, headline, html))

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "gui/core/wm_page_manager.h"
+#include "gui/core/shaded_box.h"
 #include "gui/core/wm_script.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_grid.h"
@@ -67,6 +68,41 @@ const char* line_text(WM_SCREEN_OBJECT* o)
     }
     return nullptr;
 }
+
+// A separator whose style has no pictures: a thin line in the style's colour across the
+// middle of a short row in the menu's own background. Filled whole, the row read as an
+// empty, greyed-out entry.
+class SEPARATOR_LINE final : public WM_SCRIPT
+{
+  public:
+    SEPARATOR_LINE(const WM_STYLE_SET& style, COLOUR menu_colour)
+        : WM_SCRIPT(0, 0, -1, -1, style, ""), menu_colour(menu_colour)
+    {
+    }
+
+    void render() override
+    {
+        IMAGE* target = get_target_image();
+        if (target == nullptr || !target->has_pixels() || width <= 0 || height <= 0)
+            return;
+        const int16_t x2 = static_cast<int16_t>(x + width - 1);
+        const int16_t y2 = static_cast<int16_t>(y + height - 1);
+        const WM_SAVED_CLIP saved(target);
+        target->intersect_clip(x, y, x2, y2);
+        const COLOUR none = 0;
+        fill_box_background(target, x, y, x2, y2, nullptr, 0, menu_colour, none, 0, 0);
+        const auto middle = static_cast<int16_t>(y + height / 2);
+        const int16_t inset = std::min<int16_t>(4, static_cast<int16_t>(width / 4));
+        fill_box_background(target, static_cast<int16_t>(x + inset), middle, static_cast<int16_t>(x2 - inset), middle,
+                            nullptr, 0, bg_colour, none, 0, 0);
+        saved.restore();
+    }
+
+  private:
+    COLOUR menu_colour;
+};
+// The separator row's height: the line and room above and below it.
+constexpr int32_t SEPARATOR_LINE_ROW = 7;
 } // namespace wm_floating_menu_impl
 
 namespace wfm = wm_floating_menu_impl;
@@ -196,7 +232,11 @@ void WM_FLOATING_MENU::add_separator()
             if (IMAGE* p = line->images().get_piece(piece))
                 h += p->get_height();
         if (h == 0)
-            h = get_grid_row_height(grid->style, nullptr);
+        {
+            delete line;
+            line = new wfm::SEPARATOR_LINE(*separator_style, menu_style.bg_colour);
+            h = wfm::SEPARATOR_LINE_ROW + spacing;
+        }
         grid->row_height = std::max<int16_t>(1, static_cast<int16_t>(h - spacing));
     }
     else

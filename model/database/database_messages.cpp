@@ -224,14 +224,38 @@ bool is_trade_proposal_to(const DATABASE& game, const MAIL_MESSAGE& message, con
     return trade != nullptr && trade->team_ids[1] == manager.team_id;
 }
 
-// Mail that reaches him with the personal-message notice: his own letters and the
-// announcements to every manager of his league. A trade proposal to his club has its own.
+// A letter that asks something of him or concerns his major-league club: an answer it
+// waits for (a job offer, an option year), a player of his club's roster writing (moods,
+// contract demands, holdouts, suspensions), his club's owner or the league office about
+// his club. Only such mail stops his auto-play; announcements to every manager, the
+// scouts' reports, the farm clubs' letters and letters about players who have left his
+// club wait in his mailbox with the badge on the news button. A trade proposal to his
+// club has its own notice.
 bool is_personal_mail_to(const DATABASE& game, const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager)
 {
-    const bool personal = message.distribution == MAIL_DISTRIBUTION_PERSONAL && message.human_manager_id == manager.id;
-    const bool announcement = message.distribution == MAIL_DISTRIBUTION_NEWS && message.human_manager_id == -1 &&
-                              message.league_ids[0] == manager.league_id;
-    return (personal || announcement) && !is_trade_proposal_to(game, message, manager);
+    if (message.distribution != MAIL_DISTRIBUTION_PERSONAL || message.human_manager_id != manager.id ||
+        is_trade_proposal_to(game, message, manager))
+        return false;
+    if (message.action_id != 0)
+        return true;
+    if (manager.team_id <= 0)
+        return false;
+    const auto plays_for_his_club = [&game, &manager](int32_t player_id)
+    {
+        const PLAYER* player = get_player_summary(game.players, player_id);
+        return player != nullptr && player->team_id == manager.team_id;
+    };
+    switch (message.sender_type)
+    {
+    case SENDER_TYPE_PLAYER:
+        return plays_for_his_club(message.owner_id);
+    case SENDER_TYPE_TEAM:
+        if (message.owner_id != manager.team_id)
+            return false;
+        return message.player_ids[0] <= 0 || plays_for_his_club(message.player_ids[0]);
+    default:
+        return false;
+    }
 }
 
 bool has_unread_personal_mail(const DATABASE& game, const HUMAN_MANAGER& manager)
@@ -262,9 +286,11 @@ void raise_notice(const DATABASE& game, const MAIL_MESSAGE& message, HUMAN_MANAG
         english = "You have received a personal message!";
     if (english == nullptr)
         return;
+    if (!proposal && !is_personal_mail_to(game, message, manager))
+        return;
     // Personal mail is news only while he has read what he was told of: one notice while
     // some of it waits unread, and again once he has opened his mail or read it all.
-    // Otherwise a season of letters and announcements stops auto-play at every one.
+    // Otherwise a season of letters stops auto-play at every one.
     if (!proposal && manager.mail_notice_told != 0 && has_unread_personal_mail(game, manager))
         return;
     KWEL_STRING text;

@@ -29,6 +29,7 @@
 #include "util/safe_file_name.h"
 #include "util/size_texts.h"
 #include "util/txt_file_cache.h"
+#include "util/kept_game_file.h"
 
 namespace league_files_impl
 {
@@ -212,12 +213,20 @@ void LEAGUE_FILES_ENGINE::show_status(const char* text) const
 void LEAGUE_FILES_ENGINE::add_line(std::string& lines, char code, const char* name) const
 {
     const FOLDER* folder = nullptr;
-    if (!get_league_files_path_code(code, database, &folder, nullptr) || folder == nullptr ||
-        !does_file_exist(name, *folder))
+    if (!get_league_files_path_code(code, database, &folder, nullptr) || folder == nullptr)
         return;
+    // A kept box score or game log travels in its stored, compressed form, which the
+    // members' copies read as their own.
+    std::string listed(name);
+    if (!does_file_exist(name, *folder))
+    {
+        listed = get_kept_file_stored_name(name);
+        if (!does_file_exist(listed.c_str(), *folder))
+            return;
+    }
     lines += code;
     lines += '\t';
-    lines += name;
+    lines += listed;
     lines += '\n';
 }
 

@@ -33,6 +33,7 @@
 #include "util/file_operations.h"
 #include "util/safe_file_name.h"
 #include "util/vocabulary_texts.h"
+#include "util/kept_game_file.h"
 
 namespace game_actions_impl
 {
@@ -61,11 +62,8 @@ std::string read_box_score_page(int32_t game_id)
     if (db == nullptr || db->html_box_scores_folder == nullptr)
         return {};
     const std::string name = "game_box_" + std::to_string(game_id) + ".html";
-    std::ifstream in(db->html_box_scores_folder->get_path(name.c_str()), std::ios::binary);
-    if (!in)
-        return {};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.size() > static_cast<size_t>(REPLAY_MAX_BOX_SCORE))
+    std::string text;
+    if (!read_kept_file(*db->html_box_scores_folder, name.c_str(), &text, static_cast<size_t>(REPLAY_MAX_BOX_SCORE)))
         return {};
     return text;
 }

@@ -23,6 +23,8 @@
 #include "util/baseball_code_texts.h"
 #include "util/number_texts.h"
 #include "util/file_operations.h"
+#include "util/kept_game_file.h"
+#include "util/log_file.h"
 #include "util/open_game.h"
 #include "util/tagged_text.h"
 
@@ -386,7 +388,7 @@ KWEL_STRING get_box_score_file_name(int32_t game_id)
 bool is_box_score_kept(int32_t game_id)
 {
     const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
-    return folder != nullptr && does_file_exist(get_box_score_file_name(game_id).c_str(), *folder);
+    return folder != nullptr && does_kept_file_exist(get_box_score_file_name(game_id).c_str(), *folder);
 }
 
 void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game)
@@ -396,8 +398,6 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
     if (page && game && game->scheduled_game)
     {
         add_head_bits(page);
-        DATA_FILE* file = page->open_target_file(folder, file_name);
-        if (file)
         {
             // The sub-templates hand out the shared basic engines: the page's own values
             // are set from copies, never from another engine's buffer that a later piece
@@ -451,8 +451,14 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             std::string game_notes;
             append_game_notes(game_notes, game);
             page->set_value("Game_Notes", game_notes.c_str());
-            page->write_buffer_to_target_file(file);
-            page->close_target_file(file);
+            // Kept compressed: a season of every league keeps tens of thousands.
+            const std::string bytes = page->get_target_bytes();
+            if (!write_kept_file(folder, file_name, bytes.data(), bytes.size()))
+            {
+                KWEL_STRING message("make_box_score_file - could not write the box score ");
+                message.append(file_name);
+                log_error(message);
+            }
         }
     }
     finish_report_maker();

@@ -14,6 +14,8 @@
 #include "text/templates_engine.h"
 #include "util/tagged_text.h"
 #include "util/open_game.h"
+#include "util/file_operations.h"
+#include "util/kept_game_file.h"
 
 namespace box_score_recap_impl
 {
@@ -35,14 +37,7 @@ bool read_page(int32_t game_id, FOLDER* folder, std::string* page)
 {
     if (!get_report_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES, folder))
         return false;
-    DATA_FILE* file = folder->open_data_file(get_box_score_file_name(game_id).c_str(), DATA_FILE_READ, 0);
-    if (!file)
-        return false;
-    const int32_t size = file->get_size();
-    page->assign(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    const int32_t got = size > 0 ? file->read(page->data(), size) : 0;
-    close_data_file(file);
-    return got == size;
+    return read_kept_file(*folder, get_box_score_file_name(game_id).c_str(), page);
 }
 
 // Everything after the start marker up to the end marker, both searched in the text;
@@ -236,24 +231,39 @@ bool write_recap_into_box_scores(int32_t game_id, const KWEL_STRING& subject, KW
     if (start != std::string::npos && end != std::string::npos && end >= start + RECAP_START.size())
     {
         const KWEL_STRING name = get_box_score_file_name(game_id);
-        KWEL_STRING temporary(name);
-        temporary.append(".tmp");
-        DATA_FILE* file = g_opener(folder, temporary.c_str());
-        written = file != nullptr;
-        if (file)
+        const std::string_view all(page);
+        const char* block = recap->get_work_buffer();
+        const std::string encoded = declares_latin1(all) ? to_latin1_page(block) : convert_internal_to_utf8(block);
+        if (!does_file_exist(name.c_str(), folder))
         {
-            const std::string_view all(page);
-            const char* block = recap->get_work_buffer();
-            const std::string encoded = declares_latin1(all) ? to_latin1_page(block) : convert_internal_to_utf8(block);
-            written = write_all(file, all.substr(0, start + RECAP_START.size())) && write_all(file, encoded) &&
-                      write_all(file, all.substr(end));
-            written = close_data_file(file) && written;
+            // The kept form: its writer replaces the page only when the new one is whole.
+            std::string updated(all.substr(0, start + RECAP_START.size()));
+            updated.append(encoded).append(all.substr(end));
+            written = write_kept_file(folder, name.c_str(), updated.data(), updated.size());
         }
-        // Only a complete new page replaces the old one.
-        if (written)
-            written = folder.rename_file(temporary.c_str(), folder, name.c_str());
-        if (!written)
-            folder.delete_file(temporary.c_str());
+        else
+        {
+            // A plain page of an older save stays plain.
+            KWEL_STRING temporary(name);
+            temporary.append(".tmp");
+            DATA_FILE* file = g_opener(folder, temporary.c_str());
+            written = file != nullptr;
+            if (file)
+            {
+                written = write_all(file, all.substr(0, start + RECAP_START.size())) && write_all(file, encoded) &&
+                          write_all(file, all.substr(end));
+                written = close_data_file(file) && written;
+            }
+            // Only a complete new page replaces the old one.
+            if (written)
+                written = folder.rename_file(temporary.c_str(), folder, name.c_str());
+            if (!written)
+                folder.delete_file(temporary.c_str());
+            // One form of a page at a time: the readers take the compressed one first.
+            const std::string stored = get_kept_file_stored_name(name.c_str());
+            if (written && does_file_exist(stored.c_str(), folder))
+                folder.delete_file(stored.c_str());
+        }
     }
     finish_report_maker();
     return written;

@@ -1,5 +1,6 @@
 #include "reports/games/game_log_page.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "util/file_operations.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
+#include "util/kept_game_file.h"
 
 namespace game_log_page_impl
 {
@@ -300,7 +302,7 @@ std::string make_box_score_link(const SCHEDULED_GAME* scheduled)
     FOLDER box_scores;
     TEMPLATES_ENGINE* link = get_template("game_log_box_score_link.tpl", true, TEMPLATE_KIND_REPORT);
     if (!link || !get_report_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES, &box_scores) ||
-        !does_file_exist(get_box_score_file_name(scheduled->game_id).c_str(), box_scores))
+        !does_kept_file_exist(get_box_score_file_name(scheduled->game_id).c_str(), box_scores))
         return std::string();
     link->clear_values();
     link->set_value("GAME_ID", std::to_string(scheduled->game_id).c_str());
@@ -336,9 +338,11 @@ KWEL_STRING make_game_log_file(int32_t game_id)
     std::snprintf(name, sizeof name, "log_%d.txt", static_cast<int>(game_id));
     KWEL_STRING result;
     FOLDER text_folder;
-    TEXT_FILE* log = nullptr;
-    if (get_report_folder(OPEN_GAME_FOLDER_TXT_LEAGUES, &text_folder))
-        log = text_folder.open_text_file(name, 0);
+    // The kept log, compressed or an older save's plain one; text files on disk are
+    // UTF-8, read into the internal form.
+    std::string log_bytes;
+    const bool log = get_report_folder(OPEN_GAME_FOLDER_TXT_LEAGUES, &text_folder) &&
+                     read_kept_file(text_folder, name, &log_bytes);
     if (log)
     {
         std::snprintf(name, sizeof name, "log_%d.html", static_cast<int>(game_id));
@@ -359,13 +363,21 @@ KWEL_STRING make_game_log_file(int32_t game_id)
         {
             write_page_start(templates.start, scheduled, league, file);
             GAME_LOG_WRITER writer(templates, file);
-            log->line_limit = GAME_LOG_LINE_LIMIT + 1;
-            std::vector<char> line(static_cast<size_t>(GAME_LOG_LINE_LIMIT) + 1);
-            while (log->read_line(line.data()))
+            const std::string internal = convert_utf8_to_internal(log_bytes.c_str(),
+                                                                   static_cast<int32_t>(log_bytes.size()));
+            std::string line;
+            for (size_t at = 0; at < internal.size();)
             {
+                size_t end = internal.find('\n', at);
+                if (end == std::string::npos)
+                    end = internal.size();
+                line.assign(internal, at, std::min<size_t>(end - at, static_cast<size_t>(GAME_LOG_LINE_LIMIT)));
+                at = end + 1;
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
                 // "[%" kind "]" TAB text: only the kind and the TAB in fifth place count.
-                if (std::strlen(line.data()) > 5 && line[4] == '\t')
-                    writer.add_line(line[2], line.data() + 5);
+                if (line.size() > 5 && line[4] == '\t')
+                    writer.add_line(line[2], line.c_str() + 5);
             }
             writer.finish();
             if (templates.end)
@@ -375,7 +387,6 @@ KWEL_STRING make_game_log_file(int32_t game_id)
             }
             close_data_file(file);
         }
-        close_text_file(log);
     }
     finish_report_maker();
     return result;

@@ -33,6 +33,7 @@
 #include "util/open_game.h"
 #include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
+#include "util/kept_game_file.h"
 
 namespace league_scores_page_impl
 {
@@ -610,7 +611,7 @@ std::string make_game_links(TEMPLATES_ENGINE* links, int32_t game_id)
     const FOLDER* logs = get_open_game_folder(OPEN_GAME_FOLDER_TXT_LEAGUES);
     const std::string id = std::to_string(game_id);
     const bool box = is_box_score_kept(game_id);
-    const bool log = logs != nullptr && does_file_exist(("log_" + id + ".txt").c_str(), *logs);
+    const bool log = logs != nullptr && does_kept_file_exist(("log_" + id + ".txt").c_str(), *logs);
     if (box && log)
     {
         links->clear_values();

@@ -54,6 +54,7 @@
 #include "util/open_game.h"
 #include "util/settings_profile.h"
 #include "util/txt_file_cache.h"
+#include "util/kept_game_file.h"
 
 namespace reports_set_run_impl
 {
@@ -367,14 +368,9 @@ bool is_listed_game(const SCHEDULED_GAME* game, int32_t league_id)
 // The player ids of "players/player_<id>.html" links of a stored page.
 void read_player_links(const FOLDER& folder, const char* name, std::set<int32_t>& ids)
 {
-    FILE* in = folder.open_file(name, "rb");
-    if (in == nullptr)
-        return;
     std::string text;
-    char buffer[16384];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        text.append(buffer, got);
-    close_file_stream(in);
+    if (!read_kept_file(folder, name, &text))
+        return;
     static constexpr const char PATTERN[] = "players/player_";
     for (size_t at = text.find(PATTERN); at != std::string::npos; at = text.find(PATTERN, at + 1))
     {
@@ -744,7 +740,7 @@ void REPORT_RUN::game_group()
             if (box && box_scores != nullptr)
             {
                 const KWEL_STRING name = get_box_score_file_name(game->game_id);
-                if (does_file_exist(name.c_str(), *box_scores) && set.check_escape() &&
+                if (does_kept_file_exist(name.c_str(), *box_scores) && set.check_escape() &&
                     set.get_profile()->get_value(REPORT_BOX_SCORE_FILE) != 0)
                     list_line(CODE_BOX_SCORES, name.c_str());
             }
@@ -752,7 +748,7 @@ void REPORT_RUN::game_group()
             {
                 char name[48];
                 std::snprintf(name, sizeof name, "log_%d.txt", static_cast<int>(game->game_id));
-                if (does_file_exist(name, *texts))
+                if (does_kept_file_exist(name, *texts))
                     page(REPORT_GAME_LOG_FILE, CODE_GAME_LOGS, args_of(game->game_id));
             }
         }

@@ -28,6 +28,9 @@ void post_rule5_loss_message(TEAM* team, PLAYER* player)
         return;
     MAIL_MESSAGE* m = start_letter(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_TRANSACTIONS, SENDER_TYPE_TEAM,
                                    team->team_id, get_club_manager_id(team));
+    // The player named: the letter is about a player who has left his club, which only
+    // informs him.
+    m->add_player_link(player->id);
     const std::string body = "The Office of the Commissioner has informed you that " + full_link(player) +
                              " was selected in the Rule 5 draft and is no longer part of your organization.";
     post_letter(m, full_name(player) + " Lost In Rule 5 Draft", body, false);

@@ -31,13 +31,18 @@ const char* get_role_text(uint8_t expectation)
     return expectation >= 2 && expectation <= 8 ? ROLE_TEXTS[expectation - 1] : ROLE_TEXTS[0];
 }
 
-void post_personal_letter(PLAYER* player, HUMAN_MANAGER* manager, int32_t category, const char* role)
+// told: whether the letter tells him with a notice, which stops his auto-play. A
+// player's word on his contract year, his veteran's view or the club's losing asks
+// nothing of him and waits in his mailbox; a complaint about his role or a trade demand
+// is his roster's business.
+void post_personal_letter(PLAYER* player, HUMAN_MANAGER* manager, int32_t category, const char* role, bool told)
 {
     if (player == nullptr || manager == nullptr)
         return;
     const TEAM* club = db != nullptr ? db->get_team(manager->team_id) : nullptr;
     MAIL_MESSAGE* m = start_letter(MAIL_DISTRIBUTION_PERSONAL, NEWS_CATEGORY_GENERAL, SENDER_TYPE_PLAYER, player->id,
                                    manager->id);
+    m->notify = told ? 1 : 0;
     const std::string subject = "Personal Message from " + get_short_position_text(player) + " " + full_name(player);
     const std::string body =
         role != nullptr
@@ -51,17 +56,17 @@ void post_personal_letter(PLAYER* player, HUMAN_MANAGER* manager, int32_t catego
 
 void post_contract_year_message(PLAYER* player, HUMAN_MANAGER* manager)
 {
-    player_letters_impl::post_personal_letter(player, manager, NEWS_TEXT_LETTER_CONTRACT_YEAR, nullptr);
+    player_letters_impl::post_personal_letter(player, manager, NEWS_TEXT_LETTER_CONTRACT_YEAR, nullptr, false);
 }
 
 void post_veteran_personal_message(PLAYER* player, HUMAN_MANAGER* manager)
 {
-    player_letters_impl::post_personal_letter(player, manager, NEWS_TEXT_LETTER_VETERAN, nullptr);
+    player_letters_impl::post_personal_letter(player, manager, NEWS_TEXT_LETTER_VETERAN, nullptr, false);
 }
 
 void post_losing_team_complaint_message(PLAYER* player, HUMAN_MANAGER* manager)
 {
-    player_letters_impl::post_personal_letter(player, manager, NEWS_TEXT_LETTER_LOSING_TEAM, nullptr);
+    player_letters_impl::post_personal_letter(player, manager, NEWS_TEXT_LETTER_LOSING_TEAM, nullptr, false);
 }
 
 void post_role_complaint_message(PLAYER* player, HUMAN_MANAGER* manager, bool trade_demand)
@@ -71,7 +76,7 @@ void post_role_complaint_message(PLAYER* player, HUMAN_MANAGER* manager, bool tr
         return;
     const std::string role = translated(get_role_text(player->expectation));
     post_personal_letter(player, manager, trade_demand ? NEWS_TEXT_LETTER_TRADE_DEMAND : NEWS_TEXT_LETTER_ROLE_COMPLAINT,
-                         role.c_str());
+                         role.c_str(), true);
 }
 
 void post_trade_demand_news(PLAYER* player, TEAM* team)

@@ -1,11 +1,11 @@
 // The game's scoring log as a text file, and a plain description of the current batted
 // ball for whoever tunes the ball-in-play model.
-#include "platform/data_file.h"
 #include "platform/kwel_string.h"
 #include "platform/text_file.h"
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/file_operations.h"
+#include "util/kept_game_file.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
 #include "util/vocabulary_texts.h"
@@ -14,8 +14,6 @@
 
 namespace game_log_file_impl
 {
-// A game's log is some tens of kilobytes.
-constexpr int32_t LOG_FILE_BUFFER_SIZE = 65536;
 
 // The text of value in a list, or fallback outside it.
 template <size_t N> const char* pick(const char* const (&texts)[N], int32_t value, const char* fallback)
@@ -48,13 +46,8 @@ void GAME::write_game_log()
         return;
     KWEL_STRING name("log_");
     name.append_long(scheduled_game->game_id).append(".txt");
-    // One file object for every game of the run: a season writes thousands of logs,
-    // and a fresh half-megabyte buffer for each would cost more than the writing.
-    static DATA_FILE file(LOG_FILE_BUFFER_SIZE);
     // The report site's change snapshot learns from this that its listing is out of date.
     count_history_write();
-    if (!open_data_file_savely_into(*folder, name.c_str(), SAVELY_CREATE, true, &file))
-        return;
     // The log is held as the file's lines already; text files on disk are UTF-8, and
     // only a log with a character past ASCII needs converting.
     const char* text = scoring_log.c_str();
@@ -68,15 +61,15 @@ void GAME::write_game_log()
         high |= c & 0x80;
         runs |= c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 1 : 0;
     }
+    // Kept compressed, as the box scores: a season of every league keeps tens of
+    // thousands.
     if (high == 0 && runs == 0)
-        file.check_transfer(file.write(text, length), length);
+        write_kept_file(*folder, name.c_str(), text, static_cast<size_t>(length > 0 ? length : 0));
     else
     {
         const std::string utf8 = convert_internal_to_utf8(text);
-        const auto size = static_cast<int32_t>(utf8.size());
-        file.check_transfer(file.write(utf8.data(), size), size);
+        write_kept_file(*folder, name.c_str(), utf8.data(), utf8.size());
     }
-    file.close();
 }
 
 void GAME::write_debug_play_description()

@@ -314,6 +314,18 @@ void collect_labels(HTML_ELEMENT_NODE* node, std::vector<std::pair<std::string, 
         collect_labels(node->get_child(i), out);
 }
 
+void collect_scripts(HTML_ELEMENT_NODE* node, std::vector<FIXED_SIZE_WM_SCRIPT*>* out)
+{
+    for (int32_t i = 0; i < node->scripts.count; ++i)
+    {
+        auto* label = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->scripts.items[i]);
+        if (label->text.get_text_length() > 0)
+            out->push_back(label);
+    }
+    for (int32_t i = 0; i < node->get_child_count(); ++i)
+        collect_scripts(node->get_child(i), out);
+}
+
 int16_t y_of(const std::vector<std::pair<std::string, int16_t>>& labels, const std::string& text)
 {
     for (const auto& [t, y] : labels)
@@ -350,4 +362,39 @@ TEST_F(HtmlPixels, ACellsLinesDoNotTakeTheHeightOfTheCellBeforeIt)
     EXPECT_EQ(y_of(labels, "two") - y_of(labels, "one"), line) << "the second line of a cell beside a taller one";
     EXPECT_EQ(y_of(labels, "three"), y_of(labels, "a"));
     EXPECT_EQ(y_of(labels, "four"), y_of(labels, "two")) << "the cells of a row step down one by one";
+}
+
+// Text beside a picture column wraps within what the column leaves of its table: the
+// first line of an article ran the picture's width past the box it stands in.
+TEST_F(HtmlPixels, ACellBesideAPictureColumnWrapsInsideItsTable)
+{
+    BROWSER browser;
+    browser.set_view_width(400);
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><title>p</title></head><body><table width=\"100%\" cellspacing=\"4\" cellpadding=\"0\"><tr>"
+        "<td width=\"70%\" valign=\"top\"><table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
+        "<td width=\"1\"><img src=\"pixel.gif\" alt=\"\" width=\"60\" height=\"80\"></td>"
+        "<td>The first line of the story runs on well past the width of the cell beside the picture, and "
+        "the story goes on for a while after that so that it wraps more than once.</td></tr></table></td>"
+        "<td>right</td></tr></table></body></html>"));
+    auto* content = new WM_SCREEN_OBJECT(true);
+    content->width = 420;
+    content->height = 300;
+    manager->get_area_container(2)->add_object(content, false);
+    content->move_to(0, 0);
+    browser.layout_page(content, 280);
+    frame();
+    HTML_ELEMENT_NODE* outer_cell = first_of(browser.get_parser()->get_body(), HTML_TD);
+    HTML_ELEMENT_NODE* inner = first_of(outer_cell, HTML_TABLE_ELEMENT);
+    ASSERT_NE(inner, nullptr);
+    HTML_ELEMENT_NODE* text_cell = first_of(inner, HTML_TD)->parent->get_child(1);
+    std::vector<FIXED_SIZE_WM_SCRIPT*> lines;
+    collect_scripts(text_cell, &lines);
+    ASSERT_GE(lines.size(), 2u);
+    // The table's 70 % share, and the view.
+    const int32_t share_right = outer_cell->x + 400 * 70 / 100;
+    for (const FIXED_SIZE_WM_SCRIPT* line : lines)
+    {
+        EXPECT_LE(line->x + line->width, share_right) << line->text.value.text;
+    }
 }

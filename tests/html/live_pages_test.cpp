@@ -13,6 +13,7 @@
 #include "tests/reports/report_sets/simulated_league.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
+#include "util/kept_game_file.h"
 
 namespace live_pages_test
 {
@@ -28,8 +29,10 @@ std::string news_path(const char* sub)
 std::string first_box_score()
 {
     for (const auto& entry : fs::directory_iterator(news_path("pages/box_scores")))
-        if (entry.path().filename().string().rfind("game_box_", 0) == 0)
-            return entry.path().filename().string();
+        if (const std::string name = entry.path().filename().string(); name.rfind("game_box_", 0) == 0)
+            // The page's name; the program keeps it compressed beside it.
+            return name.size() > 3 && name.compare(name.size() - 3, 3, ".gz") == 0 ? name.substr(0, name.size() - 3)
+                                                                                    : name;
     return std::string();
 }
 
@@ -56,16 +59,17 @@ TEST_F(LivePagesTest, AGameSavedWithItsPagesInTheLiveFolderStillShowsItsBoxScore
     fs::rename(news_path("pages"), news_path("html"));
     ASSERT_TRUE(db->create_folder_tree());
     EXPECT_FALSE(fs::exists(fs::symlink_status(news_path("html"))));
-    ASSERT_TRUE(fs::is_regular_file(news_path("pages/box_scores/") + box));
+    ASSERT_TRUE(fs::is_regular_file(news_path("pages/box_scores/") + box + ".gz"));
 
     FOLDER folder;
     ASSERT_EQ(shown_page("../box_scores/" + box, &folder), box);
-    EXPECT_TRUE(does_file_exist(box.c_str(), folder));
+    EXPECT_TRUE(does_kept_file_exist(box.c_str(), folder));
     EXPECT_EQ(fs::path(folder.get_path()).lexically_normal(),
               fs::path(news_path("pages/box_scores")).lexically_normal());
 
     // A player the box score names: his page is made where the browser reads it.
-    const std::string text = kwel_test::read_file(news_path("pages/box_scores/") + box);
+    std::string text;
+    ASSERT_TRUE(read_kept_file(folder, box.c_str(), &text));
     std::smatch player;
     ASSERT_TRUE(std::regex_search(text, player, std::regex("\\.\\./players/player_[0-9]+\\.html")));
     const std::string page = shown_page(player.str(), &folder);

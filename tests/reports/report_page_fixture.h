@@ -22,6 +22,7 @@
 #include "text/text_settings.h"
 #include "util/number_texts.h"
 #include "util/open_game.h"
+#include "util/kept_game_file.h"
 
 namespace report_page_fixture
 {
@@ -109,9 +110,13 @@ class ReportPageTest : public game_fixture::GameFixture
     }
 
     std::string folder_path(OPEN_GAME_FOLDER which) const { return get_open_game_folder(which)->get_path(); }
+    // A page as its readers get it: the kept box scores and logs are stored compressed.
     std::string read_page(OPEN_GAME_FOLDER which, const std::string& name) const
     {
-        return kwel_test::read_file(folder_path(which) + "/" + name);
+        FOLDER folder;
+        folder.set_from_absolute_path(folder_path(which).c_str());
+        std::string text;
+        return read_kept_file(folder, name.c_str(), &text) ? text : std::string();
     }
     // Gives every played game a kept box score and game log, as a world that keeps them
     // all has: pages link those only where they were kept. An id of `except` keeps none.

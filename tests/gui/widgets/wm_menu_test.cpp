@@ -112,6 +112,34 @@ TEST_F(Menu, MenuMovesUpByItsOverlapWithTheBounds)
     EXPECT_EQ(m->alternation_count, 2);
 }
 
+// A separator style without pictures draws a thin line of its colour across a short row
+// of the menu's own background, not a filled row an entry high.
+TEST_F(Menu, ASeparatorWithoutPicturesIsAThinLineInsideItsRow)
+{
+    list.bg_colour = 0xFFE0E4EC;
+    item.bg_colour = 0xFFE0E4EC;
+    WM_STYLE_SET separator;
+    separator.bg_colour = 0xFFAAB0BE;
+    auto* m = new WM_FLOATING_MENU(10, 10, nullptr, &list, nullptr, &item, nullptr, false, false, &separator, nullptr,
+                                   nullptr, &still, nullptr);
+    manager->get_area_container(2)->add_top_level_object(m, false);
+    m->add_item("Save Game", nullptr, 0, 0, false);
+    m->add_item("Quit", nullptr, 0, 1, true);
+    frame();
+    WM_SCREEN_OBJECT* first = m->get_grid()->get_cell(0, 0);
+    WM_SCREEN_OBJECT* line = m->get_grid()->get_cell(0, 1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_LT(line->height, first->height) << "shorter than an entry";
+    const int16_t middle = static_cast<int16_t>(line->y + line->height / 2);
+    const int16_t across = static_cast<int16_t>(line->x + line->width / 2);
+    EXPECT_EQ(pixel(across, middle), 0xAAB0BEu) << "the line";
+    EXPECT_EQ(pixel(across, line->y), 0xE0E4ECu) << "the menu above it";
+    EXPECT_EQ(pixel(across, static_cast<int16_t>(line->y + line->height - 1)), 0xE0E4ECu) << "and below it";
+    // The entry after it is drawn.
+    EXPECT_STREQ(static_cast<WM_BUTTON*>(m->get_grid()->get_cell(0, 2))->get_text(), "Quit");
+    EXPECT_GT(m->get_grid()->get_cell(0, 2)->y, middle);
+}
+
 TEST_F(Menu, TypeAheadCyclesThroughMatchingItems)
 {
     WM_FLOATING_MENU* m = popup(10, 10);

@@ -105,6 +105,15 @@ class MessageStoreTest : public database_game_fixture::DatabaseGameTest
         return message;
     }
 
+    // A letter to manager 1 from sender (the object sender_type names) naming players.
+    MAIL_MESSAGE* make_letter(int32_t sender_type, int32_t sender, std::vector<int32_t> players = {})
+    {
+        MAIL_MESSAGE* message = make_message({MAIL_DISTRIBUTION_PERSONAL, 1, std::move(players), {}, {}});
+        message->sender_type = sender_type;
+        message->owner_id = sender;
+        return message;
+    }
+
     int32_t post(MAIL_MESSAGE* message, bool high_priority = false)
     {
         database->post_message(message, high_priority);
@@ -235,7 +244,7 @@ TEST_F(MessageStoreTest, NoticesGoToTheCurrentManagerOnly)
         manager->notify_trade_proposal = c.notify_trades;
         manager->notify_personal_message = c.notify_personal;
         database->current_manager = c.current ? manager : nullptr;
-        MAIL_MESSAGE* message = make_message({MAIL_DISTRIBUTION_PERSONAL, 1, {}, {}, {}});
+        MAIL_MESSAGE* message = make_letter(SENDER_TYPE_PLAYER, 1);
         message->action_id = c.trade;
         message->notify = c.notify;
         const int32_t id = post(message, c.trade != 0);
@@ -255,7 +264,7 @@ TEST_F(MessageStoreTest, ANoticeWaitingToBeShownKeepsItsPlace)
     database->add_trade(new TRADE(2, 1));
     HUMAN_MANAGER* manager = manager_at(1, 1, 1, LEAGUE_A, 3);
     database->current_manager = manager;
-    post(make_message({MAIL_DISTRIBUTION_PERSONAL, 1, {}, {}, {}}));
+    post(make_letter(SENDER_TYPE_PLAYER, 1));
     MAIL_MESSAGE* proposal = make_message({MAIL_DISTRIBUTION_PERSONAL, 1, {}, {}, {}});
     proposal->action_id = 1;
     post(proposal, true);
@@ -264,6 +273,59 @@ TEST_F(MessageStoreTest, ANoticeWaitingToBeShownKeepsItsPlace)
     reset_pending_alert();
     post(make_message({MAIL_DISTRIBUTION_NEWS, 0, {}, {1}, {LEAGUE_A}}));
     EXPECT_FALSE(get_pending_alert().pending);
+}
+
+// Which letters stop his auto-play: those that ask something of him or concern his
+// major-league club (Alpha, whose affiliate is Gamma); the rest reach his mailbox only.
+TEST_F(MessageStoreTest, OnlyMailThatConcernsHisClubTellsHimOfIt)
+{
+    struct CASE
+    {
+        const char* what;
+        int32_t distribution;
+        int32_t sender_type;
+        int32_t sender;
+        std::vector<int32_t> players;
+        int32_t action;
+        bool told;
+    };
+    const CASE cases[] = {
+        {"a player of his club writes", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_PLAYER, 1, {1}, 0, true},
+        {"a player of his farm club writes", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_PLAYER, 3, {3}, 0, false},
+        {"a player of another club writes", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_PLAYER, 2, {2}, 0, false},
+        {"his club's owner or league office", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_TEAM, 1, {}, 0, true},
+        {"about a player of his club", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_TEAM, 1, {1}, 0, true},
+        {"about a player who left his club", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_TEAM, 1, {2}, 0, false},
+        {"his farm club's staff leaving", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_TEAM, 3, {}, 0, false},
+        {"a scout's report", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_STAFF, 7, {1}, 0, false},
+        {"a job offer of another club", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_TEAM, 4, {}, MAIL_ACTION_JOB_OFFER,
+         true},
+        {"an option year to decide", MAIL_DISTRIBUTION_PERSONAL, SENDER_TYPE_TEAM, 1, {3}, MAIL_ACTION_OPTION_YEAR,
+         true},
+        {"an announcement to every manager", MAIL_DISTRIBUTION_NEWS, SENDER_TYPE_LEAGUE, 0, {}, 0, false},
+    };
+    HUMAN_MANAGER* manager = manager_at(1, 1, 1, LEAGUE_A, 3);
+    database->current_manager = manager;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        reset_pending_alert();
+        manager->mail_notice_told = 0;
+        MAIL_MESSAGE* message = make_letter(c.sender_type, c.sender, c.players);
+        message->action_id = c.action;
+        if (c.distribution == MAIL_DISTRIBUTION_NEWS)
+        {
+            message->distribution = MAIL_DISTRIBUTION_NEWS;
+            message->human_manager_id = -1;
+            message->add_league_link(LEAGUE_A);
+        }
+        const int32_t id = post(message);
+        // Every one of them reaches his mailbox.
+        EXPECT_EQ(recipients_of(id), std::set<int32_t>{1});
+        EXPECT_EQ(get_pending_alert().pending, c.told);
+        for (int32_t i = 0; i < database->message_recipients.count; ++i)
+            static_cast<MESSAGE_RECIPIENT*>(database->message_recipients.items[i])->is_read = 1;
+    }
 }
 
 // A season of letters and announcements: he is told of personal mail once while some
@@ -295,8 +357,9 @@ TEST_F(MessageStoreTest, PersonalMailIsToldOnceWhileSomeOfItIsUnread)
         {"an announcement while letters are unread", STEP::ANNOUNCEMENT, nullptr},
         {"a trade proposal keeps its own notice", STEP::PROPOSAL, "You have received a trade proposal!"},
         {"all read", STEP::READ_ALL, nullptr},
-        {"an announcement after he read everything", STEP::ANNOUNCEMENT, personal},
-        {"a letter while the announcement is unread", STEP::LETTER, nullptr},
+        {"an announcement after he read everything asks nothing of him", STEP::ANNOUNCEMENT, nullptr},
+        {"a letter while only the announcement is unread", STEP::LETTER, personal},
+        {"a second letter while the first is unread again", STEP::LETTER, nullptr},
         {"he opens his mail and reads nothing", STEP::OPEN_MAIL, nullptr},
         {"a letter after he opened his mail", STEP::LETTER, personal},
         {"all read again", STEP::READ_ALL, nullptr},
@@ -312,7 +375,7 @@ TEST_F(MessageStoreTest, PersonalMailIsToldOnceWhileSomeOfItIsUnread)
         switch (c.step)
         {
         case STEP::LETTER:
-            post(make_message({MAIL_DISTRIBUTION_PERSONAL, 1, {}, {}, {}}));
+            post(make_letter(SENDER_TYPE_PLAYER, 1));
             break;
         case STEP::ANNOUNCEMENT:
             post(make_message({MAIL_DISTRIBUTION_NEWS, -1, {}, {}, {LEAGUE_A}}));

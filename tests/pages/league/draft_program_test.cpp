@@ -364,7 +364,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     const std::vector<RGB> row_ground = grab(peer, window, info_x + 6, info_y, 1, info_h);
     click(peer, window, 858, 669);
     usleep(1500000);
-    click(peer, window, 869, 607);
+    // "Complete Draft", the menu's first line, over its separator and two more lines.
+    click(peer, window, 869, 614);
     ASSERT_TRUE(wait_for(10000, notice_shown));
     save_draft_picture(peer, window, pictures, "12_question.png");
     click(peer, window, 698, 445);
@@ -433,10 +434,10 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     const std::string world_file = saved_games() + "/draft league.lg/world.dat";
     const auto world_saved = fs::last_write_time(world_file);
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-    click(peer, window, 90, 153);
+    click(peer, window, 90, 139);
     EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world_file) != world_saved; }));
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 338); }));
+    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }));
     press_key(peer, window, XK_Return);
     XCloseDisplay(peer);
     {

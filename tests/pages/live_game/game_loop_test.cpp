@@ -53,6 +53,7 @@
 #include "tests/pages/live_game/played_figures.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "util/random_numbers.h"
+#include "util/kept_game_file.h"
 
 namespace
 {
@@ -205,7 +206,7 @@ TEST_F(GameLoopTest, AWholeGameThroughTheLoopEndsOnTheBoxScoresAndLeaves)
     EXPECT_GT(decisions, 100);
     EXPECT_GT(plays, 10);
     const std::string box = "game_box_" + std::to_string(scheduled->game_id) + ".html";
-    EXPECT_TRUE(std::filesystem::exists(database->html_box_scores_folder->get_path(box.c_str())));
+    EXPECT_TRUE(does_kept_file_exist(box.c_str(), *database->html_box_scores_folder));
     EXPECT_NE(p->leave_button, nullptr);
     EXPECT_EQ(0, scheduled->played);
     ASSERT_EQ(WM_RESULT_RECREATE_ALL_PAGES, p->handle(p->leave_button, GAME_LEAVE, 0));
@@ -1032,8 +1033,8 @@ TEST_F(GameLoopTest, TheRecapIsEscapedInTheBoxScoreAndPostedAsNewsOnLeaving)
     p->handle(p->recap_headline_entry, GAME_RECAP_HEADLINE, 0);
     ASSERT_EQ(WM_RESULT_RECREATE_PAGE, p->handle(p->recap_button, GAME_WRITE_RECAP, 0));
     const std::string box = "game_box_" + std::to_string(scheduled->game_id) + ".html";
-    std::ifstream in(database->html_box_scores_folder->get_path(box.c_str()));
-    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string html;
+    EXPECT_TRUE(read_kept_file(*database->html_box_scores_folder, box.c_str(), &html));
     EXPECT_EQ(html.find("<script>alert"), std::string::npos);
     EXPECT_NE(html.find("&#060;script&#062;alert(1)&#060;/script&#062; &amp; &quot;O&#039;Neil&quot;<BR>second line"),
               std::string::npos);
@@ -1151,7 +1152,7 @@ TEST_F(GameLoopTest, AComputerGameWatchedPlaysAsTheGameUnseenAndTheWorldPlaysAlo
     {
         EXPECT_EQ(1, other->played) << other->game_id;
         const std::string box = "game_box_" + std::to_string(other->game_id) + ".html";
-        EXPECT_TRUE(std::filesystem::exists(database->html_box_scores_folder->get_path(box.c_str()))) << box;
+        EXPECT_TRUE(does_kept_file_exist(box.c_str(), *database->html_box_scores_folder)) << box;
     }
     fresh_world();
     const std::string watched = watch(false);

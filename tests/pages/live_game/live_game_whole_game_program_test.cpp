@@ -64,6 +64,7 @@
 #include "tests/platform/x_test_support.h"
 #include "util/baseball_code_texts.h"
 #include "util/page_link.h"
+#include "util/kept_game_file.h"
 
 namespace
 {
@@ -345,7 +346,7 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
         viewer->handle(viewer->leave_button, REPLAY_LEAVE, 0);
         reset_platform_clock();
         fs::remove(database->replays_folder->get_path(get_replay_file_name(game_id).c_str()));
-        fs::remove(database->html_box_scores_folder->get_path(box_name().c_str()));
+        delete_kept_file(*database->html_box_scores_folder, box_name().c_str());
     }
     static int32_t entry_row(WM_LIST_BOX* list, WM_BUTTON* entry)
     {
@@ -512,13 +513,18 @@ TEST_F(LiveGameWholeGameProgram, ChangesMadeByMouseDuringTheGameHoldToItsEnd)
     picture("network.png");
     // The box score of the game in progress, written when its tab is shown.
     program_driver::send_click(peer, window, box_scores_tab);
-    const fs::path box_file = fs::path(database->html_box_scores_folder->get_path(box_name().c_str()));
-    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return fs::exists(box_file); }))
+    // The program keeps it compressed; its reader gives the page.
+    const auto box_page = [&]
+    {
+        std::string text;
+        return read_kept_file(*database->html_box_scores_folder, box_name().c_str(), &text) ? text : std::string();
+    };
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return !box_page().empty(); }))
         << "the box scores tab wrote no page during the game";
     program_driver::wait_for_quiet_rect(peer, window, content_band, 4, 10000);
     picture("box_scores_during_game.png");
     {
-        const std::string during = kwel_test::read_file(box_file.string());
+        const std::string during = box_page();
         const TEAM* away = database->get_team(scheduled->away_team);
         ASSERT_NE(away, nullptr);
         EXPECT_NE(during.find(away->name.c_str()), std::string::npos) << "the page names the visitors";
@@ -651,8 +657,8 @@ TEST_F(LiveGameWholeGameProgram, ChangesMadeByMouseDuringTheGameHoldToItsEnd)
             << "the log names the reliever";
     }
     // The box score page shows each club's runs in its line.
-    std::ifstream in(database->html_box_scores_folder->get_path(box_name().c_str()));
-    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string html;
+    read_kept_file(*database->html_box_scores_folder, box_name().c_str(), &html);
     ASSERT_FALSE(html.empty());
     EXPECT_NE(html.find(">" + std::to_string(played->runs0) + "<"), std::string::npos);
     EXPECT_NE(html.find(">" + std::to_string(played->runs1) + "<"), std::string::npos);

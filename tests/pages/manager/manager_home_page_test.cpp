@@ -540,6 +540,7 @@ class SCRIPTED_DAY final : public DAY_STEP_ROUTINES
     int32_t attempts = 0;
     int32_t days = 0;
     int32_t manager_id = 0;
+    int32_t team_id = 0; // the club whose office writes the day's letter
 
     bool check_day_can_start(WORLD& world) override
     {
@@ -558,10 +559,13 @@ class SCRIPTED_DAY final : public DAY_STEP_ROUTINES
         else if (event == MAIL)
         {
             auto* m = new MAIL_MESSAGE();
-            m->subject = "Scouting Report";
-            m->body = "He can hit.";
+            m->subject = "Budget Letter";
+            m->body = "Spend less.";
             m->distribution = MAIL_DISTRIBUTION_PERSONAL;
             m->human_manager_id = manager_id;
+            // His own club's letter: mail that concerns him tells him with a notice.
+            m->sender_type = SENDER_TYPE_TEAM;
+            m->owner_id = team_id;
             m->date = world.date;
             // High priority: the post itself raises the notice.
             db->post_message(m, true);
@@ -608,6 +612,7 @@ TEST_F(ManagerHomeTest, AutoPlayTodayPostsTheDaysMailAndItsNoticeShows)
     SCRIPTED_DAY day;
     day.event = SCRIPTED_DAY::MAIL;
     day.manager_id = hm->id;
+    day.team_id = hm->team_id;
     DAY_STEP_ROUTINES* before = install_day_step_routines(&day);
     MANAGER_HOME_PAGE* page = show_home(1);
     EXPECT_EQ(page->handle_page(nullptr, HOME_AUTO_PLAY_TODAY, 0), WM_RESULT_RECREATE_ALL_PAGES);
@@ -619,14 +624,14 @@ TEST_F(ManagerHomeTest, AutoPlayTodayPostsTheDaysMailAndItsNoticeShows)
     page = show_home(1);
     ASSERT_GE(page->home_messages.count, 1);
     auto* newest = static_cast<MAIL_MESSAGE*>(page->home_messages.items[0]);
-    EXPECT_EQ(std::string(newest->subject.c_str()), "Scouting Report");
+    EXPECT_EQ(std::string(newest->subject.c_str()), "Budget Letter");
     EXPECT_EQ(page->selected_message_id, newest->message_id);
     MESSAGE_RECIPIENT* entry = db->find_message_recipient(newest->message_id, hm->id);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->is_read, 0);
     for (int i = 0; i < 3; ++i)
         frame();
-    EXPECT_NE(find_button(page->message_list_panel, "Scouting Report"), nullptr);
+    EXPECT_NE(find_button(page->message_list_panel, "Budget Letter"), nullptr);
     EXPECT_FALSE(is_pending_alert());
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "Attention!|You have received a personal message!"), 1);
 }

@@ -118,10 +118,10 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     // Save Game, then Quit and Yes.
     const auto written = fs::last_write_time(world);
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
-    click(peer, window, 90, 153);
+    click(peer, window, 90, 139);
     EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; })) << "Save Game wrote nothing";
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
-    EXPECT_TRUE(after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 338); }))
+    EXPECT_TRUE(after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
     XCloseDisplay(peer);

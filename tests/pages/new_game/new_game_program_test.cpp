@@ -348,14 +348,14 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     const auto world_saved = fs::last_write_time(saved_games() + "/first league.lg/world.dat");
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
         << "the game menu did not open";
-    click(peer, window, 90, 153);
+    click(peer, window, 90, 139);
     EXPECT_TRUE(wait_for(
         20000,
         [&] { return fs::last_write_time(saved_games() + "/first league.lg/world.dat") != world_saved; }))
         << "Save Game did not rewrite world.dat";
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
         << "the game menu did not open";
-    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 338); }))
+    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
     XCloseDisplay(peer);
@@ -526,7 +526,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     // Quit without a question left: the window's close answered by the program.
     EXPECT_TRUE(after2(60, 28, 60, 120, [&] { click(peer, second, 70, 10); }))
         << "the game menu did not open";
-    EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, second, 90, 338); }))
+    EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, second, 90, 302); }))
         << "no question after Quit";
     press_key(peer, second, XK_Return);
     XCloseDisplay(peer);

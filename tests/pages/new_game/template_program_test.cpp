@@ -49,7 +49,7 @@ std::string listing(const std::string& folder)
 constexpr int LEFT_PANEL_X = (WIDTH / 3 + 60) / 2;
 constexpr int FICTIONAL_BUTTON_Y = 439;
 constexpr int TEMPLATES_X = 139, TEMPLATES_Y = 669;
-constexpr int MENU_LOAD_Y = 619, MENU_SAVE_Y = 645;
+constexpr int MENU_LOAD_Y = 625, MENU_SAVE_Y = 645;
 constexpr int LIST_X = 20, LIST_Y = 472, LIST_W = 370, LIST_H = 60;
 constexpr int DIALOG_LEFT = (WIDTH - 500) / 2, DIALOG_TOP = (HEIGHT - 300) / 2;
 

@@ -65,6 +65,7 @@
 #include "tests/platform/x_test_support.h"
 #include "util/open_game.h"
 #include "util/page_link.h"
+#include "util/kept_game_file.h"
 
 namespace
 {
@@ -400,7 +401,7 @@ class PlayerLogsProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         auto* browser = dynamic_cast<BROWSER_PAGE*>(content_page());
         ASSERT_NE(browser, nullptr) << "the result opens no browser page";
         EXPECT_EQ(std::string(browser->html_filename.c_str()), "game_box_" + std::to_string(box_game_id) + ".html");
-        ASSERT_TRUE(fs::exists(std::string(browser->html_disk_manager.get_path(browser->html_filename.c_str()))))
+        ASSERT_TRUE(does_kept_file_exist(browser->html_filename.c_str(), browser->html_disk_manager))
             << "the world kept no box score of the game: "
             << (hooks.errors.empty() ? "" : hooks.errors.front());
         for (int i = 0; i < 10; ++i)

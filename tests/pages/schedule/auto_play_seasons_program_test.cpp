@@ -56,6 +56,7 @@
 #include "season/news/letter_and_notice_composers.h"
 #include "season/news/report_and_award_composers.h"
 #include "text/template_cache.h"
+#include "text/text_engine.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -97,6 +98,17 @@ WM_SCREEN_OBJECT* record_box(const char* title, const char* text, const PAGE_BAS
     return &sentinel;
 }
 
+// Bytes of every file under the folder.
+uintmax_t folder_size(const std::string& path)
+{
+    uintmax_t total = 0;
+    std::error_code failed;
+    for (const auto& entry : fs::recursive_directory_iterator(path, failed))
+        if (entry.is_regular_file(failed))
+            total += entry.file_size(failed);
+    return total;
+}
+
 bool contains(const std::string& text, const char* part)
 {
     return text.find(part) != std::string::npos;
@@ -127,7 +139,7 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
         install_shell();
         shell_services().show_start_screen = [] {};
         set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
-        for (const char* folder : {"database", "schedules", "templates"})
+        for (const char* folder : {"database", "schedules", "templates", "text"})
             fs::copy(kwel_test::source_folder() + "/data/" + folder, paths.custom + "/" + folder,
                      fs::copy_options::recursive);
         reset_data_versions();
@@ -140,6 +152,9 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
         install_letter_and_notice_composers();
         install_report_and_award_composers(true);
         txt_file_cache = new TXT_FILE_CACHE();
+        // The letters' subjects and bodies come from the shipped text file, as at start-up.
+        g_text_engine = new TEXT_ENGINE();
+        ASSERT_TRUE(g_text_engine->load_default_text_file());
         // The simple auto-play display: the main menu's command runs its days at once.
         local_user.auto_play_display = 0;
         new UPPER_AREA_PAGE();
@@ -159,6 +174,8 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
                 delete o;
         manager.reset();
         reset_txt_file_cache();
+        delete g_text_engine;
+        g_text_engine = nullptr;
         install_report_and_award_composers(false);
         uninstall_letter_and_notice_composers();
         clear_templates();
@@ -329,8 +346,11 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
 
     // "Auto-Play until next Year" until the third season's opening day has passed.
     int32_t runs = 0;
+    uintmax_t folder_after_first_season = 0;
     while (++runs < 400)
     {
+        if (folder_after_first_season == 0 && db->world->date.get_year() > first_year)
+            folder_after_first_season = folder_size(db->game_folder->get_path());
         const LEAGUE* major = db->get_league(MAJOR_LEAGUE_ID);
         if (db->world->date.get_year() == third_year && major != nullptr && major->league_state == 2)
             break;
@@ -345,6 +365,11 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("[ measured ] %d runs, %zu boxes, %.0f s\n", runs, boxes.size(), seconds);
     ASSERT_EQ(db->world->date.get_year(), third_year) << "the third season was not reached";
+    // A season of every league's games kept (box scores and logs) in a folder a user's
+    // disk holds without notice.
+    std::printf("[ measured ] game folder after the first season: %.0f MB\n",
+                static_cast<double>(folder_after_first_season) / 1e6);
+    EXPECT_LT(folder_after_first_season, 200u * 1000u * 1000u);
 
     // Each season's boxes, by what they tell, for the record of the run.
     std::map<int32_t, std::map<std::string, int32_t>> by_year;
@@ -365,9 +390,28 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
     for (const auto& [year, kinds] : by_year)
     {
         int32_t total = 0;
+        int32_t injuries = 0;
         for (const auto& [kind, count] : kinds)
+        {
             total += count;
+            if (kind == "his player's injury")
+                injuries += count;
+        }
         std::printf("[ measured ] %d: %d boxes\n", year, total);
+        // His mail, his trade proposals, the drafts, his designations, returns from the
+        // disabled list and his roster: at most 15 stops a whole season. The injuries of
+        // his players stop him by his settings' default limit (out at least 3 days), as
+        // many as the season's injuries are.
+        if (year < third_year)
+        {
+            EXPECT_LE(total - injuries, 15) << year;
+        }
+        // A mail notice only for letters that concern his club: about one a month.
+        const auto mail = kinds.find("You have received a personal message!");
+        if (mail != kinds.end())
+        {
+            EXPECT_LE(mail->second, 14) << year;
+        }
         for (const auto& [kind, count] : kinds)
             std::printf("               %3d  %s\n", count, kind.c_str());
     }

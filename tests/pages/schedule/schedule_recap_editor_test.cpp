@@ -25,6 +25,7 @@
 #include "pages/schedule/schedule_page_commands.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "util/open_game.h"
+#include "util/kept_game_file.h"
 
 namespace
 {
@@ -54,6 +55,14 @@ class ScheduleRecapEditor : public SchedulePagesTest
     OPEN_GAME_HOOKS* open_game_before = nullptr;
     SCHEDULED_GAME* game = nullptr;
     std::string page_path;
+    // The box score as its readers get it.
+    std::string page_text() const
+    {
+        std::string text;
+        EXPECT_TRUE(read_kept_file(*get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES),
+                                   fs::path(page_path).filename().c_str(), &text));
+        return text;
+    }
 
     void SetUp() override
     {
@@ -74,7 +83,7 @@ class ScheduleRecapEditor : public SchedulePagesTest
         ASSERT_NE(game, nullptr);
         page_path = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES)->get_path(
             ("game_box_" + std::to_string(game->game_id) + ".html").c_str());
-        ASSERT_TRUE(fs::exists(page_path));
+        ASSERT_TRUE(fs::exists(page_path + ".gz")) << "kept compressed";
         new LEAGUE_SCHEDULE_PAGE();
         schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
         ASSERT_NE(schedule, nullptr);
@@ -135,7 +144,7 @@ class ScheduleRecapEditor : public SchedulePagesTest
     }
     std::string recap_block() const
     {
-        const std::string page = kwel_test::read_file(page_path);
+        const std::string page = page_text();
         const size_t start = page.find("<!--RECAP_START-->");
         const size_t end = page.find("<!--RECAP_END-->");
         return start == std::string::npos || end == std::string::npos ? "" : page.substr(start, end - start);
@@ -180,29 +189,33 @@ TEST_F(ScheduleRecapEditor, SavedRecapIsEscapedLinkedPostedAndReadBackAsTyped)
     EXPECT_EQ(std::string(again->recap_text.c_str()), typed);
     EXPECT_FALSE(again->send_as_news);
     EXPECT_FALSE(again->news_box->checked);
-    const std::string page_before = kwel_test::read_file(page_path);
+    const std::string page_before = page_text();
     EXPECT_EQ(press(again, EDIT_RECAP_DIALOG::SAVE_COMMAND), WM_RESULT_CLOSE_TOP_LEVEL);
     close(again);
-    EXPECT_EQ(kwel_test::read_file(page_path), page_before) << "a second save escaped the recap again";
+    EXPECT_EQ(page_text(), page_before) << "a second save escaped the recap again";
     EXPECT_EQ(news_count("Big "), 1);
 }
 
 TEST_F(ScheduleRecapEditor, CancelWritesNothing)
 {
-    const std::string before = kwel_test::read_file(page_path);
+    const std::string before = page_text();
     EDIT_RECAP_DIALOG* dialog = open_editor();
     ASSERT_NE(dialog, nullptr);
     type(dialog, "Not kept", "Never saved");
     EXPECT_EQ(press(dialog, EDIT_RECAP_DIALOG::CANCEL_COMMAND), WM_RESULT_CLOSE_TOP_LEVEL);
     close(dialog);
-    EXPECT_EQ(kwel_test::read_file(page_path), before);
+    EXPECT_EQ(page_text(), before);
     EXPECT_STREQ(game->recap.c_str(), "");
     EXPECT_EQ(news_count("Not kept"), 0);
 }
 
 TEST_F(ScheduleRecapEditor, AFailedWriteKeepsTheOldPageAndSaysSo)
 {
-    const std::string before = kwel_test::read_file(page_path);
+    // An older save's plain page, which is rewritten plain through the opener.
+    const std::string plain = page_text();
+    fs::remove(page_path + ".gz");
+    kwel_test::write_file(page_path, plain);
+    const std::string before = page_text();
     install_recap_file_opener(open_failing);
     EDIT_RECAP_DIALOG* dialog = open_editor();
     ASSERT_NE(dialog, nullptr);
@@ -210,11 +223,12 @@ TEST_F(ScheduleRecapEditor, AFailedWriteKeepsTheOldPageAndSaysSo)
     hooks.errors.clear();
     EXPECT_FALSE(dialog->save_recap());
     close(dialog);
-    EXPECT_EQ(kwel_test::read_file(page_path), before);
+    EXPECT_EQ(page_text(), before);
     ASSERT_EQ(hooks.errors.size(), 1u);
     EXPECT_NE(hooks.errors[0].find("EDIT_RECAP_DIALOG::"), std::string::npos) << hooks.errors[0];
     for (const auto& entry : fs::directory_iterator(fs::path(page_path).parent_path()))
-        EXPECT_EQ(entry.path().extension(), ".html") << entry.path() << " was left behind";
+        EXPECT_TRUE(entry.path().extension() == ".html" || entry.path().extension() == ".gz")
+            << entry.path() << " was left behind";
 }
 
 TEST_F(ScheduleRecapEditor, InAnOnlineLeagueOnlyTheClubsManagersAndTheCommissionerWrite)

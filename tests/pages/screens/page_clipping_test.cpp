@@ -55,6 +55,7 @@
 #include "app/framework/app_test_install.h"
 #include "app/skin/shipped_skin.h"
 #include "tests/common/recording_hooks.h"
+#include "util/kept_game_file.h"
 
 namespace
 {
@@ -414,7 +415,7 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     app_page_manager->close_all_dialogs(true);
     ASSERT_NE(db->html_box_scores_folder, nullptr);
     const std::string box = "game_box_" + std::to_string(box_score_game) + ".html";
-    ASSERT_TRUE(fs::exists(std::string(db->html_box_scores_folder->get_path()) + "/" + box)) << box;
+    ASSERT_TRUE(does_kept_file_exist(box.c_str(), *db->html_box_scores_folder)) << box;
     ASSERT_TRUE(open_browser_page(*db->html_box_scores_folder, box.c_str())) << box;
     app_page_manager->show_area(AREA_CONTENT);
     frames(3);

@@ -9,6 +9,7 @@
 #include "reports/games/box_score_page.h"
 #include "reports/games/box_score_recap.h"
 #include "tests/reports/games/scripted_box_score_game.h"
+#include "util/kept_game_file.h"
 
 namespace box_score_recap_test
 {
@@ -54,7 +55,21 @@ class BoxScoreRecapTest : public ScriptedGameTest
         page_path = folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES) + "/game_box_1.html";
     }
 
-    std::string page() const { return kwel_test::read_file(page_path); }
+    // The page as its readers get it (the program keeps it compressed).
+    std::string page() const
+    {
+        FOLDER folder;
+        folder.set_from_absolute_path(folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES).c_str());
+        std::string text;
+        EXPECT_TRUE(read_kept_file(folder, "game_box_1.html", &text));
+        return text;
+    }
+    // The page as an older save kept it: plain.
+    void write_plain_page(const std::string& text) const
+    {
+        std::filesystem::remove(page_path + ".gz");
+        kwel_test::write_file(page_path, text);
+    }
 
     // The page outside the recap block.
     static std::string outside_block(const std::string& text)
@@ -76,7 +91,7 @@ TEST_F(BoxScoreRecapTest, RecapTextKeepsItsCharactersInThePagesEncoding)
         if (latin1)
             start.replace(start.find("<meta charset=\"utf-8\">"), 22,
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
-        kwel_test::write_file(page_path, start);
+        write_plain_page(start);
         KWEL_STRING subject("Jos\xe9");
         KWEL_STRING text("\x01,0141\x01" "ukasz");
         ASSERT_TRUE(write_recap_into_box_scores(1, subject, text));
@@ -156,6 +171,8 @@ TEST_F(BoxScoreRecapTest, LowerCaseBreaksAreTagsAndAnUnclosedTagDropsTheRest)
 
 TEST_F(BoxScoreRecapTest, AWriteThatFailsPartWayLeavesTheOldPageWhole)
 {
+    // An older save's plain page is rewritten plain, through the opener.
+    write_plain_page(page());
     const std::string before = page();
     for (int32_t budget : {0, 100, static_cast<int32_t>(before.size()) / 2})
     {
@@ -174,7 +191,7 @@ TEST_F(BoxScoreRecapTest, PagesWithoutABlockOrWithoutAFile)
 {
     // A page without markers: the save reports success and changes nothing.
     const std::string plain = "<html><body>old page<!--RECAP_END--> then <!--RECAP_START--></body></html>";
-    kwel_test::write_file(page_path, plain);
+    write_plain_page(plain);
     KWEL_STRING subject("S");
     KWEL_STRING text("T");
     EXPECT_TRUE(write_recap_into_box_scores(1, subject, text));

@@ -81,7 +81,7 @@ TEST_F(PlayedGamePagesTest, GameLogOfAPlayedGameReadsAsAPage)
     play_scheduled_game(scheduled);
     ASSERT_EQ(scheduled->played, 1);
 
-    const std::string text_log = kwel_test::read_file(folder_path(OPEN_GAME_FOLDER_TXT_LEAGUES) + "/log_1.txt");
+    const std::string text_log = read_page(OPEN_GAME_FOLDER_TXT_LEAGUES, "log_1.txt");
     size_t bad_at = 0;
     EXPECT_TRUE(strict_html::is_valid_utf8(text_log, &bad_at)) << "the text log is UTF-8, byte " << bad_at;
     EXPECT_NE(text_log.find("&#060;b&#062;</a>"), std::string::npos) << "names enter the log escaped";

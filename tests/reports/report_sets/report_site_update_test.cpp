@@ -106,7 +106,9 @@ std::vector<std::string> broken_links(const std::string& root)
                  percent = target.find('%', percent + 1))
                 target.replace(percent, 3, 1,
                                static_cast<char>(std::stoi(target.substr(percent + 1, 2), nullptr, 16)));
-            if (!std::filesystem::exists(entry.path().parent_path() / target))
+            // The kept box scores are stored compressed, which the program's browser reads.
+            if (!std::filesystem::exists(entry.path().parent_path() / target) &&
+                !std::filesystem::exists(entry.path().parent_path() / (target + ".gz")))
                 broken.push_back(entry.path().string().substr(root.size()) + " -> " + target);
         }
     }

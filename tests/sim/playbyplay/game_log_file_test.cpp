@@ -16,6 +16,8 @@
 #include "tests/sim/playbyplay/game_commentary_fixture.h"
 #include "tests/sim/engine/game_fixture.h"
 #include "tests/util/fake_open_game.h"
+#include "util/kept_game_file.h"
+#include "platform/folder.h"
 
 namespace game_log_file_test
 {
@@ -45,6 +47,19 @@ class GameFiles : public GameFixture
     std::string log_path() const
     {
         return open_game.path("news/txt/leagues/log_" + std::to_string(scheduled->game_id) + ".txt");
+    }
+    // The log as its readers get it; the stored file is compressed.
+    bool log_kept() const
+    {
+        return std::filesystem::exists(log_path() + ".gz") && !std::filesystem::exists(log_path());
+    }
+    std::string read_log() const
+    {
+        FOLDER folder;
+        folder.set_from_absolute_path(open_game.path("news/txt/leagues").c_str());
+        std::string text;
+        EXPECT_TRUE(read_kept_file(folder, ("log_" + std::to_string(scheduled->game_id) + ".txt").c_str(), &text));
+        return text;
     }
 
     static void add_lines(GAME& game, const std::vector<std::string>& lines)
@@ -85,10 +100,10 @@ TEST_F(GameFiles, GameLogIsWrittenWholeAndTheSameTwice)
     const std::string long_line = "[%N]\t" + std::string(4000, 'z');
     add_lines(*game, {"[%T]\tTop of the 1st", "", "[%N]\t0-0: Ball", long_line});
     game->write_game_log();
-    const std::string first = read_whole_file(log_path());
+    const std::string first = read_log();
     EXPECT_EQ(first, "[%T]\tTop of the 1st\n[%N]\t0-0: Ball\n" + long_line + "\n");
     game->write_game_log();
-    EXPECT_EQ(read_whole_file(log_path()), first);
+    EXPECT_EQ(read_log(), first);
     EXPECT_EQ(game->scoring_log.get_line_count(), 3); // the lines stay for the game's own write
 }
 
@@ -99,6 +114,7 @@ TEST_F(GameFiles, NoGameLogWithoutAnOpenGame)
     open_game.open = false;
     game->write_game_log();
     EXPECT_FALSE(std::filesystem::exists(log_path()));
+    EXPECT_FALSE(log_kept());
 }
 
 // A played game that keeps a log leaves it; one that keeps none leaves nothing.
@@ -113,11 +129,11 @@ TEST_F(GameFiles, PlayedGamesLeaveTheirLogByTheSetting)
         unplay_scheduled_game();
         seed_random_generator(3);
         play_scheduled_game(scheduled);
-        const bool written = std::filesystem::exists(log_path());
+        const bool written = log_kept();
         EXPECT_EQ(written, setting == 0);
         if (written)
         {
-            const std::string text = read_whole_file(log_path());
+            const std::string text = read_log();
             EXPECT_EQ(text.rfind("[%T]\tTop of the 1st", 0), 0U);
             EXPECT_NE(text.find("[%T]\tGame Over ... "), std::string::npos);
             EXPECT_EQ(text.back(), '\n');

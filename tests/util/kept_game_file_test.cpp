@@ -1,0 +1,134 @@
+// The kept box scores and game logs: stored compressed, read back whole, an older
+// save's plain files read as they are, and a damaged file refused rather than shown cut.
+#include "util/kept_game_file.h"
+
+#include "common/test_files.h"
+#include "common/test_support.h"
+#include "platform/folder.h"
+#include "tests/util/fake_open_game.h"
+#include "util/open_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace kept_game_file_test
+{
+namespace fs = std::filesystem;
+using kwel_test::folder_at;
+using kwel_test::read_file;
+using kwel_test::write_file;
+
+class KeptGameFileTest : public ::testing::Test
+{
+  protected:
+    std::string root = kwel_test::make_temp_folder("kept");
+    FOLDER folder = folder_at(root);
+    // A box score's size and repetition: about 15 KB of table rows.
+    std::string page()
+    {
+        std::string text = "<html><body><table>\n";
+        for (int i = 0; i < 300; ++i)
+            text += "<tr><td><a href=\"../players/player_" + std::to_string(1000 + i) +
+                    ".html\">Player</a></td><td>4</td><td>1</td></tr>\n";
+        return text + "</table></body></html>\n";
+    }
+};
+
+TEST_F(KeptGameFileTest, AWrittenFileIsStoredCompressedAndReadBackWhole)
+{
+    const std::string text = page();
+    ASSERT_TRUE(write_kept_file(folder, "game_box_7.html", text.data(), text.size()));
+    EXPECT_FALSE(fs::exists(root + "/game_box_7.html"));
+    ASSERT_TRUE(fs::exists(root + "/game_box_7.html.gz"));
+    EXPECT_LT(fs::file_size(root + "/game_box_7.html.gz"), text.size() / 4);
+    EXPECT_EQ(read_file(root + "/game_box_7.html.gz").substr(0, 2), "\x1f\x8b") << "gzip format";
+    EXPECT_TRUE(does_kept_file_exist("game_box_7.html", folder));
+    std::string back;
+    ASSERT_TRUE(read_kept_file(folder, "game_box_7.html", &back));
+    EXPECT_EQ(back, text);
+    // No temporary is left beside it.
+    int32_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(KeptGameFileTest, AnOlderSavesPlainFileIsReadAndReplacedByTheNextWrite)
+{
+    write_file(root + "/log_3.txt", "Top of the 1st\n");
+    EXPECT_TRUE(does_kept_file_exist("log_3.txt", folder));
+    std::string back;
+    ASSERT_TRUE(read_kept_file(folder, "log_3.txt", &back));
+    EXPECT_EQ(back, "Top of the 1st\n");
+    ASSERT_TRUE(write_kept_file(folder, "log_3.txt", "new", 3));
+    EXPECT_FALSE(fs::exists(root + "/log_3.txt"));
+    ASSERT_TRUE(read_kept_file(folder, "log_3.txt", &back));
+    EXPECT_EQ(back, "new");
+    // An empty log is a file too.
+    ASSERT_TRUE(write_kept_file(folder, "log_4.txt", "", 0));
+    ASSERT_TRUE(read_kept_file(folder, "log_4.txt", &back));
+    EXPECT_EQ(back, "");
+}
+
+TEST_F(KeptGameFileTest, MissingDamagedAndOversizedFilesAreRefused)
+{
+    const std::string text = page();
+    ASSERT_TRUE(write_kept_file(folder, "game_box_1.html", text.data(), text.size()));
+    const std::string whole = read_file(root + "/game_box_1.html.gz");
+    struct CASE
+    {
+        const char* what;
+        std::string stored; // the .gz file's bytes; empty: none
+        size_t limit;
+    };
+    const CASE cases[] = {
+        {"no file at all", "", 1u << 20},
+        {"cut short", whole.substr(0, whole.size() / 2), 1u << 20},
+        {"its check sum damaged", whole.substr(0, whole.size() - 8) + std::string(8, '\x55'), 1u << 20},
+        {"not gzip", "<html>not compressed</html>", 1u << 20},
+        {"longer than the reader takes", whole, text.size() - 1},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove(root + "/game_box_2.html.gz");
+        if (!c.stored.empty())
+            write_file(root + "/game_box_2.html.gz", c.stored);
+        std::string back = "untouched";
+        EXPECT_FALSE(read_kept_file(folder, "game_box_2.html", &back, c.limit));
+        EXPECT_EQ(back, "untouched");
+    }
+}
+
+TEST_F(KeptGameFileTest, AnExpandedCopyIsPlainForABrowserOpeningItFromDisk)
+{
+    const std::string text = page();
+    ASSERT_TRUE(write_kept_file(folder, "game_box_9.html", text.data(), text.size()));
+    const std::string target_root = kwel_test::make_temp_folder("almanac");
+    ASSERT_TRUE(copy_kept_file_expanded(folder, "game_box_9.html", folder_at(target_root)));
+    EXPECT_EQ(read_file(target_root + "/game_box_9.html"), text);
+    EXPECT_FALSE(copy_kept_file_expanded(folder, "game_box_10.html", folder_at(target_root)));
+    EXPECT_FALSE(fs::exists(target_root + "/game_box_10.html"));
+    EXPECT_TRUE(delete_kept_file(folder, "game_box_9.html"));
+    EXPECT_FALSE(does_kept_file_exist("game_box_9.html", folder));
+}
+// The desktop's browser reads plain files: a kept box score is opened from a plain copy
+// in the pages' temp folder, one folder below the pages, so that its links still lead.
+TEST_F(KeptGameFileTest, TheDesktopsBrowserOpensAPlainCopyBesideThePages)
+{
+    FAKE_OPEN_GAME game("browsed");
+    const FOLDER boxes = *get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES);
+    const std::string text = page();
+    ASSERT_TRUE(write_kept_file(boxes, "game_box_5.html", text.data(), text.size()));
+    FOLDER shown;
+    ASSERT_TRUE(get_browsable_folder(boxes, "game_box_5.html", &shown));
+    EXPECT_EQ(fs::path(shown.get_path()).lexically_normal(), fs::path(game.path("news/html/temp")).lexically_normal());
+    EXPECT_EQ(read_file(game.path("news/html/temp/game_box_5.html")), text);
+    // A plain page is opened where it is.
+    write_file(std::string(boxes.get_path()) + "/game_box_6.html", "<html></html>");
+    ASSERT_TRUE(get_browsable_folder(boxes, "game_box_6.html", &shown));
+    EXPECT_EQ(fs::path(shown.get_path()).lexically_normal(), fs::path(boxes.get_path()).lexically_normal());
+}
+} // namespace kept_game_file_test

@@ -1,0 +1,194 @@
+#include "util/kept_game_file.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/folder.h"
+#include "util/file_operations.h"
+#include "util/open_game.h"
+
+namespace kept_game_file_impl
+{
+constexpr const char* STORED_SUFFIX = ".gz";
+constexpr const char* TEMPORARY_SUFFIX = ".gz.part";
+constexpr unsigned PIECE = 65536;
+
+bool read_compressed(const std::string& path, std::string* text, size_t limit)
+{
+    gzFile in = gzopen(path.c_str(), "rb");
+    if (in == nullptr)
+        return false;
+    gzbuffer(in, PIECE);
+    std::string result;
+    char piece[PIECE];
+    bool ok = true;
+    for (;;)
+    {
+        const int got = gzread(in, piece, PIECE);
+        if (got < 0)
+        {
+            ok = false;
+            break;
+        }
+        if (got == 0)
+        {
+            // A file cut short reads as its end without an error from gzread: gzclose
+            // tells.
+            break;
+        }
+        if (result.size() + static_cast<size_t>(got) > limit)
+        {
+            ok = false;
+            break;
+        }
+        result.append(piece, static_cast<size_t>(got));
+    }
+    // zlib reads a file that is not gzip as it stands: a stored name holds only what
+    // the writer compressed.
+    if (gzdirect(in) != 0)
+        ok = false;
+    int error = Z_OK;
+    gzerror(in, &error);
+    if (error != Z_OK)
+        ok = false;
+    if (gzclose(in) != Z_OK)
+        ok = false;
+    if (ok)
+        *text = std::move(result);
+    return ok;
+}
+
+bool read_plain(const std::string& path, std::string* text, size_t limit)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::string result;
+    char piece[PIECE];
+    bool ok = true;
+    size_t got = 0;
+    while ((got = std::fread(piece, 1, sizeof piece, file)) > 0)
+    {
+        if (result.size() + got > limit)
+        {
+            ok = false;
+            break;
+        }
+        result.append(piece, got);
+    }
+    if (std::ferror(file))
+        ok = false;
+    std::fclose(file);
+    if (ok)
+        *text = std::move(result);
+    return ok;
+}
+} // namespace kept_game_file_impl
+
+std::string get_kept_file_stored_name(const char* name)
+{
+    return std::string(name != nullptr ? name : "") + kept_game_file_impl::STORED_SUFFIX;
+}
+
+bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length)
+{
+    using namespace kept_game_file_impl;
+    if (name == nullptr || *name == '\0' || (data == nullptr && length > 0))
+        return false;
+    const std::string stored = get_kept_file_stored_name(name);
+    const std::string temporary = std::string(name) + TEMPORARY_SUFFIX;
+    const std::string temporary_path = folder.get_path(temporary.c_str());
+    gzFile out = gzopen(temporary_path.c_str(), "wb");
+    if (out == nullptr)
+        return false;
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < length)
+    {
+        const unsigned piece = static_cast<unsigned>(std::min<size_t>(length - done, PIECE));
+        ok = gzwrite(out, data + done, piece) == static_cast<int>(piece);
+        done += piece;
+    }
+    if (gzclose(out) != Z_OK)
+        ok = false;
+    if (ok)
+        ok = folder.rename_file(temporary.c_str(), folder, stored.c_str());
+    if (!ok)
+    {
+        folder.delete_file(temporary.c_str());
+        return false;
+    }
+    // The plain page of an older save is replaced by this one.
+    if (does_file_exist(name, folder))
+        folder.delete_file(name);
+    return true;
+}
+
+bool read_kept_file(const FOLDER& folder, const char* name, std::string* text, size_t limit)
+{
+    using namespace kept_game_file_impl;
+    if (name == nullptr || *name == '\0' || text == nullptr)
+        return false;
+    const std::string stored = get_kept_file_stored_name(name);
+    const std::string stored_path = folder.get_path(stored.c_str());
+    if (read_compressed(stored_path, text, limit))
+        return true;
+    return read_plain(folder.get_path(name), text, limit);
+}
+
+bool does_kept_file_exist(const char* name, const FOLDER& folder)
+{
+    if (name == nullptr || *name == '\0')
+        return false;
+    return does_file_exist(get_kept_file_stored_name(name).c_str(), folder) || does_file_exist(name, folder);
+}
+
+bool delete_kept_file(const FOLDER& folder, const char* name)
+{
+    if (name == nullptr || *name == '\0')
+        return false;
+    const std::string stored = get_kept_file_stored_name(name);
+    if (does_file_exist(stored.c_str(), folder))
+        folder.delete_file(stored.c_str());
+    if (does_file_exist(name, folder))
+        folder.delete_file(name);
+    return !does_kept_file_exist(name, folder);
+}
+
+bool copy_kept_file_expanded(const FOLDER& source, const char* name, const FOLDER& target)
+{
+    std::string text;
+    if (!read_kept_file(source, name, &text))
+        return false;
+    const std::string path = target.get_path(name);
+    const std::string temporary = path + ".part";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    ok = std::fclose(file) == 0 && ok;
+    if (ok)
+        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok)
+        std::remove(temporary.c_str());
+    return ok;
+}
+
+bool get_browsable_folder(const FOLDER& folder, const char* name, FOLDER* shown)
+{
+    *shown = folder;
+    if (name == nullptr || *name == '\0' || does_file_exist(name, folder) ||
+        !does_file_exist(get_kept_file_stored_name(name).c_str(), folder))
+        return true;
+    const FOLDER* pages = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+    if (pages == nullptr)
+        return false;
+    FOLDER temp(*pages);
+    if (!temp.enter("temp", true) || !copy_kept_file_expanded(folder, name, temp))
+        return false;
+    *shown = temp;
+    return true;
+}

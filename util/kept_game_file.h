@@ -1,0 +1,34 @@
+#pragma once
+// The game's kept box scores and game logs: written once when their game ends, read
+// whenever a page, the report site, the almanac or an upload needs them. A season of
+// every league keeps tens of thousands, so they are stored compressed (gzip format) under
+// their name with ".gz" added; the callers name them by their plain name. A game saved
+// before kept them plain, and those are read as they are.
+//
+// Main thread only (the folders' path buffer is shared).
+#include <cstddef>
+#include <string>
+
+class FOLDER;
+
+// The stored name of a kept file.
+std::string get_kept_file_stored_name(const char* name);
+// Writes length bytes of data as the kept file name in folder: compressed into a
+// temporary, then renamed over the stored file; a plain file of the name from an older
+// save goes. False, nothing changed, when a write or the rename fails.
+bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length);
+// The whole text of the kept file (the compressed one, else a plain one); false when
+// neither reads whole or the text would pass limit bytes.
+bool read_kept_file(const FOLDER& folder, const char* name, std::string* text, size_t limit = 64u << 20);
+// Whether the kept file is there, in either form.
+bool does_kept_file_exist(const char* name, const FOLDER& folder);
+// Removes both forms; true when none is left.
+bool delete_kept_file(const FOLDER& folder, const char* name);
+// A plain copy under its plain name in target, for a site a browser opens from disk or
+// a peer reads: the almanac, the uploaded site, the league files.
+bool copy_kept_file_expanded(const FOLDER& source, const char* name, const FOLDER& target);
+// The folder the desktop's browser opens the file from: its own, or for a kept file
+// stored compressed the game's pages temp folder holding a plain copy, from where its
+// links to the other pages (../players/...) still lead. False, shown as folder, when no
+// copy could be made.
+bool get_browsable_folder(const FOLDER& folder, const char* name, FOLDER* shown);
