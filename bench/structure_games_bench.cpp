@@ -19,6 +19,8 @@
 // slow the days of its later years.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -121,9 +123,27 @@ void BM_StructureSeasonGames(benchmark::State& state)
 }
 BENCHMARK(BM_StructureSeasonGames)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The process's processor seconds in its own code and in the kernel (the box scores,
+// logs and saves are files): a year that grows in the kernel grows with the files the
+// world keeps, not with its own work.
+struct KERNEL_SPLIT
+{
+    double user = 0.0;
+    double system = 0.0;
+};
+
+KERNEL_SPLIT kernel_split()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return KERNEL_SPLIT{static_cast<double>(usage.ru_utime.tv_sec) + usage.ru_utime.tv_usec / 1e6,
+                        static_cast<double>(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6};
+}
+
 struct YEAR
 {
     SPAN whole;
+    KERNEL_SPLIT split;
     SPAN daily;
     SPAN games;
     int32_t players = 0;
@@ -164,6 +184,7 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         for (int32_t year = 0; year < YEARS; ++year)
         {
             const SHARES before = timed.shares;
+            const KERNEL_SPLIT split_before = kernel_split();
             const STAMP start = stamp();
             bool left_season = false;
             for (int32_t day = 0; day < 550; ++day)
@@ -182,6 +203,9 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                     break;
             }
             years[year].whole.add(start, stamp());
+            const KERNEL_SPLIT split_after = kernel_split();
+            years[year].split = KERNEL_SPLIT{split_after.user - split_before.user,
+                                             split_after.system - split_before.system};
             const SHARES spent = since(timed.shares, before);
             for (int32_t share = 0; share < SHARE_COUNT; ++share)
                 if (is_daily_share(share))
@@ -197,15 +221,19 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         state.counters["year1_cpu_s"] = first.whole.cpu;
         state.counters["year10_s"] = last.whole.wall;
         state.counters["year10_cpu_s"] = last.whole.cpu;
+        state.counters["year10_longer_pct"] =
+            first.whole.wall > 0 ? 100.0 * (last.whole.wall - first.whole.wall) / first.whole.wall : 0.0;
         state.counters["year10_longer_cpu_pct"] =
             first.whole.cpu > 0 ? 100.0 * (last.whole.cpu - first.whole.cpu) / first.whole.cpu : 0.0;
         state.counters["year1_daily_cpu_s"] = first.daily.cpu;
         state.counters["year10_daily_cpu_s"] = last.daily.cpu;
         state.counters["year10_players"] = last.players;
-        std::printf("\nyears of the structure (wall s, cpu s; games cpu s, daily routines cpu s; players):\n");
+        std::printf("\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
+                    "cpu s; players):\n");
         for (int32_t year = 0; year < YEARS; ++year)
-            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %7d\n", year + 1, years[year].whole.wall,
-                        years[year].whole.cpu, years[year].games.cpu, years[year].daily.cpu, years[year].players);
+            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d\n", year + 1, years[year].whole.wall,
+                        years[year].whole.cpu, years[year].split.system, years[year].games.cpu,
+                        years[year].daily.cpu, years[year].players);
         std::fflush(stdout);
         reset_databases();
         clear_templates();

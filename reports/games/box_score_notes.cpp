@@ -1,6 +1,7 @@
 #include "reports/games/box_score_notes.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -413,9 +414,31 @@ void BOX_SCORE_NOTES::add_caption(const char* text)
 
 std::string get_box_score_short_name(const PLAYER* player)
 {
-    if (!player)
-        return std::string();
-    return get_html_escaped_string(player->get_short_name(true)).c_str();
+    // "J. Smith", escaped for HTML: every player of a box score is named several times,
+    // so the text is made in one string rather than through the person's name string
+    // and an escaped copy of it.
+    std::string name;
+    if (!player || player->first_name == nullptr || player->last_name == nullptr)
+        return name;
+    const char* last = player->get_last_name();
+    name.reserve(std::strlen(last) + 8);
+    const auto add = [&name](char c) {
+        switch (c)
+        {
+        case '&': name += "&amp;"; break;
+        case '<': name += "&#060;"; break;
+        case '>': name += "&#062;"; break;
+        case '"': name += "&quot;"; break;
+        case '\'': name += "&#039;"; break;
+        default: name += c;
+        }
+    };
+    if (const char initial = player->get_first_name()[0]; initial != '\0')
+        add(initial);
+    name += ". ";
+    for (const char* c = last; *c != '\0'; ++c)
+        add(*c);
+    return name;
 }
 
 int32_t get_pitching_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, int32_t r, int32_t er, int32_t bb)

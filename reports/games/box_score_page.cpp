@@ -75,9 +75,11 @@ std::string get_matchup_text(const GAME* game)
     return text;
 }
 
+// The digits go straight into the value's own buffer: a box score sets some two hundred
+// numbers.
 void set_int(TEMPLATES_ENGINE* engine, const char* name, int32_t value)
 {
-    engine->set_value(name, long_to_string(value));
+    engine->set_number(name, value);
 }
 
 // The line score: inning columns, the team cells (the leading template for a team
