@@ -375,7 +375,9 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
 
 void BOX_SCORE_NOTES::append(TEMPLATES_ENGINE* engine)
 {
-    output.append(engine->get_work_buffer());
+    // The engine knows the length of what it joined: no second walk for it.
+    const char* text = engine->get_work_buffer();
+    output.append(text, static_cast<size_t>(engine->get_work_buffer_length()));
     engine->clear_values();
 }
 
@@ -399,7 +401,8 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
 {
     if (!player_template || !player)
         return;
-    player_template->set_value("Player_Name", get_box_score_short_name(player).c_str());
+    const std::string name = get_box_score_short_name(player);
+    player_template->set_value("Player_Name", name.data(), static_cast<int32_t>(name.size()));
     player_template->set_value("Player_URL", player->get_html_file_name());
     append(player_template);
 }
