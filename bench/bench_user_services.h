@@ -69,4 +69,11 @@ inline bool make_user_world(const char* name, int32_t players, std::string* save
     return made && load_report_templates(name, error);
 }
 
+// The world's folders removed (a season of box scores and logs is some 450 MB): a
+// benchmark calls this once its world is closed.
+inline void remove_user_world(const char* name)
+{
+    std::error_code failed;
+    std::filesystem::remove_all(bench_new_world::folder_root(name), failed);
+}
 } // namespace bench_user_services

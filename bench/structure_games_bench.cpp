@@ -118,6 +118,7 @@ void BM_StructureSeasonGames(benchmark::State& state)
         reset_databases();
         clear_templates();
         reset_text_engine();
+        bench_user_services::remove_user_world("kwel_structure_games_bench");
         state.ResumeTiming();
     }
 }
@@ -238,6 +239,7 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         reset_databases();
         clear_templates();
         reset_text_engine();
+        bench_user_services::remove_user_world("kwel_structure_years_bench");
         state.ResumeTiming();
     }
 }

@@ -80,6 +80,7 @@ void BM_SaveNewStructure60000(benchmark::State& state)
         state.PauseTiming();
         note(state);
         reset_databases();
+        bench_user_services::remove_user_world("kwel_structure_new_save_bench");
         state.ResumeTiming();
     }
 }
