@@ -4,8 +4,12 @@
 // plays a year of the major-league structure, drawn from another seed than the shipped
 // quick-start game, from the inaugural draft's end through the regular season, the
 // playoffs, the off-season and its drafts to the next opening day of the top league,
-// saving monthly as a player's Auto-Save would. Nothing is kept of it but the recorded
-// counts; its work folder is removed.
+// saving monthly as a player's Auto-Save would. Its games end as the running program's
+// games end: start-up's services are installed (the open game's folders, the play-by-play
+// texts, the report templates and the box-score pages, the post-game news, the routines'
+// letters and reports), so the layout is laid by the work a user's games really do, box
+// scores, logs and news with them. Nothing is kept of it but the recorded counts; its
+// work folder is removed.
 //
 // profile_training <source data folder>
 #include <cstdint>
@@ -13,7 +17,15 @@
 #include <filesystem>
 #include <string>
 
+#include "model/database/database.h"
+#include "reports/games/report_box_score_hooks.h"
 #include "scripts/major_world.h"
+#include "season/news/game_news_composers.h"
+#include "season/news/letter_and_notice_composers.h"
+#include "season/news/report_and_award_composers.h"
+#include "sim/engine/game_text_hooks.h"
+#include "text/template_cache.h"
+#include "text/text_engine.h"
 
 namespace
 {
@@ -30,6 +42,42 @@ int fail(const char* text)
     std::fprintf(stderr, "profile_training: %s\n", text);
     return 1;
 }
+
+// The text engine with the shipped text file and the report templates, both read from
+// the work folder's copy of the data, and the services a game's end calls, as start-up
+// installs them. False with the problem in *problem.
+bool install_game_end_services(const std::filesystem::path& work, const std::filesystem::path& source,
+                               std::string* problem)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy(source / "text", work / "cust" / "text", fs::copy_options::recursive, error);
+    if (error)
+    {
+        *problem = "cannot copy the data folder text";
+        return false;
+    }
+    reset_text_engine();
+    g_text_engine = new TEXT_ENGINE();
+    if (!g_text_engine->load_default_text_file())
+    {
+        *problem = "the text file did not load";
+        return false;
+    }
+    g_text_engine->reset_text_usage();
+    if (!load_templates())
+    {
+        *problem = "the report templates did not load";
+        return false;
+    }
+    install_database_open_game_hooks();
+    install_game_text_hooks();
+    install_game_news_composers();
+    install_letter_and_notice_composers();
+    install_report_and_award_composers(true);
+    install_report_box_score_hooks();
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +89,8 @@ int main(int argc, char** argv)
     const fs::path work =
         major_world::prepare_work_folder("kwel_profile_training", fs::absolute(argv[1]), &problem);
     if (work.empty())
+        return fail(problem.c_str());
+    if (!install_game_end_services(work, fs::absolute(argv[1]), &problem))
         return fail(problem.c_str());
     if (!major_world::build_major_world(TRAINING_SEED, "Training", &problem))
         return fail(problem.c_str());
@@ -62,6 +112,8 @@ int main(int argc, char** argv)
     std::printf("profile_training: %d days played\n", days + 1);
     db->game_loaded = 0;
     reset_databases();
+    clear_templates();
+    reset_text_engine();
     std::error_code error;
     fs::remove_all(work, error);
     return 0;

@@ -2,6 +2,7 @@
 #include "model/people/person_name_changes.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "model/world/city.h"
@@ -15,6 +16,7 @@
 #include "model/world/world.h"
 #include "platform/data_device.h"
 #include "util/random_numbers.h"
+#include "util/number_texts.h"
 #include "util/open_game.h"
 #include "util/tagged_text.h"
 #include "util/txt_file_cache.h"
@@ -322,16 +324,21 @@ KWEL_STRING PERSON::get_last_name_link_markup() const
 
 const char* PERSON::get_html_file_name() const
 {
-    char name[40];
-    const char* pattern = "%d.html";
+    // Box scores, logs and pages ask for this for every player they link: the name is
+    // put together by hand rather than through a formatter.
+    const char* prefix = "";
     if (person_type == PERSON_TYPE_PLAYER)
-        pattern = "player_%d.html";
+        prefix = "player_";
     else if (person_type == PERSON_TYPE_STAFF)
-        pattern = "coach_%d.html";
+        prefix = "coach_";
     // A human manager's page is a page of its own, beside the staff's.
     else if (person_type == PERSON_TYPE_HUMAN_MANAGER)
-        pattern = "human_manager_%d.html";
-    std::snprintf(name, sizeof(name), pattern, static_cast<int>(id));
+        prefix = "human_manager_";
+    char name[40];
+    const size_t prefix_length = std::strlen(prefix);
+    std::memcpy(name, prefix, prefix_length);
+    char* end = write_long_text(name + prefix_length, id);
+    std::memcpy(end, ".html", sizeof(".html"));
     person_impl::text_buffer.assign(name);
     return person_impl::text_buffer.c_str();
 }

@@ -1,6 +1,7 @@
 #include "reports/games/box_score_notes.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -374,7 +375,9 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
 
 void BOX_SCORE_NOTES::append(TEMPLATES_ENGINE* engine)
 {
-    output.append(engine->get_work_buffer());
+    // The engine knows the length of what it joined: no second walk for it.
+    const char* text = engine->get_work_buffer();
+    output.append(text, static_cast<size_t>(engine->get_work_buffer_length()));
     engine->clear_values();
 }
 
@@ -398,7 +401,8 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
 {
     if (!player_template || !player)
         return;
-    player_template->set_value("Player_Name", get_box_score_short_name(player).c_str());
+    const std::string name = get_box_score_short_name(player);
+    player_template->set_value("Player_Name", name.data(), static_cast<int32_t>(name.size()));
     player_template->set_value("Player_URL", player->get_html_file_name());
     append(player_template);
 }
@@ -413,9 +417,31 @@ void BOX_SCORE_NOTES::add_caption(const char* text)
 
 std::string get_box_score_short_name(const PLAYER* player)
 {
-    if (!player)
-        return std::string();
-    return get_html_escaped_string(player->get_short_name(true)).c_str();
+    // "J. Smith", escaped for HTML: every player of a box score is named several times,
+    // so the text is made in one string rather than through the person's name string
+    // and an escaped copy of it.
+    std::string name;
+    if (!player || player->first_name == nullptr || player->last_name == nullptr)
+        return name;
+    const char* last = player->get_last_name();
+    name.reserve(std::strlen(last) + 8);
+    const auto add = [&name](char c) {
+        switch (c)
+        {
+        case '&': name += "&amp;"; break;
+        case '<': name += "&#060;"; break;
+        case '>': name += "&#062;"; break;
+        case '"': name += "&quot;"; break;
+        case '\'': name += "&#039;"; break;
+        default: name += c;
+        }
+    };
+    if (const char initial = player->get_first_name()[0]; initial != '\0')
+        add(initial);
+    name += ". ";
+    for (const char* c = last; *c != '\0'; ++c)
+        add(*c);
+    return name;
 }
 
 int32_t get_pitching_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, int32_t r, int32_t er, int32_t bb)

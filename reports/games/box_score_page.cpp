@@ -77,9 +77,11 @@ std::string get_matchup_text(const GAME* game)
     return text;
 }
 
+// The digits go straight into the value's own buffer: a box score sets some two hundred
+// numbers.
 void set_int(TEMPLATES_ENGINE* engine, const char* name, int32_t value)
 {
-    engine->set_value(name, long_to_string(value));
+    engine->set_number(name, value);
 }
 
 // The line score: inning columns, the team cells (the leading template for a team
@@ -228,10 +230,22 @@ std::string get_spacer(const PLAYER* player, bool first_of_slot)
     return spacer;
 }
 
+void set_text(TEMPLATES_ENGINE* engine, const char* name, const std::string& text)
+{
+    engine->set_value(name, text.data(), static_cast<int32_t>(text.size()));
+}
+
+// A joined piece appended by the length its engine knows.
+void append_joined(std::string& text, TEMPLATES_ENGINE* engine)
+{
+    const char* joined = engine->get_work_buffer();
+    text.append(joined, static_cast<size_t>(engine->get_work_buffer_length()));
+}
+
 void set_player(TEMPLATES_ENGINE* engine, const PLAYER* player)
 {
     engine->set_value("Player_URL", player->get_html_file_name());
-    engine->set_value("Player_Name", get_box_score_short_name(player).c_str());
+    set_text(engine, "Player_Name", get_box_score_short_name(player));
 }
 
 // A team's table text, begun with the header template that names the team.
@@ -270,9 +284,9 @@ std::string make_batting_lines(GAME* game, int32_t side)
             if (!line)
                 continue;
             line->clear_values();
-            line->set_value("Spacer", get_spacer(player, i == 0).c_str());
+            set_text(line, "Spacer", get_spacer(player, i == 0));
             set_player(line, player);
-            line->set_value("Player_Position", get_positions_text(player).c_str());
+            set_text(line, "Player_Position", get_positions_text(player));
             BASIC_BATTING_STATS none;
             const BASIC_BATTING_STATS& g = game_line ? *game_line : none;
             set_int(line, "AB", g.ab);
@@ -285,7 +299,7 @@ std::string make_batting_lines(GAME* game, int32_t side)
             line->set_value("AVG", double_to_string_3_no_lead_zero(player->batting_stats.avg));
             set_int(line, "HR", player->batting_stats.hr);
             set_int(line, "TRBI", player->batting_stats.rbi);
-            text.append(line->get_work_buffer());
+            append_joined(text, line);
         }
     }
     if (TEMPLATES_ENGINE* sum = TEMPLATES_ENGINE::load_template_from_cache(BATTING_TOTALS))
@@ -359,7 +373,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
         line->clear_values();
         set_player(line, player);
-        line->set_value("Player_Result", get_pitcher_result(player, game).c_str());
+        set_text(line, "Player_Result", get_pitcher_result(player, game));
         char innings[24];
         std::snprintf(innings, sizeof innings, "%d.%d", static_cast<int>(g.ip), static_cast<int>(g.ipf));
         line->set_value("IP", innings);
@@ -372,7 +386,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         set_int(line, "PI", player->game.game_pitches_thrown);
         set_int(line, "PS", player->game.game_strikes_thrown);
         line->set_value("ERA", double_to_string_2(player->pitching_stats.era));
-        text.append(line->get_work_buffer());
+        append_joined(text, line);
     }
     if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_FOOTER))
         text.append(footer->get_work_buffer());
@@ -432,21 +446,21 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             const char* pitching[GAME_SIDES] = {"Linescores_Pitching_Visiting_Team", "Linescores_Pitching_Home_Team"};
             const char* pitching_notes[GAME_SIDES] = {"Summary_Pitching_Visiting_Team", "Summary_Pitching_Home_Team"};
             for (int32_t side = 0; side < GAME_SIDES; ++side)
-                page->set_value(batting[side], make_batting_lines(game, side).c_str());
+                set_text(page, batting[side], make_batting_lines(game, side));
             for (int32_t side = 0; side < GAME_SIDES; ++side)
             {
                 std::string notes;
                 notes.reserve(TEAM_TEXT_RESERVE);
                 append_batting_notes(notes, game, side);
-                page->set_value(batting_notes[side], notes.c_str());
+                set_text(page, batting_notes[side], notes);
             }
             for (int32_t side = 0; side < GAME_SIDES; ++side)
-                page->set_value(pitching[side], make_pitching_lines(game, side).c_str());
+                set_text(page, pitching[side], make_pitching_lines(game, side));
             for (int32_t side = 0; side < GAME_SIDES; ++side)
             {
                 std::string notes;
                 append_pitching_notes(notes, game, side);
-                page->set_value(pitching_notes[side], notes.c_str());
+                set_text(page, pitching_notes[side], notes);
             }
             std::string game_notes;
             append_game_notes(game_notes, game);

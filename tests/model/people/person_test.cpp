@@ -330,6 +330,9 @@ TEST_F(PersonFixture, HtmlFileNamesAndLinks)
         EXPECT_STREQ(p.get_html_link(), c.link);
         EXPECT_STREQ(p.get_html_link_string().c_str(), c.link);
     }
+    // The widest id a record holds keeps every digit.
+    EXPECT_STREQ(named(PERSON_TYPE_PLAYER, 2147483647).get_html_file_name(), "player_2147483647.html");
+    EXPECT_STREQ(named(PERSON_TYPE_HUMAN_MANAGER, 1).get_html_file_name(), "human_manager_1.html");
 }
 
 TEST_F(PersonFixture, PictureFileNames)

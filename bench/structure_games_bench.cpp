@@ -1,0 +1,247 @@
+// The user's own path for games: a new game's world of the whole major-league structure
+// (17 preset leagues, 214 clubs, some 6,400 players, made as Start Game makes it) plays
+// its top league's regular season through the day step (WORLD::simulate_day), with the
+// world's own settings (box scores and scoring logs of every league) and the services
+// start-up installs (play-by-play texts, the box-score pages, the post-game news and the
+// routines' letters and reports). Every league of the structure plays on the same days,
+// so the figure is games of all 17 leagues.
+//
+// BM_StructureSeasonGames reports the complete games played, their processor and wall
+// seconds (the day step's games share: building each game, its pitches, its box score,
+// log and news, its end) and games per processor second, the figure the engine is judged
+// by; the day's other routines beside them. The world's creation is not timed.
+// KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season).
+//
+// BM_StructureYearOneAndYearTen plays one such world for ten years, opening day to
+// opening day, with the world's own yearly save between, and reports year 1's and year
+// 10's wall and processor seconds, their daily routines apart, and how much longer year
+// 10 took: the history a world gathers (retired players, records, past seasons) must not
+// slow the days of its later years.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/bench_day_timing.h"
+#include "bench/bench_game_root.h"
+#include "bench/bench_major_world.h"
+#include "bench/bench_new_world.h"
+#include "bench/bench_user_services.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "season/engine/world_day_step.h"
+
+namespace
+{
+using namespace bench_day_timing;
+
+int32_t played_games()
+{
+    int32_t played = 0;
+    const PTRARRAY& games = db->world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            game != nullptr && !game->deleted && game->played)
+            ++played;
+    return played;
+}
+
+int32_t day_limit(int32_t otherwise)
+{
+    const char* days = std::getenv("KWEL_BENCH_DAYS");
+    return days != nullptr ? std::atoi(days) : otherwise;
+}
+
+bool make_user_world(const char* name, std::string* saved, std::string* error)
+{
+    return bench_user_services::make_user_world(name, 0, saved, error);
+}
+
+void BM_StructureSeasonGames(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::string saved;
+        std::string error;
+        if (!make_user_world("kwel_structure_games_bench", &saved, &error))
+        {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        TIMED_ROUTINES timed;
+        install_day_step_routines(&timed);
+        const int32_t played_before = played_games();
+        const int32_t limit = day_limit(400);
+        state.ResumeTiming();
+        const STAMP start = stamp();
+        int32_t days = 0;
+        bool season_seen = false;
+        for (; days < limit; ++days)
+        {
+            if (!db->world->simulate_day(false))
+            {
+                install_day_step_routines(nullptr);
+                state.SkipWithError("a day did not end");
+                return;
+            }
+            const LEAGUE* top = db->get_league(1);
+            const bool in_season = top != nullptr && top->league_state == STATE_REGULAR_SEASON;
+            if (season_seen && !in_season)
+                break;
+            season_seen = season_seen || in_season;
+        }
+        SPAN whole;
+        whole.add(start, stamp());
+        install_day_step_routines(nullptr);
+        state.PauseTiming();
+        const int32_t games = played_games() - played_before;
+        const SPAN& games_span = timed.shares[GAMES];
+        state.counters["games"] = games;
+        state.counters["days"] = days;
+        state.counters["games_per_cpu_s"] = games_span.cpu > 0 ? games / games_span.cpu : 0.0;
+        state.counters["games_per_s"] = games_span.wall > 0 ? games / games_span.wall : 0.0;
+        state.counters["season_s"] = whole.wall;
+        state.counters["season_cpu_s"] = whole.cpu;
+        add_counters(state, timed);
+        std::printf("\n");
+        print_breakdown("regular season of the structure", timed.shares, whole, &timed.saves);
+        std::printf("  %d games, %.0f a processor second, %.0f a wall second\n", games,
+                    games_span.cpu > 0 ? games / games_span.cpu : 0.0,
+                    games_span.wall > 0 ? games / games_span.wall : 0.0);
+        reset_databases();
+        clear_templates();
+        reset_text_engine();
+        bench_user_services::remove_user_world("kwel_structure_games_bench");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StructureSeasonGames)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The process's processor seconds in its own code and in the kernel (the box scores,
+// logs and saves are files): a year that grows in the kernel grows with the files the
+// world keeps, not with its own work.
+struct KERNEL_SPLIT
+{
+    double user = 0.0;
+    double system = 0.0;
+};
+
+KERNEL_SPLIT kernel_split()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return KERNEL_SPLIT{static_cast<double>(usage.ru_utime.tv_sec) + usage.ru_utime.tv_usec / 1e6,
+                        static_cast<double>(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6};
+}
+
+struct YEAR
+{
+    SPAN whole;
+    KERNEL_SPLIT split;
+    SPAN daily;
+    SPAN games;
+    int32_t players = 0;
+};
+
+void BM_StructureYearOneAndYearTen(benchmark::State& state)
+{
+    constexpr int32_t YEARS = 10;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::string saved;
+        std::string error;
+        if (!make_user_world("kwel_structure_years_bench", &saved, &error))
+        {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        TIMED_ROUTINES timed;
+        install_day_step_routines(&timed);
+        state.ResumeTiming();
+        // The inaugural draft's end up to the first opening day is the world's creation
+        // finishing, no year's work.
+        int32_t days = 0;
+        for (; days < 200; ++days)
+        {
+            const LEAGUE* top = db->get_league(1);
+            if (top != nullptr && top->league_state == STATE_REGULAR_SEASON)
+                break;
+            if (!db->world->simulate_day(false))
+            {
+                install_day_step_routines(nullptr);
+                state.SkipWithError("a day did not end");
+                return;
+            }
+        }
+        YEAR years[YEARS];
+        for (int32_t year = 0; year < YEARS; ++year)
+        {
+            const SHARES before = timed.shares;
+            const KERNEL_SPLIT split_before = kernel_split();
+            const STAMP start = stamp();
+            bool left_season = false;
+            for (int32_t day = 0; day < 550; ++day)
+            {
+                if (!db->world->simulate_day(false))
+                {
+                    install_day_step_routines(nullptr);
+                    state.SkipWithError("a day did not end");
+                    return;
+                }
+                const LEAGUE* top = db->get_league(1);
+                const bool in_season = top != nullptr && top->league_state == STATE_REGULAR_SEASON;
+                if (!in_season)
+                    left_season = true;
+                else if (left_season)
+                    break;
+            }
+            years[year].whole.add(start, stamp());
+            const KERNEL_SPLIT split_after = kernel_split();
+            years[year].split = KERNEL_SPLIT{split_after.user - split_before.user,
+                                             split_after.system - split_before.system};
+            const SHARES spent = since(timed.shares, before);
+            for (int32_t share = 0; share < SHARE_COUNT; ++share)
+                if (is_daily_share(share))
+                    years[year].daily.add(spent[static_cast<size_t>(share)]);
+            years[year].games = spent[GAMES];
+            years[year].players = db->players.count;
+        }
+        install_day_step_routines(nullptr);
+        state.PauseTiming();
+        const YEAR& first = years[0];
+        const YEAR& last = years[YEARS - 1];
+        state.counters["year1_s"] = first.whole.wall;
+        state.counters["year1_cpu_s"] = first.whole.cpu;
+        state.counters["year10_s"] = last.whole.wall;
+        state.counters["year10_cpu_s"] = last.whole.cpu;
+        state.counters["year10_longer_pct"] =
+            first.whole.wall > 0 ? 100.0 * (last.whole.wall - first.whole.wall) / first.whole.wall : 0.0;
+        state.counters["year10_longer_cpu_pct"] =
+            first.whole.cpu > 0 ? 100.0 * (last.whole.cpu - first.whole.cpu) / first.whole.cpu : 0.0;
+        state.counters["year1_daily_cpu_s"] = first.daily.cpu;
+        state.counters["year10_daily_cpu_s"] = last.daily.cpu;
+        state.counters["year10_players"] = last.players;
+        std::printf("\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
+                    "cpu s; players):\n");
+        for (int32_t year = 0; year < YEARS; ++year)
+            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d\n", year + 1, years[year].whole.wall,
+                        years[year].whole.cpu, years[year].split.system, years[year].games.cpu,
+                        years[year].daily.cpu, years[year].players);
+        std::fflush(stdout);
+        reset_databases();
+        clear_templates();
+        reset_text_engine();
+        bench_user_services::remove_user_world("kwel_structure_years_bench");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StructureYearOneAndYearTen)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+} // namespace
