@@ -211,8 +211,10 @@ void GAME_SETUP_PAGE::create_online_options()
     const int16_t R = game_setup_row_height();
     const int16_t widths[2] = {1, 1};
     const auto visible = static_cast<int16_t>((H - 1) / R > 0 ? (H - 1) / R : 1);
-    const auto grid_width = static_cast<int16_t>(W / 2);
-    auto* grid = new WM_GRID(0, 0, grid_width, static_cast<int16_t>(H - 1), 2, widths, visible,
+    // Two grids side by side with the panels' gap between them.
+    const int16_t gap = skin.get_constant("MIDDLE_AREA_PANEL_X_GAP");
+    const auto grid_width = static_cast<int16_t>((W - gap - 1) / 2);
+    auto* grid = new WM_GRID(0, 0, static_cast<int16_t>(grid_width - 1), static_cast<int16_t>(H - 1), 2, widths, visible,
                              skin.get_style_set("GRID_BLUE"), skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     const WM_STYLE_SET& entry = skin.get_style_set("GRID_ENTRY_LEFT");
     const bool online = world->online_league_mode != 0;
@@ -249,7 +251,7 @@ void GAME_SETUP_PAGE::create_online_options()
         {
             grid->new_cell_label(0, row, translate(r.caption), entry);
             WM_SCRIPT* holder = grid->new_cell_label(1, row, "", skin.get_style_set("GRID_ENTRY_SMALL_RIGHT"));
-            auto* edit = new WM_TEXT_EDIT(0, 0, static_cast<int16_t>(grid_width / 4), EDIT_LENGTH,
+            auto* edit = new WM_TEXT_EDIT(0, 0, static_cast<int16_t>(grid_width / 2 - 4), EDIT_LENGTH,
                                           shown_text(*world, r.command).c_str(), skin.get_style_set("DIALOG_TEXT_EDIT"),
                                           page_handle_callback, r.command, 0);
             edit->char_filter = is_ftp_text_character;
@@ -273,9 +275,8 @@ void GAME_SETUP_PAGE::create_online_options()
 
     // The functions stand beside the connection test, in a grid of their own.
     const int32_t test_row = row - 1;
-    const int16_t gap = skin.get_constant("MIDDLE_AREA_PANEL_X_GAP");
     const int16_t one[1] = {1};
-    auto* functions = new WM_GRID(static_cast<int16_t>(grid_width + gap), 0, static_cast<int16_t>(grid_width - gap),
+    auto* functions = new WM_GRID(static_cast<int16_t>(grid_width + gap), 0, static_cast<int16_t>(W - 1),
                                   static_cast<int16_t>(H - 1), 1, one, visible, skin.get_style_set("GRID_BLUE"),
                                   skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     for (int32_t empty = 0; empty < test_row; ++empty)
@@ -298,10 +299,10 @@ void GAME_SETUP_PAGE::create_online_options()
 bool GAME_SETUP_PAGE::may_use_commissioner_tools() const
 {
     const WORLD* world = db != nullptr ? db->world : nullptr;
+    // Online mode itself is the commissioner's to turn on and off: a manager who could
+    // turn it on without being one would lock himself out of turning it off again.
     if (world == nullptr || world->is_locked())
         return false;
-    if (world->online_league_mode == 0)
-        return true;
     return db->current_manager == nullptr || db->current_manager->is_commissioner();
 }
 

@@ -104,8 +104,9 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE run_commish_password_case(WM_SCREEN_OBJECT* object, int32_t command);
     void open_new_password_prompt();
     WM_RESULT_CODE run_online_function(WM_SCREEN_OBJECT* object, int32_t command);
-    // Whether the user at this machine may use the commissioner's online tools: outside
-    // online leagues anyone, inside only the unlocked commissioner.
+    // Whether the user at this machine may use the commissioner's online tools (online
+    // mode, the commissioner password, the league functions): the unlocked commissioner,
+    // or anyone when the game has no manager at this machine.
     bool may_use_commissioner_tools() const;
     void create_league_panel();
     void add_league_menus(LEAGUE& league);

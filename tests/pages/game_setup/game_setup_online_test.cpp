@@ -188,7 +188,11 @@ TEST_F(GameSetupOnlineTest, TheRowsFollowOnlineLeagueModeAndItsBoxRebuildsEveryA
 {
     world()->online_league_mode = 0;
     human->set_commissioner_mode(true);
+    // Built without a word of warning (a control too small for its scroll bar is one).
+    testing::internal::CaptureStderr();
     GAME_SETUP_PAGE* page = open();
+    frame();
+    EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStderr().find("WARNING"));
     ASSERT_NE(page, nullptr);
     const std::vector<std::string> off = captions(page);
     const std::vector<std::string> common = {"Online League Options", "Set Commish Password", "FTP Options", "Host",
@@ -202,6 +206,18 @@ TEST_F(GameSetupOnlineTest, TheRowsFollowOnlineLeagueModeAndItsBoxRebuildsEveryA
     for (const std::string& c : online_only)
         EXPECT_EQ(std::find(off.begin(), off.end(), c), off.end()) << c;
     EXPECT_FALSE(control<WM_BUTTON>(page, GAME_SETUP_SET_COMMISH_PASSWORD)->enabled);
+    // A manager not playing as the commissioner may not turn the mode on: he could not
+    // turn it off again.
+    human->set_commissioner_mode(false);
+    page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(control<WM_CHECK_BOX>(page, GAME_SETUP_ONLINE_LEAGUE_MODE)->box->enabled);
+    GAME_SETUP_PAGE::handle_callback(control<WM_CHECK_BOX>(page, GAME_SETUP_ONLINE_LEAGUE_MODE),
+                                     reinterpret_cast<intptr_t>(page), GAME_SETUP_ONLINE_LEAGUE_MODE);
+    EXPECT_EQ(0, world()->online_league_mode);
+    human->set_commissioner_mode(true);
+    page = open();
+    ASSERT_NE(page, nullptr);
     // The box turns the mode on and every area is built again, this section with the
     // rows of online leagues.
     auto* box = control<WM_CHECK_BOX>(page, GAME_SETUP_ONLINE_LEAGUE_MODE);
