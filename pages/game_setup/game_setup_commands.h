@@ -143,6 +143,10 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_UPLOAD_LEAGUE_FILES = 537,
     GAME_SETUP_LEAGUE_FILES_CREATE = 538,
     GAME_SETUP_LEAGUE_FILES_CANCEL = 539,
+    // The buttons of the "FTP Download" dialog that import from the server opens.
+    GAME_SETUP_START_DOWNLOAD = 535,
+    GAME_SETUP_CANCEL_DOWNLOAD = 536,
+    GAME_SETUP_DOWNLOAD_HELP = 543,
 
     // Editors (handle_page).
     GAME_SETUP_EDIT_SCHEDULE = 5000,

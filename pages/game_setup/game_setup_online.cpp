@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/framework/app_globals.h"
+#include "app/framework/app_framework.h"
+#include "dialogs/online/download_league_files_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "gui/app/dialog_lookup.h"
 #include "gui/app/enter_text_dialog.h"
@@ -38,6 +40,8 @@ namespace game_setup_online_impl
 constexpr int16_t EDIT_LENGTH = 150;
 constexpr int16_t PASSWORD_LENGTH = 32;
 constexpr int32_t NOT_IMPORTED_HELP_ID = 20000054;
+constexpr int32_t FTP_OPTIONS_HELP_ID = 30000006;
+constexpr int32_t DOWNLOAD_HELP_ID = 1008;
 
 std::string trimmed(const std::string& text)
 {
@@ -465,6 +469,21 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_online_function(WM_SCREEN_OBJECT* object, in
     using namespace game_setup_online_impl;
     // A dialog's buttons act on their own dialog; none is remembered past its life.
     auto* own = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG*>(find_dialog_of_button(object));
+    auto* download = dynamic_cast<DOWNLOAD_LEAGUE_FILES*>(find_dialog_of_button(object));
+    switch (command)
+    {
+    case GAME_SETUP_CANCEL_DOWNLOAD:
+        if (download == nullptr)
+            return WM_RESULT_NOTHING;
+        download->stop_download();
+        download->show_status(translate("Download canceled."));
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case GAME_SETUP_DOWNLOAD_HELP:
+        APP_FRAMEWORK::open_help_for_id(DOWNLOAD_HELP_ID, 0, 0);
+        return WM_RESULT_NOTHING;
+    default:
+        break;
+    }
     if (command == GAME_SETUP_LEAGUE_FILES_CANCEL)
     {
         if (own == nullptr)
@@ -484,6 +503,35 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_online_function(WM_SCREEN_OBJECT* object, in
                                                   reinterpret_cast<intptr_t>(this), GAME_SETUP_LEAGUE_FILES_CANCEL,
                                                   handle_callback, LEAGUE_FILES_UPLOAD_INTERACTIVE),
                    0);
+        return WM_RESULT_NOTHING;
+    case GAME_SETUP_IMPORT_TEAMS_FROM_SERVER:
+    {
+        // Only the first setting that is missing is named.
+        const WORLD& world = *db->world;
+        const char* missing = nullptr;
+        if (world.ftp_host.length() == 0)
+            missing = "Please enter a host name first. You'll find the FTP options in the Game Setup screen.";
+        else if (world.ftp_user.length() == 0)
+            missing = "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen.";
+        else if (world.ftp_port <= 0)
+            missing = "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen.";
+        if (missing != nullptr)
+        {
+            message_box_ok_help(translate("Cannot start FTP Download"), translate(missing), FTP_OPTIONS_HELP_ID);
+            return WM_RESULT_NOTHING;
+        }
+        const auto me = reinterpret_cast<intptr_t>(this);
+        add_dialog(new DOWNLOAD_LEAGUE_FILES(db, translate("FTP Download"), translate("Help"), me,
+                                             GAME_SETUP_DOWNLOAD_HELP, translate("Start Download"), me,
+                                             GAME_SETUP_START_DOWNLOAD, translate("Cancel"), me,
+                                             GAME_SETUP_CANCEL_DOWNLOAD, handle_callback,
+                                             app_settings.handle_team_files_after_import),
+                   0);
+        return WM_RESULT_NOTHING;
+    }
+    case GAME_SETUP_START_DOWNLOAD:
+        if (download != nullptr)
+            download->connect_to_server();
         return WM_RESULT_NOTHING;
     case GAME_SETUP_LEAGUE_FILES_CREATE:
         if (own != nullptr)

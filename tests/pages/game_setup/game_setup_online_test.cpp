@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/framework/app_globals.h"
+#include "dialogs/online/download_league_files_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/text_box_base.h"
@@ -236,14 +237,13 @@ TEST_F(GameSetupOnlineTest, TheRowsFollowOnlineLeagueModeAndItsBoxRebuildsEveryA
         EXPECT_NE(std::find(on.begin(), on.end(), c), on.end()) << c;
     EXPECT_TRUE(control<WM_CHECK_BOX>(page, GAME_SETUP_ONLINE_LEAGUE_MODE)->checked);
     EXPECT_TRUE(control<WM_BUTTON>(page, GAME_SETUP_SET_COMMISH_PASSWORD)->enabled);
-    // The report upload and the import from the server wait for their dialogs; the
-    // other two work.
+    // The report upload waits for its dialog; the others work.
     const struct
     {
         int32_t command;
         bool enabled;
     } functions[] = {{GAME_SETUP_CREATE_UPLOAD_REPORTS, false},
-                     {GAME_SETUP_IMPORT_TEAMS_FROM_SERVER, false},
+                     {GAME_SETUP_IMPORT_TEAMS_FROM_SERVER, true},
                      {GAME_SETUP_UPLOAD_LEAGUE_FILES, true},
                      {GAME_SETUP_IMPORT_TEAMS_FROM_FOLDER, true}};
     for (const auto& f : functions)
@@ -486,4 +486,96 @@ TEST_F(GameSetupOnlineTest, UploadLeagueFilesOpensItsDialogWhoseCancelClosesIt)
     // A Cancel of no dialog does nothing.
     EXPECT_EQ(WM_RESULT_NOTHING, GAME_SETUP_PAGE::handle_callback(button, reinterpret_cast<intptr_t>(page),
                                                                   GAME_SETUP_LEAGUE_FILES_CANCEL));
+}
+
+TEST_F(GameSetupOnlineTest, ImportFromTheServerAsksForMissingSettingsThenRunsItsDialogFrameByFrame)
+{
+    WORLD& w = *world();
+    w.online_league_mode = 1;
+    human->set_commissioner_mode(true);
+    GAME_SETUP_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    auto* button = control<WM_BUTTON>(page, GAME_SETUP_IMPORT_TEAMS_FROM_SERVER);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->enabled);
+    const auto press = [&](WM_SCREEN_OBJECT* object, int32_t command)
+    { return GAME_SETUP_PAGE::handle_callback(object, reinterpret_cast<intptr_t>(page), command); };
+    const auto download_dialog = [&]() -> DOWNLOAD_LEAGUE_FILES*
+    {
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<DOWNLOAD_LEAGUE_FILES*>(o))
+                return d;
+        return nullptr;
+    };
+    // Only the first missing setting is named, and no dialog opens.
+    const struct
+    {
+        const char* host;
+        const char* user;
+        int32_t port;
+        const char* text;
+    } missing[] = {
+        {"", "", 0, "Please enter a host name first. You'll find the FTP options in the Game Setup screen."},
+        {"127.0.0.1", "", 0, "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen."},
+        {"127.0.0.1", "commish", 0, "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen."},
+    };
+    for (const auto& m : missing)
+    {
+        w.ftp_host = m.host;
+        w.ftp_user = m.user;
+        w.ftp_port = m.port;
+        shown_boxes.clear();
+        press(button, GAME_SETUP_IMPORT_TEAMS_FROM_SERVER);
+        ASSERT_EQ(1u, shown_boxes.size()) << m.text;
+        EXPECT_EQ("Cannot start FTP Download", shown_boxes[0].title);
+        EXPECT_EQ(m.text, shown_boxes[0].text);
+        EXPECT_EQ(nullptr, download_dialog());
+    }
+
+    // With a server that holds no club's file: every club is tried and told "Error".
+    const std::string root = kwel_test::make_temp_folder("online_download_root");
+    ftp_peer::PROCESS peer;
+    if (!peer.start({"--root", root, "--user", "commish:pw-Dl42:/:elradfmwMT"}))
+    {
+        fs::remove_all(root);
+        if (!peer.skip_reason.empty())
+            GTEST_SKIP() << peer.skip_reason;
+        FAIL() << peer.error;
+    }
+    w.ftp_port = peer.port;
+    w.ftp_password = "pw-Dl42";
+    w.team_exports_directory = "/exports";
+    shown_boxes.clear();
+    press(button, GAME_SETUP_IMPORT_TEAMS_FROM_SERVER);
+    EXPECT_TRUE(shown_boxes.empty());
+    DOWNLOAD_LEAGUE_FILES* dialog = download_dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(8u, dialog->engine.entries.size());
+    // "Start Download" only arms the wait; the third frame after it logs in. Frames of
+    // the screen run the dialog as the program does.
+    press(dialog->get_button(1), GAME_SETUP_START_DOWNLOAD);
+    EXPECT_FALSE(dialog->engine.downloading);
+    frame();
+    EXPECT_EQ("Connecting to server...", dialog->status_text);
+    frame();
+    EXPECT_FALSE(dialog->engine.downloading);
+    frame();
+    EXPECT_TRUE(dialog->engine.downloading);
+    EXPECT_TRUE(fs::is_directory(root + "/exports"));
+    // One club a frame, the first frame announcing the first.
+    int32_t frames = 0;
+    while (dialog->engine.downloading && frames < 20)
+    {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(9, frames);
+    EXPECT_EQ("FTP download complete.", dialog->status_text);
+    for (const TEAM_FILE_ENTRY& e : dialog->engine.entries)
+        EXPECT_EQ(2, e.ftp_status) << e.name;
+    // Cancel stops, tells so and closes its own dialog.
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, press(dialog->get_button(2), GAME_SETUP_CANCEL_DOWNLOAD));
+    EXPECT_EQ("Download canceled.", dialog->status_text);
+    peer.stop();
+    fs::remove_all(root);
 }
