@@ -28,6 +28,7 @@
 #include "app/skin/shipped_skin.h"
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/online/addons_dialog.h"
+#include "dialogs/online/download_league_files_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/help_dialog.h"
@@ -340,6 +341,13 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"LEAGUE_FILES_UPLOAD_DIALOG", 0,
          [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
          { return new LEAGUE_FILES_UPLOAD_DIALOG(db, "Upload League Files", "Close", 0, 0, nullptr, 0, 0, nullptr, 0); }},
+        // The commissioner's import of every club from the server, as Online Options opens it.
+        {"DOWNLOAD_LEAGUE_FILES", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             return new DOWNLOAD_LEAGUE_FILES(db, "FTP Download", "Help", 0, 0, "Start Download", 0, 0, "Cancel", 0, 0,
+                                              nullptr, 0);
+         }},
         {"PREFERENCES_DIALOG", MENU_PREFERENCES, nullptr},
         {"BOOKMARKS_DIALOG", MENU_BOOKMARKS, nullptr},
         {"LOAD_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_QUICKSTART_DIALOG(nullptr); }},
