@@ -345,8 +345,15 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"DOWNLOAD_LEAGUE_FILES", 0,
          [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
          {
-             return new DOWNLOAD_LEAGUE_FILES(db, "FTP Download", "Help", 0, 0, "Start Download", 0, 0, "Cancel", 0, 0,
-                                              nullptr, 0);
+             // Its buttons call their owner, who answers Help with the dialog's topic.
+             const WM_CALLBACK owner = [](WM_SCREEN_OBJECT*, intptr_t, intptr_t command) -> WM_RESULT_CODE
+             {
+                 if (command == 543)
+                     APP_FRAMEWORK::open_help_for_id(1008, 0, 0);
+                 return WM_RESULT_NOTHING;
+             };
+             return new DOWNLOAD_LEAGUE_FILES(db, "FTP Download", "Help", 0, 543, "Start Download", 0, 535, "Cancel",
+                                              0, 536, owner, 0);
          }},
         {"PREFERENCES_DIALOG", MENU_PREFERENCES, nullptr},
         {"BOOKMARKS_DIALOG", MENU_BOOKMARKS, nullptr},
